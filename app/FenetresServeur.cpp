@@ -1,12 +1,12 @@
-// The server loads its window module from beside itself (or from the build that made it) when
-// it runs in window mode.
+// The server loads its window module from beside itself, where the build puts it and the
+// installation installs it, when it runs in window mode; never from elsewhere.
+#include "host/ChargeurModuleFenetres.h"
 #include "host/ModeFenetres.h"
-#include "ui/module/ChargeurModuleFenetres.h"
 
 namespace {
 
 const bool g_chargeurInstalle = [] {
-    InstallerChargeurModuleFenetres(&ChargerModuleFenetres);
+    InstallerChargeurModuleFenetres([](std::string& AErreur) { return ChargerModuleFenetres(DossierProgramme(), AErreur); });
     return true;
 }();
 

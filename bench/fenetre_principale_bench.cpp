@@ -38,7 +38,7 @@
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "transport/Serveur.h"
-#include "ui/module/ChargeurModuleFenetres.h"
+#include "host/ChargeurModuleFenetres.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -178,7 +178,7 @@ double MesurerFenetre(F&& AFaire) {
 void OuvertureFenetrePrincipale(benchmark::State& AEtat) {
     TEnvironnementFenetreBanc environnement;
     std::string erreur;
-    const TlxModuleFenetres* module = ChargerModuleFenetres(erreur);
+    const TlxModuleFenetres* module = ChargerModuleFenetres(TLX_DOSSIER_FENETRES, erreur);
     if (!module) {
         AEtat.SkipWithError(erreur.c_str());
         return;

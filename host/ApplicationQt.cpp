@@ -16,6 +16,7 @@ namespace {
 TApplicationQt* g_instance = nullptr;
 TApplicationQt::TSortieMessages g_sortie;
 TApplicationQt::TFabriqueQt g_fabrique = nullptr;
+void (*g_finFenetres)() = nullptr;
 
 // Counts the events delivered on the main thread and keeps exceptions out of Qt's frames:
 // Qt does not let an exception cross its event dispatching.
@@ -66,8 +67,11 @@ TApplicationQt::TApplicationQt(int& argc, char** argv) : FPrive(std::make_unique
     // loops of other threads).
     if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     // The main thread's loop: one epoll wait per wake-up, the accepted connections in its set.
-    // The application object takes it and destroys it with itself.
-    if (!QAbstractEventDispatcher::instance())
+    // The application object takes it and destroys it with itself. Window mode keeps the
+    // window system's own dispatcher: only it reads the display connection's events (input,
+    // exposure, painting) and hands them to the windows; the accepted connections are then
+    // watched through one epoll descriptor of their own, one notifier among the display's.
+    if (!g_fabrique && !QAbstractEventDispatcher::instance())
         if (QAbstractEventDispatcher* boucle = TBoucleEpoll::Creer()) QCoreApplication::setEventDispatcher(boucle);
     if (g_fabrique) {
         FPrive->Qt.reset(g_fabrique(
@@ -105,9 +109,14 @@ void TApplicationQt::Initialize() {
 }
 
 void TApplicationQt::Terminate() {
+    const bool deja = FTerminated;
     FTerminated = true;
+    // A box open when the stop comes would hold the loop in its own until someone answers it.
+    if (!deja && g_finFenetres) g_finFenetres();
     if (auto* d = QCoreApplication::eventDispatcher()) d->wakeUp();
 }
+
+void TApplicationQt::InstallerFinFenetres(void (*AFinFenetres)()) { g_finFenetres = AFinFenetres; }
 
 void TApplicationQt::PosterQuitter() {
     Poster([] {

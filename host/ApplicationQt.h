@@ -9,8 +9,10 @@
 // when none is pending the queue counts as empty, the idle step runs, and the dispatcher
 // blocks in one poll until the next event, whose handlers run. (TraiterMessagesEnAttente
 // still tells whether a pass without waiting delivered anything: every delivery goes through
-// the Qt application's notify, where they are counted.) The loop is Qt's Unix event dispatcher (poll), not
-// GLib's, whose socket notifiers cost time in proportion to their number.
+// the Qt application's notify, where they are counted.) The loop is the program's epoll
+// dispatcher (BoucleEpoll.h); in window mode it is the window system's own (Qt's Unix dispatcher,
+// which also reads the display's events), never GLib's, whose socket notifiers cost time in
+// proportion to their number.
 
 #include "foundation/rtl/Exceptions.h"
 #include "host/Methode.h"
@@ -47,8 +49,12 @@ public:
     // Runs the run time's application-initialisation hook (InitProc), when one is installed.
     void Initialize();
     bool Terminated() const { return FTerminated; }
-    // Ends the loop: it returns before handling anything more.
+    // Ends the loop: it returns before handling anything more. With windows, the loops of the
+    // boxes and modal forms open then (and of any that opens after) end too, through what
+    // InstallerFinFenetres installed.
     void Terminate();
+    // What closes the windows' own loops when the loop is ended (window mode's); null: none.
+    static void InstallerFinFenetres(void (*AFinFenetres)());
     // Terminate, from any thread, as a call that the main thread's queue delivers.
     static void PosterQuitter();
     // Runs AAction on the main thread as a queued call; any thread.

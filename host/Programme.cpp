@@ -11,15 +11,39 @@
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
 #include "platform/QuitSignals.h"
-#include "ui/module/ModuleFenetres.h"
+#include "host/ModuleFenetres.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 bool ModeConfigurationDemande(int argc, char** argv) {
     return argc > 1 && std::strcmp(argv[1], "CONFIG_ADMIN_WINDOWS") == 0;
 }
 
 namespace {
+
+// The application whose loop runs with windows. When the display goes away, the window system's
+// layer ends the process from inside that loop: the server stops in order first (its clients
+// told, its bases closed), without a window, and the process ends there, before the exit
+// handlers that would free what the stop has already freed.
+TApplicationVeltrane* g_applicationFenetres = nullptr;
+
+void ArreterSurPerteAffichage() {
+    TApplicationVeltrane* application = std::exchange(g_applicationFenetres, nullptr);
+    TApplicationQt* app = TApplicationQt::Instance();
+    if (!application || !app) return;
+    std::fprintf(stderr, "tlxserveur : l'affichage des fenêtres a disparu : le serveur s'arrête\n");
+    InstallerProcedurePatience(nullptr);
+    InstallerCreationPatience(nullptr);
+    TApplicationQt::InstallerFinFenetres(nullptr);
+    DefinirModuleFenetresProgramme(nullptr);
+    app->Terminate();
+    application->TerminerApplication();
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
 
 int ExecuterApplication(int argc, char** argv) {
     // Before anything else: a stop asked while the program starts waits for the main loop,
@@ -43,6 +67,7 @@ int ExecuterApplication(int argc, char** argv) {
             if (!Module) return;
             InstallerProcedurePatience(nullptr);
             InstallerCreationPatience(nullptr);
+            TApplicationQt::InstallerFinFenetres(nullptr);
             DefinirModuleFenetresProgramme(nullptr);
             Module->Arreter();
         }
@@ -51,6 +76,8 @@ int ExecuterApplication(int argc, char** argv) {
         DefinirModuleFenetresProgramme(fenetres);
         InstallerProcedurePatience(fenetres->ExecuterAvecPatience);
         InstallerCreationPatience(fenetres->CreerPatienceSkinnee);
+        TApplicationQt::InstallerFinFenetres(fenetres->FinirFenetres);
+        fenetres->SurveillerAffichage(&ArreterSurPerteAffichage);
     }
     try {
         InitialiserHooks(); // every text of the program is translated from here on
@@ -77,7 +104,9 @@ int ExecuterApplication(int argc, char** argv) {
     {
         auto application = CreerApplication<TApplicationServeurTlx>();
         DeclarerApplicationCourante(application.get());
+        if (fenetres) g_applicationFenetres = application.get();
         application->Executer();
+        g_applicationFenetres = nullptr;
         OublierApplicationCourante();
     }
     return CodeSortie();

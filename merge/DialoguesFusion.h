@@ -101,6 +101,8 @@ struct TRapportFusion {
     std::vector<TModificationConversion> Modifications; // a conversion's grid details
     uint32_t NbCoursCalendrierIncompatible = 0;
     bool FusionRelationSallesEnErreur = false;
+    // The articles the mergers left out, each named with why ("Article non fusionné, ... : ...").
+    std::vector<String> DonneesNonFusionnees;
 
     // The "after" figure drawn in red: it differs from the destination's before (merge) or the
     // source's (conversion).

@@ -604,18 +604,21 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
             ComPtr<IErreur> resultat;
             fusion->Fusionner(&parametres, resultat);
             erreursArticles = TFusionBasesTlx::AvecErreursArticles(resultat.get());
-            // A headless run keeps no report: each article left out goes to the journal.
+            // Each article left out goes to the journal, and to the report when there is one.
+            std::vector<String> nonFusionnes;
             for (const ComPtr<IResultat>& r : TousLesResultats(resultat.get()))
                 if (EstErreurArticle(r.get())) {
                     String texte;
                     r->GetLibelle(texte);
                     JournaliserApplication(u"Anomalie", RS_ArticleNonFusionneJournal, texte);
+                    nonFusionnes.push_back(texte);
                 }
             reussie = AGenre.Conversion ||
                       (fusion->ModeDemandeAcheve() && !TFusionBasesTlx::AvecAutresErreurs(resultat.get()));
             if (reussie && fusion->Rapport()) {
                 CompleterRapportFusion(*fusion->Rapport(), src, dest, record);
                 rapport = std::move(fusion->Rapport());
+                rapport->DonneesNonFusionnees = std::move(nonFusionnes);
             }
             if (AGenre.Conversion) RafraichirApresFusion(dest);
         } else if (AGenre.Conversion) {
@@ -630,13 +633,19 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
     TBaseCouranteFusion surDestination(destination);
     if (lancee) EnregistrerOperation(dest, AGenre.Operation, reussie);
     if (!AGenre.Conversion) RafraichirApresFusion(dest);
-    if (erreursArticles) Signaler(AGenre.NonFusionnes);
-    if (rapport)
-        if (IDialoguesFusion* dialogues = DialoguesFusion()) dialogues->AfficherRapport(*rapport);
+    IDialoguesFusion* dialogues = rapport ? DialoguesFusion() : nullptr;
+    // The report names what was left out and why: the message points to it.
+    if (erreursArticles)
+        Signaler(dialogues && !AGenre.Conversion ? String(RS_DonneesNonFusionneesVoirRapport) : String(AGenre.NonFusionnes));
+    if (dialogues) dialogues->AfficherRapport(*rapport);
     return reussie;
 }
 
 } // namespace fusion_bases_tlx
+
+String RefusFichierFusion(const String& AFichier) {
+    return fusion_bases_tlx::RefusFichier(AFichier, int32_t(NumeroBaseCourante));
+}
 
 bool FusionnerBaseOuverte(const String& AFichier) {
     return fusion_bases_tlx::ExecuterRun(

@@ -93,7 +93,12 @@ void RafraichirApresFusion(TBaseXiBrv* ABase);
 // Merges the base file into the open base (the current base). Refused before anything opens,
 // with a message: a structural-forecast base (".Str.Tlx", any case), the open base's own file,
 // a missing file. True when the merge ran to its end without any error but articles' failures.
+// The articles the mergers left out are named in the report, each with why, and the message
+// that follows the run points to it (without a report, the journal holds each).
 bool FusionnerBaseOuverte(const String& AFichier);
+// Why the open base refuses the file as a merge's source before anything opens (a structural-
+// forecast base, the open base's own file), empty when it takes it.
+String RefusFichierFusion(const String& AFichier);
 
 // Converts the base file into the open base, whose grid the caller set: ARapportConversionDuree
 // multiplies a source time into the destination's, ANbSequencesDebut sequences are added at
@@ -119,5 +124,7 @@ inline constexpr const char16_t* RS_BaseOuverte = u"Fusion impossible avec la ba
 inline constexpr const char16_t* RS_DoublonsNonFusionnes =
     u"Des données en doublon n'ont pas pu être fusionnées.\r\nVeuillez contacter le SAV.";
 inline constexpr const char16_t* RS_DonneesNonConverties = u"Des données n'ont pas pu être converties.";
+inline constexpr const char16_t* RS_DonneesNonFusionneesVoirRapport =
+    u"Des données n'ont pas pu être fusionnées : le rapport de la fusion les nomme, avec la raison de chacune.";
 inline constexpr const char16_t* RS_ArticleNonFusionneJournal = u"Fusion de bases : article non fusionné";
 } // namespace fusion_bases_tlx

@@ -9,6 +9,7 @@
 #include "platform/Reseau.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -55,6 +56,35 @@ String DepuisAscii(std::string_view AOctets) {
 String Base64(const std::string& AOctets) {
     const QByteArray base64 = QByteArray::fromStdString(AOctets).toBase64();
     return FromAscii(std::string_view(base64.constData(), size_t(base64.size())));
+}
+
+// Whether an EHLO reply offers the extension: one of its lines "250-KEYWORD..." or "250 KEYWORD..."
+// (RFC 5321 4.1.1.1), the keyword compared without regard to case; with AParametre, the
+// extension's parameters (blank-separated, or after "=" in the older "AUTH=" form) hold it too.
+bool ExtensionSmtp(StringView AReponse, StringView AMotCle, StringView AParametre = {}) {
+    for (size_t debut = 0; debut < AReponse.size();) {
+        size_t fin = AReponse.find(u'\n', debut);
+        if (fin == StringView::npos) fin = AReponse.size();
+        StringView ligne = AReponse.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (!ligne.empty() && ligne.back() == u'\r') ligne.remove_suffix(1);
+        if (ligne.size() < 4 || ligne.substr(0, 3) != u"250" || (ligne[3] != u'-' && ligne[3] != u' ')) continue;
+        std::vector<String> mots;
+        String mot;
+        for (const char16_t c : UpperCase(ligne.substr(4))) {
+            if (c != u' ' && c != u'=') {
+                mot += c;
+            } else if (!mot.empty()) {
+                mots.push_back(std::move(mot));
+                mot.clear();
+            }
+        }
+        if (!mot.empty()) mots.push_back(std::move(mot));
+        if (mots.empty() || mots[0] != UpperCase(AMotCle)) continue;
+        if (AParametre.empty() || std::find(mots.begin() + 1, mots.end(), UpperCase(AParametre)) != mots.end())
+            return true;
+    }
+    return false;
 }
 
 bool ContientSautDeLigne(StringView ATexte) {
@@ -416,8 +446,15 @@ void TClientSmtp::Deconnecter() {
 String TClientSmtp::EnvoyerEhlo() {
     const std::string nom = platform::NomHoteLocal();
     const String hote = nom.empty() ? String(u"localhost") : FromUtf8(nom);
-    if (FESmtp) return Accepter(EnvoyerCommande(u"EHLO " + hote), u"250");
+    // What the parameters ask of the server (STARTTLS, AUTH) is only known from EHLO's reply:
+    // a greeting without "ESMTP" gets HELO only when nothing is asked of it.
+    if (FESmtp || StartTlsDemande() || FParametres.AvecAuthentification)
+        return Accepter(EnvoyerCommande(u"EHLO " + hote), u"250");
     return Accepter(EnvoyerCommande(u"HELO " + hote), u"250");
+}
+
+bool TClientSmtp::StartTlsDemande() const {
+    return !FParametres.TLSImplicite && !FParametres.IgnorerStartTls;
 }
 
 String TClientSmtp::EnvoyerStartTls() {
@@ -484,15 +521,17 @@ String TClientSmtp::EnvoyerDonnees(const String& ADonnees) {
 void TClientSmtp::DebutSessionSmtp() {
     try {
         Connecter();
-        const String reponse = EnvoyerEhlo();
-        if (!FParametres.IgnorerStartTls && reponse.find(u"STARTTLS") != String::npos) {
+        String reponse = EnvoyerEhlo();
+        if (StartTlsDemande()) {
+            if (!ExtensionSmtp(reponse, u"STARTTLS")) throw Exception(SStartTlsNonPropose);
             EnvoyerStartTls();
             DebutTLS();
-            EnvoyerEhlo();
+            reponse = EnvoyerEhlo();
         }
         if (FParametres.AvecAuthentification) {
             if (FSessionTLS->Etat() != estInitialisee && !FParametres.AuthentificationSansTLS)
                 throw Exception(SAuthentificationSansTLS);
+            if (!ExtensionSmtp(reponse, u"AUTH", u"LOGIN")) throw Exception(SAuthentificationNonProposee);
             EnvoyerAuthLogin();
             EnvoyerIdentifiantBase64();
             EnvoyerMotDePasseBase64();

@@ -1,8 +1,10 @@
 #pragma once
 // An SMTP session with one outgoing mail server over one TCP connection, protected by TLS
-// from the first byte (TLSImplicite) or after STARTTLS, which is used whenever the server
-// offers it unless IgnorerStartTls. Synchronous: each command's reply is read before the call
-// returns. The client sends finished MIME text (ObjetMime.h) to bare addresses.
+// from the first byte (TLSImplicite) or after STARTTLS, which the parameters ask for unless
+// IgnorerStartTls: then the session always starts with EHLO, and a server that does not offer
+// STARTTLS gets nothing more (no mail goes out in clear when TLS was asked). Synchronous: each
+// command's reply is read before the call returns. The client sends finished MIME text
+// (ObjetMime.h) to bare addresses.
 //
 //   Create -> DebutSessionSmtp (connection, greeting, EHLO or HELO, STARTTLS, AUTH LOGIN)
 //          -> Envoyer... (from the second on, after RSET) -> FinSessionSmtp -> Destroy
@@ -15,6 +17,9 @@
 // before sending anything:
 //   - a sender or recipient holding a CR or LF;
 //   - AUTH over a connection TLS does not protect, unless AuthentificationSansTLS;
+//   - AUTH to a server whose EHLO reply does not offer AUTH LOGIN (HELO offers nothing: with
+//     authentication asked the client always says EHLO);
+//   - anything past EHLO when STARTTLS was asked and the server does not offer it;
 //   - a server certificate that does not verify (unless the setting lets it through).
 // The identifier and the password never reach the trace: their lines read ">> ********".
 //
@@ -51,6 +56,12 @@ inline constexpr const char16_t* SNonDelivreAPlusieurs = u"Le courrier électron
 inline constexpr const char16_t* SConnexionSmtpImpossible = u"Connexion impossible au serveur SMTP %s:%d (%s)";
 inline constexpr const char16_t* SAuthentificationSansTLS =
     u"L'authentification auprès du serveur SMTP est refusée sur une connexion non protégée par TLS.";
+inline constexpr const char16_t* SStartTlsNonPropose =
+    u"Le serveur SMTP ne propose pas STARTTLS alors que les paramètres demandent une communication chiffrée : "
+    u"aucun courrier n'est envoyé en clair.";
+inline constexpr const char16_t* SAuthentificationNonProposee =
+    u"Le serveur SMTP ne propose pas l'authentification AUTH LOGIN : l'identifiant et le mot de passe ne lui "
+    u"sont pas envoyés.";
 inline constexpr const char16_t* SSautDeLigneSmtp = u"Adresse refusée : elle contient un saut de ligne (%s).";
 inline constexpr const char16_t* SConfirmationInterne =
     u"Veuillez confirmer ou annuler l'envoi d'un courrier électronique à %s (hors du domaine veltrane)";
@@ -105,6 +116,8 @@ public:
     bool SessionRompue() const { return FSessionRompue; }
 
 private:
+    // STARTTLS is asked: neither TLS from the first byte nor a session left in clear.
+    bool StartTlsDemande() const;
     String EnvoyerCommande(const String& ACommande, bool AMasquer = false);
     void EnvoyerOctets(const std::string& AOctets);
     String RecevoirReponse();

@@ -10,6 +10,7 @@
 #include "foundation/text/EntitesHtml.h"
 #include "transport/FluxCrypteExport.h"
 
+#include <algorithm>
 #include <ctime>
 
 TLX_CLASS_IMPL(TObjetMime)
@@ -116,19 +117,87 @@ std::vector<String> PlierLongueur(const String& ALigne) {
     return lignes;
 }
 
-// A recipient or sender entry whose display name holds characters above 127: the name as
-// encoded words between double quotes, then the address ("=?utf-8?Q?..?=" would otherwise
-// carry the quotes into the name a reader shows). Other entries are left as they are.
+// The text as "B" words (base64 of its UTF-8) of at most 75 characters (the first at most
+// APremierMax), cut between characters, a space between two words.
+String MotsEncodesB(StringView ATexte, size_t APremierMax) {
+    constexpr StringView debut = u"=?utf-8?B?";
+    const auto longueur = [&](size_t AOctets) { return debut.size() + 4 * ((AOctets + 2) / 3) + FinMotEncode.size(); };
+    String r;
+    std::string mot;
+    auto fermer = [&] {
+        if (mot.empty()) return;
+        if (!r.empty()) r += u' ';
+        r += debut;
+        r += TrimRight(Base64AvecLignes(mot.data(), mot.size()));
+        r += FinMotEncode;
+        mot.clear();
+    };
+    for (size_t i = 0; i < ATexte.size();) {
+        const size_t n = EstDebutPaire(ATexte, i) ? 2 : 1;
+        const std::string octets = ToUtf8(ATexte.substr(i, n));
+        const size_t maximum = r.empty() ? APremierMax : LongueurMaxMotEncode;
+        if (!mot.empty() && longueur(mot.size() + octets.size()) > maximum) fermer();
+        mot += octets;
+        i += n;
+    }
+    fermer();
+    return r;
+}
+
+// Whether the text is one atom of a phrase (RFC 5322 atext), which needs neither quotes nor
+// encoding.
+bool EstAtomeMime(StringView ATexte) {
+    constexpr StringView autres = u"!#$%&'*+-/=?^_`{|}~";
+    return !ATexte.empty() && std::all_of(ATexte.begin(), ATexte.end(), [&](char16_t c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+               autres.find(c) != StringView::npos;
+    });
+}
+
+// A recipient or sender entry whose display name holds characters above 127: the name (its
+// double quotes taken off) as a phrase, then the address. Its words beyond ASCII, with the
+// blanks between them, become encoded words ("B", the shortest for letters beyond Latin); its
+// other words stay atoms, or quoted strings when they hold what an atom cannot. An encoded
+// word is never put between quotes, where a reader must take it as it stands (RFC 2047 5(3)),
+// and never next to another in place of a blank of the name, which a reader drops. Other
+// entries are left as they are.
 String EncoderAdresse(const String& AEntree, size_t AColonne) {
     const size_t ouvrant = AEntree.rfind(u'<');
     if (ouvrant == String::npos) return AEntree;
     String nom = Trim(StringView(AEntree).substr(0, ouvrant));
-    if (std::none_of(nom.begin(), nom.end(), [](char16_t c) { return c > 127; })) return AEntree;
+    const auto nonAscii = [](StringView T) { return std::any_of(T.begin(), T.end(), [](char16_t c) { return c > 127; }); };
+    if (!nonAscii(nom)) return AEntree;
     if (nom.size() >= 2 && nom.front() == u'"' && nom.back() == u'"') nom = nom.substr(1, nom.size() - 2);
-    // The first word fills what is left of the line after the header's name and the quote.
-    const size_t place = LongueurConseilleeLigne > AColonne + 1 ? LongueurConseilleeLigne - AColonne - 1 : 0;
-    return u"\"" + MotsEncodes(nom, std::clamp<size_t>(place, 24, LongueurMaxMotEncode)) + u"\" " +
-           AEntree.substr(ouvrant);
+    std::vector<String> mots;
+    for (size_t i = 0; i < nom.size();) {
+        while (i < nom.size() && EstBlanc(nom[i])) ++i;
+        size_t j = i;
+        while (j < nom.size() && !EstBlanc(nom[j])) ++j;
+        if (j > i) mots.push_back(nom.substr(i, j - i));
+        i = j;
+    }
+    String r;
+    for (size_t k = 0; k < mots.size();) {
+        if (!r.empty()) r += u' ';
+        if (!nonAscii(mots[k])) {
+            if (EstAtomeMime(mots[k])) {
+                r += mots[k];
+            } else {
+                r += u'"';
+                for (const char16_t c : mots[k]) r += c == u'"' || c == u'\\' ? String{u'\\', c} : String(1, c);
+                r += u'"';
+            }
+            ++k;
+            continue;
+        }
+        String suite = mots[k++];
+        while (k < mots.size() && nonAscii(mots[k])) suite += u" " + mots[k++];
+        // The first word fills what is left of the line.
+        const size_t colonne = AColonne + r.size();
+        const size_t place = LongueurConseilleeLigne > colonne ? LongueurConseilleeLigne - colonne : 0;
+        r += MotsEncodesB(suite, std::clamp<size_t>(place, 24, LongueurMaxMotEncode));
+    }
+    return r + u" " + AEntree.substr(ouvrant);
 }
 
 // Leaf contents -----------------------------------------------------------------------------------
@@ -238,6 +307,38 @@ String DecoderReferencesNonAscii(const String& ATexte) {
             }
         }
         r += ATexte[i];
+    }
+    return r;
+}
+
+// A header's file name parameter: between quotes when the name is ASCII; otherwise in the form
+// of RFC 2231, its UTF-8 bytes outside the attribute characters as "%" and two hexadecimal
+// digits, in numbered pieces of at most 60 characters past that (never cutting an escape), so
+// that the line folds after each "; ".
+String ParametreNomFichier(StringView AParametre, const String& ANom) {
+    if (std::none_of(ANom.begin(), ANom.end(), [](char16_t c) { return c > 127; }))
+        return String(AParametre) + u"=\"" + ANom + u"\"";
+    static constexpr char Hexa[] = "0123456789ABCDEF";
+    constexpr StringView cAttributs = u"!#$&+-.^_`|~";
+    // Each piece's line ("<TAB>filename*0*=utf-8''...;") within 78 characters.
+    const size_t cLongueurMorceau = 64 - AParametre.size();
+    std::vector<String> morceaux(1);
+    for (const unsigned char o : ToUtf8(ANom)) {
+        String code;
+        if ((o >= u'0' && o <= u'9') || (o >= u'A' && o <= u'Z') || (o >= u'a' && o <= u'z') ||
+            (o < 128 && cAttributs.find(char16_t(o)) != StringView::npos)) {
+            code = char16_t(o);
+        } else {
+            code = {u'%', char16_t(Hexa[o >> 4]), char16_t(Hexa[o & 15])};
+        }
+        if (morceaux.back().size() + code.size() > cLongueurMorceau) morceaux.emplace_back();
+        morceaux.back() += code;
+    }
+    if (morceaux.size() == 1) return String(AParametre) + u"*=utf-8''" + morceaux[0];
+    String r;
+    for (size_t i = 0; i < morceaux.size(); ++i) {
+        if (i) r += u"; ";
+        r += String(AParametre) + u"*" + IntToStr(int64_t(i)) + u"*=" + (i == 0 ? u"utf-8''" : u"") + morceaux[i];
     }
     return r;
 }
@@ -514,10 +615,18 @@ String TCourrierHtml::TypeMediaSelonExtension(const String& AExtension) {
 
 TObjetMime* TCourrierHtml::AjouterPieceJointe(TStream* APieceJointe, const String& ANomPieceJointe) {
     const String type = TypeMediaSelonExtension(ExtraireExtension(ANomPieceJointe));
-    const String nom = NettoyerNomFichier(ANomPieceJointe);
-    TObjetMime* piece = AjouterSection(type + u"; name=\"" + nom + u"\"", u"base64");
+    const String propre = NettoyerNomFichierUnicode(ANomPieceJointe);
+    String nom = propre;
+    const size_t point = propre.find(u'.');
+    for (int32_t rang = 2; std::find(FNomsPiecesJointes.begin(), FNomsPiecesJointes.end(), AnsiLowerCase(nom)) !=
+                           FNomsPiecesJointes.end();
+         ++rang)
+        nom = point == String::npos ? propre + u"_" + IntToStr(rang)
+                                    : propre.substr(0, point) + u"_" + IntToStr(rang) + propre.substr(point);
+    FNomsPiecesJointes.push_back(AnsiLowerCase(nom));
+    TObjetMime* piece = AjouterSection(type + u"; " + ParametreNomFichier(u"name", nom), u"base64");
     piece->AjouterEntete(Format(u"Content-Description: %s", nom));
-    piece->AjouterEntete(u"Content-Disposition: attachment; filename=\"" + nom + u"\"");
+    piece->AjouterEntete(u"Content-Disposition: attachment; " + ParametreNomFichier(u"filename", nom));
     if (APieceJointe) piece->SetContenu(EncoderEnBase64(*APieceJointe));
     return piece;
 }

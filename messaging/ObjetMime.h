@@ -35,6 +35,7 @@
 // reach a server with headers of its own making).
 
 #include "declarations/messaging/ParametresSmtp.h"
+#include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Object.h"
 
 #include <initializer_list>
@@ -103,7 +104,7 @@ public:
     // The message text: the mail's headers (From, Reply-To, Sender, TO, CC, Subject, Date,
     // X-Mailer, Message-ID) after its own, then the body. An empty Date becomes the time of
     // writing and an empty identifier a new one (NouvelIdentifiant), both kept in the mail. A
-    // display name holding characters above 127 is written as encoded words between quotes.
+    // display name holding characters above 127 is written as encoded words, never between quotes.
     String EntetesEtContenu(const TypeParametresSmtp& AParametres) const;
     // 32 random hexadecimal digits "@" the sender's domain ("tlx.invalid" without a usable one).
     static String NouvelIdentifiant(const String& AAdresseExpediteur);
@@ -111,7 +112,11 @@ public:
     // the text between the first "<" and the next ">" of an entry that has a "<".
     std::vector<String> AdressesDestinataires() const;
     // An attachment (base64) named after ANomPieceJointe made usable as a file name, its
-    // media type taken from what follows the name's first dot; the stream may be null.
+    // letters kept whatever their script (NettoyerNomFichierUnicode), its media type taken from
+    // what follows the name's first dot; the stream may be null. A name beyond ASCII goes in the
+    // RFC 2231 form (name*=utf-8''..., cut into numbered pieces past 60 characters); a name an
+    // earlier attachment of the mail has (without regard to case) takes "_2", "_3"... before
+    // its extension.
     TObjetMime* AjouterPieceJointe(TStream* APieceJointe, const String& ANomPieceJointe);
     // Turns the mail into its backup copy for AAdresseCopie (";"-separated): a banner naming
     // the date and the recipients at the top of the body, "Copy" before the identifier, and
@@ -160,4 +165,6 @@ private:
     mutable String FIdentifiant;
     mutable String FDateRfc822;
     String FDeLaPartDe;
+    // The attachments' names in lower case.
+    std::vector<String> FNomsPiecesJointes;
 };

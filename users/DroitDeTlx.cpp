@@ -199,6 +199,15 @@ ComPtr<IDroitDeTlx> GetDroitDeTlx() {
     return ExtensionDe<IDroitDeTlx>();
 }
 
+void InitialiserDroitsSuperUtilisateurLocal(IDroitDeTlx& ADroits) {
+    TypeDroitsFonctionnelsTlx droits;
+    droits.RemplirParDefaut(GA_Admin);
+    droits.AdapteSPR();
+    TypeLoginChiffre login;
+    login.DeChaine(u"SPR");
+    ADroits.Initialiser(AutoriseModif, droits, login, nullptr, 0, {}, 0, 0);
+}
+
 TDroitDeTlx::TDroitDeTlx() : TObjetInterfacable(true) {
     Reinitialiser();
 }

@@ -179,3 +179,7 @@ private:
 void InstallerDroitDeTlx();
 // Nil when none is registered.
 ComPtr<IDroitDeTlx> GetDroitDeTlx();
+// The super user working on this machine ("SPR"): every functional right of his account, in
+// modification, no teacher. The server's own log-in gives them to the registered rights: its
+// own work and its console's windows run as him.
+void InitialiserDroitsSuperUtilisateurLocal(IDroitDeTlx& ADroits);

@@ -570,6 +570,37 @@ TEST_F(ServeurBoutEnBout, InWindowModeTheServerLoadsItsWindowModule) {
     EXPECT_EQ(serveur.Arreter(), 0);
 }
 
+// Installed, the server loads the window module beside it and no other: not the build's, which
+// may be gone or of another version.
+TEST_F(ServeurBoutEnBout, AnInstalledServerLoadsTheWindowModuleBesideItOnly) {
+    fs::create_directories(Dossier / "run");
+    fs::permissions(Dossier / "run", fs::perms::owner_all, fs::perm_options::replace);
+    std::vector<std::string> environnement = {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + (Dossier / "run").string()};
+    for (const char* nom : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* valeur = std::getenv(nom)) environnement.push_back(std::string(nom) + "=" + valeur);
+    const fs::path construit = fs::path(TLX_SERVEUR).parent_path();
+    const fs::path installe = Dossier / "bin";
+    fs::create_directories(installe);
+    fs::permissions(installe, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec, fs::perm_options::replace);
+    for (const char* fichier : {"tlxserveur", "tlx_codec_images.so"}) fs::copy_file(construit / fichier, installe / fichier);
+    const auto carte = [](const TProcessusServeurBoutEnBout& AServeur) {
+        std::ifstream f("/proc/" + std::to_string(AServeur.Pid()) + "/maps");
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    {
+        TProcessusServeurBoutEnBout serveur(Dossier, {}, environnement, {"-fenetres"}, (installe / "tlxserveur").string());
+        ASSERT_EQ(serveur.Ligne(), LigneEnService());
+        EXPECT_EQ(carte(serveur).find("tlx_fenetres"), std::string::npos) << "the build's module was loaded";
+        EXPECT_EQ(serveur.Arreter(), 0);
+    }
+    fs::copy_file(construit / "tlx_fenetres.so", installe / "tlx_fenetres.so");
+    TProcessusServeurBoutEnBout serveur(Dossier, {}, environnement, {"-fenetres"}, (installe / "tlxserveur").string());
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    EXPECT_NE(carte(serveur).find((installe / "tlx_fenetres.so").string()), std::string::npos);
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+
 // Under systemd the unit reports ready once the launch has put the base in service: both
 // listeners answer by then, and the status says where.
 TEST_F(ServeurBoutEnBout, UnderSystemdReadyComesOnceBothListenersAreUp) {

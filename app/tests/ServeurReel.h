@@ -71,10 +71,12 @@ inline uint16_t PortLibreBoutEnBout(int AType) {
 class TProcessusServeurBoutEnBout {
 public:
     // AEnvironnement: variables ("NAME=value") in place of those of the same name, or added;
-    // ACommutateurs: more switches on its command line.
+    // ACommutateurs: more switches on its command line; AExecutable: a copy of the server to run
+    // instead of the built one.
     explicit TProcessusServeurBoutEnBout(const fs::path& ADossier, const std::string& ANotification = {},
                                          const std::vector<std::string>& AEnvironnement = {},
-                                         std::vector<std::string> ACommutateurs = {}) {
+                                         std::vector<std::string> ACommutateurs = {},
+                                         std::string AExecutable = TLX_SERVEUR) {
         std::vector<std::string> env = {"PATH=/usr/bin:/bin",
                                         "HOME=" + ADossier.string(),
                                         "XDG_DATA_HOME=" + (ADossier / "data").string(),
@@ -97,7 +99,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-        std::string exe = TLX_SERVEUR;
+        std::string& exe = AExecutable;
         if (!ANotification.empty()) ACommutateurs.insert(ACommutateurs.begin(), "-svc");
         std::vector<char*> argv = {exe.data()};
         for (std::string& c : ACommutateurs) argv.push_back(c.data());
@@ -139,6 +141,11 @@ public:
     int Arreter(int ADelaiMs = 30000) {
         if (FPid <= 0) return -1;
         kill(FPid, SIGTERM);
+        return AttendreFin(ADelaiMs);
+    }
+    // Its exit status once it ends by itself; -1 when it had to be killed (after ADelaiMs).
+    int AttendreFin(int ADelaiMs = 30000) {
+        if (FPid <= 0) return -1;
         const int pidfd = int(syscall(SYS_pidfd_open, FPid, 0));
         pollfd p{pidfd, POLLIN, 0};
         int r;

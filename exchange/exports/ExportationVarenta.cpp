@@ -7,6 +7,7 @@
 #include "declarations/ServicesEnProcessus.h"
 #include "engine/client/AppelsServices.h"
 #include "engine/meetings/DomainesAnnee.h"
+#include "exchange/exports/ClesPartenaires.h"
 #include "exchange/exports/DiagnosticCoursVarenta.h"
 #include "exchange/exports/EnsembleTablesVarenta.h"
 #include "exchange/exports/ExportCharlemagne.h"
@@ -51,7 +52,8 @@ constexpr const char16_t* SNomIni = u"BaseTlx.ini";
 constexpr const char16_t* SExportEchoue = u"L'export automatisé n'a pas abouti.";
 constexpr const char16_t* STitreSocle = u"Export vers socle ENT impossible";
 constexpr const char16_t* SSocleRefuse = u"Votre établissement n'est pas autorisé à exporter vers le socle ENT choisi.";
-constexpr const char16_t* SDossierRefuse = u"Le dossier d'export %s n'est pas sous le dossier des exports autorisé.";
+constexpr const char16_t* SDossierRefuse =
+    u"Le dossier d'export %s n'est pas sous le dossier des exports autorisé (%s).";
 constexpr const char16_t* SAucuneTable = u"Aucune table à exporter.";
 
 namespace fs = std::filesystem;
@@ -161,6 +163,7 @@ void TExportationVarenta::ChargerParametres() {
         const String lu = Trim(LireReglageApplicatif(cSectionParametres, nom));
         if (!lu.empty()) *valeur = lu;
     }
+    ChargerClesPartenaires();
 }
 
 String TExportationVarenta::NomCompletBase() const {
@@ -441,7 +444,7 @@ void TExportationVarenta::CalculerCausesNonExportation(const std::vector<uint32_
 bool TExportationVarenta::ExporterVersFichier(bool AManuel) {
     String dossier;
     if (!DossierExportSur(FFileOrPathToExport, dossier)) {
-        Signaler(Format(SDossierRefuse, FFileOrPathToExport), GetTitre());
+        Signaler(Format(SDossierRefuse, FFileOrPathToExport, RacineExports), GetTitre());
         return false;
     }
     std::vector<TypeInfosDestinataireExport> destinataires(1);
@@ -462,6 +465,12 @@ bool TExportationVarenta::ExporterVersFichier(bool AManuel) {
             if (!varenta.Nom.empty()) nom = varenta.Nom;
         }
     }
+    // Without its recipients' keys the container cannot be enciphered: said, nothing written.
+    for (const TypeInfosDestinataireExport& d : destinataires)
+        if (!ClePartenaireDefinie(d)) {
+            Signaler(Format(SClePartenaireAbsente, d.Nom, d.Nom), GetTitre());
+            return false;
+        }
     const String fichier = NomFichierExport(dossier, nom);
     const String section = u"Section" + nom;
     std::error_code e;
@@ -573,11 +582,15 @@ String TExportationVarenta::GetFileOrPathParDefaut() const {
     if (FTypeExport != TypeModeImportExport::ExportDBase) return String();
     const String prefere =
         LirePreferenceSession(FDestinationExport == DEV_SocleENT ? u"Export Socle ENT" : u"Export Varenta");
-    std::error_code e;
-    if (EstUneAdresseHttpDeServiceWeb(prefere) || (!prefere.empty() && fs::is_directory(Chemin(prefere), e)))
-        return prefere;
+    // Only a folder the export takes is proposed: one under the exports root, else the root.
+    String sur;
+    if (EstUneAdresseHttpDeServiceWeb(prefere) || (!prefere.empty() && DossierExportSur(prefere, sur))) return prefere;
     const String base = NomCompletBase();
-    return base.empty() ? String() : FromUtf8(Chemin(base).parent_path().string() + "/");
+    const String dossierBase = base.empty() ? String() : FromUtf8(Chemin(base).parent_path().string() + "/");
+    if (!dossierBase.empty() && DossierExportSur(dossierBase, sur)) return dossierBase;
+    String racine = RacineExports;
+    if (!racine.empty() && racine.back() != u'/') racine += u'/';
+    return racine;
 }
 
 TypeComptesCoursStatut TExportationVarenta::CompterCoursParStatut() const {

@@ -10,7 +10,9 @@
 //
 // The export folder comes from the clients (the base establishment's settings): it must
 // resolve, with no link on its way, under the exports root (setting RacineExports), else the
-// run ends with False and writes nothing. The file, the previous one kept as ".BAK" and the ini
+// run ends with False and writes nothing, its message naming the root. The recipients' public
+// keys are read at the start from the settings (ClesPartenaires.h): without them the run ends
+// with False, saying so, and writes nothing. The file, the previous one kept as ".BAK" and the ini
 // file are the user's alone (0600) and never written through a link. The ini file is written
 // once the export file is in place; a previous file that cannot be kept as ".BAK" stops the
 // run (False), the file left where it was.
@@ -79,7 +81,8 @@ public:
     //     </ExportVarenta>
     //
     // An element that is absent or blank keeps the value held (the built-in one at start). The
-    // account's keys are secrets: they are never logged nor shown.
+    // account's keys are secrets: they are never logged nor shown. The recipients' public keys
+    // of the section "ClesPartenaires" are read at the same time (ClesPartenaires.h).
     static void ChargerParametres();
     static constexpr const char16_t* cSectionParametres = u"ExportVarenta";
 
@@ -119,9 +122,9 @@ public:
     void SetDateValiditeExportationVarenta(TDateTime ADate);
     String GetTitre() const;
     // The proposed target: the preference "Export Socle ENT" or "Export Varenta" when it is a
-    // web-service address or an existing folder, else the folder of the base; for the text
-    // file, the preference "Export Charlemagne" when its folder exists, else the base's name
-    // with ".TXT".
+    // web-service address or a folder the export takes (DossierExportSur), else the folder of
+    // the base when the export takes it, else the exports root; for the text file, the
+    // preference "Export Charlemagne" when its folder exists, else the base's name with ".TXT".
     String GetFileOrPathParDefaut() const;
     // The text begins with "http://" or "https://", whatever the case.
     static bool EstUneAdresseHttpDeServiceWeb(const String& ATexte);

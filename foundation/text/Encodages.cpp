@@ -64,6 +64,33 @@ String NettoyerNomFichier(StringView S) {
     return r;
 }
 
+String NettoyerNomFichierUnicode(StringView S) {
+    constexpr size_t cOctetsMax = 200;
+    constexpr StringView cRetires = u"?*,\"~/\\<>:|";
+    String r;
+    size_t octets = 0;
+    for (size_t i = 0; i < S.size(); ++i) {
+        const char16_t c = S[i];
+        size_t n = 1, taille = 1;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 >= S.size() || S[i + 1] < 0xDC00 || S[i + 1] > 0xDFFF) continue;
+            n = 2;
+            taille = 4;
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            continue;
+        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || cRetires.find(c) != StringView::npos) {
+            continue;
+        } else {
+            taille = c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        }
+        if (octets + taille > cOctetsMax) break;
+        octets += taille;
+        r += c == u' ' ? StringView(u"_") : S.substr(i, n);
+        i += n - 1;
+    }
+    return r;
+}
+
 String ConvertirCasse(StringView S, int32_t AMode) {
     switch (AMode) {
     case 1:

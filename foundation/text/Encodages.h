@@ -40,5 +40,10 @@ String FiltrerParEncodage(StringView S, const TEncoding& AEncodage);
 // A name usable as a file name: the text through ASCII, spaces as "_", and ? * , " ~ / \ < > : |
 // removed (non-ASCII characters thus disappear).
 String NettoyerNomFichier(StringView S);
+// The same that keeps every letter, whatever its script (file names are UTF-8 here): spaces as
+// "_", the characters ? * , " ~ / \ < > : | and the control characters removed, a character
+// that UTF-8 cannot hold (half a surrogate pair) dropped; at most 200 bytes of UTF-8, cut
+// between characters, so that a suffix and an extension still fit a file system's 255.
+String NettoyerNomFichierUnicode(StringView S);
 // AMode 1: lower case in the user's locale; 3: lower case then through ASCII; otherwise S.
 String ConvertirCasse(StringView S, int32_t AMode);

@@ -126,6 +126,12 @@ protected:
         p.TimeOut = 10000;
         return p;
     }
+    // A session the parameters leave in clear (the servers of these tests that offer no TLS).
+    TypeParametresSmtp ParametresEnClair(uint16_t APort) const {
+        TypeParametresSmtp p = Parametres(APort);
+        p.IgnorerStartTls = true;
+        return p;
+    }
     TypeParametresSmtp ParametresAuthentifies(uint16_t APort) const {
         TypeParametresSmtp p = Parametres(APort);
         p.AvecAuthentification = true;
@@ -241,17 +247,89 @@ TEST_F(ClientSmtp, ImplicitTlsFromTheFirstByte) {
     VerifierSansSecret();
 }
 
-TEST_F(ClientSmtp, AGreetingWithoutEsmtpGetsHeloAndNoTls) {
+// A greeting without "ESMTP" gets HELO only when nothing is asked of the server: with STARTTLS
+// asked the client says EHLO, and the mail goes out under TLS.
+TEST_F(ClientSmtp, AGreetingWithoutEsmtpGetsHeloOnlyWhenTlsIsNotAsked) {
     TLX_PYTHON_REQUIS("aiosmtpd");
-    ASSERT_TRUE(Demarrer({"--mode", "starttls", "--certificat", Certificats().Fichier("serveur.pem").string()}));
-    auto client = Client(Parametres(Port));
-    client->DebutSessionSmtp();
-    EXPECT_FALSE(client->ESmtp());
-    client->Envoyer(u"Subject: x\r\n\r\ncorps\r\n", std::vector<String>{u"a@example.org"});
-    client->FinSessionSmtp();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"HELO", "MAIL vs@example.org", "RCPT a@example.org",
-                                                   "DATA 1 a@example.org"}));
-    EXPECT_EQ(Message(1), "Subject: x\r\n\r\ncorps\r\n");
+    const struct {
+        bool EnClair;
+        std::vector<std::string> Journal;
+    } cas[] = {
+        {false, {"EHLO", "EHLO", "MAIL vs@example.org TLS", "RCPT a@example.org", "DATA 1 a@example.org"}},
+        {true, {"HELO", "MAIL vs@example.org", "RCPT a@example.org", "DATA 1 a@example.org"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.EnClair);
+        fs::remove(Dossier / "journal");
+        ASSERT_TRUE(Demarrer({"--mode", "starttls", "--certificat", Certificats().Fichier("serveur.pem").string()}));
+        TypeParametresSmtp p = Parametres(Port);
+        p.IgnorerStartTls = c.EnClair;
+        auto client = Client(p);
+        client->DebutSessionSmtp();
+        EXPECT_FALSE(client->ESmtp());
+        EXPECT_EQ(client->SessionTLS().Etat() == estInitialisee, !c.EnClair);
+        client->Envoyer(u"Subject: x\r\n\r\ncorps\r\n", std::vector<String>{u"a@example.org"});
+        client->FinSessionSmtp();
+        EXPECT_EQ(Journal(), c.Journal);
+        EXPECT_EQ(Message(1), "Subject: x\r\n\r\ncorps\r\n");
+        Serveur.reset();
+    }
+}
+
+// STARTTLS asked of a server that does not offer it (its greeting without "ESMTP" or not): EHLO,
+// then nothing but QUIT; no mail, no account goes out in clear.
+TEST_F(ClientSmtp, StartTlsAskedOfAServerThatDoesNotOfferItSendsNothingInClear) {
+    for (const char* accueil : {"220 mail.test ready\r\n", "220 mail.test ESMTP\r\n"}) {
+        SCOPED_TRACE(accueil);
+        TServeurBrut serveur({{false, {{accueil, 0}}},
+                              {true, {{"250-mail.test\r\n250-AUTH LOGIN PLAIN\r\n250 8BITMIME\r\n", 0}}},
+                              {true, {{"221 bye\r\n", 0}}}});
+        TypeParametresSmtp p = ParametresAuthentifies(serveur.Port);
+        p.AuthentificationSansTLS = true;
+        auto client = Client(p);
+        EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SStartTlsNonPropose);
+        client->FinSessionSmtp();
+        const std::vector<std::string> commandes = serveur.Commandes();
+        ASSERT_EQ(commandes.size(), 2u) << ::testing::PrintToString(commandes);
+        EXPECT_TRUE(commandes[0].starts_with("EHLO ")) << commandes[0];
+        EXPECT_EQ(commandes[1], "QUIT");
+    }
+}
+
+// AUTH LOGIN goes only to a server whose EHLO reply offers it; a greeting without "ESMTP" still
+// gets EHLO when authentication is asked, since HELO's reply offers nothing.
+TEST_F(ClientSmtp, AuthIsSentOnlyToAServerThatOffersIt) {
+    const struct {
+        const char* Accueil;
+        const char* Ehlo;
+        bool Auth;
+    } cas[] = {
+        {"220 mail.test ESMTP\r\n", "250-mail.test\r\n250 AUTH LOGIN PLAIN\r\n", true},
+        {"220 mail.test ready\r\n", "250-mail.test\r\n250-auth=login\r\n250 HELP\r\n", true},
+        {"220 mail.test ESMTP\r\n", "250-mail.test\r\n250 HELP\r\n", false},
+        {"220 mail.test ESMTP\r\n", "250-mail.test\r\n250-AUTH PLAIN CRAM-MD5\r\n250 X-LOGIN\r\n", false},
+        {"220 mail.test ESMTP\r\n", "250-mail.test AUTH LOGIN\r\n250 HELP\r\n", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Ehlo);
+        std::vector<TServeurBrut::TEtape> etapes = {{false, {{c.Accueil, 0}}}, {true, {{c.Ehlo, 0}}}};
+        if (c.Auth)
+            etapes.insert(etapes.end(), {{true, {{"334 VXNlcm5hbWU6\r\n", 0}}},
+                                         {true, {{"334 UGFzc3dvcmQ6\r\n", 0}}},
+                                         {true, {{"235 ok\r\n", 0}}}});
+        etapes.push_back({true, {{"221 bye\r\n", 0}}});
+        TServeurBrut serveur(etapes);
+        TypeParametresSmtp p = ParametresAuthentifies(serveur.Port);
+        p.IgnorerStartTls = true;
+        p.AuthentificationSansTLS = true;
+        auto client = Client(p);
+        EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), c.Auth ? String() : String(SAuthentificationNonProposee));
+        client->FinSessionSmtp();
+        const std::vector<std::string> commandes = serveur.Commandes();
+        ASSERT_EQ(commandes.size(), c.Auth ? 5u : 2u) << ::testing::PrintToString(commandes);
+        EXPECT_TRUE(commandes[0].starts_with("EHLO ")) << commandes[0];
+        EXPECT_EQ(commandes[1], c.Auth ? "AUTH LOGIN" : "QUIT");
+    }
 }
 
 TEST_F(ClientSmtp, StartTlsOfferedButSetToBeIgnoredIsNeverSent) {
@@ -275,6 +353,7 @@ TEST_F(ClientSmtp, AuthenticationWithoutTlsIsRefusedUnlessAllowed) {
     ASSERT_TRUE(Demarrer({"--ident", "ESMTP Essai", "--identifiant", "marie", "--mot-de-passe", cMotDePasseSmtp,
                           "--auth-sans-tls"}));
     TypeParametresSmtp p = ParametresAuthentifies(Port);
+    p.IgnorerStartTls = true;
     {
         auto client = Client(p);
         EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SAuthentificationSansTLS);
@@ -328,7 +407,7 @@ TEST_F(ClientSmtp, ALineBreakInARecipientOrTheSenderReachesNoServer) {
     TServeurBrut serveur({{false, {{"220 mail.test ESMTP\r\n", 0}}},
                           {true, {{"250 mail.test\r\n", 0}}},
                           {true, {{"221 bye\r\n", 0}}}});
-    auto client = Client(Parametres(serveur.Port));
+    auto client = Client(ParametresEnClair(serveur.Port));
     client->DebutSessionSmtp();
     const String erreur =
         ErreurSmtp([&] { client->Envoyer(u"x\r\n", std::vector<String>{u"a@example.org", u"b@x>\r\nRCPT TO:<c@x"}); });
@@ -361,7 +440,7 @@ TEST_F(ClientSmtp, RepliesAreWholeHoweverTheyAreCut) {
                           {true, {}},
                           {true, {{"250 queued\r\n", 0}}},
                           {true, {{"221 bye\r\n", 0}}}});
-    auto client = Client(Parametres(serveur.Port));
+    auto client = Client(ParametresEnClair(serveur.Port));
     client->DebutSessionSmtp();
     EXPECT_TRUE(client->ESmtp());
     client->Envoyer(u"A\r\n", std::vector<String>{u"a@example.org"});
@@ -433,7 +512,7 @@ TEST_F(ClientSmtp, AReplyWithoutEndEndsTheSession) {
 TEST_F(ClientSmtp, MailsOfLongLinesAndLettersBeyondLatinAreAcceptedAndReadBack) {
     TLX_PYTHON_REQUIS("aiosmtpd");
     ASSERT_TRUE(Demarrer({"--ident", "ESMTP Essai"}));
-    TypeParametresSmtp p = Parametres(Port);
+    TypeParametresSmtp p = ParametresEnClair(Port);
     p.NomExpediteur = u"Γιώργος Παπαδόπουλος";
     // 216 Cyrillic letters in 24 words.
     String sujet;
@@ -483,7 +562,7 @@ TEST_F(ClientSmtp, IncompleteParametersAndInHouseSendersAreStoppedBeforeTheServe
                           {true, {}},
                           {true, {{"250 queued\r\n", 0}}},
                           {true, {{"221 bye\r\n", 0}}}});
-    p = Parametres(serveur.Port);
+    p = ParametresEnClair(serveur.Port);
     p.AdresseExpediteur = u"moi@interne.example";
     auto client = Client(p);
     client->FragmentsAdressesInternes() = {u"@INTERNE.example"};

@@ -87,6 +87,8 @@ protected:
         p.PortIpServeur = APort;
         p.NomExpediteur = u"Vie scolaire";
         p.AdresseExpediteur = u"vs@example.org";
+        // The servers of these tests offer no TLS.
+        p.IgnorerStartTls = true;
         return p;
     }
     static TCourrierHtml* Ajouter(TEnvoiCourriersHtml& AEnvoi, const String& ATitre,

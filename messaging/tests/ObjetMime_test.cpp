@@ -190,6 +190,49 @@ TEST(ObjetMime, AMailWithAttachmentsIsAMixedContainer) {
     EXPECT_EQ(lu[9], "attachment: notes.txt text/plain ");
 }
 
+// Attachment names keep their letters, beyond ASCII in the form of RFC 2231 (in numbered pieces
+// past 60 characters); an attachment whose name an earlier one has, without regard to case,
+// takes "_2" before its extension. Python's email package reads each name back.
+TEST(ObjetMime, AttachmentNamesKeepTheirLettersAndNeverShareOne) {
+    const auto possede = CourrierEssai(u"Bulletins");
+    TCourrierHtml& c = *possede;
+    c.SetContenuHtml(u"<p>x</p>");
+    c.AjouterDestinataire(u"a@example.org", TypeDestinataire::Direct);
+    TMemoryStream a;
+    a.WriteBuffer("A", 1);
+    const String longue = u"山田太郎の成績表と出席簿と通知表と時間割の記録.pdf";
+    for (const String& nom : {String(u"Лефевр.pdf"), String(u"ЛЕФЕВР.pdf"), String(u"Bulletin Hélène.pdf"), longue,
+                              String(u"notes.txt"), String(u"Notes.txt")})
+        c.AjouterPieceJointe(&a, nom);
+    const String texte = c.EntetesEtContenu(ParametresMime());
+    EXPECT_NE(texte.find(u"--SEP\r\nContent-Type: application/pdf;\r\n"
+                         u"\tname*=utf-8''%D0%9B%D0%B5%D1%84%D0%B5%D0%B2%D1%80.pdf\r\n"
+                         u"Content-Transfer-Encoding: base64\r\n"
+                         u"Content-Description: =?utf-8?Q?=D0=9B=D0=B5=D1=84=D0=B5=D0=B2=D1=80=2Epdf?=\r\n"
+                         u"Content-Disposition: attachment;\r\n"
+                         u"\tfilename*=utf-8''%D0%9B%D0%B5%D1%84%D0%B5%D0%B2%D1%80.pdf\r\n"),
+              String::npos)
+        << ToUtf8(texte);
+    EXPECT_NE(texte.find(u"\tfilename*=utf-8''%D0%9B%D0%95%D0%A4%D0%95%D0%92%D0%A0_2.pdf\r\n"), String::npos);
+    EXPECT_NE(texte.find(u"\tfilename*0*=utf-8''"), String::npos) << "the long name in pieces";
+    EXPECT_NE(texte.find(u";\r\n\tfilename*1*=%"), String::npos);
+    EXPECT_NE(texte.find(u"\tfilename=\"Notes_2.txt\"\r\n"), String::npos);
+    for (size_t debut = 0, fin; (fin = texte.find(u"\r\n", debut)) != String::npos; debut = fin + 2)
+        EXPECT_LE(fin - debut, 78u) << ToUtf8(texte.substr(debut, fin - debut));
+
+    TLX_PYTHON_REQUIS();
+    const std::vector<std::string> lu = LuParPython(texte);
+    ASSERT_EQ(lu.size(), 13u) << ::testing::PrintToString(lu);
+    EXPECT_EQ(lu[0], "defects: 0");
+    EXPECT_EQ(std::vector<std::string>(lu.begin() + 7, lu.end()),
+              (std::vector<std::string>{"attachment: Лефевр.pdf application/pdf 41",
+                                        "attachment: ЛЕФЕВР_2.pdf application/pdf 41",
+                                        "attachment: Bulletin_Hélène.pdf application/pdf 41",
+                                        "attachment: " + ToUtf8(longue) + " application/pdf 41",
+                                        "attachment: notes.txt text/plain 41",
+                                        "attachment: Notes_2.txt text/plain 41"}));
+}
+
 TEST(ObjetMime, EncodedWordsOfHeaderLines) {
     struct Cas {
         const char16_t* ligne;
@@ -279,26 +322,31 @@ TEST(ObjetMime, LongEncodedWordsAreSplitBetweenCharactersAndTheirLinesFolded) {
               u"Subject: =?utf-8?Q?R=C3=A9union=20des=20d=C3=A9l=C3=A9gu=C3=A9s?= de classe");
 }
 
-TEST(ObjetMime, DisplayNamesBeyondAsciiAreEncodedWordsBetweenQuotes) {
+TEST(ObjetMime, DisplayNamesBeyondAsciiAreEncodedWordsNeverBetweenQuotes) {
     const auto possedeC = CourrierEssai(u"Réunion");
     TCourrierHtml& c = *possedeC;
     c.SetContenuHtml(u"<p>x</p>");
     c.AjouterDestinataire(u"\"山田太郎\" <t@example.jp>", TypeDestinataire::Direct);
     c.AjouterDestinataire(u"Anne <a@example.org>", TypeDestinataire::Direct);
+    // ASCII words stay atoms, or quoted strings when they hold what an atom cannot.
+    c.AjouterDestinataire(u"M. Lefèvre Hélène (CPE) <h@example.org>", TypeDestinataire::EnCopie);
     const String texte = c.EntetesEtContenu(ParametresMime(u"Γιώργος Παπαδόπουλος"));
     const String attendu =
-        u"From: \"=?utf-8?Q?=CE=93=CE=B9=CF=8E=CF=81=CE=B3=CE=BF=CF=82=20=CE=A0=CE=B1?=\r\n"
-        u" =?utf-8?Q?=CF=80=CE=B1=CE=B4=CF=8C=CF=80=CE=BF=CF=85=CE=BB=CE=BF=CF=82?=\"\r\n"
+        u"From: =?utf-8?B?zpPOuc+Oz4HOs86/z4IgzqDOsc+AzrHOtM+Mz4DOv8+FzrvOv8+C?=\r\n"
         u" <vs@example.org>\r\n"
-        u"TO: \"=?utf-8?Q?=E5=B1=B1=E7=94=B0=E5=A4=AA=E9=83=8E?=\" <t@example.jp>,\r\n"
-        u"\tAnne <a@example.org>\r\n";
+        u"TO: =?utf-8?B?5bGx55Sw5aSq6YOO?= <t@example.jp>,\r\n"
+        u"\tAnne <a@example.org>\r\n"
+        u"CC: \"M.\" =?utf-8?B?TGVmw6h2cmUgSMOpbMOobmU=?= \"(CPE)\" <h@example.org>\r\n";
     EXPECT_NE(texte.find(attendu), String::npos) << ToUtf8(texte);
+    EXPECT_EQ(texte.find(u"\"=?"), String::npos) << "no encoded word between quotes";
 
     TLX_PYTHON_REQUIS();
     const std::vector<std::string> lu = LuParPython(texte);
-    ASSERT_GE(lu.size(), 4u);
+    ASSERT_GE(lu.size(), 5u);
+    EXPECT_EQ(lu[0], "defects: 0");
     EXPECT_EQ(lu[2], "from: Γιώργος Παπαδόπουλος <vs@example.org>");
     EXPECT_EQ(lu[3], "to: 山田太郎 <t@example.jp>, Anne <a@example.org>");
+    EXPECT_EQ(lu[4], "cc: \"M. Lefèvre Hélène (CPE)\" <h@example.org>");
 }
 
 TEST(ObjetMime, AMailWithoutDateOrIdentifierGetsBoth) {

@@ -1,5 +1,7 @@
 #include "printing/ical/ExportIcal.h"
 
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "exchange/exports/ExportationVarenta.h"
@@ -16,6 +18,7 @@
 #include "queries/visu/RequetesVisuEleve.h"
 #include "queries/visu/RequetesVisuIndividus.h"
 #include "queries/visu/RequetesVisuRessource.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -115,6 +118,14 @@ String TExportIcalBrv::DossierSur() const {
     return FromUtf8(canonique.string());
 }
 
+String TExportIcalBrv::PrefixeUid() const {
+    String ecole;
+    if (TXiEtablissementBase* bases = FXiBase->XiEtablissementBase()) ecole = Trim(bases->NumeroRNEPrincipal());
+    if (ecole.empty())
+        if (TNetBase* net = GetNetBase(FXiBase->NumeroBase())) ecole = net->GetIdentifiantBase();
+    return ecole.empty() ? String() : ecole + u" - ";
+}
+
 bool TExportIcalBrv::GenererICAL(const TListeExportIcal* AListeAExporter, TypeOptionsFiltreCours AFiltreCours) {
     FFichiersEcrits.clear();
     FDossierCanonique = DossierSur();
@@ -210,7 +221,7 @@ void TExportIcalBrv::AjouterEvenementFerie(uint32_t ANumeroFerie) {
     AjouterLigne(u"BEGIN:VEVENT");
     AjouterLigne(u"CATEGORIES:Tlx");
     AjouterLigne(u"DTSTAMP:" + TexteMaintenant());
-    AjouterLigne(String(u"UID: ©Veltrane ") + ical_messages::RS_ExportICALFerie + u" - " + TexteMaintenant() + u" - " +
+    AjouterLigne(String(u"UID:©Veltrane ") + ical_messages::RS_ExportICALFerie + u" - " + PrefixeUid() +
                  UIntToStr(ferie.Ident));
     AjouterLigne(u"DTSTART;VALUE=DATE:" + ical::TexteDate(debut));
     AjouterLigne(u"DTEND;VALUE=DATE:" + ical::TexteDate(IncDay(fin, 1)));

@@ -12,16 +12,17 @@
 //     BEGIN:VCALENDAR
 //     VERSION:2.0
 //     PRODID:-//Veltrane//Tlx//FR
-//     METHOD:PUBLISH
 //     X-CALSTART:20240902T000000       first grid day of the first week, local
-//     X-CALEND:20250627T000000         last open day of the last week, local
+//     X-CALEND:20250627T000000         last open day of the last week, local, at the latest
+//                                      the school year's last day
 //     X-WR-CALNAME;LANGUAGE=fr:Emploi du Temps - <resource> - <dates>
 //     BEGIN:VTIMEZONE ... END:VTIMEZONE      with time-zone handling only
 //     BEGIN:VEVENT                     one per course occurrence (a course and a week)
 //     CATEGORIES:Emploi du Temps
 //     DTSTAMP:<now, UTC>Z
 //     LAST-MODIFIED:<the course's last change, UTC>Z
-//     UID: ©Veltrane Cours - <stamp> - <course ident> - <week>
+//     UID:©Veltrane Cours - <school> - <course ident> - <week>
+//     SEQUENCE:<the course's last change, in seconds since 1 January 2000>
 //     DTSTART;TZID=<zone>:20240905T080000    floating (no TZID) without time-zone handling
 //     DTEND;TZID=<zone>:20240905T090000
 //     SUMMARY;LANGUAGE=fr:...   LOCATION;LANGUAGE=fr:...   DESCRIPTION;LANGUAGE=fr:...
@@ -29,12 +30,19 @@
 //     BEGIN:VEVENT                     one per holiday article, all-day
 //     CATEGORIES:Tlx
 //     DTSTAMP:<now, UTC>Z
-//     UID: ©Veltrane Férié - <stamp> - <holiday ident>
+//     UID:©Veltrane Férié - <school> - <holiday ident>
 //     DTSTART;VALUE=DATE:20241101
 //     DTEND;VALUE=DATE:20241102        the day after the last day
 //     SUMMARY;LANGUAGE=fr:Férié        "Vacances" for a period of several days
 //     END:VEVENT
 //     END:VCALENDAR
+//
+// An event's UID is the same at every run (RFC 5545 3.8.4.7): a calendar program that imports
+// the export again, or follows the scheduled files, updates its events instead of adding them
+// twice. <school> is the main establishment's UAI, else the base's identifier (omitted when
+// neither exists), so that two schools' idents never meet in one calendar; a lesson moved or
+// otherwise changed keeps its UID and gets a higher SEQUENCE. The calendar has no METHOD: it
+// is a published file, not a scheduling message, which would need an ORGANIZER (RFC 5546).
 //
 // The folder comes from the options the clients store: it must resolve, after canonicalisation
 // and with no link on its way, under the exports root (TExportationVarenta::RacineExports);
@@ -203,6 +211,8 @@ protected:
     bool GenererFichierRessource(const TypeRessourceImp& ARessource);
     // The canonical folder under the exports root, created when missing; empty when refused.
     String DossierSur() const;
+    // "<school> - ", the part of every UID that tells the base's school ("" without one).
+    String PrefixeUid() const;
 
     TBaseXiBrv* FXiBase;
     TRenduCoursBRV* FRenduCours;

@@ -37,6 +37,7 @@
 #include "tables/timetable/TableBrv_Site.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace ical_messages;
@@ -68,6 +69,13 @@ bool EstBlanc(StringView s) {
     return std::all_of(s.begin(), s.end(), [](char16_t c) { return c <= u' '; });
 }
 
+// The revision of an event from its course's last change: the seconds since 1 January 2000,
+// which grow with every change and stay the same from one run to the next (0 before).
+int64_t SequenceDeModification(TDateTime ADerniereModif) {
+    const double secondes = std::round((ADerniereModif.Valeur - EncodeDate(2000, 1, 1).Valeur) * 86400.0);
+    return secondes > 0 && secondes < 2147483647.0 ? int64_t(secondes) : 0;
+}
+
 String Joindre(const std::vector<String>& ATextes) {
     String r;
     for (const String& t : ATextes) {
@@ -95,12 +103,14 @@ void TExportIcalEmploi::AjouterEntete(const TypeRessourceImp& ARessource) {
     const TParametresAnnee* annee = FXiBase->ParametresAnnee();
     const int32_t dernierJour = std::max(grille->DernierJourOuvre(), 0);
     const TDateTime debut = DateDeSemaine(FDomaine.PremiereSemaine(), int32_t(grille->JourGrilleEnJourSemaine(0)));
-    const TDateTime fin =
+    // The last week's last open day, within the school year (a domain may run past its end).
+    TDateTime fin =
         DateDeSemaine(FDomaine.DerniereSemaine(), int32_t(grille->JourGrilleEnJourSemaine(uint32_t(dernierJour))));
+    if (const TDateTime derniere = DateOf(annee->DerniereDate()); derniere.Valeur > 0 && DateOf(fin) > derniere)
+        fin = derniere;
     AjouterLigne(u"VERSION:2.0");
     // Required by the format; calendar programs name the calendar's maker from it.
     AjouterLigne(u"PRODID:-//Veltrane//Tlx//FR");
-    AjouterLigne(u"METHOD:PUBLISH");
     AjouterLigne(u"X-CALSTART:" + ical::TexteLocal(DateOf(debut)));
     AjouterLigne(u"X-CALEND:" + ical::TexteLocal(DateOf(fin)));
     const String dates = TMethodesDomaine::ToStrDate(FDomaine, annee->DateDebutPremiereSemaine(), annee->PremiereDate(),
@@ -231,8 +241,11 @@ bool TExportIcalEmploi::AjouterEvenementCours(uint32_t ACours) {
     const auto [stamp, nouveau] = FStampsModif.try_emplace(cours.DerniereModif.Valeur);
     if (nouveau) stamp->second = TexteStamp(cours.DerniereModif);
     AjouterLigne(u"LAST-MODIFIED:" + stamp->second);
-    AjouterLigne(String(u"UID: ©Veltrane ") + RS_Cours + u" - " + TexteMaintenant() + u" - " + UIntToStr(cours.Ident) +
-                 u" - " + UIntToStr(semaine));
+    // The same lesson (the course in that week) has the same UID at every run; its revisions
+    // follow the course's last change.
+    AjouterLigne(String(u"UID:©Veltrane ") + RS_Cours + u" - " + PrefixeUid() + UIntToStr(cours.Ident) + u" - " +
+                 UIntToStr(semaine));
+    AjouterLigne(u"SEQUENCE:" + IntToStr(SequenceDeModification(cours.DerniereModif)));
     AjouterLigne(u"DTSTART" + debut);
     AjouterLigne(u"DTEND" + fin);
     AjouterTextesCours(ACours);

@@ -19,10 +19,14 @@
 #include <climits>
 
 #include <cmath>
+#include <set>
 
 using namespace cibles_messages;
 
 namespace {
+
+// The maker's name: the creator, author and producer of every PDF file the reports write.
+constexpr const char* cEditeurPdf = "Veltrane";
 
 QPageLayout::Orientation EnQt(TPrinterOrientation o) { return o == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait; }
 
@@ -304,7 +308,7 @@ std::string TCibleRapportPDF::GenererUnDocumentPDF(const TDocument& ADocument) {
     {
         QPdfWriter w(&tampon);
         w.setResolution(ResolutionSortie);
-        w.setCreator(QStringLiteral("Veltrane"));
+        w.setCreator(QString::fromUtf8(cEditeurPdf));
         w.setTitle(EnQString(ADocument.FNom));
         const QSize mm = TailleDocumentMMOrientee();
         const QPageSize taille(QSizeF(std::min(mm.width(), mm.height()) / 10.0, std::max(mm.width(), mm.height()) / 10.0),
@@ -362,14 +366,26 @@ bool TCibleRapportPDF::Lancer() {
     protection.AutoriserImpression = imprimable;
     if (!modifiable && o.PDFProtegeParMdp) protection.MotDePasseOuverture = ToUtf8(o.PDFMotDePasse);
     while (dossier.size() > 1 && dossier.back() == u'/') dossier.pop_back();
+    // The names keep their letters, whatever their script; two documents of the run never go
+    // to one file: a name met again (without regard to case, as a shared folder may compare
+    // them) takes the first free "_2", "_3"...
+    std::set<String> nomsPris;
+    const auto nomLibre = [&](const String& ANom) {
+        String base = NettoyerNomFichierUnicode(ANom);
+        if (base.empty()) base = u"Document";
+        String nom = base;
+        for (int32_t rang = 2; !nomsPris.insert(AnsiLowerCase(nom)).second; ++rang) nom = base + u"_" + IntToStr(rang);
+        return nom;
+    };
     const auto ecrire = [&](const TDocument& ADocument, const String& ANom) {
         if (ADocument.Pages.Count() == 0) return;
-        const String fichier = NettoyerNomFichier(ANom) + u".pdf";
+        const String fichier = nomLibre(ANom) + u".pdf";
         const String chemin = dossier.empty()   ? fichier
                               : dossier == u"/" ? u"/" + fichier
                                                 : dossier + u"/" + fichier;
         std::string erreur;
-        if (EcrirePdfProtege(ToUtf8(chemin), GenererUnDocumentPDF(ADocument), protection, erreur)) {
+        if (EcrirePdfProtege(ToUtf8(chemin), GenererUnDocumentPDF(ADocument), protection, erreur,
+                             {cEditeurPdf, cEditeurPdf})) {
             FichiersEcrits.push_back(chemin);
             return;
         }
@@ -378,7 +394,7 @@ bool TCibleRapportPDF::Lancer() {
     };
     if (o.UnDocumentParRessource)
         for (int32_t d = 0; d < FListeDocuments.Count(); ++d)
-            ecrire(*FListeDocuments.GetValeur(d), nom + u" " + FListeDocuments.GetValeur(d)->NomEnAscii());
+            ecrire(*FListeDocuments.GetValeur(d), nom + u" " + FListeDocuments.GetValeur(d)->FNom);
     else
         ecrire(FListeDocuments.DocumentUnique(), nom);
     if (o.OuvertureDossier && Dialogues) Dialogues->OuvertureExplorateur(dossier);

@@ -2,7 +2,9 @@
 // Where a report's pages go and what device they are laid out for: the printer (QPrinter: copies,
 // collation, a confirmation above a page count, one print job per document), the screen (pages
 // laid out as images of a chosen size, for the preview) and PDF (the screen's layout written by
-// QPdfWriter, one file per document, protected by ProtectionPdf.h). Each page, a QPicture, is
+// QPdfWriter, one file per document, protected by ProtectionPdf.h, its author and producer the
+// maker; a file's name keeps the letters of the document's, and no two documents of one run
+// share a file: a name met again takes "_2", "_3"...). Each page, a QPicture, is
 // replayed at the device's origin. TListeCibleRapport holds at most one target per kind and
 // stores their options under fixed keys.
 

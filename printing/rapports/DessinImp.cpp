@@ -375,15 +375,16 @@ bool TDessinImp::DecomposerTexte(QPainter& c, const String& AChaine, int32_t ALa
 
 bool TDessinImp::DecomposerTexteAvecRetourChariot(QPainter& c, const String& AChaine, int32_t ALargeurMax,
                                                   const String& ASeparateur, std::vector<String>& ALignes) {
+    // A line ends at CR LF, and at a lone LF or CR as well (texts typed or imported elsewhere).
     bool r = true;
     size_t debut = 0;
     for (;;) {
-        const size_t fin = AChaine.find(u"\r\n", debut);
+        const size_t fin = AChaine.find_first_of(u"\r\n", debut);
         r = DecomposerTexte(c, AChaine.substr(debut, fin == String::npos ? String::npos : fin - debut), ALargeurMax,
                             ASeparateur, ALignes) &&
             r;
         if (fin == String::npos) return r;
-        debut = fin + 2;
+        debut = fin + (AChaine.compare(fin, 2, u"\r\n") == 0 ? 2 : 1);
     }
 }
 

@@ -88,7 +88,8 @@ public:
     // A left and a right text on one line, shrunk together to fit.
     static void EcrireTextesDroiteEtGaucheAjustes(QPainter& ACanvas, const QRect& ARect, const String& ATexteDroite,
                                                   const String& ATexteGauche, int32_t ATailleMin, TAlignment AAlignVert);
-    // Lines broken at the width; False when nothing fits or a character is wider than the rectangle.
+    // Lines broken at the width and at each CR LF, LF or CR; False when nothing fits or a
+    // character is wider than the rectangle.
     static bool EcrireTexteMultiligne(QPainter& ACanvas, const QRect& ARect, const String& ATexte,
                                       TAlignment AAlignHoriz, TAlignment AAlignVert, int32_t AMargeVertical,
                                       const String& ASeparateur, const String& ATexteCoupure);

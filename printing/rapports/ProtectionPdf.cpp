@@ -2,7 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
-#include "printing/rapports/ChiffrementQpdf.h"
+#include "printing/rapports/RecritureQpdf.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,15 +22,18 @@ std::string MotDePasseProprietaire() {
 } // namespace
 
 bool EcrirePdfProtege(const std::string& AChemin, const std::string& AOctetsPdf, const TypeProtectionPdf& AProtection,
-                      std::string& AErreur) {
+                      std::string& AErreur, const TypeInfosDocumentPdf& AInfos) {
     std::string octets;
     const std::string* sortie = &AOctetsPdf;
-    if (AProtection.Chiffrer) {
-        TypeChiffrementQpdf chiffrement;
-        chiffrement.MotDePasseOuverture = AProtection.MotDePasseOuverture;
-        chiffrement.MotDePasseProprietaire = MotDePasseProprietaire();
-        chiffrement.AutoriserImpression = AProtection.AutoriserImpression;
-        if (!ChiffrerPdfQpdf(AOctetsPdf, chiffrement, octets, AErreur)) return false;
+    if (AProtection.Chiffrer || !AInfos.Auteur.empty() || !AInfos.Producteur.empty()) {
+        TypeRecritureQpdf recriture;
+        recriture.Chiffrer = AProtection.Chiffrer;
+        recriture.AutoriserImpression = AProtection.AutoriserImpression;
+        recriture.MotDePasseOuverture = AProtection.MotDePasseOuverture;
+        if (AProtection.Chiffrer) recriture.MotDePasseProprietaire = MotDePasseProprietaire();
+        recriture.Auteur = AInfos.Auteur;
+        recriture.Producteur = AInfos.Producteur;
+        if (!RecrirePdfQpdf(AOctetsPdf, recriture, octets, AErreur)) return false;
         sortie = &octets;
     }
     if (!platform::ReplaceFileContent(AChemin, sortie->data(), sortie->size(), 0600, false)) {

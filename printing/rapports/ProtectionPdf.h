@@ -19,7 +19,14 @@ struct TypeProtectionPdf {
     std::string MotDePasseOuverture;
 };
 
+// The document information written into the file (its Info dictionary), UTF-8; an empty value
+// leaves what the writer put.
+struct TypeInfosDocumentPdf {
+    std::string Auteur;
+    std::string Producteur;
+};
+
 // False (errno or the PDF library's reason in AErreur) when the bytes cannot be protected or
 // written; the file as it was.
 bool EcrirePdfProtege(const std::string& AChemin, const std::string& AOctetsPdf, const TypeProtectionPdf& AProtection,
-                      std::string& AErreur);
+                      std::string& AErreur, const TypeInfosDocumentPdf& AInfos = {});

@@ -90,6 +90,31 @@ private:
     TGestionnaireInvocateursMultiplesCS* FGestionnaire;
 };
 
+// What a base holds that its file does not: a change to its tables made while its changes reach
+// no journal (the network server stopped, a holder of exclusive mode alone on it), which only a
+// whole write of the base keeps. A change journaled, one read from the file, one in simulation
+// or while the base is not loaded does not count. Reset by every successful write.
+class TControleurModificationsServeur : public TObjetInterfacable, public virtual IControleurModifications {
+    TLX_CLASS(TControleurModificationsServeur, TObjetInterfacable)
+    TLX_INTERFACES(IControleurModifications, INotificationModificationBase)
+public:
+    // The net base owns the controller.
+    explicit TControleurModificationsServeur(TNetBase* ANetBase) : TObjetInterfacable(true), FNetBase(ANetBase) {}
+    void NotifierModification() override {
+        auto* base = dynamic_cast<TNetBaseTrans*>(FNetBase);
+        if (!base || !base->ProduireCommandes()) return;
+        if (base->GetCommandesActives() && base->GetJournalActif()) return;
+        FModifiee = true;
+    }
+    void Reinitialiser() override { FModifiee = false; }
+    bool GetModifiee() override { return FModifiee; }
+
+private:
+    TNetBase* FNetBase;
+    bool FModifiee = false;
+};
+TLX_CLASS_IMPL(TControleurModificationsServeur)
+
 // The published base's notification proxies, anew: the list is emptied first.
 void DeclarerProxiesNotifications(TNetBase* ANetBase) {
     auto* gestionnaire =
@@ -146,6 +171,12 @@ TInstanciateurBaseServeur::TInstanciateurBaseServeur(TGestionnaireInvocateursMul
       FDernieresBases(ADernieresBases) {}
 
 TInstanciateurBaseServeur::~TInstanciateurBaseServeur() = default;
+
+void TInstanciateurBaseServeur::CreerControleurModifications(TGestionnaireInvocateursMultiples*, TNetBase* ANetBase,
+                                                             IControleBase*,
+                                                             ComPtr<IControleurModifications>& AControleur) {
+    AControleur = ComPtr<IControleurModifications>(new TControleurModificationsServeur(ANetBase));
+}
 
 void TInstanciateurBaseServeur::CreerCouple(int32_t ANumeroBase, TBaseXi*& ABaseXi, TypeCoupleBaseXiNetBase& ACouple) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(ANumeroBase);

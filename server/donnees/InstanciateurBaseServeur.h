@@ -103,6 +103,12 @@ public:
     // product; none for any other or without a maker.
     void GetPatcheurs(TNetBase* ANetBase, std::vector<ComPtr<IListePatcheursNetBase>>& APatcheurs) override;
 
+    // The base's unsaved changes: those made to its tables while its changes reach no journal
+    // (the server stopped, exclusive mode), which the next whole write keeps; what tells the
+    // window's "Enregistrer" and makes putting the base in service save it first.
+    void CreerControleurModifications(TGestionnaireInvocateursMultiples* AEvenements, TNetBase* ANetBase,
+                                      IControleBase* AControle,
+                                      ComPtr<IControleurModifications>& AControleur) override;
     // The product's file object and formatters; one opening mode: 3 for the published base,
     // 1 for another.
     void CreerFichier(TNetBase* ANetBase, ComPtr<IFichierNetBase>& AFichier) override;

@@ -11,7 +11,7 @@
 
 #include "foundation/rtl/Interface.h"
 #include "server/miseenservice/PilotageServeur.h"
-#include "ui/module/AdministrationServeur.h"
+#include "server/miseenservice/AdministrationServeur.h"
 
 #include <functional>
 

@@ -23,10 +23,10 @@
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/Serveur.h"
-#include "ui/module/AdministrationServeur.h"
+#include "server/miseenservice/AdministrationServeur.h"
 #include "users/BasesUtilisateursTlx.h"
 #include "users/GestionBaseUtilisateurs.h"
-#include "ui/module/ModuleFenetres.h"
+#include "host/ModuleFenetres.h"
 
 #include <filesystem>
 #include <memory>

@@ -37,6 +37,7 @@
 #include "transport/InterlocuteursReseau.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "users/BaseXiUtilisateurs.h"
+#include "users/DroitDeTlx.h"
 #include "users/GestionBaseUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
 
@@ -169,6 +170,9 @@ void LancerServeur() {
                       true);
         throw EAbort(u"Pas de connexion");
     }
+    // The rights the server's own work and its console's windows ask: the super user's.
+    InstallerDroitDeTlx();
+    if (ComPtr<IDroitDeTlx> droits = GetDroitDeTlx()) InitialiserDroitsSuperUtilisateurLocal(*droits);
     AppliquerMotDePasseSPRInitial();
 
     if (g_listesApplicatives.BaseUtilisateurs)

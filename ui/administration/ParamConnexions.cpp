@@ -6,9 +6,9 @@
 #include "transport/Serveur.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqbsSkinButton.h"
-#include "ui/controls/VqbsSkinEdits.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <arpa/inet.h>
@@ -208,29 +209,21 @@ void TFrameParamConnexions::Actualiser() {
 
 void TFrameParamConnexions::PanelSaisiePortClick(bool ATcp) {
     if (!FServeur || FServeur->EstActif()) return;
-    if (FEdition) {
-        // A press on a panel ends the edit in progress.
-        FEdition->deleteLater();
-        FEdition = nullptr;
-        return;
-    }
+    // The library's in-place entry over the panel: Enter, Tab or a click elsewhere validate it,
+    // Escape drops it. A press on a panel while one runs ends that one (validated) and opens none.
     QLabel* panel = ATcp ? FPanelTCP : FPanelUDP;
-    FEdition = new TVqbsSkinEdit(panel->parentWidget());
-    FEdition->setObjectName(QStringLiteral("EditionPort"));
-    FEdition->setMaxLength(30);
-    FEdition->setGeometry(panel->geometry());
-    FEdition->setText(QTexte(ATcp ? FServeur->GetPortTCP() : FServeur->GetPortUDP()));
-    FEdition->selectAll();
-    FEdition->show();
-    FEdition->setFocus();
-    QObject::connect(FEdition, &QLineEdit::returnPressed, this, [this, ATcp] {
-        TVqbsSkinEdit* edition = FEdition;
-        FEdition = nullptr;
-        const QString texte = edition->text();
-        edition->hide();
-        edition->deleteLater();
-        ValiderPort(ATcp, texte);
-    });
+    QString texte = QTexte(ATcp ? FServeur->GetPortTCP() : FServeur->GetPortUDP());
+    TypeToucheDeValidation finale = tvAucune;
+    QPointer<TFrameParamConnexions> garde(this);
+    const bool valide = SaisieTexte(panel, panel->contentsRect(), 30, true, false, {}, false,
+                                    finale, texte);
+    if (!garde) return;
+    if (valide) ValiderPort(ATcp, texte);
+}
+
+QLineEdit* TFrameParamConnexions::EditionEnCours() const {
+    auto* champ = dynamic_cast<QLineEdit*>(ControleDynamiqueCourant());
+    return champ && (champ->parentWidget() == FPanelTCP || champ->parentWidget() == FPanelUDP) ? champ : nullptr;
 }
 
 void TFrameParamConnexions::ValiderPort(bool ATcp, const QString& ATexte) {

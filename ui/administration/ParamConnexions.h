@@ -16,9 +16,9 @@ struct IServeur;
 struct IStockageParametresConnexionServeur;
 class TVqSkinCheckBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class TVqbsSkinButton;
-class TVqbsSkinEdit;
 
 // The machine's IPv4 addresses: those of its host name, as dotted text.
 std::vector<String> AdressesIPLocales();
@@ -38,7 +38,8 @@ public:
     ~TFrameParamConnexions() override;
 
     void Actualiser();
-    // A click on a port panel: the in-place edit over it (Enter validates).
+    // A click on a port panel: the in-place entry over it, run until it ends (validated by Enter,
+    // Tab or leaving it, dropped by Escape), then the port validated.
     void PanelSaisiePortClick(bool ATcp);
     // The validation of a typed port: blanks removed, checked, handed to the server.
     void ValiderPort(bool ATcp, const QString& ATexte);
@@ -47,7 +48,8 @@ public:
 
     QLabel* PanelUDP() const { return FPanelUDP; }
     QLabel* PanelTCP() const { return FPanelTCP; }
-    TVqbsSkinEdit* EditionEnCours() const { return FEdition; }
+    // The entry over a port panel while it runs.
+    QLineEdit* EditionEnCours() const;
     TVqSkinCheckBox* CBChargerBase() const { return FCBChargerBase; }
 
     // Shows an information message; by default the simple-message service.
@@ -66,5 +68,4 @@ private:
     QListWidget* FListeAdresses;
     TVqbsSkinButton* FBtnDefaut;
     TVqSkinCheckBox* FCBChargerBase;
-    TVqbsSkinEdit* FEdition = nullptr;
 };

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -256,6 +257,14 @@ TFrameUtilisateurConnecte::TFrameUtilisateurConnecte(QWidget* AParent)
     FListe->SetFixedRows(2);
     FListe->SetRowCount(2);
     DeclarerColonnes();
+    // "Durée" is drawn from the clock: the list is drawn again every second while it shows.
+    Maintenant = [] { return Now(); };
+    FMinuterieDuree = new QTimer(this);
+    FMinuterieDuree->setObjectName(QStringLiteral("MinuterieDuree"));
+    FMinuterieDuree->setInterval(1000);
+    QObject::connect(FMinuterieDuree, &QTimer::timeout, this, [this] {
+        if (FTable.NombreAffiches() > 0) FListe->viewport()->update();
+    });
     FListe->SurRequeteModification = [this](TTlxCustomAbstractList*, TListCoord ACellule) {
         if (ACellule.Y >= FListe->FixedRows()) DemanderOuvertureLigne(size_t(ACellule.Y - FListe->FixedRows()));
         return false;
@@ -354,8 +363,18 @@ QString TFrameUtilisateurConnecte::TexteCellule(const QString& AColonne, size_t 
     if (AColonne == QStringLiteral("Mode")) return QTexte(TexteMode(l));
     if (AColonne == QStringLiteral("NomUtil"))
         return retrait + QTexte(TexteUtilisateur(l, FTable.Enfants(index).size()));
-    if (AColonne == QStringLiteral("DureeCnx")) return QTexte(TexteDuree(l, Now()));
+    if (AColonne == QStringLiteral("DureeCnx")) return QTexte(TexteDuree(l, Maintenant ? Maintenant() : Now()));
     return {};
+}
+
+void TFrameUtilisateurConnecte::showEvent(QShowEvent* AEvent) {
+    QWidget::showEvent(AEvent);
+    FMinuterieDuree->start();
+}
+
+void TFrameUtilisateurConnecte::hideEvent(QHideEvent* AEvent) {
+    FMinuterieDuree->stop();
+    QWidget::hideEvent(AEvent);
 }
 
 int32_t TFrameUtilisateurConnecte::NombreLignesListe() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QMenu;
+class QTimer;
 class TTlxStringList;
 class TVqbsSkinButton;
 class TVqSkinFormArrondie;
@@ -118,8 +119,13 @@ public:
 
     // The yes/no question (true: yes); by default the simple-message service.
     std::function<bool(const QString&)> Confirmer;
+    // The time "Durée" counts to; by default the clock's.
+    std::function<TDateTime()> Maintenant;
 
 protected:
+    // While it shows, "Durée" counts: the list is drawn again every second.
+    void showEvent(QShowEvent* AEvent) override;
+    void hideEvent(QHideEvent* AEvent) override;
     // Narrower than its ideal width, the columns share the width in their proportions: a page
     // of a window shows every column without a horizontal bar.
     void resizeEvent(QResizeEvent* AEvent) override;
@@ -137,6 +143,7 @@ private:
     ComPtr<IActionAffichageUtilisateurConnecte> FAction;
     uint32_t FIdentPropre = 0;
     bool FModeDeconnexion = true;
+    QTimer* FMinuterieDuree;
 };
 
 // The active-server view: the title "Liste des utilisateurs connectés" over the list, fed by

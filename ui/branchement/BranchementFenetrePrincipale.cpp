@@ -92,11 +92,15 @@ void ParametresSauvegarde(QWidget* AOwner) {
 // "Restaurer une sauvegarde ...": the backups of the base in service, one of them put in
 // service in its place (by the server the window pilots, when it pilots one).
 void Restaurer(TFormServeurPrincipal& AFiche) {
+    // Over the main window, which stays once the copy is in service.
+    TOuvertureRestauration ouverture;
+    ouverture.FenetrePrincipale = &AFiche;
     // Held while the window is open: the piloting connection may be replaced meanwhile.
     if (ComPtr<IServiceInfosFichiersServeur> pilote(AFiche.Serveur() ? AFiche.Serveur()->ServiceInfosFichiersPilote()
                                                                       : nullptr);
         pilote) {
-        OuvrirSauvegardeOuArchive(pilote.get(), AFiche.Serveur()->NomFichierBase(), String(), MasquesRestauration());
+        OuvrirSauvegardeOuArchive(pilote.get(), AFiche.Serveur()->NomFichierBase(), String(), MasquesRestauration(),
+                                  ouverture);
         return;
     }
     ComPtr<IServiceInfosFichiersServeur> service = ServiceServeur<IServiceInfosFichiersServeur>();
@@ -104,7 +108,7 @@ void Restaurer(TFormServeurPrincipal& AFiche) {
         Informer(u"Le serveur n'est pas lancé.");
         return;
     }
-    OuvrirSauvegardeOuArchive(service.get(), NomFichierBaseOuverte(), CarteBaseOuverte(), MasquesRestauration());
+    OuvrirSauvegardeOuArchive(service.get(), NomFichierBaseOuverte(), CarteBaseOuverte(), MasquesRestauration(), ouverture);
 }
 
 void CopierBaseMaintenant(TypeCopieMaintenant AGenre) {

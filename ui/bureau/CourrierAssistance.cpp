@@ -26,16 +26,6 @@ String Echapper(const String& ATexte) {
     return s;
 }
 
-// Characters outside Latin-1 as numeric entities (the mail's character set).
-String Entites(const String& ATexte) {
-    String s;
-    for (char16_t c : ATexte) {
-        if (c > 0xFF) s += u"&#" + IntToStr(int64_t(c)) + u";";
-        else s += c;
-    }
-    return s;
-}
-
 String Ligne(const String& ALibelle, const String& AValeur) {
     return u"   <TR>\r\n      <TD>" + ALibelle + u"</TD>\r\n      <TD><B>" + Echapper(AValeur) + u"</B></TD>\r\n   </TR>\r\n";
 }
@@ -137,12 +127,9 @@ String TCourrierAssistance::CorpsHtml() const {
     if (AvecVersionBase && !NomFichierZip.empty()) corps += c::Ligne(u"Version de la base :", VersionBase);
     corps += c::Ligne(u"Version du logiciel :", VersionLogiciel);
     corps += u"</Table>\r\n<br><br>\r\nDescription du problème :\r\n<br>\r\n<B>";
-    for (const String& ligne : Description) {
-        // No line of the mail longer than 998 characters.
-        const String texte = c::Entites(c::Echapper(ligne));
-        for (size_t i = 0; i < texte.size() || i == 0; i += 990) corps += texte.substr(i, 990) + (i + 990 < texte.size() ? u"\r\n" : u"");
-        corps += u"<br>\r\n";
-    }
+    // The description's lines as they were typed: the mail's HTML part turns what ASCII cannot
+    // hold into entities and keeps its lines within what a server takes (ObjetMime.h).
+    for (const String& ligne : Description) corps += c::Echapper(ligne) + u"<br>\r\n";
     corps += u"</B>\r\n" + TCourrierHtml::FinHTML();
     return corps;
 }

@@ -7,7 +7,10 @@
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VqbsSkinMonthCalendar.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -153,6 +156,31 @@ void PlacerChamps(QWidget* AChamps, const QRect& ARect) {
     if (AChamps->focusPolicy() != Qt::NoFocus) AChamps->setFocus(Qt::OtherFocusReason);
 }
 
+// A press of the mouse elsewhere in the field's window ends the entry as leaving the field does,
+// also on a part that takes no focus (a panel, a label, a list's background): the value typed is
+// kept, and the press goes on to where it was made.
+class TSortieParClicChampsSaisie : public QObject {
+public:
+    TSortieParClicChampsSaisie(QWidget* AChamps, IControleDynamiqueSaisie* AControle)
+        : FChamps(AChamps), FControle(AControle) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override {
+        if (AEvent->type() != QEvent::MouseButtonPress || !AObjet->isWidgetType() || !FChamps) return false;
+        auto* cible = static_cast<QWidget*>(AObjet);
+        if (DrapeauxFinSaisie() == 0 && FChamps->isVisible() && cible->window() == FChamps->window() && cible != FChamps &&
+            !FChamps->isAncestorOf(cible))
+            FControle->TerminerSaisie(true);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> FChamps;
+    IControleDynamiqueSaisie* FControle;
+};
+
 // Runs the entry of a field made over its control; AApres runs after each event processed (the
 // integer entry's checks), AEcrire writes the results back when the entry is validated. The
 // field is freed on return, also when an exception escapes.
@@ -170,9 +198,31 @@ bool Executer(Champ* AChamps, const QRect& ARect, const TFonctionToucheSaisie& A
     champ->ToucheFinale = tvAucune;
     DrapeauxFinSaisie() = 0;
     PlacerChamps(champ.get(), ARect);
+    const TSortieParClicChampsSaisie sortie(champ.get(), champ.get());
+    // A loop of its own, which the end of the program's loop ends too (the entry then dropped):
+    // a stop does not wait for the entry to be answered. The end flags are looked at each time
+    // the loop wakes and before it waits.
+    QEventLoop boucle;
+    bool verification = false;
+    const auto verifier = [&] {
+        if (verification) return;
+        if (!garde || !garde->window()->isVisible()) {
+            boucle.exit(1);
+            return;
+        }
+        if (DrapeauxFinSaisie() == 0) return;
+        verification = true;
+        if (AApres) AApres(*champ);
+        verification = false;
+        if (DrapeauxFinSaisie() != 0) boucle.exit(0);
+    };
+    if (QAbstractEventDispatcher* repartiteur = QAbstractEventDispatcher::instance()) {
+        QObject::connect(repartiteur, &QAbstractEventDispatcher::awake, &boucle, verifier);
+        QObject::connect(repartiteur, &QAbstractEventDispatcher::aboutToBlock, &boucle, verifier);
+    }
     while (DrapeauxFinSaisie() == 0) {
         try {
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            boucle.exec();
         } catch (const std::exception& e) {
             DrapeauxFinSaisie() |= cErreurSaisie;
             qWarning("saisie : %s", e.what());
@@ -182,7 +232,8 @@ bool Executer(Champ* AChamps, const QRect& ARect, const TFonctionToucheSaisie& A
             (void)champ.release();
             return false;
         }
-        if (AApres) AApres(*champ);
+        // Hidden with its window, or the program's loop ending: dropped.
+        if (DrapeauxFinSaisie() == 0) DrapeauxFinSaisie() |= cSaisieAbandonnee;
     }
     champ->hide();
     AToucheFinale = champ->ToucheFinale;

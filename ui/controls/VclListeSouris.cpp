@@ -575,9 +575,16 @@ void TTlxCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvent) {
         QAbstractScrollArea::contextMenuEvent(AEvent);
         return;
     }
-    if (OnContextPopup && OnContextPopup(this, p)) return;
     const QPoint point = AEvent->reason() == QContextMenuEvent::Mouse ? p : QPoint(0, 0);
     const TListCoord c = CelluleALaPosition(point.x(), point.y());
+    // The menu is about the line under the mouse: a line not selected yet is selected alone
+    // first, as a click selects it; a line of the selection keeps the selection whole.
+    if (AEvent->reason() == QContextMenuEvent::Mouse && c.X >= 0 && c.Y >= FFixedRows && c.Y < FRowCount &&
+        !EstLigneSelectionnee(uint32_t(c.Y - FFixedRows + 1))) {
+        SelectionnerLigne(c);
+        if (OnClick) OnClick(this);
+    }
+    if (OnContextPopup && OnContextPopup(this, p)) return;
     // The list's menu pops up only over a selected line.
     if (c.Y < FFixedRows || !EstLigneSelectionnee(uint32_t(c.Y - FFixedRows + 1))) return;
     if (FPopupMenu) {

@@ -67,8 +67,21 @@ TVqStyleSkin* TVqStyleSkin::Instance() {
     if (!style) {
         style = new TVqStyleSkin;
         style->setParent(qApp);
+        qApp->installEventFilter(style);
     }
     return style;
+}
+
+bool TVqStyleSkin::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::Polish && AObjet->isWidgetType())
+        if (auto* menu = qobject_cast<QMenu*>(AObjet); menu && menu->style() != this)
+            // Over a skinned control or window: its menu is drawn in the skin's colours too.
+            for (QWidget* sous = menu->parentWidget(); sous; sous = sous->parentWidget())
+                if (sous->style() == this || dynamic_cast<ISkinnable*>(sous)) {
+                    menu->setStyle(this);
+                    break;
+                }
+    return QProxyStyle::eventFilter(AObjet, AEvent);
 }
 
 void TVqStyleSkin::Appliquer(QWidget* AWidget) {

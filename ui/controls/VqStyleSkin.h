@@ -15,7 +15,9 @@ class QRect;
 class TVqStyleSkin : public QProxyStyle {
 public:
     TVqStyleSkin();
-    // One style for every skinned control, made with the application and freed with it.
+    // One style for every skinned control, made with the application and freed with it. It also
+    // draws Qt's own menus that the windows pop up over skinned controls (their context menus):
+    // such a menu takes it as it is polished, before its size is measured.
     static TVqStyleSkin* Instance();
     // Gives the widget the skinned style (once).
     static void Appliquer(QWidget* AWidget);
@@ -31,6 +33,9 @@ public:
     int pixelMetric(PixelMetric AMetric, const QStyleOption* AOption, const QWidget* AWidget) const override;
     QSize sizeFromContents(ContentsType AType, const QStyleOption* AOption, const QSize& ASize,
                            const QWidget* AWidget) const override;
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 };
 
 // The part ASource of the picture drawn over ACible: its margins kept, the middle and the

@@ -343,7 +343,9 @@ void TVqbsSkinButton::mousePressEvent(QMouseEvent* AEvent) {
     }
     if (FCanFocused && !hasFocus()) {
         setFocus(Qt::MouseFocusReason);
-        if (!hasFocus()) return;
+        // A field that keeps the focus (its value refused) keeps the click from acting. A window
+        // that the window system has not activated yet gives no focus at all: the click acts.
+        if (!hasFocus() && isActiveWindow()) return;
     }
     FAppui = true;
     if (!FDown) {
@@ -438,7 +440,10 @@ bool TVqbsSkinButton::event(QEvent* AEvent) {
 }
 
 bool TVqbsSkinButton::eventFilter(QObject* AObjet, QEvent* AEvent) {
-    if (AObjet == FFenetreSuivie && AEvent->type() == QEvent::KeyPress) {
+    // A key the button has the focus for reaches its own handler, which takes it: one that comes
+    // up to the window while it has the focus was meant for the field that gave it the focus as
+    // it handled the key (an edit that closes on Enter), and is not the button's.
+    if (AObjet == FFenetreSuivie && AEvent->type() == QEvent::KeyPress && QApplication::focusWidget() != this) {
         auto* touche = static_cast<QKeyEvent*>(AEvent);
         const bool sansModif = (touche->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) && FDefautCourant && isEnabled() &&

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QMimeData>
 
 #include <algorithm>
@@ -70,6 +71,14 @@ TVqbsSkinSpinEdit::TVqbsSkinSpinEdit(QWidget* AParent) : TControleSkinne(u"edit"
 }
 
 TVqbsSkinEdit::TVqbsSkinEdit(QWidget* AParent) : TControleSkinne(u"edit", 0, AParent) { resize(width(), HauteurChamp()); }
+
+void TVqbsSkinEdit::keyPressEvent(QKeyEvent* AEvent) {
+    QLineEdit::keyPressEvent(AEvent);
+    if ((AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) &&
+        (isSignalConnected(QMetaMethod::fromSignal(&QLineEdit::returnPressed)) ||
+         isSignalConnected(QMetaMethod::fromSignal(&QLineEdit::editingFinished))))
+        AEvent->accept();
+}
 
 void TVqbsSkinEdit::focusOutEvent(QFocusEvent* AEvent) {
     // The text shows its beginning again.

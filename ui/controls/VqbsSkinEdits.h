@@ -54,6 +54,10 @@ public:
     TVqSkinPopupMenu* CreerMenuContextuel();
 
 protected:
+    // Enter in a field whose owner validates it on Enter (it follows returnPressed or
+    // editingFinished) validates that field only: the key goes no further, to the window's
+    // default button.
+    void keyPressEvent(QKeyEvent* AEvent) override;
     void focusOutEvent(QFocusEvent* AEvent) override;
     void contextMenuEvent(QContextMenuEvent* AEvent) override;
 

@@ -19,6 +19,7 @@
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/FrameImpOptionsICal.h"
 #include "ui/echanges/FrameParametresExportAuto.h"
+#include "ui/principale/DialogueFichiers.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -75,7 +76,6 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     LabelChemin->setGeometry(12, 42, 190, 22);
     EditChemin = new TVqbsSkinEdit(c);
     EditChemin->setObjectName(QStringLiteral("EditChemin"));
-    EditChemin->setReadOnly(true);
     EditChemin->setGeometry(206, 42, 440, 22);
     BtnParcourir = new TVqbsSkinButton(c);
     BtnParcourir->setObjectName(QStringLiteral("BtnParcourir"));
@@ -117,10 +117,17 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     RBSansFuseauHoraire->OnClick = [this] { FOptions->GestionFuseauHoraire = RBFuseauHoraireWindows->Checked(); };
     QObject::connect(ButtonTester, &QPushButton::clicked, this, [this] { ButtonTesterClick(); });
     QObject::connect(ButtonImprimer, &QPushButton::clicked, this, [this] { ButtonValiderClick(); });
+    // A folder typed is the export's once the field is left (or on Enter), as one chosen is.
+    QObject::connect(EditChemin, &QLineEdit::editingFinished, this, [this] {
+        const String tape = Trim(STexte(EditChemin->text()));
+        if (tape == FOptions->Repertoire) return;
+        SetRepertoire(tape.empty() || tape.back() == u'/' ? tape : tape + u"/");
+    });
     QObject::connect(BtnParcourir, &QPushButton::clicked, this, [this] {
-        const QString choisi = QFileDialog::getExistingDirectory(
-            this, QTexte(u"Choisir le répertoire d'export"), EditChemin->text());
-        if (!choisi.isEmpty()) SetRepertoire(choisi.toStdU16String() + u"/");
+        QString choisi = EditChemin->text();
+        if (TVqDialogueFichiers::ChoisirRepertoire(choisi, QTexte(u"Choisir le répertoire d'export"), QTexte(u"Valider"),
+                                                   this, false))
+            SetRepertoire(STexte(choisi));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/graphics/VqConstantes.h"
 #include "foundation/text/ChainesRessources.h"
 #include "ui/controls/CouleursQt.h"
+#include "ui/controls/FenetresProprietaires.h"
 #include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/formes/VqCadreDialogue.h"
@@ -526,6 +527,12 @@ void TVqCustomBoiteDeDialogue::mouseReleaseEvent(QMouseEvent* AEvent) {
 void TVqCustomBoiteDeDialogue::closeEvent(QCloseEvent* AEvent) {
     if (FModalResult == 0) FModalResult = mrCancel;
     QDialog::closeEvent(AEvent);
+}
+
+bool TVqCustomBoiteDeDialogue::event(QEvent* AEvent) {
+    const bool traite = QDialog::event(AEvent);
+    if (AEvent->type() == QEvent::Show && !AEvent->spontaneous()) CentrerSurProprietaire(this);
+    return traite;
 }
 
 void TVqCustomBoiteDeDialogue::showEvent(QShowEvent* AEvent) {

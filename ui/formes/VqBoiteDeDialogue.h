@@ -151,6 +151,8 @@ protected:
     void Disposer();
     int MesureBoite(const char16_t* AClef) const;
 
+    // Once every show handler has run: centred on its owner (ui/controls/FenetresProprietaires.h).
+    bool event(QEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;

@@ -3,6 +3,7 @@
 #include "foundation/graphics/VqConstantes.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/Echelonnable.h"
+#include "ui/controls/FenetresProprietaires.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -281,6 +282,12 @@ void TVqCustomFormArrondie::showEvent(QShowEvent* AEvent) {
     const QRect travail = ecran->availableGeometry();
     const int p = std::min(travail.width() * 100 / width(), travail.height() * 100 / height());
     if (p < 100) ChangeScale(p, 100);
+}
+
+bool TVqCustomFormArrondie::event(QEvent* AEvent) {
+    const bool traite = QWidget::event(AEvent);
+    if (AEvent->type() == QEvent::Show && !AEvent->spontaneous()) CentrerSurProprietaire(this);
+    return traite;
 }
 
 void TVqCustomFormArrondie::keyPressEvent(QKeyEvent* AEvent) {

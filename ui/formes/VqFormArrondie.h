@@ -79,6 +79,8 @@ protected:
     // Places the band and the client area.
     void Disposer();
 
+    // Once every show handler has run: centred on its owner (ui/controls/FenetresProprietaires.h).
+    bool event(QEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;

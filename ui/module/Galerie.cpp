@@ -1,9 +1,9 @@
-// The gallery program: loads the window module as the server loads it (a trusted file beside
-// the program, else the one this build made) and asks it to render a gallery.
+// The gallery program: loads the window module this build made, as the server loads it (a
+// trusted file of its folder), and asks it to render a gallery.
 //
 //   tlx_galerie <gallery> <folder> [font family]
 
-#include "ui/module/ChargeurModuleFenetres.h"
+#include "host/ChargeurModuleFenetres.h"
 
 #include <cstdio>
 #include <string>
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string erreur;
-    const TlxModuleFenetres* table = ChargerModuleFenetres(erreur);
+    const TlxModuleFenetres* table = ChargerModuleFenetres(TLX_DOSSIER_FENETRES, erreur);
     if (!table) {
         std::fprintf(stderr, "%s\n", erreur.c_str());
         return 1;

@@ -1,6 +1,6 @@
 // The window module's entry: the table of ModuleFenetres.h over the control library.
 
-#include "ui/module/ModuleFenetres.h"
+#include "host/ModuleFenetres.h"
 #include "ui/formes/BoiteMessageQt.h"
 #include "ui/formes/TraductionsQt.h"
 
@@ -23,12 +23,17 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QThread>
+#include <QWidget>
 
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -64,6 +69,82 @@ void RetirerExtensionDemarrage(ComPtr<I>& AExtension) {
 }
 TDemarrage* g_demarrage = nullptr;
 TFormServeurPrincipal* g_fichePrincipale = nullptr;
+
+// Once the program's loop is ended, every window but the administration window is hidden by a
+// call queued to it, so that it is hidden from inside the loop it runs (a box hidden before its
+// own loop starts would leave that loop waiting for an answer), and so is any window shown
+// after. Hiding asks nothing, where closing may ask a question of its own.
+class TFinFenetres final : public QObject {
+public:
+    static void Cacher(QWidget* AFenetre) {
+        QPointer<QWidget> fenetre(AFenetre);
+        QMetaObject::invokeMethod(
+            AFenetre, [fenetre] {
+                if (fenetre && fenetre->isVisible()) fenetre->hide();
+            },
+            Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
+        if (AEvenement->type() == QEvent::Show)
+            if (auto* fenetre = qobject_cast<QWidget*>(AObjet); fenetre && fenetre->isWindow() && fenetre != g_fichePrincipale)
+                Cacher(fenetre);
+        return false;
+    }
+};
+TFinFenetres* g_finFenetres = nullptr;
+
+void OublierFinFenetres() {
+    delete g_finFenetres;
+    g_finFenetres = nullptr;
+}
+
+void FinirFenetres() {
+    if (g_fichePrincipale) g_fichePrincipale->Finir();
+    if (!QCoreApplication::instance()) return;
+    if (!g_finFenetres) {
+        g_finFenetres = new TFinFenetres;
+        QCoreApplication::instance()->installEventFilter(g_finFenetres);
+    }
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isVisible() && fenetre != g_fichePrincipale) TFinFenetres::Cacher(fenetre);
+}
+
+void AbandonnerFenetres() {
+    OublierFinFenetres();
+    // Left as it is: freeing it would call the display.
+    g_fichePrincipale = nullptr;
+    DefinirAfficheurMessageBox(nullptr);
+    if (g_demarrage && g_demarrage->Pile && GetPileGestionMessageSimple().get() == g_demarrage->Pile.get())
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+// The X11 layer warns, then ends the process, when its connection breaks: the warning is where
+// the program can still stop in order. Every warning of the main thread asks whether the
+// connection broke (a Wayland display reached through XWayland is an X11 one).
+QtMessageHandler g_messagesQtPrecedents = nullptr;
+void (*g_perteAffichage)() = nullptr;
+
+bool AffichageRompu() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 && x11->connection() && xcb_connection_has_error(x11->connection()) != 0;
+}
+
+void SurMessageQt(QtMsgType AType, const QMessageLogContext& AContexte, const QString& AMessage) {
+    if (g_messagesQtPrecedents) g_messagesQtPrecedents(AType, AContexte, AMessage);
+    if (AType == QtDebugMsg || AType == QtInfoMsg || !g_perteAffichage || !qApp ||
+        QThread::currentThread() != qApp->thread() || !AffichageRompu())
+        return;
+    void (*perte)() = std::exchange(g_perteAffichage, nullptr);
+    AbandonnerFenetres();
+    perte();
+}
+
+void SurveillerAffichage(void (*APerte)()) {
+    g_perteAffichage = APerte;
+    if (APerte && !g_messagesQtPrecedents) g_messagesQtPrecedents = qInstallMessageHandler(&SurMessageQt);
+}
 
 // Window mode's application object: counts the main thread's events for the framework and
 // keeps exceptions out of Qt's frames, as its window-less one does.
@@ -150,6 +231,9 @@ int RendreGalerie(const char* AMorceau, const char* ADossier, const char* APolic
 }
 
 void Arreter() {
+    OublierFinFenetres();
+    g_perteAffichage = nullptr;
+    if (g_messagesQtPrecedents) qInstallMessageHandler(std::exchange(g_messagesQtPrecedents, nullptr));
     FermerFenetrePrincipale();
     if (!g_demarrage) return;
     std::unique_ptr<TDemarrage> demarrage(g_demarrage);
@@ -239,7 +323,8 @@ constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres,    RendreGa
                                           PatienterSkinne,             CreerPatience,
                                           CreerApplication,            OuvrirFenetrePrincipale,
                                           ActualiserFenetrePrincipale, FermerFenetrePrincipale,
-                                          DemanderIdentifiants};
+                                          DemanderIdentifiants,        FinirFenetres,
+                                          SurveillerAffichage};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/text/Encodages.h"
 #include "ui/principale/DialoguesEtendus.h"
+#include "ui/principale/FenetrePrincipale.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -19,6 +20,16 @@ std::function<bool(const QString&)> TVqDialogueFichiers::OuvrirRepertoire = [](c
 
 namespace {
 
+// Where a dialog given no folder opens: the folder of the base the main window has open.
+QString DossierBaseOuverteDialogues() {
+    TFenetrePrincipale* fenetre = FenetrePrincipale();
+    IAdministrationServeur* serveur = fenetre ? fenetre->Serveur() : nullptr;
+    const String base = serveur ? serveur->NomFichierBase() : String();
+    if (base.empty()) return {};
+    const QFileInfo fichier(QString::fromStdU16String(base));
+    return fichier.absoluteDir().exists() ? fichier.absolutePath() : QString();
+}
+
 void Preparer(QFileDialog& ADialogue, const QString& AFilter, const QString& AExtension, const QString& AInitialRep,
               const QString& ATitre, const QString& ALabelButton, QFileDialog::Options AOptions) {
     ADialogue.setOptions(AOptions | QFileDialog::DontUseNativeDialog);
@@ -26,7 +37,9 @@ void Preparer(QFileDialog& ADialogue, const QString& AFilter, const QString& AEx
     if (extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
     if (!extension.isEmpty()) ADialogue.setDefaultSuffix(extension);
     if (!AFilter.isEmpty()) ADialogue.setNameFilter(AFilter);
-    if (!AInitialRep.isEmpty()) ADialogue.setDirectory(AInitialRep);
+    // A file proposed with its folder (selectFile, afterwards) opens there instead.
+    const QString dossier = !AInitialRep.isEmpty() ? AInitialRep : DossierBaseOuverteDialogues();
+    if (!dossier.isEmpty()) ADialogue.setDirectory(dossier);
     if (!ATitre.isEmpty()) ADialogue.setWindowTitle(ATitre);
     if (!ALabelButton.isEmpty()) ADialogue.setLabelText(QFileDialog::Accept, ALabelButton);
 }
@@ -52,6 +65,8 @@ bool TVqDialogueFichiers::ChoisirRepertoire(QString& ANomPath, const QString& AT
     dialogue.LabelToButtonAction = ALabelButton;
     if (!ATitre.isEmpty()) dialogue.setWindowTitle(ATitre);
     dialogue.SetFullPath(ANomPath);
+    if (ANomPath.isEmpty())
+        if (const QString dossier = DossierBaseOuverteDialogues(); !dossier.isEmpty()) dialogue.setDirectory(dossier);
     if (!dialogue.Executer(Executer)) return false;
     ANomPath = dialogue.FullPath();
     return true;

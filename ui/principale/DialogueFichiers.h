@@ -1,7 +1,8 @@
 #pragma once
 // The file-system dialogs the rest of the windows call, on Qt's own dialog: choose a folder,
 // one or several files, a file to save to (with or without option check boxes), delete a file,
-// open a folder in the desktop's file manager.
+// open a folder in the desktop's file manager. Given no folder (nor a file with its folder), a
+// dialog opens in the folder of the base the main window has open.
 
 #include <QFileDialog>
 #include <QString>

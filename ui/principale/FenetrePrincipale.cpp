@@ -3,6 +3,7 @@
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FenetresProprietaires.h"
 #include "ui/controls/SaisieDynamique.h"
 #include "ui/principale/ActionsFichierBase.h"
 #include "ui/principale/DialoguesFichiers.h"
@@ -27,6 +28,7 @@ TFenetrePrincipale* FenetrePrincipale() { return g_fenetrePrincipale; }
 TFenetrePrincipale::TFenetrePrincipale(IAdministrationServeur* AServeur, QWidget* AOwner)
     : TVqSkinFormArrondie(AOwner), FServeur(AServeur) {
     g_fenetrePrincipale = this;
+    DefinirFenetrePrincipaleApplication(this);
     // The capture key works from every window of the program, but only while it is active.
     FRaccourciCapture = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Print), this);
     FRaccourciCapture->setContext(Qt::ApplicationShortcut);
@@ -48,6 +50,7 @@ TFenetrePrincipale::~TFenetrePrincipale() {
     FMisesAJourMenus.reset();
     if (FServeur) FServeur->Observer(nullptr);
     if (g_fenetrePrincipale == this) g_fenetrePrincipale = nullptr;
+    if (FenetrePrincipaleApplication() == this) DefinirFenetrePrincipaleApplication(nullptr);
 }
 
 void TFenetrePrincipale::SurInactivite() {

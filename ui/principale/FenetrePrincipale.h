@@ -7,7 +7,7 @@
 // base-file actions (ActionsFichierBase.h) and the derived window cooperate.
 
 #include "ui/formes/VqFormArrondie.h"
-#include "ui/module/AdministrationServeur.h"
+#include "server/miseenservice/AdministrationServeur.h"
 
 #include <QHash>
 #include <QPointer>

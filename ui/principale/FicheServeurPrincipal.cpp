@@ -7,10 +7,11 @@
 #include "ui/principale/ActionsFichierBase.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqPopupMenu.h"
+#include "ui/controls/SaisieDynamique.h"
 #include "ui/controls/VqCustomPanelArrondi.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinPageControl.h"
-#include "ui/module/AdministrationServeur.h"
+#include "server/miseenservice/AdministrationServeur.h"
 #include "ui/shell/Interfaceurs.h"
 
 #include <QCloseEvent>
@@ -423,6 +424,19 @@ void TFormServeurPrincipal::showEvent(QShowEvent* AEvent) {
     TFenetrePrincipale::showEvent(AEvent);
     if (!FPremierAffichage) return;
     FPremierAffichage = false;
+    // Once the window is shown and painted: the start may ask or tell something in a box,
+    // whose own loop must not run inside the show.
+    QMetaObject::invokeMethod(this, [this] { Demarrer(); }, Qt::QueuedConnection);
+}
+
+void TFormServeurPrincipal::Finir() {
+    FFini = true;
+    TerminerSaisieDynamique(true);
+}
+
+void TFormServeurPrincipal::Demarrer() {
+    // A stop asked before the window's first turn: nothing is started for it.
+    if (FFini) return;
     FServeur->DemarrerBaseAuLancement();
     Actualiser();
     if (!FPage) MontrerPage(FOnglets->currentIndex());

@@ -96,12 +96,17 @@ public:
     void DefinirMenusInternes(bool AInterne, bool ADebugCalcul);
     // The command run as its item would run it (nothing when it is not built).
     void Executer(const QString& ANom);
+    // The program's loop is ended: the start-up sequence, when still to come, no longer runs,
+    // and an in-place entry running in the window is dropped (its own loop then ends).
+    void Finir();
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
 
 private:
+    // The start-up sequence, run at the first turn of the loop after the first show.
+    void Demarrer();
     void CreerMenus();
     void CreerPanneaux();
     void AppliquerRegles(TVqMainMenu* AMenu);
@@ -129,6 +134,7 @@ private:
     bool FMenuInterne;
     bool FMenuDebugCalcul;
     bool FPremierAffichage = true;
+    bool FFini = false;
     bool FFermetureAutorisee = false;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/shell/Interfaceurs.h"
 
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FenetresProprietaires.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -228,9 +229,12 @@ TInterfaceurPrincipalFenetre& InterfaceurPrincipalFenetre() {
 }
 
 bool FermerFenetresSecondaires(QWidget* AFenetrePrincipale) {
+    QWidget* principale = AFenetrePrincipale ? AFenetrePrincipale : FenetrePrincipaleApplication();
     bool trouve = false;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == AFenetrePrincipale || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+        // Menus, hints and the ghosts that follow a drag are not windows of their own.
+        if (w == principale || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
+            (w->windowFlags() & Qt::WindowDoesNotAcceptFocus))
             continue;
         trouve = true;
         auto* dialogue = qobject_cast<QDialog*>(w);

@@ -167,7 +167,8 @@ private:
 
 TInterfaceurPrincipalFenetre& InterfaceurPrincipalFenetre();
 
-// Closes every secondary window: visible top-level windows other than AFenetrePrincipale are
-// cancelled; those shown modally stay for their loop to end on the Escape posted to them, the
-// others are hidden. True when any was found.
+// Closes every secondary window: visible top-level windows other than AFenetrePrincipale (null:
+// the program's main window, FenetrePrincipaleApplication) are cancelled; those shown modally
+// stay for their loop to end on the Escape posted to them, the others are hidden. Menus, hints
+// and ghosts are left. True when any was found.
 bool FermerFenetresSecondaires(QWidget* AFenetrePrincipale);

@@ -3,6 +3,8 @@
 
 #include "ui/controls/VqbsSkinButton.h"
 
+#include "ui/controls/VqbsSkinEdits.h"
+
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -69,6 +71,41 @@ TEST_F(Dialogue, TheFocusedButtonIsTheDefaultWhileFocused) {
     Fenetre.show();
     Champ->setFocus();
     EXPECT_TRUE(Ok->EstDefautCourant()) << "back to the default one";
+}
+
+// Enter in a field that closes as it takes it (an edit laid over a control) gives the focus to
+// the next control, here a button: the key that then comes up to the window is the field's, not
+// the button's. A skinned edit that validates itself on Enter keeps the key: the default button
+// of the window is not pressed by it.
+TEST_F(Dialogue, EnterOfAFieldPressesNoButtonThatTakesTheFocusFromIt) {
+    auto* ferme = new QLineEdit(&Fenetre);
+    ferme->move(10, 70);
+    ferme->show();
+    QObject::connect(ferme, &QLineEdit::returnPressed, ferme, [this, ferme] {
+        ferme->hide();
+        Annuler->setFocus();
+    });
+    ferme->setFocus();
+    QTest::keyClick(ferme, Qt::Key_Return);
+    EXPECT_TRUE(Clics.empty());
+    EXPECT_TRUE(Annuler->hasFocus());
+
+    std::vector<QString> valides;
+    auto* valide = new TVqbsSkinEdit(&Fenetre);
+    valide->show();
+    QObject::connect(valide, &QLineEdit::editingFinished, valide, [&valides, valide] { valides.push_back(valide->text()); });
+    valide->setFocus();
+    QTest::keyClicks(valide, QStringLiteral("49777"));
+    QTest::keyClick(valide, Qt::Key_Return);
+    EXPECT_EQ(valides, std::vector<QString>{QStringLiteral("49777")});
+    EXPECT_TRUE(Clics.empty()) << "the field's own Enter";
+    EXPECT_TRUE(Fenetre.isVisible());
+    // A field with no validation of its own: Enter is the dialog's default button's.
+    auto* simple = new TVqbsSkinEdit(&Fenetre);
+    simple->show();
+    simple->setFocus();
+    QTest::keyClick(simple, Qt::Key_Return);
+    EXPECT_EQ(Clics, std::vector<TVqbsSkinButton*>{Ok});
 }
 
 TEST_F(Dialogue, SpaceClicksOnceOnReleaseAndAcceleratorsClick) {

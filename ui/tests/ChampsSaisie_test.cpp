@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -148,6 +149,8 @@ struct Saisie : testing::Test {
         Fenetre.resize(300, 200);
         Autre = new QLineEdit(&Fenetre);
         Autre->setGeometry(10, 150, 100, 20);
+        Etiquette = new QLabel(QStringLiteral("Port :"), &Fenetre);
+        Etiquette->setGeometry(150, 150, 100, 20);
         Fenetre.show();
         QApplication::setActiveWindow(&Fenetre);
         Fenetre.setFocus();
@@ -158,6 +161,7 @@ struct Saisie : testing::Test {
     }
     QWidget Fenetre;
     QLineEdit* Autre;
+    QLabel* Etiquette; // takes no focus
     const QRect Cellule{10, 10, 80, 20};
 };
 
@@ -195,6 +199,11 @@ TEST_F(Saisie, TheKeyThatEndsAnEntryAndWhatComesBack) {
         AjouterUn(AChamp);
         QTest::mouseClick(AAutre, Qt::LeftButton);
     };
+    QLabel* etiquette = Etiquette;
+    const auto clicSansFocus = [etiquette](QWidget* AChamp, QWidget*) {
+        AjouterUn(AChamp);
+        QTest::mouseClick(etiquette, Qt::LeftButton);
+    };
     const TFonctionToucheSaisie defaut, tab = ToucheValidationTabulation, fleches = ToucheFleches;
     const std::vector<Cas> cas = {
         {Texte, "Enter", taperPuis(Qt::Key_Return), defaut, true, tvRetour},
@@ -213,6 +222,7 @@ TEST_F(Saisie, TheKeyThatEndsAnEntryAndWhatComesBack) {
          defaut, true, tvRetour},
         {Texte, "Enter outside the caller's set still ends", taperPuis(Qt::Key_Return), fleches, true, tvRetour},
         {Texte, "a click elsewhere", clicAilleurs, defaut, true, tvAucune},
+        {Texte, "a click on a part that takes no focus", clicSansFocus, defaut, true, tvAucune},
         {Heure, "Enter", taperPuis(Qt::Key_Return), defaut, true, tvRetour},
         {Heure, "Escape", taperPuis(Qt::Key_Escape), defaut, false, tvAucune},
         {Heure, "Tab, the caller's", taperPuis(Qt::Key_Tab), tab, true, tvTabulationAvant},
@@ -223,6 +233,7 @@ TEST_F(Saisie, TheKeyThatEndsAnEntryAndWhatComesBack) {
         {Entier, "Tab, the caller's", taperPuis(Qt::Key_Tab), tab, true, tvTabulationAvant},
         {Entier, "Down, the caller's", taperPuis(Qt::Key_Down), fleches, true, tvFlecheBas},
         {Entier, "a click elsewhere", clicAilleurs, defaut, true, tvAucune},
+        {Entier, "a click on a part that takes no focus", clicSansFocus, defaut, true, tvAucune},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -285,6 +296,36 @@ TEST_F(Saisie, ARequiredFieldIsNotValidatedEmptyAndASecondEntryEndsTheFirst) {
     EXPECT_FALSE(secondOuverte);
     EXPECT_EQ(texte, QStringLiteral("yz"));
     EXPECT_FALSE(TerminerSaisieDynamique(false)) << "none runs any more";
+}
+
+// An entry does not hold up the program's stop: the end of the program's loop, or its window
+// hidden, drops it, and the loop it runs in goes on to its end.
+TEST_F(Saisie, TheEndOfTheProgramsLoopOrItsWindowHiddenDropsAnEntry) {
+    TypeToucheDeValidation finale = tvAucune;
+    QString texte = QStringLiteral("49500");
+    bool valide = true, finie = false;
+    // Inside the program's loop, as a click runs it.
+    QTimer::singleShot(0, [&] {
+        Puis([](QWidget* c) {
+            QTest::keyClicks(c, QStringLiteral("1"));
+            QCoreApplication::exit(0);
+        });
+        valide = SaisieTexte(&Fenetre, Cellule, 0, false, false, {}, true, finale, texte);
+        finie = true;
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(finie);
+    EXPECT_FALSE(valide);
+    EXPECT_EQ(texte, QStringLiteral("49500"));
+    EXPECT_EQ(ControleDynamiqueCourant(), nullptr);
+
+    Puis([this](QWidget* c) {
+        QTest::keyClicks(c, QStringLiteral("1"));
+        Fenetre.hide();
+    });
+    EXPECT_FALSE(SaisieTexte(&Fenetre, Cellule, 0, false, false, {}, true, finale, texte));
+    EXPECT_EQ(texte, QStringLiteral("49500"));
+    EXPECT_EQ(Fenetre.findChildren<QLineEdit*>().size(), 1) << "the field freed";
 }
 
 // The messages the entry shows, answered without a window.

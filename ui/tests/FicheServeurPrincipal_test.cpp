@@ -5,13 +5,16 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "ui/controls/ChampsSaisie.h"
 #include "ui/principale/ActionsFichierBase.h"
+#include "ui/principale/DialogueFichiers.h"
+#include "ui/principale/DialoguesFichiers.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/shell/Interfaceurs.h"
 #include "ui/principale/MenusAdministration.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqbsSkinButton.h"
-#include "ui/module/AdministrationServeur.h"
+#include "server/miseenservice/AdministrationServeur.h"
 
 #include <QAction>
 #include <iterator>
@@ -21,7 +24,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 
@@ -34,7 +39,8 @@ struct ServeurJoue : IAdministrationServeur {
     bool Admin = true, ArretAccepte = true;
     int Demarrages = 0, Bascules = 0, Quitte = 0;
     bool BaseChargee() override { return Base; }
-    String NomFichierBase() override { return Base ? String(u"/srv/tlx/Lycee.tlx") : String(); }
+    String Fichier = u"/srv/tlx/Lycee.tlx";
+    String NomFichierBase() override { return Base ? Fichier : String(); }
     bool EnService() override { return Actif; }
     bool Modifiee() override { return Modif; }
     bool Archive() override { return Arch; }
@@ -126,6 +132,12 @@ TypeEtatItemMenu Etat(const char* ANom, const TypeSituationMenus& S) {
     const TypeItemMenu* item = ItemMenuAdministration(QLatin1String(ANom));
     EXPECT_TRUE(item) << ANom;
     return item ? EtatItemMenu(*item, S) : TypeEtatItemMenu{};
+}
+
+// Shown, and its start-up sequence run at the loop's next turn as the program's loop would run it.
+void MontrerEtDemarrer(TFormServeurPrincipal& AFiche) {
+    AFiche.show();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -276,6 +288,25 @@ TEST(FicheServeurPrincipal, TheInternalMenusShowOnlyWhenAskedAndTheRecentBasesAr
     EXPECT_FALSE(fiche.Item(QStringLiteral("CmdTestAffichages"))->isEnabled());
 }
 
+// The program's loop ended while an in-place entry runs in the window (a port typed on its
+// connection page): the entry is dropped, so that its own loop does not hold up the stop.
+TEST(FicheServeurPrincipal, TheEndOfTheProgramsLoopDropsAnEntryRunningInTheWindow) {
+    ServeurJoue serveur;
+    serveur.Base = true;
+    TFormServeurPrincipal fiche(&serveur);
+    fiche.show();
+    QCoreApplication::processEvents();
+    QTimer::singleShot(0, [&fiche] {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        fiche.Finir();
+    });
+    TypeToucheDeValidation finale = tvAucune;
+    QString texte = QStringLiteral("49500");
+    EXPECT_FALSE(SaisieTexte(fiche.Client(), QRect(10, 10, 80, 20), 30, false, false, {}, false, finale, texte));
+    EXPECT_EQ(texte, QStringLiteral("49500"));
+    EXPECT_TRUE(fiche.isVisible());
+}
+
 TEST(FicheServeurPrincipal, TheFirstShowPutsTheStartBaseInServiceAndTheMenuFollowsTheBase) {
     ServeurJoue serveur;
     TFormServeurPrincipal fiche(&serveur);
@@ -284,6 +315,9 @@ TEST(FicheServeurPrincipal, TheFirstShowPutsTheStartBaseInServiceAndTheMenuFollo
     EXPECT_FALSE(fiche.BtnActivation()->isEnabled());
     fiche.show();
     fiche.show();
+    // Started at the loop's next turn, not inside the show, where a box's loop would hang it.
+    EXPECT_EQ(serveur.Demarrages, 0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(serveur.Demarrages, 1);
     EXPECT_EQ(fiche.MenuCourant(), fiche.MenuCharge());
     EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("Serveur TLX - Base en service : Lycee.tlx"));
@@ -325,7 +359,7 @@ TEST(FicheServeurPrincipal, TheConnectedUsersLineCountsEachKindAndFollowsTheLogi
 
     ServeurJoue serveur;
     TFormServeurPrincipal fiche(&serveur);
-    fiche.show();
+    MontrerEtDemarrer(fiche);
     ASSERT_TRUE(serveur.Observateur);
     EXPECT_EQ(fiche.LabelNomConnectes()->text(), QStringLiteral("Aucun"));
     serveur.Connexions = {2, 1, 1, 0};
@@ -354,7 +388,7 @@ TEST(FicheServeurPrincipal, AnItemWhoseCommandIsNotBuiltStaysDisabled) {
 TEST(FicheServeurPrincipal, ClosingWaitsForTheServerToStop) {
     ServeurJoue serveur;
     TFormServeurPrincipal fiche(&serveur);
-    fiche.show();
+    MontrerEtDemarrer(fiche);
     serveur.ArretAccepte = false;
     EXPECT_FALSE(fiche.close());
     EXPECT_TRUE(fiche.isVisible());
@@ -528,6 +562,32 @@ TEST(FenetrePrincipale, InactivityClosesTheOtherWindows) {
     EXPECT_TRUE(fenetre.isVisible());
 }
 
+// The open and save dialogs, and the folder chooser, given no folder, open in the folder of the
+// base the window has open; a folder given is kept.
+TEST(FenetrePrincipale, TheFileDialogsOpenInTheOpenBasesFolder) {
+    QTemporaryDir dossier, autre;
+    ServeurJoue serveur;
+    serveur.Base = true;
+    serveur.Fichier = dossier.filePath(QStringLiteral("Lycee.tlx")).toStdU16String();
+    FenetreEssai fenetre(&serveur);
+    std::vector<QString> ouverts;
+    const auto executer = TVqDialogueFichiers::Executer;
+    TVqDialogueFichiers::Executer = [&](QFileDialog& ADialogue) {
+        ouverts.push_back(ADialogue.directory().absolutePath());
+        return int(QDialog::Rejected);
+    };
+    QString fichier, repertoire;
+    ChoisirFichierBase(&fenetre, false, fichier);
+    ChoisirFichierBase(&fenetre, true, fichier);
+    TVqDialogueFichiers::ChoisirRepertoire(repertoire, QStringLiteral("Dossier"), QString(), &fenetre, false);
+    TVqDialogueFichiers::ChoisirFichier(fichier, QString(), QString(), autre.path(), QString(), QString(), {}, &fenetre);
+    fichier = autre.filePath(QStringLiteral("Ancienne.tlx"));
+    ChoisirFichierBase(&fenetre, false, fichier);
+    TVqDialogueFichiers::Executer = executer;
+    const QString base = QDir(dossier.path()).absolutePath(), donne = QDir(autre.path()).absolutePath();
+    EXPECT_EQ(ouverts, (std::vector<QString>{base, base, base, donne, donne}));
+}
+
 TEST(FenetrePrincipale, CtrlPrintScreenCopiesTheWindowWhileTheApplicationIsActive) {
     ServeurJoue serveur;
     FenetreEssai fenetre(&serveur);
@@ -594,7 +654,7 @@ TEST(FenetrePrincipale, ARestorationAsksBeforeOverwritingAndFallsBackToThePrevio
 TEST(FenetrePrincipale, ARestorationAskedUnderAnotherWindowWaitsForTheIdleLoop) {
     ServeurJoue serveur;
     TFormServeurPrincipal fiche(&serveur);
-    fiche.show();
+    MontrerEtDemarrer(fiche);
     FermerFenetresSecondaires(&fiche);
     QWidget autre;
     autre.show();

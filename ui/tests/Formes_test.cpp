@@ -2,6 +2,7 @@
 // them, keys and clicks with QTest.
 
 #include "foundation/graphics/VqConstantes.h"
+#include "ui/controls/FenetresProprietaires.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/formes/VqBoiteDeDialogue.h"
 #include "ui/formes/VqFormArrondie.h"
@@ -299,6 +300,55 @@ TEST(FormeArrondie, ASkinRecoloursTheFormThenTellsTheForm) {
     EXPECT_EQ(forme.Arrondi().GetCouleurBordure().CouleurActive(), JeuCouleurs(JeuCouleursReference).CouleurFoncee);
     EXPECT_EQ(forme.PanelTitre()->Color(), JeuCouleurs(JeuCouleursReference).CouleurFoncee) << "the band takes it";
     EXPECT_EQ(dejaSkinnee->GetVqSkinData(), &autre) << "a child with skin data keeps its own";
+}
+
+// A secondary window opens centred on its owner: its parent's window, else the program's main
+// window, else the screen; kept on the owner's screen; a window its code placed keeps its
+// place, and one shown again is centred on where its owner is then.
+TEST(FormeArrondie, ASecondaryWindowOpensCentredOnItsOwner) {
+    const QRect travail = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto centre = [](const QWidget& AFenetre) { return AFenetre.frameGeometry().center(); };
+    const auto proche = [](QPoint A, QPoint B) { return (A - B).manhattanLength() <= 2; };
+    TVqSkinFormArrondie proprietaire;
+    proprietaire.setGeometry(travail.left() + 40, travail.top() + 30, 500, 400);
+    proprietaire.show();
+    TVqSkinFormArrondie principale;
+    principale.setGeometry(travail.left() + 200, travail.top() + 150, 300, 300);
+    principale.show();
+    DefinirFenetrePrincipaleApplication(&principale);
+
+    TVqSkinFormArrondie fiche(&proprietaire);
+    fiche.resize(200, 120);
+    fiche.show();
+    EXPECT_TRUE(proche(centre(fiche), centre(proprietaire)));
+    TVqCustomBoiteDeDialogue boite(&proprietaire, {VqBOK}, QStringLiteral("Boîte"), nullptr, QImage(), nullptr);
+    boite.show();
+    EXPECT_TRUE(proche(centre(boite), centre(proprietaire)));
+    TVqSkinFormArrondie sansProprietaire;
+    sansProprietaire.resize(100, 80);
+    sansProprietaire.show();
+    EXPECT_TRUE(proche(centre(sansProprietaire), centre(principale))) << "the main window's centre";
+    EXPECT_TRUE(proche(centre(principale), QRect(travail.left() + 200, travail.top() + 150, 300, 300).center()))
+        << "the main window is not moved";
+
+    // Shown again once its owner moved: over the owner where it is now.
+    fiche.hide();
+    proprietaire.move(travail.left() + 10, travail.top() + 10);
+    fiche.show();
+    EXPECT_TRUE(proche(centre(fiche), centre(proprietaire)));
+    // Placed by its code, it stays there.
+    TVqSkinFormArrondie placee(&proprietaire);
+    placee.resize(100, 80);
+    placee.move(travail.left() + 3, travail.top() + 4);
+    placee.show();
+    EXPECT_EQ(placee.pos(), QPoint(travail.left() + 3, travail.top() + 4));
+    // Larger than what its owner leaves of the screen: within the screen, from its top-left.
+    proprietaire.move(travail.right() - 250, travail.top());
+    TVqSkinFormArrondie large(&proprietaire);
+    large.resize(400, 300);
+    large.show();
+    EXPECT_TRUE(travail.contains(large.frameGeometry())) << large.frameGeometry().x() << "," << large.frameGeometry().y();
+    DefinirFenetrePrincipaleApplication(nullptr);
 }
 
 // The dialog box: the row from the right, Escape's answer, the content's size.

@@ -3,6 +3,8 @@
 
 #include "ui/shell/Interfaceurs.h"
 
+#include "ui/controls/FenetresProprietaires.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -194,6 +196,27 @@ TEST(Interfaceurs, ClosingSecondaryWindows) {
     QApplication::processEvents();
     EXPECT_FALSE(modal.isVisible());
     EXPECT_TRUE(principale.isVisible());
+}
+
+// Given no main window (as a restoration's end calls it), the program's main window stays, and
+// so do the menus, hints and ghosts over it; only the secondary windows go.
+TEST(Interfaceurs, ClosingSecondaryWindowsKeepsTheProgramsMainWindow) {
+    QWidget principale;
+    DefinirFenetrePrincipaleApplication(&principale);
+    principale.show();
+    QWidget secondaire(&principale, Qt::Window);
+    secondaire.show();
+    QWidget fantome(&principale, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    fantome.show();
+    QWidget bulle(nullptr, Qt::ToolTip);
+    bulle.show();
+    EXPECT_TRUE(FermerFenetresSecondaires(nullptr));
+    EXPECT_TRUE(principale.isVisible());
+    EXPECT_FALSE(secondaire.isVisible());
+    EXPECT_TRUE(fantome.isVisible());
+    EXPECT_TRUE(bulle.isVisible());
+    EXPECT_FALSE(FermerFenetresSecondaires(nullptr)) << "nothing left to close";
+    DefinirFenetrePrincipaleApplication(nullptr);
 }
 
 } // namespace interfaceurs_essai

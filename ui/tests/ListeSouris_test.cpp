@@ -100,22 +100,37 @@ TEST(ListeClavier, UpAndDownMoveTheSelectionNotTheCurrentRowWhileEditingIsPossib
     EXPECT_EQ(l.Courant().Y, ligneCourante);
 }
 
-TEST(ListeSouris, ThePopupMenuOnlyOverASelectedLine) {
+// A right click opens the menu on the line under the mouse: a line outside the selection is
+// selected alone first, a line of the selection keeps it whole; below the last line, nothing.
+TEST(ListeSouris, ThePopupMenuOpensOnTheLineUnderTheMouse) {
     TListeEssai e;
+    e.Liste->SetTlxOptions({AvecMultiSelec});
     QMenu menu;
     menu.addAction(QStringLiteral("Supprimer"));
     e.Liste->SetPopupMenu(&menu);
+    int clics = 0;
+    e.Liste->OnClick = [&](TTlxCustomAbstractList*) { ++clics; };
     e.Cliquer(2);
-    const auto menuSur = [&](int ALigne) {
-        const QPoint p = e.Ligne(ALigne);
-        QContextMenuEvent evenement(QContextMenuEvent::Mouse, p, e.Liste->viewport()->mapToGlobal(p));
+    e.Cliquer(3, Qt::ControlModifier);
+    ASSERT_EQ(e.Selection(), (std::vector<uint32_t>{2, 3}));
+    clics = 0;
+    const auto menuSur = [&](QPoint APoint) {
+        QContextMenuEvent evenement(QContextMenuEvent::Mouse, APoint, e.Liste->viewport()->mapToGlobal(APoint));
         QApplication::sendEvent(e.Liste->viewport(), &evenement);
         const bool visible = menu.isVisible();
         menu.hide();
         return visible;
     };
-    EXPECT_FALSE(menuSur(4));
-    EXPECT_TRUE(menuSur(2));
+    EXPECT_TRUE(menuSur(e.Ligne(3)));
+    EXPECT_EQ(e.Selection(), (std::vector<uint32_t>{2, 3}));
+    EXPECT_EQ(clics, 0);
+    EXPECT_TRUE(menuSur(e.Ligne(6)));
+    EXPECT_EQ(e.Selection(), (std::vector<uint32_t>{6}));
+    EXPECT_EQ(clics, 1);
+    const QPoint sousLaDerniere = e.Ligne(10) + QPoint(0, e.Liste->RectangleCellule(0, 1).height());
+    EXPECT_FALSE(menuSur(sousLaDerniere));
+    EXPECT_FALSE(menuSur(e.Liste->RectangleCellule(0, 0).center())) << "a title";
+    EXPECT_EQ(e.Selection(), (std::vector<uint32_t>{6}));
 }
 
 TEST(ListeClavier, DeleteAsksTheOwner) {

@@ -190,11 +190,9 @@ TEST(SkinListe, DraggedSortCursorFiresTheSortWithItsColumn) {
     EXPECT_TRUE(e.Liste->PanneauTri()->isHidden());
 }
 
-TEST(SkinListe, ContextMenuOnlyOverSelectedLinesAndItsCopy) {
+TEST(SkinListe, ContextMenuOnTheLineUnderTheMouseAndItsCopy) {
     TEssaiSkinListe e;
     TVqSkinPopupMenu* menu = e.Liste->MenuContextuelListe();
-    e.Liste->AjouterLigneSelectionnee(3);
-    e.Liste->AjouterLigneSelectionnee(5);
     const auto menuSur = [&](QPoint APoint) {
         QContextMenuEvent evenement(QContextMenuEvent::Mouse, APoint, e.L().viewport()->mapToGlobal(APoint));
         QApplication::sendEvent(e.L().viewport(), &evenement);
@@ -204,9 +202,15 @@ TEST(SkinListe, ContextMenuOnlyOverSelectedLinesAndItsCopy) {
         menu->hide();
         return visible ? textes : QStringList{QStringLiteral("<none>")};
     };
-    EXPECT_EQ(menuSur(e.Ligne(4)), QStringList{QStringLiteral("<none>")}) << "an unselected line";
+    // A line not selected is selected alone, and the menu is about it.
+    EXPECT_EQ(menuSur(e.Ligne(4)), QStringList{QStringLiteral("Copier")});
+    EXPECT_EQ(e.Liste->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(e.Liste->GetLigneSelectionnee(1), 4u);
     EXPECT_EQ(menuSur(e.L().RectangleCellule(0, 0).center()), QStringList{QStringLiteral("<none>")}) << "a title";
-    EXPECT_EQ(menuSur(e.Ligne(5)), QStringList{QStringLiteral("Copier")});
+    e.Liste->ViderSelection();
+    e.Liste->AjouterLigneSelectionnee(3);
+    e.Liste->AjouterLigneSelectionnee(5);
+    EXPECT_EQ(menuSur(e.Ligne(5)), QStringList{QStringLiteral("Copier")}) << "a line of the selection keeps it";
     QContextMenuEvent clavier(QContextMenuEvent::Keyboard, QPoint(-1, -1), QPoint(-1, -1));
     QApplication::sendEvent(&e.L(), &clavier);
     EXPECT_TRUE(menu->isVisible()) << "the keyboard's context key";

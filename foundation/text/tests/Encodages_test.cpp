@@ -75,6 +75,34 @@ TEST(Encodages, FiltrerEtNettoyer) {
     }
 }
 
+// The letters of every script stay, what a file name cannot hold goes, and a long name is cut
+// between characters within 200 bytes of UTF-8.
+TEST(Encodages, NettoyerNomFichierUnicodeKeepsTheLetters) {
+    const struct {
+        String texte, attendu;
+    } cas[] = {
+        {u"Lefèvre Hélène", u"Lefèvre_Hélène"},
+        {u"Иванов Пётр", u"Иванов_Пётр"},
+        {u"山田 太郎", u"山田_太郎"},
+        {u"Élève 1/2?", u"Élève_12"},
+        {u"a*b,c\"d~e/f\\g<h>i:j|k", u"abcdefghijk"},
+        {u"tab\tligne\r\nfin\u0085", u"tablignefin"},
+        {u"\U0001F600 rire", u"\U0001F600_rire"},
+        {String(u"a") + char16_t(0xD83D) + u"b" + char16_t(0xDE00), u"ab"},
+        {u"", u""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.texte));
+        EXPECT_EQ(NettoyerNomFichierUnicode(c.texte), c.attendu);
+    }
+    // 150 two-byte letters: 100 kept (200 bytes); 67 three-byte letters: 66 (198 bytes).
+    EXPECT_EQ(NettoyerNomFichierUnicode(String(150, u'ж')), String(100, u'ж'));
+    EXPECT_EQ(NettoyerNomFichierUnicode(String(67, u'山')), String(66, u'山'));
+    String emojis;
+    for (int i = 0; i < 60; ++i) emojis += u"\U0001F600";
+    EXPECT_EQ(ToUtf8(NettoyerNomFichierUnicode(emojis)).size(), 200u) << "whole pairs only";
+}
+
 TEST(Encodages, ConvertirCasse) {
     EXPECT_EQ(ConvertirCasse(u"ÉLÈVE", 1), u"élève");
     EXPECT_EQ(ConvertirCasse(u"ÉLÈVE", 3), u"?l?ve");

@@ -207,7 +207,7 @@ TEST_F(ExportIcal, LesOctetsDUnCalendrier) {
     const std::string cours = AvecIdents("#cours");
     const std::string octets = Calendrier(*e, {Martin, ProfesseurImp});
     const std::string attendu =
-        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Veltrane//Tlx//FR\r\nMETHOD:PUBLISH\r\n"
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Veltrane//Tlx//FR\r\n"
         "X-CALSTART:20240902T000000\r\nX-CALEND:20240914T000000\r\n";
     EXPECT_EQ(octets.substr(0, attendu.size()), attendu);
     // The last line is followed by CR LF; no line is longer than 75 octets.
@@ -217,14 +217,14 @@ TEST_F(ExportIcal, LesOctetsDUnCalendrier) {
         EXPECT_LE(fin - debut, 75u);
     const std::string premier =
         "BEGIN:VEVENT\r\nCATEGORIES:Emploi du Temps\r\nDTSTAMP:" + stamp +
-        "\r\nLAST-MODIFIED:20240830T070000Z\r\nUID: \xC2\xA9Veltrane Cours - " + stamp + " - " + cours +
-        " - 1\r\nDTSTART:20240902T080000\r\nDTEND:20240902T090000\r\n"
+        "\r\nLAST-MODIFIED:20240830T070000Z\r\nUID:\xC2\xA9Veltrane Cours - " + cours +
+        " - 1\r\nSEQUENCE:778323600\r\nDTSTART:20240902T080000\r\nDTEND:20240902T090000\r\n"
         "SUMMARY;LANGUAGE=fr:Histoire\\, g\xC3\xA9ographie - Durand - [3A1] - 6/A - <G1>\r\n"
         "LOCATION;LANGUAGE=fr:S1\r\n";
     EXPECT_NE(octets.find(premier), std::string::npos) << octets;
-    EXPECT_NE(octets.find(" - " + cours + " - 2\r\nDTSTART:20240909T080000\r\n"), std::string::npos);
-    const std::string toussaint = "UID: \xC2\xA9Veltrane F\xC3\xA9ri\xC3\xA9 - " + stamp + " - " +
-                                  AvecIdents("#toussaint") +
+    EXPECT_NE(octets.find(" - " + cours + " - 2\r\nSEQUENCE:778323600\r\nDTSTART:20240909T080000\r\n"),
+              std::string::npos);
+    const std::string toussaint = "UID:\xC2\xA9Veltrane F\xC3\xA9ri\xC3\xA9 - " + AvecIdents("#toussaint") +
                                   "\r\nDTSTART;VALUE=DATE:20241101\r\nDTEND;VALUE=DATE:20241102\r\n"
                                   "SUMMARY;LANGUAGE=fr:F\xC3\xA9ri\xC3\xA9\r\nEND:VEVENT\r\n";
     EXPECT_NE(octets.find(toussaint), std::string::npos);

@@ -9,6 +9,7 @@
 
 #include "data/settings/FluxSerialisable.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "exchange/exports/ExportationVarenta.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
@@ -21,6 +22,8 @@
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
@@ -321,6 +324,66 @@ TEST_F(TacheExportAutoICal, TheCalendarsOfEachKindInOrder) {
     // No pupil, no file; a kind beyond rooms has no export.
     EXPECT_FALSE(ExportICalAutomatique(Couple.BaseXi.get(), teiCal_Eleve));
     EXPECT_EQ(CleExportAutoICal(teiCal_Conseil), u"");
+}
+
+// The scheduled run twice, the course moved between them: each lesson keeps its UID and the
+// moved ones get a higher SEQUENCE. A calendar reader that imports both runs (by UID, the higher
+// SEQUENCE winning) holds each lesson once, at its new place. The calendar ends with the school
+// year however far the weeks run, and carries no METHOD (it names no organiser).
+TEST_F(TacheExportAutoICal, TwoRunsImportedOneAfterTheOtherHoldEachLessonOnce) {
+    TOptionsCibleICALAutoBrv classes;
+    classes.Repertoire = FromUtf8(Dossier("classes"));
+    EcrireOptions({{teiCal_Classe, &classes}});
+    const std::string fichier = Dossier("classes") + "/Emploi du Temps 6A.ics";
+    const auto lire = [](const std::string& AChemin) {
+        std::ifstream f(AChemin, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    // The school's UAI in every UID: two schools' idents never meet.
+    TXiEtablissementBase* bases = Couple.BaseXi->XiEtablissementBase();
+    const uint32_t principal = bases->TrouverOuCreerEtablissementPrincipal(false);
+    ASSERT_NE(principal, 0u);
+    const uint32_t etablissement = bases->GetArticleExistant(principal)->Contenu().NumeroEtablissement;
+    TypeEtablissement e = Couple.BaseXi->XiEtablissement()->GetArticleExistant(etablissement)->Contenu();
+    e.NumeroRNE = u"0350001A";
+    Couple.BaseXi->XiEtablissement()->ModifierArticle(etablissement, e);
+    ASSERT_TRUE(ExportICalAutomatique(Couple.BaseXi.get(), teiCal_Classe));
+    const std::string premier = lire(fichier);
+    std::ofstream(Dossier("premier.ics"), std::ios::binary) << premier;
+    EXPECT_NE(premier.find("\r\nX-CALEND:20250704T000000\r\n"), std::string::npos) << premier.substr(0, 300);
+    EXPECT_EQ(premier.find("METHOD:"), std::string::npos);
+
+    // Moved to Tuesday 9h00 an hour later, as the placement stamps it.
+    g_horlogeICalAuto = g_horlogeICalAuto + cHeureICal;
+    TXiCours* cours = Couple.BaseXi->XiCours();
+    ASSERT_EQ(cours->NombreArticles(), 1u);
+    const uint32_t numero = *cours->begin();
+    TypeCours c = cours->GetArticleExistant(numero)->Contenu();
+    c.Place = Couple.BaseXi->ParametresGrille()->PlacesParJour() + 2;
+    c.DerniereModif = g_horlogeICalAuto;
+    cours->ModifierArticle(numero, c);
+    ASSERT_TRUE(ExportICalAutomatique(Couple.BaseXi.get(), teiCal_Classe));
+    std::ofstream(Dossier("second.ics"), std::ios::binary) << lire(fichier);
+
+    if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
+    int statut = -1;
+    const std::string lu = Sortie(
+        "/usr/bin/python3 -c \"import sys,icalendar\n"
+        "lecons={}\n"
+        "for f in sys.argv[1:]:\n"
+        " evenements=list(icalendar.Calendar.from_ical(open(f,'rb').read()).walk('VEVENT'))\n"
+        " print(len(evenements))\n"
+        " for e in evenements:\n"
+        "  uid=str(e['UID']); seq=int(e.get('SEQUENCE',0))\n"
+        "  if uid not in lecons or seq>lecons[uid][0]: lecons[uid]=(seq,e.decoded('DTSTART').isoformat())\n"
+        "  elif seq==lecons[uid][0]: print('same', uid)\n"
+        "for u in sorted(lecons): print(u, lecons[u][1])\" '" +
+            Dossier("premier.ics") + "' '" + Dossier("second.ics") + "' 2>&1",
+        statut);
+    ASSERT_EQ(statut, 0) << lu;
+    EXPECT_EQ(lu, "2\n2\n"
+                  "\xC2\xA9Veltrane Cours - 0350001A - " + AvecIdents("#cours") + " - 1 2024-09-03T09:00:00\n"
+                  "\xC2\xA9Veltrane Cours - 0350001A - " + AvecIdents("#cours") + " - 2 2024-09-10T09:00:00\n");
 }
 
 // Whatever the parameters file holds, a run goes on with what it can read; a folder outside the

@@ -166,6 +166,24 @@ TEST(DessinImp, CarresReductionsEtPlaceDesImages) {
               QRect(1, 2, 3, 4));
 }
 
+// A line ends at a lone LF or CR as it does at CR LF: the same two lines, the same ink; on one
+// line the text would be half as tall.
+TEST(DessinImp, UnSautDeLigneSeulCoupeLaLigneCommeCRLF) {
+    const QRect r(10, 10, 280, 180);
+    const auto encre = [&](const String& ATexte) {
+        Toile t(300, 200);
+        EXPECT_TRUE(TDessinImp::EcrireTexteMultiligne(t.Peintre, r, ATexte, taLeftJustify, taLeftJustify, 0, u" ", u"."));
+        return Toile::Encre(t.Fini());
+    };
+    const QRect attendu = encre(u"Salle B12\r\nBâtiment Sud");
+    ASSERT_TRUE(attendu.isValid());
+    EXPECT_GT(attendu.height(), encre(u"Salle B12 Bâtiment Sud").height() * 3 / 2);
+    for (const String& texte : {String(u"Salle B12\nBâtiment Sud"), String(u"Salle B12\rBâtiment Sud")}) {
+        SCOPED_TRACE(ToUtf8(texte));
+        EXPECT_EQ(encre(texte), attendu);
+    }
+}
+
 // Bottom to top: the ink is taller than wide, inside the rectangle, against the side asked.
 TEST(DessinImp, TexteVertical) {
     const QRect r(20, 10, 60, 180);

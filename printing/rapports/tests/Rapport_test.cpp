@@ -188,6 +188,36 @@ TEST_F(Rapport, UnPdfParRessourceAvecEnteteBasDePageEtNumeros) {
     }
 }
 
+// Documents named in Cyrillic and Chinese characters keep their letters in their file names;
+// two documents whose names differ only by what a file name cannot hold go to two files. Each
+// file is the document's, as pdftotext reads it, and its author and producer are the maker's.
+TEST_F(Rapport, LesNomsDesFichiersGardentLeursLettresEtNeSeConfondentPas) {
+    new TImprimableListe(&R, 1);
+    for (const char16_t* nom : {u"Иванов Пётр", u"山田 太郎", u"Петров", u"Петров?"})
+        R.AjouterSourceImprimable(std::make_unique<TSourceNom>(nom));
+    auto pdf = Pdf();
+    pdf->OptionsPDF().UnDocumentParRessource = true;
+    ASSERT_TRUE(R.Lancer());
+    const std::vector<std::pair<std::string, std::string>> attendus = {
+        {"Emplois_Иванов_Пётр.pdf", "Иванов Пётр bloc 1"},
+        {"Emplois_山田_太郎.pdf", "山田 太郎 bloc 1"},
+        {"Emplois_Петров.pdf", "Петров bloc 1"},
+        {"Emplois_Петров_2.pdf", "Петров? bloc 1"},
+    };
+    ASSERT_EQ(pdf->FichiersEcrits.size(), attendus.size());
+    for (size_t i = 0; i < attendus.size(); ++i) {
+        const auto& [nom, texte] = attendus[i];
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(ToUtf8(pdf->FichiersEcrits[i]), Fichier(nom.c_str()));
+        EXPECT_NE(Texte(Fichier(nom.c_str())).find(texte), std::string::npos) << Texte(Fichier(nom.c_str()));
+    }
+    int s = -1;
+    const std::string info = Sortie("pdfinfo '" + Fichier("Emplois_Петров.pdf") + "'", s);
+    EXPECT_NE(info.find("Author:          Veltrane\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Producer:        Veltrane\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Creator:         Veltrane\n"), std::string::npos) << info;
+}
+
 TEST_F(Rapport, ProtectionParMotDePasseEtPermissions) {
     TroisSources(1);
     auto pdf = Pdf();

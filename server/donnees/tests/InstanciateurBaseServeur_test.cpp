@@ -17,6 +17,7 @@
 #include "server/transfers/GestionnairesFlux.h"
 #include "storage/CompactageNetBase.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
 #include "transport/invocation/InvocateursMultiplesCS.h"
 #include "transport/invocation/ListeProxiesServices.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -109,6 +111,53 @@ TEST_F(InstanciateurBaseServeur, LaBasePublieeEtUneAutre) {
     EXPECT_EQ(autre->BaseXi()->GetCompagnon<TAbonneurTraitement>()->Role(), cRoleInactif);
     // The registry's order, at each opening; the published base's own services only on it.
     EXPECT_EQ(Crees, (std::vector<String>{u"un 0", u"deux 0", u"publiee 0", u"un 1", u"deux 1"}));
+}
+
+// What the base holds that its file does not: a change made while its changes reach no journal
+// (the network server stopped, or a holder of exclusive mode alone on it) marks it modified, which
+// offers "Enregistrer" and makes putting it in service write it first; neither a change that is
+// journaled nor one in simulation does; a whole write of the base clears the mark and holds the
+// change.
+TEST_F(InstanciateurBaseServeur, AChangeThatReachesNoJournalMarksTheBaseModifiedUntilItIsWritten) {
+    TNetBase* net = Ouvrir(0);
+    auto* base = dynamic_cast<TBaseXiBrv*>(net->BaseXi());
+    ASSERT_TRUE(base);
+    ASSERT_TRUE(net->ControleurModifications());
+    const auto creer = [&](const char16_t* ALibelle, bool ASimulation) {
+        ComPtr<ITransactionBase> t;
+        base->DebuterTransaction(ASimulation, t);
+        TypeMatiere m{};
+        base->XiMatiere()->InitialiserArticle(&m);
+        m.Code = ALibelle;
+        m.Libelle = ALibelle;
+        base->XiMatiere()->CreerArticle(m);
+        if (ASimulation) t->Annuler();
+        else t->Valider();
+    };
+    net->SetCommandesActives(true);
+    creer(u"JOURNAL", false);
+    EXPECT_FALSE(NetBaseModifiee(0)) << "journaled";
+    net->SetCommandesActives(false);
+    creer(u"SIMULE", true);
+    EXPECT_FALSE(NetBaseModifiee(0)) << "a simulation";
+    creer(u"HORS", false);
+    EXPECT_TRUE(NetBaseModifiee(0)) << "only the base in memory holds it";
+    ComPtr<IResultat> resultat;
+    net->Enregistrer(nullptr, resultat);
+    EXPECT_FALSE(resultat && resultat->EstErreur());
+    EXPECT_FALSE(NetBaseModifiee(0));
+    // The file, read back as a restart reads it.
+    const String copie = Dossier.Nom("copie.tlx");
+    std::filesystem::copy_file(ToUtf8(net->NomFichier()), ToUtf8(copie));
+    TNetBase* relue = Liste->CreerBase(1, nullptr);
+    ComPtr<IResultat> lecture;
+    relue->LireBase(copie, {2}, nullptr, lecture);
+    auto* lues = dynamic_cast<TBaseXiBrv*>(relue->BaseXi())->XiMatiere();
+    std::vector<String> libelles;
+    for (uint32_t n : *lues)
+        if (const String& l = lues->GetArticleExistant(n)->Contenu().Libelle; !l.empty()) libelles.push_back(l);
+    std::sort(libelles.begin(), libelles.end());
+    EXPECT_EQ(libelles, (std::vector<String>{u"HORS", u"JOURNAL"}));
 }
 
 // Each base gets its two lock counters, which follow the application's exclusive mode; a rolled

@@ -71,9 +71,11 @@ protected:
                                                                     nullptr, nullptr);
         Bases = new TListeNetBases(Instanciateur.get());
         TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, Bases.get());
-        // The services of a loaded base play no part here.
-        ServicesBase = TRegistreServicesBase::Services();
-        for (const auto& s : ServicesBase) TRegistreServicesBase::Retirer(s.Nom);
+        // The services of a loaded base play no part here, unless the fixture keeps them.
+        if (!AvecServicesBase) {
+            ServicesBase = TRegistreServicesBase::Services();
+            for (const auto& s : ServicesBase) TRegistreServicesBase::Retirer(s.Nom);
+        }
         Pilote = new TPilotageServeurSansFenetre;
         TSingletonDictionnaireExtensions::AjouterExtension(IPilotageServeur::IID, Pilote.get());
         FichierBase = Dossier.Nom("base.tlx");
@@ -121,6 +123,8 @@ protected:
     }
     TNetBase* BaseEnService() { return Bases->GetNetBase(0); }
 
+    // A fixture that sets it before SetUp keeps the base's services (its tests work on the base).
+    bool AvecServicesBase = false;
     TVersionFichiersEssai Version;
     TParametresFichiersEssai Parametres;
     std::unique_ptr<TInstanciateurBaseServeur> Instanciateur;

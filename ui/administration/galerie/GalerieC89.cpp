@@ -11,7 +11,7 @@
 #include "ui/principale/AboutBox.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "ui/branchement/PagesServeurPrincipal.h"
-#include "ui/module/AdministrationServeur.h"
+#include "server/miseenservice/AdministrationServeur.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"

@@ -9,11 +9,14 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "ui/administration/tests/ServeurAdministrationEssai.h"
 #include "ui/controls/VqCustomCheckBox.h"
-#include "ui/controls/VqbsSkinEdits.h"
+#include "ui/controls/ChainesQt.h"
+#include "ui/controls/VqbsSkinButton.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <netdb.h>
 
@@ -37,6 +40,17 @@ uint16_t PortLibre() {
 
 class ParamConnexions : public ServeurAdministration {};
 
+// What the user does in the in-place entry over a port panel, once it runs (the entry runs its
+// own loop inside the click that opens it).
+void PendantSaisie(TFrameParamConnexions& AFrame, std::function<void(QLineEdit&)> AActions) {
+    QTimer::singleShot(0, &AFrame, [&AFrame, AActions] {
+        QLineEdit* champ = AFrame.EditionEnCours();
+        ASSERT_TRUE(champ);
+        ASSERT_TRUE(champ->hasFocus());
+        AActions(*champ);
+    });
+}
+
 TEST_F(ParamConnexions, AChangedTcpPortIsStoredAndServedAfterTheRestart) {
     TDossierBrvEssai dossier;
     const String fichier = dossier.Nom("serveur.xcfg");
@@ -59,13 +73,15 @@ TEST_F(ParamConnexions, AChangedTcpPortIsStoredAndServedAfterTheRestart) {
         frame.Actualiser();
         ASSERT_TRUE(frame.PanelTCP()->isEnabled());
         const uint16_t port = PortLibre();
-        QTest::mouseClick(frame.PanelTCP(), Qt::LeftButton);
-        ASSERT_TRUE(frame.EditionEnCours());
-        frame.EditionEnCours()->clear();
         QString tape = QString::number(port);
         tape.insert(2, QLatin1Char(' '));
-        QTest::keyClicks(frame.EditionEnCours(), QStringLiteral(" ") + tape + QStringLiteral(" "));
-        QTest::keyClick(frame.EditionEnCours(), Qt::Key_Return);
+        PendantSaisie(frame, [&](QLineEdit& AChamp) {
+            EXPECT_EQ(AChamp.selectedText(), QString::fromStdU16String(Serveur->GetPortTCP())) << "the port selected";
+            QTest::keyClicks(&AChamp, QStringLiteral(" ") + tape + QStringLiteral(" "));
+            QTest::keyClick(&AChamp, Qt::Key_Return);
+        });
+        QTest::mouseClick(frame.PanelTCP(), Qt::LeftButton);
+        EXPECT_FALSE(frame.EditionEnCours());
         EXPECT_EQ(Serveur->GetPortTCP(), IntToStr(port)) << "the blanks removed";
         EXPECT_EQ(frame.PanelTCP()->text(), QString::number(port));
         EXPECT_EQ(messages.empty(), port >= 49152);
@@ -87,6 +103,60 @@ TEST_F(ParamConnexions, AChangedTcpPortIsStoredAndServedAfterTheRestart) {
     EXPECT_EQ(IntToStr(Serveur->CommunicationTcp()->GetPortNum()), attendu);
     TClientServeurEssai& client = NouveauClient();
     EXPECT_EQ(client.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+}
+
+// A port typed is kept however the entry is left: Tab, a click on the other panel or elsewhere
+// in the window; Escape drops it. Enter validates the port only: a button of the window (the
+// activation button, last clicked) is not pressed by it.
+TEST_F(ParamConnexions, ATypedPortIsKeptWhenTheEntryIsLeftAndEnterPressesNoButton) {
+    Serveur->Desactiver(nullptr, true);
+    ASSERT_FALSE(Serveur->EstActif());
+    QWidget fenetre;
+    auto* activation = new TVqbsSkinButton(&fenetre);
+    activation->setText(QStringLiteral("Mettre en service"));
+    int activations = 0;
+    activation->OnClick = [&] { ++activations; };
+    auto* frame = new TFrameParamConnexions(Serveur.get(), nullptr, nullptr, &fenetre);
+    frame->Informer = [](const QString&) {};
+    frame->setGeometry(0, 40, 460, 480);
+    fenetre.resize(460, 520);
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    activation->setFocus();
+
+    const struct {
+        const char* Fin;
+        std::function<void(QLineEdit&)> Quitter;
+        bool Garde;
+    } cas[] = {
+        {"Enter", [](QLineEdit& AChamp) { QTest::keyClick(&AChamp, Qt::Key_Return); }, true},
+        {"Tab", [](QLineEdit& AChamp) { QTest::keyClick(&AChamp, Qt::Key_Tab); }, true},
+        {"a click on the other panel", [frame](QLineEdit&) { QTest::mousePress(frame->PanelUDP(), Qt::LeftButton); }, true},
+        {"a click elsewhere in the window",
+         [frame](QLineEdit&) {
+             QTest::mousePress(frame->findChild<QWidget*>(QStringLiteral("LabelCommentaireTCP")), Qt::LeftButton);
+         },
+         true},
+        {"Escape", [](QLineEdit& AChamp) { QTest::keyClick(&AChamp, Qt::Key_Escape); }, false},
+    };
+    const String udp = Serveur->GetPortUDP();
+    int port = 49601;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Fin);
+        const String avant = Serveur->GetPortTCP();
+        const QString tape = QString::number(++port);
+        PendantSaisie(*frame, [&](QLineEdit& AChamp) {
+            QTest::keyClicks(&AChamp, tape);
+            c.Quitter(AChamp);
+        });
+        QTest::mouseClick(frame->PanelTCP(), Qt::LeftButton);
+        EXPECT_FALSE(frame->EditionEnCours()) << "no entry left open";
+        EXPECT_EQ(Serveur->GetPortTCP(), c.Garde ? STexte(tape) : avant);
+        EXPECT_EQ(frame->PanelTCP()->text(), QString::fromStdU16String(Serveur->GetPortTCP()));
+        EXPECT_EQ(Serveur->GetPortUDP(), udp) << "the other panel's port untouched";
+    }
+    EXPECT_EQ(activations, 0);
+    EXPECT_FALSE(Serveur->EstActif());
 }
 
 TEST(ParamConnexionsPorts, TypedPortsAreCheckedAsNumbersOrServices) {

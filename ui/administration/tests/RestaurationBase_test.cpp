@@ -13,6 +13,7 @@
 #include "server/taches/CopieBase.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/FenetresProprietaires.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
 #include <QAbstractScrollArea>
@@ -215,6 +216,58 @@ TEST_F(RestaurationBase, TheConsultAndListModesAndTheHints) {
     EXPECT_FALSE(bouton->isVisible());
     EXPECT_EQ(fermer->text(), QStringLiteral("Fermer"));
     EXPECT_FALSE(fiche.Confirmer());
+}
+
+// The causes of the server's disconnection signals that a client receives.
+struct TSignauxDeconnexion {
+    explicit TSignauxDeconnexion(TClientServeurEssai& AClient) {
+        AClient.Point.OnDeconnexionApplicatif = Methode<&TSignauxDeconnexion::Recevoir>(this);
+    }
+    void Recevoir(TObject*, int32_t, TypeModeDeconnexionApplicatif ACause, TDateTime) { Causes.push_back(ACause); }
+    std::vector<TypeModeDeconnexionApplicatif> Causes;
+};
+
+// The copy chosen in the window that the main window's command opens (given no window to keep,
+// as the command once gave none) is put in service: the main window stays shown, the others
+// close, and a client logged in meanwhile is told that the server restarts.
+TEST_F(RestaurationBase, ACopyPutInServiceKeepsTheMainWindowAndTellsTheClients) {
+    ASSERT_FALSE(EnregistrerUneCopieSous(BaseEnService(), Dossier.Nom("base_SAUV1.tmp")));
+    TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID,
+                                                       static_cast<IAdministrationAuthentification*>(&Auth));
+    QWidget principale;
+    principale.setGeometry(30, 30, 760, 540);
+    DefinirFenetrePrincipaleApplication(&principale);
+    principale.show();
+    QWidget autre(&principale, Qt::Window);
+    autre.show();
+    TClientServeurEssai& anne = Connecte(u"anne", u"mdp-anne");
+    TSignauxDeconnexion signaux(anne);
+    ComPtr<IServiceInfosFichiersServeur> service = ServiceDistant<IServiceInfosFichiersServeur>(anne);
+    QRect ouverte;
+    QTimer clic;
+    QObject::connect(&clic, &QTimer::timeout, [&] {
+        QWidget* fenetre = FenetreRestauration();
+        if (!fenetre || !fenetre->isVisible()) return;
+        clic.stop();
+        ouverte = fenetre->frameGeometry();
+        auto* zone = qobject_cast<QAbstractScrollArea*>(fenetre->findChild<QWidget*>(QStringLiteral("ListeArchives")));
+        ASSERT_TRUE(zone);
+        QTest::mouseClick(zone->viewport(), Qt::LeftButton, {}, QPoint(50, 2 * 19 + 9));
+        fenetre->findChild<QPushButton*>(QStringLiteral("BtnRestauBase"))->click();
+        if (fenetre->isVisible()) fenetre->findChild<QPushButton*>(QStringLiteral("BtnClose"))->click();
+    });
+    clic.start(5);
+    EXPECT_TRUE(OuvrirSauvegardeOuArchive(service.get(), FichierBase, String(),
+                                          {{Dossier.Nom("base_SAUV*.tmp"), Sauvegarde, false}}));
+    EXPECT_TRUE((ouverte.center() - principale.frameGeometry().center()).manhattanLength() <= 2)
+        << "the window opened over the main window";
+    EXPECT_TRUE(principale.isVisible());
+    EXPECT_FALSE(autre.isVisible());
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Pilote->EtapesEnAttente() == 0 && !signaux.Causes.empty(); }, 10));
+    EXPECT_EQ(signaux.Causes, std::vector<TypeModeDeconnexionApplicatif>{MDA_DeconnexionParAdministrateurAvantRedemarrage});
+    EXPECT_TRUE(principale.isVisible());
+    DefinirFenetrePrincipaleApplication(nullptr);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
 }
 
 // From the preferences: the copy chosen goes to the opener asked for, and the window hosting

@@ -5,10 +5,14 @@
 
 #include "ui/administration/tests/ServeurAdministrationEssai.h"
 #include "ui/controls/CouleursQt.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/Skinnable.h"
+#include "ui/controls/VqStyleSkin.h"
+#include "ui/controls/VqbsSkinControles.h"
 
 #include <QMenu>
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -282,6 +286,82 @@ TEST(UtilisateursConnectesLignes, TheConsolesOwnRowTakesALightColourOfTheSkin) {
     frame.RemplirMenu(menu);
     ASSERT_EQ(menu.actions().size(), 1);
     EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("Déconnecter l'utilisateur Martin"));
+}
+
+// While the list shows, "Durée" counts: the list is drawn again every second from the clock,
+// and stops being when it hides.
+TEST(UtilisateursConnectesLignes, TheDurationCountsWhileTheListShows) {
+    TActionFixe action;
+    TDateTime maintenant = EncodeDateTime(2026, 9, 2, 10, 0, 0, 0);
+    action.Table.Lignes = {Ligne(3, 3, GP_Client, u"Martin")};
+    action.Table.Lignes[0].HeureConnexion = maintenant - 5.0 / (24 * 60);
+    TFrameUtilisateurConnecte frame;
+    frame.Maintenant = [&] { return maintenant; };
+    frame.SetAction(&action);
+    frame.resize(frame.LargeurIdeale(), 150);
+    auto* minuterie = frame.findChild<QTimer*>(QStringLiteral("MinuterieDuree"));
+    ASSERT_TRUE(minuterie);
+    EXPECT_FALSE(minuterie->isActive()) << "not shown yet";
+    frame.show();
+    ASSERT_TRUE(minuterie->isActive());
+    EXPECT_LE(minuterie->interval(), 1000);
+    EXPECT_EQ(frame.TexteCellule(QStringLiteral("DureeCnx"), 0), QTexte(TimeToStr(5.0 / (24 * 60))));
+
+    struct TPeintures : QObject {
+        int Nombre = 0;
+        bool eventFilter(QObject*, QEvent* AEvent) override {
+            Nombre += AEvent->type() == QEvent::Paint;
+            return false;
+        }
+    } peintures;
+    auto* liste = frame.findChild<QAbstractScrollArea*>(QStringLiteral("ListeConnections"));
+    ASSERT_TRUE(liste);
+    liste->viewport()->installEventFilter(&peintures);
+    QApplication::processEvents();
+    peintures.Nombre = 0;
+    QApplication::processEvents();
+    ASSERT_EQ(peintures.Nombre, 0) << "nothing to draw again by itself";
+    maintenant += 1.0 / (24 * 60 * 60);
+    QMetaObject::invokeMethod(minuterie, "timeout");
+    QApplication::processEvents();
+    EXPECT_GT(peintures.Nombre, 0) << "drawn again at the tick";
+    EXPECT_EQ(frame.TexteCellule(QStringLiteral("DureeCnx"), 0), QTexte(TimeToStr(5.0 / (24 * 60) + 1.0 / (24 * 60 * 60))));
+    frame.hide();
+    EXPECT_FALSE(minuterie->isActive());
+}
+
+// A right click on a row opens the menu about that row, which it selects, drawn in the skin's
+// colours of the window it opens over.
+TEST(UtilisateursConnectesLignes, TheMenuOpensOnTheRowUnderARightClickInTheSkinsColours) {
+    TActionFixe action;
+    action.Table.Lignes = {Ligne(3, 3, GP_Client, u"Martin"), Ligne(5, 5, GP_Client, u"Durand")};
+    // A skinned window, as the main window is.
+    TVqbsSkinPanel fenetre;
+    auto* frame = new TFrameUtilisateurConnecte(&fenetre);
+    frame->SetAction(&action);
+    frame->resize(frame->LargeurIdeale(), 150);
+    fenetre.resize(frame->size());
+    fenetre.show();
+    frame->SelectionnerRangs({0});
+    QStringList textes;
+    QColor fond;
+    const QStyle* style = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* a : menu->actions()) textes << a->text();
+        style = menu->style();
+        const QRect element = menu->actionGeometry(menu->actions().front());
+        fond = menu->grab().toImage().pixelColor(element.right() - 4, element.center().y());
+        menu->close();
+    });
+    QWidget* vue = frame->findChild<QAbstractScrollArea*>(QStringLiteral("ListeConnections"))->viewport();
+    const QPoint durand(100, 2 * 18 + 18 + 9);
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, durand, vue->mapToGlobal(durand));
+    QApplication::sendEvent(vue, &clic);
+    EXPECT_EQ(textes, QStringList{QStringLiteral("Déconnecter l'utilisateur Durand")}) << "Martin was selected";
+    EXPECT_EQ(style, TVqStyleSkin::Instance());
+    EXPECT_EQ(fond, VersQColor(TOutilSkinnable::SkinPourDessin(frame).SkinJeuxCouleurs().CouleurLight));
 }
 
 // In a page narrower than its columns, the list shares the width in their proportions and

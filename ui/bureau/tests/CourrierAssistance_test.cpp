@@ -4,6 +4,7 @@
 // HTML body's rows, the phone in pairs, long description lines cut.
 
 #include "foundation/objects/GestionMessageSimple.h"
+#include "messaging/ObjetMime.h"
 #include "messaging/ParametresSmtp.h"
 #include "messaging/tests/PythonEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
@@ -127,6 +128,7 @@ protected:
             AParametres.PortIpServeur = Port;
             AParametres.NomExpediteur = u"Administrateur";
             AParametres.AdresseExpediteur = u"admin@example.org";
+            AParametres.IgnorerStartTls = true; // the test's server offers no TLS
             return true;
         };
         return p;
@@ -435,7 +437,42 @@ TEST_F(CourrierAssistanceBureau, AFailingConnectionAsksTheParametersAgain) {
     EXPECT_TRUE(g_messages[0].ends_with("). \nVeuillez compléter vos paramètres de connexion.")) << g_messages[0];
 }
 
-TEST(CourrierAssistance, TheBodyShowsThePhoneInPairsAndCutsLongLines) {
+// A description of an emoji and a line of 1,200 Cyrillic letters reads back exactly from the mail
+// the server received, through Python's email package: each character one entity of its own
+// code (never two halves of a pair), no entity split, no line break put into the text.
+TEST_F(CourrierAssistanceBureau, ADescriptionBeyondLatinReadsBackExactly) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    std::string cyrillique;
+    for (int i = 0; i < 1200; ++i) cyrillique += ToUtf8(String(1, char16_t(u'а' + i % 32)));
+    const std::string premiere = "Le placement \xF0\x9F\x98\x80 s'arrête";
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        P.Saisir("EditNomExpediteur", "M. Durand");
+        P.Saisir("EditTelephone", "01 23 45 67 89");
+        P.Saisir("MemoDescription", premiere + "\n" + cyrillique);
+        P.Envoyer();
+    });
+    g_reponses = {7};
+    EXPECT_TRUE(LancerCourrierAssistance(Parametres()));
+    const std::string message = Message();
+    ASSERT_FALSE(message.empty());
+    EXPECT_EQ(message.find("&#55357;"), std::string::npos) << "no half of a surrogate pair";
+    for (size_t debut = 0, fin; (fin = message.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+        EXPECT_LE(fin - debut, 998u);
+    essai_python::TProcessusPython python(
+        {TLX_DONNEES_MESSAGERIE "/tests/data/analyser_courriel.py", Dossier + "/message1.eml", "texte"});
+    int statut = -1;
+    const std::string sortie = python.Tout(statut);
+    ASSERT_EQ(statut, 0) << sortie;
+    EXPECT_NE(sortie.find("defects: 0\n"), std::string::npos) << sortie;
+    // The body as a reader shows it, in JSON: its line ends, as Python gives them, written "\n".
+    const std::string texte = premiere + "<br>\\n" + cyrillique + "<br>\\n";
+    const size_t ligne = sortie.find("texte: ");
+    ASSERT_NE(ligne, std::string::npos) << sortie.substr(0, 2000);
+    EXPECT_NE(sortie.find(texte, ligne), std::string::npos) << sortie.substr(ligne, 3000);
+}
+
+TEST(CourrierAssistance, TheBodyShowsThePhoneInPairsAndTheMailKeepsItsLinesShort) {
     TCourrierAssistance c;
     c.InformationClient.NumeroClient = u"C-4711";
     c.InformationClient.VersionHebergee = true;
@@ -444,16 +481,23 @@ TEST(CourrierAssistance, TheBodyShowsThePhoneInPairsAndCutsLongLines) {
     EXPECT_EQ(c.Telephone(), u"0123456789");
     EXPECT_EQ(TCourrierAssistance::FormatageTelephonePourAffichage(u"0123"), u"0123        ");
     EXPECT_EQ(TCourrierAssistance::FormatageTelephonePourAffichage(u"            "), u"");
-    c.Description = {String(2000, u'a')};
+    c.Description = {String(2000, u'a'), String(1200, u'ж')};
     const std::string corps = ToUtf8(c.CorpsHtml());
+    EXPECT_NE(corps.find(std::string(2000, 'a') + "<br>\r\n"), std::string::npos) << "the line as it was typed";
     EXPECT_NE(corps.find("   <TR>\r\n      <TD>Ligne directe :</TD>\r\n      <TD><B>01 23 45 67 89 </B></TD>\r\n   </TR>\r\n"),
               std::string::npos);
     EXPECT_NE(corps.find("<TD>Référence client :</TD>\r\n      <TD><B>C-4711 (Hébergé)</B>"), std::string::npos);
     EXPECT_NE(corps.find("<TD><B>Durand &amp; fils</B>"), std::string::npos);
+    // The mail's lines, as they go to the server, stay within 998 octets.
+    TCourrierHtml courrier(u"----=_Separateur_42");
+    courrier.SetContenuHtml(c.CorpsHtml());
+    TypeParametresSmtp smtp = ParametresSmtpParDefaut();
+    smtp.AdresseExpediteur = u"admin@example.org";
+    const std::string mail = ToUtf8(courrier.EntetesEtContenu(smtp));
     size_t plusLongue = 0;
-    for (size_t debut = 0, fin; debut < corps.size(); debut = fin + 2) {
-        fin = corps.find("\r\n", debut);
-        if (fin == std::string::npos) fin = corps.size();
+    for (size_t debut = 0, fin; debut < mail.size(); debut = fin + 2) {
+        fin = mail.find("\r\n", debut);
+        if (fin == std::string::npos) fin = mail.size();
         plusLongue = std::max(plusLongue, fin - debut);
     }
     EXPECT_LE(plusLongue, 998u);

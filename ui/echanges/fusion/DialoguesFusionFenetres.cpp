@@ -10,6 +10,18 @@ bool TDialoguesFusionFenetres::ChoisirOptions(const TOptionsFusionProposees& AOp
 }
 
 void TDialoguesFusionFenetres::AfficherRapport(const TRapportFusion& ARapport) {
+    if (FRapportApres) {
+        FRapport = ARapport;
+        return;
+    }
     TFicheRapportFusion fiche(ARapport, FParent);
+    fiche.ShowModal();
+}
+
+void TDialoguesFusionFenetres::AfficherRapportGarde() {
+    if (!FRapport) return;
+    const TRapportFusion rapport = std::move(*FRapport);
+    FRapport.reset();
+    TFicheRapportFusion fiche(rapport, FParent);
     fiche.ShowModal();
 }

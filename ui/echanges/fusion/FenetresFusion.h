@@ -5,25 +5,33 @@
 
 #include "merge/DialoguesFusion.h"
 
+#include <optional>
+
 class QWidget;
 class TBaseXi;
 
-// The merge's forms over the skinned windows, installed for the length of a run.
+// The merge's forms over the skinned windows, installed for the length of a run. With
+// ARapportApres the report is kept while the run goes on under its wait window, and shown by
+// AfficherRapportGarde once that window is closed.
 class TDialoguesFusionFenetres : public IDialoguesFusion {
 public:
-    explicit TDialoguesFusionFenetres(QWidget* AParent = nullptr) : FParent(AParent) {}
+    explicit TDialoguesFusionFenetres(QWidget* AParent = nullptr, bool ARapportApres = false)
+        : FParent(AParent), FRapportApres(ARapportApres) {}
     bool ChoisirOptions(const TOptionsFusionProposees& AOptions, TChoixOptionsFusion& AChoix) override;
     void AfficherRapport(const TRapportFusion& ARapport) override;
+    void AfficherRapportGarde();
 
 private:
     QWidget* FParent;
+    bool FRapportApres;
+    std::optional<TRapportFusion> FRapport;
 };
 
 // The menu's command "merge a base file into the open base": the file chosen in the dialog
-// (named "DialogueFusionBase", filter "Bases TLX (*.Tlx)", on the open base's folder and name),
-// a structural-forecast base refused with its message, then the merge under the wait window
-// "Fusion en cours", the options and the report as the run asks for them. True when a merge
-// was launched.
+// (named "DialogueFusionBase", filter "Bases TLX (*.Tlx)", in the open base's folder), a
+// structural-forecast base or the open base itself refused with its message, then the merge
+// under the wait window "Fusion en cours", the options as the run asks for them, and its report
+// once the wait window is closed. True when a merge was launched.
 bool LancerFusionDeBase(QWidget* AParent = nullptr);
 
 // The menu's command "convert a base file into the open base": the file chosen in the dialog

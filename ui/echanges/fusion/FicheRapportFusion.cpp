@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -152,7 +153,21 @@ TFicheRapportFusion::TFicheRapportFusion(const TRapportFusion& R, QWidget* AOwne
     }
     LabelCoursNonImportes->setVisible(R.NbCoursCalendrierIncompatible != 0);
     LabelRelationSallesNonImportees->setVisible(R.FusionRelationSallesEnErreur);
-    autre->setVisible(!LabelCoursNonImportes->isHidden() || !LabelRelationSallesNonImportees->isHidden());
+    // What the mergers left out, each with why, in a list that scrolls.
+    LabelDonneesNonFusionnees = f::Label(QStringLiteral("Données non fusionnées :"), "LabelDonneesNonFusionnees", autre, true);
+    ListeDonneesNonFusionnees = new QPlainTextEdit(autre);
+    ListeDonneesNonFusionnees->setObjectName(QStringLiteral("ListeDonneesNonFusionnees"));
+    ListeDonneesNonFusionnees->setReadOnly(true);
+    ListeDonneesNonFusionnees->setFixedHeight(90);
+    QStringList lignes;
+    for (const String& d : R.DonneesNonFusionnees) lignes.append(QTexte(d));
+    ListeDonneesNonFusionnees->setPlainText(lignes.join(QLatin1Char('\n')));
+    la->addWidget(LabelDonneesNonFusionnees);
+    la->addWidget(ListeDonneesNonFusionnees);
+    LabelDonneesNonFusionnees->setVisible(!R.DonneesNonFusionnees.empty());
+    ListeDonneesNonFusionnees->setVisible(!R.DonneesNonFusionnees.empty());
+    autre->setVisible(!LabelCoursNonImportes->isHidden() || !LabelRelationSallesNonImportees->isHidden() ||
+                      !R.DonneesNonFusionnees.empty());
     colonne->addWidget(autre);
 
     auto* boutons = new QHBoxLayout;

@@ -1,7 +1,8 @@
 #pragma once
 // The report of a merge ("Rapport de fusion") or a conversion ("Rapport de conversion"): the
 // counts before, from the source and after, the after figure in red where it changed; for a
-// conversion the grid settings changed ("Aucune" when none); the mergers' two warnings.
+// conversion the grid settings changed ("Aucune" when none); the mergers' two warnings; the
+// articles they left out, each with why.
 
 #include "merge/DialoguesFusion.h"
 #include "ui/impression/FormeModale.h"
@@ -10,6 +11,7 @@
 
 class QGridLayout;
 class QLabel;
+class QPlainTextEdit;
 class TVqbsSkinButton;
 
 class TFicheRapportFusion : public TFormeArrondieModale {
@@ -30,6 +32,8 @@ public:
     QWidget* ListeDonnees;
     QLabel* LabelCoursNonImportes;
     QLabel* LabelRelationSallesNonImportees;
+    QLabel* LabelDonneesNonFusionnees;
+    QPlainTextEdit* ListeDonneesNonFusionnees; // one line per article left out, with why
     TVqbsSkinButton* BtnFermer;
 
 private:

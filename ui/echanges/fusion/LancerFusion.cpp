@@ -47,24 +47,24 @@ bool LancerFusionDeBase(QWidget* AParent) {
     dialogue.setFileMode(QFileDialog::ExistingFile);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setNameFilter(QTexte(rapport_fusion::RS_FiltreBases));
-    if (ouverte && !ouverte->NomFichier().empty()) {
-        const QFileInfo fichier(QTexte(ouverte->NomFichier()));
-        dialogue.setDirectory(fichier.absolutePath());
-        dialogue.selectFile(fichier.fileName());
-    }
+    // In the open base's folder, no file chosen: the open base itself is no source.
+    if (ouverte && !ouverte->NomFichier().empty())
+        dialogue.setDirectory(QFileInfo(QTexte(ouverte->NomFichier())).absolutePath());
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
     const String fichier = STexte(dialogue.selectedFiles().first());
     // Refused before anything opens (the run refuses it too, headless).
-    static const String structures = u".Str.Tlx";
-    if (fichier.size() >= structures.size() &&
-        SameText(StringView(fichier).substr(fichier.size() - structures.size()), structures)) {
-        MessageSimple(true, fusion_bases_tlx::RS_BaseStructures, u"", GMS_Erreur, {BMS_OK}, nullptr, false, true);
+    if (const String refus = RefusFichierFusion(fichier); !refus.empty()) {
+        MessageSimple(true, refus, u"", GMS_Erreur, {BMS_OK}, nullptr, false, true);
         return false;
     }
-    TDialoguesFusionFenetres fenetres(AParent);
-    TDialoguesInstalles installes(&fenetres);
-    TTachesSuspendues taches(ouverte ? ouverte->BaseXi() : nullptr);
-    ExecuterAvecPatience(rapport_fusion::RS_FusionEnCours, [&] { FusionnerBaseOuverte(fichier); });
+    TDialoguesFusionFenetres fenetres(AParent, true);
+    {
+        TDialoguesInstalles installes(&fenetres);
+        TTachesSuspendues taches(ouverte ? ouverte->BaseXi() : nullptr);
+        ExecuterAvecPatience(rapport_fusion::RS_FusionEnCours, [&] { FusionnerBaseOuverte(fichier); });
+    }
+    // The wait window is closed: the report comes alone.
+    fenetres.AfficherRapportGarde();
     return true;
 }
 
@@ -117,11 +117,14 @@ bool LancerConversionDeBase(QWidget* AParent) {
 
 bool ConvertirSousPatience(QWidget* AParent, TBaseXi* ABase, const String& AFichier, double ACoefficient,
                            int ASequencesDebut) {
-    TDialoguesFusionFenetres fenetres(AParent);
-    TDialoguesInstalles installes(&fenetres);
-    TTachesSuspendues taches(ABase);
+    TDialoguesFusionFenetres fenetres(AParent, true);
     bool convertie = false;
-    ExecuterAvecPatience(rapport_fusion::RS_ConversionEnCours,
-                         [&] { convertie = ConvertirBaseOuverte(AFichier, ACoefficient, ASequencesDebut); });
+    {
+        TDialoguesInstalles installes(&fenetres);
+        TTachesSuspendues taches(ABase);
+        ExecuterAvecPatience(rapport_fusion::RS_ConversionEnCours,
+                             [&] { convertie = ConvertirBaseOuverte(AFichier, ACoefficient, ASequencesDebut); });
+    }
+    fenetres.AfficherRapportGarde();
     return convertie;
 }

@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace fiche_new_import {
 
@@ -43,11 +44,12 @@ QLabel* Label(const QString& ATexte, const char* ANom, QWidget* AParent, bool AG
     return l;
 }
 
+// At least 90 pixels, and as wide as its caption needs.
 TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, QWidget* AParent) {
     auto* b = new TVqbsSkinButton(AParent);
     b->setObjectName(QString::fromLatin1(ANom));
     b->SetCaption(ACaption);
-    b->setMinimumWidth(90);
+    b->setMinimumWidth(std::max(90, QFontMetrics(b->font()).horizontalAdvance(ACaption) + 24));
     return b;
 }
 
@@ -334,6 +336,8 @@ bool TFicheNewImport::ChoisirFichier() {
 }
 
 void TFicheNewImport::BtnImporterClick() {
+    // The report names the file imported (a clipboard's text has none).
+    if (TViewImportExportTable* table = FViewBase->ViewTable(); table && !FDepuisPressePapier) table->FNomFichier = FNomFichier;
     const TResultatImportTexte r =
         ExecuterImportTexte(FViewSimulation.get(), FViewBase.get(), FSelection->GetCorrespondance(), FTexteClipboard);
     if (!r.Lance) return;

@@ -1,6 +1,7 @@
 #include "ui/echanges/importtexte/FicheRapportDetaille.h"
 
 #include "exchange/framework/ChampsStandards.h"
+#include "exchange/framework/SimulationImport.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
@@ -27,28 +28,29 @@
 
 namespace frame_rapport_detaille {
 
-// The tabs' captions by the main entity's code, kinds 0 to 5, for one line and for several.
+// The tabs' captions by the main entity's code, kinds 0 to 5, for one line and for several,
+// each agreeing with its noun.
 struct TypeTexteOngletParEntite {
     const char16_t* Code;
     const char16_t* Textes[6];
 };
 const TypeTexteOngletParEntite cSingulier[] = {
     {u"Matiere", {u"Nouvelle matière créée", u"Matière importée après correction", u"Matière modifiée", u"Matière supprimée", u"Matière refusée", u"Matière déjà présente"}},
-    {u"Professeur", {u"Nouveau professeur créé", u"Professeur importé après correction", u"Professeur modifiée", u"Professeur supprimé", u"Professeur refusé", u"Professeur déjà présent"}},
-    {u"Eleve", {u"Nouveau élève créé", u"Elève importé après correction", u"Elève modifiée", u"Elève supprimé", u"Elève refusé", u"Elève déjà présent"}},
+    {u"Professeur", {u"Nouveau professeur créé", u"Professeur importé après correction", u"Professeur modifié", u"Professeur supprimé", u"Professeur refusé", u"Professeur déjà présent"}},
+    {u"Eleve", {u"Nouvel élève créé", u"Elève importé après correction", u"Elève modifié", u"Elève supprimé", u"Elève refusé", u"Elève déjà présent"}},
     {u"Classe", {u"Nouvelle classe créée", u"Classe importée après correction", u"Classe modifiée", u"Classe supprimée", u"Classe refusée", u"Classe déjà présente"}},
     {u"Salle", {u"Nouvelle salle créée", u"Salle importée après correction", u"Salle modifiée", u"Salle supprimée", u"Salle refusée", u"Salle déjà présente"}},
-    {u"Cours", {u"Nouveau cours créé", u"Cours importé après correction", u"Cours modifiée", u"Cours supprimé", u"Cours refusé", u"Cours déjà présent"}},
-    {u"MEF", {u"Nouveau MEF créé", u"MEF importé après correction", u"MEF modifiée", u"MEF supprimé", u"MEF refusé", u"MEF déjà présent"}},
+    {u"Cours", {u"Nouveau cours créé", u"Cours importé après correction", u"Cours modifié", u"Cours supprimé", u"Cours refusé", u"Cours déjà présent"}},
+    {u"MEF", {u"Nouveau MEF créé", u"MEF importé après correction", u"MEF modifié", u"MEF supprimé", u"MEF refusé", u"MEF déjà présent"}},
 };
 const TypeTexteOngletParEntite cPluriel[] = {
-    {u"Matiere", {u"Nouvelles matières créées", u"Matières importées après correction", u"Matières modifiées", u"Matières supprimées", u"Matières refusées", u"Matières déjà presentes"}},
-    {u"Professeur", {u"Nouveaux professeurs créées", u"Professeurs importés après correction", u"Professeurs modifiés", u"Professeurs supprimés", u"Professeurs refusés", u"Professeurs déjà presents"}},
-    {u"Eleve", {u"Nouveaux élèves créées", u"Elèves importés après correction", u"Elèves modifiés", u"Elèves supprimés", u"Elèves refusés", u"Elèves déjà presents"}},
-    {u"Classe", {u"Nouvelles classes créées", u"Classes importées après correction", u"Classes modifiées", u"Classes supprimées", u"Classes refusées", u"Classes déjà presentes"}},
-    {u"Salle", {u"Nouvelles salles créées", u"Salles importées après correction", u"Salles modifiées", u"Salles supprimées", u"Salles refusées", u"Salles déjà presentes"}},
-    {u"Cours", {u"Nouveaux cours créées", u"Cours importés après correction", u"Cours modifiés", u"Cours supprimés", u"Cours refusés", u"Cours déjà presents"}},
-    {u"MEF", {u"Nouveaux MEF créées", u"MEF importés après correction", u"MEF modifiés", u"MEF supprimés", u"MEF refusés", u"MEF déjà presents"}},
+    {u"Matiere", {u"Nouvelles matières créées", u"Matières importées après correction", u"Matières modifiées", u"Matières supprimées", u"Matières refusées", u"Matières déjà présentes"}},
+    {u"Professeur", {u"Nouveaux professeurs créés", u"Professeurs importés après correction", u"Professeurs modifiés", u"Professeurs supprimés", u"Professeurs refusés", u"Professeurs déjà présents"}},
+    {u"Eleve", {u"Nouveaux élèves créés", u"Elèves importés après correction", u"Elèves modifiés", u"Elèves supprimés", u"Elèves refusés", u"Elèves déjà présents"}},
+    {u"Classe", {u"Nouvelles classes créées", u"Classes importées après correction", u"Classes modifiées", u"Classes supprimées", u"Classes refusées", u"Classes déjà présentes"}},
+    {u"Salle", {u"Nouvelles salles créées", u"Salles importées après correction", u"Salles modifiées", u"Salles supprimées", u"Salles refusées", u"Salles déjà présentes"}},
+    {u"Cours", {u"Nouveaux cours créés", u"Cours importés après correction", u"Cours modifiés", u"Cours supprimés", u"Cours refusés", u"Cours déjà présents"}},
+    {u"MEF", {u"Nouveaux MEF créés", u"MEF importés après correction", u"MEF modifiés", u"MEF supprimés", u"MEF refusés", u"MEF déjà présents"}},
 };
 
 String Caption(const String& ACode, int AGenre, int32_t ANombre) {
@@ -452,8 +454,11 @@ TFicheRapportDetaille::TFicheRapportDetaille(TRapportDetaille* ARapport, QWidget
     QFont gras = NomFichier->font();
     gras.setBold(true);
     NomFichier->setFont(gras);
+    // The clipboard's text has no file: its report says so; a file's names it.
     const String source = ARapport ? ARapport->GetNomFichierSource() : String();
-    if (source.empty()) {
+    const bool pressePapier =
+        ARapport && (ARapport->GetOrigineSource() == tsiClipboard || source == rapport_messages::RS_CopierColler);
+    if (!ARapport || pressePapier) {
         libelle->setText(ARapport ? QStringLiteral("Données importées par Copier/Coller")
                                   : QStringLiteral("Aucun fichier rapport pour cet import"));
         NomFichier->hide();

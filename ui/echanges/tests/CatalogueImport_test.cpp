@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -139,6 +140,46 @@ TEST(CatalogueImport, TheRunningUsersRightsOfferRoomsCoursesAndTeachersSecrets) 
         EXPECT_EQ(std::count(noms.begin(), noms.end(), "Cours"), tous ? 1 : 0);
         EXPECT_EQ(AvecColonne(*vue, u"LOGIN"), tous);
         EXPECT_EQ(AvecColonne(*vue, u"MDP"), tous);
+    }
+}
+
+// The kinds a user is offered, by his functional rights as the user base gives them: the super
+// user (the server's console) and an administrators' group every kind; a modification group's
+// defaults all but the pupils; nobody logged in none of the three rights.
+TEST(CatalogueImport, TheKindsOfferedFollowTheRealRightsOfEachKindOfUser) {
+    TBaseEcoleServicesEssai b;
+    b.Base()->ParametresConfiguration()->SetGestionParEleves(true);
+    InstallerDroitDeTlx();
+    struct TRetrait {
+        ~TRetrait() { DonnerTousLesDroits(false); }
+    } retrait;
+    const auto profil = [](TypeGenreAutorisation AAutorisation, TypeStatutConnection AStatut) {
+        return [=] {
+            TypeDroitsFonctionnelsTlx d;
+            d.RemplirParDefaut(AAutorisation);
+            TypeLoginChiffre login;
+            login.DeChaine(u"anne");
+            GetDroitDeTlx()->Initialiser(AStatut, d, login, nullptr, 0, {}, 0, 0);
+        };
+    };
+    const struct {
+        const char* Cas;
+        std::function<void()> Connecter;
+        std::vector<std::string> Noms;
+    } cas[] = {
+        {"the super user", [] { InitialiserDroitsSuperUtilisateurLocal(*GetDroitDeTlx()); },
+         {"Matieres", "Enseignants", "Classes", "Salles", "Cours", "MEF", "Etudiants", "Planning"}},
+        {"an administrators' group", profil(GA_Admin, AutoriseModif),
+         {"Matieres", "Enseignants", "Classes", "Salles", "Cours", "MEF", "Etudiants", "Planning"}},
+        {"a modification group, without the pupils' right", profil(GA_Modif, AutoriseModif),
+         {"Matieres", "Enseignants", "Classes", "Salles", "Cours", "MEF", "Planning"}},
+        {"nobody logged in", [] { DonnerTousLesDroits(false); }, {"Matieres", "Enseignants", "Classes", "MEF", "Planning"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        c.Connecter();
+        auto vue = TViewImportExportBase::Creer<TViewImportBaseTlx>(tsiTexteAvecSeparateur, b.Base());
+        EXPECT_EQ(Noms(*vue), c.Noms);
     }
 }
 

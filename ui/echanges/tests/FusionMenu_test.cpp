@@ -16,6 +16,11 @@
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "storedtables/tests/BasesConseilsEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
@@ -146,6 +151,7 @@ TEST_F(FusionMenuServeur, DifferingYearsMergeTheTickedSessionsAndAClientReceives
     EXPECT_EQ(r.DossierDialogue, B.Dossier.Chemin) << "the open base's folder";
     EXPECT_EQ(r.FiltreDialogue, "Bases TLX (*.Tlx)");
     EXPECT_TRUE(r.TextesPatience.count("Fusion en cours"));
+    EXPECT_FALSE(r.PatienceAuRapport) << "the wait window closes before the report opens";
     ASSERT_EQ(r.RencontresProposees.size(), 2u);
     EXPECT_FALSE(r.FusionnerAvantCoche) << "differing years are confirmed first";
     EXPECT_EQ(r.AjouterCours.find("Ajouter les cours de la base ecole.tlx dans la base college (du "), 0u) << r.AjouterCours;
@@ -210,6 +216,66 @@ TEST_F(FusionMenuServeur, AStructuresBaseOrNoFileChosenOpensNothing) {
     }
     EXPECT_FALSE(PiloterFusion({}).Lancee) << "the dialog cancelled";
     EXPECT_TRUE(Journal(B.Base()).empty());
+}
+
+// The open base itself is refused at once, before any wait window or anything opens.
+TEST_F(FusionMenuServeur, TheOpenBaseItselfIsRefusedBeforeAnythingOpens) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    const TResultatPiloteFusion r = PiloterFusion({.Fichier = ToUtf8(B.Couple.Net->NomFichier())});
+    EXPECT_FALSE(r.Lancee);
+    ASSERT_EQ(r.Vues.size(), 2u);
+    EXPECT_EQ(r.Vues[1].rfind("boîte: ", 0), 0u) << r.Vues[1];
+    EXPECT_NE(std::find(r.Messages.begin(), r.Messages.end(), ToUtf8(fusion_bases_tlx::RS_BaseOuverte)), r.Messages.end());
+    EXPECT_TRUE(r.TextesPatience.empty());
+    EXPECT_TRUE(Journal(B.Base()).empty());
+}
+
+namespace essai_fusion_menu {
+uint32_t ClasseFusionEssai(TBaseXiBrv* B, const String& ANom) {
+    TypeContraintesClasse contraintes;
+    B->XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+    TypeClasse c;
+    B->XiClasse()->RemplirArticleDefaut(c);
+    c.Nom = ANom;
+    c.NumeroContraintes = B->XiContraintesClasse()->CreerArticle(contraintes);
+    return B->XiClasse()->CreerArticle(c);
+}
+// The pupil in the class over the whole year.
+void InscrireFusionEssai(TBaseXiBrv* B, uint32_t AEleve, uint32_t AClasse) {
+    TypeRelationRessourceEleve l{};
+    B->XiRelationRessourceEleve()->RemplirArticleDefaut(l);
+    l.GenreRessource = Classe;
+    l.NumeroRessource = AClasse;
+    l.NumeroEleve = AEleve;
+    B->ParametresAnnee()->DatesDuDomaine(CDomainePlein, l.DateDebut, l.DateFin);
+    B->XiRelationRessourceEleve()->CreerArticle(l);
+}
+} // namespace essai_fusion_menu
+
+// A class membership the destination refuses (the pupil is in another class on those dates) is
+// named in the report with why; the message that follows the run points to the report.
+TEST_F(FusionMenuServeur, AMembershipTheDestinationRefusesIsNamedInTheReportWithWhy) {
+    TBaseBrvFusionEssai source;
+    InscrireFusionEssai(source.Base(), conseils_essai::Eleve(*source.Base(), u"Bob"),
+                        ClasseFusionEssai(source.Base(), u"3A"));
+    source.Couple.Enregistrer();
+    source.Couple.Net->Fermer(false);
+    InscrireFusionEssai(B.Base(), conseils_essai::Eleve(*B.Base(), u"Bob"), ClasseFusionEssai(B.Base(), u"3B"));
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    const TResultatPiloteFusion r = PiloterFusion({.Fichier = ToUtf8(source.Dossier.Nom("ecole.tlx"))});
+    ASSERT_TRUE(r.Lancee);
+    ASSERT_NE(std::find(r.Vues.begin(), r.Vues.end(), "FicheRapportFusion"), r.Vues.end());
+    EXPECT_NE(r.DonneesNonFusionnees.find("l'inscription de Bob à la classe 3A du "), std::string::npos)
+        << r.DonneesNonFusionnees;
+    EXPECT_NE(r.DonneesNonFusionnees.find(" : l'élève est déjà dans la classe 3B sur ces dates"), std::string::npos)
+        << r.DonneesNonFusionnees;
+    EXPECT_NE(std::find(r.Messages.begin(), r.Messages.end(),
+                        ToUtf8(fusion_bases_tlx::RS_DonneesNonFusionneesVoirRapport)),
+              r.Messages.end());
+    EXPECT_EQ(std::find(r.Messages.begin(), r.Messages.end(), ToUtf8(fusion_bases_tlx::RS_DoublonsNonFusionnes)),
+              r.Messages.end())
+        << "no duplicate was the reason";
+    EXPECT_FALSE(r.PatienceAuRapport);
 }
 
 namespace essai_fusion_menu {

@@ -77,7 +77,9 @@ TEST_F(ImportTexteMenu, TheDetailedReportCountsItsLinesAndExplainsARefusal) {
         PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "CODE"}, {1, "LIBELLE"}}, .VoirRapport = true});
     ASSERT_TRUE(r.Montree);
     EXPECT_EQ(r.Notice, "Certaines données n'ont pas pu être importées");
+    EXPECT_TRUE(r.BoutonRapportEntier) << "the notice's button shows its whole caption";
     ASSERT_NE(std::find(r.Vues.begin(), r.Vues.end(), "FicheRapportDetaille"), r.Vues.end());
+    EXPECT_EQ(r.SourceRapport, "Fichier importé : matieres.txt");
     EXPECT_EQ(r.Onglets, (std::vector<std::string>{"Nouvelles matières créées (2)", "Matière refusée (1)"}));
     EXPECT_EQ(r.TitreExplication, "Ligne entière non importée :") << r.TexteExplication;
     EXPECT_FALSE(r.TexteExplication.empty());
@@ -87,11 +89,27 @@ TEST_F(ImportTexteMenu, TheDetailedReportCountsItsLinesAndExplainsARefusal) {
 
 TEST_F(ImportTexteMenu, TheClipboardsTextIsImportedWithoutAFile) {
     TOuvertureFusionEssai ouverture(B.Couple.Net.get());
-    const TResultatPiloteImportTexte r =
-        PiloterImportTexte({.PressePapier = true, .Texte = "Musique;MUS\r\n", .Colonnes = {{0, "LIBELLE"}}});
+    const TResultatPiloteImportTexte r = PiloterImportTexte(
+        {.PressePapier = true, .Texte = "Musique;MUS\r\n", .Colonnes = {{0, "LIBELLE"}}, .VoirRapport = true});
     ASSERT_TRUE(r.Montree);
-    EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheNewImport", "FicheTlxVoirRapport"}));
+    EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheNewImport", "FicheTlxVoirRapport", "FicheRapportDetaille"}));
+    EXPECT_EQ(r.SourceRapport, "Données importées par Copier/Coller");
     EXPECT_TRUE(AvecMatiere(B.Base(), u"Musique"));
+}
+
+// The report's tabs agree with their nouns: teachers created, then the same teachers already
+// there when the file is imported again.
+TEST_F(ImportTexteMenu, TheReportsTabsAgreeWithTheirNouns) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    const std::string fichier = B.Dossier.Chemin + "/professeurs.txt";
+    std::ofstream(fichier) << "LEFEVRE;Hélène\r\nPETIT;Marc\r\n";
+    for (const char* attendu : {"Nouveaux professeurs créés (2)", "Professeurs déjà présents (2)"}) {
+        SCOPED_TRACE(attendu);
+        const TResultatPiloteImportTexte r = PiloterImportTexte(
+            {.Fichier = fichier, .Colonnes = {{0, "NOM"}, {1, "PRENOM"}}, .VoirRapport = true, .Type = "Professeurs"});
+        ASSERT_TRUE(r.Montree);
+        EXPECT_EQ(r.Onglets, std::vector<std::string>{attendu});
+    }
 }
 
 // The planning kind in its own frame: the subject and the teacher, then one column per sequence

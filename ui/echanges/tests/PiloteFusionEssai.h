@@ -29,6 +29,8 @@ struct TResultatPiloteFusion {
     std::vector<std::string> LignesRapport;
     std::vector<std::string> LignesRouges;
     std::vector<std::string> Messages; // the boxes' texts
+    bool PatienceAuRapport = false;    // a wait window still showed when the report did
+    std::string DonneesNonFusionnees;  // the report's list of what was left out
     std::vector<std::string> Modifications; // a conversion report's details shown
 };
 

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -80,6 +81,10 @@ protected:
             });
         } else if (auto* rapport = dynamic_cast<TFicheRapportFusion*>(w)) {
             R.Vues.push_back(rapport->objectName().toStdString());
+            for (QWidget* fenetre : QApplication::topLevelWidgets())
+                if (dynamic_cast<TFichePatience*>(fenetre) && fenetre->isVisible()) R.PatienceAuRapport = true;
+            if (!rapport->ListeDonneesNonFusionnees->isHidden())
+                R.DonneesNonFusionnees = rapport->ListeDonneesNonFusionnees->toPlainText().toStdString();
             for (QWidget* m : rapport->PanelsModifications)
                 if (!m->isHidden()) R.Modifications.push_back(static_cast<QLabel*>(m)->text().toStdString());
             for (int l = 1; l < rapport->NombreLignes(); ++l) {

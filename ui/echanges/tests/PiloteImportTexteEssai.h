@@ -32,7 +32,11 @@ struct TResultatPiloteImportTexte {
     bool ImporterActifAvant = true;          // "Importer" enabled before the mapping
     bool ImporterActifApres = false;
     std::string Notice;                      // the end notice's line
-    // The detailed report's tabs, and the explanation of the first cell of its refused lines.
+    // Whether the notice's "Voir le rapport détaillé" is as wide as its caption needs.
+    bool BoutonRapportEntier = false;
+    // The detailed report's source line ("Fichier importé :" and the file, or the clipboard's
+    // words), its tabs, and the explanation of the first cell of its refused lines.
+    std::string SourceRapport;
     std::vector<std::string> Onglets;
     std::string TitreExplication, TexteExplication;
 };

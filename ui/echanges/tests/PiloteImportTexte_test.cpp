@@ -95,8 +95,12 @@ protected:
             R.Notice = n->LblLigne2->text().toStdString();
             const bool voir = FReponses.VoirRapport && !FVu;
             FVu = FVu || voir;
-            PlusTard(garde, [voir](QWidget* W) {
+            TResultatPiloteImportTexte* r = &R;
+            PlusTard(garde, [voir, r](QWidget* W) {
                 auto* notice = static_cast<TFicheTlxVoirRapport*>(W);
+                TVqbsSkinButton* bouton = notice->BtnVoirLeRapport;
+                r->BoutonRapportEntier =
+                    bouton->width() >= QFontMetrics(bouton->font()).horizontalAdvance(bouton->text()) + 8;
                 if (voir) Cliquer(notice->BtnVoirLeRapport);
                 Cliquer(notice->BtnFermer);
             });
@@ -105,6 +109,9 @@ protected:
             TResultatPiloteImportTexte* r = &R;
             PlusTard(garde, [r](QWidget* W) {
                 auto* fiche = static_cast<TFicheRapportDetaille*>(W);
+                if (auto* libelle = fiche->findChild<QLabel*>(QStringLiteral("LblNomFichier")))
+                    r->SourceRapport = libelle->text().toStdString();
+                if (!fiche->NomFichier->isHidden()) r->SourceRapport += " " + fiche->NomFichier->text().toStdString();
                 TFrameRapportDetailleTlx* frame = fiche->Frame;
                 for (int i = 0; i < frame->PageControl->count(); ++i)
                     r->Onglets.push_back(frame->PageControl->tabText(i).toStdString());

@@ -26,7 +26,7 @@
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "tables/common/ServicesBase.h"
 #include "ui/administration/VerrouillageAdmin.h"
-#include "ui/module/ChargeurModuleFenetres.h"
+#include "host/ChargeurModuleFenetres.h"
 #include "users/BasesUtilisateursTlx.h"
 #include "users/GestionBaseUtilisateurs.h"
 #include "users/ServicesBaseUtilisateurs.h"
@@ -142,7 +142,7 @@ class FenetrePilotage : public testing::Test {
 public:
     void SetUp() override {
         std::string erreur;
-        Module = ChargerModuleFenetres(erreur);
+        Module = ChargerModuleFenetres(TLX_DOSSIER_FENETRES, erreur);
         ASSERT_TRUE(Module) << erreur;
         Dossier = fs::temp_directory_path() / ("tlx-fenetre-pilotage-" + std::to_string(getpid()));
         fs::remove_all(Dossier);

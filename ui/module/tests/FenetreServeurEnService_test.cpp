@@ -27,7 +27,7 @@
 #include "tables/common/ServicesBase.h"
 #include "transport/Serveur.h"
 #include "transport/invocation/Interlocuteurs.h"
-#include "ui/module/ChargeurModuleFenetres.h"
+#include "host/ChargeurModuleFenetres.h"
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
@@ -103,7 +103,7 @@ class FenetreServeurEnService : public testing::Test {
 public:
     void SetUp() override {
         std::string erreur;
-        Module = ChargerModuleFenetres(erreur);
+        Module = ChargerModuleFenetres(TLX_DOSSIER_FENETRES, erreur);
         ASSERT_TRUE(Module) << erreur;
         Dossier = fs::temp_directory_path() / ("tlx-fenetre-serveur-" + std::to_string(getpid()));
         fs::remove_all(Dossier);
@@ -159,6 +159,11 @@ public:
         fs::remove_all(Dossier);
     }
 
+    // A test's body, run once the window's start-up sequence has run (at the loop's first turn
+    // after its first show).
+    static void PosterApresDemarrage(std::function<void()> ACorps) {
+        TApplicationQt::Poster([ACorps = std::move(ACorps)]() mutable { TApplicationQt::Poster(std::move(ACorps)); });
+    }
     TClientServeurEssai& NouveauClient() {
         Clients.push_back(std::make_unique<TClientServeurEssai>(PortTcp));
         return *Clients.back();
@@ -224,7 +229,7 @@ TEST_F(FenetreServeurEnService, TheWindowPutsTheStartBaseInServiceAndItsButtonTa
     auto application = CreerApplication<TApplicationServeurTlx>();
     application->FOnIdleSupplementaire = {};
     bool parcouru = false;
-    TApplicationQt::Poster([&] {
+    PosterApresDemarrage([&] {
         QWidget* fenetre = FenetrePrincipale();
         TFermeture fermeture{this, fenetre};
         ASSERT_TRUE(fenetre);
@@ -299,7 +304,7 @@ TEST_F(FenetreServeurEnService, AVerificationOfTheBaseInServiceShowsTheWaitScree
     auto application = CreerApplication<TApplicationServeurTlx>();
     application->FOnIdleSupplementaire = {};
     bool parcouru = false;
-    TApplicationQt::Poster([&] {
+    PosterApresDemarrage([&] {
         QWidget* fenetre = FenetrePrincipale();
         TFermeture fermeture{this, fenetre};
         ASSERT_TRUE(fenetre);
@@ -456,7 +461,7 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
     const QString nouvelle = QString::fromStdString((Dossier / "Nouvelle.tlx").string());
     const QString autre = QString::fromStdString((Dossier / "Autre.tlx").string());
     const QString sauvee = QString::fromStdString((Dossier / "Sauvee.tlx").string());
-    TApplicationQt::Poster([&] {
+    PosterApresDemarrage([&] {
         QWidget* fenetre = FenetrePrincipale();
         struct TFermeture {
             FenetreServeurEnService* Essai;
@@ -542,7 +547,7 @@ TEST_F(FenetreServeurMenus, TheBaseAboutBoxSendsItsCommentToTheBaseAndCanComeBef
     application->FOnIdleSupplementaire = {};
     bool parcouru = false;
     const QString sauvee = QString::fromStdString((Dossier / "AvecCommentaire.tlx").string());
-    TApplicationQt::Poster([&] {
+    PosterApresDemarrage([&] {
         QWidget* fenetre = FenetrePrincipale();
         TFermeture fermeture{this, fenetre};
         ASSERT_TRUE(fenetre);
@@ -644,7 +649,7 @@ TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerif
     application->FOnIdleSupplementaire = {};
     bool parcouru = false;
     const QString autre = QString::fromStdString((Dossier / "Autre.tlx").string());
-    TApplicationQt::Poster([&] {
+    PosterApresDemarrage([&] {
         QWidget* fenetre = FenetrePrincipale();
         TFermeture fermeture{this, fenetre};
         ASSERT_TRUE(fenetre);
@@ -875,7 +880,7 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
     DeclarerApplicationCourante(application.get());
     application->FOnIdleSupplementaire = {};
     bool parcouru = false;
-    TApplicationQt::Poster([&] {
+    PosterApresDemarrage([&] {
         QWidget* fenetre = FenetrePrincipale();
         TFermeture fermeture{this, fenetre};
         ASSERT_TRUE(fenetre);
@@ -956,7 +961,7 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
     DeclarerApplicationCourante(application.get());
     application->FOnIdleSupplementaire = {};
     bool parcouru = false;
-    TApplicationQt::Poster([&] {
+    PosterApresDemarrage([&] {
         QWidget* fenetre = FenetrePrincipale();
         TFermeture fermeture{this, fenetre};
         ASSERT_TRUE(fenetre);
@@ -1004,7 +1009,7 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
     DeclarerApplicationCourante(application.get());
     application->FOnIdleSupplementaire = {};
     bool parcouru = false;
-    TApplicationQt::Poster([&] {
+    PosterApresDemarrage([&] {
         QWidget* fenetre = FenetrePrincipale();
         TFermeture fermeture{this, fenetre};
         ASSERT_TRUE(fenetre);
@@ -1068,7 +1073,7 @@ TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass
     DeclarerApplicationCourante(application.get());
     application->FOnIdleSupplementaire = {};
     bool parcouru = false;
-    TApplicationQt::Poster([&] {
+    PosterApresDemarrage([&] {
         QWidget* fenetre = FenetrePrincipale();
         TFermeture fermeture{this, fenetre};
         ASSERT_TRUE(fenetre);
@@ -1218,7 +1223,7 @@ TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCourse
     bool parcouru = false;
     const QString sauvee = QString::fromStdString((Dossier / "Horaires.tlx").string());
     const QString convertie = QString::fromStdString((Dossier / "Convertie.tlx").string());
-    TApplicationQt::Poster([&] {
+    PosterApresDemarrage([&] {
         QWidget* fenetre = FenetrePrincipale();
         TFermeture fermeture{this, fenetre};
         ASSERT_TRUE(fenetre);

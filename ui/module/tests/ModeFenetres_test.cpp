@@ -8,7 +8,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/GestionSkin.h"
-#include "ui/module/ChargeurModuleFenetres.h"
+#include "host/ChargeurModuleFenetres.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -30,7 +30,7 @@ protected:
     static void SetUpTestSuite() {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         std::string erreur;
-        g_module = ChargerModuleFenetres(erreur);
+        g_module = ChargerModuleFenetres(TLX_DOSSIER_FENETRES, erreur);
         ASSERT_TRUE(g_module) << erreur;
     }
     void SetUp() override {

@@ -6,7 +6,7 @@
 #include "ui/administration/MotDePasseSuperUtilisateur.h"
 #include "ui/branchement/PagesServeurPrincipal.h"
 #include "ui/controls/ChainesQt.h"
-#include "ui/module/AdministrationServeur.h"
+#include "server/miseenservice/AdministrationServeur.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/utilisateurs/DialoguesMotDePasse.h"

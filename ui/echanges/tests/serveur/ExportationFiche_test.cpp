@@ -6,15 +6,19 @@
 
 #include "ui/echanges/tests/serveur/PiloteExportationEssai.h"
 
+#include "exchange/exports/ClesPartenaires.h"
 #include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/ExportationVarenta.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
+#include "exchange/exports/tests/ClesPartenairesEssai.h"
 #include "foundation/registry/Registre.h"
 #include "foundation/xml/DocumentXML.h"
 #include "host/ApplicationQt.h"
+#include "host/CablageServeur.h"
 #include "host/PreferencesSession.h"
 #include "host/tests/ServeurEssai.h"
 #include "exchange/exports/ExportDBF.h"
+#include "server/application/PersistanceParametresApplicatif.h"
 #include "server/core/ServicesInvocables.h"
 #include "services/people/ServiceEtablissementBase.h"
 #include "storedtables/tests/BaseBrvEssai.h"
@@ -35,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <optional>
 
 using namespace essai_tables_export;
@@ -79,8 +84,20 @@ protected:
         SetNumeroBaseCourante(0);
         RacineAvant = TExportationVarenta::RacineExports;
         TExportationVarenta::RacineExports = FromUtf8(Racine.Chemin().string());
-        for (TypeSocleEntPartenaire p : {TSEP_VELTRANE, TSEP_VARENTA, TSEP_RENNES})
-            DefinirClePartenaire(p, essai_flux_crypte::Cle().Publique.Exposant, essai_flux_crypte::Cle().Publique.Modulo);
+        // The recipients' public keys as the server's start reads them: PEM files that its
+        // settings name (the test's key standing for each).
+        Racine.Ecrire("cle.pem", essai_cles_partenaires::PemPublique(essai_flux_crypte::Cle().Cle));
+        std::string cles;
+        for (const char* nom : {"VELTRANE", "VARENTA", "AC-RENNES"})
+            cles += std::string("<") + nom + ">" + (Racine.Chemin() / "cle.pem").string() + "</" + nom + ">";
+        Racine.Ecrire("tlxserveur.xcfg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"1.0\">"
+                                         "<ClesPartenaires>" + cles + "</ClesPartenaires></ROOT>");
+        ::chmod((Racine.Chemin() / "tlxserveur.xcfg").c_str(), 0600);
+        ComPtr<TPersistanceParametresApplicatif> reglages(
+            new TPersistanceParametresApplicatif(FromUtf8((Racine.Chemin() / "tlxserveur.xcfg").string()), nullptr));
+        TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, reglages.get());
+        CablerServeur(ECS_ParametresExports);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
         // The user's preferences in a folder of the test's.
         DefinirDossierRegistre(FromUtf8((Racine.Chemin() / "registre").string()));
         DefinirClefPreferences(u"TLX Essai Export", 22, 0);
@@ -175,8 +192,8 @@ TEST_F(ExportationFiche, TheDialogsRunWritesWhatTheHeadlessExportWrites) {
     ASSERT_TRUE(d.FicheVue);
     EXPECT_TRUE(d.Resultat);
     EXPECT_EQ(d.Titre, u"Export vers VARENTA");
-    EXPECT_EQ(d.Cible, FromUtf8(fs::path(ToUtf8(Couple.Net->NomFichier())).parent_path().string() + "/"))
-        << "the base's folder without a preference";
+    EXPECT_EQ(d.Cible, TExportationVarenta::RacineExports + u"/")
+        << "without a preference, the exports root: the base's folder lies outside it";
     EXPECT_EQ(d.Statuts, u"       Exporter le cours et créer le service de notation correspondant (1/1),\n"
                          u"       Exporter le cours uniquement pour l'emploi du temps (0/1),\n"
                          u"       - Créer uniquement le service de notation correspondant (0/1),\n"
@@ -235,7 +252,8 @@ TEST_F(ExportationFiche, AFolderOutsideTheExportsRootOrACancelWritesNothing) {
     const TDeroulementExportation d = ExporterDepuisFiche(Couple.BaseXi.get(), {{cible}});
     EXPECT_FALSE(d.Resultat);
     EXPECT_EQ(d.Messages, std::vector<String>{String(cTitre) + u"Le dossier d'export " + cible +
-                                              u" n'est pas sous le dossier des exports autorisé."});
+                                              u" n'est pas sous le dossier des exports autorisé (" +
+                                              TExportationVarenta::RacineExports + u")."});
     EXPECT_TRUE(Fichiers(dehors.Chemin()).empty());
 
     const TDeroulementExportation annule = ExporterDepuisFiche(Couple.BaseXi.get(), {});
@@ -243,6 +261,16 @@ TEST_F(ExportationFiche, AFolderOutsideTheExportsRootOrACancelWritesNothing) {
     EXPECT_FALSE(annule.Resultat);
     EXPECT_TRUE(annule.Messages.empty());
     EXPECT_TRUE(annule.Patiences.empty());
+    EXPECT_TRUE(Fichiers(Racine.Chemin() / "fiche").empty());
+}
+
+// Without the marks product's key the container cannot be enciphered: the run says which key
+// the settings lack and writes nothing.
+TEST_F(ExportationFiche, WithoutTheRecipientsKeyTheRunSaysSoAndWritesNothing) {
+    DefinirClePartenaire(TSEP_VARENTA, {}, {});
+    const TDeroulementExportation d = ExporterDepuisFiche(Couple.BaseXi.get(), {{Dossier("fiche")}});
+    EXPECT_FALSE(d.Resultat);
+    EXPECT_EQ(d.Messages, std::vector<String>{String(cTitre) + Format(SClePartenaireAbsente, u"VARENTA", u"VARENTA")});
     EXPECT_TRUE(Fichiers(Racine.Chemin() / "fiche").empty());
 }
 

@@ -41,6 +41,21 @@ struct TNotesMessages {
     ComPtr<TPileGestionMessageSimple> Pile{new TPileGestionMessageSimple(Notes.get())};
 };
 
+// The folder typed in its field (without its last slash) as a user types it, then the field
+// left by the key given: the folder is the export's, its slash added, and the form stays open.
+void TaperDossierICal(TFicheExportIcalAuto& AFiche, const String& ADossier, Qt::Key ATouche) {
+    QTest::mouseClick(AFiche.EditChemin, Qt::LeftButton);
+    ASSERT_TRUE(AFiche.EditChemin->hasFocus());
+    AFiche.EditChemin->selectAll();
+    QString tape = QString::fromStdU16String(ADossier);
+    if (tape.endsWith(QLatin1Char('/'))) tape.chop(1);
+    QTest::keyClicks(AFiche.EditChemin, tape);
+    QTest::keyClick(AFiche.EditChemin, ATouche);
+    EXPECT_EQ(AFiche.EditChemin->text().toStdU16String(), ADossier);
+    EXPECT_TRUE(AFiche.isVisible()) << "the key validates the field only";
+    EXPECT_EQ(AFiche.ModalResult(), cResultatAucun);
+}
+
 } // namespace
 
 void ChoisirOptionsICalClasses(TBaseXiBrv* ABase, const String& ADossier) {
@@ -52,7 +67,7 @@ void ChoisirOptionsICalClasses(TBaseXiBrv* ABase, const String& ADossier) {
     fiche.CBTypeDonneesChange(1);
     ASSERT_EQ(fiche.Genre(), teiCal_Classe);
     EXPECT_TRUE(fiche.CBAvecGenerationICALComposante->isVisibleTo(&fiche));
-    fiche.SetRepertoire(ADossier);
+    TaperDossierICal(fiche, ADossier, Qt::Key_Tab);
     fiche.CBAvecGenerationICALComposante->SetChecked(true);
     TFrameImpOptionsICal* f = fiche.FrameOptions();
     f->CheckBoxAvecCoursAnnules->SetChecked(true);
@@ -101,7 +116,7 @@ std::vector<String> TesterExportICalProfesseurs(TBaseXiBrv* ABase, const String&
         EXPECT_EQ(g_messagesICal, std::vector<String>{SRepertoireICalVide}) << "no folder yet";
         g_messagesICal.clear();
     }
-    fiche.SetRepertoire(ADossier);
+    TaperDossierICal(fiche, ADossier, Qt::Key_Return);
     QTest::mouseClick(fiche.ButtonTester, Qt::LeftButton);
     return g_messagesICal;
 }

@@ -53,9 +53,18 @@ struct TlxModuleFenetres {
     // the identifier and the password typed, 0 when the administrator cancelled.
     int (*DemanderIdentifiantsPilotage)(const String& AServeur, const String& ARefus, String& AIdentifiant,
                                         String& AMotDePasse);
+    // The program's loop is ended (a stop signal, the window closed): every window but the
+    // administration window closes, now and whenever one opens until Arreter, so that the loops
+    // of the boxes and modal forms return to the program's own, which then ends in order.
+    void (*FinirFenetres)();
+    // APerte runs once, on the main thread, when the connection to the display breaks, before
+    // the window system's layer ends the process (it does, once APerte returns): the windows
+    // are then given up (none shows, closes or is freed any more, the window system's calls
+    // would fail), and the simple messages are answered as without windows.
+    void (*SurveillerAffichage)(void (*APerte)());
 };
 
-inline constexpr uint32_t TlxVersionModuleFenetres = 6;
+inline constexpr uint32_t TlxVersionModuleFenetres = 7;
 
 // The module's one exported symbol.
 using TlxFonctionModuleFenetres = const TlxModuleFenetres* (*)();

@@ -1,0 +1,93 @@
+#pragma once
+// A real X server for the tests that drive the real executable's windows as a person does: Xvfb
+// on a display of its own, with a small window manager (openbox) so that windows are framed,
+// placed and focused as on a desktop, and input that goes through the X server itself (the
+// XTEST extension): the program under test cannot tell it from a mouse and a keyboard. What
+// the windows show is read back from the screen.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// The pixels of a rectangle of the screen, 0xRRGGBB each, row by row.
+struct TCaptureEcran {
+    int X = 0, Y = 0, Largeur = 0, Hauteur = 0;
+    std::vector<uint32_t> Pixels;
+
+    uint32_t Pixel(int AX, int AY) const { return Pixels[size_t(AY) * size_t(Largeur) + size_t(AX)]; }
+    // How many colours it holds (a window that paints nothing holds one).
+    size_t Couleurs() const;
+    // How many pixels differ from those of another capture of the same rectangle.
+    size_t Differences(const TCaptureEcran& AAutre) const;
+    bool operator==(const TCaptureEcran& AAutre) const = default;
+    // As a PNG file, for a person to look at.
+    bool EnregistrerPng(const std::filesystem::path& AFichier) const;
+};
+
+// A top-level window as the window manager lists it: its client area on the screen.
+struct TFenetreEcran {
+    unsigned long Id = 0;
+    std::string Titre;
+    int X = 0, Y = 0, Largeur = 0, Hauteur = 0;
+};
+
+class TEcranXvfb {
+public:
+    // Starts the X server and the window manager; Pret() says whether both run.
+    TEcranXvfb();
+    ~TEcranXvfb();
+    TEcranXvfb(const TEcranXvfb&) = delete;
+    TEcranXvfb& operator=(const TEcranXvfb&) = delete;
+
+    bool Pret() const { return FAffichage != nullptr; }
+    // Why it is not ready: no X server could start (the tests are then skipped), or something
+    // else failed (they fail).
+    const std::string& Motif() const { return FMotif; }
+    bool SansServeurX() const { return FSansServeurX; }
+    // The value of DISPLAY for a program shown on it.
+    const std::string& Nom() const { return FNom; }
+
+    // The top-level windows mapped now, in the window manager's order.
+    std::vector<TFenetreEcran> Fenetres();
+    // The first one whose title is ATitre (or begins with it, with APrefixe).
+    std::optional<TFenetreEcran> Fenetre(const std::string& ATitre, bool APrefixe = false);
+    // The windows the window manager does not frame, mapped now: menus, drop-down lists, hints.
+    std::vector<TFenetreEcran> Surgissantes();
+
+    // The pointer moved there, then the left button pressed and released.
+    void Cliquer(int AX, int AY);
+    void DeplacerPointeur(int AX, int AY);
+    // A key by its X name ("Tab", "Return", "Escape", "Down", "a"), with modifiers held
+    // ("Alt_L", "Control_L", "Shift_L").
+    void Touche(const std::string& ANom, const std::vector<std::string>& AModificateurs = {});
+    // The text typed key by key (the characters of a US keyboard).
+    void Taper(const std::string& ATexte);
+
+    TCaptureEcran Capturer(int AX, int AY, int ALargeur, int AHauteur);
+    TCaptureEcran Capturer(const TFenetreEcran& AFenetre) {
+        return Capturer(AFenetre.X, AFenetre.Y, AFenetre.Largeur, AFenetre.Hauteur);
+    }
+    // The X server goes away, as a display does when its session ends.
+    void Eteindre();
+
+    // Until the screen stays the same for a while (what the input caused is drawn); false when
+    // it still changes after ADelai.
+    bool AttendreRepos(std::chrono::milliseconds ADelai = std::chrono::seconds(20));
+
+private:
+    void TouchePressee(unsigned AKeycode, bool APressee);
+    void Demarrer();
+
+    void* FAffichage = nullptr; // Display*
+    pid_t FServeurX = -1, FGestionnaire = -1;
+    std::string FNom, FMotif;
+    bool FSansServeurX = false;
+};
+
+// Until ACondition holds, asked every few milliseconds; false after ADelai.
+bool AttendreQue(const std::function<bool()>& ACondition, std::chrono::milliseconds ADelai = std::chrono::seconds(20));

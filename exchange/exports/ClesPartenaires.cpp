@@ -1,0 +1,99 @@
+#include "exchange/exports/ClesPartenaires.h"
+
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Format.h"
+#include "host/ModeCommit.h"
+#include "platform/FileSystem.h"
+#include "tables/common/PartenairesENT.h"
+
+#include <openssl/bio.h>
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace cles_partenaires {
+
+// A key file is a few hundred bytes.
+constexpr size_t cTailleMaxFichierCle = 64 * 1024;
+
+struct TLibereCle {
+    void operator()(EVP_PKEY* ACle) const { EVP_PKEY_free(ACle); }
+    void operator()(BIO* AFlux) const { BIO_free(AFlux); }
+    void operator()(BIGNUM* ANombre) const { BN_free(ANombre); }
+};
+
+// The number on 64 words, least significant first; False when it needs more.
+bool EnMots(const BIGNUM* ANombre, TypeEntierRsa2048& AMots) {
+    uint8_t octets[sizeof(TypeEntierRsa2048)] = {};
+    if (BN_num_bytes(ANombre) > int(sizeof octets) || BN_bn2lebinpad(ANombre, octets, int(sizeof octets)) < 0)
+        return false;
+    for (size_t i = 0; i < AMots.size(); ++i)
+        AMots[i] = uint32_t(octets[4 * i]) | uint32_t(octets[4 * i + 1]) << 8 | uint32_t(octets[4 * i + 2]) << 16 |
+                   uint32_t(octets[4 * i + 3]) << 24;
+    return true;
+}
+
+} // namespace cles_partenaires
+
+bool LireClePubliqueRsaPem(const std::string& APem, TypeEntierRsa2048& AExposant, TypeEntierRsa2048& AModulo,
+                           String& AErreur) {
+    namespace c = cles_partenaires;
+    std::unique_ptr<BIO, c::TLibereCle> flux(BIO_new_mem_buf(APem.data(), int(APem.size())));
+    std::unique_ptr<EVP_PKEY, c::TLibereCle> cle(flux ? PEM_read_bio_PUBKEY(flux.get(), nullptr, nullptr, nullptr)
+                                                      : nullptr);
+    ERR_clear_error();
+    if (!cle) {
+        AErreur = u"aucune clé publique PEM (PUBLIC KEY) n'a été lue";
+        return false;
+    }
+    if (!EVP_PKEY_is_a(cle.get(), "RSA")) {
+        AErreur = u"la clé n'est pas une clé RSA";
+        return false;
+    }
+    if (EVP_PKEY_get_bits(cle.get()) > 2048) {
+        AErreur = Format(u"la clé RSA a %d bits, au plus 2048 sont pris", {EVP_PKEY_get_bits(cle.get())});
+        return false;
+    }
+    BIGNUM* n = nullptr;
+    BIGNUM* e = nullptr;
+    EVP_PKEY_get_bn_param(cle.get(), OSSL_PKEY_PARAM_RSA_N, &n);
+    EVP_PKEY_get_bn_param(cle.get(), OSSL_PKEY_PARAM_RSA_E, &e);
+    std::unique_ptr<BIGNUM, c::TLibereCle> modulo(n), exposant(e);
+    TypeEntierRsa2048 mn{}, me{};
+    if (!modulo || !exposant || !c::EnMots(modulo.get(), mn) || !c::EnMots(exposant.get(), me)) {
+        AErreur = u"la clé RSA ne se lit pas";
+        return false;
+    }
+    AModulo = mn;
+    AExposant = me;
+    return true;
+}
+
+bool ClePartenaireDefinie(const TypeInfosDestinataireExport& ADestinataire) {
+    return std::any_of(ADestinataire.Modulo.begin(), ADestinataire.Modulo.end(), [](uint32_t m) { return m != 0; });
+}
+
+void ChargerClesPartenaires() {
+    for (uint8_t p = 0; p <= TSEP_ENT02; ++p) {
+        const auto partenaire = TypeSocleEntPartenaire(p);
+        TypeInfosDestinataireExport infos;
+        if (!InfosDestinataireExport(partenaire, infos) || infos.Nom.empty()) continue;
+        const String chemin = Trim(LireReglageApplicatif(cSectionClesPartenaires, infos.Nom));
+        if (chemin.empty()) continue;
+        std::string pem;
+        String erreur;
+        TypeEntierRsa2048 exposant{}, modulo{};
+        if (!platform::ReadFileNoFollow(ToUtf8(chemin), pem, cles_partenaires::cTailleMaxFichierCle))
+            erreur = u"le fichier ne se lit pas";
+        else if (LireClePubliqueRsaPem(pem, exposant, modulo, erreur))
+            DefinirClePartenaire(partenaire, exposant, modulo);
+        if (!erreur.empty())
+            JournaliserEvenement(u"Export", priorites_journal::Anomalie, u"Clé publique d'un destinataire non lue",
+                                 Format(u"%s : %s (%s)", {infos.Nom, chemin, erreur}));
+    }
+}

@@ -1,5 +1,6 @@
 #include "ui/controls/VqSkinTreeControl.h"
 
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/VqGraphicType.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-QString VersQString(const std::u16string& ATexte) { return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size())); }
 std::u16string VersU16(const QString& ATexte) { return ATexte.toStdU16String(); }
 
 // The skin's colours, or greys without skin data.
@@ -275,13 +275,13 @@ void TVqSkinTreeControl::paintEvent(QPaintEvent*) {
         }
         P.setRenderHint(QPainter::Antialiasing, false);
         QFont police = font();
-        police.setFamily(VersQString(n->FontName));
+        police.setFamily(QTexte(n->FontName));
         police.setBold(n->Gras);
         P.setFont(police);
         const QRect texte(x + 16, y, viewport()->width() - x - 16, FHauteurLigne);
-        if (n == FSelection && hasFocus()) P.fillRect(P.fontMetrics().boundingRect(texte, Qt::AlignVCenter, VersQString(n->Texte)).adjusted(-2, 0, 2, 0), c.Inactif.lighter(140));
+        if (n == FSelection && hasFocus()) P.fillRect(P.fontMetrics().boundingRect(texte, Qt::AlignVCenter, QTexte(n->Texte)).adjusted(-2, 0, 2, 0), c.Inactif.lighter(140));
         P.setPen(valide ? QColor(Qt::black) : QColor(Qt::gray));
-        P.drawText(texte, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, VersQString(n->Texte));
+        P.drawText(texte, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, QTexte(n->Texte));
     }
     if (FGlissement && FCible) {
         QRect r = RectNoeud(FCible);

@@ -153,14 +153,14 @@ TEST_F(DossiersServeurBoutEnBout, EveryFolderOrFileAClientNamesIsTheAdministrati
         const bool administrateur = role.Refus.empty();
         for (const auto& [libelle, appel] : dossiers) {
             SCOPED_TRACE(libelle);
-            EXPECT_EQ(MessageDuRefus([&] { appel(client, sDehors); }),
+            EXPECT_EQ(MessageDuRefus([&, &appel = appel] { appel(client, sDehors); }),
                       administrateur ? Format(SDossierTacheRefuse, sDehors) : role.Refus);
-            EXPECT_EQ(MessageDuRefus([&] { appel(client, sDedans); }), role.Refus);
+            EXPECT_EQ(MessageDuRefus([&, &appel = appel] { appel(client, sDedans); }), role.Refus);
             if (administrateur) ++acceptes;
         }
         for (const auto& [libelle, appel] : fichiers) {
             SCOPED_TRACE(libelle);
-            EXPECT_NE(MessageDuRefus([&] { appel(client); }), String());
+            EXPECT_NE(MessageDuRefus([&, &appel = appel] { appel(client); }), String());
         }
     }
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == acceptes; }));

@@ -238,7 +238,19 @@ void DessinerCadrePointille(QPainter& ACanvas, const QRect& ARect, TColor ACoule
     for (int y = b; y > t; --y) point(l, y);
 }
 
+namespace {
+constexpr const char* cProprieteSuperpose = "tlxSuperpose";
+} // namespace
+
+void MarquerSuperpose(QWidget& AWidget) { AWidget.setProperty(cProprieteSuperpose, true); }
+bool EstSuperpose(const QWidget& AWidget) { return AWidget.property(cProprieteSuperpose).toBool(); }
+
 QRegion RegionRectangleArrondi(int ALeft, int ATop, int ARight, int ABottom, int AEllipse) {
+    // The system's rounded rectangle stops one pixel short of Right and Bottom: the callers'
+    // Right + 1 and Bottom + 1 give the rectangle itself, and an outline drawn along the
+    // region's edge stays on the control.
+    --ARight;
+    --ABottom;
     QRegion region;
     const double rayon = std::max(0, AEllipse) / 2.0;
     for (int y = ATop; y < ABottom; ++y) {

@@ -277,7 +277,8 @@ void TFicheExportation::PlacerImages() {
                          ((LabelMessage->alignment() & Qt::AlignVCenter) ? 1 : 0);
     int rang = 0;
     for (QLabel* image : {Imageservice, ImageTLX, ImageQueService, ImagePasExporter}) {
-        const QSize taille = image->sizeHint();
+        // No higher than its line, so that a picture never runs onto its neighbour's.
+        const QSize taille = image->sizeHint().boundedTo(QSize(image->sizeHint().width(), ligne));
         image->setGeometry(2, haut + rang * ligne + (ligne - taille.height()) / 2, taille.width(), taille.height());
         ++rang;
     }

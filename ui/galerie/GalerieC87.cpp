@@ -51,7 +51,7 @@ void AfficherMenusInternesGalerie(TFormServeurPrincipal& AFiche) {
 
 // The list is drawn into the window's picture where it opens.
 QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu) {
-    QImage image = AFiche.grab().toImage();
+    QImage image = ImageFenetreGalerie(AFiche);
     auto* liste = dynamic_cast<TVqPopupMenu*>(AMenu->menu());
     if (!liste) return image;
     TVqMainMenu* barre = AFiche.MenuCourant();
@@ -60,10 +60,10 @@ QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu) {
     const QPoint origine = barre->mapTo(&AFiche, titre.bottomLeft());
     liste->ensurePolished();
     liste->adjustSize();
-    const QImage dessin = barre->grab().toImage();
+    const QImage dessin = ImageFenetreGalerie(*barre);
     QPainter p(&image);
     p.drawImage(barre->mapTo(&AFiche, QPoint(0, 0)), dessin);
-    p.drawImage(origine, liste->grab().toImage());
+    p.drawImage(origine, ImageFenetreGalerie(*liste));
     barre->setActiveAction(nullptr);
     return image;
 }
@@ -78,7 +78,7 @@ bool RendreGalerieC87(const QString& ADossier) {
             u"127.0.0.1:49500", u"Identifiant ou mot de passe refusé par le serveur.", u"SPR");
         boite->show();
         QApplication::processEvents();
-        fait &= EcrireImageGalerie(boite->grab().toImage(), ADossier, QStringLiteral("boite-connexion-pilotage"));
+        fait &= EcrireImageGalerie(ImageFenetreGalerie(*boite), ADossier, QStringLiteral("boite-connexion-pilotage"));
     }
     {
         // The save dialog of a compacted copy, a base chosen.
@@ -98,7 +98,7 @@ bool RendreGalerieC87(const QString& ADossier) {
             QApplication::processEvents();
             QThread::msleep(10);
         }
-        fait &= EcrireImageGalerie(dialogue.grab().toImage(), ADossier, QStringLiteral("dialogue-compactage"));
+        fait &= EcrireImageGalerie(ImageFenetreGalerie(dialogue), ADossier, QStringLiteral("dialogue-compactage"));
     }
     {
         // The folder chooser over a school's folder, its action button captioned.
@@ -120,7 +120,7 @@ bool RendreGalerieC87(const QString& ADossier) {
         // The dates whole.
         if (auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"))) vue->header()->resizeSection(3, 150);
         QApplication::processEvents();
-        fait &= EcrireImageGalerie(dialogue.grab().toImage(), ADossier, QStringLiteral("dialogue-repertoire"));
+        fait &= EcrireImageGalerie(ImageFenetreGalerie(dialogue), ADossier, QStringLiteral("dialogue-repertoire"));
     }
     {
         // The options dialog over the product's sets and the demonstration set, an option off
@@ -144,12 +144,12 @@ bool RendreGalerieC87(const QString& ADossier) {
         QToolTip::showText(liste->viewport()->mapToGlobal(cellule.center()), liste->item(0, 0)->toolTip(),
                            liste->viewport());
         QApplication::processEvents();
-        QImage image = options->grab().toImage();
+        QImage image = ImageFenetreGalerie(*options);
         for (QWidget* bulle : QApplication::topLevelWidgets())
             if (bulle->inherits("QTipLabel") && bulle->isVisible()) {
                 QPainter peintre(&image);
                 peintre.drawImage(liste->viewport()->mapTo(options, cellule.bottomLeft() + QPoint(30, 6)),
-                                  bulle->grab().toImage());
+                                  ImageFenetreGalerie(*bulle));
             }
         QToolTip::hideText();
         fait &= EcrireImageGalerie(image, ADossier, QStringLiteral("options-dynamiques"));
@@ -161,7 +161,7 @@ bool RendreGalerieC87(const QString& ADossier) {
         TAboutBox boite;
         boite.show();
         QApplication::processEvents();
-        fait &= EcrireImageGalerie(boite.grab().toImage(), ADossier, QStringLiteral("apropos"));
+        fait &= EcrireImageGalerie(ImageFenetreGalerie(boite), ADossier, QStringLiteral("apropos"));
     }
     return fait;
 }

@@ -156,7 +156,7 @@ bool RendreBulle(TVqbsSkinData* ASkin, const QString& AChemin) {
     bulle.ActivateHintData(r, texte, std::make_unique<TVqHintData>(&proprietes, bouton));
     QApplication::processEvents();
     QImage fond = CapturerFenetreMontreeGalerie(forme);
-    const QImage image = bulle.grab().toImage();
+    const QImage image = ImageFenetreGalerie(bulle);
     {
         QPainter p(&fond);
         p.setClipRegion(bulle.mask().translated(bulle.pos() - forme.pos() + QPoint(16, 16)));

@@ -4,9 +4,11 @@
 // pictures show is for a person to look at, through scripts/screenshots; they are drawn here in
 // the font the screenshots use.
 
+#include "ui/controls/OutilsAffichage.h"
 #include "ui/tests/GalerieEssai.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,3 +64,35 @@ INSTANTIATE_TEST_SUITE_P(
                                  "options-dynamiques", "apropos"},
                                 400}),
     [](const testing::TestParamInfo<TCasGalerie>& AInfo) { return std::string(AInfo.param.Nom); });
+
+// The check itself, on a window with one fault of each kind beside what is not one.
+TEST(DefautsDisposition, NamesEachFaultAndLeavesWhatIsMeant) {
+    const TPoliceGalerieEssai police;
+    QWidget fenetre;
+    fenetre.resize(300, 200);
+    auto* dehors = new QWidget(&fenetre);
+    dehors->setObjectName(QStringLiteral("Dehors"));
+    dehors->setGeometry(250, 10, 80, 20);
+    auto* etroit = new QLabel(QStringLiteral("Un libellé bien plus long que sa place"), &fenetre);
+    etroit->setGeometry(10, 40, 60, 20);
+    auto* elide = new QLabel(QStringLiteral("Un libellé…"), &fenetre);
+    elide->setGeometry(10, 70, 30, 20);
+    auto* a = new QWidget(&fenetre);
+    a->setObjectName(QStringLiteral("A"));
+    a->setGeometry(100, 40, 50, 30);
+    auto* b = new QWidget(&fenetre);
+    b->setObjectName(QStringLiteral("B"));
+    b->setGeometry(140, 60, 50, 30);
+    auto* voulu = new QWidget(&fenetre);
+    MarquerSuperpose(*voulu);
+    voulu->setGeometry(100, 40, 90, 50);
+    auto* cache = new QWidget(&fenetre);
+    cache->setGeometry(0, 0, 400, 400);
+    cache->hide();
+    const QStringList defauts = DefautsDispositionGalerie(fenetre);
+    ASSERT_EQ(defauts.size(), 3) << defauts.join(u'\n').toStdString();
+    EXPECT_TRUE(defauts[0].startsWith(u"hors de son parent") && defauts[0].contains(u"#Dehors")) << defauts[0].toStdString();
+    EXPECT_TRUE(defauts[1].startsWith(u"texte coupé") && defauts[1].contains(u"bien plus long")) << defauts[1].toStdString();
+    EXPECT_TRUE(defauts[2].startsWith(u"chevauche") && defauts[2].contains(u"#A") && defauts[2].contains(u"#B"))
+        << defauts[2].toStdString();
+}

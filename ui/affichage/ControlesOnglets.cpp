@@ -204,7 +204,7 @@ void TGraphicTab::RemplirMenu(QWidget* AMenu, TObjetAffichage* AObjet) {
         if (auto* a = dynamic_cast<TAffichage*>(enfant); a && !a->Image.empty()) {
             const QImage bande = BandeImagesAffichage(a);
             const int h = bande.height();
-            if (bande.width() >= 4 * h) action->setIcon(QIcon(QPixmap::fromImage(bande.copy(3 * h, 0, h, h))));
+            if (bande.width() >= 4 * h) action->setIcon(IconeGraphique(bande.copy(3 * h, 0, h, h), a->CouleurTransparence));
         }
         QPointer<TVqControleCollectionAffichage> controle = FControle;
         QObject::connect(action, &QAction::triggered, [this, controle, enfant]() {

@@ -26,8 +26,6 @@ TypeDomaine Semaines(int ADebut, int AFin) {
     return d;
 }
 
-bool Sombre(const QColor& ACouleur) { return ACouleur.red() * 299 + ACouleur.green() * 587 + ACouleur.blue() * 114 < 128000; }
-
 // A text drawn as large as fits between two sizes, left-aligned and narrowed when it never fits.
 void DessinerTexteAjuste(QPainter& APeintre, QRect ARect, const QString& ATexte, int AMin, int AMax) {
     QFont police = APeintre.font();
@@ -176,12 +174,12 @@ protected:
                 p.setPen(VersQColor(FLigne->FJeu.CouleurFoncee));
                 p.drawRoundedRect(r, 3, 3);
                 p.restore();
-                texte = Sombre(fond) ? Qt::white : Qt::black;
+                texte = VersQColor(TexteNoirOuBlanc(FLigne->FCouleurSelection));
             } else {
                 p.setBrush(couleur);
                 p.setPen(couleur);
                 p.drawRoundedRect(r, 3, 3);
-                texte = Sombre(couleur) ? Qt::white : Qt::black;
+                texte = VersQColor(TexteNoirOuBlanc(FLigne->CouleurPeriode(i)));
             }
             if (FLigne->PeriodeHachuree(i)) {
                 p.save();

@@ -242,8 +242,17 @@ void TVqPopupMenu::DessinerElement(QPainter& p, QAction* AAction, QRect ARect, b
 bool TVqSkinPopupMenu::PrendreCouleursSkin() {
     QWidget* controle = parentWidget();
     TVqbsSkinData* skin = nullptr;
-    if (!controle || !TOutilSkinnable::ChercherSkinData(controle, skin) || !skin) return false;
-    const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
+    if (!controle || !TOutilSkinnable::ChercherSkinData(controle, skin) || !skin) {
+        // Never the menu's own defaults (black on dark green): the skin's colours still.
+        PrendreCouleurs(FSkin ? *FSkin : TVqbsSkinData::Standard());
+        return false;
+    }
+    PrendreCouleurs(*skin);
+    return true;
+}
+
+void TVqSkinPopupMenu::PrendreCouleurs(const TVqbsSkinData& ASkin) {
+    const TJeuxCouleurs& jeu = ASkin.SkinJeuxCouleurs();
     if (Degrade) {
         Color = BarColor = DeplacerHSL(jeu.CouleurLight, -30, -7);
         EndGradientColor = DeplacerHSL(jeu.CouleurMoyen1, 30, 7);
@@ -255,7 +264,6 @@ bool TVqSkinPopupMenu::PrendreCouleursSkin() {
     SelectedBorderColor = jeu.CouleurMoyen1;
     SeparatorColor = jeu.CouleurFoncee;
     update();
-    return true;
 }
 
 void TVqSkinPopupMenu::Popup(int X, int Y) {

@@ -76,7 +76,7 @@ TColor EclaircirCouleur(bool AGriser, TColor ACouleur) {
     return DepuisQColor(QColor((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2));
 }
 
-TColor CouleurTexteSurFond(TColor AFond) { return Luminance(AFond) >= 128 ? clBlack : clWhite; }
+TColor CouleurTexteSurFond(TColor AFond) { return TexteNoirOuBlanc(AFond); }
 
 TColor CouleurContrastee(TColor ACouleur, TColor AFond) {
     // Moved halfway to black on a light background, to white on a dark one, until it reads.

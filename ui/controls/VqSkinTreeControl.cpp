@@ -50,8 +50,8 @@ TVqSkinTreeControl::TVqSkinTreeControl(QWidget* AParent)
         const QImage bande = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, nom);
         const int c = bande.height();
         QIcon icone;
-        icone.addPixmap(QPixmap::fromImage(bande.copy(0, 0, c, c)), QIcon::Normal);
-        icone.addPixmap(QPixmap::fromImage(bande.copy(c, 0, c, c)), QIcon::Disabled);
+        icone.addPixmap(PixmapGraphique(bande.copy(0, 0, c, c)), QIcon::Normal);
+        icone.addPixmap(PixmapGraphique(bande.copy(c, 0, c, c)), QIcon::Disabled);
         bouton->setIcon(icone);
         bouton->setIconSize(QSize(c, c));
     }

@@ -86,8 +86,15 @@ TEST_F(Enveloppes, SkinnedMenuTakesTheSetsColours) {
     menu.Degrade = false;
     menu.PrendreCouleursSkin();
     EXPECT_EQ(menu.Color, JeuCouleurs(20).CouleurMoyen1);
+    // A menu that pops up for no control takes the skin it was given, else the built-in one:
+    // never its own black on dark green.
     TVqSkinPopupMenu orphelin;
     EXPECT_FALSE(orphelin.PrendreCouleursSkin());
+    EXPECT_EQ(orphelin.SelectedColor, TVqbsSkinData::Standard().SkinJeuxCouleurs().CouleurFoncee);
+    orphelin.SetSkinData(&Skin);
+    orphelin.Degrade = false;
+    EXPECT_FALSE(orphelin.PrendreCouleursSkin());
+    EXPECT_EQ(orphelin.Color, JeuCouleurs(20).CouleurMoyen1);
 }
 
 TEST(VqPopupMenu, TitlesSizesAndPlacement) {

@@ -424,6 +424,8 @@ QStringList DefautsDispositionGalerie(const QWidget& AFenetre) {
 
 void VerifierFenetreGalerie(const QWidget& AFenetre) { g_defautsGalerie << DefautsDispositionGalerie(AFenetre); }
 
+void SignalerDefautGalerie(const QString& ADefaut) { g_defautsGalerie << ADefaut; }
+
 QImage ImageFenetreGalerie(QWidget& AFenetre) {
     QImage image = AFenetre.grab().toImage();
     VerifierFenetreGalerie(AFenetre);

@@ -46,9 +46,12 @@ std::unique_ptr<QWidget> FenetreGalerie(TVqbsSkinData* ASkin);
 // A bold title at (AX, AY) of AParent.
 QLabel* TitreGalerie(QWidget* AParent, const QString& ATexte, int AX, int AY);
 
-// The internal-use menus shown, as the developers' option shows them, with their commands there.
-void AfficherMenusInternesGalerie(TFormServeurPrincipal& AFiche);
-// The main window's picture with the list of its bar's menu AMenu open under its title.
+// What the main window shows that the product cannot show, kept as the faults of the next
+// picture: an item of its menus enabled without its command, the listening ports editable while
+// the base is in service.
+void VerifierEtatFenetrePrincipaleGalerie(TFormServeurPrincipal& AFiche);
+// The main window's picture with the list of its bar's menu AMenu open under its title, checked
+// as above.
 QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu);
 
 // What a person would see wrong among the widgets of AFenetre as they are laid out, one line per
@@ -62,6 +65,8 @@ QStringList DefautsDispositionGalerie(const QWidget& AFenetre);
 void VerifierFenetreGalerie(const QWidget& AFenetre);
 // The window's own picture (QWidget::grab), its faults kept as above.
 QImage ImageFenetreGalerie(QWidget& AFenetre);
+// A fault of what the next picture shows, found by a gallery's own check.
+void SignalerDefautGalerie(const QString& ADefaut);
 
 // The window drawn as it shows (after the pending events), with its mask, on a dark sheet with a
 // margin of 16 pixels around it.

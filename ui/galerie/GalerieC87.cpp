@@ -12,7 +12,9 @@
 #include "ui/principale/AboutBox.h"
 #include "ui/principale/ConnexionPilotage.h"
 #include "ui/principale/DialoguesEtendus.h"
+#include "server/miseenservice/AdministrationServeur.h"
 #include "ui/principale/FicheServeurPrincipal.h"
+#include "ui/principale/MenusAdministration.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqPopupMenu.h"
 
@@ -33,24 +35,30 @@
 
 #include <cstdio>
 
-namespace c87 {
-
-// The commands the window module gives the internal-use menus and the new items.
-constexpr const char* cCommandesInternes[] = {"CmdDbgOuvrirCopie", "CmdOptionsdebug", "CmdVoirJournalD", "CmdVersionLueBase",
-                                              "CmdVerificationBase", "CmdVerifierBaseManuellement", "CmdCorrigerbase",
-                                              "CmdOptionDebug2", "CmdVoirJournal", "CmdDbgCalculTraces",
-                                              "CmdDbgCalculOuvrirCopie", "Convertirunebase2", "CmdConvertirunebase",
-                                              "cmdGuidePratiqueDebut", "cmdGuidePratiqueCharge"};
-
-} // namespace c87
-
-void AfficherMenusInternesGalerie(TFormServeurPrincipal& AFiche) {
-    for (const char* nom : c87::cCommandesInternes) AFiche.DefinirCommande(QLatin1String(nom), [] {});
-    AFiche.DefinirMenusInternes(true, true);
+void VerifierEtatFenetrePrincipaleGalerie(TFormServeurPrincipal& AFiche) {
+    // The bar shown: the other one is refreshed only when it shows.
+    const TypeMenuAdministration courant = AFiche.MenuCourant() && AFiche.MenuCourant()->objectName() == u"MenuCharge"
+                                               ? TypeMenuAdministration::Charge
+                                               : TypeMenuAdministration::Debut;
+    for (const TypeItemMenu& item : ItemsMenusAdministration()) {
+        if (item.Menu != courant) continue;
+        const QAction* action = AFiche.Item(QLatin1String(item.Nom));
+        if (!action || !action->isVisible() || !action->isEnabled()) continue;
+        const bool conteneur = action->menu() || action->isSeparator() || !item.Parent;
+        if (!conteneur && !AFiche.CommandeDisponible(QLatin1String(item.Nom)))
+            SignalerDefautGalerie(QStringLiteral("élément de menu actif sans commande : %1 (%2)")
+                                      .arg(QLatin1String(item.Nom), item.Caption));
+    }
+    if (!AFiche.Serveur() || !AFiche.Serveur()->EnService()) return;
+    for (const char* nom : {"PanelSaisiePortDEcouteUDP", "PanelSaisiePortDEcouteTCP"})
+        for (const QWidget* w : AFiche.findChildren<QWidget*>(QLatin1String(nom)))
+            if (w->isVisible() && w->isEnabled())
+                SignalerDefautGalerie(QStringLiteral("port modifiable en service : %1").arg(QLatin1String(nom)));
 }
 
 // The list is drawn into the window's picture where it opens.
 QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu) {
+    VerifierEtatFenetrePrincipaleGalerie(AFiche);
     QImage image = ImageFenetreGalerie(AFiche);
     auto* liste = dynamic_cast<TVqPopupMenu*>(AMenu->menu());
     if (!liste) return image;
@@ -69,7 +77,6 @@ QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu) {
 }
 
 bool RendreGalerieC87(const QString& ADossier) {
-    using namespace c87;
     QDir().mkpath(ADossier);
     bool fait = true;
     {

@@ -13,6 +13,7 @@
 #include "users/TablesUtilisateurs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -96,10 +97,16 @@ void TFrameBaseUtilisateur::Construire() {
         int Largeur;
         const char16_t* Titre;
     } colonnes[] = {{"00", 173, u"Nom"}, {"01", 58, u"Type"}};
+    // The kinds are drawn in bold, with room on each side of the widest.
+    QFont grasListe = L->font();
+    grasListe.setBold(true);
+    int largeurType = colonnes[1].Largeur;
+    for (TypeGenreAutorisation genre : {GA_Admin, GA_Modif, GA_Consult})
+        largeurType = std::max(largeurType, QFontMetrics(grasListe).horizontalAdvance(QTexte(TexteGenreAutorisation(genre))) + 12);
     for (int i = 0; i < 2; ++i) {
         const QString titre = QTexte(colonnes[i].Titre);
         FListe->AjouterColonne(
-            QString::fromLatin1(colonnes[i].Nom), colonnes[i].Largeur,
+            QString::fromLatin1(colonnes[i].Nom), i == 1 ? largeurType : colonnes[i].Largeur,
             [titre](TTlxStringList* AListe, int, int, QRect& R, TListTlxDrawState) {
                 TCanevasListe& c = *AListe->GetCanvasDessin();
                 c.FillRect(R);

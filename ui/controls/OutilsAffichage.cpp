@@ -112,6 +112,17 @@ void TVqEcrireTexte::AfficherChaineDansCanvas(QPainter& ACanvas, const QRect& AR
     ACanvas.drawText(rect, format, AText);
 }
 
+QString TVqEcrireTexte::EspacesInsecables(const QString& ATexte) {
+    QString texte = ATexte;
+    for (int i = 0; i < texte.size(); ++i) {
+        if (texte[i] != u' ') continue;
+        const bool avantSigne = i + 1 < texte.size() && QStringView(u"?!:;\u00BB").contains(texte[i + 1]);
+        const bool apresGuillemet = i > 0 && texte[i - 1] == u'\u00AB';
+        if (avantSigne || apresGuillemet) texte[i] = QChar(0x00A0);
+    }
+    return texte;
+}
+
 QString TVqEcrireTexte::DoublerEperluette(const QString& ACaption) {
     QString s = ACaption;
     return s.replace(u'&', QStringLiteral("&&"));

@@ -69,6 +69,9 @@ public:
     // for word wrap (Qt::TextWordWrap).
     static void AfficherChaineDansCanvas(QPainter& ACanvas, const QRect& ARect, const QString& AText, int AFormat);
     static QString DoublerEperluette(const QString& ACaption);
+    // The spaces French puts before "?", "!", ":", ";" and "»" and after "«" made unbreakable,
+    // so that a wrapped text never leaves the sign alone at the start of a line.
+    static QString EspacesInsecables(const QString& ATexte);
     // The text as shown: each "&" that marks an accelerator removed, "&&" shown as "&".
     static QString SansMnemonique(const QString& ACaption);
     // Removes characters from the end, adding the suffix, until the text is narrower than

@@ -123,6 +123,17 @@ void TVqPopupMenu::initStyleOption(QStyleOptionMenuItem* AOption, const QAction*
     FActionMesuree = AAction;
 }
 
+void TVqPopupMenu::resizeEvent(QResizeEvent* AEvent) {
+    QMenu::resizeEvent(AEvent);
+    // The rounded outline is the window's shape too: without a compositing window manager a
+    // translucent window's transparent corners show black.
+    if (FlatMenu && RayonCourbure > 0)
+        setMask(RegionRectangleArrondi(0, 0, width() + 1, height() + 1, 2 * RayonCourbure) +
+                QRegion(0, 0, RayonCourbure, RayonCourbure));
+    else
+        clearMask();
+}
+
 void TVqPopupMenu::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (FlatMenu && RayonCourbure > 0) {

@@ -74,6 +74,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionMenuItem* AOption, const QAction* AAction) const override;
     void paintEvent(QPaintEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void DessinerElement(QPainter& APainter, QAction* AAction, QRect ARect, bool ASelectionne, bool APremier);

@@ -1,5 +1,6 @@
 #include "ui/formes/VqMessagesNCheckBox.h"
 
+#include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinControles.h"
@@ -132,7 +133,7 @@ void TFrameNCheckBox::AppliquerTextes() {
     QLabel* libelles[] = {FLabelTitreMessage, FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion};
     for (int i = 0; i < 4; ++i) {
         libelles[i]->setVisible(!FTextes[i].isEmpty());
-        libelles[i]->setText(FTextes[i]);
+        libelles[i]->setText(TVqEcrireTexte::EspacesInsecables(FTextes[i]));
         RedimensionnerLibelle(libelles[i], libelles[i]->width());
     }
     FCheckBoxBas->setVisible(!FTextes[ttTexteCheckBoxBas].isEmpty());

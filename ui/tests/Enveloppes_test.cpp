@@ -127,3 +127,23 @@ TEST(VqPopupMenu, TitlesSizesAndPlacement) {
     const QImage image = menu.grab().toImage();
     EXPECT_NE(image.pixelColor(image.width() / 2, 12), VersQColor(menu.SelectedColor));
 }
+
+// The flat menu's rounded outline is its window's shape: no corner shows black on a display
+// without compositing.
+TEST(VqPopupMenu, TheRoundedOutlineIsTheWindowsShape) {
+    TVqPopupMenu menu;
+    menu.AjouterElement(QStringLiteral("&Couper"), [] {});
+    menu.resize(120, 60);
+    menu.show();
+    const QRegion forme = menu.mask();
+    EXPECT_TRUE(forme.contains(QPoint(0, 0))) << "the square corner";
+    EXPECT_FALSE(forme.contains(QPoint(119, 59)));
+    EXPECT_FALSE(forme.contains(QPoint(0, 59)));
+    EXPECT_TRUE(forme.contains(QPoint(60, 30)));
+    menu.hide();
+    menu.FlatMenu = false;
+    menu.resize(130, 60);
+    menu.show();
+    EXPECT_TRUE(menu.mask().isEmpty());
+    menu.hide();
+}

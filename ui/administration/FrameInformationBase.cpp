@@ -237,10 +237,7 @@ void TFrameBrvInformationBase::PanelHistoriqueResize() {
                              FLabelTitre->height());
     const int haut = FLabelTitre->geometry().bottom() + 1 + 3;
     FListe->setGeometry(0, haut, FPanel->width(), std::max(0, FPanel->height() - haut));
-    // The operations' column takes what the list shows beside the others, its texts cut there.
     const int32_t colonne = FListe->GetNumColParNom(QStringLiteral("2"));
-    if (colonne >= 0) {
-        const int autres = FListe->LargeurTotaleColonnes() - FListe->GetLargeurColParNum(colonne);
-        FListe->SetLargeurColParNum(colonne, std::max(40, FListe->Liste()->viewport()->width() - autres - 1));
-    }
+    if (colonne >= 0)
+        FListe->SetLargeurColParNum(colonne, std::max(200, FListe->GetLargeurColIdealeParNum(colonne)));
 }

@@ -313,10 +313,14 @@ namespace {
 // The faults of the windows pictured since the last picture was written.
 QStringList g_defautsGalerie;
 
-// What is pending done, the window system's answers included: on an X server a window resized
-// while it shows takes its new size when the window manager has answered, so the turns go on
-// until the windows keep their sizes over one.
+} // namespace
+
 void AttendreFenetresGalerie() {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)) {
+            for (int i = 0; i < 3; ++i) QApplication::processEvents();
+            return;
+        }
     const auto tailles = [] {
         std::vector<QRect> g;
         for (const QWidget* w : QApplication::topLevelWidgets())
@@ -332,6 +336,8 @@ void AttendreFenetresGalerie() {
         avant = std::move(apres);
     }
 }
+
+namespace {
 
 // A widget as a fault names it: its class, its object name, its text.
 QString NomWidgetGalerie(const QWidget& AWidget) {

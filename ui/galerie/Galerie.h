@@ -68,6 +68,12 @@ QImage ImageFenetreGalerie(QWidget& AFenetre);
 // A fault of what the next picture shows, found by a gallery's own check.
 void SignalerDefautGalerie(const QString& ADefaut);
 
+// What is pending done, the window system's answers included: on an X server a window shown or
+// resized takes its place and size when the window manager has answered, so the turns go on
+// until the windows keep their sizes over one. While a popup or a hint shows, the window system
+// is not waited for: its answers (a change of focus) would close them.
+void AttendreFenetresGalerie();
+
 // The window drawn as it shows (after the pending events), with its mask, on a dark sheet with a
 // margin of 16 pixels around it.
 QImage CapturerFenetreGalerie(QWidget& AFenetre);

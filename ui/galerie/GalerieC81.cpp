@@ -91,15 +91,19 @@ bool RendreCalendriers(TVqbsSkinData& ASkin, const QString& ADossier, const QStr
         edit->SetJoursInterdits({Sun});
         edit->SetDate(EncodeDate(2025, 3, 18));
         fenetre.show();
-        Attendre();
+        // Placed and activated by the window manager before the calendar drops down over it.
+        AttendreFenetresGalerie();
         edit->setFocus();
         edit->OuvrirCalendrier();
+        TVqbsSkinPopupMonthCalendar* popup = edit->Calendrier();
+        // Where it dropped down under the edit, kept in the window's coordinates: the window
+        // manager may still move the window, and its changes of focus close the calendar.
+        const QPoint decalage = popup->geometry().topLeft() - edit->mapToGlobal(QPoint(0, 0));
         Attendre();
         QImage image = ImageFenetreGalerie(fenetre);
         {
             QPainter p(&image);
-            TVqbsSkinPopupMonthCalendar* popup = edit->Calendrier();
-            const QPoint ici = fenetre.mapFromGlobal(popup->geometry().topLeft());
+            const QPoint ici = edit->mapTo(&fenetre, QPoint(0, 0)) + decalage;
             p.setClipRegion(popup->mask().isEmpty() ? QRegion(popup->rect()).translated(ici) : popup->mask().translated(ici));
             p.drawImage(ici, ImageFenetreGalerie(*popup));
         }

@@ -50,8 +50,8 @@ TVqSkinTreeControl::TVqSkinTreeControl(QWidget* AParent)
         const QImage bande = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, nom);
         const int c = bande.height();
         QIcon icone;
-        icone.addPixmap(QPixmap::fromImage(bande.copy(0, 0, c, c)), QIcon::Normal);
-        icone.addPixmap(QPixmap::fromImage(bande.copy(c, 0, c, c)), QIcon::Disabled);
+        icone.addPixmap(PixmapGraphique(bande.copy(0, 0, c, c)), QIcon::Normal);
+        icone.addPixmap(PixmapGraphique(bande.copy(c, 0, c, c)), QIcon::Disabled);
         bouton->setIcon(icone);
         bouton->setIconSize(QSize(c, c));
     }
@@ -152,14 +152,34 @@ void TVqSkinTreeControl::Disposer() {
     // With the arrows, the vertical bar is always there and they stand above it.
     setVerticalScrollBarPolicy(FAvecGlisserDeplacer ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     const int barre = verticalScrollBar()->sizeHint().width();
-    const int haut = FAvecGlisserDeplacer ? 2 * barre + 2 : 0;
     setViewportMargins(0, 0, 0, 0);
     if (FAvecGlisserDeplacer) {
         FMonter->setGeometry(width() - barre - frameWidth(), frameWidth() + 1, barre, barre);
         FDescendre->setGeometry(width() - barre - frameWidth(), frameWidth() + barre + 2, barre, barre);
-        verticalScrollBar()->setMaximumHeight(std::max(0, height() - haut - 2 * frameWidth()));
-    } else
-        verticalScrollBar()->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    PlacerBarre();
+}
+
+void TVqSkinTreeControl::PlacerBarre() {
+    // Qt lays the bar out in a container of its own along the whole side: the container is
+    // moved below the arrows, the bar following it whole, its own arrows included.
+    QWidget* conteneur = verticalScrollBar()->parentWidget();
+    if (!FAvecGlisserDeplacer || !conteneur || conteneur == this) return;
+    // Qt places it again whenever it lays its children out: it is followed.
+    if (FConteneurBarre != conteneur) {
+        FConteneurBarre = conteneur;
+        conteneur->installEventFilter(this);
+    }
+    const int barre = verticalScrollBar()->sizeHint().width();
+    QRect g = conteneur->geometry();
+    g.setTop(frameWidth() + 2 * barre + 2);
+    g.setBottom(height() - frameWidth() - 1);
+    if (g != conteneur->geometry()) conteneur->setGeometry(g);
+}
+
+bool TVqSkinTreeControl::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AObjet == FConteneurBarre && (AEvent->type() == QEvent::Move || AEvent->type() == QEvent::Resize)) PlacerBarre();
+    return QAbstractScrollArea::eventFilter(AObjet, AEvent);
 }
 
 void TVqSkinTreeControl::resizeEvent(QResizeEvent* AEvent) {
@@ -173,13 +193,7 @@ bool TVqSkinTreeControl::event(QEvent* AEvent) {
     if (AEvent->type() == QEvent::LayoutRequest) {
         const bool r = QAbstractScrollArea::event(AEvent);
         // The vertical bar is moved below the arrows after Qt has laid it out.
-        if (FAvecGlisserDeplacer) {
-            const int barre = verticalScrollBar()->sizeHint().width();
-            QRect g = verticalScrollBar()->geometry();
-            g.setTop(frameWidth() + 2 * barre + 2);
-            g.setBottom(height() - frameWidth() - 1);
-            verticalScrollBar()->setGeometry(g);
-        }
+        PlacerBarre();
         return r;
     }
     return QAbstractScrollArea::event(AEvent);

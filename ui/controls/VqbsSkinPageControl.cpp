@@ -290,6 +290,7 @@ void TVqbsSkinPageControl::MettreAJourFleches() {
 
 void TVqbsSkinPageControl::CreerFleches() {
     FPanneauFleches = new QWidget(this);
+    MarquerSuperpose(*FPanneauFleches); // over the tab strip's end
     FPanneauFleches->setAutoFillBackground(true);
     QPalette p = FPanneauFleches->palette();
     p.setColor(QPalette::Window, VersQColor(FFondOnglet));

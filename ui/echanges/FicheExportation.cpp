@@ -15,6 +15,7 @@
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/CouleursQt.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/TextesEtablissement.h"
@@ -198,7 +199,7 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
         *image = new QLabel(LabelMessage);
         (*image)->setObjectName(QString::fromLatin1(nom));
         if (const QImage* i = ImageDuCache(QString::fromLatin1(nom)); i && !i->isNull())
-            (*image)->setPixmap(QPixmap::fromImage(*i));
+            (*image)->setPixmap(PixmapGraphique(*i));
     }
     QVBoxLayout* texte = Colonne(PanelText);
     texte->addWidget(LabelTitre);
@@ -277,7 +278,8 @@ void TFicheExportation::PlacerImages() {
                          ((LabelMessage->alignment() & Qt::AlignVCenter) ? 1 : 0);
     int rang = 0;
     for (QLabel* image : {Imageservice, ImageTLX, ImageQueService, ImagePasExporter}) {
-        const QSize taille = image->sizeHint();
+        // No higher than its line, so that a picture never runs onto its neighbour's.
+        const QSize taille = image->sizeHint().boundedTo(QSize(image->sizeHint().width(), ligne));
         image->setGeometry(2, haut + rang * ligne + (ligne - taille.height()) / 2, taille.width(), taille.height());
         ++rang;
     }

@@ -166,7 +166,8 @@ void TFrameParametresMessagerie::Construire() {
     grille->addWidget(PanelAuthentificationSMTP, 4, 0, 1, 3);
     grille->addWidget(GroupBoxTLS, 5, 0, 1, 3);
     CheckBoxRequiertAuthentification->setMinimumHeight(20);
-    GroupBoxTLS->setFixedHeight(GroupBoxTLS->HauteurTitre() + 3 * 22 + 12);
+    // As high as its three choices need, under its caption's band.
+    GroupBoxTLS->setFixedHeight(GroupBoxTLS->sizeHint().height());
 
     QObject::connect(RegletteTimeout, &QSlider::valueChanged, this, [this] {
         MettreAJourLabelValeurTimeout();

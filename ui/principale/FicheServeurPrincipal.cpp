@@ -5,6 +5,7 @@
 #include "ui/controls/ChainesQt.h"
 #include "ui/principale/AboutBox.h"
 #include "ui/principale/ActionsFichierBase.h"
+#include "ui/controls/VqLabelElide.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqPopupMenu.h"
 #include "ui/controls/SaisieDynamique.h"
@@ -142,7 +143,9 @@ void TFormServeurPrincipal::CreerPanneaux() {
     panelHaut->setFixedHeight(41);
     auto* haut = new QHBoxLayout(panelHaut);
     haut->setContentsMargins(8, 0, 20, 0);
-    FLabelTitre = new QLabel(QStringLiteral("Serveur TLX"), panelHaut);
+    // A long base name ends with an ellipsis, whole in the hint.
+    FLabelTitre = new TVqLabelElide(Qt::ElideRight, panelHaut);
+    FLabelTitre->SetTexteEntier(QStringLiteral("Serveur TLX"));
     FLabelTitre->setObjectName(QStringLiteral("LabelTitre"));
     QFont gras = FLabelTitre->font();
     gras.setBold(true);
@@ -192,7 +195,8 @@ void TFormServeurPrincipal::CreerPanneaux() {
     connect(FBtnSauvegarde, &QPushButton::clicked, this,
             [this] { Executer(QStringLiteral("CmdModifierparametresSauvegardearchivage")); });
     auto* boutons = new QGridLayout;
-    boutons->setSpacing(0);
+    // Apart, so that each button shows its own frame.
+    boutons->setSpacing(3);
     boutons->addWidget(FBtnNouvelle, 0, 0);
     boutons->addWidget(FBtnOuvrir, 0, 1);
     boutons->addWidget(FBtnAfficherConnectes, 1, 0, 1, 2);
@@ -202,12 +206,13 @@ void TFormServeurPrincipal::CreerPanneaux() {
     const char* noms[] = {"LabelNomBase", "LabelNomConnectes", "LabelNomSauvegarde", "LabelNomArchivage"};
     for (int i = 0; i < 4; ++i) {
         auto* titre = new QLabel(QString::fromUtf8(titres[i]), FPanelTitre);
-        auto* valeur = new QLabel(FPanelTitre);
+        // The base's path shortened in its middle, whole in the hint.
+        auto* valeur = i == 0 ? new TVqLabelElide(Qt::ElideMiddle, FPanelTitre) : new QLabel(FPanelTitre);
         valeur->setObjectName(QLatin1String(noms[i]));
         valeur->setFont(gras);
         grille->addWidget(titre, i, 1);
         grille->addWidget(valeur, i, 2);
-        if (i == 0) FLabelNomBase = valeur;
+        if (i == 0) FLabelNomBase = static_cast<TVqLabelElide*>(valeur);
         if (i == 1) FLabelNomConnectes = valeur;
     }
     grille->setColumnStretch(2, 1);
@@ -352,17 +357,17 @@ void TFormServeurPrincipal::ActualiserEtat() {
     const bool actif = FServeur->EnService();
     if (base) {
         const String fichier = FServeur->NomFichierBase();
-        FLabelTitre->setText((actif ? QTexte(t::STitreEnService) : QTexte(t::STitreOuverte)) +
-                             QLatin1Char(' ') + QTexte(ExtractFileName(fichier)));
+        FLabelTitre->SetTexteEntier((actif ? QTexte(t::STitreEnService) : QTexte(t::STitreOuverte)) +
+                                    QLatin1Char(' ') + QTexte(ExtractFileName(fichier)));
         const String pilote = FServeur->AdresseServeurPilote();
-        FLabelNomBase->setText(pilote.empty() ? QTexte(fichier)
-                                              : QTexte(fichier) + QStringLiteral("  (serveur piloté sur ") +
-                                                    QTexte(pilote) + QLatin1Char(')'));
+        FLabelNomBase->SetTexteEntier(pilote.empty() ? QTexte(fichier)
+                                                     : QTexte(fichier) + QStringLiteral("  (serveur piloté sur ") +
+                                                           QTexte(pilote) + QLatin1Char(')'));
         if (QAction* apropos = FItems.value(QStringLiteral("CmdAProposDeLaBase")))
             apropos->setText(QStringLiteral("A propos de ") + QTexte(fichier));
     } else {
-        FLabelTitre->setText(QTexte(t::STitreSansBase));
-        FLabelNomBase->clear();
+        FLabelTitre->SetTexteEntier(QTexte(t::STitreSansBase));
+        FLabelNomBase->SetTexteEntier(QString());
     }
     QAction* activer = FItems.value(QStringLiteral("CmdActiverServeur"));
     activer->setText(actif ? QTexte(t::SArreterServeur) : QTexte(t::SMettreEnService));

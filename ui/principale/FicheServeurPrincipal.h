@@ -5,6 +5,7 @@
 // refresh. A command whose dialog is not built stays disabled. The first show runs the
 // start-up sequence (the start base put in service when it may be).
 
+#include "ui/controls/VqLabelElide.h"
 #include "ui/principale/FenetrePrincipale.h"
 #include "ui/principale/MenusAdministration.h"
 
@@ -119,8 +120,8 @@ private:
     QHash<QString, QAction*> FItems;
     QHash<QString, std::function<void()>> FCommandes;
     QHash<QString, std::function<bool()>> FCoches;
-    QLabel* FLabelTitre = nullptr;
-    QLabel* FLabelNomBase = nullptr;
+    TVqLabelElide* FLabelTitre = nullptr;
+    TVqLabelElide* FLabelNomBase = nullptr;
     QLabel* FLabelNomConnectes = nullptr;
     TVqbsSkinButton* FBtnActivation = nullptr;
     TVqbsSkinButton* FBtnNouvelle = nullptr;

@@ -13,9 +13,11 @@
 #include "engine/meetings/I_CalculateurRencontres.h"
 #include "engine/meetings/ImplTlx_CalculateurRencontres.h"
 #include "engine/violations/CorrecteurViolationsTlx.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/CablageServeur.h"
+#include "host/LigneLancement.h"
 #include "host/ModeCommit.h"
 #include "host/ModeFenetres.h"
 #include "platform/FileSystem.h"
@@ -48,16 +50,26 @@
 
 namespace {
 
-constexpr const char16_t* SPasDeConnexion = u"Pas de connexion.";
+constexpr const char16_t* SPasDeConnexion = u"le serveur n'a pas pu se connecter comme superviseur local";
 // The external files of the bases (documents, letters, photos, import reports...), under the
 // data folder, for the server's account alone.
 constexpr const char* cDossierFichiersExternes = "FichiersExternes";
+
+// A cause that ends the start before any base is opened: its line, as every start that serves no
+// base has one, a box in window mode, and the start ends with a failure's status.
+[[noreturn]] void EchouerLancement(const String& AMotif) {
+    EcrireLigneLancement(LigneHorsService(AMotif, IncludeTrailingPathDelimiter(TGestionBaseUtilisateurs::RepertoireParDefaut())));
+    if (ModuleFenetresProgramme())
+        MessageSimple(true, u"Le serveur ne peut pas démarrer : " + AMotif + u".", String(), GMS_Erreur,
+                      TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+    throw EAbort(AMotif);
+}
 
 void PreparerFichiersExternes() {
     const std::filesystem::path racine =
         std::filesystem::path(ToUtf8(TGestionBaseUtilisateurs::RepertoireParDefaut())) / cDossierFichiersExternes;
     if (!platform::EnsurePrivateFolder(racine.string()))
-        throw EAbort(FromUtf8("Dossier des fichiers externes inutilisable : " + racine.string()));
+        EchouerLancement(FromUtf8("le dossier des fichiers externes " + racine.string() + " est inutilisable"));
     std::error_code erreur;
     std::filesystem::permissions(racine, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, erreur);
     TInstanciateurBaseServeur::SetRacineFichiersExternes(FromUtf8(racine.string()));
@@ -157,22 +169,18 @@ void LancerServeur() {
             services.Creer(g_listesApplicatives.BaseUtilisateurs.get());
     }
 
-    // The user base: a file that cannot be opened ends the start silently (its opening said why).
+    // The user base: a file that cannot be opened ends the start (its opening said why first).
     ComPtr<IGestionBaseUtilisateurs> gestion;
     try {
         gestion = DemarrerBaseUtilisateursServeur(invocateurs);
     } catch (const Exception& e) {
-        throw EAbort(e.Message());
+        EchouerLancement(u"la base des utilisateurs n'a pas pu être ouverte (" + e.Message() + u")");
     }
     // The server's own log-in: its own work runs as the local super user.
     ComPtr<TGestionUtilisateurConnecte> contexte(new TGestionUtilisateurConnecte(gestion.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, contexte.get());
     contexte->DefinirSuperUtilisateurLocal();
-    if (contexte->GetIdentUtilisateur() == 0) {
-        MessageSimple(true, SPasDeConnexion, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
-                      true);
-        throw EAbort(u"Pas de connexion");
-    }
+    if (contexte->GetIdentUtilisateur() == 0) EchouerLancement(SPasDeConnexion);
     // The rights the server's own work and its console's windows ask: the super user's.
     InstallerDroitDeTlx();
     if (ComPtr<IDroitDeTlx> droits = GetDroitDeTlx()) InitialiserDroitsSuperUtilisateurLocal(*droits);
@@ -205,6 +213,9 @@ void LancerServeur() {
         if (motif == mise_en_service_messages::SMotifSansMotDePasseSPR) motif = MotifSansMotDePasseSPR();
     }
     AnnoncerLancement(dynamic_cast<TVqServeur*>(serveur.get()), enService, gestion->GetNomFichier(), motif);
+    // A server without windows that serves no base has nothing to do: it ends in order, with a
+    // status that says it failed (under systemd the unit then starts again a minute later).
+    if (!enService) throw EAbort(motif);
 }
 
 void ArreterServeurLancement() {

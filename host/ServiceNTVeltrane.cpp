@@ -8,6 +8,7 @@
 #include "platform/SystemdUnits.h"
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -54,7 +55,8 @@ constexpr const char16_t* SMotDePasseService =
     u"premier démarrage.";
 constexpr const char16_t* SPortsReserves =
     u"Les ports %s du serveur sont réservés (%s) : le système ne les donne plus à ses connexions sortantes";
-constexpr const char16_t* SPortsReservesAuDemarrage = u", à partir de son prochain démarrage (ou de « sysctl --system »)";
+constexpr const char16_t* SPortsReservesAuDemarrage =
+    u", à partir de son prochain démarrage (ou de « sysctl --system »)";
 constexpr const char16_t* SVoisinManquant =
     u"Attention : %s (%s) manque à côté de l'exécutable : copiez-le dans %s, sans quoi le service ne le trouvera "
     u"pas.";
@@ -200,6 +202,10 @@ void RecreerServiceNTVeltrane() {
     g_service = std::make_unique<TServiceNTVeltrane>(TServiceNTVeltrane::LireCommutateurService());
 }
 
+String TexteEtatServiceNT(uint32_t AEtat, const String& ATitre) {
+    return AEtat < std::size(kMessagesEtat) ? Format(kMessagesEtat[AEtat], ATitre) : String();
+}
+
 void DeclarerVoisinExecutable(const char* AFichier, const char16_t* ARole) {
     VoisinsExecutable().emplace_back(AFichier, ARole);
 }
@@ -275,7 +281,8 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTVeltrane& AServi
     }
     AMessage = Format(SMotDePasseService, FromUtf8(u.Credentials.front().Path));
     if (!u.ReservedPorts.empty())
-        AMessage += u"\n" + Format(SPortsReserves, ListePorts(u.ReservedPorts), FromUtf8(sd::ReservedPortsPath(u.Name))) +
+        AMessage += u"\n" +
+                    Format(SPortsReserves, ListePorts(u.ReservedPorts), FromUtf8(sd::ReservedPortsPath(u.Name))) +
                     (portsReserves ? String() : String(SPortsReservesAuDemarrage)) + u".";
     for (const auto& [fichier, role] : VoisinsExecutable()) {
         std::error_code e;
@@ -346,10 +353,10 @@ void TServiceControlManager::DesinstallerServicesVeltrane(const String& ACritere
     for (size_t i = 0; i < idents.size(); ++i) {
         // The unit file is gone when RemoveService returns: no need to wait for the manager.
         DesinstallerServiceNT(idents[i]);
-        uint32_t etat = EtatDuServiceNT(idents[i]);
-        if (etat > 7) continue;
+        const String texte = TexteEtatServiceNT(EtatDuServiceNT(idents[i]), titres[i]);
+        if (texte.empty()) continue;
         if (!AMessage.empty()) AMessage += u"\r\n";
-        AMessage += Format(kMessagesEtat[etat], titres[i]);
+        AMessage += texte;
     }
 }
 

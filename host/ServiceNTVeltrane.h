@@ -99,6 +99,10 @@ void RetirerVoisinExecutable(const char* AFichier);
 void DeclarerPortsService(std::vector<uint16_t> APorts);
 const std::vector<uint16_t>& PortsService();
 
+// What a removal leaves of the service in its state AEtat (0: removed ... 7: paused, as
+// EtatDuServiceNT reports it), ATitre naming it; empty past 7.
+String TexteEtatServiceNT(uint32_t AEtat, const String& ATitre);
+
 // The program's service object, created at the first request from the command line.
 TServiceNTVeltrane& ServiceNTVeltrane();
 // Creates it again from the current parameters (tests).

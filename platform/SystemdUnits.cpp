@@ -109,10 +109,11 @@ std::string Trim(const std::string& s) {
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
-bool WriteNew(const fs::path& APath, const std::string& AText) {
+// The text in a new temporary file beside APath (0644, synced): its name, or empty with errno.
+std::string WriteBeside(const fs::path& APath, const std::string& AText) {
     std::string tmp = (APath.parent_path() / ("." + APath.filename().string() + ".XXXXXX")).string();
     int fd = mkstemp(tmp.data());
-    if (fd < 0) return false;
+    if (fd < 0) return {};
     bool ok = fchmod(fd, 0644) == 0;
     for (size_t done = 0; ok && done < AText.size();) {
         ssize_t n = write(fd, AText.data() + done, AText.size() - done);
@@ -122,10 +123,22 @@ bool WriteNew(const fs::path& APath, const std::string& AText) {
     }
     ok = ok && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
-    // link() refuses an existing name: a service that exists is never overwritten.
-    ok = ok && link(tmp.c_str(), APath.c_str()) == 0;
+    if (ok) return tmp;
     const int error = errno;
     unlink(tmp.c_str());
+    errno = error;
+    return {};
+}
+
+// The temporary file given its name (link() refuses an existing name: a service that exists is
+// never overwritten), or put in place of the file of that name (AReplace).
+bool WriteFile(const fs::path& APath, const std::string& AText, bool AReplace) {
+    const std::string tmp = WriteBeside(APath, AText);
+    if (tmp.empty()) return false;
+    const bool ok =
+        AReplace ? rename(tmp.c_str(), APath.c_str()) == 0 : link(tmp.c_str(), APath.c_str()) == 0;
+    const int error = errno;
+    if (!ok || !AReplace) unlink(tmp.c_str());
     errno = error;
     return ok;
 }
@@ -194,27 +207,6 @@ bool PrepareCredential(const std::string& APath, bool& ACreated) {
     return true;
 }
 
-// A new text in place of a file's (or a new file), through a temporary file renamed over it.
-bool Replace(const fs::path& APath, const std::string& AText) {
-    std::string tmp = (APath.parent_path() / ("." + APath.filename().string() + ".XXXXXX")).string();
-    int fd = mkstemp(tmp.data());
-    if (fd < 0) return false;
-    bool ok = fchmod(fd, 0644) == 0;
-    for (size_t done = 0; ok && done < AText.size();) {
-        ssize_t n = write(fd, AText.data() + done, AText.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += size_t(n);
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(tmp.c_str(), APath.c_str()) == 0;
-    const int error = errno;
-    if (!ok) unlink(tmp.c_str());
-    errno = error;
-    return ok;
-}
-
 // The ports a reservation file names (its key's value), as MergeReservedPorts reads them.
 std::vector<uint16_t> PortsOfFile(const fs::path& APath) {
     std::ifstream in(APath);
@@ -230,7 +222,8 @@ std::vector<uint16_t> PortsOfFile(const fs::path& APath) {
             const std::string word = list.substr(b, e - b);
             const size_t dash = word.find('-');
             const unsigned first = unsigned(std::stoul(word.substr(0, dash)));
-            const unsigned last = dash == std::string::npos ? first : unsigned(std::stoul(word.substr(dash + 1)));
+            const unsigned last =
+                dash == std::string::npos ? first : unsigned(std::stoul(word.substr(dash + 1)));
             for (unsigned p = first; p <= last; ++p) ports.push_back(uint16_t(p));
             b = e + 1;
         }
@@ -471,7 +464,7 @@ bool InstallService(const ServiceUnit& AUnit, InstallError* AError, bool* APorts
         if (created) made.push_back(c.Path);
     }
     fs::create_directories(UnitDirectory(), ec);
-    if (!WriteNew(unit, UnitText(AUnit))) {
+    if (!WriteFile(unit, UnitText(AUnit), false)) {
         const int e = errno;
         undo();
         // link() refuses a unit written in between by another installation.
@@ -491,7 +484,7 @@ bool InstallService(const ServiceUnit& AUnit, InstallError* AError, bool* APorts
     if (!AUnit.ReservedPorts.empty()) {
         const fs::path ports = ReservedPortsPath(AUnit.Name);
         fs::create_directories(ports.parent_path(), ec);
-        if (!Replace(ports, ReservedPortsText(AUnit.Name, AUnit.ReservedPorts))) {
+        if (!WriteFile(ports, ReservedPortsText(AUnit.Name, AUnit.ReservedPorts), true)) {
             const int e = errno;
             std::error_code ignored;
             fs::remove(link, ignored);
@@ -499,7 +492,8 @@ bool InstallService(const ServiceUnit& AUnit, InstallError* AError, bool* APorts
             undo();
             return refuse(InstallRefusal::WriteFailed, ports.string(), e);
         }
-        const bool now = SysctlDirectory() == kDefaultSysctl && ChangeRunningReservation(AUnit.ReservedPorts, {});
+        const bool now =
+            SysctlDirectory() == kDefaultSysctl && ChangeRunningReservation(AUnit.ReservedPorts, {});
         if (APortsReservedNow) *APortsReservedNow = now;
     }
     if (ManagerReachable()) Systemctl({"daemon-reload"});

@@ -110,7 +110,8 @@ struct InstallError {
 // password drawn from the system's generator. False when the installation was refused or a
 // write failed (AError says which): nothing is left behind. APortsReservedNow (when given):
 // whether the running system reserves the ports already, not only from its next boot.
-bool InstallService(const ServiceUnit& AUnit, InstallError* AError = nullptr, bool* APortsReservedNow = nullptr);
+bool InstallService(const ServiceUnit& AUnit, InstallError* AError = nullptr,
+                    bool* APortsReservedNow = nullptr);
 // Deletes the unit file, its link and the file reserving its ports (whose ports the running
 // system then frees, in the system's folder); false when there was no unit file. Its
 // credential files stay: they hold what the service was given, which its data may still need.

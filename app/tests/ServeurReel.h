@@ -154,18 +154,8 @@ public:
     // Its end, asked nothing: its exit status, -1 when a signal ended it or it had to be killed
     // (after ADelaiMs).
     int Attendre(int ADelaiMs = 30000) {
-        if (FPid <= 0) return -1;
-        const int pidfd = int(syscall(SYS_pidfd_open, FPid, 0));
-        pollfd p{pidfd, POLLIN, 0};
-        int r;
-        do r = poll(&p, 1, ADelaiMs);
-        while (r < 0 && errno == EINTR);
-        close(pidfd);
-        if (r == 0) kill(FPid, SIGKILL);
-        int etat = 0;
-        waitpid(FPid, &etat, 0);
-        FPid = -1;
-        return r != 0 && WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+        const int etat = AttendreFin(ADelaiMs);
+        return etat >= 0 && WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
     }
     // SIGTERM; its exit status, -1 when it had to be killed (after ADelaiMs).
     int Arreter(int ADelaiMs = 30000) {
@@ -173,7 +163,7 @@ public:
         kill(FPid, SIGTERM);
         return AttendreFin(ADelaiMs);
     }
-    // Its exit status once it ends by itself; -1 when it had to be killed (after ADelaiMs).
+    // Its wait status once it ends by itself; -1 when it had to be killed (after ADelaiMs).
     int AttendreFin(int ADelaiMs = 30000) {
         if (FPid <= 0) return -1;
         const int pidfd = int(syscall(SYS_pidfd_open, FPid, 0));

@@ -16,6 +16,7 @@
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "host/ApplicationQt.h"
 #include "host/CablageServeur.h"
 #include "host/LigneLancement.h"
 #include "host/ModeCommit.h"
@@ -58,11 +59,52 @@ constexpr const char* cDossierFichiersExternes = "FichiersExternes";
 // A cause that ends the start before any base is opened: its line, as every start that serves no
 // base has one, a box in window mode, and the start ends with a failure's status.
 [[noreturn]] void EchouerLancement(const String& AMotif) {
-    EcrireLigneLancement(LigneHorsService(AMotif, IncludeTrailingPathDelimiter(TGestionBaseUtilisateurs::RepertoireParDefaut())));
+    const String donnees = IncludeTrailingPathDelimiter(TGestionBaseUtilisateurs::RepertoireParDefaut());
+    EcrireLigneLancement(LigneHorsService(AMotif, donnees));
     if (ModuleFenetresProgramme())
         MessageSimple(true, u"Le serveur ne peut pas démarrer : " + AMotif + u".", String(), GMS_Erreur,
                       TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
     throw EAbort(AMotif);
+}
+
+// Without windows, the error the user base's opening reports becomes the cause on the start's
+// line instead of a line of its own; what else it says is shown as the console shows it.
+String g_echecOuvertureLancement;
+int32_t RetenirEchecLancement(const String& AMessage, const String& ATitre, TypeGenreMessageSimple AGenre) {
+    if (AGenre != GMS_Erreur) {
+        TApplicationQt::AfficherBoite(ATitre.empty() ? AMessage : ATitre + u" : " + AMessage,
+                                      TApplicationQt::mbInformation);
+    } else if (g_echecOuvertureLancement.empty()) {
+        g_echecOuvertureLancement = AMessage;
+    }
+    return cReponseMessageSimpleOui;
+}
+void RetenirEchecLancementSansRetour(const String& AMessage, const String& ATitre,
+                                     TypeGenreMessageSimple AGenre) {
+    RetenirEchecLancement(AMessage, ATitre, AGenre);
+}
+
+// The user base opened for the server; a failure ends the start with its cause.
+ComPtr<IGestionBaseUtilisateurs> OuvrirBaseUtilisateursLancement(TGestionnaireInvocateursMultiples* AInvocateurs) {
+    ComPtr<IPileGestionMessageSimple> pile = ModuleFenetresProgramme() ? nullptr : GetPileGestionMessageSimple();
+    g_echecOuvertureLancement.clear();
+    if (pile)
+        pile->Empiler(ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(
+                          RetenirEchecLancement, false, RetenirEchecLancementSansRetour))
+                          .get());
+    String echec;
+    ComPtr<IGestionBaseUtilisateurs> gestion;
+    try {
+        gestion = DemarrerBaseUtilisateursServeur(AInvocateurs);
+    } catch (const Exception& e) {
+        echec = g_echecOuvertureLancement.empty() ? e.Message() : g_echecOuvertureLancement;
+    }
+    if (pile) pile->Depiler();
+    if (!gestion) {
+        EchouerLancement(u"la base des utilisateurs n'a pas pu être ouverte : " +
+                         ReplaceAll(ReplaceAll(echec, u"\r\n", u" "), u"\n", u" "));
+    }
+    return gestion;
 }
 
 void PreparerFichiersExternes() {
@@ -169,13 +211,8 @@ void LancerServeur() {
             services.Creer(g_listesApplicatives.BaseUtilisateurs.get());
     }
 
-    // The user base: a file that cannot be opened ends the start (its opening said why first).
-    ComPtr<IGestionBaseUtilisateurs> gestion;
-    try {
-        gestion = DemarrerBaseUtilisateursServeur(invocateurs);
-    } catch (const Exception& e) {
-        EchouerLancement(u"la base des utilisateurs n'a pas pu être ouverte (" + e.Message() + u")");
-    }
+    // The user base: a file that cannot be opened ends the start, saying why.
+    ComPtr<IGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLancement(invocateurs);
     // The server's own log-in: its own work runs as the local super user.
     ComPtr<TGestionUtilisateurConnecte> contexte(new TGestionUtilisateurConnecte(gestion.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, contexte.get());

@@ -6,7 +6,8 @@ using M = TypeMenuAdministration;
 using R = TypeRegleMenu;
 
 std::vector<TypeItemMenu> Construire() {
-    const QString tousServices = QStringLiteral("Supprimer tous les services Windows %1").arg(QStringLiteral("TLX"));
+    const QString tousServices =
+        QStringLiteral("Supprimer tous les services systemd %1").arg(QStringLiteral("TLX"));
     return {
         {M::Debut, nullptr, "Fichier1", QStringLiteral("&Fichier"), R::Aucune},
         {M::Debut, "Fichier1", "Chargerunebase1", QStringLiteral("&Ouvrir une base "), R::D},
@@ -33,7 +34,7 @@ std::vector<TypeItemMenu> Construire() {
         {M::Debut, "Assistance1", "cmdCaptureEcranDebut", QStringLiteral("Faire une capture écran [Ctrl + Impr. écran]"), R::Aucune},
         {M::Debut, "Assistance1", "ParametresConnexion1", QStringLiteral("Messagerie électronique ..."), R::Aucune},
         {M::Debut, "Assistance1", "GererProfilsMessagerie1", QStringLiteral("Gérer les profils de messagerie"), R::Aucune},
-        {M::Debut, "Assistance1", "CmdConfigurationAdminWindows", QStringLiteral("Configuration administrateur Windows ..."), R::Aucune},
+        {M::Debut, "Assistance1", "CmdConfigurationAdminWindows", QStringLiteral("Configuration administrateur système ..."), R::Aucune},
         {M::Debut, "Assistance1", "cmdGuidePratiqueDebut", QStringLiteral("Consulter le Guide pratique TLX"), R::Aucune},
         {M::Debut, nullptr, "Aide2", QStringLiteral("?"), R::Aucune},
         {M::Debut, "Aide2", "Apropos2", QStringLiteral("A propos de TLX ..."), R::Aucune},
@@ -57,8 +58,8 @@ std::vector<TypeItemMenu> Construire() {
         {M::Charge, "FileMenu", "CmdEnregistrerSous", QStringLiteral("Enregistrer &sous "), R::B},
         {M::Charge, "FileMenu", "Enregistrerunearchive1", QStringLiteral("Archiver et compacter une base ..."), R::B},
         {M::Charge, "FileMenu", "N7", QStringLiteral("-"), R::B},
-        {M::Charge, "FileMenu", "CmdEnregistrerLeService", QStringLiteral("Créer le service Windows associé"), R::CreerService},
-        {M::Charge, "FileMenu", "CmdDesEnregistrerLeService", QStringLiteral("Supprimer le service Windows associé"), R::SupprimerService},
+        {M::Charge, "FileMenu", "CmdEnregistrerLeService", QStringLiteral("Créer le service systemd associé"), R::CreerService},
+        {M::Charge, "FileMenu", "CmdDesEnregistrerLeService", QStringLiteral("Supprimer le service systemd associé"), R::SupprimerService},
         {M::Charge, "FileMenu", "CmdDesenregistrerLesServicesTlx1", tousServices, R::SupprimerServices},
         {M::Charge, "FileMenu", "N14", QStringLiteral("-"), R::Aucune},
         {M::Charge, "FileMenu", "Utilitaires1", QStringLiteral("Utilitaires"), R::Aucune},
@@ -94,7 +95,7 @@ std::vector<TypeItemMenu> Construire() {
         {M::Charge, "Assistance2", "cmdCaptureEcran", QStringLiteral("Faire une capture écran [Ctrl + Impr. écran]"), R::Aucune},
         {M::Charge, "Assistance2", "CmdParametresConnexion", QStringLiteral("Messagerie électronique ..."), R::Aucune},
         {M::Charge, "Assistance2", "CmdGererProfilsMessagerie", QStringLiteral("Gérer les profils de messagerie"), R::Aucune},
-        {M::Charge, "Assistance2", "CmdConfigurationAdminWindowsC", QStringLiteral("Configuration administrateur Windows ..."), R::Aucune},
+        {M::Charge, "Assistance2", "CmdConfigurationAdminWindowsC", QStringLiteral("Configuration administrateur système ..."), R::Aucune},
         {M::Charge, "Assistance2", "cmdGuidePratiqueCharge", QStringLiteral("Consulter le Guide pratique TLX"), R::Aucune},
         {M::Charge, nullptr, "Aide1", QStringLiteral("?"), R::Aucune},
         {M::Charge, "Aide1", "Apropos1", QStringLiteral("A propos de TLX ..."), R::Aucune},

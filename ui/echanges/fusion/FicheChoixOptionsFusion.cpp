@@ -136,6 +136,7 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
     // Two lines when its text is longer than the form's width.
     CBAbsences->SetWordWrap(true);
     CBAbsences->setMinimumWidth(0);
+    CBAbsences->setMaximumHeight(QWIDGETSIZE_MAX);
     CBAbsences->setMinimumHeight(34);
     CBAbsences->OnClick = [this] { FChoix.AvecAbsences = CBAbsences->Checked(); };
     la->addWidget(CBAbsences);

@@ -370,6 +370,17 @@ bool TFichierNetBase::PreterDansFormatter(TBinaryFormatterWithSize* AFormateur) 
     auto* emprunteur = dynamic_cast<IFluxEmprunteur*>(cible);
     const int fd = HandleEnUsage();
     if (!emprunteur || fd < 0) return false;
+    // A commit written whose sync is owed (its reply waits for it): the sync is made now, and
+    // the owed wait finds it done, rather than the whole base copied on this thread while the
+    // other clients wait. A failed one is the owed wait's failure, and the base is copied.
+    if (FJournalEcrit && FTailleSynchronisee >= 0 && FTailleEcrite > FTailleSynchronisee &&
+        FErreurSynchronisationPerdue == 0) {
+        FSynchronisationLancee = false;
+        if (SynchroniserDisque(fd))
+            FTailleSynchronisee = FTailleEcrite;
+        else
+            FErreurSynchronisationPerdue = errno ? errno : EIO;
+    }
     // Only a file whole as synced: bytes past that size are those of an append that failed,
     // which the next append cuts off in place, or the journal's space, which is not lent.
     struct stat etat {};

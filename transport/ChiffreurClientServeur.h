@@ -100,6 +100,17 @@ public:
                                void* AChiffre, int32_t ATailleChiffre);
     // The digest a block carries of its clear bytes (MD5).
     static TEmpreinte EmpreinteClaire(const void* AOctets, size_t ATaille);
+    // Several blocks under this key, each with its digest made and a vector of its own: the
+    // headers and clear bytes laid out first, then every block enciphered at once
+    // (TChiffreurAES128::ChiffrerChainesCbc), which goes several times faster than one block
+    // after the other for small blocks. Sortie has room for TailleApresChiffrement(Taille).
+    struct TBlocAChiffrer {
+        const TEmpreinte* Empreinte;
+        const void* Clair;
+        int32_t Taille;
+        uint8_t* Sortie;
+    };
+    void ChiffrerAvecEmpreintes(const TBlocAChiffrer* ABlocs, size_t ANombre);
     // Raises when ATailleDechiffre is not TailleApresDechiffrement of the block. True, and the
     // clear bytes copied, only when the bytes decipher to exactly that size with the header's
     // digest; otherwise false and ADechiffre untouched.

@@ -935,10 +935,12 @@ void TCommunicationTcpServeur::AjouterEnAttente(const TEnAttente& AEnAttente) {
         for (uint32_t i : AEnAttente.Trames) FChiffree.insert(FChiffree.end(), FTramesGroupe[i].begin(), FTramesGroupe[i].end());
         return;
     }
-    TChiffreurClientServeur& chiffreur = ChiffreurEmission(AEnAttente.Ident, AEnAttente.Emission);
+    std::vector<TTrameAChiffrer> aChiffrer;
+    aChiffrer.reserve(AEnAttente.Trames.size());
     for (uint32_t i : AEnAttente.Trames)
-        AjouterTrameChiffree(FTramesGroupe[i].data(), uint32_t(FTramesGroupe[i].size()), EmpreinteGroupe(i), chiffreur,
-                             FChiffree);
+        aChiffrer.push_back({FTramesGroupe[i].data(), uint32_t(FTramesGroupe[i].size()), &EmpreinteGroupe(i)});
+    AjouterTramesChiffrees(aChiffrer.data(), aChiffrer.size(), ChiffreurEmission(AEnAttente.Ident, AEnAttente.Emission),
+                           FChiffree);
 }
 
 void TCommunicationTcpServeur::EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, const TypeInfoFluxDonnees& AEmission,
@@ -1099,6 +1101,7 @@ void TCommunicationTcpServeur::ViderGroupe() {
     std::vector<int32_t> servies;
     if (FTableClientConnecte) {
         std::vector<uint32_t> siennes;
+        std::vector<TTrameAChiffrer> aChiffrer;
         for (TEnAttente& e : enAttente) {
             if (e.Trames.empty() || !FTableClientConnecte) continue;
             const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(e.Socket));
@@ -1110,9 +1113,9 @@ void TCommunicationTcpServeur::ViderGroupe() {
             }
             FChiffree.clear();
             if (e.Emission.Format == 2) {
-                TChiffreurClientServeur& chiffreur = ChiffreurEmission(e.Ident, e.Emission);
-                for (uint32_t i : siennes)
-                    AjouterTrameChiffree(trames[i].data(), uint32_t(trames[i].size()), empreinte(i), chiffreur, FChiffree);
+                aChiffrer.clear();
+                for (uint32_t i : siennes) aChiffrer.push_back({trames[i].data(), uint32_t(trames[i].size()), &empreinte(i)});
+                AjouterTramesChiffrees(aChiffrer.data(), aChiffrer.size(), ChiffreurEmission(e.Ident, e.Emission), FChiffree);
             } else {
                 for (uint32_t i : siennes) FChiffree.insert(FChiffree.end(), trames[i].begin(), trames[i].end());
             }
@@ -1178,16 +1181,21 @@ void TCommunicationTcpServeur::ViderGroupe() {
     const auto preparer = [g](size_t AIndice) {
         TEnvoi& envoi = g->Envois[AIndice];
         thread_local TBytes tampon;
+        thread_local std::vector<TTrameAChiffrer> aChiffrer;
         try {
             tampon.clear();
-            for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
-                const uint32_t indice = g->Indices[i];
-                const TBytes& trame = g->Trames[indice];
-                if (envoi.Chiffreur)
-                    AjouterTrameChiffree(trame.data(), uint32_t(trame.size()), g->Empreintes[indice], *envoi.Chiffreur,
-                                         tampon);
-                else
+            if (envoi.Chiffreur) {
+                aChiffrer.clear();
+                for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
+                    const uint32_t indice = g->Indices[i];
+                    aChiffrer.push_back({g->Trames[indice].data(), uint32_t(g->Trames[indice].size()), &g->Empreintes[indice]});
+                }
+                AjouterTramesChiffrees(aChiffrer.data(), aChiffrer.size(), *envoi.Chiffreur, tampon);
+            } else {
+                for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
+                    const TBytes& trame = g->Trames[g->Indices[i]];
                     tampon.insert(tampon.end(), trame.begin(), trame.end());
+                }
             }
             const int64_t pris =
                 envoi.Direct ? envoi.Socket->EnvoyerDirect(tampon.data(), int64_t(tampon.size())) : 0;

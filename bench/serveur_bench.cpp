@@ -18,8 +18,9 @@
 //    base as it was before the server aligned its user copies;
 //  - the opening of a compressed download (the base deflated whole), against the goal's 0.3 s,
 //    its stream inflated and compared with the raw one; and the longest wait of another
-//    logged-in client's small service call made meanwhile (by a second process, this
-//    executable started with --appelant), against the same calls while the server is idle;
+//    logged-in client's committing call made meanwhile (a row created through the base's
+//    service, by a second process, this executable started with --appelant), against the same
+//    calls while the server is idle (goal <= 10 ms);
 //  - the commit round trip of a row created through the base's service (TLX_BENCH_COMMITS of
 //    them, 200 by default), against the floor of a commit on this machine: the same exchange
 //    over loopback TCP, an append of the same number of bytes in the same folder and its
@@ -351,21 +352,28 @@ int64_t Nanosecondes(Horloge::time_point AInstant) {
 }
 
 // This executable started again as another logged-in client (--appelant PORT): it says "pret",
-// then calls a small service of the base over and over until its standard input ends, and then
-// prints each call's start (the steady clock, which the processes share, in ns) and duration.
+// and from the first line it reads commits a row through the base's service over and over until
+// its standard input ends
+// (every call's commit in flight while the openings run), and then prints each call's start
+// (the steady clock, which the processes share, in ns) and duration.
 int Appelant(int argc, char** argv) {
     TApplicationQt application(argc, argv);
-    TClientBanc client(uint16_t(std::atoi(argv[2])), DemandeConsult);
-    ComPtr<IServiceBasePubliee> service = client.Service<IServiceBasePubliee>(TGUID{});
+    TClientBanc client(uint16_t(std::atoi(argv[2])), DemandeModif);
+    const TGUID liste = client.Service<IServiceBasePubliee>(TGUID{})->IdentifiantReseauBasePubliee();
+    ComPtr<IServiceInformationBase> journal = client.Service<IServiceInformationBase>(liste);
+    uint32_t cree = 0;
     std::printf("pret\n");
     std::fflush(stdout);
+    // Its calls begin on the first line it reads.
+    for (char c = 0; c != '\n';)
+        if (read(STDIN_FILENO, &c, 1) != 1) return 0;
     std::vector<std::pair<int64_t, int64_t>> appels;
     appels.reserve(size_t(1) << 20);
     for (;;) {
         pollfd p{STDIN_FILENO, POLLIN, 0};
         if (poll(&p, 1, 0) > 0) break;
         const auto t0 = Horloge::now();
-        service->IdentifiantReseauBasePubliee();
+        journal->Creer(IBO_ImportSCO, cree);
         const auto t1 = Horloge::now();
         appels.emplace_back(Nanosecondes(t0), Nanosecondes(t1) - Nanosecondes(t0));
     }
@@ -410,14 +418,21 @@ void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const 
         }
     };
     const bool pret = appelant > 0 && lireLigne(60000) == "pret";
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::vector<std::pair<int64_t, int64_t>> fenetres;
     std::vector<double> ouvertures;
-    for (int tour = 0; tour < 5; ++tour) {
+    // The first download, before the other client commits, is inflated and compared with the raw
+    // one; the others are timed while it commits.
+    for (int tour = 0; tour < 6; ++tour) {
+        if (tour == 1) {
+            if (pret && write(entree[1], "go\n", 3) != 3) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
         const auto t0 = Horloge::now();
         const TBytes compresse = AClient.Telecharger(false);
-        fenetres.emplace_back(Nanosecondes(t0), Nanosecondes(t0) + int64_t(AClient.DureeOuverture * 1e9));
-        ouvertures.push_back(AClient.DureeOuverture);
+        if (tour > 0) {
+            fenetres.emplace_back(Nanosecondes(t0), Nanosecondes(t0) + int64_t(AClient.DureeOuverture * 1e9));
+            ouvertures.push_back(AClient.DureeOuverture);
+        }
         if (tour == 0) {
             TMemoryStream flux;
             flux.WriteBuffer(compresse.data(), int32_t(compresse.size()));
@@ -461,9 +476,9 @@ void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const 
     const double auRepos = Mediane(repos), pire = *std::max_element(pendant.begin(), pendant.end());
     std::printf("another client's calls: %zu at rest (median %.3f ms), %zu during the openings (median %.3f ms)\n",
                 repos.size(), auRepos, pendant.size(), Mediane(pendant));
-    LigneEcart("another client's call during it, longest (ms)", pire, "ms", auRepos, pire / auRepos,
+    LigneEcart("another client's committing call during it, longest (ms)", pire, "ms", auRepos, pire / auRepos,
                *std::min_element(pires.begin(), pires.end()) / auRepos,
-               *std::max_element(pires.begin(), pires.end()) / auRepos, "<= 50 ms (reference: at rest)");
+               *std::max_element(pires.begin(), pires.end()) / auRepos, "<= 10 ms (reference: at rest)");
 }
 
 // The base file of the server's first run, filled with ANombre rows of its base-information log.

@@ -1,9 +1,11 @@
 #include "storage/FichierNetBase.h"
 
+
 #include "data/persistence/CommandeModification.h"
 #include "data/persistence/CompresseurZip.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/FluxEmprunteur.h"
+#include "data/persistence/FournisseurFluxLecture.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
 #include "data/xi/ParametresBase.h"
@@ -734,8 +736,11 @@ void TFichierNetBase::LireSections(TNetFormatter* AFormateur, std::vector<String
     AFormateur->LireEnteteFichier(resultat);
     AjouterResultatSous(AResultat, resultat.get(), erreurLecture);
     ComPtr<IResultat> donnees;
+    // A mapped file lets go of the sections read (their rows are in the tables now).
+    auto* memoire = dynamic_cast<TCustomMemoryStream*>(AFormateur->GetStream());
     try {
         while (AFormateur->DonneeSuivante()) {
+            if (memoire) LectureAvancee(static_cast<const uint8_t*>(memoire->Memory()) + memoire->Position());
             TCustomNetDonnee* donnee = nullptr;
             AFormateur->LireNetDonnee(donnee, resultat);
             if (donnee) {

@@ -198,6 +198,8 @@ public:
     }
     pid_t Pid() const { return FPid; }
     int64_t MemoireResidente() const { return ChampStatut("VmRSS:"); }
+    // The highest resident memory so far.
+    int64_t PicMemoireResidente() const { return ChampStatut("VmHWM:"); }
     // Of the resident memory, the anonymous part (heap, stacks, the pages the loader wrote) and
     // the part mapped from files (the executable's and the libraries' pages), in bytes.
     std::pair<int64_t, int64_t> MemoireAnonymeEtFichiers() const {

@@ -606,12 +606,12 @@ int Executer(int argc, char** argv) {
     const double demarrage = Secondes(debut);
     // On a shared machine the wall times wander with the load; the server's CPU time does not.
     std::printf("start-up: server CPU %.3f s\n", double(serveur->TempsCpu()) / 1e9);
-    Ligne("start-up (s)", demarrage, "s", lecture, demarrage / lecture, "<= 4");
+    Ligne("start-up (s)", demarrage, "s", lecture, demarrage / lecture, "<= 2");
     const double memoire = double(serveur->MemoireResidente());
     {
         const auto [anonyme, fichiers] = serveur->MemoireAnonymeEtFichiers();
-        std::printf("after the load: %.1f MB anonymous, %.1f MB mapped from files\n", double(anonyme) / 1e6,
-                    double(fichiers) / 1e6);
+        std::printf("after the load: %.1f MB anonymous, %.1f MB mapped from files; the load's peak %.1f MB\n",
+                    double(anonyme) / 1e6, double(fichiers) / 1e6, double(serveur->PicMemoireResidente()) / 1e6);
     }
     Ligne("resident memory after the load (MB)", memoire / 1e6, "MB", tailleFichier / 1e6, memoire / tailleFichier,
           "<= 1.7");

@@ -57,7 +57,9 @@ public:
     void LireVecteurInitialisation(TypeVecteurInitialisation& AVecteur) const;
     // Also restarts the chaining.
     void DefinirVecteurInitialisation(const TypeVecteurInitialisation& AVecteur);
-    // 16 bytes of the system's secure generator.
+    // A vector no one can foresee, never handed out twice: a counter enciphered under a key the
+    // thread drew from the system's secure generator where the processor has AES instructions,
+    // else 16 bytes of that generator.
     static void GenererVecteurInitialisation(TypeVecteurInitialisation& AVecteur);
 
     // (n or 15) + 1: one to sixteen bytes more than n.

@@ -4,7 +4,8 @@
 // a block enciphered with another key, or damaged, from a good one. Integers little-endian:
 //
 //     offset  size  field
-//     0       16    initialisation vector, 16 bytes drawn for this block (secure generator)
+//     0       16    initialisation vector of this block alone, unforeseeable
+//                   (TChiffreurAES128::GenererVecteurInitialisation)
 //     16      16    MD5 digest of the clear bytes
 //     32      4     total size of the block, header included (int32)
 //     36      4     size of the clear bytes, n (int32)

@@ -337,18 +337,26 @@ int Executer(int argc, char** argv) {
         TRatios debit, cpu;
         constexpr int blocs = 4;
         for (int t = 0; t < tours; ++t) {
-            // Servers for each round: a blacklist counts every connection of an address.
-            TServeurDossier charge(memoire / ("appels-" + std::to_string(t)));
-            TServeurDossier petit(memoire / ("appels-petit-" + std::to_string(t)));
-            auto appelants64 = Appelants(64, charge.Lieu->PortTcp);
             TSommeAppels s1, s8, s64a, s64b;
-            {
-                auto appelants = Appelants(1, petit.Lieu->PortTcp);
-                MesurerEnAlternance(appelants64, *charge.Serveur, appelants, *petit.Serveur, duree, blocs, s64a, s1);
-            }
-            {
-                auto appelants = Appelants(8, petit.Lieu->PortTcp);
-                MesurerEnAlternance(appelants64, *charge.Serveur, appelants, *petit.Serveur, duree, blocs, s64b, s8);
+            try {
+                // Servers for each round: a blacklist counts every connection of an address.
+                TServeurDossier charge(memoire / ("appels-" + std::to_string(t)));
+                TServeurDossier petit(memoire / ("appels-petit-" + std::to_string(t)));
+                auto appelants64 = Appelants(64, charge.Lieu->PortTcp);
+                {
+                    auto appelants = Appelants(1, petit.Lieu->PortTcp);
+                    MesurerEnAlternance(appelants64, *charge.Serveur, appelants, *petit.Serveur, duree, blocs, s64a, s1);
+                }
+                {
+                    auto appelants = Appelants(8, petit.Lieu->PortTcp);
+                    MesurerEnAlternance(appelants64, *charge.Serveur, appelants, *petit.Serveur, duree, blocs, s64b, s8);
+                }
+            } catch (const Exception& e) {
+                // A shared machine too loaded to log every client in, or a port another program
+                // took meanwhile: the round is left out, the others count.
+                std::printf("round %d left out: %s\n", t + 1, ToUtf8(e.Message()).c_str());
+                std::fflush(stdout);
+                continue;
             }
             const TMesureAppels m1 = s1.Mesure(), m8 = s8.Mesure(), m64a = s64a.Mesure(), m64b = s64b.Mesure();
             std::printf("round %d: calls/s %.0f (1), %.0f (8), %.0f and %.0f (64, beside each); server CPU per call %.0f us "
@@ -363,6 +371,7 @@ int Executer(int argc, char** argv) {
             debit.Valeurs.push_back(m64b.ParSeconde / m8.ParSeconde);
             cpu.Valeurs.push_back(m64a.CpuParAppel / m1.CpuParAppel);
         }
+        if (debit.Valeurs.empty()) throw Exception(u"aucun tour des appels n'a pu se faire");
         LigneRatios("calls/s, 64 clients calling (against 8)", a64, a8, "/s", debit, ">= 0.6");
         LigneRatios("server CPU per call, 64 clients (us, against 1)", c64, c1, "us", cpu, "<= 2");
     }

@@ -4,8 +4,9 @@
 //  - the resident memory of an empty server once idle (a server of its own), against 50 MiB,
 //    with its anonymous part and its part mapped from files printed (so after the load too);
 //  - start-up with a base of TLX_BENCH_LIGNES rows (1,000,000 by default, about 100 MB) in its
-//    base-information log, against reading the file; the resident memory after that load,
-//    against the file's size; the stop, against reading the file;
+//    base-information log, against reading the file, in rounds (the median ratio); the resident
+//    memory after that load, against the file's size, and the load's peak; the stop, against
+//    reading the file;
 //  - server CPU per log-in (TLX_BENCH_LOGINS of them, then the program ends; 200 by default, and
 //    the program goes on) (host record, identification, challenge, enciphered framing, log-in,
 //    disconnection; the sum of the server's threads' run times), against the server CPU of a
@@ -598,15 +599,29 @@ int Executer(int argc, char** argv) {
     }
     const double tailleFichier = double(fs::file_size(base));
     std::printf("base: %d rows, %.1f MB\n", lignes, tailleFichier / 1e6);
-    const double lecture = TempsLecture(base);
-
-    const auto debut = Horloge::now();
-    auto serveur = std::make_unique<TServeurBanc>(dossier);
-    if (serveur->Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
-    const double demarrage = Secondes(debut);
+    // Start-ups in rounds (TLX_BENCH_TOURS), each after its reference, the file's read; the
+    // server of the last one goes on.
+    std::unique_ptr<TServeurBanc> serveur;
+    std::vector<double> demarrages, lectures, ratiosDemarrage, cpuDemarrage;
+    double lecture = 0;
+    for (int tour = 0; tour < ToursTransfert(); ++tour) {
+        if (serveur && !serveur->Arreter()) throw Exception(u"le serveur ne s'arrête pas en ordre");
+        serveur.reset();
+        lecture = TempsLecture(base);
+        const auto debut = Horloge::now();
+        serveur = std::make_unique<TServeurBanc>(dossier);
+        if (serveur->Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+        demarrages.push_back(Secondes(debut));
+        lectures.push_back(lecture);
+        ratiosDemarrage.push_back(demarrages.back() / lecture);
+        cpuDemarrage.push_back(double(serveur->TempsCpu()) / 1e9);
+    }
+    lecture = Mediane(lectures);
     // On a shared machine the wall times wander with the load; the server's CPU time does not.
-    std::printf("start-up: server CPU %.3f s\n", double(serveur->TempsCpu()) / 1e9);
-    Ligne("start-up (s)", demarrage, "s", lecture, demarrage / lecture, "<= 2");
+    std::printf("start-up: server CPU %.3f s (median)\n", Mediane(cpuDemarrage));
+    LigneEcart("start-up (s)", Mediane(demarrages), "s", lecture, Mediane(ratiosDemarrage),
+               *std::min_element(ratiosDemarrage.begin(), ratiosDemarrage.end()),
+               *std::max_element(ratiosDemarrage.begin(), ratiosDemarrage.end()), "<= 2");
     const double memoire = double(serveur->MemoireResidente());
     {
         const auto [anonyme, fichiers] = serveur->MemoireAnonymeEtFichiers();

@@ -4,7 +4,9 @@
 //
 //  - calls/s of a small modifying call (a row created through the base's service), every
 //    logged-in client calling back to back, at 64 clients against 8 (goal >= 0.6), on /dev/shm;
-//  - the server's CPU per call at 64 clients against 1 (goal <= 2), the same calls;
+//  - the server's CPU per call at 64 clients against 1 (goal <= 2), the same calls; both on two
+//    servers side by side, one with 64 clients, the other with 1 then 8, calling in turn by
+//    blocks of a quarter of a round's time;
 //  - the author's reply to that call with 200 other clients logged in and holding the published
 //    base, against the same call to a second server where the author is alone, in alternate
 //    blocks (goal <= 1.3), on /dev/shm;
@@ -25,7 +27,7 @@
 // Each calling client is a process of its own (this executable started with --appelant PORT):
 // it logs in, says "pret", and on "appeler T D" calls from the steady clock's T (ns, which every
 // process shares) for D ms, then prints how many calls it made. The other clients of the reply's
-// figure live in 4 processes (--clients N PORT). TLX_BENCH_TOURS: the rounds (3 by default);
+// figure live in 4 processes (--clients N PORT). TLX_BENCH_TOURS: the rounds (5 by default);
 // TLX_BENCH_DUREE_MS: one side's time in a round (1,000 by default; the never-reading clients'
 // commits last ten times that); TLX_BENCH_PARTIES: the figures to run, among "appels" (calls/s
 // and CPU per call), "commit", "reponse", "disque", "emission".
@@ -197,20 +199,50 @@ struct TMesureAppels {
     double CpuParAppel = 0; // s of server CPU
 };
 
-// Every client calls for ADureeMs at once; the calls per second and the server's CPU per call.
-TMesureAppels MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, const TServeurBanc& AServeur,
-                            int ADureeMs) {
+// What blocks of calls added up: their calls, time and the server's CPU.
+struct TSommeAppels {
+    long long Appels = 0;
+    int64_t DureeMs = 0;
+    int64_t CpuNs = 0;
+    TMesureAppels Mesure() const {
+        TMesureAppels m;
+        m.ParSeconde = DureeMs > 0 ? double(Appels) / (double(DureeMs) / 1e3) : 0;
+        m.CpuParAppel = Appels > 0 ? double(CpuNs) / 1e9 / double(Appels) : 0;
+        return m;
+    }
+};
+
+// Every client calls for ADureeMs at once; the calls and the server's CPU added to ASomme.
+void MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, const TServeurBanc& AServeur, int ADureeMs,
+                   TSommeAppels& ASomme) {
     const int64_t debut = MaintenantNs() + 50000000;
     for (auto& e : AAppelants) e->Ecrire("appeler " + std::to_string(debut) + " " + std::to_string(ADureeMs));
     while (MaintenantNs() < debut) std::this_thread::sleep_for(std::chrono::microseconds(200));
     const int64_t cpuAvant = AServeur.TempsCpu();
     long long appels = 0;
     for (auto& e : AAppelants) appels += std::atoll(e->Lire().c_str());
-    const int64_t cpu = AServeur.TempsCpu() - cpuAvant;
-    TMesureAppels m;
-    m.ParSeconde = double(appels) / (ADureeMs / 1e3);
-    m.CpuParAppel = appels > 0 ? double(cpu) / 1e9 / double(appels) : 0;
-    return m;
+    ASomme.CpuNs += AServeur.TempsCpu() - cpuAvant;
+    ASomme.Appels += appels;
+    ASomme.DureeMs += ADureeMs;
+}
+
+TMesureAppels MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, const TServeurBanc& AServeur,
+                            int ADureeMs) {
+    TSommeAppels somme;
+    MesurerAppels(AAppelants, AServeur, ADureeMs, somme);
+    return somme.Mesure();
+}
+
+// Each side's clients call in turn for ABlocs blocks of ADureeMs / ABlocs each, so that both
+// meet the machine as it is over the same seconds.
+void MesurerEnAlternance(std::vector<std::unique_ptr<TEnfant>>& AAppelantsA, const TServeurBanc& AServeurA,
+                         std::vector<std::unique_ptr<TEnfant>>& AAppelantsB, const TServeurBanc& AServeurB,
+                         int ADureeMs, int ABlocs, TSommeAppels& ASommeA, TSommeAppels& ASommeB) {
+    const int bloc = std::max(50, ADureeMs / ABlocs);
+    for (int b = 0; b < ABlocs; ++b) {
+        MesurerAppels(AAppelantsA, AServeurA, bloc, ASommeA);
+        MesurerAppels(AAppelantsB, AServeurB, bloc, ASommeB);
+    }
 }
 
 // A server of its own folder, made by a first run, started again. The ports are drawn from the
@@ -290,7 +322,7 @@ int Executer(int argc, char** argv) {
         return Clients(std::atoi(argv[2]), uint16_t(std::atoi(argv[3])), false);
 
     const char* toursTexte = std::getenv("TLX_BENCH_TOURS");
-    const int tours = std::max(1, toursTexte ? std::atoi(toursTexte) : 3);
+    const int tours = std::max(1, toursTexte ? std::atoi(toursTexte) : 5);
     const char* dureeTexte = std::getenv("TLX_BENCH_DUREE_MS");
     const int duree = std::max(100, dureeTexte ? std::atoi(dureeTexte) : 1000);
     const char* tmp = std::getenv("TMPDIR");
@@ -309,42 +341,54 @@ int Executer(int argc, char** argv) {
     const std::string parties = partiesTexte ? partiesTexte : "appels,commit,reponse,disque,emission";
     const auto partie = [&](const char* ANom) { return parties.find(ANom) != std::string::npos; };
 
-    // Calls/s and CPU per call at 1, 8 and 64 clients, on /dev/shm.
+    // Calls/s and CPU per call at 1, 8 and 64 clients, on /dev/shm. Each round has two servers:
+    // one with its 64 calling clients, the other with 1 then 8, and each pair of sides calls in
+    // alternate blocks (the 64 against the 1, then against the 8), so that the two sides of each
+    // ratio meet the machine alike: on a shared machine one side measured after the other, even
+    // a second apart, found it in another state (a server's CPU per call at 1 client went from
+    // 18 to 44 us between runs, as the machine's load came and went).
     if (partie("appels")) {
-        std::vector<double> a1, a8, a64, c1, c64;
+        std::vector<double> a8, a64, c1, c64;
         TRatios debit, cpu;
+        constexpr int blocs = 4;
         for (int t = 0; t < tours; ++t) {
-            // A server for each round: its blacklist counts every connection of an address, and
-            // a round makes 73 of them.
-            TServeurDossier s(memoire / ("appels-" + std::to_string(t)));
-            TMesureAppels m1, m8, m64;
-            {
-                auto appelants = Appelants(1, s.Lieu->PortTcp);
-                m1 = MesurerAppels(appelants, *s.Serveur, duree);
+            TSommeAppels s1, s8, s64a, s64b;
+            try {
+                // Servers for each round: a blacklist counts every connection of an address.
+                TServeurDossier charge(memoire / ("appels-" + std::to_string(t)));
+                TServeurDossier petit(memoire / ("appels-petit-" + std::to_string(t)));
+                auto appelants64 = Appelants(64, charge.Lieu->PortTcp);
+                {
+                    auto appelants = Appelants(1, petit.Lieu->PortTcp);
+                    MesurerEnAlternance(appelants64, *charge.Serveur, appelants, *petit.Serveur, duree, blocs, s64a, s1);
+                }
+                {
+                    auto appelants = Appelants(8, petit.Lieu->PortTcp);
+                    MesurerEnAlternance(appelants64, *charge.Serveur, appelants, *petit.Serveur, duree, blocs, s64b, s8);
+                }
+            } catch (const Exception& e) {
+                // A shared machine too loaded to log every client in, or a port another program
+                // took meanwhile: the round is left out, the others count.
+                std::printf("round %d left out: %s\n", t + 1, ToUtf8(e.Message()).c_str());
+                std::fflush(stdout);
+                continue;
             }
-            {
-                auto appelants = Appelants(8, s.Lieu->PortTcp);
-                m8 = MesurerAppels(appelants, *s.Serveur, duree);
-            }
-            {
-                auto appelants = Appelants(64, s.Lieu->PortTcp);
-                m64 = MesurerAppels(appelants, *s.Serveur, duree);
-            }
-            std::printf("round %d: calls/s %.0f (1), %.0f (8), %.0f (64); server CPU per call %.0f us, %.0f us, %.0f us\n",
-                        t + 1, m1.ParSeconde, m8.ParSeconde, m64.ParSeconde, m1.CpuParAppel * 1e6,
-                        m8.CpuParAppel * 1e6, m64.CpuParAppel * 1e6);
+            const TMesureAppels m1 = s1.Mesure(), m8 = s8.Mesure(), m64a = s64a.Mesure(), m64b = s64b.Mesure();
+            std::printf("round %d: calls/s %.0f (1), %.0f (8), %.0f and %.0f (64, beside each); server CPU per call %.0f us "
+                        "(1), %.0f us (8), %.0f and %.0f us (64)\n",
+                        t + 1, m1.ParSeconde, m8.ParSeconde, m64a.ParSeconde, m64b.ParSeconde, m1.CpuParAppel * 1e6,
+                        m8.CpuParAppel * 1e6, m64a.CpuParAppel * 1e6, m64b.CpuParAppel * 1e6);
             std::fflush(stdout);
-            a1.push_back(m1.ParSeconde);
             a8.push_back(m8.ParSeconde);
-            a64.push_back(m64.ParSeconde);
+            a64.push_back(m64b.ParSeconde);
             c1.push_back(m1.CpuParAppel * 1e6);
-            c64.push_back(m64.CpuParAppel * 1e6);
-            debit.Valeurs.push_back(m64.ParSeconde / m8.ParSeconde);
-            cpu.Valeurs.push_back(m64.CpuParAppel / m1.CpuParAppel);
+            c64.push_back(m64a.CpuParAppel * 1e6);
+            debit.Valeurs.push_back(m64b.ParSeconde / m8.ParSeconde);
+            cpu.Valeurs.push_back(m64a.CpuParAppel / m1.CpuParAppel);
         }
+        if (debit.Valeurs.empty()) throw Exception(u"aucun tour des appels n'a pu se faire");
         LigneRatios("calls/s, 64 clients calling (against 8)", a64, a8, "/s", debit, ">= 0.6");
         LigneRatios("server CPU per call, 64 clients (us, against 1)", c64, c1, "us", cpu, "<= 2");
-
     }
 
     // A commit's own CPU: one client of this process calling alone, against the bare row write

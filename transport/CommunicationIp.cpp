@@ -589,6 +589,31 @@ void TCommunicationIp::AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATai
     AChiffreur.ChiffrerAvecEmpreinte(AEmpreinte, ATrame, int32_t(ATaille), trame + TailleEnteteTrame, bloc);
 }
 
+void TCommunicationIp::AjouterTramesChiffrees(const TTrameAChiffrer* ATrames, size_t ANombre,
+                                              TChiffreurClientServeur& AChiffreur, TBytes& ASortie) {
+    size_t total = 0;
+    for (size_t i = 0; i < ANombre; ++i)
+        total += TailleEnteteTrame + size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATrames[i].Taille)));
+    size_t position = ASortie.size();
+    ASortie.resize(position + total);
+    constexpr size_t Lot = 64;
+    TChiffreurClientServeur::TBlocAChiffrer blocs[Lot];
+    for (size_t debut = 0; debut < ANombre; debut += Lot) {
+        const size_t n = std::min(Lot, ANombre - debut);
+        for (size_t i = 0; i < n; ++i) {
+            const TTrameAChiffrer& t = ATrames[debut + i];
+            const int32_t bloc = TChiffreurClientServeur::TailleApresChiffrement(int32_t(t.Taille));
+            uint8_t* trame = ASortie.data() + position;
+            trame[0] = 1;
+            trame[1] = 2;
+            Ecrire32(trame + 2, uint32_t(bloc));
+            blocs[i] = {t.Empreinte, t.Trame, int32_t(t.Taille), trame + TailleEnteteTrame};
+            position += TailleEnteteTrame + size_t(bloc);
+        }
+        AChiffreur.ChiffrerAvecEmpreintes(blocs, n);
+    }
+}
+
 void TCommunicationIp::EcrireTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
                                            uint8_t* ACible) {
     const int32_t bloc = TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATaille));

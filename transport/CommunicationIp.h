@@ -223,6 +223,15 @@ public:
     // The same with the digest of the frame's clear bytes already made (a frame for many).
     static void AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, const std::array<uint8_t, 16>& AEmpreinte,
                                      TChiffreurClientServeur& AChiffreur, TBytes& ASortie);
+    // Several frames for one recipient, each with the digest of its clear bytes made, appended
+    // to ASortie: enciphered together (TChiffreurClientServeur::ChiffrerAvecEmpreintes).
+    struct TTrameAChiffrer {
+        const uint8_t* Trame;
+        uint32_t Taille;
+        const std::array<uint8_t, 16>* Empreinte;
+    };
+    static void AjouterTramesChiffrees(const TTrameAChiffrer* ATrames, size_t ANombre,
+                                       TChiffreurClientServeur& AChiffreur, TBytes& ASortie);
     // The same written at ACible, which has room for TailleEnteteTrame and the enciphered block.
     static void EcrireTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
                                     uint8_t* ACible);

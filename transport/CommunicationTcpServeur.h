@@ -48,6 +48,7 @@
 #include "transport/LimitesConnexions.h"
 #include "transport/PreparationTrames.h"
 
+#include <array>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -462,19 +463,21 @@ private:
         TypeInfoFluxDonnees Emission;
         std::vector<uint32_t> Trames; // indices in FTramesGroupe
     };
-    // Appends the frames waiting for one connection (indices in ATrames), enciphered for it.
-    void AjouterEnAttente(const TEnAttente& AEnAttente, const std::vector<TBytes>& ATrames);
+    // Appends the frames of the group waiting for one connection, enciphered for it.
+    void AjouterEnAttente(const TEnAttente& AEnAttente);
+    // The digest of a frame of the group's clear bytes, made at its first use and kept: a frame
+    // for many connections differs between them only by its key and its vector.
+    const std::array<uint8_t, 16>& EmpreinteGroupe(uint32_t AIndice);
     // The frame for one connection, after what waits for it (APrecedentes, may be null), in one write.
     void EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, const TypeInfoFluxDonnees& AEmission,
                   TEnAttente* APrecedentes, const uint8_t* ATrame, uint32_t ATaille);
     // Appends a frame as it leaves for that connection (enciphered when its emission is).
     void AjouterPourConnexion(int32_t AIdent, const TypeInfoFluxDonnees& AEmission, const uint8_t* ATrame,
                               uint32_t ATaille);
-    // Sends everything that waits, one write per connection.
+    // Sends everything that waits, one write per connection: the connections with frames of
+    // their own first (the replies a lot kept, whose authors wait), each with the frames for
+    // many that came after its own, then the others.
     void ViderGroupe();
-    // Sends the frames placed for single connections (the replies a lot kept, with what waited
-    // for each), one write per connection, before the group's broadcasts.
-    void EnvoyerPlacees();
     // A connection's frames of a group, as the threads that encipher and write them see it.
     struct TEnvoi {
         int32_t Ident;
@@ -548,6 +551,9 @@ private:
     bool FPreparee = false;      // it was
     bool FEnSuite = false;       // it leaves after those prepared before it
     std::vector<TBytes> FTramesGroupe;
+    // Their digests once made (EmpreinteGroupe), and which are made.
+    std::vector<std::array<uint8_t, 16>> FEmpreintesGroupe;
+    std::vector<bool> FEmpreintesFaites;
     std::vector<TEnAttente> FEnAttente;
     std::unordered_map<int32_t, size_t> FIndexEnAttente; // connection -> its list in FEnAttente
     // A frame for several connections sent while the group is open: its recipients are chosen

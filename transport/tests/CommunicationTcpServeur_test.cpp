@@ -1784,6 +1784,59 @@ TEST_F(EnvoiSurSocket, ALotKeepsTheOrdersFramesAndTheRepliesOwingASyncUntilItIsR
     EXPECT_EQ(FAutre.Pieces.size(), 2u);
 }
 
+// Released, a lot makes one write per connection: the author of a reply it kept gets, behind
+// it, the frames for many of the lot's later orders; a row whose key changed after its reply
+// was kept gets that reply under the old key, then the later frames under the new one.
+TEST_F(EnvoiSurSocket, ALotReleasedWritesOncePerConnectionRepliesFollowedByLaterBroadcasts) {
+    TypeClientIP c;
+    c.IdentConnexion = c.IdentConnexionParent = 98;
+    c.SocketClient = &FAutre;
+    c.BuffersCommunication[0] = new TBufferDynamique;
+    c.BuffersCommunication[1] = new TBufferDynamique;
+    c.Statut = AutoriseConsult;
+    FServeur->TableClientConnecte()->Inserer(&c);
+    Modifier(99, [](TypeClientIP& l) { l.Statut = AutoriseConsult; });
+    const TypeInfoFluxDonnees clair;
+    auto envoyer = [&](TypeInfosEchange AInfos, uint8_t AValeur) {
+        FServeur->EnvoyerOrdreRecord(AInfos, CM_ECHO, &AValeur, 1);
+    };
+    // Two orders that commit, one by each connection, each sending a frame for many then its reply.
+    const auto ordre = [&](int32_t AAuteur, uint8_t ADiffusion, uint8_t AReponse) {
+        TPorteeSynchronisationDifferee portee(false);
+        FServeur->OuvrirGroupe();
+        envoyer({0, GE_TousLogues}, ADiffusion);
+        DifererSynchronisation([] {});
+        envoyer({AAuteur, GE_Unique}, AReponse);
+        FServeur->FermerGroupe();
+    };
+    FServeur->RetenirLot();
+    ordre(99, 1, 2);
+    ordre(98, 3, 4);
+    EXPECT_TRUE(FSocket.Envoye.empty());
+    EXPECT_TRUE(FAutre.Envoye.empty());
+    FServeur->LibererLot();
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(FSocket.Pieces.size(), 1u);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FAutre.Envoye, clair)), (std::vector<uint8_t>{1, 3, 4}));
+    EXPECT_EQ(FAutre.Pieces.size(), 1u);
+
+    FSocket.Envoye.clear();
+    FSocket.Pieces.clear();
+    FServeur->RetenirLot();
+    ordre(99, 5, 6);
+    TypeInfoFluxDonnees chiffre;
+    chiffre.Format = 2;
+    chiffre.Cle = u"la cle de la connexion";
+    Modifier(99, [&](TypeClientIP& l) { l.InfosFluxDonnees[SensEmission] = chiffre; });
+    envoyer({0, GE_TousLogues}, 7);
+    FServeur->LibererLot();
+    ASSERT_EQ(FSocket.Pieces.size(), 2u);
+    const TBytes premiere(FSocket.Envoye.begin(), FSocket.Envoye.begin() + std::ptrdiff_t(FSocket.Pieces[0]));
+    const TBytes seconde(FSocket.Envoye.begin() + std::ptrdiff_t(FSocket.Pieces[0]), FSocket.Envoye.end());
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, premiere, clair)), (std::vector<uint8_t>{5, 6}));
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, seconde, chiffre)), (std::vector<uint8_t>{7}));
+}
+
 // A group for many connections is enciphered on several threads: each connection still gets
 // its frames in order, in one write, under its own key, and no vector serves twice.
 TEST_F(EnvoiSurSocket, AGroupForManyConnectionsEnciphersEachUnderItsOwnKeyWithFreshVectors) {

@@ -7,6 +7,7 @@
 #include "data/persistence/tests/OctetsEssai.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/xi/TransactionBase.h"
+#include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -209,6 +210,30 @@ TEST_F(GestionnairesFlux, UnTelechargementDonneLesOctetsDeSonOuverture) {
                              int32_t(std::min<int64_t>(1000, taille - position)));
     Transferts->TerminerTransfert(1, id, true);
     EXPECT_EQ(octets, net_essai::Contenu(attendu));
+}
+
+// A commit whose sync is owed (its reply not sent yet) does not keep the file from being lent:
+// the sync is made at the opening, which then holds the commit, as the copy did.
+TEST_F(GestionnairesFlux, UnCommitDontLaSynchronisationEstDueNEmpechePasLePret) {
+    const size_t avant = OctetsFichier(Nom).size();
+    TPorteeSynchronisationDifferee portee;
+    ComPtr<ITransactionBase> t;
+    Bases.Base()->DebuterTransaction(false, t);
+    Bases.Base()->Contact->SetIndicatifTelephonique(u"+36");
+    t->Valider();
+    ASSERT_TRUE(SynchronisationDue());
+    TBudgetTransferts budget(int64_t(1) << 30);
+    TFluxTransfert flux(&budget, 1 << 20);
+    EcrireFluxNetBase(Bases.Net(), {}, &flux);
+    EXPECT_TRUE(flux.Emprunte());
+    TMemoryStream attendu;
+    EcrireFluxNetBase(Bases.Net(), {}, &attendu);
+    // The file as it is, the commit's section at its end.
+    const TBytes octets = OctetsFichier(Nom), contenu = net_essai::Contenu(attendu);
+    EXPECT_GT(octets.size(), avant);
+    ASSERT_GE(contenu.size(), octets.size());
+    EXPECT_TRUE(std::equal(octets.rbegin(), octets.rend(), contenu.rbegin()));
+    EXPECT_NO_THROW(SolderSynchronisation());
 }
 
 TEST_F(GestionnairesFlux, UneCopieAncienneRecoitLesSeulsBlocsChanges) {

@@ -93,6 +93,20 @@ TEST_F(ServeurBoutEnBout, DocumentsLettersAndReportsKeepTheirFilesUnderTheDataFo
     EXPECT_EQ(FichiersNommes(racine, "Absences"), 1u) << "the template's file";
     EXPECT_EQ(FichiersNommes(racine, "Import"), 1u) << "the report's file";
     EXPECT_EQ(fs::status(racine).permissions() & fs::perms::all, fs::perms::owner_all) << "the server's account alone";
+    // So is everything in it, whatever the umask the server runs under.
+    size_t dossiers = 0, fichiers = 0;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(racine)) {
+        const fs::perms droits = fs::symlink_status(e.path()).permissions() & fs::perms::all;
+        if (e.is_directory()) {
+            ++dossiers;
+            EXPECT_EQ(droits, fs::perms::owner_all) << e.path();
+        } else {
+            ++fichiers;
+            EXPECT_EQ(droits, fs::perms::owner_read | fs::perms::owner_write) << e.path();
+        }
+    }
+    EXPECT_GE(dossiers, 3u) << "the kinds' folders";
+    EXPECT_GE(fichiers, 3u);
 
     // Names that would leave the store, or name a file elsewhere: refused, nothing written.
     const std::string ailleurs = (Dossier / "Evasion").string();

@@ -1,6 +1,7 @@
 #include "data/verification/VerificationUnitaire.h"
 
 #include "data/verification/ChainageErreurs.h"
+#include "data/verification/SuiviSuppressions.h"
 #include "data/xi/XiClientServeur.h"
 #include "foundation/rtl/Format.h"
 
@@ -126,6 +127,7 @@ void VerifierLArticleNumero(TVerificationArticle* AVerificateur, uint32_t ANumer
         }
         ++AOptions.NombreCorrections;
         ComPtr<IErreur> correction;
+        TSuiviSuppressions suivi(AVerificateur->BaseXi());
         try {
             AVerificateur->Corriger(ANumeroArticle, AOptions, correction);
         } catch (const Exception& e) {
@@ -133,5 +135,6 @@ void VerifierLArticleNumero(TVerificationArticle* AVerificateur, uint32_t ANumer
             AOptions.Continuer = false;
         }
         ChainerErreurEtDetruireErreurFille(AStrErreur, correction);
+        suivi.Chainer(AStrErreur, table, ANumeroArticle);
     }
 }

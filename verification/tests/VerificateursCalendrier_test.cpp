@@ -246,7 +246,8 @@ TEST(VerificateurJourFerie, ACancellationUnderAHolidayIsRemovedThroughTheSubstit
     EXPECT_EQ(TBaseVerificationEssai::Lignes(rapport),
               (Lignes{"RÉSUMÉ CORRECTIONS", sous,
                       "Supression cours de subsitution et annulations sous le jour férié numéro " +
-                          std::to_string(ferie)}));
+                          std::to_string(ferie),
+                      SuppressionLieeEssai("TXiAnnulationCours", annulation)}));
     EXPECT_FALSE(base->XiAnnulationCours()->Existe(annulation));
     EXPECT_TRUE(base->XiJourFerie()->Existe(ferie));
     EXPECT_TRUE(TypeDomaine(base->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage) == verrous);

@@ -28,8 +28,8 @@ public:
 
     // One line per row deleted since the watch began and still gone, in the order of the
     // deletions, each "   Suppression article effectuée (Table <class> ArticleNumero <number>)"
-    // followed by CR LF; the article ANumero of ATable, which the correction reports itself, is
-    // left out (none with a nil table). Empty when nothing else went.
+    // followed by CR LF; the article ANumero of ATable, which the report names where it is
+    // corrected, is left out (none with a nil table). Empty when nothing else went.
     String Lignes(const TXiClientServeur_* ATable = nullptr, uint32_t ANumero = 0) const;
     // The same lines chained to a report as its errors are (CR LF between, none after).
     void Chainer(String& ATexte, const TXiClientServeur_* ATable = nullptr, uint32_t ANumero = 0) const;

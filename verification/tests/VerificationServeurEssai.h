@@ -1,7 +1,6 @@
 #pragma once
-// A school base with every service of a loaded base, served by the data server with what the
-// server installs for its base (the engine's objects, the lock counters): a correcting run of one
-// verifier, in the transaction a run is in, travels as one commit that a logged-in client
+// A school base with every service of a loaded base, served by the data server: a correcting run
+// of one verifier, in the transaction a run is in, travels as one commit that a logged-in client
 // receives and the base's journal replays.
 
 #include "data/verification/OptionsVerification.h"
@@ -10,12 +9,10 @@
 #include "engine/foundations/GestionCompteurVerrouillage.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
-#include "services/tests/MoteurBaseServieEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "verification/tests/BaseServicesEssai.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 
 struct TBaseVerificationServeurEssai : TAvecTousServicesEssai<TBasePersonnesEssai> {};
 
@@ -29,10 +26,8 @@ protected:
         Compteurs = TCompteursVerrouillagesBrivel::Creer(
             this->B.Base(), std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr),
             std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr));
-        Moteur.emplace(this->B.Base(), this->B.Couple.Net.get());
     }
     void TearDown() override {
-        Moteur.reset();
         Compteurs->OublierServeur();
         essai_services::TServeurBaseEssai<TBase>::TearDown();
     }
@@ -67,5 +62,4 @@ protected:
     }
 
     TCompteursVerrouillagesBrivel* Compteurs = nullptr;
-    std::optional<TMoteurBaseServieEssai> Moteur;
 };

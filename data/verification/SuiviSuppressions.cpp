@@ -4,48 +4,60 @@
 #include "data/xi/XiClientServeur.h"
 #include "foundation/rtl/Format.h"
 
-// Notes the rows its table takes out; no transaction state of its own.
-class THookSuppressionsSuivies : public THookXi {
-    TLX_CLASS(THookSuppressionsSuivies, THookXi)
-public:
-    THookSuppressionsSuivies(TXiClientServeur_* ATable, TSuiviSuppressions* ASuivi)
-        : THookXi(ATable), FTableCS(ATable), FSuivi(ASuivi) {}
+#include <typeinfo>
 
-    bool AvantRetrait(uint32_t ANumero, const void* ARecord) override {
-        FIdent = ARecord ? FTableCS->GetIdentArticle(ARecord) : 0;
+namespace {
+
+// Notes the rows its table takes out while a watch lives; no transaction state of its own, and
+// nothing to hear of a replacement (the ident it would read does not change).
+class THookSuppressionsSuivies final : public THookXi {
+public:
+    explicit THookSuppressionsSuivies(TXiClientServeur_* ATable) : THookXi(ATable), FTableCS(ATable) {
+        if (ATable->PositionIdent() >= 0) {
+            FPositionCle = ATable->PositionIdent();
+            FTailleCle = int32_t(sizeof(uint32_t));
+        }
+    }
+
+    bool AvantRetrait(uint32_t, const void* ARecord) override {
+        FIdent = TSuiviSuppressions::Actif() && ARecord ? FTableCS->GetIdentArticle(ARecord) : 0;
         return true;
     }
-    void ApresRetrait(uint32_t ANumero) override { FSuivi->Noter({FTableCS, ANumero, FIdent}); }
+    void ApresRetrait(uint32_t ANumero) override {
+        if (TSuiviSuppressions::Actif()) TSuiviSuppressions::Noter({FTableCS, ANumero, FIdent});
+    }
     THookXi* DebutNiveau() override { return nullptr; }
     void AnnulerNiveau(THookXi*) override {}
     void ValiderNiveau(THookXi*) override {}
 
+    // Gives the table its recorder when it has none.
+    static void Installer(TXiClientServeur_* ATable) {
+        for (THookXi* h : ATable->Hooks())
+            if (typeid(*h) == typeid(THookSuppressionsSuivies)) return;
+        ATable->AjouterHook(new THookSuppressionsSuivies(ATable));
+    }
+
 private:
     TXiClientServeur_* FTableCS;
-    TSuiviSuppressions* FSuivi;
     uint32_t FIdent = 0;
 };
-TLX_CLASS_IMPL(THookSuppressionsSuivies)
+
+} // namespace
 
 TSuiviSuppressions::TSuiviSuppressions(TBaseXi* ABase) {
     if (!ABase) return;
-    for (int32_t i = 0; i < ABase->NombreTables(); ++i) {
-        TXiClientServeur_* table = ABase->GetTableFromIndex(i);
-        if (!table) continue;
-        auto* hook = new THookSuppressionsSuivies(table, this);
-        table->AjouterHook(hook);
-        FTables.push_back(table);
-        FHooks.push_back(hook);
-    }
+    for (int32_t i = 0; i < ABase->NombreTables(); ++i)
+        if (TXiClientServeur_* table = ABase->GetTableFromIndex(i)) THookSuppressionsSuivies::Installer(table);
+    FParent = G_Courant;
+    G_Courant = this;
 }
 
 TSuiviSuppressions::~TSuiviSuppressions() {
-    // Each hook is its table's last: taken off as it was put on, the other hooks keep the places
-    // their open levels saved them at.
-    for (size_t i = FTables.size(); i-- > 0;) {
-        FTables[i]->RetirerHook(FHooks[i]);
-        delete FHooks[i];
-    }
+    if (G_Courant == this) G_Courant = FParent;
+}
+
+void TSuiviSuppressions::Noter(const TypeSuppression& ASuppression) {
+    for (TSuiviSuppressions* s = G_Courant; s; s = s->FParent) s->FSuppressions.push_back(ASuppression);
 }
 
 String TSuiviSuppressions::Lignes(const TXiClientServeur_* ATable, uint32_t ANumero) const {

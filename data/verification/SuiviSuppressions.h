@@ -1,22 +1,25 @@
 #pragma once
 // The rows a correction deletes, whatever deletes them: the rule, a table's cascade, the services
-// it calls. While the watch lives every table of the base holds a hook that notes each row taken
-// out (with its ident, so that a row a rollback puts back, or a new row on a freed number, is told
-// apart); the correction's report then names each of them, so that no row goes unsaid.
+// it calls. While a watch lives, every row a table of its base takes out is noted (with its ident,
+// so that a row a rollback puts back, or a new row on a freed number, is told apart); the
+// correction's report then names each of them, so that no row goes unsaid.
 //
 //     TSuiviSuppressions suivi(base);
 //     ... the correction ...
 //     texte += suivi.Lignes(table, numero); // every other row deleted meanwhile
+//
+// The first watch of a base gives each of its tables a recorder hook, which stays with the table
+// (a table's hooks must not change while a level of a transaction is open, and a correction runs
+// inside its caller's); it does nothing while no watch lives. Watches nest: a row deleted under an
+// inner one is noted by the outer ones too. Main thread only.
 
 #include "foundation/rtl/String.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class TBaseXi;
 class TXiClientServeur_;
-class THookSuppressionsSuivies;
 
 class TSuiviSuppressions {
 public:
@@ -39,10 +42,12 @@ public:
         uint32_t Numero;
         uint32_t Ident; // 0 for a table without idents
     };
-    void Noter(const TypeSuppression& ASuppression) { FSuppressions.push_back(ASuppression); }
+    // Told by the recorders: the row goes to every watch that lives.
+    static void Noter(const TypeSuppression& ASuppression);
+    static bool Actif() { return G_Courant != nullptr; }
 
 private:
-    std::vector<TXiClientServeur_*> FTables;
-    std::vector<THookSuppressionsSuivies*> FHooks; // owned, one per table, in FTables' order
+    static inline TSuiviSuppressions* G_Courant = nullptr; // the innermost watch
+    TSuiviSuppressions* FParent = nullptr;
     std::vector<TypeSuppression> FSuppressions;
 };

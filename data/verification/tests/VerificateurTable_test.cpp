@@ -94,14 +94,21 @@ protected:
 };
 
 // The rows deleted while the watch lives are named, the corrected one left out; one whose number
-// a new row takes again is still named, by the ident it had; the watch leaves no hook behind.
+// a new row takes again is still named, by the ident it had; an inner watch's rows are the outer
+// one's too; a table gets one recorder however many watches it has seen.
 TEST_F(VerificateurTable, TheWatchNamesEveryRowDeletedMeanwhile) {
     const size_t hooks = base->Eleves->Hooks().size();
     String lignes;
     {
         TSuiviSuppressions suivi(base.get());
         EXPECT_EQ(base->Eleves->Hooks().size(), hooks + 1);
-        base->Eleves->Supprimer(e4);
+        {
+            TSuiviSuppressions interieur(base.get());
+            EXPECT_EQ(base->Eleves->Hooks().size(), hooks + 1);
+            base->Eleves->Supprimer(e4);
+            EXPECT_EQ(interieur.Lignes(),
+                      Format(u"   Suppression article effectuée (Table TXiEleveVerif ArticleNumero %d)\r\n", e4));
+        }
         base->Eleves->Supprimer(e2);
         EXPECT_EQ(base->Eleve(u"Noé", c6A), e2) << "the freed number taken again";
         EXPECT_EQ(suivi.Lignes(base->Eleves, e4),
@@ -112,7 +119,8 @@ TEST_F(VerificateurTable, TheWatchNamesEveryRowDeletedMeanwhile) {
     EXPECT_EQ(lignes, Format(u"Rapport\r\n   Suppression article effectuée (Table TXiEleveVerif ArticleNumero %d)\r\n"
                              u"   Suppression article effectuée (Table TXiEleveVerif ArticleNumero %d)",
                              e4, e2));
-    EXPECT_EQ(base->Eleves->Hooks().size(), hooks);
+    base->Eleves->Supprimer(e3);
+    EXPECT_EQ(base->Eleves->Hooks().size(), hooks + 1) << "the recorder stays, idle";
 }
 
 // Construction and declarations ---------------------------------------------------------------

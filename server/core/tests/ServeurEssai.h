@@ -21,10 +21,12 @@
 #include "transport/tests/PointAccesEssai.h"
 #include "users/tests/BaseUtilisateursEssai.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 TLX_SERVICE(IServiceEssaiServeur, "{3F5C7B1E-2A4D-4C8B-9E61-7D0A5B2C8F14}",
@@ -98,14 +100,23 @@ private:
 
 // A client's endpoint that notes the orders the server sends it and runs none (they would act
 // on this process's state, which is the server's).
+// The orders named in OrdresGardes are kept with their bytes (OctetsGardes), still never run.
 class TPointClientEssai : public essaitcp::TPointAccesEssai {
 public:
     bool OrdreAutorise(int32_t, const String& ANomOrdre, int32_t, int32_t) override {
         OrdresRecus.push_back(ANomOrdre);
-        return false;
+        return std::find(OrdresGardes.begin(), OrdresGardes.end(), ANomOrdre) != OrdresGardes.end();
+    }
+    void SurOrdreRecuTcp(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, const String& ANomOrdre,
+                         int32_t AAutorisations, int32_t AInterlocuteur, TBytes& AOrdre) override {
+        if (std::find(OrdresGardes.begin(), OrdresGardes.end(), ANomOrdre) == OrdresGardes.end())
+            return TPointAccesEssai::SurOrdreRecuTcp(AAdresse, AInfos, ANomOrdre, AAutorisations, AInterlocuteur, AOrdre);
+        OctetsGardes.push_back({ANomOrdre, AOrdre});
     }
     size_t Nombre(const String& ANomOrdre) const { return size_t(std::count(OrdresRecus.begin(), OrdresRecus.end(), ANomOrdre)); }
     std::vector<String> OrdresRecus;
+    std::vector<String> OrdresGardes;
+    std::vector<std::pair<String, TBytes>> OctetsGardes;
 };
 
 // A client over a real connection that logs in step by step.

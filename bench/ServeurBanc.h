@@ -38,6 +38,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <random>
 #include <thread>
 #include <unistd.h>
 
@@ -91,16 +92,27 @@ int EcouteBoucleLocale(sockaddr_in& AAdresse, int AFile) {
     return ecoute;
 }
 
+// A port free now, drawn below the system's range of ephemeral ports: one of that range, free when
+// drawn, was often taken as the local port of some outgoing connection before the server came to
+// listen on it, on a machine where other programs open many connections. The system's choice
+// when no port of ours is free.
 uint16_t PortLibre(int AType) {
-    const int fd = socket(AF_INET, AType, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-    close(fd);
-    return ntohs(a.sin_port);
+    static std::mt19937 alea(std::random_device{}());
+    const auto libre = [AType](uint16_t APort) {
+        const int fd = socket(AF_INET, AType, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(APort);
+        const bool lie = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        socklen_t n = sizeof a;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+        close(fd);
+        return lie ? ntohs(a.sin_port) : uint16_t(0);
+    };
+    for (int essai = 0; essai < 200; ++essai)
+        if (const uint16_t port = libre(uint16_t(20000 + alea() % 12000))) return port;
+    return libre(0);
 }
 
 // The real executable, its standard output read line by line.
@@ -198,6 +210,8 @@ public:
     }
     pid_t Pid() const { return FPid; }
     int64_t MemoireResidente() const { return ChampStatut("VmRSS:"); }
+    // The highest resident memory so far.
+    int64_t PicMemoireResidente() const { return ChampStatut("VmHWM:"); }
     // Of the resident memory, the anonymous part (heap, stacks, the pages the loader wrote) and
     // the part mapped from files (the executable's and the libraries' pages), in bytes.
     std::pair<int64_t, int64_t> MemoireAnonymeEtFichiers() const {
@@ -233,11 +247,13 @@ private:
     return octets;
 }
 
-// A folder for the server: its settings on free ports, the super user's password, no cap on
-// the identifications of one address (every log-in comes from the loopback). Removed at the end
+// A folder for the server: its settings on free ports (and AElementsConnexion, more elements of
+// their section: limits of connections), the super user's password, no cap on the
+// identifications of one address (every log-in comes from the loopback). Removed at the end
 // unless kept (AGarde).
 struct TDossierBanc {
-    TDossierBanc(const fs::path& ADossier, bool AGarde) : Dossier(ADossier), Garde(AGarde) {
+    TDossierBanc(const fs::path& ADossier, bool AGarde, const std::string& AElementsConnexion = {})
+        : Dossier(ADossier), Garde(AGarde) {
         fs::create_directories(Dossier);
         umask(077);
         std::ofstream(Dossier / "spr") << kMotDePasse << "\n";
@@ -249,7 +265,7 @@ struct TDossierBanc {
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"22.0.1.11\">"
             << "<ParametresConnexionServeur VERSION=\"1\"><DeconnexionClientsTcpMorts>false</DeconnexionClientsTcpMorts>"
             << "<ActivationUDP>true</ActivationUDP><PortUDP>" << PortUdp << "</PortUDP><PortTCP>" << PortTcp
-            << "</PortTCP></ParametresConnexionServeur></ROOT>\n";
+            << "</PortTCP>" << AElementsConnexion << "</ParametresConnexionServeur></ROOT>\n";
         Base = Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "BaseServeur.tlx";
         fs::create_directories(Dossier / "registre");
         std::ofstream(Dossier / "registre" / "HKEY_LOCAL_MACHINE.xml")

@@ -4,7 +4,9 @@
 //
 //  - calls/s of a small modifying call (a row created through the base's service), every
 //    logged-in client calling back to back, at 64 clients against 8 (goal >= 0.6), on /dev/shm;
-//  - the server's CPU per call at 64 clients against 1 (goal <= 2), the same calls;
+//  - the server's CPU per call at 64 clients against 1 (goal <= 2), the same calls; both on two
+//    servers side by side, one with 64 clients, the other with 1 then 8, calling in turn by
+//    blocks of a quarter of a round's time;
 //  - the author's reply to that call with 200 other clients logged in and holding the published
 //    base, against the same call to a second server where the author is alone, in alternate
 //    blocks (goal <= 1.3), on /dev/shm;
@@ -13,14 +15,22 @@
 //  - a commit's own server CPU with one client on /dev/shm, this process calling alone (goal
 //    <= 65 us), against a bare row write through the same layers in this process: the same row
 //    created in the base's table by a transaction of its net base, committed to its journal in
-//    the same folder (reported).
+//    the same folder (reported);
+//  - with 200 logged-in clients that hold the published base and never read (4 processes that
+//    stop handling their events, --muets N PORT) while one client commits small changes back to
+//    back, on a server whose waiting output is bounded at 256 MiB (TailleMaxEmissionServeur): the
+//    server's resident memory above what it was before them, against that bound (goal <= 1.2);
+//    a legitimate client's call meanwhile, its 99th percentile against the same call before
+//    them (goal: under 200 ms); the resident memory once they have closed, against before them,
+//    once 200 clients that read came and went (goal <= 1.2).
 //
 // Each calling client is a process of its own (this executable started with --appelant PORT):
 // it logs in, says "pret", and on "appeler T D" calls from the steady clock's T (ns, which every
 // process shares) for D ms, then prints how many calls it made. The other clients of the reply's
-// figure live in 4 processes (--clients N PORT). TLX_BENCH_TOURS: the rounds (3 by default);
-// TLX_BENCH_DUREE_MS: one side's time in a round (1,000 by default); TLX_BENCH_PARTIES: the
-// figures to run, among "appels" (calls/s and CPU per call), "commit", "reponse", "disque".
+// figure live in 4 processes (--clients N PORT). TLX_BENCH_TOURS: the rounds (5 by default);
+// TLX_BENCH_DUREE_MS: one side's time in a round (1,000 by default; the never-reading clients'
+// commits last ten times that); TLX_BENCH_PARTIES: the figures to run, among "appels" (calls/s
+// and CPU per call), "commit", "reponse", "disque", "emission".
 
 #include "bench/ServeurBanc.h"
 
@@ -109,8 +119,9 @@ int Appelant(uint16_t APort) {
     return 0;
 }
 
-// Clients logged in that hold the published base and only receive.
-int Clients(int ANombre, uint16_t APort) {
+// Clients logged in that hold the published base and only receive; that never read once they
+// hold it (ALisent false): the process then handles no event until it is told to end.
+int Clients(int ANombre, uint16_t APort, bool ALisent = true) {
     alarm(120);
     std::vector<std::unique_ptr<TClientBanc>> clients;
     for (int i = 0; i < ANombre; ++i) {
@@ -124,7 +135,10 @@ int Clients(int ANombre, uint16_t APort) {
     alarm(0);
     std::printf("pret\n");
     std::fflush(stdout);
-    AttendreCommande();
+    if (ALisent)
+        AttendreCommande();
+    else
+        LigneEntree();
     return 0;
 }
 
@@ -185,29 +199,60 @@ struct TMesureAppels {
     double CpuParAppel = 0; // s of server CPU
 };
 
-// Every client calls for ADureeMs at once; the calls per second and the server's CPU per call.
-TMesureAppels MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, const TServeurBanc& AServeur,
-                            int ADureeMs) {
+// What blocks of calls added up: their calls, time and the server's CPU.
+struct TSommeAppels {
+    long long Appels = 0;
+    int64_t DureeMs = 0;
+    int64_t CpuNs = 0;
+    TMesureAppels Mesure() const {
+        TMesureAppels m;
+        m.ParSeconde = DureeMs > 0 ? double(Appels) / (double(DureeMs) / 1e3) : 0;
+        m.CpuParAppel = Appels > 0 ? double(CpuNs) / 1e9 / double(Appels) : 0;
+        return m;
+    }
+};
+
+// Every client calls for ADureeMs at once; the calls and the server's CPU added to ASomme.
+void MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, const TServeurBanc& AServeur, int ADureeMs,
+                   TSommeAppels& ASomme) {
     const int64_t debut = MaintenantNs() + 50000000;
     for (auto& e : AAppelants) e->Ecrire("appeler " + std::to_string(debut) + " " + std::to_string(ADureeMs));
     while (MaintenantNs() < debut) std::this_thread::sleep_for(std::chrono::microseconds(200));
     const int64_t cpuAvant = AServeur.TempsCpu();
     long long appels = 0;
     for (auto& e : AAppelants) appels += std::atoll(e->Lire().c_str());
-    const int64_t cpu = AServeur.TempsCpu() - cpuAvant;
-    TMesureAppels m;
-    m.ParSeconde = double(appels) / (ADureeMs / 1e3);
-    m.CpuParAppel = appels > 0 ? double(cpu) / 1e9 / double(appels) : 0;
-    return m;
+    ASomme.CpuNs += AServeur.TempsCpu() - cpuAvant;
+    ASomme.Appels += appels;
+    ASomme.DureeMs += ADureeMs;
+}
+
+TMesureAppels MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, const TServeurBanc& AServeur,
+                            int ADureeMs) {
+    TSommeAppels somme;
+    MesurerAppels(AAppelants, AServeur, ADureeMs, somme);
+    return somme.Mesure();
+}
+
+// Each side's clients call in turn for ABlocs blocks of ADureeMs / ABlocs each, so that both
+// meet the machine as it is over the same seconds.
+void MesurerEnAlternance(std::vector<std::unique_ptr<TEnfant>>& AAppelantsA, const TServeurBanc& AServeurA,
+                         std::vector<std::unique_ptr<TEnfant>>& AAppelantsB, const TServeurBanc& AServeurB,
+                         int ADureeMs, int ABlocs, TSommeAppels& ASommeA, TSommeAppels& ASommeB) {
+    const int bloc = std::max(50, ADureeMs / ABlocs);
+    for (int b = 0; b < ABlocs; ++b) {
+        MesurerAppels(AAppelantsA, AServeurA, bloc, ASommeA);
+        MesurerAppels(AAppelantsB, AServeurB, bloc, ASommeB);
+    }
 }
 
 // A server of its own folder, made by a first run, started again. The ports are drawn from the
 // system's range of ephemeral ports: one taken meanwhile by another connection of the machine
 // makes a folder on new ports.
 struct TServeurDossier {
-    explicit TServeurDossier(const fs::path& ADossier) {
+    explicit TServeurDossier(const fs::path& ADossier, const std::string& AElementsConnexion = {}) {
         for (int essai = 0; essai < 5 && !Serveur; ++essai) {
-            Lieu = std::make_unique<TDossierBanc>(ADossier.string() + "-" + std::to_string(essai), false);
+            Lieu = std::make_unique<TDossierBanc>(ADossier.string() + "-" + std::to_string(essai), false,
+                                                  AElementsConnexion);
             {
                 TServeurBanc premier(Lieu->Dossier);
                 if (premier.Ligne().empty()) continue;
@@ -273,9 +318,11 @@ int Executer(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--appelant") == 0) return Appelant(uint16_t(std::atoi(argv[2])));
     if (argc == 4 && std::strcmp(argv[1], "--clients") == 0)
         return Clients(std::atoi(argv[2]), uint16_t(std::atoi(argv[3])));
+    if (argc == 4 && std::strcmp(argv[1], "--muets") == 0)
+        return Clients(std::atoi(argv[2]), uint16_t(std::atoi(argv[3])), false);
 
     const char* toursTexte = std::getenv("TLX_BENCH_TOURS");
-    const int tours = std::max(1, toursTexte ? std::atoi(toursTexte) : 3);
+    const int tours = std::max(1, toursTexte ? std::atoi(toursTexte) : 5);
     const char* dureeTexte = std::getenv("TLX_BENCH_DUREE_MS");
     const int duree = std::max(100, dureeTexte ? std::atoi(dureeTexte) : 1000);
     const char* tmp = std::getenv("TMPDIR");
@@ -291,45 +338,57 @@ int Executer(int argc, char** argv) {
     } nettoyage{memoire};
     const fs::path disque = fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-charge-disque-" + pid);
     const char* partiesTexte = std::getenv("TLX_BENCH_PARTIES");
-    const std::string parties = partiesTexte ? partiesTexte : "appels,commit,reponse,disque";
+    const std::string parties = partiesTexte ? partiesTexte : "appels,commit,reponse,disque,emission";
     const auto partie = [&](const char* ANom) { return parties.find(ANom) != std::string::npos; };
 
-    // Calls/s and CPU per call at 1, 8 and 64 clients, on /dev/shm.
+    // Calls/s and CPU per call at 1, 8 and 64 clients, on /dev/shm. Each round has two servers:
+    // one with its 64 calling clients, the other with 1 then 8, and each pair of sides calls in
+    // alternate blocks (the 64 against the 1, then against the 8), so that the two sides of each
+    // ratio meet the machine alike: on a shared machine one side measured after the other, even
+    // a second apart, found it in another state (a server's CPU per call at 1 client went from
+    // 18 to 44 us between runs, as the machine's load came and went).
     if (partie("appels")) {
-        std::vector<double> a1, a8, a64, c1, c64;
+        std::vector<double> a8, a64, c1, c64;
         TRatios debit, cpu;
+        constexpr int blocs = 4;
         for (int t = 0; t < tours; ++t) {
-            // A server for each round: its blacklist counts every connection of an address, and
-            // a round makes 73 of them.
-            TServeurDossier s(memoire / ("appels-" + std::to_string(t)));
-            TMesureAppels m1, m8, m64;
-            {
-                auto appelants = Appelants(1, s.Lieu->PortTcp);
-                m1 = MesurerAppels(appelants, *s.Serveur, duree);
+            TSommeAppels s1, s8, s64a, s64b;
+            try {
+                // Servers for each round: a blacklist counts every connection of an address.
+                TServeurDossier charge(memoire / ("appels-" + std::to_string(t)));
+                TServeurDossier petit(memoire / ("appels-petit-" + std::to_string(t)));
+                auto appelants64 = Appelants(64, charge.Lieu->PortTcp);
+                {
+                    auto appelants = Appelants(1, petit.Lieu->PortTcp);
+                    MesurerEnAlternance(appelants64, *charge.Serveur, appelants, *petit.Serveur, duree, blocs, s64a, s1);
+                }
+                {
+                    auto appelants = Appelants(8, petit.Lieu->PortTcp);
+                    MesurerEnAlternance(appelants64, *charge.Serveur, appelants, *petit.Serveur, duree, blocs, s64b, s8);
+                }
+            } catch (const Exception& e) {
+                // A shared machine too loaded to log every client in, or a port another program
+                // took meanwhile: the round is left out, the others count.
+                std::printf("round %d left out: %s\n", t + 1, ToUtf8(e.Message()).c_str());
+                std::fflush(stdout);
+                continue;
             }
-            {
-                auto appelants = Appelants(8, s.Lieu->PortTcp);
-                m8 = MesurerAppels(appelants, *s.Serveur, duree);
-            }
-            {
-                auto appelants = Appelants(64, s.Lieu->PortTcp);
-                m64 = MesurerAppels(appelants, *s.Serveur, duree);
-            }
-            std::printf("round %d: calls/s %.0f (1), %.0f (8), %.0f (64); server CPU per call %.0f us, %.0f us, %.0f us\n",
-                        t + 1, m1.ParSeconde, m8.ParSeconde, m64.ParSeconde, m1.CpuParAppel * 1e6,
-                        m8.CpuParAppel * 1e6, m64.CpuParAppel * 1e6);
+            const TMesureAppels m1 = s1.Mesure(), m8 = s8.Mesure(), m64a = s64a.Mesure(), m64b = s64b.Mesure();
+            std::printf("round %d: calls/s %.0f (1), %.0f (8), %.0f and %.0f (64, beside each); server CPU per call %.0f us "
+                        "(1), %.0f us (8), %.0f and %.0f us (64)\n",
+                        t + 1, m1.ParSeconde, m8.ParSeconde, m64a.ParSeconde, m64b.ParSeconde, m1.CpuParAppel * 1e6,
+                        m8.CpuParAppel * 1e6, m64a.CpuParAppel * 1e6, m64b.CpuParAppel * 1e6);
             std::fflush(stdout);
-            a1.push_back(m1.ParSeconde);
             a8.push_back(m8.ParSeconde);
-            a64.push_back(m64.ParSeconde);
+            a64.push_back(m64b.ParSeconde);
             c1.push_back(m1.CpuParAppel * 1e6);
-            c64.push_back(m64.CpuParAppel * 1e6);
-            debit.Valeurs.push_back(m64.ParSeconde / m8.ParSeconde);
-            cpu.Valeurs.push_back(m64.CpuParAppel / m1.CpuParAppel);
+            c64.push_back(m64a.CpuParAppel * 1e6);
+            debit.Valeurs.push_back(m64b.ParSeconde / m8.ParSeconde);
+            cpu.Valeurs.push_back(m64a.CpuParAppel / m1.CpuParAppel);
         }
+        if (debit.Valeurs.empty()) throw Exception(u"aucun tour des appels n'a pu se faire");
         LigneRatios("calls/s, 64 clients calling (against 8)", a64, a8, "/s", debit, ">= 0.6");
         LigneRatios("server CPU per call, 64 clients (us, against 1)", c64, c1, "us", cpu, "<= 2");
-
     }
 
     // A commit's own CPU: one client of this process calling alone, against the bare row write
@@ -402,6 +461,78 @@ int Executer(int argc, char** argv) {
         auteur.Proxies.clear();
         auteurSeul.Proxies.clear();
         LigneRatios("the author's reply, 200 clients (ms, against 1)", reponses, reponsesSeul, "ms", ratios, "<= 1.3");
+    }
+
+    // 200 clients that never read while one commits: the server's memory against its bound on
+    // waiting output, a legitimate call meanwhile, the memory once they have gone.
+    if (partie("emission")) {
+        constexpr int64_t Borne = int64_t(256) << 20;
+        constexpr double MiB = 1024.0 * 1024.0;
+        TServeurDossier s(memoire / "emission",
+                          "<TailleMaxEmissionServeur>" + std::to_string(Borne) + "</TailleMaxEmissionServeur>");
+        TClientBanc auteur(s.Lieu->PortTcp), legitime(s.Lieu->PortTcp);
+        ComPtr<IServiceInformationBase> journal = JournalDe(auteur), journalLegitime = JournalDe(legitime);
+        uint32_t cree = 0;
+        const auto appel = [&] {
+            const int64_t t0 = MaintenantNs();
+            journalLegitime->Creer(IBO_ImportSCO, cree);
+            return double(MaintenantNs() - t0) / 1e6;
+        };
+        const auto centile99 = [](std::vector<double> AValeurs) {
+            std::sort(AValeurs.begin(), AValeurs.end());
+            return AValeurs[std::min(AValeurs.size() - 1, AValeurs.size() * 99 / 100)];
+        };
+        std::vector<double> seul;
+        for (int i = 0; i < 400; ++i) {
+            journal->Creer(IBO_ImportSCO, cree);
+            seul.push_back(appel());
+        }
+        // As many clients that read come and go first: what serving 200 clients costs once (the
+        // send workers, the tables' room) is in the reference, what never reading leaves is not.
+        {
+            std::vector<std::unique_ptr<TEnfant>> lecteurs;
+            for (int i = 0; i < 4; ++i)
+                lecteurs.push_back(std::make_unique<TEnfant>(
+                    std::vector<std::string>{"--clients", "50", std::to_string(s.Lieu->PortTcp)}));
+            for (auto& e : lecteurs)
+                if (e->Lire() != "pret") throw Exception(u"un processus de clients n'a pas pu se connecter");
+            for (int i = 0; i < 2000; ++i) journal->Creer(IBO_ImportSCO, cree);
+            for (auto& e : lecteurs) e->Ecrire("fin");
+        }
+        essaitcp::Traiter(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        s.Serveur->AttendreRepos();
+        const int64_t avant = s.Serveur->MemoireResidente();
+        std::vector<std::unique_ptr<TEnfant>> muets;
+        for (int i = 0; i < 4; ++i)
+            muets.push_back(std::make_unique<TEnfant>(
+                std::vector<std::string>{"--muets", "50", std::to_string(s.Lieu->PortTcp)}));
+        for (auto& e : muets)
+            if (e->Lire() != "pret") throw Exception(u"un processus de clients n'a pas pu se connecter");
+        std::vector<double> pendant;
+        int64_t pic = avant;
+        const auto fin = Horloge::now() + std::chrono::milliseconds(10 * duree);
+        for (int i = 0; Horloge::now() < fin; ++i) {
+            journal->Creer(IBO_ImportSCO, cree);
+            if (i % 8 == 0) {
+                pendant.push_back(appel());
+                pic = std::max(pic, s.Serveur->MemoireResidente());
+            }
+        }
+        for (auto& e : muets) e->Ecrire("fin");
+        muets.clear();
+        essaitcp::Traiter(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        s.Serveur->AttendreRepos();
+        const int64_t apres = s.Serveur->MemoireResidente();
+        auteur.Proxies.clear();
+        legitime.Proxies.clear();
+        Ligne("resident memory above before, 200 never reading (MiB)", double(pic - avant) / MiB, "MiB",
+              double(Borne) / MiB, double(pic - avant) / double(Borne), "<= 1.2 (reference: the output's bound)");
+        Ligne("a legitimate call's p99 meanwhile (ms)", centile99(pendant), "ms", centile99(seul),
+              centile99(pendant) / centile99(seul), "p99 < 200 ms (reference: before them)");
+        Ligne("resident memory once they have gone (MiB)", double(apres) / MiB, "MiB", double(avant) / MiB,
+              double(apres) / double(avant), "<= 1.2 (reference: before them)");
     }
 
     // On disk: 8 clients committing at once against 1.

@@ -8,7 +8,10 @@
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -121,8 +124,78 @@ void EvpAes128CbcEtMd5_Dechiffrer(benchmark::State& AEtat) {
     Evp(AEtat, false, true);
 }
 
+// A request notice's frame (36 clear bytes) as a broadcast enciphers it for each of 64
+// recipients in turn, each under its own key with its digest made once for all: the cost per
+// recipient that a change's notices add. Its reference, EvpAes128CbcPetites_Chiffrer: the same
+// frames through bare EVP calls on 64 kept contexts (the key schedule made once each), a vector
+// drawn from the secure generator for each.
+constexpr int kDestinatairesNotice = 64;
+constexpr size_t kTailleNotice = 36;
+
+void ChiffreurClientServeur_ChiffrerNotice(benchmark::State& AEtat) {
+    const std::vector<uint8_t> clair = Trame(kTailleNotice);
+    std::vector<std::unique_ptr<TChiffreurClientServeur>> chiffreurs;
+    for (int i = 0; i < kDestinatairesNotice; ++i)
+        chiffreurs.push_back(std::make_unique<TChiffreurClientServeur>(kCle + FromAscii(std::to_string(i))));
+    const TChiffreurClientServeur::TEmpreinte empreinte = TChiffreurClientServeur::EmpreinteClaire(clair.data(), clair.size());
+    std::vector<uint8_t> bloc(size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(clair.size()))));
+    size_t i = 0;
+    for (auto _ : AEtat) {
+        chiffreurs[i]->ChiffrerAvecEmpreinte(empreinte, clair.data(), int32_t(clair.size()), bloc.data(),
+                                              int32_t(bloc.size()));
+        benchmark::DoNotOptimize(bloc.data());
+        if (++i == chiffreurs.size()) i = 0;
+    }
+}
+
+// The same frames, the notices of 64 changes for one recipient, enciphered together.
+void ChiffreurClientServeur_ChiffrerNoticesEnsemble(benchmark::State& AEtat) {
+    const std::vector<uint8_t> clair = Trame(kTailleNotice);
+    TChiffreurClientServeur chiffreur(kCle);
+    const TChiffreurClientServeur::TEmpreinte empreinte = TChiffreurClientServeur::EmpreinteClaire(clair.data(), clair.size());
+    const size_t taille = size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(clair.size())));
+    std::vector<uint8_t> blocs(taille * kDestinatairesNotice);
+    std::vector<TChiffreurClientServeur::TBlocAChiffrer> demandes;
+    for (int i = 0; i < kDestinatairesNotice; ++i)
+        demandes.push_back({&empreinte, clair.data(), int32_t(clair.size()), blocs.data() + taille * size_t(i)});
+    for (auto _ : AEtat) {
+        chiffreur.ChiffrerAvecEmpreintes(demandes.data(), demandes.size());
+        benchmark::DoNotOptimize(blocs.data());
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * kDestinatairesNotice);
+}
+
+void EvpAes128CbcPetites_Chiffrer(benchmark::State& AEtat) {
+    OSSL_LIB_CTX* contexte = TSingletonCryptographieMS::GetContexte();
+    EVP_CIPHER* aes = EVP_CIPHER_fetch(contexte, "AES-128-CBC", nullptr);
+    std::vector<EVP_CIPHER_CTX*> contextes;
+    for (int i = 0; i < kDestinatairesNotice; ++i) {
+        unsigned char cle[16] = {uint8_t(i), 2, 3};
+        contextes.push_back(EVP_CIPHER_CTX_new());
+        EVP_EncryptInit_ex2(contextes.back(), aes, cle, kVecteur, nullptr);
+    }
+    const std::vector<uint8_t> clair = Trame(kTailleNotice);
+    std::vector<uint8_t> sortie(clair.size() + 16);
+    unsigned char vecteur[16];
+    size_t i = 0;
+    for (auto _ : AEtat) {
+        int n = 0, f = 0;
+        RAND_bytes(vecteur, sizeof vecteur);
+        EVP_EncryptInit_ex2(contextes[i], nullptr, nullptr, vecteur, nullptr);
+        EVP_EncryptUpdate(contextes[i], sortie.data(), &n, clair.data(), int(clair.size()));
+        EVP_EncryptFinal_ex(contextes[i], sortie.data() + n, &f);
+        benchmark::DoNotOptimize(sortie.data());
+        if (++i == contextes.size()) i = 0;
+    }
+    for (EVP_CIPHER_CTX* c : contextes) EVP_CIPHER_CTX_free(c);
+    EVP_CIPHER_free(aes);
+}
+
 } // namespace
 
+BENCHMARK(ChiffreurClientServeur_ChiffrerNotice);
+BENCHMARK(ChiffreurClientServeur_ChiffrerNoticesEnsemble);
+BENCHMARK(EvpAes128CbcPetites_Chiffrer);
 BENCHMARK(ChiffreurClientServeur_Chiffrer)->Arg(1024)->Arg(65536)->Arg(1 << 20);
 BENCHMARK(EvpAes128Cbc_Chiffrer)->Arg(1024)->Arg(65536);
 BENCHMARK(EvpAes128CbcEtMd5_Chiffrer)->Arg(1024)->Arg(65536)->Arg(1 << 20);

@@ -6,9 +6,15 @@
 //    against the same call to a second server where the author is alone, paced alike and made
 //    in the same seconds (below);
 //  - the time from the call until the change (its notification order) has reached the last of
-//    those clients, against one thread doing, per recipient, AES-128-CBC and MD5 of the bytes
-//    each client receives for a change (what the clients received during the changes, divided by
-//    the changes and the recipients) and one write to a loopback connection.
+//    those clients, against one thread doing per recipient what the frame format asks for the
+//    frames a change brings it (the request's start and end notices and the change's order, the
+//    latter's size from the bytes the clients received during the changes): for each frame a
+//    vector from the secure generator, AES-128-CBC under the recipient's kept key schedule, the
+//    MD5 of its clear bytes and its headers, then one write of the three to a loopback
+//    connection whose peer waits for it in another process, as a client does (as many processes
+//    as hold the clients). Its line also gives the same work without the writes. An earlier
+//    reference enciphered and digested each recipient's bytes of a change as one block, with one
+//    vector, and wrote to connections nobody waited on: about 2.4 times cheaper than this work.
 //
 // The other clients live in TLX_BENCH_PROCESSUS processes (4 by default): this executable run
 // with "--clients N --port P". Each logs its clients in, opens the published base for each, says
@@ -36,6 +42,8 @@
 #include "bench/ServeurBanc.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/epoll.h>
 #include <linux/tcp.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -128,14 +136,14 @@ int ExecuterClients(int ANombre, uint16_t APort) {
 // A child process of clients, spoken to through pipes.
 class TProcessusClients {
 public:
-    TProcessusClients(const char* AExecutable, int ANombre, uint16_t APort) {
+    TProcessusClients(const char* AExecutable, int ANombre, uint16_t APort, const char* AMode = "--clients") {
         int entree[2], sortie[2];
         if (pipe2(entree, O_CLOEXEC) != 0 || pipe2(sortie, O_CLOEXEC) != 0) throw Exception(u"pipe");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, entree[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
-        std::string exe = AExecutable, a1 = "--clients", a2 = std::to_string(ANombre), a3 = "--port",
+        std::string exe = AExecutable, a1 = AMode, a2 = std::to_string(ANombre), a3 = "--port",
                     a4 = std::to_string(APort);
         char* argv[] = {exe.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
         if (posix_spawn(&FPid, exe.c_str(), &actions, nullptr, argv, environ) != 0) FPid = -1;
@@ -174,54 +182,121 @@ int64_t OctetsRecus(const std::vector<TProcessusClients*>& AProcessus) {
     return total;
 }
 
-// One thread: per recipient, a vector from the DRBG, AES-128-CBC (the key schedule made once per
-// recipient) and MD5 of ATaille bytes, one write to its loopback connection. The best of AFois
-// rounds, in seconds.
-double TempsReferenceDiffusion(int ADestinataires, size_t ATaille, int AFois) {
+// The peers of the reference: ANombre loopback connections to APort, each read as it comes, in
+// a process of their own waiting on them in one epoll set, as a client process waits on its
+// connections (this executable run with "--recepteurs N --port P"); says "pret" once connected,
+// ends when its standard input does.
+int ExecuterRecepteurs(int ANombre, uint16_t APort) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(APort);
+    const int scrutateur = epoll_create1(EPOLL_CLOEXEC);
+    std::vector<int> fds;
+    for (int i = 0; i < ANombre; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return 1;
+        fcntl(fd, F_SETFL, O_NONBLOCK);
+        epoll_event e{EPOLLIN, {}};
+        e.data.fd = fd;
+        epoll_ctl(scrutateur, EPOLL_CTL_ADD, fd, &e);
+        fds.push_back(fd);
+    }
+    epoll_event e{EPOLLIN, {}};
+    e.data.fd = STDIN_FILENO;
+    epoll_ctl(scrutateur, EPOLL_CTL_ADD, STDIN_FILENO, &e);
+    std::printf("pret\n");
+    std::fflush(stdout);
+    std::vector<char> vidange(1 << 16);
+    epoll_event evenements[256];
+    for (;;) {
+        const int n = epoll_wait(scrutateur, evenements, 256, -1);
+        for (int i = 0; i < n; ++i) {
+            if (evenements[i].data.fd == STDIN_FILENO) return 0;
+            while (recv(evenements[i].data.fd, vidange.data(), vidange.size(), 0) > 0) {
+            }
+        }
+    }
+}
+
+// The reference of a change reaching every client: one thread doing for each recipient the
+// work the frame format asks for the frames a change brings it (ATailles, their clear sizes:
+// the request's start and end notices and the change's order), each with a vector of its own
+// from the secure generator, AES-128-CBC under the recipient's key (its schedule made once per
+// recipient), the MD5 digest of its clear bytes and its headers, then one write of them all to
+// the recipient's loopback connection, whose peer waits for it in another process as a client
+// does (ARecepteurs processes, as many as the clients live in). The best of AFois rounds, in
+// seconds; ACrypto gets the same rounds' best without the writes.
+double TempsReferenceDiffusion(int ADestinataires, int ARecepteurs, const std::vector<size_t>& ATailles, int AFois,
+                               double& ACrypto) {
     sockaddr_in a;
     const int ecoute = EcouteBoucleLocale(a, 4096);
-    std::vector<int> emetteurs, recepteurs;
+    std::vector<std::unique_ptr<TProcessusClients>> recepteurs;
+    for (int i = 0; i < ARecepteurs; ++i)
+        recepteurs.push_back(std::make_unique<TProcessusClients>(
+            "/proc/self/exe", ADestinataires / ARecepteurs + (i < ADestinataires % ARecepteurs ? 1 : 0), ntohs(a.sin_port),
+            "--recepteurs"));
+    std::vector<int> emetteurs;
     for (int i = 0; i < ADestinataires; ++i) {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        const int fd = accept(ecoute, nullptr, nullptr);
+        const int un = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
         emetteurs.push_back(fd);
-        recepteurs.push_back(accept(ecoute, nullptr, nullptr));
     }
+    for (auto& r : recepteurs)
+        if (r->Lire() != "pret") throw Exception(u"un processus de réception n'a pas pu se connecter");
     EVP_CIPHER* aes = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
     EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
     std::vector<EVP_CIPHER_CTX*> contextes;
     unsigned char cle[16] = {1, 2, 3}, vecteur[16] = {};
     for (int i = 0; i < ADestinataires; ++i) {
+        cle[15] = uint8_t(i);
         contextes.push_back(EVP_CIPHER_CTX_new());
         EVP_EncryptInit_ex2(contextes.back(), aes, cle, vecteur, nullptr);
     }
-    const std::vector<unsigned char> clair(ATaille, 'x');
-    std::vector<unsigned char> sortie(ATaille + 16 + 40);
-    std::vector<char> vidange(1 << 16);
-    double meilleur = 1e9;
-    for (int f = 0; f < AFois; ++f) {
+    std::vector<std::vector<unsigned char>> clairs;
+    size_t total = 0;
+    for (size_t taille : ATailles) {
+        clairs.emplace_back(taille, 'x');
+        total += 6 + 40 + (taille | 15) + 1;
+    }
+    std::vector<unsigned char> sortie(total);
+    double meilleur = 1e9, meilleurCrypto = 1e9;
+    for (int f = 0; f < 2 * AFois; ++f) {
+        // Rounds with the writes and without them, in turn.
+        const bool ecrire = f % 2 == 0;
         const auto debut = Horloge::now();
         for (int i = 0; i < ADestinataires; ++i) {
-            unsigned char empreinte[16];
-            int x = 0, y = 0;
-            RAND_bytes(vecteur, sizeof vecteur);
-            EVP_EncryptInit_ex2(contextes[size_t(i)], nullptr, nullptr, vecteur, nullptr);
-            EVP_EncryptUpdate(contextes[size_t(i)], sortie.data() + 40, &x, clair.data(), int(clair.size()));
-            EVP_EncryptFinal_ex(contextes[size_t(i)], sortie.data() + 40 + x, &y);
-            EVP_Digest(clair.data(), clair.size(), empreinte, nullptr, md5, nullptr);
-            std::memcpy(sortie.data() + 16, empreinte, 16);
-            if (write(emetteurs[size_t(i)], sortie.data(), size_t(40 + x + y)) < 0) break;
-        }
-        meilleur = std::min(meilleur, Secondes(debut));
-        for (int fd : recepteurs)
-            while (recv(fd, vidange.data(), vidange.size(), MSG_DONTWAIT) > 0) {
+            size_t p = 0;
+            for (const auto& clair : clairs) {
+                unsigned char* trame = sortie.data() + p;
+                int x = 0, y = 0;
+                RAND_bytes(vecteur, sizeof vecteur);
+                EVP_EncryptInit_ex2(contextes[size_t(i)], nullptr, nullptr, vecteur, nullptr);
+                EVP_EncryptUpdate(contextes[size_t(i)], trame + 46, &x, clair.data(), int(clair.size()));
+                EVP_EncryptFinal_ex(contextes[size_t(i)], trame + 46 + x, &y);
+                EVP_Digest(clair.data(), clair.size(), trame + 22, nullptr, md5, nullptr);
+                const int32_t bloc = 40 + x + y, taille = int32_t(clair.size());
+                trame[0] = 1;
+                trame[1] = 2;
+                std::memcpy(trame + 2, &bloc, 4);
+                std::memcpy(trame + 6, vecteur, 16);
+                std::memcpy(trame + 38, &bloc, 4);
+                std::memcpy(trame + 42, &taille, 4);
+                p += 6 + size_t(bloc);
             }
+            if (ecrire && write(emetteurs[size_t(i)], sortie.data(), p) < 0) break;
+        }
+        (ecrire ? meilleur : meilleurCrypto) = std::min(ecrire ? meilleur : meilleurCrypto, Secondes(debut));
+        // The peers read everything before the next round.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    ACrypto = meilleurCrypto;
     for (EVP_CIPHER_CTX* c : contextes) EVP_CIPHER_CTX_free(c);
     EVP_MD_free(md5);
     EVP_CIPHER_free(aes);
+    recepteurs.clear();
     for (int fd : emetteurs) close(fd);
-    for (int fd : recepteurs) close(fd);
     close(ecoute);
     return meilleur;
 }
@@ -231,6 +306,8 @@ int Executer(int argc, char** argv) {
     TApplicationQt application(argc, argv);
     if (argc == 5 && std::strcmp(argv[1], "--clients") == 0)
         return ExecuterClients(std::atoi(argv[2]), uint16_t(std::atoi(argv[4])));
+    if (argc == 5 && std::strcmp(argv[1], "--recepteurs") == 0)
+        return ExecuterRecepteurs(std::atoi(argv[2]), uint16_t(std::atoi(argv[4])));
 
     const char* nombreTexte = std::getenv("TLX_BENCH_CLIENTS");
     const int nombre = nombreTexte ? std::atoi(nombreTexte) : 1000;
@@ -322,8 +399,18 @@ int Executer(int argc, char** argv) {
     for (auto& e : enfants) e->Ecrire("fin");
     enfants.clear();
 
-    const double reference = TempsReferenceDiffusion(nombre, parDestinataire, 20);
-    std::printf("bytes written per recipient and change: %zu\n", parDestinataire);
+    // The frames a change brings each client: its request's start and end notices (a 4-byte
+    // payload in a packet of stored zlib blocks: 36 clear bytes, 94 on the wire) and the
+    // change's order, whose clear size is what remains of the bytes each client received per
+    // change (a block pads its clear bytes by 1 to 16: 8 taken off).
+    constexpr size_t clairNotice = 36, filNotice = 6 + 40 + ((clairNotice | 15) + 1);
+    const size_t filOrdre = parDestinataire > 2 * filNotice + 46 + 8 ? parDestinataire - 2 * filNotice : 46 + 16;
+    const std::vector<size_t> tailles{clairNotice, filOrdre - 46 - 8, clairNotice};
+    double crypto = 0;
+    const double reference = TempsReferenceDiffusion(nombre, processus, tailles, 20, crypto);
+    std::printf("bytes written per recipient and change: %zu; the reference: %.3f ms, %.3f ms of it without the "
+                "writes\n",
+                parDestinataire, reference * 1e3, crypto * 1e3);
     const double reponseAvec = Mediane(avecClients), reponseSeul = Mediane(seul);
     Ligne("author's reply, 1,000 clients connected (ms)", reponseAvec * 1e3, "ms", reponseSeul * 1e3,
           reponseAvec / reponseSeul, "<= 1.5");

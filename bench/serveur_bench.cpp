@@ -4,8 +4,9 @@
 //  - the resident memory of an empty server once idle (a server of its own), against 50 MiB,
 //    with its anonymous part and its part mapped from files printed (so after the load too);
 //  - start-up with a base of TLX_BENCH_LIGNES rows (1,000,000 by default, about 100 MB) in its
-//    base-information log, against reading the file; the resident memory after that load,
-//    against the file's size; the stop, against reading the file;
+//    base-information log, against reading the file, in rounds (the median ratio); the resident
+//    memory after that load, against the file's size, and the load's peak; the stop, against
+//    reading the file;
 //  - server CPU per log-in (TLX_BENCH_LOGINS of them, then the program ends; 200 by default, and
 //    the program goes on) (host record, identification, challenge, enciphered framing, log-in,
 //    disconnection; the sum of the server's threads' run times), against the server CPU of a
@@ -18,8 +19,9 @@
 //    base as it was before the server aligned its user copies;
 //  - the opening of a compressed download (the base deflated whole), against the goal's 0.3 s,
 //    its stream inflated and compared with the raw one; and the longest wait of another
-//    logged-in client's small service call made meanwhile (by a second process, this
-//    executable started with --appelant), against the same calls while the server is idle;
+//    logged-in client's committing call made meanwhile (a row created through the base's
+//    service, by a second process, this executable started with --appelant), against the same
+//    calls while the server is idle (goal <= 10 ms);
 //  - the commit round trip of a row created through the base's service (TLX_BENCH_COMMITS of
 //    them, 200 by default), against the floor of a commit on this machine: the same exchange
 //    over loopback TCP, an append of the same number of bytes in the same folder and its
@@ -351,21 +353,28 @@ int64_t Nanosecondes(Horloge::time_point AInstant) {
 }
 
 // This executable started again as another logged-in client (--appelant PORT): it says "pret",
-// then calls a small service of the base over and over until its standard input ends, and then
-// prints each call's start (the steady clock, which the processes share, in ns) and duration.
+// and from the first line it reads commits a row through the base's service over and over until
+// its standard input ends
+// (every call's commit in flight while the openings run), and then prints each call's start
+// (the steady clock, which the processes share, in ns) and duration.
 int Appelant(int argc, char** argv) {
     TApplicationQt application(argc, argv);
-    TClientBanc client(uint16_t(std::atoi(argv[2])), DemandeConsult);
-    ComPtr<IServiceBasePubliee> service = client.Service<IServiceBasePubliee>(TGUID{});
+    TClientBanc client(uint16_t(std::atoi(argv[2])), DemandeModif);
+    const TGUID liste = client.Service<IServiceBasePubliee>(TGUID{})->IdentifiantReseauBasePubliee();
+    ComPtr<IServiceInformationBase> journal = client.Service<IServiceInformationBase>(liste);
+    uint32_t cree = 0;
     std::printf("pret\n");
     std::fflush(stdout);
+    // Its calls begin on the first line it reads.
+    for (char c = 0; c != '\n';)
+        if (read(STDIN_FILENO, &c, 1) != 1) return 0;
     std::vector<std::pair<int64_t, int64_t>> appels;
     appels.reserve(size_t(1) << 20);
     for (;;) {
         pollfd p{STDIN_FILENO, POLLIN, 0};
         if (poll(&p, 1, 0) > 0) break;
         const auto t0 = Horloge::now();
-        service->IdentifiantReseauBasePubliee();
+        journal->Creer(IBO_ImportSCO, cree);
         const auto t1 = Horloge::now();
         appels.emplace_back(Nanosecondes(t0), Nanosecondes(t1) - Nanosecondes(t0));
     }
@@ -410,14 +419,21 @@ void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const 
         }
     };
     const bool pret = appelant > 0 && lireLigne(60000) == "pret";
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::vector<std::pair<int64_t, int64_t>> fenetres;
     std::vector<double> ouvertures;
-    for (int tour = 0; tour < 5; ++tour) {
+    // The first download, before the other client commits, is inflated and compared with the raw
+    // one; the others are timed while it commits.
+    for (int tour = 0; tour < 6; ++tour) {
+        if (tour == 1) {
+            if (pret && write(entree[1], "go\n", 3) != 3) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
         const auto t0 = Horloge::now();
         const TBytes compresse = AClient.Telecharger(false);
-        fenetres.emplace_back(Nanosecondes(t0), Nanosecondes(t0) + int64_t(AClient.DureeOuverture * 1e9));
-        ouvertures.push_back(AClient.DureeOuverture);
+        if (tour > 0) {
+            fenetres.emplace_back(Nanosecondes(t0), Nanosecondes(t0) + int64_t(AClient.DureeOuverture * 1e9));
+            ouvertures.push_back(AClient.DureeOuverture);
+        }
         if (tour == 0) {
             TMemoryStream flux;
             flux.WriteBuffer(compresse.data(), int32_t(compresse.size()));
@@ -461,9 +477,9 @@ void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const 
     const double auRepos = Mediane(repos), pire = *std::max_element(pendant.begin(), pendant.end());
     std::printf("another client's calls: %zu at rest (median %.3f ms), %zu during the openings (median %.3f ms)\n",
                 repos.size(), auRepos, pendant.size(), Mediane(pendant));
-    LigneEcart("another client's call during it, longest (ms)", pire, "ms", auRepos, pire / auRepos,
+    LigneEcart("another client's committing call during it, longest (ms)", pire, "ms", auRepos, pire / auRepos,
                *std::min_element(pires.begin(), pires.end()) / auRepos,
-               *std::max_element(pires.begin(), pires.end()) / auRepos, "<= 50 ms (reference: at rest)");
+               *std::max_element(pires.begin(), pires.end()) / auRepos, "<= 10 ms (reference: at rest)");
 }
 
 // The base file of the server's first run, filled with ANombre rows of its base-information log.
@@ -583,20 +599,34 @@ int Executer(int argc, char** argv) {
     }
     const double tailleFichier = double(fs::file_size(base));
     std::printf("base: %d rows, %.1f MB\n", lignes, tailleFichier / 1e6);
-    const double lecture = TempsLecture(base);
-
-    const auto debut = Horloge::now();
-    auto serveur = std::make_unique<TServeurBanc>(dossier);
-    if (serveur->Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
-    const double demarrage = Secondes(debut);
+    // Start-ups in rounds (TLX_BENCH_TOURS), each after its reference, the file's read; the
+    // server of the last one goes on.
+    std::unique_ptr<TServeurBanc> serveur;
+    std::vector<double> demarrages, lectures, ratiosDemarrage, cpuDemarrage;
+    double lecture = 0;
+    for (int tour = 0; tour < ToursTransfert(); ++tour) {
+        if (serveur && !serveur->Arreter()) throw Exception(u"le serveur ne s'arrête pas en ordre");
+        serveur.reset();
+        lecture = TempsLecture(base);
+        const auto debut = Horloge::now();
+        serveur = std::make_unique<TServeurBanc>(dossier);
+        if (serveur->Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+        demarrages.push_back(Secondes(debut));
+        lectures.push_back(lecture);
+        ratiosDemarrage.push_back(demarrages.back() / lecture);
+        cpuDemarrage.push_back(double(serveur->TempsCpu()) / 1e9);
+    }
+    lecture = Mediane(lectures);
     // On a shared machine the wall times wander with the load; the server's CPU time does not.
-    std::printf("start-up: server CPU %.3f s\n", double(serveur->TempsCpu()) / 1e9);
-    Ligne("start-up (s)", demarrage, "s", lecture, demarrage / lecture, "<= 4");
+    std::printf("start-up: server CPU %.3f s (median)\n", Mediane(cpuDemarrage));
+    LigneEcart("start-up (s)", Mediane(demarrages), "s", lecture, Mediane(ratiosDemarrage),
+               *std::min_element(ratiosDemarrage.begin(), ratiosDemarrage.end()),
+               *std::max_element(ratiosDemarrage.begin(), ratiosDemarrage.end()), "<= 2");
     const double memoire = double(serveur->MemoireResidente());
     {
         const auto [anonyme, fichiers] = serveur->MemoireAnonymeEtFichiers();
-        std::printf("after the load: %.1f MB anonymous, %.1f MB mapped from files\n", double(anonyme) / 1e6,
-                    double(fichiers) / 1e6);
+        std::printf("after the load: %.1f MB anonymous, %.1f MB mapped from files; the load's peak %.1f MB\n",
+                    double(anonyme) / 1e6, double(fichiers) / 1e6, double(serveur->PicMemoireResidente()) / 1e6);
     }
     Ligne("resident memory after the load (MB)", memoire / 1e6, "MB", tailleFichier / 1e6, memoire / tailleFichier,
           "<= 1.7");

@@ -1,9 +1,12 @@
 // Delimited text imported from a file or the clipboard: the first byte of the input chooses
-// the column separator and whether values are corrected, the rest is the file's bytes, read by
-// a text source (byte-order marks, strict decoding after one, size and value caps), split into
-// values (quotes, doubled quotes, unclosed quotes) and given to a field of every standard and
-// list type and of the timetable's text grammars (class designations, alternations, weightings,
-// structures, sites, disciplines); the same bytes are split again as one line, and as a list field's text.
+// the column separator, whether values are corrected, the header lines and the default
+// encoding (the ANSI code page of a file, or the clipboard's UTF-16), the rest is the file's
+// bytes, read by a text source (byte-order marks, strict decoding after one and of UTF-16,
+// size and value caps), split into values (quotes, doubled quotes, unclosed quotes, quoted
+// line breaks) and given to a field of every standard and list type and of the timetable's
+// text grammars (class designations, alternations, weightings, structures, sites,
+// disciplines); the same bytes are split again as one line, and as a list field's text. The
+// rows read, written back as the text target writes them, read back the same.
 
 #include "exchange/framework/ChampsListes.h"
 #include "exchange/framework/SourcesCiblesTexte.h"
@@ -15,6 +18,8 @@
 #include "exchange/timetable/ChampImportStructuresTlx.h"
 #include "foundation/rtl/Encoding.h"
 #include "fuzz/CibleFuzz.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -58,12 +63,47 @@ public:
 
 constexpr char16_t SeparateursFuzz[] = {u';', u',', u'\t', u'|'};
 
+// The rows of a text, every line a tuple.
+std::vector<std::vector<String>> LignesTexteImportFuzz(TStream& AFlux, char16_t ASeparateur, TEncoding* ADefaut) {
+    TOptionsFormatImportExport options;
+    TSourceImportTxt source(&AFlux, ASeparateur, 0, &options, ADefaut);
+    TCorrespondanceImport correspondance(false);
+    source.InitialiserSource();
+    std::vector<std::vector<String>> lignes;
+    while (source.ProchainTupleImport()) {
+        lignes.push_back(source.EntreeCourante());
+        source.ImporterTuple(&correspondance);
+    }
+    return lignes;
+}
+
+// What was read is exported again (formulas protected, UTF-16 with its mark) and imported back.
+void AllerRetourTexteImportFuzz(TStream& AFlux, char16_t ASeparateur, TEncoding* ADefaut) {
+    std::vector<std::vector<String>> lignes;
+    try {
+        lignes = LignesTexteImportFuzz(AFlux, ASeparateur, ADefaut);
+    } catch (const Exception&) {
+        return;
+    }
+    TMemoryStream ecrit;
+    {
+        TEcrivainTexte ecrivain(&ecrit, TEncoding::Unicode());
+        for (std::vector<String> valeurs : lignes) {
+            for (String& v : valeurs) v = ProtegerFormule(v);
+            ecrivain.EcrireLigne(EcrireTexteDelimite(valeurs, ASeparateur));
+        }
+    }
+    ecrit.SetPosition(0);
+    if (LignesTexteImportFuzz(ecrit, ASeparateur, nullptr) != lignes) std::abort();
+}
+
 } // namespace
 
 extern "C" int TLX_FUZZ_ENTREE(text_import)(const uint8_t* AData, size_t ATaille) {
     if (ATaille == 0) return 0;
     const char16_t separateur = SeparateursFuzz[AData[0] & 3];
     const bool correction = AData[0] & 4;
+    TEncoding* defaut = AData[0] & 8 ? TEncoding::Unicode() : nullptr;
     TMemoryStream flux;
     if (ATaille > 1) flux.WriteBuffer(AData + 1, int32_t(ATaille - 1));
     flux.SetPosition(0);
@@ -71,7 +111,7 @@ extern "C" int TLX_FUZZ_ENTREE(text_import)(const uint8_t* AData, size_t ATaille
     options.FSeparateurListe = u',';
     try {
         auto import = TImportExport::Creer<TImportFuzz>();
-        TSourceImportTxt source(&flux, separateur, AData[0] >> 4, &options, nullptr);
+        TSourceImportTxt source(&flux, separateur, AData[0] >> 4, &options, defaut);
         TCorrespondanceImport* c = nullptr;
         source.InitialiserCorrespondance(c);
         std::unique_ptr<TCorrespondanceImport> correspondance(c ? c : new TCorrespondanceImport(correction));
@@ -83,6 +123,7 @@ extern "C" int TLX_FUZZ_ENTREE(text_import)(const uint8_t* AData, size_t ATaille
         source.GetEntreeCourante();
     } catch (const Exception&) {
     }
+    AllerRetourTexteImportFuzz(flux, separateur, defaut);
     const String texte = TEncoding::Default()->GetString(AData + 1, ATaille - 1);
     LireTexteDelimite(texte, separateur);
     EcrireTexteDelimite(LireTexteDelimite(texte, separateur), separateur);
@@ -98,6 +139,7 @@ void TLX_FUZZ_GRAINES(text_import)(std::vector<TGraine>& AGraines) {
          u"a,\"b,c\",d", u"<G> S1, S2", u"abc/defgh"},
         {ProtegerFormule(u"=cmd|' /C calc'!A0"), u"-1", u"x", u"251224", u"- 0h30", u"oui", u"Garçon", u"01 23",
          u"Bleu", u"", u"Salle", u"abcd/e/f"},
+        {u"deux\r\nlignes", u"3", u"", u"", u"", u"", u"", u"", u"", u"\n", u"", u"cr\rseul"},
         {u"\"non fermé;3"}};
     const struct {
         const char* Nom;
@@ -115,5 +157,11 @@ void TLX_FUZZ_GRAINES(text_import)(std::vector<TGraine>& AGraines) {
         AGraines.push_back({std::string("texte-") + e.Nom, octets});
         octets[0] = 0x04; // corrected, no header
         AGraines.push_back({std::string("texte-corrige-") + e.Nom, octets});
+        if (e.Encodage == TEncoding::Unicode()) {
+            // The clipboard's text: UTF-16 without its mark.
+            octets.erase(octets.begin() + 1, octets.begin() + 3);
+            octets[0] = 0x18; // ";", one header line, UTF-16 by default
+            AGraines.push_back({"presse-papiers", octets});
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/files/File.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -12,6 +13,8 @@
 #include "host/ApplicationQt.h"
 #include "host/CablageServeur.h"
 #include "host/Journaux.h"
+#include "host/LigneLancement.h"
+#include "host/ModeFenetres.h"
 #include "host/ModeCommit.h"
 #include "host/ParametresProcessus.h"
 #include "host/PreferencesSession.h"
@@ -24,8 +27,10 @@ TLX_CLASS_IMPL(TApplicationServeurTlx)
 namespace {
 
 constexpr const char16_t* SDroitsEcritureDossierCommun =
-    u"Vous devez avoir les droits en écriture sur le dossier \"%s\" pour continuer.\r\nVoulez-vous corriger "
-    u"les droits sur ce dossier en tant qu'administrateur Windows ?";
+    u"Vous devez avoir les droits en écriture sur le dossier \"%s\" pour continuer.";
+constexpr const char16_t* SMotifDossierDonnees =
+    u"le dossier des données ne peut pas être écrit : donnez-vous le droit d'y écrire, ou choisissez-en un autre "
+    u"(XDG_DATA_HOME)";
 constexpr const char16_t* SDroitsInsuffisants = u"Droits insuffisants";
 constexpr const char16_t* SErreurLectureVersion = u"XMLParam Erreur lecture version";
 constexpr const char16_t* SErreurLectureParametres = u"Erreur lors de la lecture des paramètres";
@@ -163,11 +168,11 @@ void TApplicationServeurTlx::VerifierDroitsDossierCommun() {
     String dossier;
     information->GetRepertoire(GR_DonneesCommunes, 0, dossier, true);
     if (TFile::DroitReelDEcrireDansRepertoire(dossier)) return;
-    // There is no configuration mode to grant the right from here: the question is asked, and the
-    // folder checked again.
-    MessageSimple(true, Format(SDroitsEcritureDossierCommun, dossier), String(), GMS_Question,
-                  TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false, true);
-    if (!TFile::DroitReelDEcrireDansRepertoire(dossier)) throw Exception(SDroitsInsuffisants);
+    // Nothing here can grant the right: no question is asked, the cause is said and the start
+    // ends, as every start that serves no base does (a window shows it too).
+    EcrireLigneLancement(LigneHorsService(SMotifDossierDonnees, IncludeTrailingPathDelimiter(dossier)));
+    if (ModuleFenetresProgramme()) throw Exception(Format(SDroitsEcritureDossierCommun, dossier));
+    throw EAbort(SDroitsInsuffisants);
 }
 
 void TApplicationServeurTlx::LireFichierParametres() {

@@ -44,7 +44,8 @@ public:
     virtual void LireOptions(const TNoeudXML& ARacine, const String& AVersion, String& AErreur);
 
 private:
-    // The application's common data folder must be writable: "Droits insuffisants" otherwise.
+    // The application's common data folder must be writable: otherwise the start's line says so
+    // and the start ends (EAbort; in window mode an Exception whose message the window shows).
     void VerifierDroitsDossierCommun();
     void SurException(TObject* Sender, const Exception& E);
 };

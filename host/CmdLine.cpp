@@ -67,8 +67,8 @@ constexpr std::pair<const char16_t*, const char16_t*> kVariables[] = {
     {u"TLX_LOCK_DIR", u"le dossier des verrous des instances (/run/lock) : deux serveurs au plus par machine"},
     {u"NOTIFY_SOCKET", u"sous systemd, où le serveur se dit prêt"},
     {u"http_proxy, https_proxy, no_proxy", u"les mandataires des requêtes HTTP et HTTPS sortantes"},
-    {u"TLX_SYSTEMD_UNIT_DIR, TLX_SYSTEMD_CREDSTORE",
-     u"pour -InstallerServiceNT, un autre dossier des unités et des mots de passe"},
+    {u"TLX_SYSTEMD_UNIT_DIR, TLX_SYSTEMD_CREDSTORE, TLX_SYSCTL_DIR",
+     u"pour -InstallerServiceNT, un autre dossier des unités, des mots de passe et de la réservation des ports"},
 };
 
 // The words that ask for the help.

@@ -2,6 +2,7 @@
 
 #include "foundation/rtl/String.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,12 +35,29 @@ bool ModeFenetresDemande(const TypeContexteModeFenetres& C) {
     return C.Affichage || C.CommutateurFenetres;
 }
 
+bool AffichageManquant(const TypeContexteModeFenetres& C) {
+    return ModeFenetresDemande(C) && !C.Affichage && !C.PlateformeSansAffichage;
+}
+
+bool PlateformeQtSansAffichage(const std::string& AValeur) {
+    for (size_t debut = 0; debut < AValeur.size();) {
+        size_t fin = AValeur.find(';', debut);
+        if (fin == std::string::npos) fin = AValeur.size();
+        const std::string nom = AValeur.substr(debut, std::min(fin, AValeur.find(':', debut)) - debut);
+        if (!nom.empty() && nom != "xcb" && nom.rfind("wayland", 0) != 0) return true;
+        debut = fin + 1;
+    }
+    return false;
+}
+
 TypeContexteModeFenetres ContexteModeFenetresProcessus(int argc, char** argv) {
     TypeContexteModeFenetres c;
     c.CommutateurService = Commutateur(argc, argv, u"svc");
     c.SousGestionnaireServices = Variable("INVOCATION_ID") || Variable("NOTIFY_SOCKET");
     c.Affichage = Variable("DISPLAY") || Variable("WAYLAND_DISPLAY");
     c.CommutateurFenetres = Commutateur(argc, argv, cCommutateurFenetres);
+    const char* plateforme = std::getenv("QT_QPA_PLATFORM");
+    c.PlateformeSansAffichage = plateforme && PlateformeQtSansAffichage(plateforme);
     return c;
 }
 

@@ -4,6 +4,8 @@
 // there, or the window switch asks for it. A service, a test or a shell without a display
 // runs headless.
 
+#include <string>
+
 inline constexpr const char16_t* cCommutateurFenetres = u"fenetres";
 
 struct TypeContexteModeFenetres {
@@ -11,13 +13,18 @@ struct TypeContexteModeFenetres {
     bool SousGestionnaireServices = false; // started by systemd (INVOCATION_ID or NOTIFY_SOCKET)
     bool Affichage = false;            // DISPLAY or WAYLAND_DISPLAY
     bool CommutateurFenetres = false;  // the window switch
+    bool PlateformeSansAffichage = false; // QT_QPA_PLATFORM names one that needs no display
 };
 
 bool ModeFenetresDemande(const TypeContexteModeFenetres& AContexte);
+// Window mode asked for where it cannot show a window: no display, nor a Qt platform that needs
+// none. The program then says so and ends (status 2) before Qt, which would abort, is started.
+bool AffichageManquant(const TypeContexteModeFenetres& AContexte);
+// A value of QT_QPA_PLATFORM ("offscreen", "wayland;xcb", "vnc:size=800x600"...) of which one
+// platform draws without a display server: any but xcb and wayland (Qt tries each of a list).
+bool PlateformeQtSansAffichage(const std::string& AValeur);
 // The process's own: its command line and environment.
 TypeContexteModeFenetres ContexteModeFenetresProcessus(int argc, char** argv);
-
-#include <string>
 
 struct TlxModuleFenetres;
 

@@ -56,6 +56,14 @@ int ExecuterApplication(int argc, char** argv) {
     // window-less one; a module that cannot be loaded or started leaves the program headless.
     const TlxModuleFenetres* fenetres = nullptr;
     const TypeContexteModeFenetres contexte = ContexteModeFenetresProcessus(argc, argv);
+    // Qt would abort on a platform it cannot start, with a word of reinstalling: the cause is said.
+    if (AffichageManquant(contexte)) {
+        std::fputs("tlxserveur : le mode fenêtres demande un affichage, et ni DISPLAY ni WAYLAND_DISPLAY n'est "
+                   "défini : lancez-le d'une session graphique, ou sans -fenetres\n",
+                   stdout);
+        std::fflush(stdout);
+        return 2;
+    }
     if (ModeFenetresDemande(contexte)) fenetres = ChargerModuleFenetresProgramme(contexte.CommutateurFenetres);
     if (fenetres) TApplicationQt::InstallerFabriqueQt(fenetres->CreerApplication);
     TApplicationQt framework(argc, argv);

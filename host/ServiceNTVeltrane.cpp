@@ -8,6 +8,7 @@
 #include "platform/SystemdUnits.h"
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -52,6 +53,10 @@ constexpr const char16_t* SEcritureImpossible = u"Écriture impossible de %s (%s
 constexpr const char16_t* SMotDePasseService =
     u"Le mot de passe du superviseur (SPR) est dans %s, que seul root peut lire : le service le prend à son "
     u"premier démarrage.";
+constexpr const char16_t* SPortsReserves =
+    u"Les ports %s du serveur sont réservés (%s) : le système ne les donne plus à ses connexions sortantes";
+constexpr const char16_t* SPortsReservesAuDemarrage =
+    u", à partir de son prochain démarrage (ou de « sysctl --system »)";
 constexpr const char16_t* SVoisinManquant =
     u"Attention : %s (%s) manque à côté de l'exécutable : copiez-le dans %s, sans quoi le service ne le trouvera "
     u"pas.";
@@ -61,6 +66,21 @@ String g_executableService;
 std::vector<std::pair<std::string, String>>& VoisinsExecutable() {
     static std::vector<std::pair<std::string, String>> voisins;
     return voisins;
+}
+
+std::vector<uint16_t>& PortsServiceDeclares() {
+    static std::vector<uint16_t> ports;
+    return ports;
+}
+
+// "49500", "49500 et 55200", "1, 2 et 3".
+String ListePorts(const std::vector<uint16_t>& APorts) {
+    String r;
+    for (size_t i = 0; i < APorts.size(); ++i) {
+        if (i > 0) r += i + 1 == APorts.size() ? u" et " : u", ";
+        r += IntToStr(int32_t(APorts[i]));
+    }
+    return r;
 }
 
 // The parameters of the service's command line as ParametreLigneDeCommande wrote them (a blank
@@ -182,12 +202,24 @@ void RecreerServiceNTVeltrane() {
     g_service = std::make_unique<TServiceNTVeltrane>(TServiceNTVeltrane::LireCommutateurService());
 }
 
+String TexteEtatServiceNT(uint32_t AEtat, const String& ATitre) {
+    return AEtat < std::size(kMessagesEtat) ? Format(kMessagesEtat[AEtat], ATitre) : String();
+}
+
 void DeclarerVoisinExecutable(const char* AFichier, const char16_t* ARole) {
     VoisinsExecutable().emplace_back(AFichier, ARole);
 }
 
 void RetirerVoisinExecutable(const char* AFichier) {
     std::erase_if(VoisinsExecutable(), [AFichier](const auto& AVoisin) { return AVoisin.first == AFichier; });
+}
+
+void DeclarerPortsService(std::vector<uint16_t> APorts) {
+    PortsServiceDeclares() = std::move(APorts);
+}
+
+const std::vector<uint16_t>& PortsService() {
+    return PortsServiceDeclares();
 }
 
 String TServiceControlManager::ExecutableService() {
@@ -223,8 +255,10 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTVeltrane& AServi
     u.Paths.push_back(executable);
     for (const String& p : MotsLigneDeCommande(AService.FParametresLigneDeCommande))
         if (EstCheminParametre(p)) u.Paths.push_back(ToUtf8(p));
+    u.ReservedPorts = PortsService();
     sd::InstallError erreur;
-    if (!sd::InstallService(u, &erreur)) {
+    bool portsReserves = false;
+    if (!sd::InstallService(u, &erreur, &portsReserves)) {
         const String chemin = FromUtf8(erreur.Path);
         switch (erreur.Refusal) {
         case sd::InstallRefusal::InvalidName:
@@ -246,6 +280,10 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTVeltrane& AServi
         return false;
     }
     AMessage = Format(SMotDePasseService, FromUtf8(u.Credentials.front().Path));
+    if (!u.ReservedPorts.empty())
+        AMessage += u"\n" +
+                    Format(SPortsReserves, ListePorts(u.ReservedPorts), FromUtf8(sd::ReservedPortsPath(u.Name))) +
+                    (portsReserves ? String() : String(SPortsReservesAuDemarrage)) + u".";
     for (const auto& [fichier, role] : VoisinsExecutable()) {
         std::error_code e;
         if (!std::filesystem::is_regular_file(dossier + "/" + fichier, e))
@@ -315,10 +353,10 @@ void TServiceControlManager::DesinstallerServicesVeltrane(const String& ACritere
     for (size_t i = 0; i < idents.size(); ++i) {
         // The unit file is gone when RemoveService returns: no need to wait for the manager.
         DesinstallerServiceNT(idents[i]);
-        uint32_t etat = EtatDuServiceNT(idents[i]);
-        if (etat > 7) continue;
+        const String texte = TexteEtatServiceNT(EtatDuServiceNT(idents[i]), titres[i]);
+        if (texte.empty()) continue;
         if (!AMessage.empty()) AMessage += u"\r\n";
-        AMessage += Format(kMessagesEtat[etat], titres[i]);
+        AMessage += texte;
     }
 }
 

@@ -93,6 +93,16 @@ void DeclarerVoisinExecutable(const char* AFichier, const char16_t* ARole);
 // Takes the declaration back (tests).
 void RetirerVoisinExecutable(const char* AFichier);
 
+// The ports the installed service listens on (its settings start from the defaults): the layer
+// that knows them declares them from a static initialiser, and the installation reserves them
+// so that no outgoing connection of another program holds one when the service starts.
+void DeclarerPortsService(std::vector<uint16_t> APorts);
+const std::vector<uint16_t>& PortsService();
+
+// What a removal leaves of the service in its state AEtat (0: removed ... 7: paused, as
+// EtatDuServiceNT reports it), ATitre naming it; empty past 7.
+String TexteEtatServiceNT(uint32_t AEtat, const String& ATitre);
+
 // The program's service object, created at the first request from the command line.
 TServiceNTVeltrane& ServiceNTVeltrane();
 // Creates it again from the current parameters (tests).
@@ -105,7 +115,8 @@ public:
 
     static bool InstallerServiceNT(const TServiceNTVeltrane& AService);
     // The same; AMessage says why it was refused, or, installed, where the super user's
-    // password is and which declared file is missing beside the executable.
+    // password is, which ports are reserved and which declared file is missing beside the
+    // executable.
     static bool InstallerServiceNT(const TServiceNTVeltrane& AService, String& AMessage);
     static bool DesinstallerServiceNT(const TServiceNTVeltrane& AService);
     static bool DesinstallerServiceNT(const String& ANomService);

@@ -29,8 +29,8 @@ constexpr const char16_t* SClientNonReference =
     u"Vérifier que votre numéro d'établissement est correctement renseigné dans Paramètres > ÉTABLISSEMENT > "
     u"Identité.";
 constexpr const char16_t* SVerifiezConnexion =
-    u"Vérifiez :\r\n- l'état de votre connexion,\r\n- la configuration de votre proxy dans les paramètres internet "
-    u"de Windows si vous en utilisez un.";
+    u"Vérifiez :\r\n- l'état de votre connexion,\r\n- la configuration de votre proxy (les variables http_proxy et "
+    u"https_proxy du serveur) si vous en utilisez un.";
 
 String TexteEchecCommunication(const String& APremiereLigne, const String& ADetail) {
     return APremiereLigne + u"\r\n" + SVerifiezConnexion + u"\r\n\r\nDétail de l'erreur renvoyée :\r\n" + ADetail;

@@ -212,7 +212,7 @@ int RemoveStaleReplacements(const std::string& path) {
     return removed;
 }
 
-bool EnsurePrivateFolder(const std::string& path) {
+bool CreatePrivateFolders(const std::string& path) {
     if (path.empty()) {
         errno = ENOENT;
         return false;
@@ -223,6 +223,17 @@ bool EnsurePrivateFolder(const std::string& path) {
         if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (end == std::string::npos) break;
     }
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+bool EnsurePrivateFolder(const std::string& path) {
+    if (!CreatePrivateFolders(path)) return false;
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) return false;
     if (S_ISLNK(st.st_mode)) {

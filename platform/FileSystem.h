@@ -86,6 +86,11 @@ int RemoveStaleReplacements(const std::string& path);
 // EPERM for a folder of another user or one that others may write into.
 bool EnsurePrivateFolder(const std::string& path);
 
+// Creates the folder and its missing parents, each new one 0700 (whatever the umask would have
+// given); folders that exist are left as they are. False (errno set) when a part cannot be made
+// or the path is no folder (ENOTDIR).
+bool CreatePrivateFolders(const std::string& path);
+
 // Reads the whole regular file. False (errno set) when it cannot be opened, when the path is
 // a symbolic link (ELOOP) or no regular file (EINVAL), or when it is larger than maxSize
 // (EFBIG).

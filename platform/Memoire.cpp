@@ -177,16 +177,23 @@ uint64_t AjusterLimiteFichiersOuverts(uint64_t ASouhaite) {
     return limite.rlim_cur == RLIM_INFINITY ? UINT64_MAX : uint64_t(limite.rlim_cur);
 }
 
-bool TVueFichier::Ouvrir(int AHandle) {
+bool TVueFichier::Ouvrir(int AHandle, size_t AFenetre) {
     Fermer();
     struct stat etat {};
     if (AHandle < 0 || ::fstat(AHandle, &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size <= 0) return false;
     const size_t taille = size_t(etat.st_size);
-    // Every page is mapped at once: the read goes through the whole file anyway.
-    void* adresse = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE | MAP_POPULATE, AHandle, 0);
+    // Every page is mapped at once (the read goes through the whole file anyway), or a window.
+    void* adresse =
+        ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE | (AFenetre == 0 ? MAP_POPULATE : 0), AHandle, 0);
     if (adresse == MAP_FAILED) return false;
     FAdresse = adresse;
     FTaille = taille;
+    FFenetre = AFenetre;
+    FRelache = FMappe = 0;
+    if (FFenetre == 0)
+        FMappe = taille;
+    else
+        Avancer(0);
     return true;
 }
 
@@ -194,6 +201,24 @@ void TVueFichier::Fermer() {
     if (FAdresse) ::munmap(FAdresse, FTaille);
     FAdresse = nullptr;
     FTaille = 0;
+    FRelache = FMappe = FFenetre = 0;
+}
+
+void TVueFichier::Avancer(size_t APosition) {
+    if (!FAdresse) return;
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    auto* octets = static_cast<uint8_t*>(FAdresse);
+    const size_t relache = std::min(APosition, FTaille) / page * page;
+    if (relache > FRelache && ::madvise(octets + FRelache, relache - FRelache, MADV_DONTNEED) == 0) FRelache = relache;
+#ifdef MADV_POPULATE_READ
+    // Mapped a window at a time: page by page, the read would fault at every few pages.
+    const size_t mappe = std::min(FTaille, (std::max(APosition, FRelache) + FFenetre + page - 1) / page * page);
+    if (mappe > FMappe) {
+        const size_t debut = std::max(FMappe, FRelache);
+        if (mappe > debut) ::madvise(octets + debut, mappe - debut, MADV_POPULATE_READ);
+        FMappe = mappe;
+    }
+#endif
 }
 
 } // namespace platform

@@ -35,15 +35,23 @@ public:
     TVueFichier& operator=(const TVueFichier&) = delete;
 
     // Maps the file's bytes from its start to its present end; false (nothing mapped) when the
-    // file is empty or the system cannot map it.
-    bool Ouvrir(int AHandle);
+    // file is empty or the system cannot map it. Every page is mapped at once, or, with
+    // AFenetre, the first AFenetre bytes' pages, the next ones as Avancer tells.
+    bool Ouvrir(int AHandle, size_t AFenetre = 0);
     void Fermer();
+    // A read that goes through the view in order is at APosition: the pages before it are let
+    // go (read again, they come back from the file) and, with a window, the next ones mapped, so
+    // that the view holds about a window of the file rather than the whole of it.
+    void Avancer(size_t APosition);
     const void* Adresse() const { return FAdresse; }
     size_t Taille() const { return FTaille; }
 
 private:
     void* FAdresse = nullptr;
     size_t FTaille = 0;
+    size_t FRelache = 0; // the pages let go, from the start
+    size_t FFenetre = 0;
+    size_t FMappe = 0; // the pages mapped ahead, from the start
 };
 
 } // namespace platform

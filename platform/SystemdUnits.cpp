@@ -26,6 +26,9 @@ namespace {
 
 constexpr const char* kDefaultDirectory = "/etc/systemd/system";
 constexpr const char* kDefaultCredentialStore = "/etc/credstore";
+constexpr const char* kDefaultSysctl = "/etc/sysctl.d";
+constexpr const char* kReservedPortsKey = "net.ipv4.ip_local_reserved_ports";
+constexpr const char* kReservedPortsProc = "/proc/sys/net/ipv4/ip_local_reserved_ports";
 constexpr const char* kWants = "multi-user.target.wants";
 StateQuery g_stateQuery = nullptr;
 ManageCheck g_manageCheck = nullptr;
@@ -106,10 +109,11 @@ std::string Trim(const std::string& s) {
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
-bool WriteNew(const fs::path& APath, const std::string& AText) {
+// The text in a new temporary file beside APath (0644, synced): its name, or empty with errno.
+std::string WriteBeside(const fs::path& APath, const std::string& AText) {
     std::string tmp = (APath.parent_path() / ("." + APath.filename().string() + ".XXXXXX")).string();
     int fd = mkstemp(tmp.data());
-    if (fd < 0) return false;
+    if (fd < 0) return {};
     bool ok = fchmod(fd, 0644) == 0;
     for (size_t done = 0; ok && done < AText.size();) {
         ssize_t n = write(fd, AText.data() + done, AText.size() - done);
@@ -119,10 +123,22 @@ bool WriteNew(const fs::path& APath, const std::string& AText) {
     }
     ok = ok && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
-    // link() refuses an existing name: a service that exists is never overwritten.
-    ok = ok && link(tmp.c_str(), APath.c_str()) == 0;
+    if (ok) return tmp;
     const int error = errno;
     unlink(tmp.c_str());
+    errno = error;
+    return {};
+}
+
+// The temporary file given its name (link() refuses an existing name: a service that exists is
+// never overwritten), or put in place of the file of that name (AReplace).
+bool WriteFile(const fs::path& APath, const std::string& AText, bool AReplace) {
+    const std::string tmp = WriteBeside(APath, AText);
+    if (tmp.empty()) return false;
+    const bool ok =
+        AReplace ? rename(tmp.c_str(), APath.c_str()) == 0 : link(tmp.c_str(), APath.c_str()) == 0;
+    const int error = errno;
+    if (!ok || !AReplace) unlink(tmp.c_str());
     errno = error;
     return ok;
 }
@@ -191,6 +207,47 @@ bool PrepareCredential(const std::string& APath, bool& ACreated) {
     return true;
 }
 
+// The ports a reservation file names (its key's value), as MergeReservedPorts reads them.
+std::vector<uint16_t> PortsOfFile(const fs::path& APath) {
+    std::ifstream in(APath);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos || Trim(line.substr(0, eq)) != kReservedPortsKey) continue;
+        std::vector<uint16_t> ports;
+        const std::string list = MergeReservedPorts(Trim(line.substr(eq + 1)), {}, {});
+        for (size_t b = 0; b < list.size();) {
+            size_t e = list.find(',', b);
+            if (e == std::string::npos) e = list.size();
+            const std::string word = list.substr(b, e - b);
+            const size_t dash = word.find('-');
+            const unsigned first = unsigned(std::stoul(word.substr(0, dash)));
+            const unsigned last =
+                dash == std::string::npos ? first : unsigned(std::stoul(word.substr(dash + 1)));
+            for (unsigned p = first; p <= last; ++p) ports.push_back(uint16_t(p));
+            b = e + 1;
+        }
+        return ports;
+    }
+    return {};
+}
+
+// The running system's reservation changed; false when it cannot be read or written (a
+// container's read-only /proc/sys, no right).
+bool ChangeRunningReservation(const std::vector<uint16_t>& AAdd, const std::vector<uint16_t>& ARemove) {
+    std::string current;
+    {
+        std::ifstream in(kReservedPortsProc);
+        if (!in) return false;
+        std::getline(in, current);
+    }
+    const std::string text = MergeReservedPorts(Trim(current), AAdd, ARemove) + "\n";
+    const int fd = open(kReservedPortsProc, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = write(fd, text.data(), text.size()) == ssize_t(text.size());
+    return close(fd) == 0 && ok;
+}
+
 } // namespace
 
 namespace {
@@ -222,6 +279,60 @@ std::string CredentialStore() {
 
 std::string CredentialPath(const std::string& AUnit, const std::string& AId) {
     return CredentialStore() + "/" + AUnit + "." + AId;
+}
+
+std::string SysctlDirectory() {
+    const char* dir = std::getenv("TLX_SYSCTL_DIR");
+    if (dir && *dir) return dir;
+    return UnitDirectory() == kDefaultDirectory ? std::string(kDefaultSysctl) : UnitDirectory() + "/sysctl.d";
+}
+
+std::string ReservedPortsPath(const std::string& AUnit) {
+    return SysctlDirectory() + "/60-" + AUnit + "-ports.conf";
+}
+
+std::string ReservedPortsText(const std::string& AUnit, const std::vector<uint16_t>& APorts) {
+    return "# Ports du service " + AUnit +
+           " (TCP et UDP), que le système ne donne pas à ses connexions sortantes : écrit par son\n"
+           "# installation, supprimé avec elle.\n" +
+           kReservedPortsKey + " = " + MergeReservedPorts({}, APorts, {}) + "\n";
+}
+
+std::string MergeReservedPorts(const std::string& ACurrent, const std::vector<uint16_t>& AAdd,
+                               const std::vector<uint16_t>& ARemove) {
+    std::vector<bool> reserved(65536, false);
+    auto number = [](const std::string& AWord, unsigned& AValue) {
+        if (AWord.empty() || AWord.size() > 5 || AWord.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        AValue = unsigned(std::stoul(AWord));
+        return AValue <= 65535;
+    };
+    for (size_t b = 0; b < ACurrent.size();) {
+        size_t e = ACurrent.find(',', b);
+        if (e == std::string::npos) e = ACurrent.size();
+        const std::string word = Trim(ACurrent.substr(b, e - b));
+        const size_t dash = word.find('-');
+        unsigned first = 0, last = 0;
+        const bool valid = dash == std::string::npos
+                               ? number(word, first) && number(word, last)
+                               : number(word.substr(0, dash), first) && number(word.substr(dash + 1), last);
+        if (valid)
+            for (unsigned p = first; p <= last; ++p) reserved[p] = true;
+        b = e + 1;
+    }
+    for (uint16_t p : AAdd) reserved[p] = true;
+    for (uint16_t p : ARemove) reserved[p] = false;
+    std::string r;
+    for (unsigned p = 0; p < 65536; ++p) {
+        if (!reserved[p]) continue;
+        unsigned last = p;
+        while (last + 1 < 65536 && reserved[last + 1]) ++last;
+        if (!r.empty()) r += ',';
+        r += std::to_string(p);
+        if (last != p) r += "-" + std::to_string(last);
+        p = last;
+    }
+    return r;
 }
 
 bool HiddenFromService(const std::string& APath) {
@@ -324,7 +435,8 @@ std::string UnitText(const ServiceUnit& AUnit) {
     return t;
 }
 
-bool InstallService(const ServiceUnit& AUnit, InstallError* AError) {
+bool InstallService(const ServiceUnit& AUnit, InstallError* AError, bool* APortsReservedNow) {
+    if (APortsReservedNow) *APortsReservedNow = false;
     InstallError ignored;
     InstallError& error = AError ? *AError : ignored;
     error = {};
@@ -352,7 +464,7 @@ bool InstallService(const ServiceUnit& AUnit, InstallError* AError) {
         if (created) made.push_back(c.Path);
     }
     fs::create_directories(UnitDirectory(), ec);
-    if (!WriteNew(unit, UnitText(AUnit))) {
+    if (!WriteFile(unit, UnitText(AUnit), false)) {
         const int e = errno;
         undo();
         // link() refuses a unit written in between by another installation.
@@ -369,6 +481,21 @@ bool InstallService(const ServiceUnit& AUnit, InstallError* AError) {
         undo();
         return refuse(InstallRefusal::WriteFailed, link.string(), ec.value());
     }
+    if (!AUnit.ReservedPorts.empty()) {
+        const fs::path ports = ReservedPortsPath(AUnit.Name);
+        fs::create_directories(ports.parent_path(), ec);
+        if (!WriteFile(ports, ReservedPortsText(AUnit.Name, AUnit.ReservedPorts), true)) {
+            const int e = errno;
+            std::error_code ignored;
+            fs::remove(link, ignored);
+            fs::remove(unit, ignored);
+            undo();
+            return refuse(InstallRefusal::WriteFailed, ports.string(), e);
+        }
+        const bool now =
+            SysctlDirectory() == kDefaultSysctl && ChangeRunningReservation(AUnit.ReservedPorts, {});
+        if (APortsReservedNow) *APortsReservedNow = now;
+    }
     if (ManagerReachable()) Systemctl({"daemon-reload"});
     return true;
 }
@@ -378,6 +505,10 @@ bool RemoveService(const std::string& AName) {
     std::error_code ec;
     fs::remove(WantsLink(AName), ec);
     bool removed = fs::remove(UnitPath(AName), ec);
+    const fs::path ports = ReservedPortsPath(AName);
+    const std::vector<uint16_t> reserved = PortsOfFile(ports);
+    if (fs::remove(ports, ec) && SysctlDirectory() == kDefaultSysctl && !reserved.empty())
+        ChangeRunningReservation({}, reserved);
     if (removed && ManagerReachable()) Systemctl({"daemon-reload"});
     return removed;
 }

@@ -8,6 +8,14 @@
 // The service's secrets are files of root alone in the credential store ($TLX_SYSTEMD_CREDSTORE
 // when set, else "/etc/credstore"), which the manager hands to the service with LoadCredential=:
 // the service reads its copy in $CREDENTIALS_DIRECTORY, a folder no other account may read.
+//
+// The ports the service listens on are kept out of the range the system draws its outgoing
+// ports from (net.ipv4.ip_local_reserved_ports, which holds for TCP and UDP alike): a sysctl
+// file "60-<name>-ports.conf" in the sysctl folder, which the boot applies, written with the
+// unit and removed with it. The folder is $TLX_SYSCTL_DIR when set, else "/etc/sysctl.d" when
+// the unit folder is the manager's own, else "sysctl.d" inside the unit folder: an
+// installation into another folder never changes the system's settings. Only in the system's
+// folder is the running system's reservation changed at once.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +26,16 @@ namespace platform::systemd {
 
 std::string UnitDirectory();
 std::string CredentialStore();
+std::string SysctlDirectory();
+// The file that reserves a unit's ports: "<sysctl folder>/60-<unit>-ports.conf".
+std::string ReservedPortsPath(const std::string& AUnit);
+// Its text: a comment naming the unit, then "net.ipv4.ip_local_reserved_ports = <ports>".
+std::string ReservedPortsText(const std::string& AUnit, const std::vector<uint16_t>& APorts);
+// A reservation list as the kernel writes it ("8080-8090,49500"), with AAdd added and ARemove
+// taken out, written back in the same form: ascending, neighbours joined into ranges. A word
+// that is no port or range is dropped.
+std::string MergeReservedPorts(const std::string& ACurrent, const std::vector<uint16_t>& AAdd,
+                               const std::vector<uint16_t>& ARemove);
 // The file of a unit's credential in the store: "<store>/<unit>.<id>".
 std::string CredentialPath(const std::string& AUnit, const std::string& AId);
 
@@ -49,6 +67,8 @@ struct ServiceUnit {
     // Files outside its own folders that the service reads or writes: its executable, modules
     // beside it, paths of its command line. Each must be visible to it (HiddenFromService).
     std::vector<std::string> Paths;
+    // The ports its server listens on, reserved for it (ReservedPortsPath); none: no file.
+    std::vector<uint16_t> ReservedPorts;
 };
 
 // The unit file's text: a notify-type service started at boot, restarted 60 s after a failure,
@@ -84,13 +104,17 @@ struct InstallError {
     std::string Path;
     int Error = 0;
 };
-// Writes and enables the unit. Each credential file is taken as it is when it exists and is a
-// regular file that only its owner, this user, may read or write; a missing one is made (0400,
-// in a folder of 0700) holding a password drawn from the system's generator. False when the
-// installation was refused or a write failed (AError says which): nothing is left behind.
-bool InstallService(const ServiceUnit& AUnit, InstallError* AError = nullptr);
-// Deletes the unit file and its link; false when there was no unit file. Its credential files
-// stay: they hold what the service was given, which its data may still need.
+// Writes and enables the unit, and writes the file reserving its ports when it has some. Each
+// credential file is taken as it is when it exists and is a regular file that only its owner,
+// this user, may read or write; a missing one is made (0400, in a folder of 0700) holding a
+// password drawn from the system's generator. False when the installation was refused or a
+// write failed (AError says which): nothing is left behind. APortsReservedNow (when given):
+// whether the running system reserves the ports already, not only from its next boot.
+bool InstallService(const ServiceUnit& AUnit, InstallError* AError = nullptr,
+                    bool* APortsReservedNow = nullptr);
+// Deletes the unit file, its link and the file reserving its ports (whose ports the running
+// system then frees, in the system's folder); false when there was no unit file. Its
+// credential files stay: they hold what the service was given, which its data may still need.
 bool RemoveService(const std::string& AName);
 std::optional<ServiceUnit> ReadService(const std::string& AName);
 // Every "*.service" file of the folder, in name order.

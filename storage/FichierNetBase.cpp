@@ -1,9 +1,11 @@
 #include "storage/FichierNetBase.h"
 
+
 #include "data/persistence/CommandeModification.h"
 #include "data/persistence/CompresseurZip.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/FluxEmprunteur.h"
+#include "data/persistence/FournisseurFluxLecture.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
 #include "data/xi/ParametresBase.h"
@@ -370,6 +372,17 @@ bool TFichierNetBase::PreterDansFormatter(TBinaryFormatterWithSize* AFormateur) 
     auto* emprunteur = dynamic_cast<IFluxEmprunteur*>(cible);
     const int fd = HandleEnUsage();
     if (!emprunteur || fd < 0) return false;
+    // A commit written whose sync is owed (its reply waits for it): the sync is made now, and
+    // the owed wait finds it done, rather than the whole base copied on this thread while the
+    // other clients wait. A failed one is the owed wait's failure, and the base is copied.
+    if (FJournalEcrit && FTailleSynchronisee >= 0 && FTailleEcrite > FTailleSynchronisee &&
+        FErreurSynchronisationPerdue == 0) {
+        FSynchronisationLancee = false;
+        if (SynchroniserDisque(fd))
+            FTailleSynchronisee = FTailleEcrite;
+        else
+            FErreurSynchronisationPerdue = errno ? errno : EIO;
+    }
     // Only a file whole as synced: bytes past that size are those of an append that failed,
     // which the next append cuts off in place, or the journal's space, which is not lent.
     struct stat etat {};
@@ -723,8 +736,11 @@ void TFichierNetBase::LireSections(TNetFormatter* AFormateur, std::vector<String
     AFormateur->LireEnteteFichier(resultat);
     AjouterResultatSous(AResultat, resultat.get(), erreurLecture);
     ComPtr<IResultat> donnees;
+    // A mapped file lets go of the sections read (their rows are in the tables now).
+    auto* memoire = dynamic_cast<TCustomMemoryStream*>(AFormateur->GetStream());
     try {
         while (AFormateur->DonneeSuivante()) {
+            if (memoire) LectureAvancee(static_cast<const uint8_t*>(memoire->Memory()) + memoire->Position());
             TCustomNetDonnee* donnee = nullptr;
             AFormateur->LireNetDonnee(donnee, resultat);
             if (donnee) {

@@ -6,12 +6,15 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/text/ChainesRessources.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <pthread.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+
+#include <immintrin.h>
 
 TLX_CLASS_IMPL(EExceptionChiffrement)
 TLX_CLASS_IMPL(TChiffreurAES128)
@@ -87,6 +90,7 @@ TChiffreurAES128::TChiffreurAES128(uint32_t AMode) {
 
 TChiffreurAES128::~TChiffreurAES128() {
     OPENSSL_cleanse(FCle, sizeof FCle);
+    OPENSSL_cleanse(FTours, sizeof FTours);
 }
 
 void TChiffreurAES128::LireCle(TypeCleAES128& ACle) const {
@@ -95,6 +99,8 @@ void TChiffreurAES128::LireCle(TypeCleAES128& ACle) const {
 
 void TChiffreurAES128::ChangerCle(const TypeCleAES128& ACle) {
     std::memcpy(FCle, ACle, sizeof FCle);
+    if (FToursFaits) OPENSSL_cleanse(FTours, sizeof FTours);
+    FToursFaits = false;
     FSens = sAucun;
     FSensCle = sAucun;
     FCbc[0].Cle = FCbc[1].Cle = false;
@@ -111,34 +117,207 @@ void TChiffreurAES128::DefinirVecteurInitialisation(const TypeVecteurInitialisat
 
 namespace {
 
+// The processor's AES instructions, found once, and whether they are used.
+bool ProcesseurAesChiffreurAES128() {
+    static const bool present = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("aes") && __builtin_cpu_supports("sse4.1");
+    }();
+    return present;
+}
+std::atomic<bool> g_aesActifChiffreurAES128{true};
+
+#define TLX_CIBLE_AES __attribute__((target("aes,sse4.1")))
+
+TLX_CIBLE_AES inline __m128i EtapeCleChiffreurAES128(__m128i ACle, __m128i AAide) {
+    AAide = _mm_shuffle_epi32(AAide, 0xff);
+    ACle = _mm_xor_si128(ACle, _mm_slli_si128(ACle, 4));
+    ACle = _mm_xor_si128(ACle, _mm_slli_si128(ACle, 4));
+    ACle = _mm_xor_si128(ACle, _mm_slli_si128(ACle, 4));
+    return _mm_xor_si128(ACle, AAide);
+}
+
+// The eleven round keys of an AES-128 key (FIPS 197, 5.2), 16-byte aligned.
+TLX_CIBLE_AES void EtendreCleChiffreurAES128(const uint8_t* ACle, uint8_t* ATours) {
+    __m128i k[11];
+    k[0] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ACle));
+    k[1] = EtapeCleChiffreurAES128(k[0], _mm_aeskeygenassist_si128(k[0], 0x01));
+    k[2] = EtapeCleChiffreurAES128(k[1], _mm_aeskeygenassist_si128(k[1], 0x02));
+    k[3] = EtapeCleChiffreurAES128(k[2], _mm_aeskeygenassist_si128(k[2], 0x04));
+    k[4] = EtapeCleChiffreurAES128(k[3], _mm_aeskeygenassist_si128(k[3], 0x08));
+    k[5] = EtapeCleChiffreurAES128(k[4], _mm_aeskeygenassist_si128(k[4], 0x10));
+    k[6] = EtapeCleChiffreurAES128(k[5], _mm_aeskeygenassist_si128(k[5], 0x20));
+    k[7] = EtapeCleChiffreurAES128(k[6], _mm_aeskeygenassist_si128(k[6], 0x40));
+    k[8] = EtapeCleChiffreurAES128(k[7], _mm_aeskeygenassist_si128(k[7], 0x80));
+    k[9] = EtapeCleChiffreurAES128(k[8], _mm_aeskeygenassist_si128(k[8], 0x1b));
+    k[10] = EtapeCleChiffreurAES128(k[9], _mm_aeskeygenassist_si128(k[9], 0x36));
+    for (int i = 0; i < 11; ++i) _mm_store_si128(reinterpret_cast<__m128i*>(ATours + 16 * i), k[i]);
+    OPENSSL_cleanse(k, sizeof k);
+}
+
+// N chains of ABlocs blocks each, in place, step by step together: the steps of one block of
+// each chain follow one another without waiting for each other's results.
+template <int N>
+TLX_CIBLE_AES void CbcVoiesChiffreurAES128(const uint8_t* ATours, uint8_t* const* AOctets,
+                                           const uint8_t* const* AVecteurs, uint32_t ABlocs) {
+    __m128i t[11];
+    for (int i = 0; i < 11; ++i) t[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(ATours + 16 * i));
+    __m128i e[N];
+    for (int v = 0; v < N; ++v) e[v] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(AVecteurs[v]));
+    for (uint32_t b = 0; b < ABlocs; ++b) {
+        for (int v = 0; v < N; ++v)
+            e[v] = _mm_xor_si128(_mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(AOctets[v] + 16 * b)), e[v]),
+                                 t[0]);
+        for (int r = 1; r < 10; ++r)
+            for (int v = 0; v < N; ++v) e[v] = _mm_aesenc_si128(e[v], t[r]);
+        for (int v = 0; v < N; ++v) {
+            e[v] = _mm_aesenclast_si128(e[v], t[10]);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(AOctets[v] + 16 * b), e[v]);
+        }
+    }
+}
+
+// Chains of the same length, eight at a time, then four, two, one.
+TLX_CIBLE_AES void CbcGroupeChiffreurAES128(const uint8_t* ATours, uint8_t* const* AOctets,
+                                            const uint8_t* const* AVecteurs, size_t ANombre, uint32_t ABlocs) {
+    size_t i = 0;
+    for (; i + 8 <= ANombre; i += 8) CbcVoiesChiffreurAES128<8>(ATours, AOctets + i, AVecteurs + i, ABlocs);
+    if (i + 4 <= ANombre) {
+        CbcVoiesChiffreurAES128<4>(ATours, AOctets + i, AVecteurs + i, ABlocs);
+        i += 4;
+    }
+    if (i + 2 <= ANombre) {
+        CbcVoiesChiffreurAES128<2>(ATours, AOctets + i, AVecteurs + i, ABlocs);
+        i += 2;
+    }
+    if (i < ANombre) CbcVoiesChiffreurAES128<1>(ATours, AOctets + i, AVecteurs + i, ABlocs);
+}
+
 // A forked child starts its own batches: it must not hand out the vectors its parent will.
 std::atomic<uint32_t> g_generationProcessus{0};
 [[maybe_unused]] const int g_surFork = pthread_atfork(nullptr, nullptr, [] { ++g_generationProcessus; });
 
-// Vectors drawn from the DRBG a batch at a time, each handed out once and wiped: one draw per
-// frame cost as much as enciphering a small frame. Per thread, wiped when the thread ends.
+// Vectors made a batch at a time, each handed out once and wiped: one draw from the DRBG per
+// frame cost as much as enciphering a small frame. Where the processor has AES instructions, a
+// batch is a counter enciphered under a key drawn for the thread (and drawn again in a forked
+// child): vectors no one can foresee without that key, and never twice the same, for a few
+// cycles each; elsewhere a draw from the DRBG. Per thread, wiped when the thread ends.
 class TReserveVecteurs {
 public:
-    ~TReserveVecteurs() { OPENSSL_cleanse(FOctets, sizeof FOctets); }
+    ~TReserveVecteurs() {
+        OPENSSL_cleanse(FOctets, sizeof FOctets);
+        OPENSSL_cleanse(FTours, sizeof FTours);
+        OPENSSL_cleanse(FCompteur, sizeof FCompteur);
+    }
     void Prendre(TypeVecteurInitialisation& AVecteur) {
         const uint32_t generation = g_generationProcessus.load(std::memory_order_relaxed);
-        if (FPosition == sizeof FOctets || generation != FGeneration) {
-            OctetsAleatoires(FOctets, sizeof FOctets);
-            FPosition = 0;
-            FGeneration = generation;
-        }
+        if (FPosition == sizeof FOctets || generation != FGeneration) Remplir(generation);
         std::memcpy(AVecteur, FOctets + FPosition, sizeof(TypeVecteurInitialisation));
         OPENSSL_cleanse(FOctets + FPosition, sizeof(TypeVecteurInitialisation));
         FPosition += sizeof(TypeVecteurInitialisation);
     }
 
 private:
-    uint8_t FOctets[64 * sizeof(TypeVecteurInitialisation)] = {};
+    static constexpr size_t Nombre = 64;
+    void Remplir(uint32_t AGeneration) {
+        FPosition = 0;
+        const bool aes = ProcesseurAesChiffreurAES128() && g_aesActifChiffreurAES128.load(std::memory_order_relaxed);
+        if (!aes) {
+            OctetsAleatoires(FOctets, sizeof FOctets);
+            FGeneration = AGeneration;
+            return;
+        }
+        if (!FCle || AGeneration != FGeneration) {
+            // The key and the counter's first value, drawn.
+            uint8_t cle[16];
+            OctetsAleatoires(cle, sizeof cle);
+            OctetsAleatoires(FCompteur, sizeof FCompteur);
+            EtendreCleChiffreurAES128(cle, FTours);
+            OPENSSL_cleanse(cle, sizeof cle);
+            FCle = true;
+        }
+        FGeneration = AGeneration;
+        // The counter's next values (its last eight bytes counting), enciphered in place: a chain
+        // of one block from a zero vector is the block enciphered alone.
+        static const uint8_t zero[16] = {};
+        uint8_t* octets[Nombre];
+        const uint8_t* vecteurs[Nombre];
+        for (size_t i = 0; i < Nombre; ++i) {
+            uint64_t n;
+            std::memcpy(&n, FCompteur + 8, sizeof n);
+            ++n;
+            std::memcpy(FCompteur + 8, &n, sizeof n);
+            std::memcpy(FOctets + 16 * i, FCompteur, 16);
+            octets[i] = FOctets + 16 * i;
+            vecteurs[i] = zero;
+        }
+        CbcGroupeChiffreurAES128(FTours, octets, vecteurs, Nombre, 1);
+    }
+
+    uint8_t FOctets[Nombre * sizeof(TypeVecteurInitialisation)] = {};
     size_t FPosition = sizeof FOctets;
     uint32_t FGeneration = 0;
+    bool FCle = false;
+    alignas(16) uint8_t FTours[11 * 16] = {};
+    uint8_t FCompteur[16] = {};
 };
 
 } // namespace
+
+bool TChiffreurAES128::InstructionsAes() {
+    return ProcesseurAesChiffreurAES128() && g_aesActifChiffreurAES128.load(std::memory_order_relaxed);
+}
+
+void TChiffreurAES128::SetInstructionsAes(bool AActives) {
+    g_aesActifChiffreurAES128.store(AActives, std::memory_order_relaxed);
+}
+
+void TChiffreurAES128::ChiffrerChainesCbc(const TChaineCbc* AChaines, size_t ANombre) {
+    if (FMode != CRYPT_MODE_CBC) throw EExceptionChiffrement(NTE_BAD_DATA, u"mode de chaînage non pris en charge");
+    for (size_t i = 0; i < ANombre; ++i)
+        if (AChaines[i].Taille % 16 != 0) throw EExceptionChiffrement();
+    if (!InstructionsAes()) {
+        TypeVecteurInitialisation garde;
+        std::memcpy(garde, FVecteur, sizeof garde);
+        for (size_t i = 0; i < ANombre; ++i) {
+            TypeVecteurInitialisation vecteur;
+            std::memcpy(vecteur, AChaines[i].Vecteur, sizeof vecteur);
+            DefinirVecteurInitialisation(vecteur);
+            ChiffrerPaddingMaison(AChaines[i].Octets, AChaines[i].Taille);
+        }
+        DefinirVecteurInitialisation(garde);
+        return;
+    }
+    if (!FToursFaits) {
+        EtendreCleChiffreurAES128(FCle, FTours);
+        FToursFaits = true;
+    }
+    // Grouped by length (a broadcast's notices are all of one).
+    constexpr size_t Lot = 64;
+    for (size_t debut = 0; debut < ANombre; debut += Lot) {
+        const size_t n = std::min(Lot, ANombre - debut);
+        uint32_t ordre[Lot];
+        for (uint32_t i = 0; i < n; ++i) ordre[i] = uint32_t(debut + i);
+        // (Their order does not matter: each chain stands alone.)
+        bool rangees = true;
+        for (size_t i = 1; i < n && rangees; ++i) rangees = AChaines[ordre[i - 1]].Taille <= AChaines[ordre[i]].Taille;
+        if (!rangees)
+            std::sort(ordre, ordre + n, [AChaines](uint32_t a, uint32_t b) { return AChaines[a].Taille < AChaines[b].Taille; });
+        uint8_t* octets[Lot];
+        const uint8_t* vecteurs[Lot];
+        for (size_t i = 0; i < n; ++i) {
+            octets[i] = AChaines[ordre[i]].Octets;
+            vecteurs[i] = AChaines[ordre[i]].Vecteur;
+        }
+        for (size_t i = 0; i < n;) {
+            size_t j = i + 1;
+            while (j < n && AChaines[ordre[j]].Taille == AChaines[ordre[i]].Taille) ++j;
+            if (const uint32_t blocs = AChaines[ordre[i]].Taille / 16)
+                CbcGroupeChiffreurAES128(FTours, octets + i, vecteurs + i, j - i, blocs);
+            i = j;
+        }
+    }
+}
 
 void TChiffreurAES128::GenererVecteurInitialisation(TypeVecteurInitialisation& AVecteur) {
     thread_local TReserveVecteurs reserve;
@@ -343,3 +522,5 @@ void TChiffreurAES128::DechiffrerPaddingMaison(void* ABuffer, uint32_t n) {
     if (!Traiter(sDechiffrement, ABuffer, n, ABuffer, taille, false)) EchecBibliotheque();
     if (taille != n) throw EExceptionChiffrement();
 }
+
+#undef TLX_CIBLE_AES

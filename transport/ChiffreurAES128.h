@@ -57,7 +57,9 @@ public:
     void LireVecteurInitialisation(TypeVecteurInitialisation& AVecteur) const;
     // Also restarts the chaining.
     void DefinirVecteurInitialisation(const TypeVecteurInitialisation& AVecteur);
-    // 16 bytes of the system's secure generator.
+    // A vector no one can foresee, never handed out twice: a counter enciphered under a key the
+    // thread drew from the system's secure generator where the processor has AES instructions,
+    // else 16 bytes of that generator.
     static void GenererVecteurInitialisation(TypeVecteurInitialisation& AVecteur);
 
     // (n or 15) + 1: one to sixteen bytes more than n.
@@ -80,6 +82,22 @@ public:
     void ChiffrerPaddingMaison(void* ABuffer, uint32_t n);
     void DechiffrerPaddingMaison(void* ABuffer, uint32_t n);
 
+    // CBC chains enciphered in place under this key, each from its own vector, over whole blocks
+    // its caller laid out (its padding included). On a processor with AES instructions several
+    // chains go at once: each step of a block takes several cycles, but one starts every cycle,
+    // where a single chain waits for each block before its next. Elsewhere, one chain after the
+    // other through the library. The object's own chain starts anew from its vector afterwards.
+    struct TChaineCbc {
+        uint8_t* Octets;
+        uint32_t Taille; // a multiple of 16
+        const uint8_t* Vecteur;
+    };
+    void ChiffrerChainesCbc(const TChaineCbc* AChaines, size_t ANombre);
+    // Whether the processor's AES instructions serve ChiffrerChainesCbc and the vectors drawn
+    // (on when the processor has them); off, the library does both (for the tests of that way).
+    static bool InstructionsAes();
+    static void SetInstructionsAes(bool AActives);
+
 private:
     void Initialiser(uint32_t AMode);
     enum TypeSens : uint8_t { sAucun, sChiffrement, sDechiffrement };
@@ -91,6 +109,9 @@ private:
                  bool AFinal);
 
     TypeCleAES128 FCle;
+    // The key's schedule for the processor's instructions, made at their first use.
+    alignas(16) uint8_t FTours[11 * 16];
+    bool FToursFaits = false;
     uint32_t FMode;
     TypeVecteurInitialisation FVecteur = {};
     struct TLibere {

@@ -4,6 +4,7 @@
 #include "foundation/crypto/Empreintes.h"
 #include "foundation/text/Comparaisons.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -311,6 +312,31 @@ void TChiffreurClientServeur::ChiffrerAvecEmpreinte(const TEmpreinte& AEmpreinte
     std::memcpy(bloc + PositionEmpreinte, AEmpreinte.data(), AEmpreinte.size());
     std::memcpy(bloc + PositionTailleTotale, &ATailleChiffre, sizeof ATailleChiffre);
     std::memcpy(bloc + PositionTailleClaire, &ATailleAChiffrer, sizeof ATailleAChiffrer);
+}
+
+void TChiffreurClientServeur::ChiffrerAvecEmpreintes(const TBlocAChiffrer* ABlocs, size_t ANombre) {
+    constexpr size_t Lot = 64;
+    TChiffreurAES128::TChaineCbc chaines[Lot];
+    for (size_t debut = 0; debut < ANombre; debut += Lot) {
+        const size_t n = std::min(Lot, ANombre - debut);
+        for (size_t i = 0; i < n; ++i) {
+            const TBlocAChiffrer& b = ABlocs[debut + i];
+            if (b.Taille < 0 || b.Taille > TailleMaxClaire) throw EExceptionChiffrement();
+            const int32_t total = TailleApresChiffrement(b.Taille);
+            const uint32_t corps = uint32_t(total - TailleEnteteClientServeur);
+            uint8_t* bloc = b.Sortie;
+            TChiffreurAES128::GenererVecteurInitialisation(*reinterpret_cast<TypeVecteurInitialisation*>(bloc));
+            std::memcpy(bloc + PositionEmpreinte, b.Empreinte->data(), b.Empreinte->size());
+            std::memcpy(bloc + PositionTailleTotale, &total, sizeof total);
+            std::memcpy(bloc + PositionTailleClaire, &b.Taille, sizeof b.Taille);
+            // The clear bytes and their PKCS#7 padding (1 to 16 bytes, each the count).
+            uint8_t* corpsBloc = bloc + TailleEnteteClientServeur;
+            if (b.Taille > 0) std::memcpy(corpsBloc, b.Clair, size_t(b.Taille));
+            std::memset(corpsBloc + b.Taille, int(corps - uint32_t(b.Taille)), corps - uint32_t(b.Taille));
+            chaines[i] = {corpsBloc, corps, bloc};
+        }
+        FChiffreur->ChiffrerChainesCbc(chaines, n);
+    }
 }
 
 void TChiffreurClientServeur::ChiffrerAvecVecteur(const TypeVecteurInitialisation& AVecteur, const void* AAChiffrer,

@@ -4,7 +4,8 @@
 // a block enciphered with another key, or damaged, from a good one. Integers little-endian:
 //
 //     offset  size  field
-//     0       16    initialisation vector, 16 bytes drawn for this block (secure generator)
+//     0       16    initialisation vector of this block alone, unforeseeable
+//                   (TChiffreurAES128::GenererVecteurInitialisation)
 //     16      16    MD5 digest of the clear bytes
 //     32      4     total size of the block, header included (int32)
 //     36      4     size of the clear bytes, n (int32)
@@ -100,6 +101,17 @@ public:
                                void* AChiffre, int32_t ATailleChiffre);
     // The digest a block carries of its clear bytes (MD5).
     static TEmpreinte EmpreinteClaire(const void* AOctets, size_t ATaille);
+    // Several blocks under this key, each with its digest made and a vector of its own: the
+    // headers and clear bytes laid out first, then every block enciphered at once
+    // (TChiffreurAES128::ChiffrerChainesCbc), which goes several times faster than one block
+    // after the other for small blocks. Sortie has room for TailleApresChiffrement(Taille).
+    struct TBlocAChiffrer {
+        const TEmpreinte* Empreinte;
+        const void* Clair;
+        int32_t Taille;
+        uint8_t* Sortie;
+    };
+    void ChiffrerAvecEmpreintes(const TBlocAChiffrer* ABlocs, size_t ANombre);
     // Raises when ATailleDechiffre is not TailleApresDechiffrement of the block. True, and the
     // clear bytes copied, only when the bytes decipher to exactly that size with the header's
     // digest; otherwise false and ADechiffre untouched.

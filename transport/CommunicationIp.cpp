@@ -5,6 +5,7 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/ExceptionSerialisable.h"
 #include "host/JournalResume.h"
 #include "platform/Memoire.h"
 #include "platform/Reseau.h"
@@ -51,10 +52,17 @@ uint32_t Lire32(const uint8_t* ASource) {
     throw Exception(Format(u"Erreur de décompression zlib (%d)", ACode));
 }
 
-// A frame refused because the server's reception budget is spent.
+// A frame refused because the server's reception budget is spent, with the message and the
+// addressing of its packet when its header was inflated (its sender may then be answered).
 class ERefusCharge : public Exception {
 public:
-    using Exception::Exception;
+    ERefusCharge(const String& AMessage, const TPaquetInflate& APaquet) : Exception(AMessage) {
+        if (APaquet.TailleEntete < TailleEntetePaquet) return;
+        std::memcpy(&OrdreID, APaquet.Entete + 2, 4);
+        std::memcpy(&InfosEchange, APaquet.Entete + 6, sizeof InfosEchange);
+    }
+    uint32_t OrdreID = CM_NUL;
+    TypeInfosEchange InfosEchange{};
 };
 
 // The families that a connection sends only enciphered once it enciphers.
@@ -581,6 +589,31 @@ void TCommunicationIp::AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATai
     AChiffreur.ChiffrerAvecEmpreinte(AEmpreinte, ATrame, int32_t(ATaille), trame + TailleEnteteTrame, bloc);
 }
 
+void TCommunicationIp::AjouterTramesChiffrees(const TTrameAChiffrer* ATrames, size_t ANombre,
+                                              TChiffreurClientServeur& AChiffreur, TBytes& ASortie) {
+    size_t total = 0;
+    for (size_t i = 0; i < ANombre; ++i)
+        total += TailleEnteteTrame + size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATrames[i].Taille)));
+    size_t position = ASortie.size();
+    ASortie.resize(position + total);
+    constexpr size_t Lot = 64;
+    TChiffreurClientServeur::TBlocAChiffrer blocs[Lot];
+    for (size_t debut = 0; debut < ANombre; debut += Lot) {
+        const size_t n = std::min(Lot, ANombre - debut);
+        for (size_t i = 0; i < n; ++i) {
+            const TTrameAChiffrer& t = ATrames[debut + i];
+            const int32_t bloc = TChiffreurClientServeur::TailleApresChiffrement(int32_t(t.Taille));
+            uint8_t* trame = ASortie.data() + position;
+            trame[0] = 1;
+            trame[1] = 2;
+            Ecrire32(trame + 2, uint32_t(bloc));
+            blocs[i] = {t.Empreinte, t.Trame, int32_t(t.Taille), trame + TailleEnteteTrame};
+            position += TailleEnteteTrame + size_t(bloc);
+        }
+        AChiffreur.ChiffrerAvecEmpreintes(blocs, n);
+    }
+}
+
 void TCommunicationIp::EcrireTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
                                            uint8_t* ACible) {
     const int32_t bloc = TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATaille));
@@ -750,14 +783,16 @@ void TCommunicationIp::Decompresser(const uint8_t* AOctets, size_t ATaille, uint
     uint64_t disponible = BudgetReception ? BudgetReception->Disponible() : UINT64_MAX;
     // A small packet is inflated whatever the budget holds: packets are inflated one at a
     // time, and a budget held by large frames must not refuse every message, the smallest too.
+    // A frame let in past the budget (a logged-in user's) inflates within the same exemption.
     if (disponible != UINT64_MAX)
-        disponible = std::max<uint64_t>(disponible + ReceptionReservee(AContexte), TailleMaxTrameNonAuthentifiee);
+        disponible = std::max<uint64_t>({disponible + ReceptionReservee(AContexte), TailleMaxTrameNonAuthentifiee,
+                                         ExemptionReception(AContexte)});
     if (disponible >= borne) return DecompresserPaquet(AOctets, ATaille, borne, APaquet);
     try {
         DecompresserPaquet(AOctets, ATaille, uint32_t(disponible), APaquet);
     } catch (const EPaquetTropGrand&) {
         // Within the connection's bound, beyond what the server has left: a refusal for load.
-        throw ERefusCharge(u"Mémoire de réception du serveur épuisée");
+        throw ERefusCharge(u"Mémoire de réception du serveur épuisée", APaquet);
     }
 }
 
@@ -889,10 +924,12 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
         AQueue->Clear();
         throw;
     } catch (const ERefusCharge& e) {
+        // Only this frame goes (it left the queue whole): the ones behind it are read as usual,
+        // and an order is answered with the refusal, so that its sender may send it again.
         APaquet = TypePaquetRecu{};
-        AQueue->Clear();
         SignalerRefusCharge(AContexte.Adresse, e.Message());
-        return false;
+        RepondreRefusCharge(e.OrdreID, e.InfosEchange, AContexte, e.Message());
+        return true;
     } catch (const Exception& e) {
         APaquet = TypePaquetRecu{};
         AQueue->Clear();
@@ -900,6 +937,16 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
                               Format(u"Exception (%s) pendant le décodége de l'ordre", e.Message()));
         return false;
     }
+}
+
+void TCommunicationIp::RepondreRefusCharge(uint32_t AOrdreID, const TypeInfosEchange& AInfos,
+                                           const TypeContexteReception& AContexte, const String& ARaison) {
+    if (AOrdreID != CM_ENVOYER_OrdreReseau) return;
+    TypePaquetRecu paquet;
+    paquet.OrdreID = AOrdreID;
+    paquet.InfosEchange = AInfos;
+    if (!VerifierEmetteur(paquet, AContexte)) return;
+    RepondreException(paquet.InfosEchange, EExceptionSerialisable(ARaison));
 }
 
 void TCommunicationIp::SignalerRefusCharge(const sockaddr_in& AAdresse, const String& ARaison) {

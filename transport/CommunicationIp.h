@@ -32,7 +32,8 @@
 // A packet is inflated as its bytes come, never beyond the length its header announces (what
 // follows is counted and dropped) nor beyond the bound; with a reception budget, the inflated
 // packet is held against it until its handler returns, and a packet that does not fit what
-// is left of it is refused for load (SignalerRefusCharge), not counted against its sender. Once a connection receives enciphered frames, a plain frame carrying a
+// is left of it is refused for load (SignalerRefusCharge), not counted against its sender (an
+// order is answered with the refusal). Once a connection receives enciphered frames, a plain frame carrying a
 // log-in (0x0004xxxx) or order (0x0007xxxx) message is refused on it. Every refusal is
 // reported (SignalerMauvaisFormat: a failed "EchangeDonnées" event of the blacklist).
 //
@@ -222,6 +223,15 @@ public:
     // The same with the digest of the frame's clear bytes already made (a frame for many).
     static void AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, const std::array<uint8_t, 16>& AEmpreinte,
                                      TChiffreurClientServeur& AChiffreur, TBytes& ASortie);
+    // Several frames for one recipient, each with the digest of its clear bytes made, appended
+    // to ASortie: enciphered together (TChiffreurClientServeur::ChiffrerAvecEmpreintes).
+    struct TTrameAChiffrer {
+        const uint8_t* Trame;
+        uint32_t Taille;
+        const std::array<uint8_t, 16>* Empreinte;
+    };
+    static void AjouterTramesChiffrees(const TTrameAChiffrer* ATrames, size_t ANombre,
+                                       TChiffreurClientServeur& AChiffreur, TBytes& ASortie);
     // The same written at ACible, which has room for TailleEnteteTrame and the enciphered block.
     static void EcrireTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
                                     uint8_t* ACible);
@@ -296,12 +306,16 @@ protected:
     // The addressing written in a packet and an order message for the recipients AInfos
     // designates: AInfos by default.
     virtual TypeInfosEchange InfosEchangeEmises(const TypeInfosEchange& AInfos);
-    // A frame refused because the reception budget is spent: dropped with what follows it in
-    // the queue, journalled as a refusal for load; the sender is not blamed.
+    // A frame refused because the reception budget is spent: dropped alone (the frames behind it
+    // are read), journalled as a refusal for load; the sender is not blamed. An order's sender
+    // gets the refusal as the order's reply (an EExceptionSerialisable), so that it may retry.
     virtual void SignalerRefusCharge(const sockaddr_in& AAdresse, const String& ARaison);
     // What the connection holds of the reception budget for the frame being read: its packet
     // may use it on top of what is left (the engine holds none).
     virtual uint64_t ReceptionReservee(const TypeContexteReception&) { return 0; }
+    // What the connection's packet may inflate to whatever the budget has left: the exemption
+    // its frame was let in with (the engine grants none beyond the small packets' 64 KiB).
+    virtual uint64_t ExemptionReception(const TypeContexteReception&) { return 0; }
     // Whether the frame at the head of the queue may be taken now; true by default. A
     // connection held back keeps its frames queued until it is read again.
     virtual bool PeutExtraire(TBufferDynamique*, const TypeContexteReception&) { return true; }
@@ -331,6 +345,9 @@ private:
     // The packet of an inflated body, whose parameters become the payload; raises on a length
     // beyond the bytes.
     static void LirePaquet(TPaquetInflate&& APaquet, TypePaquetRecu& ARecu);
+    // The reply to an order refused for load (another message gets none).
+    void RepondreRefusCharge(uint32_t AOrdreID, const TypeInfosEchange& AInfos, const TypeContexteReception& AContexte,
+                             const String& ARaison);
     // Inflates a frame's body into a packet, within the bounds and what the budget leaves.
     void Decompresser(const uint8_t* AOctets, size_t ATaille, uint32_t ALimite, const TypeContexteReception& AContexte,
                       TPaquetInflate& APaquet);

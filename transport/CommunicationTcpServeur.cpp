@@ -20,6 +20,7 @@
 #include "users/TablesUtilisateurs.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -804,12 +805,17 @@ void TCommunicationTcpServeur::Placer(const TypeClientIP& AClient, uint32_t AInd
 
 void TCommunicationTcpServeur::EnvoyerChangees(std::vector<TEnAttente>& AChangees) {
     if (AChangees.empty()) return;
-    const std::vector<TBytes> trames = FTramesGroupe; // the group may be emptied meanwhile
+    // Every write made before the first leaves: a send may close a connection, which empties
+    // the group.
+    std::vector<TBytes> ecritures;
+    ecritures.reserve(AChangees.size());
     for (TEnAttente& e : AChangees) {
         FChiffree.clear();
-        AjouterEnAttente(e, trames);
-        EnvoyerTrameSurSocket(e.Socket, FChiffree.data(), uint32_t(FChiffree.size()));
+        AjouterEnAttente(e);
+        ecritures.push_back(FChiffree);
     }
+    for (size_t i = 0; i < AChangees.size(); ++i)
+        EnvoyerTrameSurSocket(AChangees[i].Socket, ecritures[i].data(), uint32_t(ecritures[i].size()));
     AChangees.clear();
 }
 
@@ -912,9 +918,30 @@ void TCommunicationTcpServeur::AjouterPourConnexion(int32_t AIdent, const TypeIn
         FChiffree.insert(FChiffree.end(), ATrame, ATrame + ATaille);
 }
 
-void TCommunicationTcpServeur::AjouterEnAttente(const TEnAttente& AEnAttente, const std::vector<TBytes>& ATrames) {
+const std::array<uint8_t, 16>& TCommunicationTcpServeur::EmpreinteGroupe(uint32_t AIndice) {
+    if (FEmpreintesGroupe.size() < FTramesGroupe.size() || FEmpreintesFaites.size() < FTramesGroupe.size()) {
+        FEmpreintesGroupe.resize(FTramesGroupe.size());
+        FEmpreintesFaites.resize(FTramesGroupe.size());
+    }
+    if (!FEmpreintesFaites[AIndice]) {
+        const TBytes& trame = FTramesGroupe[AIndice];
+        FEmpreintesGroupe[AIndice] = TChiffreurClientServeur::EmpreinteClaire(trame.data(), trame.size());
+        FEmpreintesFaites[AIndice] = true;
+    }
+    return FEmpreintesGroupe[AIndice];
+}
+
+void TCommunicationTcpServeur::AjouterEnAttente(const TEnAttente& AEnAttente) {
+    if (AEnAttente.Emission.Format != 2) {
+        for (uint32_t i : AEnAttente.Trames) FChiffree.insert(FChiffree.end(), FTramesGroupe[i].begin(), FTramesGroupe[i].end());
+        return;
+    }
+    std::vector<TTrameAChiffrer> aChiffrer;
+    aChiffrer.reserve(AEnAttente.Trames.size());
     for (uint32_t i : AEnAttente.Trames)
-        AjouterPourConnexion(AEnAttente.Ident, AEnAttente.Emission, ATrames[i].data(), uint32_t(ATrames[i].size()));
+        aChiffrer.push_back({FTramesGroupe[i].data(), uint32_t(FTramesGroupe[i].size()), &EmpreinteGroupe(i)});
+    AjouterTramesChiffrees(aChiffrer.data(), aChiffrer.size(), ChiffreurEmission(AEnAttente.Ident, AEnAttente.Emission),
+                           FChiffree);
 }
 
 void TCommunicationTcpServeur::EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, const TypeInfoFluxDonnees& AEmission,
@@ -935,7 +962,7 @@ void TCommunicationTcpServeur::EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, con
     }
     FChiffree.clear();
     if (precedentes) {
-        AjouterEnAttente(*APrecedentes, FTramesGroupe);
+        AjouterEnAttente(*APrecedentes);
         APrecedentes->Trames.clear();
         FIndexEnAttente.erase(APrecedentes->Ident);
     }
@@ -957,26 +984,7 @@ void TCommunicationTcpServeur::LibererLot() {
     if (!std::exchange(FLotRetenu, false)) return;
     if (FNiveauGroupe > 0) --FNiveauGroupe;
     if (FNiveauGroupe > 0) return; // an order's group still open sends it at its close
-    // The replies first, each at once: their authors wait; the rest is one loop over the rows.
-    EnvoyerPlacees();
     ViderGroupe();
-}
-
-void TCommunicationTcpServeur::EnvoyerPlacees() {
-    SolderSynchronisation();
-    TerminerEnvois();
-    // In place and by index: a send that closes a connection sends the whole group, in order.
-    for (size_t i = 0; i < FEnAttente.size(); ++i) {
-        if (FEnAttente[i].Trames.empty() || !FTableClientConnecte) continue;
-        const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(FEnAttente[i].Socket));
-        if (!ligne || ligne->IdentConnexion != FEnAttente[i].Ident) continue; // the group drops it too
-        TSocketTcp* socket = FEnAttente[i].Socket;
-        FChiffree.clear();
-        AjouterEnAttente(FEnAttente[i], FTramesGroupe);
-        FEnAttente[i].Trames.clear();
-        EnvoyerTrameSurSocket(socket, FChiffree.data(), uint32_t(FChiffree.size()));
-    }
-    RendreTampon(FChiffree);
 }
 
 // A group's frames and connections, kept (at a fixed place) while threads still write some of them.
@@ -1029,6 +1037,8 @@ void TCommunicationTcpServeur::AbandonnerGroupe() {
     FDiffusionsDifferees.clear();
     FDiffereesPrises.clear();
     FTramesGroupe.clear();
+    FEmpreintesGroupe.clear();
+    FEmpreintesFaites.clear();
     FIndexEnAttente.clear();
 }
 
@@ -1038,68 +1048,111 @@ void TCommunicationTcpServeur::ViderGroupe() {
     SolderSynchronisation();
     // The group before goes first, whole: each connection's frames keep their order.
     TerminerEnvois();
-    // Only deferred frames wait (the usual group of an order, whose author took its own with
-    // its reply): the recipients are read from the rows straight into the sends below, without
-    // the lists per connection.
-    const bool direct = !FDiffusionsDifferees.empty() &&
-                        std::all_of(FEnAttente.begin(), FEnAttente.end(), [](const TEnAttente& e) { return e.Trames.empty(); });
-    if (!direct) ResoudreDiffusions();
+    // Frames of a connection whose emission changed since they were placed (its key, at a
+    // log-in) leave first, under the emission they were placed under: what comes for it below
+    // is enciphered under the new one.
+    if (!FEnAttente.empty() && FTableClientConnecte) {
+        std::vector<TEnAttente> changees;
+        for (TEnAttente& e : FEnAttente) {
+            if (e.Trames.empty()) continue;
+            const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(e.Socket));
+            if (!ligne || ligne->IdentConnexion != e.Ident) continue;
+            const TypeInfoFluxDonnees& emission = ligne->InfosFluxDonnees[SensEmission];
+            if (e.Emission.Format == emission.Format && e.Emission.Cle == emission.Cle) continue;
+            changees.push_back(e);
+            e.Trames.clear();
+        }
+        EnvoyerChangees(changees);
+    }
     if (FEnAttente.empty() && FDiffusionsDifferees.empty()) {
         FTramesGroupe.clear();
+        FEmpreintesGroupe.clear();
+        FEmpreintesFaites.clear();
         return;
     }
-    // The client just answered was woken by its reply, often onto this processor: it runs
-    // first, rather than after the broadcast's milliseconds or at the scheduler's next tick.
-    if (FTableClientConnecte && FTableClientConnecte->NombreArticles() >= SeuilEnvoisParalleles) sched_yield();
     // Taken out first: a send may close a connection, which empties the group again.
     std::vector<TEnAttente> enAttente = std::move(FEnAttente);
     std::vector<TDiffusionDifferee> differees = std::move(FDiffusionsDifferees);
     std::unordered_map<int32_t, size_t> prises = std::move(FDiffereesPrises);
     std::vector<TBytes> trames = std::move(FTramesGroupe);
+    std::vector<std::array<uint8_t, 16>> empreintes = std::move(FEmpreintesGroupe);
+    std::vector<bool> faites = std::move(FEmpreintesFaites);
     AbandonnerGroupe(); // what was moved out, left empty
-    // The connections still there (the same one on the same socket), each with its cipher,
-    // found here: the table and the ciphers are the loop thread's. Their frames' indices lie in
-    // one list, [Debut, Fin) each.
+    empreintes.resize(trames.size());
+    faites.resize(trames.size());
+    const auto empreinte = [&](uint32_t AIndice) -> const std::array<uint8_t, 16>& {
+        if (!faites[AIndice]) {
+            empreintes[AIndice] = TChiffreurClientServeur::EmpreinteClaire(trames[AIndice].data(), trames[AIndice].size());
+            faites[AIndice] = true;
+        }
+        return empreintes[AIndice];
+    };
+    // Appended to AIndices: the frames for many that the row has not taken yet.
+    const auto differeesDe = [&](const TypeClientIP& ALigne, std::vector<uint32_t>& AIndices) {
+        size_t premiere = 0;
+        if (!prises.empty())
+            if (const auto p = prises.find(ALigne.IdentConnexion); p != prises.end()) premiere = p->second;
+        for (size_t i = premiere; i < differees.size(); ++i)
+            if (Destinataire(ALigne, differees[i].Infos)) AIndices.push_back(differees[i].Trame);
+    };
+    // First the connections with frames of their own, in the order they came, each in one write
+    // at once, on this thread: the authors of the lot's replies wait for them. Each takes in the
+    // same write the frames for many that came after its own, which would otherwise take a
+    // second write (and wake its peer a second time).
+    std::vector<int32_t> servies;
+    if (FTableClientConnecte) {
+        std::vector<uint32_t> siennes;
+        std::vector<TTrameAChiffrer> aChiffrer;
+        for (TEnAttente& e : enAttente) {
+            if (e.Trames.empty() || !FTableClientConnecte) continue;
+            const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(e.Socket));
+            if (!ligne || ligne->IdentConnexion != e.Ident) continue;
+            siennes.assign(e.Trames.begin(), e.Trames.end());
+            if (!differees.empty()) {
+                differeesDe(*ligne, siennes);
+                servies.push_back(e.Ident);
+            }
+            FChiffree.clear();
+            if (e.Emission.Format == 2) {
+                aChiffrer.clear();
+                for (uint32_t i : siennes) aChiffrer.push_back({trames[i].data(), uint32_t(trames[i].size()), &empreinte(i)});
+                AjouterTramesChiffrees(aChiffrer.data(), aChiffrer.size(), ChiffreurEmission(e.Ident, e.Emission), FChiffree);
+            } else {
+                for (uint32_t i : siennes) FChiffree.insert(FChiffree.end(), trames[i].begin(), trames[i].end());
+            }
+            EnvoyerTrameSurSocket(e.Socket, FChiffree.data(), uint32_t(FChiffree.size()));
+        }
+        RendreTampon(FChiffree);
+    }
+    // The others that some frame for many goes to: the connections still there (the same one on
+    // the same socket), each with its cipher, found here (the table and the ciphers are the loop
+    // thread's). Their frames' indices lie in one list, [Debut, Fin) each.
     std::vector<TEnvoi> envois;
     std::vector<uint32_t> indices;
-    size_t places = enAttente.size();
-    auto ajouter = [&](const TypeClientIP& ALigne, const TypeInfoFluxDonnees& AEmission, size_t ADebut) {
-        if (envois.empty()) envois.reserve(places);
-        TBufferDynamique* queue = ALigne.BuffersCommunication[0];
-        // Handed to the system by another thread only when nothing waits before it, in the
-        // connection's queue or in its socket: then nothing else writes to that socket until
-        // the group's frames are through.
-        const bool libre = queue && queue->EstVide() && ALigne.SocketClient->Connecte() &&
-                           ALigne.SocketClient->OctetsEnAttenteEmission() == 0;
-        envois.push_back({ALigne.IdentConnexion, ALigne.SocketClient,
-                          AEmission.Format == 2 ? &ChiffreurEmission(ALigne.IdentConnexion, AEmission) : nullptr,
-                          libre, ADebut, indices.size(), {}, nullptr});
-    };
-    if (direct && FTableClientConnecte) {
-        places += FTableClientConnecte->NombreArticles();
+    if (!differees.empty() && FTableClientConnecte) {
+        std::sort(servies.begin(), servies.end());
         for (uint32_t n : *FTableClientConnecte) {
             const TypeClientIP& c = FTableClientConnecte->Client(n);
+            if (!servies.empty() && std::binary_search(servies.begin(), servies.end(), c.IdentConnexion)) continue;
             const size_t debut = indices.size();
-            size_t premiere = 0; // the first deferred frame it has not taken yet
-            if (!prises.empty())
-                if (const auto p = prises.find(c.IdentConnexion); p != prises.end()) premiere = p->second;
-            for (size_t i = premiere; i < differees.size(); ++i)
-                if (Destinataire(c, differees[i].Infos)) indices.push_back(differees[i].Trame);
-            if (indices.size() > debut) ajouter(c, c.InfosFluxDonnees[SensEmission], debut);
+            differeesDe(c, indices);
+            if (indices.size() == debut) continue;
+            if (envois.empty()) envois.reserve(FTableClientConnecte->NombreArticles());
+            const TypeInfoFluxDonnees& emission = c.InfosFluxDonnees[SensEmission];
+            TBufferDynamique* queue = c.BuffersCommunication[0];
+            // Handed to the system by another thread only when nothing waits before it, in the
+            // connection's queue or in its socket: then nothing else writes to that socket until
+            // the group's frames are through.
+            const bool libre = queue && queue->EstVide() && c.SocketClient->Connecte() &&
+                               c.SocketClient->OctetsEnAttenteEmission() == 0;
+            envois.push_back({c.IdentConnexion, c.SocketClient,
+                              emission.Format == 2 ? &ChiffreurEmission(c.IdentConnexion, emission) : nullptr, libre,
+                              debut, indices.size(), {}, nullptr});
         }
-    }
-    for (TEnAttente& e : enAttente) {
-        if (e.Trames.empty() || !FTableClientConnecte) continue;
-        const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(e.Socket));
-        if (!ligne || ligne->IdentConnexion != e.Ident) continue;
-        const size_t debut = indices.size();
-        indices.insert(indices.end(), e.Trames.begin(), e.Trames.end());
-        ajouter(*ligne, e.Emission, debut);
     }
     if (envois.empty()) {
         // Nobody left to write to (the usual group of an order whose author took its frames with
-        // its reply): the lists, emptied, serve the next group in the storage they have. Nothing
-        // above sent, so the group is still empty.
+        // its reply): the lists, emptied, serve the next group in the storage they have.
         const auto rendre = [](auto& AMembre, auto& AListe) {
             AListe.clear();
             if (AMembre.empty()) AMembre = std::move(AListe);
@@ -1110,15 +1163,18 @@ void TCommunicationTcpServeur::ViderGroupe() {
         rendre(FDiffereesPrises, prises);
         return;
     }
+    // The clients just answered were woken by their replies, often onto this processor: they run
+    // first, rather than after the broadcast's milliseconds or at the scheduler's next tick.
+    if (FTableClientConnecte && FTableClientConnecte->NombreArticles() >= SeuilEnvoisParalleles) sched_yield();
     auto groupe = std::make_shared<TEnvoisEnCours>();
-    groupe->Trames = std::move(trames);
     groupe->Envois = std::move(envois);
     groupe->Indices = std::move(indices);
     if (std::any_of(groupe->Envois.begin(), groupe->Envois.end(), [](const TEnvoi& e) { return e.Chiffreur; })) {
-        groupe->Empreintes.reserve(groupe->Trames.size());
-        for (const TBytes& trame : groupe->Trames)
-            groupe->Empreintes.push_back(TChiffreurClientServeur::EmpreinteClaire(trame.data(), trame.size()));
+        // Each frame's digest once, for all its enciphered recipients.
+        for (uint32_t i = 0; i < trames.size(); ++i) empreinte(i);
+        groupe->Empreintes = std::move(empreintes);
     }
+    groupe->Trames = std::move(trames);
     // Each connection's frames enciphered with its own cipher and handed to its socket, many
     // connections at once; a socket that takes everything needs nothing more of the loop's
     // thread than its bookkeeping below.
@@ -1126,16 +1182,21 @@ void TCommunicationTcpServeur::ViderGroupe() {
     const auto preparer = [g](size_t AIndice) {
         TEnvoi& envoi = g->Envois[AIndice];
         thread_local TBytes tampon;
+        thread_local std::vector<TTrameAChiffrer> aChiffrer;
         try {
             tampon.clear();
-            for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
-                const uint32_t indice = g->Indices[i];
-                const TBytes& trame = g->Trames[indice];
-                if (envoi.Chiffreur)
-                    AjouterTrameChiffree(trame.data(), uint32_t(trame.size()), g->Empreintes[indice], *envoi.Chiffreur,
-                                         tampon);
-                else
+            if (envoi.Chiffreur) {
+                aChiffrer.clear();
+                for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
+                    const uint32_t indice = g->Indices[i];
+                    aChiffrer.push_back({g->Trames[indice].data(), uint32_t(g->Trames[indice].size()), &g->Empreintes[indice]});
+                }
+                AjouterTramesChiffrees(aChiffrer.data(), aChiffrer.size(), *envoi.Chiffreur, tampon);
+            } else {
+                for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
+                    const TBytes& trame = g->Trames[g->Indices[i]];
                     tampon.insert(tampon.end(), trame.begin(), trame.end());
+                }
             }
             const int64_t pris =
                 envoi.Direct ? envoi.Socket->EnvoyerDirect(tampon.data(), int64_t(tampon.size())) : 0;
@@ -1460,6 +1521,8 @@ void TCommunicationTcpServeur::Oublier(int32_t AIdentConnexion) {
     if (suivi.TraitementLong) --FNbTraitementLong;
     if (suivi.Programmee != 0) FEcheances.erase({suivi.Programmee, AIdentConnexion});
     LibererReserve(suivi);
+    FEmissionEnAttente -= suivi.EmissionEnAttente;
+    RendreMemoireEmission(std::max(suivi.EmissionEnAttente, suivi.EmissionAuDepart));
 }
 
 void TCommunicationTcpServeur::OublierTout() {
@@ -1473,6 +1536,7 @@ void TCommunicationTcpServeur::OublierTout() {
     FSansProgres.clear();
     FAdmission.Vider();
     FNbNonAuthentifiees = FNbNonAuthentifieesFermees = FNbTraitementLong = 0;
+    FEmissionEnAttente = 0;
     if (FTimerEcheances) FTimerEcheances->SetActive(false);
 }
 
@@ -1534,6 +1598,10 @@ void TCommunicationTcpServeur::Fermer(int32_t AIdentConnexion, TSuivi& ASuivi, c
                                       const String& ADetail) {
     if (!ASuivi.Fermee && ASuivi.NonAuthentifiee) ++FNbNonAuthentifieesFermees;
     ASuivi.Fermee = true;
+    // Its output no longer counts against the server's bound: it goes with the connection.
+    FEmissionEnAttente -= ASuivi.EmissionEnAttente;
+    ASuivi.EmissionAuDepart = std::max(ASuivi.EmissionAuDepart, ASuivi.EmissionEnAttente);
+    ASuivi.EmissionEnAttente = 0;
     ASuivi.EcheanceLogin = ASuivi.EcheanceTrame = ASuivi.EcheanceEmission = ASuivi.EcheanceReserve = 0;
     FinSansProgres(AIdentConnexion, ASuivi);
     FAdmission.Retirer(AIdentConnexion);
@@ -1554,6 +1622,13 @@ bool TCommunicationTcpServeur::LecturePermise(int32_t AIdentConnexion) {
 uint64_t TCommunicationTcpServeur::ReceptionReservee(const TypeContexteReception& AContexte) {
     const auto it = FSuivis.find(AContexte.IdentConnexion);
     return it != FSuivis.end() ? it->second.Reserve : 0;
+}
+
+uint64_t TCommunicationTcpServeur::ExemptionReception(const TypeContexteReception& AContexte) {
+    // A logged-in user's frame that was let in past the budget (PeutExtraire) is inflated within
+    // the same size: letting it in, then refusing its packet, would leave its order unanswered.
+    const auto it = FSuivis.find(AContexte.IdentConnexion);
+    return it != FSuivis.end() && it->second.Logue ? FLimites.TailleMaxTramePrioritaireApresLogin : 0;
 }
 
 uint64_t TCommunicationTcpServeur::BesoinBudget(TBufferDynamique* AQueue) const {
@@ -1721,6 +1796,10 @@ void TCommunicationTcpServeur::SuivreEmission(TSocketTcp* ASocket, int32_t AIden
     const auto it = FSuivis.find(AIdentConnexion);
     if (it == FSuivis.end()) return;
     TSuivi& suivi = it->second;
+    // A dropped connection's output counts no more: its queue only waits to be freed.
+    const int64_t compte = suivi.Fermee ? 0 : AEnAttente;
+    FEmissionEnAttente += compte - suivi.EmissionEnAttente;
+    suivi.EmissionEnAttente = compte;
     const uint32_t limite =
         suivi.NonAuthentifiee ? FLimites.TailleMaxEmissionAvantLogin : FLimites.TailleMaxEmissionApresLogin;
     const int64_t delai = int64_t(FLimites.DelaiEmissionBloquee) * 1000;
@@ -1753,4 +1832,43 @@ void TCommunicationTcpServeur::SuivreEmission(TSocketTcp* ASocket, int32_t AIden
         // What waited with the system is read now.
         if (!suivi.AttenteBudget && !suivi.Fermee) ASocket->DemanderLecture();
     }
+    DelesterEmission();
+}
+
+void TCommunicationTcpServeur::DelesterEmission() {
+    const uint64_t borne = FLimites.TailleMaxEmissionServeur;
+    if (borne == 0 || FEmissionEnAttente <= int64_t(borne) || FDelestage) return;
+    FDelestage = true;
+    std::vector<std::pair<int64_t, int32_t>> attentes;
+    for (const auto& [ident, suivi] : FSuivis)
+        if (!suivi.Fermee && suivi.EmissionEnAttente > 0) attentes.emplace_back(suivi.EmissionEnAttente, ident);
+    std::sort(attentes.begin(), attentes.end(), std::greater<>());
+    for (const auto& [enAttente, ident] : attentes) {
+        if (FEmissionEnAttente <= int64_t(borne)) break;
+        const auto it = FSuivis.find(ident);
+        if (it == FSuivis.end() || it->second.Fermee) continue;
+        const int64_t total = FEmissionEnAttente;
+        Fermer(ident, it->second, u"Connexion fermée (émission du serveur)",
+               Format(u"%d octets attendaient qu'elle les reçoive, et %d toutes connexions ensemble, au plus %d",
+                      {enAttente, total, int64_t(borne)}));
+    }
+    FDelestage = false;
+}
+
+void TCommunicationTcpServeur::RendreMemoireEmission(int64_t AOctets) {
+    // What a few frames leave is not worth a pass over the allocator's memory: the output of the
+    // connections gone is summed until it is.
+    constexpr int64_t SeuilRenduMemoire = 1024 * 1024;
+    constexpr int DelaiRenduMemoireMs = 200;
+    FEmissionARendre += std::max<int64_t>(AOctets, 0);
+    if (FEmissionARendre < SeuilRenduMemoire || FRenduMemoireProgramme || !QCoreApplication::instance()) return;
+    FRenduMemoireProgramme = true;
+    // Once the burst of connections going together has gone (their queues and sockets freed).
+    QTimer::singleShot(DelaiRenduMemoireMs, QCoreApplication::instance(), [vivant = FVivantEnvois] {
+        if (TCommunicationTcpServeur* serveur = *vivant) {
+            serveur->FRenduMemoireProgramme = false;
+            serveur->FEmissionARendre = 0;
+        }
+        platform::RendreMemoireLibre();
+    });
 }

@@ -24,12 +24,15 @@
 //     (TAdmissionNonAuthentifiees; the server core tells the log-in's steps, SignalerEtapeLogin);
 //   - a connection whose output waits past its bound (smaller before log-in) is no longer
 //     read until the output falls below it again, and is dropped when the output does not
-//     move for DelaiEmissionBloquee;
+//     move for DelaiEmissionBloquee; the output waiting for all connections together is bounded
+//     too (TailleMaxEmissionServeur): past it the connections with the most waiting are dropped,
+//     the largest first, and once they are gone the allocator gives their memory back;
 //   - a frame announced larger than 64 KiB is read only once its bytes are reserved in the
 //     server's reception budget; until then the connection waits, first come first served.
 //     A frame of a logged-in connection up to TailleMaxTramePrioritaireApresLogin is read at
-//     once, reserved beyond the ceiling if need be: a user's order never waits behind what
-//     others announced. A frame that needs more than the connection's share of the budget
+//     once, reserved beyond the ceiling if need be, and its packet inflates to that size
+//     whatever the budget has left: a user's order never waits behind what others announced.
+//     An order refused for load is answered with the refusal. A frame that needs more than the connection's share of the budget
 //     (PartBudgetReceptionConnexion) is refused and the connection closed; a frame that holds
 //     a reservation must go on coming (DelaiTrameReservee, DebitMinTrameReservee), else the
 //     connection is dropped and the reservation given back, logged in or not.
@@ -45,6 +48,7 @@
 #include "transport/LimitesConnexions.h"
 #include "transport/PreparationTrames.h"
 
+#include <array>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -361,6 +365,7 @@ protected:
     TypeInfosEchange InfosEchangeEmises(const TypeInfosEchange& AInfos) override;
     bool LecturePermise(int32_t AIdentConnexion) override;
     uint64_t ReceptionReservee(const TypeContexteReception& AContexte) override;
+    uint64_t ExemptionReception(const TypeContexteReception& AContexte) override;
     bool PeutExtraire(TBufferDynamique* AQueue, const TypeContexteReception& AContexte) override;
     void TrameRetiree(const TypeContexteReception& AContexte) override;
     void ApresLecture(TSocketTcp* ASocket, int32_t AIdentConnexion, TBufferDynamique* AQueue, bool ATrameLue) override;
@@ -394,6 +399,8 @@ private:
         bool EmissionRetenue = false; // output past its bound: not read
         bool AttenteBudget = false;   // its frame waits for the reception budget
         bool Fermee = false;          // dropped; the row goes with the socket's loss
+        int64_t EmissionEnAttente = 0; // its output waiting, as last told, in FEmissionEnAttente
+        int64_t EmissionAuDepart = 0;  // what waited when it was dropped
     };
     int64_t Maintenant() const;
     // Inserts and stores rows with their follow-up.
@@ -456,19 +463,21 @@ private:
         TypeInfoFluxDonnees Emission;
         std::vector<uint32_t> Trames; // indices in FTramesGroupe
     };
-    // Appends the frames waiting for one connection (indices in ATrames), enciphered for it.
-    void AjouterEnAttente(const TEnAttente& AEnAttente, const std::vector<TBytes>& ATrames);
+    // Appends the frames of the group waiting for one connection, enciphered for it.
+    void AjouterEnAttente(const TEnAttente& AEnAttente);
+    // The digest of a frame of the group's clear bytes, made at its first use and kept: a frame
+    // for many connections differs between them only by its key and its vector.
+    const std::array<uint8_t, 16>& EmpreinteGroupe(uint32_t AIndice);
     // The frame for one connection, after what waits for it (APrecedentes, may be null), in one write.
     void EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, const TypeInfoFluxDonnees& AEmission,
                   TEnAttente* APrecedentes, const uint8_t* ATrame, uint32_t ATaille);
     // Appends a frame as it leaves for that connection (enciphered when its emission is).
     void AjouterPourConnexion(int32_t AIdent, const TypeInfoFluxDonnees& AEmission, const uint8_t* ATrame,
                               uint32_t ATaille);
-    // Sends everything that waits, one write per connection.
+    // Sends everything that waits, one write per connection: the connections with frames of
+    // their own first (the replies a lot kept, whose authors wait), each with the frames for
+    // many that came after its own, then the others.
     void ViderGroupe();
-    // Sends the frames placed for single connections (the replies a lot kept, with what waited
-    // for each), one write per connection, before the group's broadcasts.
-    void EnvoyerPlacees();
     // A connection's frames of a group, as the threads that encipher and write them see it.
     struct TEnvoi {
         int32_t Ident;
@@ -501,6 +510,9 @@ public:
     // Whether a frame sent now with that addressing would leave for some connection: one
     // connection always counts; a group, when a connection of the table is of it.
     bool ADesDestinataires(const TypeInfosEchange& AInfos) const;
+    // The output waiting for all connections together (their queues and sockets), as their
+    // sends and writes last told it.
+    int64_t EmissionEnAttente() const { return FEmissionEnAttente; }
 
 private:
     // Adds a frame of the group to what waits for the row; what waited for it under another
@@ -525,10 +537,23 @@ private:
     std::unordered_map<int32_t, std::function<void()>> FApresEmission;
     // What ApresEmission checks of the connection's bounds.
     void SuivreEmission(TSocketTcp* ASocket, int32_t AIdentConnexion, int64_t AEnAttente, bool AProgres);
+    // Past the server's bound on waiting output, the connections with the most waiting are
+    // dropped, the largest first, until it holds again.
+    void DelesterEmission();
+    // The memory of connections gone with much output given back to the system, once a burst of
+    // them has gone.
+    void RendreMemoireEmission(int64_t AOctets);
+    int64_t FEmissionEnAttente = 0;   // the output waiting for every connection together
+    bool FDelestage = false;          // DelesterEmission runs
+    bool FRenduMemoireProgramme = false;
+    int64_t FEmissionARendre = 0;     // what the connections gone held, since the last return
     bool FEnPreparation = false; // the frame being built is prepared, not sent
     bool FPreparee = false;      // it was
     bool FEnSuite = false;       // it leaves after those prepared before it
     std::vector<TBytes> FTramesGroupe;
+    // Their digests once made (EmpreinteGroupe), and which are made.
+    std::vector<std::array<uint8_t, 16>> FEmpreintesGroupe;
+    std::vector<bool> FEmpreintesFaites;
     std::vector<TEnAttente> FEnAttente;
     std::unordered_map<int32_t, size_t> FIndexEnAttente; // connection -> its list in FEnAttente
     // A frame for several connections sent while the group is open: its recipients are chosen

@@ -8,8 +8,9 @@
 // receptions of the whole server may hold at once, what share of it one connection may hold
 // and how slowly a frame that holds it may come, which frames of a logged-in connection never
 // wait for it, how long a text read from a peer may be, how many addresses that are not banned
-// the blacklist follows beside its bans, and how many datagrams one source, and all of them, may
-// have answered per second. The server keeps them with its listening settings (the settings
+// the blacklist follows beside its bans, how many datagrams one source, and all of them, may
+// have answered per second, how much output may wait for all connections together, and how
+// many bytes of texts one call, and one user's calls in an hour, may bring. The server keeps them with its listening settings (the settings
 // file's section "ParametresConnexionServeur"); a value of 0 switches that limit off.
 
 #include <cstdint>
@@ -75,6 +76,16 @@ struct TypeLimitesConnexions {
     // one (bench/presence_bench.cpp): this many a second, all from new sources, cost it a
     // twentieth of one processor.
     uint32_t NbMinDatagrammesUdpServeur = 3000;
+    // Bytes of output waiting for all the connections at once (what each holds is bounded
+    // apart, see CommunicationTcp.h): past it, the connections with the most waiting are dropped,
+    // the largest first, until the output is back under it. Clients that never read cannot then
+    // take the server's memory together, however many they are.
+    uint64_t TailleMaxEmissionServeur = uint64_t(1) << 30;
+    // Bytes of all the texts of one call a peer makes (TextesRecus.h), and the bytes of texts
+    // one user's modifying calls may bring in an hour: past either the call is refused with
+    // ETexteTropLong naming the bound, before it runs. No school's users come near them.
+    uint32_t TailleMaxTextesAppel = 4 * 1024 * 1024;
+    uint32_t TailleMaxTextesParUtilisateurHeure = 64 * 1024 * 1024;
 
     bool operator==(const TypeLimitesConnexions&) const = default;
 };

@@ -9,6 +9,7 @@
 // it in time.
 
 #include "app/tests/ServeurReel.h"
+#include "declarations/classes/ServicesClasses.h"
 #include "server/core/tests/ClientBrutLogin.h"
 
 #include <arpa/inet.h>
@@ -896,8 +897,10 @@ protected:
 
 // Six logged-in clients each announce a frame of a connection's share of the reception budget
 // and never complete it: four hold all of it, two wait behind. A logged-in client's 100 KB order
-// is read at once all the same: it completes long before the holders' deadline ends their hold
-// (30 s), while they still hold it.
+// is read at once all the same, whether its bytes fill its frame (a piece of an upload) or
+// compress to a few hundred (a class named with 100 KB of one letter, whose call inflates past
+// 64 KiB when the budget has nothing left, within what its frame was let in with): each
+// completes long before the holders' deadline ends their hold (30 s), while they still hold it.
 TEST_F(BudgetTenuAttaques, ALoggedInClientsSmallOrderNeverWaitsBehindAnnouncedFrames) {
     TProcessusServeurBoutEnBout serveur(Dossier);
     ASSERT_EQ(serveur.Ligne(), LigneEnService());
@@ -931,7 +934,7 @@ TEST_F(BudgetTenuAttaques, ALoggedInClientsSmallOrderNeverWaitsBehindAnnouncedFr
         const uint64_t v = alea();
         std::memcpy(&parametres[i], &v, 8);
     }
-    const auto debut = Horloge::now();
+    auto debut = Horloge::now();
     TTransfertsBoutEnBout transferts(legitime);
     {
         const TGardeServeur garde(serveur.Pid(), std::chrono::seconds(60));
@@ -939,8 +942,23 @@ TEST_F(BudgetTenuAttaques, ALoggedInClientsSmallOrderNeverWaitsBehindAnnouncedFr
                       [&] { transferts.Televerser(ParametresDe(spr), CompresserBoutEnBout(parametres)); }),
                   String());
     }
-    const double duree = SecondesDepuis(debut);
+    double duree = SecondesDepuis(debut);
     RecordProperty("secondes", std::to_string(duree));
+    EXPECT_LT(duree, 15.0);
+    // A class named with 100 KB of one letter: its call's frame holds a few hundred bytes.
+    const TGUID liste = ServiceDistant<IServiceBasePubliee>(legitime, TGUID{})->IdentifiantReseauBasePubliee();
+    debut = Horloge::now();
+    {
+        const TGardeServeur garde(serveur.Pid(), std::chrono::seconds(60));
+        uint32_t cree = 0;
+        EXPECT_EQ(MessageDuRefus([&] {
+                      ServiceDistant<IServiceClasse>(legitime, liste)->Creer(String(100 * 1000, u'a'), false, cree);
+                  }),
+                  String());
+        EXPECT_NE(cree, 0u);
+    }
+    duree = SecondesDepuis(debut);
+    RecordProperty("secondesLettre", std::to_string(duree));
     EXPECT_LT(duree, 15.0);
     EXPECT_FALSE(JournalContient("\"Connexion fermée (trame trop lente)\""))
         << "the holders held all the while";

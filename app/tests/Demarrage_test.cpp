@@ -1,4 +1,6 @@
 // The server executable, started as a service manager or a shell would start it.
+#include "app/tests/ServeurReel.h"
+
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -25,6 +27,18 @@ protected:
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dossier);
         fs::create_directories(dossier);
+        // A start that serves (a start that serves no base ends by itself): the super user's
+        // password, and free loopback ports in the settings.
+        const mode_t ancien = umask(077);
+        std::ofstream(dossier / "spr") << "mot-de-passe\n";
+        const fs::path config = dossier / "config" / "Veltrane" / "TLX" / "SERVEUR";
+        fs::create_directories(config);
+        std::ofstream(config / "tlxserveur.xcfg")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"22.0.1.11\">"
+            << "<ParametresConnexionServeur VERSION=\"1\"><PortUDP>"
+            << essai_reel::PortLibreBoutEnBout(SOCK_DGRAM) << "</PortUDP><PortTCP>"
+            << essai_reel::PortLibreBoutEnBout(SOCK_STREAM) << "</PortTCP></ParametresConnexionServeur></ROOT>\n";
+        umask(ancien);
     }
     void TearDown() override { fs::remove_all(dossier); }
 
@@ -33,7 +47,9 @@ protected:
     pid_t Demarrer() {
         std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + dossier.string(),
                                         "XDG_DATA_HOME=" + dossier.string(),
-                                        "TLX_LOCK_DIR=" + dossier.string()};
+                                        "XDG_CONFIG_HOME=" + (dossier / "config").string(),
+                                        "TLX_LOCK_DIR=" + dossier.string(),
+                                        "TLX_FICHIER_MOT_DE_PASSE_SPR=" + (dossier / "spr").string()};
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);

@@ -5,7 +5,9 @@
 //   alone) and read back by another client; a name climbing out of the store or an absolute one
 //   is refused with nothing written;
 // - the super user, through the user base's published list, creates a consulting group and a
-//   user in it; that user logs in and is refused a change.
+//   user in it; that user logs in and is refused a change;
+// - a user deleted, or whose group is lowered, loses his rights on his open connection at once,
+//   and only administrators are told of the users' enciphered logins and passwords.
 
 #include "app/tests/ServeurReel.h"
 #include "data/settings/FluxSerialisable.h"
@@ -14,7 +16,9 @@
 #include "declarations/lessonbook/ServicesDocumentsJoints.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "foundation/crypto/LoginChiffre.h"
+#include "server/core/AdmissionOrdres.h"
 #include "services/documents/ServiceRapportDImport.h"
+#include "transport/users/OrdresBaseUtilisateurs.h"
 #include "users/AccesBaseUtilisateurs.h"
 #include "users/ServicesBaseUtilisateurs.h"
 
@@ -93,6 +97,20 @@ TEST_F(ServeurBoutEnBout, DocumentsLettersAndReportsKeepTheirFilesUnderTheDataFo
     EXPECT_EQ(FichiersNommes(racine, "Absences"), 1u) << "the template's file";
     EXPECT_EQ(FichiersNommes(racine, "Import"), 1u) << "the report's file";
     EXPECT_EQ(fs::status(racine).permissions() & fs::perms::all, fs::perms::owner_all) << "the server's account alone";
+    // So is everything in it, whatever the umask the server runs under.
+    size_t dossiers = 0, fichiers = 0;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(racine)) {
+        const fs::perms droits = fs::symlink_status(e.path()).permissions() & fs::perms::all;
+        if (e.is_directory()) {
+            ++dossiers;
+            EXPECT_EQ(droits, fs::perms::owner_all) << e.path();
+        } else {
+            ++fichiers;
+            EXPECT_EQ(droits, fs::perms::owner_read | fs::perms::owner_write) << e.path();
+        }
+    }
+    EXPECT_GE(dossiers, 3u) << "the kinds' folders";
+    EXPECT_GE(fichiers, 3u);
 
     // Names that would leave the store, or name a file elsewhere: refused, nothing written.
     const std::string ailleurs = (Dossier / "Evasion").string();
@@ -175,6 +193,128 @@ TEST_F(ServeurBoutEnBout, AnAdministratorMakesAConsultingUserWhoMayChangeNothing
     EXPECT_EQ(Notifications(temoin), vues) << "nothing committed";
 
     comptes = nullptr;
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+namespace {
+
+// Whether the bytes hold the text, in UTF-8 or UTF-16.
+bool OctetsContiennent(const TBytes& AOctets, const String& ATexte) {
+    const std::string utf8 = ToUtf8(ATexte);
+    std::string utf16;
+    for (char16_t c : ATexte) {
+        utf16 += char(c & 0xFF);
+        utf16 += char(c >> 8);
+    }
+    const std::string octets(AOctets.begin(), AOctets.end());
+    return octets.find(utf8) != std::string::npos || octets.find(utf16) != std::string::npos;
+}
+
+// The user-base changes of users a client received, kept with their bytes.
+std::vector<TBytes> ChangementsUtilisateurs(const TClientServeurEssai& AClient) {
+    std::vector<TBytes> r;
+    for (const auto& [nom, octets] : AClient.Point.OctetsGardes)
+        if (nom == TOrdreModificationUtilisateur::ClassInfo.Name) r.push_back(octets);
+    return r;
+}
+
+} // namespace
+
+// Rights follow the user base at once: a user deleted, or whose group was lowered to
+// consultation, is refused his next change on the connection he opened before, and nothing of it
+// reaches the other clients. The user rows the clients
+// are told of carry the enciphered login and password to the administrators only.
+TEST_F(ServeurBoutEnBout, RightsFollowTheUserBaseAtOnceAndLoginSecretsGoToAdministratorsOnly) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    TClientServeurEssai& spr = NouveauClient();
+    ASSERT_EQ(spr.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    const TGUID utilisateurs =
+        ServiceDistant<IServiceBasePubliee>(spr, TGUID{}, nullptr, cInterlocuteurBaseUtilisateurs)->IdentifiantReseauBasePubliee();
+    auto service = [&]<class I>(std::type_identity<I>) {
+        return ServiceDistant<I>(spr, utilisateurs, nullptr, cInterlocuteurBaseUtilisateurs);
+    };
+    ComPtr<IServiceGroupeUtilisateurs> groupes = service(std::type_identity<IServiceGroupeUtilisateurs>{});
+    ComPtr<IServiceUtilisateur> comptes = service(std::type_identity<IServiceUtilisateur>{});
+    ComPtr<IServiceAffectationUtilisateur> affectations = service(std::type_identity<IServiceAffectationUtilisateur>{});
+    uint32_t redacteurs = 0, lecteurs = 0;
+    groupes->Creer(GA_Modif, u"Rédacteurs", {}, {}, redacteurs);
+    groupes->Creer(GA_Consult, u"Lecteurs", {}, {}, lecteurs);
+    // A user of the group on the server's only profile, with his password.
+    auto compte = [&](const String& ALogin, uint32_t AGroupe) {
+        TypeLoginChiffre login;
+        login.DeChaine(ALogin);
+        uint32_t numero = 0, affectation = 0;
+        comptes->Creer(u"", ALogin, u"", login, GU_Standard, numero);
+        TypeMotDePasseChiffre motDePasse;
+        motDePasse.DeChaine(u"mdp-" + ALogin);
+        comptes->ModifierMotDePasse(numero, motDePasse);
+        affectations->Creer(1, numero, AGroupe, affectation);
+        return numero;
+    };
+    const uint32_t supprime = compte(u"redacteur-supprime", redacteurs);
+    compte(u"redacteur-abaisse", redacteurs);
+    compte(u"lecteur", lecteurs);
+
+    TClientServeurEssai& deSupprime = NouveauClient();
+    TClientServeurEssai& dAbaisse = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(deSupprime.SeConnecter(u"redacteur-supprime", u"mdp-redacteur-supprime", DemandeModif), AutoriseModif);
+    ASSERT_EQ(dAbaisse.SeConnecter(u"redacteur-abaisse", u"mdp-redacteur-abaisse", DemandeModif), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"lecteur", u"mdp-lecteur", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(temoin.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
+    EXPECT_FALSE(TTransfertsBoutEnBout(temoin).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()).empty());
+    const TGUID liste = ServiceDistant<IServiceBasePubliee>(spr, TGUID{})->IdentifiantReseauBasePubliee();
+    auto creerEleve = [&](TClientServeurEssai& AClient, const String& ANom) {
+        return MessageDuRefus([&] {
+            uint32_t eleve = 0;
+            ServiceDistant<IServiceEleve>(AClient, liste)->Creer(ANom, u"Léa", TDateTime(40000), eleve);
+        });
+    };
+    EXPECT_EQ(ToUtf8(creerEleve(deSupprime, u"Avant")), "");
+    EXPECT_EQ(ToUtf8(creerEleve(dAbaisse, u"Avant aussi")), "");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= 2; }));
+
+    // A user made and given a password: the consulting client is told of him without secret,
+    // the administrator with them.
+    for (TClientServeurEssai* c : {&spr, &lecteur}) c->Point.OrdresGardes.push_back(TOrdreModificationUtilisateur::ClassInfo.Name);
+    TypeLoginChiffre login;
+    login.DeChaine(u"nouveau");
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.DeChaine(u"secret-du-nouveau");
+    uint32_t nouveau = 0;
+    comptes->Creer(u"", u"Nouveau", u"", login, GU_Standard, nouveau);
+    comptes->ModifierMotDePasse(nouveau, motDePasse);
+    ASSERT_TRUE(essaitcp::Attendre([&] {
+        return ChangementsUtilisateurs(lecteur).size() >= 2 && ChangementsUtilisateurs(spr).size() >= 2;
+    }));
+    for (const TBytes& o : ChangementsUtilisateurs(lecteur)) {
+        EXPECT_FALSE(OctetsContiennent(o, login.EnChaineHexa())) << "the enciphered login";
+        EXPECT_FALSE(OctetsContiennent(o, motDePasse.EnChaineHexa())) << "the enciphered password";
+        EXPECT_TRUE(OctetsContiennent(o, u"Nouveau")) << "the row itself";
+    }
+    EXPECT_TRUE(OctetsContiennent(ChangementsUtilisateurs(spr).front(), login.EnChaineHexa()));
+    EXPECT_TRUE(OctetsContiennent(ChangementsUtilisateurs(spr).back(), motDePasse.EnChaineHexa()));
+
+    // Deleted, and lowered to consultation: refused at once, nothing committed.
+    comptes->Supprimer(supprime);
+    groupes->ModifierAutorisations(redacteurs, GA_Consult);
+    // The base's copies of the users follow, in commits of their own.
+    essaitcp::Traiter(100);
+    const size_t vues = Notifications(temoin);
+    EXPECT_FALSE(creerEleve(deSupprime, u"Après suppression").empty());
+    EXPECT_EQ(creerEleve(dAbaisse, u"Après abaissement"), String(SDroitsInsuffisants));
+    essaitcp::Traiter(100);
+    EXPECT_EQ(Notifications(temoin), vues) << "nothing reached the other clients";
+    // The administrator still administers the users.
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] { comptes->ModifierNom(nouveau, u"Renommé"); })), "");
+
+    groupes = nullptr;
+    comptes = nullptr;
+    affectations = nullptr;
     Proxies.clear();
     Clients.clear();
     EXPECT_EQ(serveur.Arreter(), 0);

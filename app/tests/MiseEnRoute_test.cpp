@@ -1,9 +1,9 @@
 // What a newcomer meets of the executable: its help names the environment it reads and where
 // this start's files would be; the installation gives the systemd unit the super user's first
 // password through the manager (LoadCredential=, a file of root alone) and finds the picture
-// codec module beside the executable; started with the manager's credentials folder, the server
-// takes that password and serves its start base; a start that serves no base says which of its
-// causes stopped it.
+// codec module beside the executable, and reserves the server's ports; started with the manager's
+// credentials folder, the server takes that password and serves its start base; a start that
+// serves no base says which of its causes stopped it, and ends.
 
 #include "app/tests/ServeurReel.h"
 #include "platform/SystemdUnits.h"
@@ -63,12 +63,17 @@ TEST_F(ServeurBoutEnBout, TheInstalledUnitGivesTheSuperUserHisFirstPasswordThrou
          "TLX_SYSTEMD_UNIT_DIR=" + unites.string(), "TLX_SYSTEMD_CREDSTORE=" + coffre.string()},
         "-InstallerServiceNT -Identifiant TlxEssai -Titre Essai -Descriptif Serveur -NomApplication TLX");
     const fs::path motDePasse = coffre / "TlxEssai.mot-de-passe-spr";
+    // Beside a unit folder of its own, the reservation of the ports never touches the system's.
+    const fs::path ports = unites / "sysctl.d" / "60-TlxEssai-ports.conf";
     // The codec module lies beside the built server: nothing is said of it.
     EXPECT_EQ(sortie, "Au prochain démarrage de l'ordinateur TLX sera exécuté comme un service systemd.\nLe mot de "
                       "passe du superviseur (SPR) est dans " +
                           motDePasse.string() + ", que seul root peut lire : le service le prend à son premier "
-                                                "démarrage.\n");
+                                                "démarrage.\nLes ports 49500 et 55200 du serveur sont réservés (" +
+                          ports.string() + ") : le système ne les donne plus à ses connexions sortantes, à partir de "
+                                           "son prochain démarrage (ou de « sysctl --system »).\n");
     EXPECT_EQ(code, 0);
+    EXPECT_TRUE(Lire(ports).ends_with("\nnet.ipv4.ip_local_reserved_ports = 49500,55200\n")) << Lire(ports);
     const std::string unite = Lire(unites / "TlxEssai.service");
     EXPECT_NE(unite.find("\nLoadCredential=mot-de-passe-spr:" + motDePasse.string() + "\n"), std::string::npos);
     EXPECT_NE(unite.find("\nStateDirectory=TlxEssai\n"), std::string::npos);
@@ -93,30 +98,37 @@ TEST_F(ServeurBoutEnBout, TheInstalledUnitGivesTheSuperUserHisFirstPasswordThrou
     EXPECT_EQ(serveur.Arreter(), 0);
 }
 
-// Each cause that leaves the start without a base in service has its own line: what an
-// administrator reads of a failed start, on the standard output and as the unit's status.
-TEST_F(ServeurBoutEnBout, EachCauseOfNoBaseInServiceHasItsOwnLine) {
+// Each cause that leaves the start without a base in service has its own line, the one thing
+// the start writes (what an administrator reads of a failed start, on the standard output and
+// as the unit's status); the start asks nothing and ends by itself, with a failure's status.
+TEST_F(ServeurBoutEnBout, EachCauseOfNoBaseInServiceHasItsOwnLineAndEndsTheStart) {
     const std::string donnees = ", données dans " + DossierDonnees().string() + "/";
     const fs::path parametres = Dossier / "config" / "Veltrane" / "TLX" / "SERVEUR" / "tlxserveur.xcfg";
     const std::string parametresEcrits = Lire(parametres);
     struct Cas {
         const char* Nom;
         std::vector<std::string> Environnement;
+        std::vector<std::string> Commutateurs;
         std::function<void()> Preparer;
-        std::string Debut; // of the line, its folder aside
+        std::string Ligne; // or its beginning, for the port taken
+        int Code;
     };
     int ecoute = -1;
     const Cas cas[] = {
-        {"no password given", {"TLX_FICHIER_MOT_DE_PASSE_SPR="}, [] {},
+        {"no password given", {"TLX_FICHIER_MOT_DE_PASSE_SPR="}, {}, [] {},
          "tlxserveur : aucune base en service : le superviseur (SPR) n'a pas de mot de passe : donnez-lui le "
          "premier dans un fichier que vous seul pouvez lire, nommé par TLX_FICHIER_MOT_DE_PASSE_SPR, ou, pour le "
-         "service systemd, par son identifiant mot-de-passe-spr (LoadCredential=)" + donnees},
+         "service systemd, par son identifiant mot-de-passe-spr (LoadCredential=)" + donnees,
+         1},
         {"a password others may read",
+         {},
          {},
          [&] { fs::permissions(Dossier / "spr", fs::perms::others_read, fs::perm_options::add); },
          "tlxserveur : aucune base en service : le superviseur (SPR) n'a pas de mot de passe : le fichier " +
-             (Dossier / "spr").string() + " est absent, vide ou lisible par d'autres utilisateurs" + donnees},
+             (Dossier / "spr").string() + " est absent, vide ou lisible par d'autres utilisateurs" + donnees,
+         1},
         {"a start base that cannot be read",
+         {},
          {},
          [&] {
              std::string texte = parametresEcrits;
@@ -127,8 +139,10 @@ TEST_F(ServeurBoutEnBout, EachCauseOfNoBaseInServiceHasItsOwnLine) {
              std::ofstream(parametres) << texte;
          },
          "tlxserveur : aucune base en service : la base de démarrage " + (Dossier / "absente.tlx").string() +
-             " n'a pas pu être lue (voir le journal des évènements)" + donnees},
+             " n'a pas pu être lue (voir le journal des évènements)" + donnees,
+         1},
         {"its TCP port taken",
+         {},
          {},
          [&] {
              ecoute = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -139,7 +153,25 @@ TEST_F(ServeurBoutEnBout, EachCauseOfNoBaseInServiceHasItsOwnLine) {
              ASSERT_EQ(bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
              ASSERT_EQ(listen(ecoute, 1), 0);
          },
-         "tlxserveur : aucune base en service : le serveur ne peut pas écouter : "},
+         "tlxserveur : aucune base en service : le serveur ne peut pas écouter : ",
+         1},
+        // A regular file where the data folder would be: no account, root included, can write there.
+        {"a data folder that cannot be written",
+         {"XDG_DATA_HOME=" + (Dossier / "fichier").string()},
+         {},
+         [&] { std::ofstream(Dossier / "fichier") << "x"; },
+         "tlxserveur : aucune base en service : le dossier des données ne peut pas être écrit : donnez-vous le droit "
+         "d'y écrire, ou choisissez-en un autre (XDG_DATA_HOME), données dans " +
+             (Dossier / "fichier" / "Veltrane").string() + "/",
+         1},
+        // The fixture's environment holds no display: Qt is not asked for a platform it cannot start.
+        {"window mode without a display",
+         {},
+         {"-fenetres"},
+         [] {},
+         "tlxserveur : le mode fenêtres demande un affichage, et ni DISPLAY ni WAYLAND_DISPLAY n'est défini : "
+         "lancez-le d'une session graphique, ou sans -fenetres",
+         2},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -147,16 +179,21 @@ TEST_F(ServeurBoutEnBout, EachCauseOfNoBaseInServiceHasItsOwnLine) {
         std::ofstream(parametres) << parametresEcrits;
         fs::permissions(Dossier / "spr", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
         c.Preparer();
-        TProcessusServeurBoutEnBout serveur(Dossier, {}, c.Environnement);
-        const std::string ligne = serveur.Ligne();
-        EXPECT_EQ(ligne.substr(0, c.Debut.size()), c.Debut);
+        TProcessusServeurBoutEnBout serveur(Dossier, {}, c.Environnement, c.Commutateurs, TLX_SERVEUR, true);
+        const std::string sortie = serveur.Reste();
+        EXPECT_EQ(serveur.Attendre(), c.Code);
+        ASSERT_TRUE(sortie.ends_with("\n")) << sortie;
+        const std::string ligne = sortie.substr(0, sortie.size() - 1);
+        EXPECT_EQ(ligne.find('\n'), std::string::npos) << "one line, and nothing else: " << sortie;
+        EXPECT_EQ(ligne.find('?'), std::string::npos) << "no question: " << sortie;
         if (ecoute >= 0) {
+            EXPECT_EQ(ligne.substr(0, c.Ligne.size()), c.Ligne);
             EXPECT_NE(ligne.find(std::to_string(PortTcp)), std::string::npos) << ligne;
             EXPECT_TRUE(ligne.ends_with(donnees)) << ligne;
+            close(ecoute);
+            ecoute = -1;
         } else {
-            EXPECT_EQ(ligne, c.Debut);
+            EXPECT_EQ(ligne, c.Ligne);
         }
-        EXPECT_EQ(serveur.Arreter(), 0);
     }
-    close(ecoute);
 }

@@ -635,13 +635,15 @@ TEST_F(ServeurBoutEnBout, UnderSystemdReadyComesOnceBothListenersAreUp) {
     close(fd);
 }
 
-// A user-base file that cannot be opened ends the start without a message of its own: the
-// journal holds the launch and the stop, and nothing listens.
+// A user-base file that cannot be opened ends the start by itself, its opening's cause on the
+// start's one line: the journal holds the launch and the stop, and nothing listens.
 TEST_F(ServeurBoutEnBout, AUserBaseThatCannotBeOpenedEndsTheStart) {
     fs::create_directories(Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "Tlx2012.profils");
-    TProcessusServeurBoutEnBout serveur(Dossier);
-    EXPECT_EQ(serveur.Ligne(), "");
-    EXPECT_EQ(WEXITSTATUS(serveur.Arreter()), 1);
+    TProcessusServeurBoutEnBout serveur(Dossier, {}, {}, {}, TLX_SERVEUR, true);
+    EXPECT_EQ(serveur.Reste(), "tlxserveur : aucune base en service : la base des utilisateurs n'a pas pu être "
+                               "ouverte : Le fichier Tlx2012.profils est en cours d'utilisation., données dans " +
+                                   DossierDonnees().string() + "/\n");
+    EXPECT_EQ(serveur.Attendre(), 1);
     EXPECT_TRUE(JournalContient("\"Lancement application\""));
     EXPECT_TRUE(JournalContient("\"Arrêt application\""));
     EXPECT_FALSE(fs::exists(Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "BaseServeur.tlx"));

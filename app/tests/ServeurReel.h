@@ -72,11 +72,12 @@ class TProcessusServeurBoutEnBout {
 public:
     // AEnvironnement: variables ("NAME=value") in place of those of the same name, or added;
     // ACommutateurs: more switches on its command line; AExecutable: a copy of the server to run
-    // instead of the built one.
+    // instead of the built one; AAvecErreurs: its standard error read with its output, in the
+    // same lines.
     explicit TProcessusServeurBoutEnBout(const fs::path& ADossier, const std::string& ANotification = {},
                                          const std::vector<std::string>& AEnvironnement = {},
                                          std::vector<std::string> ACommutateurs = {},
-                                         std::string AExecutable = TLX_SERVEUR) {
+                                         std::string AExecutable = TLX_SERVEUR, bool AAvecErreurs = false) {
         std::vector<std::string> env = {"PATH=/usr/bin:/bin",
                                         "HOME=" + ADossier.string(),
                                         "XDG_DATA_HOME=" + (ADossier / "data").string(),
@@ -99,6 +100,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+        if (AAvecErreurs) posix_spawn_file_actions_adddup2(&actions, tube[1], STDERR_FILENO);
         std::string& exe = AExecutable;
         if (!ANotification.empty()) ACommutateurs.insert(ACommutateurs.begin(), "-svc");
         std::vector<char*> argv = {exe.data()};
@@ -137,13 +139,31 @@ public:
         waitpid(FPid, nullptr, 0);
         FPid = -1;
     }
+    // What it writes until it ends (or ADelaiMs passes without a byte).
+    std::string Reste(int ADelaiMs = 30000) {
+        std::string tout = std::move(FTampon);
+        FTampon.clear();
+        char b[512];
+        for (pollfd p{FSortie, POLLIN, 0}; poll(&p, 1, ADelaiMs) > 0;) {
+            const ssize_t n = read(FSortie, b, sizeof b);
+            if (n <= 0) break;
+            tout.append(b, size_t(n));
+        }
+        return tout;
+    }
+    // Its end, asked nothing: its exit status, -1 when a signal ended it or it had to be killed
+    // (after ADelaiMs).
+    int Attendre(int ADelaiMs = 30000) {
+        const int etat = AttendreFin(ADelaiMs);
+        return etat >= 0 && WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+    }
     // SIGTERM; its exit status, -1 when it had to be killed (after ADelaiMs).
     int Arreter(int ADelaiMs = 30000) {
         if (FPid <= 0) return -1;
         kill(FPid, SIGTERM);
         return AttendreFin(ADelaiMs);
     }
-    // Its exit status once it ends by itself; -1 when it had to be killed (after ADelaiMs).
+    // Its wait status once it ends by itself; -1 when it had to be killed (after ADelaiMs).
     int AttendreFin(int ADelaiMs = 30000) {
         if (FPid <= 0) return -1;
         const int pidfd = int(syscall(SYS_pidfd_open, FPid, 0));

@@ -4,10 +4,12 @@
 
 #include "app/tests/ServeurReel.h"
 #include "declarations/classes/ServicesClasses.h"
+#include "server/parametres/ServicesParametresDeclares.h"
 #include "foundation/serialisation/TexteTropLong.h"
 #include "tables/timetable/TableBrv_Classe.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 using namespace essai_reel;
@@ -81,5 +83,97 @@ TEST_F(ServeurBoutEnBout, ATextPastTheBoundIsRefusedBeforeAnythingIsWritten) {
     TXiClasse* classes = lue.BaseXi->XiClasse();
     EXPECT_NE(classes->ChercherParNom(aLaBorne), 0u);
     for (const auto& [nom, taille] : refuses) EXPECT_EQ(classes->ChercherParNom(nom), 0u) << taille;
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+namespace {
+
+// An hour's texts of one user bounded at 3 MiB.
+class TextesParHeureBoutEnBout : public ServeurBoutEnBout {
+protected:
+    std::string ElementsConnexion() const override {
+        return "<TailleMaxTextesParUtilisateurHeure>3145728</TailleMaxTextesParUtilisateurHeure>";
+    }
+};
+
+// The refusal of a call, when it is the text exception.
+std::optional<ETexteTropLong> RefusTextes(const std::function<void()>& AAppel) {
+    try {
+        AAppel();
+    } catch (const ETexteTropLong& e) {
+        return e;
+    } catch (const Exception& e) {
+        ADD_FAILURE() << ToUtf8(e.ClassName()) << ": " << ToUtf8(e.Message());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// Ten texts of just under the bound each, in one call (the names of the parts of classes): the
+// call's texts together pass its bound of 4 MiB and it is refused with the exception naming the
+// bound, nothing committed; the same texts a little shorter, 4 MiB together, go through.
+TEST_F(ServeurBoutEnBout, TheTextsOfOneCallAreBoundedTogether) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
+    EXPECT_FALSE(TTransfertsBoutEnBout(lecteur).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()).empty());
+    const TGUID liste = ServiceDistant<IServiceBasePubliee>(auteur, TGUID{})->IdentifiantReseauBasePubliee();
+    ComPtr<IServiceParametresRessources> ressources = ServiceDistant<IServiceParametresRessources>(auteur, liste);
+    const auto nommer = [&](const String& T) {
+        ressources->ModifierNommageParties(true, true, T, T, T, T, T, T, T, T, T, true, T);
+    };
+    const String presque(size_t(1024 * 1024 - 1), u'p');
+    const std::optional<ETexteTropLong> refus = RefusTextes([&] { nommer(presque); });
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->Parametre, u"TailleMaxTextesAppel");
+    EXPECT_EQ(refus->Taille, 10 * (1024 * 1024 - 1));
+    EXPECT_EQ(refus->Maximum, 4 * 1024 * 1024);
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(lecteur), 0u) << "nothing committed";
+    nommer(String(size_t(4 * 1024 * 1024 / 10), u'q'));
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(lecteur) == 1; }));
+    ressources = nullptr;
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+// A user who grows the base by 900 KiB of class names a call: three calls pass, the fourth would
+// pass the hour's bound and is refused with the exception naming it, nothing committed; a call
+// that only reads is not counted.
+TEST_F(TextesParHeureBoutEnBout, TheTextsAUserBringsInAnHourAreBounded) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
+    EXPECT_FALSE(TTransfertsBoutEnBout(lecteur).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()).empty());
+    const TGUID liste = ServiceDistant<IServiceBasePubliee>(auteur, TGUID{})->IdentifiantReseauBasePubliee();
+    ComPtr<IServiceClasse> classes = ServiceDistant<IServiceClasse>(auteur, liste);
+    constexpr size_t Nom = 900 * 1024;
+    for (char16_t c : {u'a', u'b', u'c'}) {
+        uint32_t cree = 0;
+        classes->Creer(String(Nom, c), false, cree);
+        EXPECT_NE(cree, 0u);
+    }
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(lecteur) == 3; }));
+    const std::optional<ETexteTropLong> refus = RefusTextes([&] {
+        uint32_t cree = 0;
+        classes->Creer(String(Nom, u'd'), false, cree);
+    });
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->Parametre, u"TailleMaxTextesParUtilisateurHeure");
+    EXPECT_EQ(refus->Taille, int64_t(Nom));
+    EXPECT_LT(refus->Maximum, int64_t(Nom)) << "what the user may still bring";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(lecteur), 3u) << "nothing committed";
+    classes = nullptr;
+    Proxies.clear();
+    Clients.clear();
     EXPECT_EQ(serveur.Arreter(), 0);
 }

@@ -17,6 +17,15 @@ namespace {
 [[noreturn]] void EchecLecture(const String& ATexte) {
     throw EExceptionLectureFichier(ComPtr<IResultat>(new TErreur(ATexte)).get());
 }
+
+// The view the calling thread's read goes through, and where it was last told to be.
+struct TLectureVueFournisseur {
+    platform::TVueFichier* Vue = nullptr;
+    size_t Avancee = 0;
+};
+thread_local TLectureVueFournisseur t_lectureVue;
+// The pages mapped ahead of a read that goes through a file.
+constexpr size_t FenetreLectureFournisseur = size_t(8) << 20;
 } // namespace
 
 TFournisseurFluxLecture::TFournisseurFluxLecture() : TObjetInterfacable(true) {}
@@ -31,6 +40,7 @@ void TFournisseurFluxLecture::Preparer(IFichierNetBase* AFichier) {
     if (Projeter(AFichier, FPretes)) {
         fichierReseau = std::make_unique<TFichierReseau>(
             std::make_unique<TPointerStream>(FPretes.Adresse, FPretes.Taille), nullptr, true);
+        if (FPretes.Adresse && FPretes.Vue.Adresse() == FPretes.Adresse) t_lectureVue = {&FPretes.Vue, 0};
     } else {
         auto flux = std::make_unique<TMemoryStream>();
         TMemoryStream* copie = flux.get();
@@ -44,6 +54,7 @@ void TFournisseurFluxLecture::Preparer(IFichierNetBase* AFichier) {
 }
 
 void TFournisseurFluxLecture::Restaurer(IFichierNetBase* AFichier) {
+    if (t_lectureVue.Vue == &FPretes.Vue) t_lectureVue = {};
     if (!FCopie) return;
     AFichier->SetFichierReseau(FFichierReseauFichier);
     FFichierReseauFichier = nullptr;
@@ -51,10 +62,25 @@ void TFournisseurFluxLecture::Restaurer(IFichierNetBase* AFichier) {
     FPretes.Liberer();
 }
 
+void LectureAvancee(const void* AAdresse) {
+    platform::TVueFichier* vue = t_lectureVue.Vue;
+    if (!vue) return;
+    const auto* debut = static_cast<const uint8_t*>(vue->Adresse());
+    const auto* adresse = static_cast<const uint8_t*>(AAdresse);
+    if (adresse < debut || adresse > debut + vue->Taille()) return;
+    // A few MiB at a time: each step costs two system calls, and the read comes back often.
+    const size_t position = size_t(adresse - debut);
+    if (position < t_lectureVue.Avancee + (size_t(4) << 20)) return;
+    vue->Avancer(position);
+    t_lectureVue.Avancee = position;
+}
+
 bool TFournisseurFluxLectureFichiersVerrouilles::Projeter(IFichierNetBase* AFichier, TOctetsPretes& AOctets) {
     TFichierReseau* fichier = AFichier->GetFichierReseau();
     auto* disque = fichier ? dynamic_cast<THandleStream*>(fichier->Stream()) : nullptr;
-    if (!disque || !AOctets.Vue.Ouvrir(disque->Handle())) return false;
+    // A window at a time, let go behind the read (LectureAvancee): mapped whole, the file's
+    // pages added their size to the read's peak, on top of the rows it makes.
+    if (!disque || !AOctets.Vue.Ouvrir(disque->Handle(), FenetreLectureFournisseur)) return false;
     AOctets.Adresse = AOctets.Vue.Adresse();
     AOctets.Taille = int64_t(AOctets.Vue.Taille());
     return true;

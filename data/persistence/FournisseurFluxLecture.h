@@ -103,6 +103,12 @@ private:
     TBinaryFormatterWithSize* FFormateur;
 };
 
+// A read of the calling thread that goes through a mapped file (a provider's, between Preparer
+// and Restaurer) is done with its bytes before AAdresse: the view lets go of their pages and
+// maps the next ones (platform::TVueFichier::Avancer), a few MiB at a time. Nothing for any
+// other address.
+void LectureAvancee(const void* AAdresse);
+
 // The size-prefixed content at the stream's position (int32 n, n bytes), lent in place when the
 // stream holds it in memory or can lend it, the stream then left just past it; false, the
 // stream where it was, otherwise (or for an empty or overlong content).

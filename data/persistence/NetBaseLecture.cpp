@@ -230,8 +230,11 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
 
         std::vector<String> tablesLues;
         AFournisseur->Preparer(FFichier.get());
-        // The tables about to be filled take about twice the file's size at once: the heap
-        // grows by that much in one go, on huge pages, until its free memory is given back.
+        // The tables about to be filled grow the heap by about a quarter more than the file's
+        // size (the rows of a base of a million take 1.18 times their file, their growing arrays
+        // a little more meanwhile): the heap grows by that much in one go, on huge pages, until
+        // its free memory is given back. Faulted in beyond that, the pages were zeroed for
+        // nothing and added to the read's peak.
         struct TCroissanceTas {
             bool Active = false;
             void Terminer() {
@@ -241,7 +244,8 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
             ~TCroissanceTas() { Terminer(); }
         } croissance;
         if (TFichierReseau* reseau = FFichier->GetFichierReseau(); reseau && reseau->Stream()) {
-            platform::PreparerCroissanceTas(size_t(std::max<int64_t>(0, reseau->Stream()->Size())) * 2);
+            const size_t taille = size_t(std::max<int64_t>(0, reseau->Stream()->Size()));
+            platform::PreparerCroissanceTas(taille + taille / 4);
             croissance.Active = true;
         }
         try {

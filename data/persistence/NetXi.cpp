@@ -4,6 +4,7 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/FichierNetBase.h"
+#include "data/persistence/FournisseurFluxLecture.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
 #include "data/persistence/ResultatBase.h"
@@ -60,6 +61,7 @@ public:
 
     struct TLot {
         uint32_t Nombre = 0;
+        int64_t Fin = 0; // the stream's position after its last entry
         TEtat Etats[ArticlesParLot];
         String Erreurs[ArticlesParLot]; // the serialiser's error, or what stopped the read
         std::exception_ptr Exception;
@@ -127,6 +129,7 @@ private:
             lot.Exception = nullptr;
             const uint32_t n = std::min(reste, ArticlesParLot);
             while (lot.Nombre < n && !fin) fin = !LireUn(lot, lot.Nombre++);
+            lot.Fin = FFlux.Lecture->Position();
             TNetXi::ArticlesLusEnAvance += lot.Nombre;
             reste -= n;
             {
@@ -621,6 +624,8 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     if (!lecture->Demarrer()) return false;
     const String& nom = NomDonnee();
     using TEtat = TLectureAvanceNetXi::TEtat;
+    // A mapped file lets go of the bytes of the entries inserted (LectureAvancee).
+    const auto* octets = static_cast<const uint8_t*>(FFluxBloc->Lecture->Memory());
     for (uint32_t traites = 0; traites < uint32_t(FNombreArticles);) {
         TLectureAvanceNetXi::TLot& lot = lecture->Prendre();
         for (uint32_t i = 0; i < lot.Nombre; ++i) {
@@ -643,6 +648,7 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
         }
         if (lot.Nombre == 0) break;
         traites += lot.Nombre;
+        LectureAvancee(octets + lot.Fin);
         lecture->Rendre();
     }
     return true;

@@ -355,20 +355,22 @@ bool LireOctetsTexteEnPlace(TCustomMemoryStream& AFlux, const uint8_t*& AOctets,
     return true;
 }
 
-bool LireTexteEnPlace(TCustomMemoryStream& AFlux, String& ATexte, int32_t ATailleMax) {
+bool LireTexteEnPlace(TCustomMemoryStream& AFlux, String& ATexte, const TFluxEnPlace& ALecture) {
     const uint8_t* t;
     size_t n;
-    if (!LireOctetsTexteEnPlace(AFlux, t, n, ATailleMax)) return false;
+    if (!LireOctetsTexteEnPlace(AFlux, t, n, ALecture.TailleMaxTexte)) return false;
     ATexte.assign(t, t + n);
+    if (ALecture.Binaire) ALecture.Binaire->CompterTexteLu(n);
     return true;
 }
 
 // A compact text read the same way, its units taken from the bytes as they are.
-bool LireTexteCompactEnPlace(TCustomMemoryStream& AFlux, TTexteCompact& ATexte, int32_t ATailleMax) {
+bool LireTexteCompactEnPlace(TCustomMemoryStream& AFlux, TTexteCompact& ATexte, const TFluxEnPlace& ALecture) {
     const uint8_t* t;
     size_t n;
-    if (!LireOctetsTexteEnPlace(AFlux, t, n, ATailleMax)) return false;
+    if (!LireOctetsTexteEnPlace(AFlux, t, n, ALecture.TailleMaxTexte)) return false;
     ATexte.AffecterLatin1(t, n);
+    if (ALecture.Binaire) ALecture.Binaire->CompterTexteLu(n);
     return true;
 }
 
@@ -437,6 +439,7 @@ TFluxEnPlace::TFluxEnPlace(IFormatterTypesSimples* AFormateur) : Formateur(AForm
         Ecriture = binaire->FluxEcritureEnPlace();
         Ascii = binaire->TexteAsciiEnPlace();
         TailleMaxTexte = binaire->TailleMaxTexte();
+        Binaire = binaire;
     }
 }
 
@@ -552,13 +555,10 @@ void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux)
             }
             break;
         case TGenreEtapeRecord::Texte:
-            if (AFlux.Ascii && LireTexteEnPlace(*flux, *static_cast<String*>(champ), AFlux.TailleMaxTexte))
-                continue;
+            if (AFlux.Ascii && LireTexteEnPlace(*flux, *static_cast<String*>(champ), AFlux)) continue;
             break;
         case TGenreEtapeRecord::TexteCompact:
-            if (AFlux.Ascii &&
-                LireTexteCompactEnPlace(*flux, *static_cast<TTexteCompact*>(champ), AFlux.TailleMaxTexte))
-                continue;
+            if (AFlux.Ascii && LireTexteCompactEnPlace(*flux, *static_cast<TTexteCompact*>(champ), AFlux)) continue;
             break;
         case TGenreEtapeRecord::TableauOctets: // its count checked against the rest, the generic way
         case TGenreEtapeRecord::Generique:

@@ -34,6 +34,7 @@
 #include <memory>
 
 struct IFormatterTypesSimples;
+class TBinaryFormatter;
 class TCustomMemoryStream;
 class TMemoryStream;
 
@@ -48,6 +49,7 @@ struct TFluxEnPlace {
     TMemoryStream* Ecriture = nullptr;
     bool Ascii = false; // characters below 128 are one byte of the same value
     int32_t TailleMaxTexte = 0; // the formatter's bound on a string (0: none); a longer one is its to refuse
+    TBinaryFormatter* Binaire = nullptr; // told the bytes of the strings read in place
 };
 
 // One value of the serialiser's type, the buffer the serialiser writes from and reads into.

@@ -2,6 +2,7 @@
 
 #include "data/verification/ChainageErreurs.h"
 #include "data/verification/EnvironnementVerification.h"
+#include "data/verification/SuiviSuppressions.h"
 #include "data/verification/VerificationUnitaire.h"
 #include "data/xi/Referencements.h"
 #include "data/xi/XiClientServeur.h"
@@ -117,6 +118,7 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions,
             if (!FXiObj->Existe(numero)) break;
             ICorrecteurArticle* correcteur = CorrecteurDeChamp(r->Champ());
             if (!correcteur) continue;
+            TSuiviSuppressions suivi(FBaseXi);
             try {
                 ComPtr<IErreur> resultat;
                 correcteur->Corriger(numero, resultat);
@@ -125,6 +127,7 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions,
                 texte +=
                     Format(u"   %s - Exception sur correction = %s", r->ToString(), e.Message()) + u"\r\n";
             }
+            texte += suivi.Lignes(FXiObj, numero);
         }
     }
     if (ANumerosEnErreur && !enErreur.empty()) (*ANumerosEnErreur)[GetClassXi()] = std::move(enErreur);
@@ -206,8 +209,10 @@ void TVerificateurTable::VerifierTable(TOptionsVerificationArticle& AOptions, St
             }
             ++AOptions.NombreCorrections;
             ComPtr<IErreur> correction;
+            TSuiviSuppressions suivi(FBaseXi);
             v->Corriger(AOptions, correction);
             ChainerErreurEtDetruireErreurFille(ATexte, correction);
+            suivi.Chainer(ATexte);
         }
         if (AOptions.GetArretDemande() && AOptions.Contient(OV_ArretSurErreur)) return;
     }

@@ -1,6 +1,7 @@
 #include "data/verification/VerificationUnitaire.h"
 
 #include "data/verification/ChainageErreurs.h"
+#include "data/verification/SuiviSuppressions.h"
 #include "data/xi/XiClientServeur.h"
 #include "foundation/rtl/Format.h"
 
@@ -92,6 +93,21 @@ void TVerificationTable::Corriger(TOptionsVerificationArticle& AOptions, ComPtr<
 
 // Checking one article ------------------------------------------------------------------------
 
+namespace {
+
+// Whether the text holds the number as a number of its own (not inside a longer one).
+bool NommeLArticle(const String& ATexte, uint32_t ANumero) {
+    const String numero = IntToStr(int32_t(ANumero));
+    auto chiffre = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    for (size_t p = ATexte.find(numero); p != String::npos; p = ATexte.find(numero, p + 1)) {
+        const size_t fin = p + numero.size();
+        if ((p == 0 || !chiffre(ATexte[p - 1])) && (fin == ATexte.size() || !chiffre(ATexte[fin]))) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void VerifierLArticleNumero(TVerificationArticle* AVerificateur, uint32_t ANumeroArticle, String& AStrErreur,
                             TOptionsVerificationArticle& AOptions) {
     AOptions.NombreCorrections = 0;
@@ -107,6 +123,9 @@ void VerifierLArticleNumero(TVerificationArticle* AVerificateur, uint32_t ANumer
             exception = true;
         }
         if (!erreur) return;
+        // Whether the finding names the article by its number: its deletion need not be named
+        // again below (nor when the correction's outcome does).
+        bool nomme = NommeLArticle(TexteResultats(erreur.get(), false, u"\r\n"), ANumeroArticle);
         ChainerErreurEtDetruireErreurFille(AStrErreur, erreur);
         if (exception) return;
         if (AOptions.Contient(OV_ArretSurErreur)) {
@@ -126,12 +145,15 @@ void VerifierLArticleNumero(TVerificationArticle* AVerificateur, uint32_t ANumer
         }
         ++AOptions.NombreCorrections;
         ComPtr<IErreur> correction;
+        TSuiviSuppressions suivi(AVerificateur->BaseXi());
         try {
             AVerificateur->Corriger(ANumeroArticle, AOptions, correction);
         } catch (const Exception& e) {
             correction = new TErreur(SExceptionCorrection + e.Message());
             AOptions.Continuer = false;
         }
+        nomme = nomme || (correction && NommeLArticle(TexteResultats(correction.get(), false, u"\r\n"), ANumeroArticle));
         ChainerErreurEtDetruireErreurFille(AStrErreur, correction);
+        suivi.Chainer(AStrErreur, nomme ? table : nullptr, ANumeroArticle);
     }
 }

@@ -64,24 +64,28 @@ bool DecoderUtf8Strict(const uint8_t* AOctets, size_t ATaille, String& ATexte) {
     return true;
 }
 
-// Strict UTF-16: an even count of bytes, surrogates in pairs.
-bool DecoderUtf16Strict(const uint8_t* AOctets, size_t ATaille, bool APoidsFortEnPremier, String& ATexte) {
-    if (ATaille % 2) return false;
-    ATexte.resize(ATaille / 2);
-    for (size_t i = 0; i < ATexte.size(); ++i) {
-        const uint8_t a = AOctets[2 * i], b = AOctets[2 * i + 1];
-        ATexte[i] = APoidsFortEnPremier ? char16_t(a << 8 | b) : char16_t(b << 8 | a);
-    }
+// The position of the first surrogate without its other half, or npos.
+size_t DemiPaireSeuleUtf16(const String& ATexte) {
     for (size_t i = 0; i < ATexte.size(); ++i) {
         const char16_t c = ATexte[i];
         if (c >= 0xD800 && c <= 0xDBFF) {
-            if (i + 1 >= ATexte.size() || ATexte[i + 1] < 0xDC00 || ATexte[i + 1] > 0xDFFF) return false;
+            if (i + 1 >= ATexte.size() || ATexte[i + 1] < 0xDC00 || ATexte[i + 1] > 0xDFFF) return i;
             ++i;
         } else if (c >= 0xDC00 && c <= 0xDFFF) {
-            return false;
+            return i;
         }
     }
-    return true;
+    return String::npos;
+}
+
+// The line (from 1) of a position: CR LF, CR and LF each end one.
+int32_t LigneDePositionTexte(const String& ATexte, size_t APosition) {
+    int32_t ligne = 1;
+    for (size_t i = 0; i < APosition; ++i) {
+        if (ATexte[i] == u'\n' || (ATexte[i] == u'\r' && (i + 1 >= ATexte.size() || ATexte[i + 1] != u'\n')))
+            ++ligne;
+    }
+    return ligne;
 }
 
 // The name of an encoding as a report shows it.
@@ -132,8 +136,9 @@ void RetirerProtectionFormule(String& AValeur) {
 
 // Reader ---------------------------------------------------------------------------------------
 
-TTextStreamReader::TTextStreamReader(TStream* AStream, TEncoding* AEncodingSiPasBOM)
-    : FStream(AStream), FDefaultEncoding(AEncodingSiPasBOM ? AEncodingSiPasBOM : TEncoding::Default()) {}
+TTextStreamReader::TTextStreamReader(TStream* AStream, TEncoding* AEncodingSiPasBOM, char16_t ASeparateur)
+    : FStream(AStream), FDefaultEncoding(AEncodingSiPasBOM ? AEncodingSiPasBOM : TEncoding::Default()),
+      FSeparateur(ASeparateur) {}
 
 void TTextStreamReader::ChargerLignes() {
     String().swap(FTexte);
@@ -150,18 +155,18 @@ void TTextStreamReader::ChargerLignes() {
         FStream->SetPosition(0);
         if (!octets.empty()) FStream->ReadBuffer(octets.data(), int32_t(octets.size()));
         const auto* p = reinterpret_cast<const uint8_t*>(octets.data());
+        const int page = FDefaultEncoding->CodePage();
         if (CommencePar(octets, {0xEF, 0xBB, 0xBF})) {
             if (!DecoderUtf8Strict(p + 3, octets.size() - 3, FTexte)) EncodageInvalide(u"UTF-8");
             FNomEncodageLu = u"UTF-8";
         } else if (CommencePar(octets, {0xFF, 0xFE})) {
-            if (!DecoderUtf16Strict(p + 2, octets.size() - 2, false, FTexte)) EncodageInvalide(u"UTF-16");
-            FNomEncodageLu = u"UTF-16";
+            LireUtf16(p + 2, octets.size() - 2, false, u"UTF-16");
         } else if (CommencePar(octets, {0xFE, 0xFF})) {
-            if (!DecoderUtf16Strict(p + 2, octets.size() - 2, true, FTexte)) EncodageInvalide(u"UTF-16");
-            FNomEncodageLu = u"UTF-16 BE";
-        } else if (const int page = FDefaultEncoding->CodePage();
-                   page != 1200 && page != 1201 && page != 65001 && AOctetsNonAscii(octets) &&
-                   DecoderUtf8Strict(p, octets.size(), FTexte)) {
+            LireUtf16(p + 2, octets.size() - 2, true, u"UTF-16 BE");
+        } else if (page == 1200 || page == 1201) {
+            // Without its mark, the same text as with it: a half pair is refused alike.
+            LireUtf16(p, octets.size(), page == 1201, page == 1201 ? u"UTF-16 BE" : u"UTF-16");
+        } else if (page != 65001 && AOctetsNonAscii(octets) && DecoderUtf8Strict(p, octets.size(), FTexte)) {
             // Most tools write UTF-8 without a mark. Bytes beyond ASCII that form valid UTF-8
             // are next to never a single-byte code page's text: they are read as UTF-8.
             FNomEncodageLu = u"UTF-8";
@@ -171,20 +176,61 @@ void TTextStreamReader::ChargerLignes() {
         }
     }
     if (FTexte.size() >= UINT32_MAX) throw EExceptionImportExport(Format(texte_messages::RS_TexteTropGrand, taille, TailleMaximale));
-    const size_t n = FTexte.size();
-    size_t debut = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const char16_t c = FTexte[i];
-        if (c != u'\r' && c != u'\n') continue;
-        FDebuts.push_back(uint32_t(debut));
-        FFins.push_back(uint32_t(i));
-        if (c == u'\r' && i + 1 < n && FTexte[i + 1] == u'\n') ++i;
-        debut = i + 1;
+    // A separator that is the quote itself leaves no quoted value.
+    const size_t ouverte = Decouper(0, FSeparateur == u'"' ? char16_t(0) : FSeparateur);
+    if (ouverte != String::npos) Decouper(ouverte, 0);
+}
+
+void TTextStreamReader::LireUtf16(const uint8_t* AOctets, size_t ATaille, bool APoidsFortEnPremier,
+                                  const char16_t* ANom) {
+    if (ATaille % 2) throw EExceptionImportExport(Format(texte_messages::RS_Utf16Impair, String(ANom)));
+    FTexte.resize(ATaille / 2);
+    for (size_t i = 0; i < FTexte.size(); ++i) {
+        const uint8_t a = AOctets[2 * i], b = AOctets[2 * i + 1];
+        FTexte[i] = APoidsFortEnPremier ? char16_t(a << 8 | b) : char16_t(b << 8 | a);
     }
+    if (const size_t seule = DemiPaireSeuleUtf16(FTexte); seule != String::npos)
+        throw EExceptionImportExport(
+            Format(texte_messages::RS_DemiPaireUtf16, String(ANom), LigneDePositionTexte(FTexte, seule)));
+    FNomEncodageLu = ANom;
+}
+
+size_t TTextStreamReader::Decouper(size_t ADebut, char16_t ASeparateur) {
+    const size_t n = FTexte.size();
+    const char16_t* t = FTexte.data();
+    size_t debut = ADebut;
+    bool debutValeur = true; // at a line's start or after a separator
+    bool entreGuillemets = false;
+    for (size_t i = ADebut; i < n; ++i) {
+        const char16_t c = t[i];
+        if (entreGuillemets) {
+            if (c == u'"') {
+                if (i + 1 < n && t[i + 1] == u'"')
+                    ++i;
+                else
+                    entreGuillemets = false;
+            }
+            continue;
+        }
+        if (c == u'\r' || c == u'\n') {
+            FDebuts.push_back(uint32_t(debut));
+            FFins.push_back(uint32_t(i));
+            if (c == u'\r' && i + 1 < n && t[i + 1] == u'\n') ++i;
+            debut = i + 1;
+            debutValeur = true;
+            continue;
+        }
+        if (ASeparateur) {
+            entreGuillemets = c == u'"' && debutValeur;
+            debutValeur = c == ASeparateur;
+        }
+    }
+    if (entreGuillemets) return debut;
     if (debut < n) {
         FDebuts.push_back(uint32_t(debut));
         FFins.push_back(uint32_t(n));
     }
+    return String::npos;
 }
 
 StringView TTextStreamReader::Ligne(int32_t APosition) {
@@ -263,7 +309,8 @@ void TEcrivainTexte::Flush() {
 
 TSourceImportTxt::TSourceImportTxt(TStream* AStream, char16_t ASeparateurChamps, int32_t ANbLignesIgnorees,
                                    TOptionsFormatImportExport* AOptionsFormat, TEncoding* AEncodingSiPasBOM)
-    : FReader(std::make_unique<TTextStreamReader>(AStream, AEncodingSiPasBOM)), FSeparateurChamps(ASeparateurChamps) {
+    : FReader(std::make_unique<TTextStreamReader>(AStream, AEncodingSiPasBOM, ASeparateurChamps)),
+      FSeparateurChamps(ASeparateurChamps) {
     FOptionsFormat = AOptionsFormat;
     FNbLignesIgnorees = std::min(ANbLignesIgnorees, FReader->GetNbLignes() - 1);
 }
@@ -406,7 +453,23 @@ TCibleExportTxt::TCibleExportTxt(TStream* AStream, TEncoding* AEncoding, char16_
 TCibleExportTxt::~TCibleExportTxt() = default;
 
 void TCibleExportTxt::EcrireValeurs(const std::vector<String>& AValeurs) {
-    FWriter->EcrireLigne(EcrireTexteDelimite(AValeurs, FSeparateurChamps, FSupprimeQuoteChar ? u' ' : u'"'));
+    if (!FSupprimeQuoteChar) {
+        FWriter->EcrireLigne(EcrireTexteDelimite(AValeurs, FSeparateurChamps, u'"'));
+        return;
+    }
+    // Without quotes a value cannot hold a line break, which would end the line: each (CR LF,
+    // CR or LF) becomes a space, so that the file keeps one line per tuple.
+    std::vector<String> valeurs = AValeurs;
+    for (String& v : valeurs) {
+        size_t j = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            const char16_t c = v[i];
+            if (c == u'\r' && i + 1 < v.size() && v[i + 1] == u'\n') ++i;
+            v[j++] = c == u'\r' || c == u'\n' ? u' ' : c;
+        }
+        v.resize(j);
+    }
+    FWriter->EcrireLigne(EcrireTexteDelimite(valeurs, FSeparateurChamps, u' '));
 }
 
 void TCibleExportTxt::InitialiserCible(TCorrespondanceExport* ACorresp) {

@@ -10,7 +10,13 @@
 //   beyond ASCII that are valid UTF-8 are read as UTF-8 (unless the default encoding is UTF-16),
 //   and otherwise the default encoding (the system's ANSI code page, Windows-1252) reads every
 //   byte; the encoding used is named for the import's report (NomEncodageLu);
-// - lines end at CR LF, CR or LF, so an unclosed quote ends with its line;
+// - UTF-16 is read strictly with or without its mark (a default encoding of UTF-16): an odd
+//   count of bytes, or a surrogate without its other half, refuses the text, the message naming
+//   the line;
+// - lines end at CR LF, CR or LF, but for a source's reader (which knows the separator) a value
+//   that begins with a double quote, at a line's start or after a separator, runs to its closing
+//   quote over any line break (RFC 4180: the target quotes a value holding one); a quote that
+//   never closes takes no line break: from its line on, every line break ends a line;
 // - at most NombreMaximalColonnes values are read from a line, and a value longer than
 //   LongueurMaximaleValeur is never copied: it is a refused value (code 21, the tuple skipped)
 //   when a field would read it.
@@ -40,6 +46,10 @@ inline constexpr const char16_t* RS_TexteTropGrand =
     u"Le texte à importer dépasse la taille autorisée (%d octets pour %d au plus).";
 inline constexpr const char16_t* RS_EncodageInvalide =
     u"Le texte ne peut pas être lu dans l'encodage %s qu'annonce son début.";
+inline constexpr const char16_t* RS_Utf16Impair =
+    u"Le texte ne peut pas être lu en %s : il compte un nombre impair d'octets.";
+inline constexpr const char16_t* RS_DemiPaireUtf16 =
+    u"Le texte ne peut pas être lu en %s : sa ligne %d contient la moitié d'une paire de substitution sans l'autre.";
 } // namespace texte_messages
 
 // The lines of a text.
@@ -49,7 +59,8 @@ public:
     static inline int64_t TailleMaximale = int64_t(64) * 1024 * 1024;
 
     // Neither the stream nor the encoding is owned; nil: the system's ANSI code page.
-    TTextStreamReader(TStream* AStream, TEncoding* AEncodingSiPasBOM);
+    // ASeparateur: the values' separator, when quoted values may hold line breaks (none: 0).
+    TTextStreamReader(TStream* AStream, TEncoding* AEncodingSiPasBOM, char16_t ASeparateur = 0);
     TTextStreamReader(const TTextStreamReader&) = delete;
     TTextStreamReader& operator=(const TTextStreamReader&) = delete;
 
@@ -69,6 +80,11 @@ public:
 
 private:
     void ChargerLignes();
+    // The text decoded as strict UTF-16 (without its mark).
+    void LireUtf16(const uint8_t* AOctets, size_t ATaille, bool APoidsFortEnPremier, const char16_t* ANom);
+    // The lines of FTexte from ADebut on, quoted values over line breaks when ASeparateur is
+    // given; the start of a line whose quote never closes (its lines left out), else npos.
+    size_t Decouper(size_t ADebut, char16_t ASeparateur);
 
     String FTexte;
     String FNomEncodageLu;
@@ -78,6 +94,7 @@ private:
     int32_t FCurseur = 0;
     TStream* FStream;
     TEncoding* FDefaultEncoding;
+    char16_t FSeparateur;
 };
 
 // A line writer: encodes in the encoding, its byte-order mark first when the stream is at its

@@ -66,11 +66,12 @@ std::vector<String> LireTexteDelimite(StringView ALigne, char16_t ASeparateur) {
 
 String EcrireTexteDelimite(const std::vector<String>& AValeurs, char16_t ASeparateur, char16_t AQuote) {
     if (AValeurs.size() == 1 && AValeurs[0].empty()) return String(2, AQuote);
+    const char16_t speciaux[] = {AQuote, ASeparateur, u'\r', u'\n'};
     String ligne;
     for (size_t i = 0; i < AValeurs.size(); ++i) {
         if (i) ligne += ASeparateur;
         const String& v = AValeurs[i];
-        if (v.find(AQuote) == String::npos && v.find(ASeparateur) == String::npos) {
+        if (v.find_first_of(speciaux, 0, 4) == String::npos) {
             ligne += v;
             continue;
         }

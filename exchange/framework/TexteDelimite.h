@@ -3,14 +3,15 @@
 // read and write it.
 //
 // Reading (strict delimiter): a value that begins with the quote character runs to the
-// matching quote, doubled quotes inside standing for one, and an unclosed quote takes the rest
-// of the line; anything after a closing quote up to the next separator is a value of its own;
-// values are not trimmed; a separator at the end adds an empty value; an empty line has no
-// value.
+// matching quote, doubled quotes inside standing for one, line breaks inside kept, and an
+// unclosed quote takes the rest of the line; anything after a closing quote up to the next
+// separator is a value of its own; values are not trimmed; a separator at the end adds an empty
+// value; an empty line has no value.
 //
-// Writing: values joined by the separator; a value holding the quote character or the
-// separator is written between quotes, its quotes doubled; a single empty value is written as
-// two quotes.
+// Writing: values joined by the separator; a value holding the quote character, the separator,
+// a CR or a LF is written between quotes, its quotes doubled (RFC 4180: a line break inside
+// quotes belongs to the value, so the line reads back as one record); a single empty value is
+// written as two quotes.
 
 #include "foundation/rtl/String.h"
 

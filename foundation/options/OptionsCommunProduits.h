@@ -103,7 +103,7 @@ struct TOptionsDeclarees<TypeOptionsCommunProduits> {
                    u"Numero de version du gestionnaire de SMS (par défaut 30 = 3.0)"),
         TLX_OPTION(
             T, VerifRegistreMenuVeltrane,
-            u"Spécifie s'il faut vérifier dans le registre Windows qu'on peut afficher le menu veltrane"),
+            u"Spécifie s'il faut vérifier dans le registre du programme qu'on peut afficher le menu veltrane"),
         TLX_OPTION(T, NotifiantReseau.Seuil, u"Seuil de déclenchement d'envoi des notifications"),
         TLX_OPTION(T, NotifiantReseau.NbNotifications, u"Nombre de notifications simultanné"),
         TLX_OPTION(T, serveurhttp.TracesThreadEcoute, u""),

@@ -217,6 +217,7 @@ int32_t TBinaryFormatter::ReadString(String& AValue) {
     // before anything is allocated for the text.
     if (const uint8_t* p = PlaceLecture(size_t(n))) {
         if (FTailleMaxTexte > 0 && n > FTailleMaxTexte) throw ETexteTropLong(String(), n, FTailleMaxTexte);
+        FOctetsTextesLus += uint64_t(n);
         if (EncodingCompatibleAscii() && Ascii(p, size_t(n)))
             AValue.assign(p, p + n);
         else
@@ -230,6 +231,7 @@ int32_t TBinaryFormatter::ReadString(String& AValue) {
     }
     FOctets.resize(size_t(n));
     if (GetStream()->Read(FOctets.data(), n) != n) throw EReadError(rtl_messages::SReadError);
+    FOctetsTextesLus += uint64_t(n);
     if (EncodingCompatibleAscii() && Ascii(FOctets.data(), FOctets.size()))
         AValue.assign(FOctets.begin(), FOctets.end());
     else

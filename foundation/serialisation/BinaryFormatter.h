@@ -135,6 +135,10 @@ public:
     // a longer one raises ETexteTropLong, its parameter left for the caller to name.
     void SetTailleMaxTexte(int32_t ATaille) { FTailleMaxTexte = ATaille; }
     int32_t TailleMaxTexte() const { return FTailleMaxTexte; }
+    // The bytes of the strings read so far (their encoded form), whoever read them: the
+    // formatter, or a reader of values in place that tells it (CompterTexteLu).
+    uint64_t OctetsTextesLus() const { return FOctetsTextesLus; }
+    void CompterTexteLu(uint64_t AOctets) { FOctetsTextesLus += AOctets; }
 
 protected:
     // The memory stream whose buffer values are copied to and from directly: the stream when
@@ -204,6 +208,7 @@ private:
 
     TBytes FOctets; // the bytes of the string in transit, kept between calls
     int32_t FTailleMaxTexte = 0;
+    uint64_t FOctetsTextesLus = 0;
     bool FDirectEvalue = false;
     TMemoryStream* FEcritureDirecte = nullptr;
     TCustomMemoryStream* FLectureDirecte = nullptr;

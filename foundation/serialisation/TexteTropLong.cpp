@@ -28,6 +28,15 @@ ETexteTropLong ETexteTropLong::Dans(const String& AConteneur) const {
     return ETexteTropLong(Parametre.empty() ? AConteneur : AConteneur + u"." + Parametre, Taille, Maximum);
 }
 
+ETexteTropLong ETexteTropLong::ParBorne(const String& AMessage, const String& ABorne, int64_t ATaille,
+                                        int64_t AMaximum) {
+    ETexteTropLong e(AMessage);
+    e.Parametre = ABorne;
+    e.Taille = ATaille;
+    e.Maximum = AMaximum;
+    return e;
+}
+
 void ETexteTropLong::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     inherited::Serialiser(AFormateur, AFormat);
     AFormateur->WriteString(Parametre);

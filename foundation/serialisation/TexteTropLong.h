@@ -24,6 +24,9 @@ public:
     // The same refusal, its text inside the parameter or field AConteneur (the path grows
     // outwards: "AArticle" then "AArticle.Nom").
     ETexteTropLong Dans(const String& AConteneur) const;
+    // A refusal of texts taken together, by the bound ABorne (a setting's name, held in
+    // Parametre), with its own message.
+    static ETexteTropLong ParBorne(const String& AMessage, const String& ABorne, int64_t ATaille, int64_t AMaximum);
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

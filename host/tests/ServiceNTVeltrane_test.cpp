@@ -309,4 +309,26 @@ TEST_F(ServiceNT, AMissingNeighbourOfTheExecutableIsNamed) {
     EXPECT_TRUE(fs::exists(racine / "S.service"));
 }
 
+// The ports the server declares are reserved with the unit and freed with it: the message says
+// where, and that the system takes them from its next boot.
+TEST_F(ServiceNT, TheDeclaredPortsAreReservedWithTheUnit) {
+    DeclarerPortsService({49500, 55200});
+    const std::vector<String> installation{u"-InstallerServiceNT", u"-Identifiant", u"S", u"-Titre", u"T",
+                                           u"-Descriptif", u"d", u"-NomApplication", u"N"};
+    EXPECT_EQ(Commande(installation), 1);
+    DeclarerPortsService({});
+    const fs::path ports = racine / "sysctl.d" / "60-S-ports.conf";
+    const std::string installe = Installe("N", "S");
+    EXPECT_EQ(g_messagesServiceNT, installe.substr(0, installe.size() - 1) + "\nLes ports 49500 et 55200 du serveur "
+                                       "sont réservés (" + ports.string() + ") : le système ne les donne plus à ses "
+                                       "connexions sortantes, à partir de son prochain démarrage (ou de « sysctl "
+                                       "--system »).|");
+    std::ifstream in(ports);
+    const std::string texte{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(texte.ends_with("\nnet.ipv4.ip_local_reserved_ports = 49500,55200\n")) << texte;
+    EXPECT_EQ(Commande({u"-DesinstallerServiceNT", u"-Identifiant", u"S", u"-NomApplication", u"N"}), 1);
+    EXPECT_FALSE(fs::exists(ports));
+    EXPECT_FALSE(fs::exists(racine / "S.service"));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Certificates the tests make with OpenSSL in a folder of their own: an authority and the
-// server certificates it issues (for "localhost" and 127.0.0.1, or for another name), a
+// server certificates it issues (for 127.0.0.1, the loopback address the tests' servers listen on,
+// and the name "smtp.essai", or for another name), a
 // self-signed one no authority vouches for, and client certificates of two authorities as
 // PKCS#12 files. Also an OpenSSL server over memory, which a test feeds with the client's bytes.
 
@@ -94,9 +95,9 @@ struct TCertificats {
         Dossier = fs::temp_directory_path() / ("tlx-certificats-" + std::to_string(getpid()));
         fs::create_directories(Dossier);
         Autorite = Emettre("Autorite Essai", nullptr, true, nullptr, nullptr);
-        Serveur = Emettre("localhost", &Autorite, false, "DNS:localhost,IP:127.0.0.1", "serverAuth");
+        Serveur = Emettre("smtp.essai", &Autorite, false, "DNS:smtp.essai,IP:127.0.0.1", "serverAuth");
         AutreNom = Emettre("autre.example", &Autorite, false, "DNS:autre.example", "serverAuth");
-        AutoSigne = Emettre("localhost", nullptr, false, "DNS:localhost,IP:127.0.0.1", "serverAuth");
+        AutoSigne = Emettre("smtp.essai", nullptr, false, "DNS:smtp.essai,IP:127.0.0.1", "serverAuth");
         AutoriteClients = Emettre("Autorite Clients", nullptr, true, nullptr, nullptr);
         Client = Emettre("Client Essai", &AutoriteClients, false, nullptr, "clientAuth");
         AutreAutorite = Emettre("Autre Autorite", nullptr, true, nullptr, nullptr);

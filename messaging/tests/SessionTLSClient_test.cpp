@@ -41,7 +41,7 @@ std::string Pomper(TSessionTLSClient& ASession, TServeurTLSMemoire& AServeur) {
     return recu;
 }
 
-void Etablir(TSessionTLSClient& ASession, TServeurTLSMemoire& AServeur, const char* ANom = "localhost") {
+void Etablir(TSessionTLSClient& ASession, TServeurTLSMemoire& AServeur, const char* ANom = "127.0.0.1") {
     ASession.Initialiser(FromUtf8(ANom));
     ASSERT_EQ(ASession.Etat(), estInitEnCours);
     ASSERT_EQ(ASession.EtatEchange(), eetPreteAEnvoyer);
@@ -92,7 +92,7 @@ TEST(SessionTLSClient, RecordsSplitOrJoinedInAnyChunk) {
     {
         TServeurTLSMemoire serveur(Certificats().Serveur);
         TSessionTLSClient session(OptionsEssai());
-        session.Initialiser(u"localhost");
+        session.Initialiser(u"127.0.0.1");
         serveur.Recevoir(session.DonneesChiffreesAEnvoyer());
         const std::vector<uint8_t> vol = serveur.Sortie();
         ASSERT_GT(vol.size(), 100u);
@@ -108,7 +108,7 @@ TEST(SessionTLSClient, RecordsSplitOrJoinedInAnyChunk) {
     {
         TServeurTLSMemoire serveur(Certificats().Serveur, TLS1_2_VERSION);
         TSessionTLSClient session(OptionsEssai());
-        session.Initialiser(u"localhost");
+        session.Initialiser(u"127.0.0.1");
         serveur.Recevoir(session.DonneesChiffreesAEnvoyer());
         std::vector<uint8_t> vol = serveur.Sortie();
         session.TraiterDonneesChiffreesRecues(vol.data(), vol.size());
@@ -183,7 +183,7 @@ TEST(SessionTLSClient, AClientCertificateGoesOnlyToAServerAcceptingItsAuthority)
             options.MotDePasseCertificatClient = u"secret-p12";
         }
         TSessionTLSClient session(options);
-        session.Initialiser(u"localhost");
+        session.Initialiser(u"127.0.0.1");
         const String erreur = ErreurDe([&] {
             Pomper(session, serveur);
             // The server's refusal arrives with the first reply.
@@ -209,8 +209,8 @@ TEST(SessionTLSClient, AServerCertificateThatDoesNotVerifyEndsTheHandshakeUnless
         const char* cible;
         const char* raison;
     } cas[] = {
-        {"unknown authority", &c.AutoSigne, "localhost", "self-signed certificate"},
-        {"another name", &c.AutreNom, "localhost", "hostname mismatch"},
+        {"unknown authority", &c.AutoSigne, "127.0.0.1", "self-signed certificate"},
+        {"another name", &c.AutreNom, "smtp.essai", "hostname mismatch"},
         {"another address", &c.Serveur, "127.0.0.2", "IP address mismatch"},
     };
     for (const Cas& k : cas) {
@@ -233,10 +233,10 @@ TEST(SessionTLSClient, AServerCertificateThatDoesNotVerifyEndsTheHandshakeUnless
         EXPECT_NE(session.GetInfoTLS().find(u"Certificat non vérifié : " + FromUtf8(k.raison)), String::npos)
             << ToUtf8(session.GetInfoTLS());
     }
-    // The address the certificate names verifies.
+    // The name the certificate names verifies (the address does in every other test).
     TServeurTLSMemoire serveur(c.Serveur);
     TSessionTLSClient session(OptionsEssai());
-    Etablir(session, serveur, "127.0.0.1");
+    Etablir(session, serveur, "smtp.essai");
 }
 
 TEST(SessionTLSClient, ThePeersCloseNotificationEndsTheSessionAfterItsLastText) {
@@ -255,7 +255,7 @@ TEST(SessionTLSClient, ThePeersCloseNotificationEndsTheSessionAfterItsLastText) 
     // Nothing more can be sent; an abandoned handshake is in error.
     EXPECT_THROW(session.ChiffrerDonnees(reinterpret_cast<const uint8_t*>("x"), 1), Exception);
     TSessionTLSClient autre(OptionsEssai());
-    autre.Initialiser(u"localhost");
+    autre.Initialiser(u"127.0.0.1");
     autre.Abandonner();
     EXPECT_EQ(autre.Etat(), estErreur);
     EXPECT_EQ(autre.EtatEchange(), eetHorsEchange);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -105,4 +106,23 @@ TEST_F(FileSystem, PrivateFoldersAreCreatedOrRefused) {
         EXPECT_FALSE(platform::EnsurePrivateFolder((dir / r.name).string()));
         EXPECT_EQ(errno, r.error);
     }
+}
+
+// Missing folders come 0700 whatever the umask; an existing one keeps its mode; a file in the
+// way is no folder.
+TEST_F(FileSystem, MissingFoldersAreCreatedPrivate) {
+    const mode_t masque = ::umask(0);
+    fs::create_directory(dir / "partage");
+    fs::permissions(dir / "partage", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+    const bool cree = platform::CreatePrivateFolders((dir / "partage" / "x" / "y").string());
+    ::umask(masque);
+    ASSERT_TRUE(cree);
+    EXPECT_EQ(fs::status(dir / "partage" / "x").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(dir / "partage" / "x" / "y").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(dir / "partage").permissions() & fs::perms::others_read, fs::perms::others_read);
+    { std::ofstream(dir / "fichier") << "x"; }
+    errno = 0;
+    EXPECT_FALSE(platform::CreatePrivateFolders((dir / "fichier").string()));
+    EXPECT_EQ(errno, ENOTDIR);
 }

@@ -1,6 +1,7 @@
 #include "platform/Memoire.h"
 #include "platform/Processus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -92,4 +93,51 @@ TEST(Memoire, AHeapGrowthIsServedFirstByTheHeapsFreeMemory) {
     platform::RendreMemoireLibre();
 }
 
+// The resident bytes of the process's mapping that starts at AAdresse (/proc/self/smaps).
+uint64_t ResidentMapping(const void* AAdresse) {
+    std::ifstream f("/proc/self/smaps");
+    std::string ligne;
+    bool la = false;
+    while (std::getline(f, ligne)) {
+        const size_t tiret = ligne.find('-');
+        if (tiret != std::string::npos && tiret < 17 && ligne.find(' ') > tiret) {
+            la = std::stoull(ligne.substr(0, tiret), nullptr, 16) == reinterpret_cast<uintptr_t>(AAdresse);
+        } else if (la && ligne.rfind("Rss:", 0) == 0) {
+            return std::stoull(ligne.substr(4)) * 1024;
+        }
+    }
+    return 0;
+}
+
+// A view mapped a window at a time holds about that window as a read goes through it in order,
+// not the whole file, and gives the file's bytes wherever it is read, again behind the read too.
+TEST(Memoire, AViewByWindowHoldsAboutItsWindowAndReadsTheFileEverywhere) {
+    char nom[] = "/tmp/vue-fenetre-XXXXXX";
+    const int fd = mkstemp(nom);
+    ASSERT_GE(fd, 0);
+    unlink(nom);
+    constexpr size_t kTaille = size_t(24) << 20, kFenetre = size_t(2) << 20;
+    std::vector<uint8_t> octets(kTaille);
+    for (size_t i = 0; i < kTaille; ++i) octets[i] = uint8_t(i * 7 + i / 4096);
+    ASSERT_EQ(write(fd, octets.data(), kTaille), ssize_t(kTaille));
+    platform::TVueFichier vue;
+    ASSERT_TRUE(vue.Ouvrir(fd, kFenetre));
+    ASSERT_EQ(vue.Taille(), kTaille);
+    const auto* lu = static_cast<const uint8_t*>(vue.Adresse());
+    uint64_t plusHaut = 0;
+    for (size_t p = 0; p < kTaille; p += kFenetre / 2) {
+        vue.Avancer(p);
+        ASSERT_EQ(std::memcmp(lu + p, octets.data() + p, std::min(kFenetre / 2, kTaille - p)), 0) << p;
+        plusHaut = std::max(plusHaut, ResidentMapping(vue.Adresse()));
+    }
+    EXPECT_LE(plusHaut, 3 * kFenetre);
+    EXPECT_EQ(std::memcmp(lu, octets.data(), kTaille), 0); // behind the read, read again from the file
+    // Mapped whole without a window.
+    platform::TVueFichier entiere;
+    ASSERT_TRUE(entiere.Ouvrir(fd));
+    EXPECT_GE(ResidentMapping(entiere.Adresse()), kTaille);
+    close(fd);
+}
+
 } // namespace
+

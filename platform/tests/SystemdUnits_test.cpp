@@ -48,8 +48,63 @@ protected:
 TEST_F(SystemdUnits, DirectoryDefaultsToTheManagersFolder) {
     unsetenv("TLX_SYSTEMD_UNIT_DIR");
     EXPECT_EQ(sd::UnitDirectory(), "/etc/systemd/system");
+    EXPECT_EQ(sd::SysctlDirectory(), "/etc/sysctl.d");
     setenv("TLX_SYSTEMD_UNIT_DIR", root.c_str(), 1);
     EXPECT_EQ(sd::UnitDirectory(), root.string());
+    // Units written elsewhere never reserve ports in the system's settings.
+    EXPECT_EQ(sd::SysctlDirectory(), (root / "sysctl.d").string());
+    setenv("TLX_SYSCTL_DIR", (root / "autre").c_str(), 1);
+    EXPECT_EQ(sd::ReservedPortsPath("S1"), (root / "autre" / "60-S1-ports.conf").string());
+    unsetenv("TLX_SYSCTL_DIR");
+}
+
+// The ports go with the unit: written beside its installation, taken away by its removal; a
+// file that cannot be written undoes the installation.
+TEST_F(SystemdUnits, TheServicesPortsAreReservedByAFileThatGoesWithIt) {
+    auto u = Unit("S1");
+    u.ReservedPorts = {55200, 49500};
+    bool now = true;
+    ASSERT_TRUE(sd::InstallService(u, nullptr, &now));
+    EXPECT_FALSE(now) << "only the system's folder changes the running system";
+    const fs::path ports = root / "sysctl.d" / "60-S1-ports.conf";
+    EXPECT_EQ(Read(ports), "# Ports du service S1 (TCP et UDP), que le système ne donne pas à ses connexions "
+                           "sortantes : écrit par son\n"
+                           "# installation, supprimé avec elle.\n"
+                           "net.ipv4.ip_local_reserved_ports = 49500,55200\n");
+    struct stat st {};
+    ASSERT_EQ(stat(ports.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    EXPECT_TRUE(sd::RemoveService("S1"));
+    EXPECT_FALSE(fs::exists(ports));
+    EXPECT_TRUE(fs::is_empty(root / "sysctl.d")) << "no temporary left";
+
+    std::ofstream(root / "fichier") << "x";
+    setenv("TLX_SYSCTL_DIR", (root / "fichier" / "sysctl.d").c_str(), 1);
+    sd::InstallError error;
+    EXPECT_FALSE(sd::InstallService(u, &error));
+    unsetenv("TLX_SYSCTL_DIR");
+    EXPECT_EQ(error.Refusal, sd::InstallRefusal::WriteFailed);
+    EXPECT_EQ(error.Path, (root / "fichier" / "sysctl.d" / "60-S1-ports.conf").string());
+    EXPECT_FALSE(fs::exists(root / "S1.service"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "multi-user.target.wants" / "S1.service")));
+}
+
+TEST_F(SystemdUnits, TheRunningReservationKeepsWhatOthersReserved) {
+    struct Case {
+        const char* current;
+        std::vector<uint16_t> add, remove;
+        const char* result;
+    } cases[] = {
+        {"", {49500, 55200}, {}, "49500,55200"},
+        {"8080-8090,49500", {55200}, {}, "8080-8090,49500,55200"},
+        {"49499", {49500, 49501}, {}, "49499-49501"},
+        {"49500,55200", {49500}, {}, "49500,55200"},
+        {"1000-1002,49500,55200", {}, {49500, 55200}, "1000-1002"},
+        {"1000-1004", {}, {1002}, "1000-1001,1003-1004"},
+        {"x, 70000,5-3 ,7", {}, {}, "7"},
+        {"0,65535", {}, {}, "0,65535"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sd::MergeReservedPorts(c.current, c.add, c.remove), c.result) << c.current;
 }
 
 TEST_F(SystemdUnits, InstallWritesTheUnitAndEnablesIt) {

@@ -2,15 +2,10 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
-
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
+#include "printing/rapports/RecritureQpdf.h"
 
 #include <cerrno>
 #include <cstring>
-#include <exception>
 
 namespace {
 
@@ -31,34 +26,15 @@ bool EcrirePdfProtege(const std::string& AChemin, const std::string& AOctetsPdf,
     std::string octets;
     const std::string* sortie = &AOctetsPdf;
     if (AProtection.Chiffrer || !AInfos.Auteur.empty() || !AInfos.Producteur.empty()) {
-        try {
-            QPDF pdf;
-            pdf.setSuppressWarnings(true);
-            pdf.processMemoryFile("rapport", AOctetsPdf.data(), AOctetsPdf.size());
-            QPDFObjectHandle trailer = pdf.getTrailer();
-            QPDFObjectHandle info = trailer.getKey("/Info");
-            if (!info.isDictionary()) {
-                info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-                trailer.replaceKey("/Info", info);
-            }
-            if (!AInfos.Auteur.empty()) info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(AInfos.Auteur));
-            if (!AInfos.Producteur.empty())
-                info.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString(AInfos.Producteur));
-            QPDFWriter w(pdf);
-            w.setOutputMemory();
-            const std::string proprietaire = MotDePasseProprietaire();
-            if (AProtection.Chiffrer)
-                w.setR6EncryptionParameters(AProtection.MotDePasseOuverture.c_str(), proprietaire.c_str(), false, false,
-                                            false, false, false, false,
-                                            AProtection.AutoriserImpression ? qpdf_r3p_full : qpdf_r3p_none, true);
-            w.write();
-            const auto tampon = w.getBufferSharedPointer();
-            octets.assign(reinterpret_cast<const char*>(tampon->getBuffer()), tampon->getSize());
-            sortie = &octets;
-        } catch (const std::exception& e) {
-            AErreur = e.what();
-            return false;
-        }
+        TypeRecritureQpdf recriture;
+        recriture.Chiffrer = AProtection.Chiffrer;
+        recriture.AutoriserImpression = AProtection.AutoriserImpression;
+        recriture.MotDePasseOuverture = AProtection.MotDePasseOuverture;
+        if (AProtection.Chiffrer) recriture.MotDePasseProprietaire = MotDePasseProprietaire();
+        recriture.Auteur = AInfos.Auteur;
+        recriture.Producteur = AInfos.Producteur;
+        if (!RecrirePdfQpdf(AOctetsPdf, recriture, octets, AErreur)) return false;
+        sortie = &octets;
     }
     if (!platform::ReplaceFileContent(AChemin, sortie->data(), sortie->size(), 0600, false)) {
         AErreur = std::strerror(errno);

@@ -4,6 +4,7 @@
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/serialisation/ExceptionSerialisable.h"
 #include "host/InvocateurMultiple.h"
 #include "host/ModeCommit.h"
 #include "server/core/ModeExclusif.h"
@@ -13,14 +14,15 @@
 #include "users/AccesBaseUtilisateurs.h"
 #include "users/ArticlesInitiauxUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"
+#include "users/TablesUtilisateurs.h"
 
 #include <arpa/inet.h>
 
 TLX_SERVICE_IMPL(IServiceInfosServeur)
 TLX_SERVICE_IMPL(IServiceBasePubliee)
 // Every logged-in client reads them (a consulting one finds the base it consults); disconnecting
-// another client asks more.
-TLX_SERVICE_NIVEAUX(IServiceInfosServeur, NAC_Consultation, (DeconnecterClientConnecte, NAC_Modification))
+// another client is the administration's.
+TLX_SERVICE_NIVEAUX(IServiceInfosServeur, NAC_Consultation, (DeconnecterClientConnecte, NAC_Administration))
 TLX_SERVICE_NIVEAUX(IServiceBasePubliee, NAC_Consultation)
 
 TLX_CLASS_IMPL(TActionUtilisateursConnectesServeur)
@@ -184,8 +186,48 @@ void TServiceInfosServeur::GetInfosClientsConnectes(bool& AServeurModeExclusif,
     AServeurModeExclusif = table.ServeurModeExclusif;
 }
 
+namespace {
+
+// The causes a client may be told it is disconnected for.
+bool ModeDeconnexionConnu(TypeModeDeconnexionApplicatif AMode) {
+    switch (AMode) {
+    case MDA_Aucun:
+    case MDA_Silencieux:
+    case MDA_DeconnexionParAdministrateur:
+    case MDA_ArretFonctionServeur:
+    case MDA_VersionsIncompatibles:
+    case MDA_AdresseIpInterdite:
+    case MDA_AdresseIpInterditeACeTypeDeClient:
+    case MDA_AdresseIpBlacklistee:
+    case MDA_DeconnexionParAdministrateurAvantRedemarrage:
+        return true;
+    }
+    return false;
+}
+
+// The connection is the super user's account.
+bool ConnexionSuperUtilisateur(const TypeClientIP& AClient) {
+    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+    if (!utilisateurs || AClient.GenreUtilisateur != 0 || AClient.IdentUtilisateur == 0) return false;
+    const uint32_t numero = utilisateurs->NumeroDeIdent(AClient.IdentUtilisateur);
+    TypeUtilisateur utilisateur;
+    return numero != 0 && (numero == utilisateurs->NumeroSuperUtilisateur ||
+                           (utilisateurs->LireUtilisateur(numero, utilisateur) &&
+                            utilisateur.GenreUtilisateur == GU_SuperUtilisateur));
+}
+
+} // namespace
+
 void TServiceInfosServeur::DeconnecterClientConnecte(uint32_t AIdentConnexion, TypeModeDeconnexionApplicatif AMode) {
-    if (FServeur) FServeur->DeconnecterClient(int32_t(AIdentConnexion), AMode);
+    if (!ModeDeconnexionConnu(AMode)) throw EExceptionSerialisable(Format(SModeDeconnexionInconnu, int32_t(AMode)));
+    if (!FServeur) return;
+    // Administrators disconnect each other, but only the super user disconnects the super user:
+    // the account above them all is never put out by one of them.
+    const TypeClientIP* cible = FServeur->ClientConnecte(int32_t(AIdentConnexion));
+    ComPtr<IGestionUtilisateurConnecte> demandeur = ExtensionDe<IGestionUtilisateurConnecte>();
+    if (cible && demandeur && ConnexionSuperUtilisateur(*cible) && !demandeur->EstSuperUtilisateur())
+        throw EExceptionSerialisable(SDeconnexionSuperUtilisateur);
+    FServeur->DeconnecterClient(int32_t(AIdentConnexion), AMode);
 }
 
 void TServiceInfosServeur::NombreClientsConnectes(uint32_t& ANbClientDirects, uint32_t& ANbClientViaRelais,

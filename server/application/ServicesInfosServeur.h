@@ -116,6 +116,10 @@ public:
 
     // Connected clients only (no presences), guests included.
     void GetInfosClientsConnectes(bool& AServeurModeExclusif, TAffUtilisateurConnecteDynArray& ATableau) override;
+    // Administration level (the server's declaration). AMode must be one of the causes of
+    // TypeModeDeconnexionApplicatif; the super user's connection is disconnected only by the
+    // super user (or the server itself). Refusals raise EExceptionSerialisable and disconnect no
+    // one.
     void DeconnecterClientConnecte(uint32_t AIdentConnexion, TypeModeDeconnexionApplicatif AMode) override;
     // Guests are not counted.
     void NombreClientsConnectes(uint32_t& ANbClientDirects, uint32_t& ANbClientViaRelais, uint32_t& ANbRelais,
@@ -168,4 +172,6 @@ namespace infos_serveur_messages {
 inline constexpr const char16_t* SBasePublieeIntrouvable = u"Base publiée introuvable";
 inline constexpr const char16_t* SExtensionModeExclusif =
     u"Erreur interne : Extension \"IConsultationEtatModeExclusif\" non trouvée";
+inline constexpr const char16_t* SModeDeconnexionInconnu = u"Mode de déconnexion inconnu : %d";
+inline constexpr const char16_t* SDeconnexionSuperUtilisateur = u"Seul le super utilisateur peut le déconnecter";
 } // namespace infos_serveur_messages

@@ -36,6 +36,9 @@ constexpr TChampLimite ChampsLimites[] = {
     {u"NbAdressesSuiviesHorsBans", &TypeLimitesConnexions::NbAdressesSuiviesHorsBans, nullptr},
     {u"NbMaxDatagrammesUdpParSource", &TypeLimitesConnexions::NbMaxDatagrammesUdpParSource, nullptr},
     {u"NbMinDatagrammesUdpServeur", &TypeLimitesConnexions::NbMinDatagrammesUdpServeur, nullptr},
+    {u"TailleMaxEmissionServeur", nullptr, &TypeLimitesConnexions::TailleMaxEmissionServeur},
+    {u"TailleMaxTextesAppel", &TypeLimitesConnexions::TailleMaxTextesAppel, nullptr},
+    {u"TailleMaxTextesParUtilisateurHeure", &TypeLimitesConnexions::TailleMaxTextesParUtilisateurHeure, nullptr},
 };
 
 void LireLimites(const TNoeudXML& ASection, TypeLimitesConnexions& ALimites) {

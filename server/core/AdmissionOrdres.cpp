@@ -56,10 +56,33 @@ int32_t AutorisationsModeExclusif(TypeNiveauAcces ANiveau, int32_t AAutorisation
     return AAutorisationsSpeciales | AS_SoumisModeExclusif | AS_AutoriseDetenteur;
 }
 
+TypeStatutConnection StatutSelonBaseUtilisateurs(const TypeClientIP& AClient, uint32_t AIdentProfilServeur) {
+    if (!AClient.Logue() || AClient.GenreUtilisateur != 0 || AClient.GenreClient != GP_Client) return AClient.Statut;
+    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+    TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
+    if (!utilisateurs || !affectations) return AClient.Statut;
+    const uint32_t compte = utilisateurs->NumeroDeIdent(AClient.IdentUtilisateur);
+    if (compte == 0) return NonAutorise;
+    if (compte == utilisateurs->NumeroSuperUtilisateur) return AClient.Statut;
+    TXiProfilServeur* profils = GetXiProfilServeur();
+    const uint32_t identProfil = AClient.IdentProfilServeur != 0 ? AClient.IdentProfilServeur : AIdentProfilServeur;
+    const uint32_t profil = profils && identProfil != 0 ? profils->NumeroDeIdent(identProfil) : 0;
+    TypeGroupeUtilisateurs groupe;
+    if (affectations->LireGroupeDeUtilisateurSurProfil(compte, profil, groupe) == 0) return NonAutorise;
+    switch (groupe.Autorisations) {
+    case GA_Admin:
+    case GA_Modif: return AClient.Statut;
+    case GA_ModifRestreinte: return AClient.Statut == AutoriseModifRestreinte ? AutoriseModifRestreinte : NonAutorise;
+    case GA_Consult: return AutoriseConsult;
+    }
+    return NonAutorise;
+}
+
 bool NiveauAccesAccorde(TypeNiveauAcces ANiveau, const TypeClientIP& AClient, uint32_t AIdentProfilServeur) {
-    if (!AClient.Logue()) return false;
+    const TypeStatutConnection statut = StatutSelonBaseUtilisateurs(AClient, AIdentProfilServeur);
+    if (!EstLogue(statut)) return false;
     if (ANiveau == NAC_Consultation) return true;
-    if (AClient.Statut != AutoriseModif && AClient.Statut != AutoriseModifRestreinte) return false;
+    if (statut != AutoriseModif && statut != AutoriseModifRestreinte) return false;
     if (ANiveau == NAC_Modification) return true;
     // Administration: an account of the user base, never a person of the school base.
     if (AClient.GenreUtilisateur != 0) return false;

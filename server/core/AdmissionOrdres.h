@@ -9,6 +9,7 @@
 
 class TListeProxiesServicesInvocables;
 struct TypeClientIP;
+enum TypeStatutConnection : uint8_t;
 
 inline constexpr const char16_t* SDroitsInsuffisants =
     u"Vous n'avez pas les droits suffisants pour effectuer cette opération.";
@@ -32,7 +33,16 @@ bool LireDeclarationMethode(TListeProxiesServicesInvocables* AListe, const TGUID
 // exclusive mode and allowed to its holder. What the caller sent plays no part.
 int32_t AutorisationsModeExclusif(TypeNiveauAcces ANiveau, int32_t AAutorisationsSpeciales);
 
+// The status a client program logged in with an account of the user base may still hold, as the
+// user base stands now rather than as it stood at the log-in: none (NonAutorise) once the account
+// is deleted or has no group left on the profile it logged in under (AIdentProfilServeur for 0);
+// consultation once that group is a consulting one; restricted modification only while its
+// group is of that level; otherwise the status it holds. The super user keeps his; persons of
+// the school base and the server's peers are not looked at, nor is anything without a user base.
+TypeStatutConnection StatutSelonBaseUtilisateurs(const TypeClientIP& AClient, uint32_t AIdentProfilServeur);
+
 // Consultation: a granted status; modification: AutoriseModif or AutoriseModifRestreinte;
 // administration: modification as the super user or as a member of an administration group
-// on the server's profile.
+// on the server's profile. The status is the one the user base grants now
+// (StatutSelonBaseUtilisateurs).
 bool NiveauAccesAccorde(TypeNiveauAcces ANiveau, const TypeClientIP& AClient, uint32_t AIdentProfilServeur);

@@ -420,10 +420,15 @@ void TVqServeur::SurChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t AIde
     TypeUtilisateur utilisateur;
     ComPtr<IInterlocuteur> interlocuteur;
     if (LireChangementBU(*this, AGenre, AIdent, ATable, utilisateur, interlocuteur)) {
-        TOrdreModificationUtilisateur ordre(interlocuteur.get(), AIdent, AGenre, utilisateur);
-        DiffuserChangementBaseUtilisateurs(&ordre, 0x40);
+        if (AGenre == GM_Suppression) {
+            TOrdreModificationUtilisateur ordre(interlocuteur.get(), AIdent, AGenre, utilisateur);
+            DiffuserChangementBaseUtilisateurs(&ordre, 0x40);
+        } else {
+            DiffuserChangementUtilisateur(AGenre, AIdent, utilisateur);
+        }
     }
     TVqClientServeur::SurChangementUtilisateur(AGenre, AIdent, ATable);
+    RevoirStatutsConnexions();
 }
 
 void TVqServeur::SurChangementGroupeUtilisateurs(TypeGenreModifBU AGenre, uint32_t AIdent,
@@ -435,6 +440,7 @@ void TVqServeur::SurChangementGroupeUtilisateurs(TypeGenreModifBU AGenre, uint32
         DiffuserChangementBaseUtilisateurs(&ordre, 0x40);
     }
     TVqClientServeur::SurChangementGroupeUtilisateurs(AGenre, AIdent, ATable);
+    RevoirStatutsConnexions();
 }
 
 void TVqServeur::SurChangementAffectationUtilisateur(TypeGenreModifBU AGenre, uint32_t AIdent,
@@ -446,6 +452,48 @@ void TVqServeur::SurChangementAffectationUtilisateur(TypeGenreModifBU AGenre, ui
         DiffuserChangementBaseUtilisateurs(&ordre, 0x40);
     }
     TVqClientServeur::SurChangementAffectationUtilisateur(AGenre, AIdent, ATable);
+    RevoirStatutsConnexions();
+}
+
+void TVqServeur::DiffuserChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t AIdent,
+                                               const TypeUtilisateur& AUtilisateur) {
+    TXiClientConnecte* table = GetTableClientConnecte();
+    if (!table) return;
+    // The others' copy of the row carries no login secret: the enciphered login and password
+    // would let a client encipher a login of its own under the user's key.
+    TypeUtilisateur sansSecrets = AUtilisateur;
+    sansSecrets.LoginUtilisateur = TypeLoginChiffre();
+    sansSecrets.MotDePasse = TypeMotDePasseChiffre();
+    std::vector<uint32_t> numeros;
+    table->TousLesNumeros(numeros);
+    for (uint32_t n : numeros) {
+        if (!table->Existe(n)) continue;
+        const TypeClientIP& client = table->Client(n);
+        if (!client.Logue()) continue;
+        const bool administrateur = NiveauAccesAccorde(NAC_Administration, client, IdentProfilServeur());
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(InterlocuteurBaseUtilisateurs, this, GenreCommunicationTcp, client.IdentConnexion,
+                                       interlocuteur);
+        TOrdreModificationUtilisateur ordre(interlocuteur.get(), AIdent, AGenre,
+                                            administrateur ? AUtilisateur : sansSecrets);
+        DiffuserChangementBaseUtilisateurs(&ordre, 0);
+    }
+}
+
+void TVqServeur::RevoirStatutsConnexions() {
+    TCommunicationTcpServeur* tcp = CommunicationTcp();
+    TXiClientConnecte* table = GetTableClientConnecte();
+    if (!tcp || !table) return;
+    std::vector<uint32_t> numeros;
+    table->TousLesNumeros(numeros);
+    for (uint32_t n : numeros) {
+        if (!table->Existe(n)) continue;
+        TypeClientIP client = table->Client(n);
+        const TypeStatutConnection statut = StatutSelonBaseUtilisateurs(client, IdentProfilServeur());
+        if (statut == client.Statut) continue;
+        client.Statut = statut;
+        tcp->ModifierClientConnecteAvecNotifications(n, client, true);
+    }
 }
 
 // The requested base --------------------------------------------------------------------------------
@@ -583,6 +631,7 @@ TypeLimitesConnexions TVqServeur::GetLimitesConnexions() {
 void TVqServeur::SetLimitesConnexions(const TypeLimitesConnexions& ALimites) {
     if (CommunicationTcp()) CommunicationTcp()->SetLimites(ALimites);
     SetTailleMaxTexteRecu(ALimites.TailleMaxTexteRecu);
+    SetBornesTextesAppels(ALimites.TailleMaxTextesAppel, ALimites.TailleMaxTextesParUtilisateurHeure);
     if (CommunicationUdp()) {
         CommunicationUdp()->LimitationParSource.SetParSeconde(ALimites.NbMaxDatagrammesUdpParSource);
         CommunicationUdp()->NombreMinimumParSeconde = ALimites.NbMinDatagrammesUdpServeur;

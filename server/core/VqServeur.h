@@ -243,6 +243,14 @@ private:
     void GererExceptionArretServeur(const String& AOrigine);
     // Sends the order of a user-base change to the clients.
     void DiffuserChangementBaseUtilisateurs(TOrdreReseau* AOrdre, int32_t AArgument);
+    // A user created or changed, to each logged-in client: with his enciphered login and
+    // password to the connections that may administer the user base, without to the others.
+    void DiffuserChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t AIdent, const TypeUtilisateur& AUtilisateur);
+    // Each connection of an account of the user base brought to what the user base grants now
+    // (StatutSelonBaseUtilisateurs), after a change of a user, a group or an assignment: a lowered
+    // one at the lower status, a deleted account's without status (no longer logged in: its
+    // orders are refused and nothing is broadcast to it).
+    void RevoirStatutsConnexions();
 
     TClassBlackListageClientServeur* FBlackList;
     bool FUtiliserUdp = true;

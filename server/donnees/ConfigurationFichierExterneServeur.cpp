@@ -4,6 +4,7 @@
 #include "foundation/files/Path.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
+#include "platform/FileSystem.h"
 #include "platform/Processus.h"
 #include "queries/schema/BaseXiBrv.h"
 
@@ -97,9 +98,8 @@ bool TConfigurationFichierExterneBRV::CreerRepertoires(std::initializer_list<uin
     for (uint32_t genre : AGenres) {
         const String chemin = CheminGenre(FRacine, genre, n);
         if (chemin.empty()) continue;
-        std::error_code erreur;
-        std::filesystem::create_directories(std::filesystem::path(ToUtf8(chemin)), erreur);
-        fait = fait && !erreur;
+        // Inside the store, which is the server's account's alone: so is every folder of it.
+        fait = platform::CreatePrivateFolders(ToUtf8(chemin)) && fait;
     }
     return fait;
 }

@@ -4,6 +4,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "host/ModeCommit.h"
+#include "host/ServiceNTVeltrane.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/application/StockageParametresConnexionServeur.h"
 #include "server/core/AdmissionOrdres.h"
@@ -33,6 +34,13 @@ TLX_CLASS_IMPL(TModuleCustomBrvServeurDonnees)
 TLX_CLASS_IMPL(TModuleTlxServeurDonnees)
 
 namespace {
+
+// The installed service starts from the default settings: its ports are these, which the
+// installation keeps from the system's outgoing connections.
+const bool g_portsServiceModuleServeur =
+    (DeclarerPortsService({uint16_t(StrToIntDef(module_serveur_messages::SPortTcpDefaut, 0)),
+                           uint16_t(StrToIntDef(module_serveur_messages::SPortUdpDefaut, 0))}),
+     true);
 
 // The part of a file name after its last folder or drive separator.
 String NomSansDossierModule(const String& ANom) {

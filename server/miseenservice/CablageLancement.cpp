@@ -13,9 +13,12 @@
 #include "engine/meetings/I_CalculateurRencontres.h"
 #include "engine/meetings/ImplTlx_CalculateurRencontres.h"
 #include "engine/violations/CorrecteurViolationsTlx.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "host/ApplicationQt.h"
 #include "host/CablageServeur.h"
+#include "host/LigneLancement.h"
 #include "host/ModeCommit.h"
 #include "host/ModeFenetres.h"
 #include "platform/FileSystem.h"
@@ -27,6 +30,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/AdministrationFenetre.h"
+#include "data/settings/DossiersTaches.h"
 #include "server/miseenservice/ConnexionAdministration.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/PilotageServeur.h"
@@ -47,19 +51,72 @@
 
 namespace {
 
-constexpr const char16_t* SPasDeConnexion = u"Pas de connexion.";
+constexpr const char16_t* SPasDeConnexion = u"le serveur n'a pas pu se connecter comme superviseur local";
 // The external files of the bases (documents, letters, photos, import reports...), under the
 // data folder, for the server's account alone.
 constexpr const char* cDossierFichiersExternes = "FichiersExternes";
+
+// A cause that ends the start before any base is opened: its line, as every start that serves no
+// base has one, a box in window mode, and the start ends with a failure's status.
+[[noreturn]] void EchouerLancement(const String& AMotif) {
+    const String donnees = IncludeTrailingPathDelimiter(TGestionBaseUtilisateurs::RepertoireParDefaut());
+    EcrireLigneLancement(LigneHorsService(AMotif, donnees));
+    if (ModuleFenetresProgramme())
+        MessageSimple(true, u"Le serveur ne peut pas démarrer : " + AMotif + u".", String(), GMS_Erreur,
+                      TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+    throw EAbort(AMotif);
+}
+
+// Without windows, the error the user base's opening reports becomes the cause on the start's
+// line instead of a line of its own; what else it says is shown as the console shows it.
+String g_echecOuvertureLancement;
+int32_t RetenirEchecLancement(const String& AMessage, const String& ATitre, TypeGenreMessageSimple AGenre) {
+    if (AGenre != GMS_Erreur) {
+        TApplicationQt::AfficherBoite(ATitre.empty() ? AMessage : ATitre + u" : " + AMessage,
+                                      TApplicationQt::mbInformation);
+    } else if (g_echecOuvertureLancement.empty()) {
+        g_echecOuvertureLancement = AMessage;
+    }
+    return cReponseMessageSimpleOui;
+}
+void RetenirEchecLancementSansRetour(const String& AMessage, const String& ATitre,
+                                     TypeGenreMessageSimple AGenre) {
+    RetenirEchecLancement(AMessage, ATitre, AGenre);
+}
+
+// The user base opened for the server; a failure ends the start with its cause.
+ComPtr<IGestionBaseUtilisateurs> OuvrirBaseUtilisateursLancement(TGestionnaireInvocateursMultiples* AInvocateurs) {
+    ComPtr<IPileGestionMessageSimple> pile = ModuleFenetresProgramme() ? nullptr : GetPileGestionMessageSimple();
+    g_echecOuvertureLancement.clear();
+    if (pile)
+        pile->Empiler(ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(
+                          RetenirEchecLancement, false, RetenirEchecLancementSansRetour))
+                          .get());
+    String echec;
+    ComPtr<IGestionBaseUtilisateurs> gestion;
+    try {
+        gestion = DemarrerBaseUtilisateursServeur(AInvocateurs);
+    } catch (const Exception& e) {
+        echec = g_echecOuvertureLancement.empty() ? e.Message() : g_echecOuvertureLancement;
+    }
+    if (pile) pile->Depiler();
+    if (!gestion) {
+        EchouerLancement(u"la base des utilisateurs n'a pas pu être ouverte : " +
+                         ReplaceAll(ReplaceAll(echec, u"\r\n", u" "), u"\n", u" "));
+    }
+    return gestion;
+}
 
 void PreparerFichiersExternes() {
     const std::filesystem::path racine =
         std::filesystem::path(ToUtf8(TGestionBaseUtilisateurs::RepertoireParDefaut())) / cDossierFichiersExternes;
     if (!platform::EnsurePrivateFolder(racine.string()))
-        throw EAbort(FromUtf8("Dossier des fichiers externes inutilisable : " + racine.string()));
+        EchouerLancement(FromUtf8("le dossier des fichiers externes " + racine.string() + " est inutilisable"));
     std::error_code erreur;
     std::filesystem::permissions(racine, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, erreur);
     TInstanciateurBaseServeur::SetRacineFichiersExternes(FromUtf8(racine.string()));
+    // What clients store there is theirs: never a folder of the automatic tasks.
+    TDossiersTaches::Exclure(FromUtf8(racine.string()));
 }
 
 // The data-server module this layer made, with the network server (and its exclusive mode) it owns.
@@ -154,22 +211,13 @@ void LancerServeur() {
             services.Creer(g_listesApplicatives.BaseUtilisateurs.get());
     }
 
-    // The user base: a file that cannot be opened ends the start silently (its opening said why).
-    ComPtr<IGestionBaseUtilisateurs> gestion;
-    try {
-        gestion = DemarrerBaseUtilisateursServeur(invocateurs);
-    } catch (const Exception& e) {
-        throw EAbort(e.Message());
-    }
+    // The user base: a file that cannot be opened ends the start, saying why.
+    ComPtr<IGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLancement(invocateurs);
     // The server's own log-in: its own work runs as the local super user.
     ComPtr<TGestionUtilisateurConnecte> contexte(new TGestionUtilisateurConnecte(gestion.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, contexte.get());
     contexte->DefinirSuperUtilisateurLocal();
-    if (contexte->GetIdentUtilisateur() == 0) {
-        MessageSimple(true, SPasDeConnexion, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
-                      true);
-        throw EAbort(u"Pas de connexion");
-    }
+    if (contexte->GetIdentUtilisateur() == 0) EchouerLancement(SPasDeConnexion);
     // The rights the server's own work and its console's windows ask: the super user's.
     InstallerDroitDeTlx();
     if (ComPtr<IDroitDeTlx> droits = GetDroitDeTlx()) InitialiserDroitsSuperUtilisateurLocal(*droits);
@@ -202,6 +250,9 @@ void LancerServeur() {
         if (motif == mise_en_service_messages::SMotifSansMotDePasseSPR) motif = MotifSansMotDePasseSPR();
     }
     AnnoncerLancement(dynamic_cast<TVqServeur*>(serveur.get()), enService, gestion->GetNomFichier(), motif);
+    // A server without windows that serves no base has nothing to do: it ends in order, with a
+    // status that says it failed (under systemd the unit then starts again a minute later).
+    if (!enService) throw EAbort(motif);
 }
 
 void ArreterServeurLancement() {

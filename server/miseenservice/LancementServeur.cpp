@@ -11,6 +11,7 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/Resultat.h"
 #include "host/ApplicationVeltrane.h"
+#include "host/LigneLancement.h"
 #include "host/ServiceNTVeltrane.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/core/InterlocuteurDiffusionTCP.h"
@@ -229,21 +230,14 @@ String MotifBaseDemarrage() {
 void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs,
                        const String& AMotif) {
     const String donnees = ExtractFilePath(AFichierUtilisateurs);
-    String ligne;
-    if (AEnService && AServeur) {
-        const uint16_t udp = AServeur->UdpActif() ? AServeur->CommunicationUdp()->GetPortNum() : 0;
-        ligne = Format(u"tlxserveur : en service sur TCP %d", int32_t(AServeur->CommunicationTcp()->GetPortNum()));
-        if (udp) ligne += Format(u" et UDP %d", int32_t(udp));
-    } else {
-        ligne = u"tlxserveur : aucune base en service : " + (AMotif.empty() ? String(u"raison inconnue") : AMotif);
-    }
+    if (!AEnService || !AServeur) return EcrireLigneLancement(LigneHorsService(AMotif, donnees));
+    const uint16_t udp = AServeur->UdpActif() ? AServeur->CommunicationUdp()->GetPortNum() : 0;
+    String ligne = Format(u"tlxserveur : en service sur TCP %d", int32_t(AServeur->CommunicationTcp()->GetPortNum()));
+    if (udp) ligne += Format(u" et UDP %d", int32_t(udp));
     ligne += u", données dans " + donnees;
-    if (AEnService && g_baseLueAvecProblemes) ligne += SLigneBaseLueAvecProblemes;
+    if (g_baseLueAvecProblemes) ligne += SLigneBaseLueAvecProblemes;
     // The service manager shows the same line as the unit's status once it is ready.
-    ServiceNTVeltrane().FTexteEnService = ligne;
-    const std::string octets = ToUtf8(ligne) + "\n";
-    std::fwrite(octets.data(), 1, octets.size(), stdout);
-    std::fflush(stdout);
+    EcrireLigneLancement(ligne);
 }
 
 bool AppliquerMotDePasseSPRInitial() {

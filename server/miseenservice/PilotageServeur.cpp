@@ -16,7 +16,10 @@
 #include "server/taches/CopieBase.h"
 #include "server/taches/TacheSauvegarde.h"
 #include "server/taches/TachesAuto.h"
+#include "transport/ClientsIP.h"
+#include "transport/IPAddress.h"
 #include "transport/Serveur.h"
+#include "users/AccesBaseUtilisateurs.h"
 
 TLX_CLASS_IMPL(TPilotageServeurSansFenetre)
 
@@ -98,16 +101,42 @@ void ArreterServeurPourRestauration() {
         ArreterServeur(serveur.get(), MDA_DeconnexionParAdministrateurAvantRedemarrage, true);
 }
 
-// Replaces the base in service by AOuverture's; the previous one comes back when it fails.
-void RemplacerBase(const String& APrecedente, const std::function<bool()>& AOuverture) {
+// Who asks the pilot for a change, for the journal: the account and the connection of the order
+// being handled, or the server itself.
+String AuteurPilotage() {
+    ComPtr<IGestionUtilisateurConnecte> contexte = ExtensionDe<IGestionUtilisateurConnecte>();
+    const int32_t connexion = contexte ? contexte->GetIdentConnexion() : 0;
+    ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+    const TypeClientIP* client = connexion != 0 && serveur ? serveur->ClientConnecte(connexion) : nullptr;
+    if (!client) return SAuteurServeur;
+    return Format(SAuteurConnexion, {client->StrIdentiteClient, connexion, TIPAddress::EnChaine(client->Adresse.sin_addr.s_addr)});
+}
+
+// What the journal says of a replacement of the base in service, once it is done or refused.
+struct TRecitRemplacement {
+    String Auteur;
+    String Demande; // the base read, or the base created
+    String Cible;
+};
+
+// Replaces the base in service by AOuverture's; the previous one comes back when it fails. Either
+// way the journal says who asked for what, and how it ended.
+void RemplacerBase(const String& APrecedente, const std::function<bool()>& AOuverture, const TRecitRemplacement& ARecit) {
     TPorteeReponsesAutomatiques reponses;
     bool ouverte = false;
+    String cause = SCauseOuverture;
     try {
         ouverte = AOuverture();
     } catch (const Exception& e) {
-        JournaliserPilotage(u"Anomalie", u"Changement de la base en service impossible", e.Message());
+        cause = e.Message();
     }
-    if (ouverte) return;
+    if (ouverte) {
+        JournaliserPilotage(priorites_journal::Informations, SBaseRemplacee,
+                            Format(SRecitRemplacement, {ARecit.Auteur, ARecit.Demande, ARecit.Cible}));
+        return;
+    }
+    JournaliserPilotage(priorites_journal::Anomalie, SRemplacementImpossible,
+                        Format(SRecitRefus, {ARecit.Auteur, ARecit.Demande, ARecit.Cible, cause, APrecedente}));
     FermerBaseServeur();
     if (!APrecedente.empty()) OuvrirBaseServeur(APrecedente);
 }
@@ -153,11 +182,12 @@ bool TPilotageServeurSansFenetre::RestaurerBase(const String& AFichierACharger, 
                                                                   : AFichierEnregistrerSous);
     const String precedente = base->NomFichier();
     const String aCharger = AFichierACharger;
+    const TRecitRemplacement recit{AuteurPilotage(), aCharger.empty() ? precedente : aCharger, cible};
     std::vector<TEtape> etapes;
     if (AFaireAvant.Contains(eAAFA_Sauvegarde)) etapes.push_back([] { LancerTacheMaintenant(true); });
     if (AFaireAvant.Contains(eAAFA_Archivage)) etapes.push_back([] { LancerTacheMaintenant(false); });
     etapes.push_back(&ArreterServeurPourRestauration);
-    etapes.push_back([aCharger, cible, precedente] {
+    etapes.push_back([aCharger, cible, precedente, recit] {
         RemplacerBase(precedente, [&] {
             if (!aCharger.empty()) {
                 FermerBaseServeur();
@@ -171,7 +201,7 @@ bool TPilotageServeurSansFenetre::RestaurerBase(const String& AFichierACharger, 
                 return OuvrirBaseServeur(cible);
             }
             return BaseEnService() != nullptr;
-        });
+        }, recit);
     });
     etapes.push_back(&RemettreEnService);
     Programmer(std::move(etapes));
@@ -184,15 +214,16 @@ bool TPilotageServeurSansFenetre::CreerNouvelleBase(const String& AFichierEnregi
     if (!base || AFichierEnregistrerSous.empty()) return false;
     const String cible = NomCible(AFichierEnregistrerSous);
     const String precedente = base->NomFichier();
+    const TRecitRemplacement recit{AuteurPilotage(), SBaseVide, cible};
     std::vector<TEtape> etapes;
     etapes.push_back(&ArreterServeurPourRestauration);
-    etapes.push_back([cible, precedente, AGrille] {
+    etapes.push_back([cible, precedente, AGrille, recit] {
         RemplacerBase(precedente, [&] {
             FermerBaseServeur();
             TParametrageCreationBaseTlx parametres(false);
             parametres.Parametres = AGrille;
             return CreerBaseServeur(cible, Methode<&TParametrageCreationBaseTlx::AppliquerParametres>(&parametres));
-        });
+        }, recit);
     });
     etapes.push_back(&RemettreEnService);
     Programmer(std::move(etapes));

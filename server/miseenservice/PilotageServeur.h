@@ -11,7 +11,9 @@
 //     -> restore (or create) the base in service -> put it back in service
 //
 // A restoration or a creation that fails reopens the base that was in service. Only a base in
-// service may be replaced. Registered in the service locator at launch (IPilotageServeur).
+// service may be replaced. Either way the event journal ("Application") says who asked (the
+// account, connection and address of the order), which base was read and the name it is served
+// under, and, for a failure, why. Registered in the service locator at launch (IPilotageServeur).
 
 #include "data/settings/ParametresBrv.h"
 #include "foundation/objects/ObjetInterfacable.h"
@@ -30,6 +32,16 @@ inline constexpr const char16_t* SRepertoireNonLocal = u"Le répertoire %s doit 
 inline constexpr const char16_t* SFichierAbsent = u"Le fichier %s n'existe pas sur le serveur";
 inline constexpr const char16_t* SRepertoireAbsent = u"Le répertoire %s n'existe pas sur le serveur";
 inline constexpr const char16_t* SInutilisable = u"%s n'est pas utilisable sur le serveur";
+// The journal's lines of a replacement of the base in service (category "Application").
+inline constexpr const char16_t* SBaseRemplacee = u"Base en service remplacée";
+inline constexpr const char16_t* SRemplacementImpossible = u"Changement de la base en service impossible";
+inline constexpr const char16_t* SRecitRemplacement = u"%s a mis en service %s, enregistrée sous %s.";
+inline constexpr const char16_t* SRecitRefus =
+    u"%s a demandé la mise en service de %s, enregistrée sous %s : %s. La base %s est remise en service.";
+inline constexpr const char16_t* SCauseOuverture = u"la base n'a pas pu être ouverte";
+inline constexpr const char16_t* SBaseVide = u"une nouvelle base vide";
+inline constexpr const char16_t* SAuteurServeur = u"Le serveur";
+inline constexpr const char16_t* SAuteurConnexion = u"%s (connexion #%d, adresse %s)";
 } // namespace pilotage_messages
 
 struct IPilotageServeur : virtual IInterface {

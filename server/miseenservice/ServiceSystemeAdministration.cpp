@@ -111,7 +111,7 @@ TResultatCommandeService Supprimer() {
     String refus;
     r.Fait = TServiceControlManager::DesinstallerServiceNT(ServiceNTVeltrane().FIdentifiant, refus);
     const uint32_t etat = TServiceControlManager::EtatDuServiceNT(ServiceNTVeltrane());
-    r.Message = !refus.empty() ? refus : etat < std::size(SEtats) ? Format(SEtats[etat], TitreService()) : String();
+    r.Message = !refus.empty() ? refus : TexteEtatServiceNT(etat, TitreService());
     return r;
 }
 

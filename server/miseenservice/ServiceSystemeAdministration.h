@@ -43,13 +43,13 @@ TResultatCommandeService SupprimerTous();
 
 namespace service_systeme_messages {
 inline constexpr const char16_t* SChargerDerniereBase =
-    u"Exécution comme service système impossible ! Vous devez cocher l'option \"Charger automatiquement la dernière base lue\" accessible à partir des paramètres de connexion.";
+    u"Exécution comme service systemd impossible ! Vous devez cocher l'option \"Charger automatiquement la dernière base lue\" accessible à partir des paramètres de connexion.";
 inline constexpr const char16_t* SBaseDemarrageAbsente =
-    u"Exécution comme service système impossible ! Vous devez ouvrir la base que vous souhaitez servir et cocher l'option \"Ouvrir et mettre en service automatiquement la dernière base lue\" accessible à partir des paramètres de connexion.";
+    u"Exécution comme service systemd impossible ! Vous devez ouvrir la base que vous souhaitez servir et cocher l'option \"Ouvrir et mettre en service automatiquement la dernière base lue\" accessible à partir des paramètres de connexion.";
 inline constexpr const char16_t* SBaseDistante =
-    u"Exécution comme service système impossible ! Vous ne pouvez pas utiliser le service système si la base à servir est sur un système de fichiers réseau. La base à servir doit être sur le disque local.";
+    u"Exécution comme service systemd impossible ! Le service ne peut pas servir une base qui est sur un partage réseau. La base à servir doit être sur un disque local.";
 inline constexpr const char16_t* SRepertoiresDistants =
-    u"Exécution comme service système impossible ! Vous ne pouvez pas utiliser le service système si les répertoires de sauvegarde et/ou archivage sont sur un disque inaccessible au service.";
+    u"Exécution comme service systemd impossible ! Le service ne peut pas utiliser des répertoires de sauvegarde et/ou d'archivage qui sont sur un partage réseau.";
 inline constexpr const char16_t* SMotDePasseObligatoire =
     u"Vous devez attribuer un mot de passe au SPR pour mettre la base en service.\r\nDe même, définissez, pour les utilisateurs administratifs, un identifiant et un mot de passe indispensables pour se connecter à la base.";
 inline constexpr const char16_t* STitreMotDePasse = u"Mot de passe obligatoire";
@@ -57,19 +57,9 @@ inline constexpr const char16_t* SSauvegardeInexistant = u"Répertoire de sauveg
 inline constexpr const char16_t* SArchivageInexistant = u"Répertoire d'archivage inexistant";
 inline constexpr const char16_t* SSauvegardeEtArchivageInexistants = u"Répertoire de sauvegarde et d'archivage inexistants";
 inline constexpr const char16_t* STitreRepertoiresInexistants =
-    u"La mise en service du serveur au démarrage du service système ne pourra pas être effectuée";
+    u"La mise en service du serveur au démarrage du service systemd ne pourra pas être effectuée";
 inline constexpr const char16_t* SLanceEnService =
-    u"Cette commande nécessite que %0:s ne soit pas démarré en tant que service système. Lancez %0:s depuis votre session de bureau et réactivez la commande.";
+    u"Cette commande nécessite que %0:s ne soit pas démarré comme service systemd. Lancez %0:s depuis une session graphique et réactivez la commande.";
 inline constexpr const char16_t* SNomProduit = u"TLX Serveur";
-// The removed service's state (0 to 7, as the service layer reports it), with its title.
-inline constexpr const char16_t* SEtats[] = {
-    u"Le service %s a été supprimé, il n'est plus enregistré comme service système.",
-    u"Le service %s est arrêté, vous devez recommencer l'opération une fois que le gestionnaire des services (systemd) l'aura oublié, ou redémarrer la machine.",
-    u"Le service %s est en cours de démarrage ...",
-    u"Le service %s est en cours d'arrêt ...",
-    u"Le service %s est lancé ...",
-    u"Le service %s est en cours de redémarrage ...",
-    u"Le service %s va être suspendu ...",
-    u"Le service %s est suspendu ...",
-};
+// The removed service's state is told in the host's words (TexteEtatServiceNT).
 } // namespace service_systeme_messages

@@ -2,6 +2,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
+#include "data/settings/DossiersTaches.h"
 #include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "foundation/files/DisqueInfos.h"
@@ -118,9 +119,14 @@ struct TDossiersAutorises {
         if (!base) return d;
         if (!base->NomFichier().empty()) d.Ajouter(ExtractFilePath(base->NomFichier()));
         if (TParametresTachesAuto* taches = ParametresTachesAutoDe(base->BaseXi())) {
+            // The stored folders only when the server allows them: a folder set before they
+            // were checked, or brought by a base read from elsewhere, opens nothing.
+            const auto ajouterTache = [&](const String& ADossier) {
+                if (TDossiersTaches::Autorise(ADossier, base->NomFichier())) d.Ajouter(ADossier);
+            };
             for (size_t usage = 0; usage < 2; ++usage) {
-                d.Ajouter(taches->Valeurs().SauvegardeTlx[usage].RepertoireSauvegarde);
-                d.Ajouter(taches->Valeurs().ArchivageTlx[usage].Repertoire);
+                ajouterTache(taches->Valeurs().SauvegardeTlx[usage].RepertoireSauvegarde);
+                ajouterTache(taches->Valeurs().ArchivageTlx[usage].Repertoire);
             }
             d.Ajouter(taches->RepertoireParDefaut(u"SAUVEGARDE"));
             d.Ajouter(taches->RepertoireParDefaut(u"ARCHIVAGE"));

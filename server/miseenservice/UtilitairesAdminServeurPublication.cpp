@@ -257,7 +257,8 @@ bool DemarrerBaseAuLancement(IServeur* AServeur, bool AEnServiceNT) {
             return true;
         }
         g_motifHorsService = Format(SMotifActivation, SurUneLigne(echec));
-        ErreurMiseEnService(echec);
+        // Without windows the start's one line says it (MotifHorsService); a window shows a box.
+        if (!AEnServiceNT) ErreurMiseEnService(echec);
     }
     ArreterServeur(AServeur, MDA_Silencieux, true);
     return false;

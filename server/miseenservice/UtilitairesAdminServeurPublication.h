@@ -83,7 +83,8 @@ bool MotDePasseSPRRequisPresent();
 // The start-up sequence: opens the start base when its settings ask for it (through the
 // procedure installed by the layer that loads bases), then puts it in service when the super
 // user has a password, a base is open and may be served (saving allowed only as a service);
-// otherwise makes sure the server is stopped. True when the server is active afterwards.
+// otherwise makes sure the server is stopped. True when the server is active afterwards. As a
+// service (without windows) nothing is shown: MotifHorsService is the start's line.
 using TProcedureOuvrirBase = bool (*)(const String& ANomFichier);
 void InstallerOuvertureBaseDemarrage(TProcedureOuvrirBase AProcedure);
 bool DemarrerBaseAuLancement(IServeur* AServeur, bool AEnServiceNT);

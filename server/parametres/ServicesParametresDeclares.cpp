@@ -17,8 +17,12 @@ TLX_SERVICE_IMPL(IServiceParametresIdentite)
 TLX_SERVICE_IMPL(IServiceParametresContact)
 
 // What only reads may be consulted; the rest needs the right to modify. Where the base's data
-// go outside (the automatic exports, their targets, the calendars) only an administrator decides.
+// go outside (the automatic exports, their targets, the calendars) and where the server writes
+// or reads files (the folders of the backups, the archives and the automatic import) only an
+// administrator decides.
 TLX_SERVICE_NIVEAUX(IServiceParametresTachesAuto, NAC_Modification, (ModifierExportationVarenta, NAC_Administration),
+                    (ModifierSauvegardeTlx, NAC_Administration), (ModifierSauvegardeVarenta, NAC_Administration),
+                    (ModifierArchivageTlx, NAC_Administration), (ModifierArchivageVarenta, NAC_Administration),
                     (ModifierExportationSocleEnt, NAC_Administration),
                     (ModifierInfoExportCasIdProduit, NAC_Administration),
                     (ModifierParametresExportAutoICAL, NAC_Administration))
@@ -29,7 +33,7 @@ TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresPropriete, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresStatistiques, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceGestionImportation, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresCalculateur, NAC_Modification)
-TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresImportTlx, NAC_Modification)
+TLX_SERVICE_NIVEAUX(IServiceParametresImportTlx, NAC_Modification, (ModifierRepertoireDeLecture, NAC_Administration))
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresRessources, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresGrille, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresIdentite, NAC_Modification)

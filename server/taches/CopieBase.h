@@ -23,8 +23,25 @@ bool CreerRepertoireCopies(const String& ARepertoire);
 void AfficherHorsService(const String& ATitre, const String& ATexte);
 // ARepertoire without a trailing separator, then one, then ANom.
 String CombinerChemin(const String& ARepertoire, const String& ANom);
+// ADossier when the server allows it for the copies of the base (data/settings/DossiersTaches.h);
+// otherwise ADefaut, and the event journalled under ACategorie.
+String DossierCopiesAutorise(const String& ADossier, const String& ADefaut, const TNetBase* ANetBase,
+                             const String& ACategorie);
+
+// The backups and archives this server wrote, as it wrote them: a folder that holds some keeps
+// their names in its record ".CopiesServeur" (one name a line, UTF-8; the server's file, 0600,
+// replaced whole), so that a file asked for by name is served as a copy only when the server
+// put it there itself. Noting a copy also forgets the names whose files are gone.
+void NoterCopieServeur(const String& AChemin);
+// AChemin, not a link, is a regular file that the record of its folder (a record of this
+// process's account, that nobody else may write) names.
+bool EstCopieServeur(const String& AChemin);
 
 namespace copie_base_messages {
 inline constexpr const char16_t* SSuffixeEcriture = u".ecriture";
 inline constexpr const char16_t* SCopieImpossible = u"Impossible d'écrire la copie de la base '%s' : %s";
+inline constexpr const char16_t* SDossierRefuse = u"Dossier non autorisé par le serveur";
+inline constexpr const char16_t* SDossierRemplace = u"Le dossier '%s' n'est pas autorisé par le serveur : '%s' le remplace.";
+inline constexpr const char* SRegistreCopies = ".CopiesServeur";
+inline constexpr const char16_t* SRegistreImpossible = u"Impossible d'écrire le registre des copies du serveur";
 } // namespace copie_base_messages

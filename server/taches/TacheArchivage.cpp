@@ -102,8 +102,13 @@ void TTacheArchivageTlx::SurModificationParametre(void* AObjet, bool ASurParamet
 }
 
 void TTacheArchivageTlx::ChargerParametres(bool AInitialisation) {
-    if (TParametresTachesAuto* parametres = ParametresTachesAutoDe(FBase))
+    if (TParametresTachesAuto* parametres = ParametresTachesAutoDe(FBase)) {
         FParametres = parametres->Valeurs().ArchivageTlx[FSurParametresClientServeur ? 1 : 0];
+        // Never written to a folder the server does not allow: the default instead.
+        FParametres.Repertoire = DossierCopiesAutorise(FParametres.Repertoire,
+                                                       TParametresTachesAuto::RepertoireArchivesParDefaut(), FNetBase,
+                                                       archivage_messages::SCategorie);
+    }
     if (FParametres.HeureArchivage > 1440 || FParametres.NombreMax == 0) FParametres = ParametresParDefaut();
     ProgrammerArchivage(AInitialisation);
 }
@@ -241,7 +246,10 @@ ComPtr<IErreur> TArchivageBase::ArchiverLaBaseCourante(bool AMiseEnService) {
     FNomArchive = CombinerChemin(repertoire, nom);
     ComPtr<IErreur> erreur = EnregistrerUneCopieSous(net, FNomArchive);
     // A failed copy destroys nothing: the older archives stay as they are.
-    if (!erreur) DetruireAnciennesArchives(FNomArchive);
+    if (!erreur) {
+        DetruireAnciennesArchives(FNomArchive);
+        NoterCopieServeur(FNomArchive);
+    }
     return erreur;
 }
 

@@ -115,8 +115,15 @@ void TTacheSauvegardeTlx::SurModificationCompteur(void* AObjet, bool) {
 }
 
 void TTacheSauvegardeTlx::ChargerParametres(bool AInitialisation) {
-    if (TParametresTachesAuto* parametres = ParametresTachesAutoDe(FBase))
+    if (TParametresTachesAuto* parametres = ParametresTachesAutoDe(FBase)) {
         FParametres = parametres->Valeurs().SauvegardeTlx[FSurParametresClientServeur ? 1 : 0];
+        // A folder the server does not allow (stored before it was checked, or in a base read
+        // from elsewhere) is never written to: the default takes its place, stored with the
+        // next backup.
+        FParametres.RepertoireSauvegarde =
+            DossierCopiesAutorise(FParametres.RepertoireSauvegarde, TParametresTachesAuto::RepertoireSauvegardesParDefaut(),
+                                  FNetBase, sauvegarde_tlx_messages::SCategorie);
+    }
     if (FParametres.FrequenceSauvegarde > kFrequenceMaxSauvegarde) FParametres = ParametresParDefaut();
     ProgrammerSauvegarde(AInitialisation);
 }
@@ -219,6 +226,7 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
             FTache->AppliquerParametres(parametres);
             // A failed copy is reported: the backup did not happen.
             AErreur = EnregistrerUneCopieSous(FTache->NetBase(), FNomSauvegarde);
+            if (!AErreur) NoterCopieServeur(FNomSauvegarde);
         }
     } catch (const Exception& e) {
         // Reported as well: the backup did not happen.

@@ -2,6 +2,7 @@
 
 #include "data/persistence/FournisseurFluxLecture.h"
 #include "data/persistence/ListeNetBases.h"
+#include "data/settings/DossiersTaches.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/settings/Type_GestionFichiersExternes.h"
 #include "data/xi/BaseXi.h"
@@ -15,6 +16,7 @@
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/FonctionsDOM.h"
 #include "platform/ProgressiveReplacement.h"
+#include "server/taches/CopieBase.h"
 #include "server/taches/ParametresTaches.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
 #include "storage/FichierNetBase.h"
@@ -684,10 +686,15 @@ std::vector<String> TGestionFluxBaseArchivee::RepertoiresAutorises() {
     TNetBase* base = GetNetBase(0);
     if (TParametresTachesAuto* p = base ? ParametresTachesAutoDe(base->BaseXi()) : nullptr) {
         const auto& v = p->Valeurs();
-        for (const auto& s : v.SauvegardeTlx) repertoires.push_back(s.RepertoireSauvegarde);
-        for (const auto& a : v.ArchivageTlx) repertoires.push_back(a.Repertoire);
-        repertoires.push_back(v.SauvegardeVarenta.RepertoireSauvegarde);
-        repertoires.push_back(v.ArchivageVarenta.RepertoireArchivage);
+        // A folder stored before folders were checked, or in a base read from elsewhere, counts
+        // only when the server allows it.
+        const auto ajouter = [&](const String& ADossier) {
+            if (TDossiersTaches::Autorise(ADossier, base->NomFichier())) repertoires.push_back(ADossier);
+        };
+        for (const auto& s : v.SauvegardeTlx) ajouter(s.RepertoireSauvegarde);
+        for (const auto& a : v.ArchivageTlx) ajouter(a.Repertoire);
+        ajouter(v.SauvegardeVarenta.RepertoireSauvegarde);
+        ajouter(v.ArchivageVarenta.RepertoireArchivage);
     }
     return repertoires;
 }
@@ -696,7 +703,9 @@ bool TGestionFluxBaseArchivee::CheminArchiveAutorise(const String& AChemin, cons
     const String extension = LowerCase(ExtractFileExt(AChemin));
     if (extension != u".zip" && extension != u".arch" && extension != u".tlx" && extension != u".tmp") return false;
     const std::string fichier = CheminResoluFlux(AChemin);
-    if (fichier.empty() || !fs::is_regular_file(fichier)) return false;
+    // Only a backup or an archive this server wrote, where it wrote it: never a file a client
+    // names elsewhere, nor one put into those folders by anyone else.
+    if (fichier.empty() || !fs::is_regular_file(fichier) || !EstCopieServeur(AChemin)) return false;
     for (const String& repertoire : ARepertoires) {
         if (repertoire.empty()) continue;
         const std::string racine = CheminResoluFlux(repertoire);

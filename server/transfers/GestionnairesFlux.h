@@ -161,10 +161,12 @@ public:
     void FinProduction(int32_t AIdentClient, TInfosFlux* AInfos) override;
 
     // The folders an archive may be taken from: the backup and archive folders of the base in
-    // service's settings and the program's default ones.
+    // service's settings that the server allows (data/settings/DossiersTaches.h) and the
+    // program's default ones.
     static std::vector<String> RepertoiresAutorises();
-    // The path resolves (links followed) inside one of the folders and ends with ".zip",
-    // ".arch", ".tlx" or ".tmp", in any case.
+    // The path resolves (links followed) inside one of the folders, ends with ".zip", ".arch",
+    // ".tlx" or ".tmp", in any case, and names a copy the server wrote there itself
+    // (EstCopieServeur, server/taches/CopieBase.h).
     static bool CheminArchiveAutorise(const String& AChemin, const std::vector<String>& ARepertoires);
 
 protected:

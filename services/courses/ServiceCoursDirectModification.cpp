@@ -1,6 +1,7 @@
 #include "services/courses/ServiceCoursDirect.h"
 
 #include "declarations/courses/ServicesCours.h"
+#include "engine/violations/GestionViolationsBase.h"
 #include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
@@ -346,8 +347,10 @@ TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(std::span<const uint32_t>
             x.ModaliteDElection = AModaliteDElection;
             return change;
         });
-        // The subject's constraints apply at the course's place.
-        if (EstPlaceModification(c)) {
+        // The subject's constraints apply at the course's place: its violations follow, when
+        // the base's violations are managed (off, there is nothing to bring up to date, as the
+        // manager itself does nothing then; asking the update would refuse the change).
+        if (EstPlaceModification(c) && G_Violations && G_Violations->GestionActive()) {
             ComPtr<IServicePlacementCoursDirect> placement;
             GetServicePlacementCoursDirect(GetListeProxiesServices(), placement);
             const uint32_t cours[] = {n};

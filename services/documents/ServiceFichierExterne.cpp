@@ -5,10 +5,12 @@
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/text/Comparaisons.h"
+#include "platform/FileSystem.h"
 #include "tables/establishment/CheminFichierExterne.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,12 +27,17 @@ fs::path CheminFichiersExternes(const String& AChemin) {
     return fs::path(CheminSysteme(AChemin));
 }
 
-// Writes the whole stream, from its beginning, to a file created or truncated; a link planted
-// at the path is not followed. False when the file cannot be written.
+// Writes the whole stream, from its beginning, to a file created or truncated, for the server's
+// account alone (0600, also a file an older version left open to others); a link planted at the
+// path is not followed. False when the file cannot be written.
 bool EcrireFichierExterne(const String& AChemin, TStream& AFlux, bool AExclusif = false) {
     const int drapeaux = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (AExclusif ? O_EXCL : O_TRUNC);
     const int fd = ::open(CheminSysteme(AChemin).c_str(), drapeaux, 0600);
     if (fd < 0) return false;
+    if (::fchmod(fd, 0600) != 0) {
+        ::close(fd);
+        return false;
+    }
     const int64_t position = AFlux.Position();
     AFlux.SetPosition(0);
     bool reussi = true;
@@ -56,12 +63,11 @@ bool EcrireFichierExterne(const String& AChemin, TStream& AFlux, bool AExclusif 
     throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, AChemin, String(u"")));
 }
 
-// Creates the folders of a file's path; raises code 7 with the folder when it cannot.
+// Creates the folders of a file's path, each new one for the server's account alone (0700, as
+// the store's root); raises code 7 with the folder when it cannot.
 void CreerRepertoiresFichierExterne(const String& AChemin) {
     const fs::path dossier = CheminFichiersExternes(AChemin).parent_path();
-    std::error_code erreur;
-    fs::create_directories(dossier, erreur);
-    if (erreur || !fs::is_directory(dossier, erreur))
+    if (!platform::CreatePrivateFolders(dossier.string()))
         TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, FromUtf8(dossier.string()));
 }
 
@@ -145,8 +151,7 @@ std::unique_ptr<TFluxSerialisable> TServiceFichierExterne::ContenuAvantChangemen
 void TServiceFichierExterne::SauverCopieRollBack(uint32_t ANumero, TFluxSerialisable* AContenu) {
     const String dossier = RepertoireRollBack();
     if (!AContenu || dossier.empty()) return;
-    std::error_code erreur;
-    fs::create_directories(CheminFichiersExternes(dossier), erreur);
+    platform::CreatePrivateFolders(CheminFichiersExternes(dossier).string());
     const String copie = FromUtf8((CheminFichiersExternes(dossier) / std::to_string(FTable->IdentDeNumero(ANumero))).string());
     // The oldest content stays: an existing copy is never replaced.
     EcrireFichierExterne(copie, *AContenu, true);

@@ -8,6 +8,11 @@
 #include "services/settings/GestionViolationsParService.h"
 
 #include "data/settings/ParametresBrv_Calculateur.h"
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "data/settings/DossiersTaches.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "users/AccesBaseUtilisateurs.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Contact.h"
 #include "data/settings/ParametresBrv_GEP.h"
@@ -238,6 +243,18 @@ T ExportServicesParametres(bool AActiver, const TypeModificationsExportAutoVA& A
     return e;
 }
 
+// A folder a client names for the copies or the imports of the base: one the server allows, or
+// the one already set (the server's own calls carry it along with what they change). A call that
+// comes from no connection is the server's machine's (its own window): the folder chosen there
+// is allowed from now on.
+void VerifierDossierTache(const String& ADossier, const String& AActuel, TBaseXi* ABase) {
+    const TNetBase* net = ABase ? GetNetBase(ABase->NumeroBase()) : nullptr;
+    if (ADossier == AActuel || TDossiersTaches::Autorise(ADossier, net ? net->NomFichier() : String())) return;
+    ComPtr<IGestionUtilisateurConnecte> contexte = ExtensionDe<IGestionUtilisateurConnecte>();
+    if (!contexte || contexte->GetIdentConnexion() == 0) return TDossiersTaches::AutoriserLocalement(ADossier);
+    throw Exception(Format(SDossierTacheRefuse, ADossier));
+}
+
 } // namespace
 
 void TServiceParametresTachesAuto::ModifierExportationVarenta(bool ASurParametresClientServeur, bool AActiver,
@@ -256,7 +273,10 @@ void TServiceParametresTachesAuto::ModifierSauvegardeTlx(bool ASurParametresClie
                                                          const String& ARepertoireSauvegarde,
                                                          int32_t ACompteurDerniereSauvegarde,
                                                          const TDateTime& ADateDerniereSauvegarde) {
-    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetSauvegardeTlx(
+    auto* p = ParametresDeLaBase(Base()->ParametresTachesAuto());
+    VerifierDossierTache(ARepertoireSauvegarde,
+                         p->Valeurs().SauvegardeTlx[ASurParametresClientServeur ? 1 : 0].RepertoireSauvegarde, Base());
+    p->SetSauvegardeTlx(
         ASurParametresClientServeur, {ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde,
                                       ACompteurDerniereSauvegarde, ADateDerniereSauvegarde});
 }
@@ -265,7 +285,9 @@ void TServiceParametresTachesAuto::ModifierSauvegardeVarenta(bool ASauvegardeAct
                                                              const String& ARepertoireSauvegarde,
                                                              int32_t ACompteurDerniereSauvegarde,
                                                              const TDateTime& ADateDerniereSauvegarde) {
-    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetSauvegardeVarenta(
+    auto* p = ParametresDeLaBase(Base()->ParametresTachesAuto());
+    VerifierDossierTache(ARepertoireSauvegarde, p->Valeurs().SauvegardeVarenta.RepertoireSauvegarde, Base());
+    p->SetSauvegardeVarenta(
         {ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde, ACompteurDerniereSauvegarde,
          ADateDerniereSauvegarde});
 }
@@ -280,7 +302,9 @@ void TServiceParametresTachesAuto::ModifierArchivageTlx(bool ASurParametresClien
                                                         const TypeOptionsArchivage& AOptionsArchivage,
                                                         uint32_t AHeureArchivage, const String& ARepertoire,
                                                         uint32_t ANombreMax) {
-    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetArchivageTlx(
+    auto* p = ParametresDeLaBase(Base()->ParametresTachesAuto());
+    VerifierDossierTache(ARepertoire, p->Valeurs().ArchivageTlx[ASurParametresClientServeur ? 1 : 0].Repertoire, Base());
+    p->SetArchivageTlx(
         ASurParametresClientServeur, {AActivation, AOptionsArchivage, AHeureArchivage, ARepertoire, ANombreMax});
 }
 
@@ -289,7 +313,9 @@ void TServiceParametresTachesAuto::ModifierArchivageVarenta(bool AArchivageActif
                                                             const String& ARepertoireArchivage,
                                                             const TDateTime& ADateProchainArchivage, bool AAvecPhoto,
                                                             bool AAvecLettreType, bool AAvecDocJoint) {
-    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetArchivageVarenta({AArchivageActif, AHeureArchivage, ANombreArchives,
+    auto* p = ParametresDeLaBase(Base()->ParametresTachesAuto());
+    VerifierDossierTache(ARepertoireArchivage, p->Valeurs().ArchivageVarenta.RepertoireArchivage, Base());
+    p->SetArchivageVarenta({AArchivageActif, AHeureArchivage, ANombreArchives,
                                                               ARepertoireArchivage, ADateProchainArchivage, AAvecPhoto,
                                                               AAvecLettreType, AAvecDocJoint});
 }
@@ -584,7 +610,10 @@ void TServiceParametresImportTlx::ModifierIntervalleDImport(uint32_t AIntervalle
 }
 
 void TServiceParametresImportTlx::ModifierRepertoireDeLecture(const String& ARepertoireDeLecture) {
-    ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.RepertoireDeLecture = ARepertoireDeLecture; });
+    ModifierLecture([&](TypeParametresLectureAutoTlx& l) {
+        VerifierDossierTache(ARepertoireDeLecture, l.RepertoireDeLecture, Base());
+        l.RepertoireDeLecture = ARepertoireDeLecture;
+    });
 }
 
 void TServiceParametresImportTlx::ModifierDateGenerationTlx(const TDateTime& ADateGenerationTlx, uint32_t AIndice) {

@@ -16,6 +16,9 @@
 
 // The client-type mask of their proxies.
 inline constexpr int32_t TypesDeClientParametres = 10;
+// The refusal of a folder of the backups, the archives or the automatic import that the server
+// does not allow (data/settings/DossiersTaches.h): nothing is changed.
+inline constexpr const char16_t* SDossierTacheRefuse = u"Dossier non autorisé par le serveur : %s";
 
 // The base's configuration. Compound settings (week closing, import suspension, meal kinds,
 // automatic disconnection) change one member at a time.

@@ -37,7 +37,6 @@ protected:
         }
     }
     void TearDown() override {
-        Proxies.clear();
         ServeurEssai::TearDown();
         // The list's proxies hold the implementations, which go before it.
         Liste.Vider();
@@ -45,20 +44,11 @@ protected:
     }
     template <class I>
     ComPtr<I> Distant(TClientServeurEssai& AClient) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
-        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
+        return DistantServeur<I>(AClient);
     }
 
     TAppelsNiveauxEssai Appels;
     std::vector<std::unique_ptr<TSoucheService>> Implementations;
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
+#include "platform/FileSystem.h"
 #include "storage/ReferencesStockees.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/establishment/CheminFichierExterne.h"
@@ -21,6 +22,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TLX_CLASS_IMPL(TNetLettreTypeCP)
@@ -63,14 +65,17 @@ int32_t CibleDeLettre(int32_t ADestinataire, int32_t ACategorie) {
     return ADestinataire;
 }
 
-// Writes the whole stream to a file created or truncated, 0600, without following a link planted
-// at the path.
+// Writes the whole stream to a file created or truncated, 0600 in folders of 0700 (the store's
+// own modes), without following a link planted at the path.
 bool EcrireDocumentLettre(const String& AChemin, TStream& AFlux) {
-    std::error_code erreur;
-    fs::create_directories(fs::path(CheminSysteme(AChemin)).parent_path(), erreur);
+    platform::CreatePrivateFolders(fs::path(CheminSysteme(AChemin)).parent_path().string());
     const int fd =
         ::open(CheminSysteme(AChemin).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
+    if (::fchmod(fd, 0600) != 0) {
+        ::close(fd);
+        return false;
+    }
     const int64_t position = AFlux.Position();
     AFlux.SetPosition(0);
     bool reussi = true;

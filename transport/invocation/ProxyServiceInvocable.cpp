@@ -252,9 +252,14 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t ANumeroMethode, IContexte
 
     TConteneursAppel conteneurs(methode);
     TPointerStream flux(ARequete.data(), int64_t(ARequete.size()));
+    // A call that may change something brings its texts into the base: they count against its
+    // user's budget (TextesRecus.h).
+    const bool modifiant = methode->FNiveauAcces != NAC_Consultation;
+    uint64_t textes = 0;
     {
         // What the peer sent is read whole before the call: a text past the bound refuses the
-        // call, named by its parameter, before the service sees any of it.
+        // call, named by its parameter, and texts past the call's or the user's bound refuse it,
+        // named by the bound, before the service sees any of it.
         TBinaryFormatter formateur(nullptr, true, &flux, false);
         formateur.SetContexte(AContexte);
         BornerTextesRecus(formateur);
@@ -267,8 +272,11 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t ANumeroMethode, IContexte
                 throw e.Dans(parametre->FNom);
             }
         }
+        textes = formateur.OctetsTextesLus();
+        VerifierTextesAppel(textes, modifiant);
     }
     FConcentrateur.AppelerCible(FService.get(), ANumeroMethode, conteneurs.Cadre());
+    if (modifiant) CompterTextesAppel(textes);
 
     TMemoryStream reponse;
     TPorteeCadreAppel portee(methode, conteneurs.Cadre());

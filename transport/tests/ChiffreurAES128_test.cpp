@@ -236,4 +236,58 @@ TEST(ChiffreurAES128, KeptContextMatchesTheLibraryCallByCall) {
     }
 }
 
+// Chains enciphered together, by the processor's AES instructions and by the library (the
+// way without them): each of the library's bytes for its own vector, whatever the chains'
+// number and lengths (none, one, runs of eight, mixed, empty), and the object's own chain
+// starts anew from its vector afterwards. The NIST vectors with the instructions on.
+TEST(ChiffreurAES128, ChainsTogetherGiveTheLibrarysBytesEachFromItsVector) {
+    const bool avant = TChiffreurAES128::InstructionsAes();
+    std::mt19937 alea(20270101);
+    for (const bool aes : {true, false}) {
+        SCOPED_TRACE(aes ? "instructions" : "library");
+        TChiffreurAES128::SetInstructionsAes(aes);
+        {
+            TChiffreurAES128 c(CleNist, CRYPT_MODE_CBC);
+            TBytes octets = ClairNist;
+            const TChiffreurAES128::TChaineCbc chaine{octets.data(), uint32_t(octets.size()), VecteurNist};
+            c.ChiffrerChainesCbc(&chaine, 1);
+            EXPECT_EQ(octets, ChiffreNist);
+        }
+        for (int tour = 0; tour < 40; ++tour) {
+            TypeCleAES128 cle;
+            for (auto& o : cle) o = uint8_t(alea());
+            TChiffreurAES128 c(cle, CRYPT_MODE_CBC);
+            uint8_t propre[16];
+            for (auto& o : propre) o = uint8_t(alea());
+            c.DefinirVecteurInitialisation(propre);
+            const size_t nombre = tour == 0 ? 0 : alea() % 90;
+            std::vector<TBytes> clairs(nombre), octets(nombre), vecteurs(nombre, TBytes(16));
+            std::vector<TChiffreurAES128::TChaineCbc> chaines;
+            for (size_t i = 0; i < nombre; ++i) {
+                const size_t blocs = alea() % 3 == 0 ? alea() % 7 : 3;
+                clairs[i].resize(16 * blocs);
+                for (auto& o : clairs[i]) o = uint8_t(alea());
+                for (auto& o : vecteurs[i]) o = uint8_t(alea());
+                octets[i] = clairs[i];
+                chaines.push_back({octets[i].data(), uint32_t(octets[i].size()), vecteurs[i].data()});
+            }
+            c.ChiffrerChainesCbc(chaines.data(), chaines.size());
+            for (size_t i = 0; i < nombre; ++i) {
+                uint8_t vecteur[16];
+                std::memcpy(vecteur, vecteurs[i].data(), 16);
+                bool reussi = false;
+                ASSERT_EQ(octets[i], CbcReference(cle, vecteur, clairs[i], true, false, reussi)) << tour << " " << i;
+            }
+            const TBytes texte = {1, 2, 3};
+            bool reussi = false;
+            EXPECT_EQ(c.Chiffrer(texte), CbcReference(cle, propre, texte, true, true, reussi)) << tour;
+        }
+        TChiffreurAES128 c(CleNist, CRYPT_MODE_CBC);
+        TBytes trois(24);
+        const TChiffreurAES128::TChaineCbc impaire{trois.data(), 24, VecteurNist};
+        EXPECT_THROW(c.ChiffrerChainesCbc(&impaire, 1), EExceptionChiffrement);
+    }
+    TChiffreurAES128::SetInstructionsAes(avant);
+}
+
 } // namespace

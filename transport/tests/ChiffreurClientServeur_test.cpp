@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <sys/wait.h>
+#include <set>
 #include <thread>
 #include <unistd.h>
 
@@ -193,6 +194,44 @@ TEST(ChiffreurClientServeur, WholeFramesWithAFreshVectorEachTime) {
     EXPECT_NE(bloc1, bloc2);
     EXPECT_EQ(Dechiffrer(recepteur, bloc1), trame);
     EXPECT_EQ(Dechiffrer(recepteur, bloc2), trame);
+}
+
+// Blocks enciphered together, with their digests made, are each the block its vector gives
+// alone, byte for byte, with vectors that never repeat; by the processor's AES instructions
+// and by the library.
+TEST(ChiffreurClientServeur, BlocksTogetherAreEachTheBlockOfItsVector) {
+    const bool avant = TChiffreurAES128::InstructionsAes();
+    for (const bool aes : {true, false}) {
+        SCOPED_TRACE(aes ? "instructions" : "library");
+        TChiffreurAES128::SetInstructionsAes(aes);
+        TChiffreurClientServeur chiffreur(CleSession), recepteur(CleSession);
+        std::vector<TBytes> clairs, blocs;
+        std::vector<TChiffreurClientServeur::TEmpreinte> empreintes;
+        for (int i = 0; i < 150; ++i) {
+            TBytes clair(size_t(i % 5 == 0 ? i : 36));
+            OctetsAleatoires(clair.data(), clair.size());
+            clairs.push_back(clair);
+            empreintes.push_back(TChiffreurClientServeur::EmpreinteClaire(clair.data(), clair.size()));
+            blocs.emplace_back(size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(clair.size()))));
+        }
+        std::vector<TChiffreurClientServeur::TBlocAChiffrer> demandes;
+        for (size_t i = 0; i < clairs.size(); ++i)
+            demandes.push_back({&empreintes[i], clairs[i].data(), int32_t(clairs[i].size()), blocs[i].data()});
+        chiffreur.ChiffrerAvecEmpreintes(demandes.data(), demandes.size());
+        std::set<TBytes> vecteurs;
+        for (size_t i = 0; i < clairs.size(); ++i) {
+            TypeVecteurInitialisation vecteur;
+            std::memcpy(vecteur, blocs[i].data(), sizeof vecteur);
+            vecteurs.insert(TBytes(vecteur, vecteur + 16));
+            TBytes seul(blocs[i].size());
+            recepteur.ChiffrerAvecVecteur(vecteur, clairs[i].data(), int32_t(clairs[i].size()), seul.data(),
+                                          int32_t(seul.size()));
+            ASSERT_EQ(blocs[i], seul) << i;
+            EXPECT_EQ(Dechiffrer(recepteur, blocs[i]), clairs[i]) << i;
+        }
+        EXPECT_EQ(vecteurs.size(), clairs.size());
+    }
+    TChiffreurAES128::SetInstructionsAes(avant);
 }
 
 // A copy has the key of its original and a state of its own: what either enciphers, the

@@ -398,8 +398,9 @@ TEST(DecompresserPaquet, StoredBlocksFillTheParametersGivenBackWithTheirOwnBytes
 }
 
 // With a reception budget, a packet held by its handler counts against it, and a packet that
-// does not fit what is left is refused for load: journalled, not held against its sender. A
-// packet of a small frame's size is inflated whatever is left.
+// does not fit what is left is refused for load: journalled, not held against its sender, and
+// dropped alone (the frame behind it is read). A packet of a small frame's size is inflated
+// whatever is left.
 TEST_F(Trames, APacketBeyondTheReceptionBudgetIsRefusedForLoad) {
     TClassBlackListageClientServeur blacklist;
     blacklist.DeclarerEvenement(u"EchangeDonnées", true, true, 500, 0);
@@ -435,7 +436,9 @@ TEST_F(Trames, APacketBeyondTheReceptionBudgetIsRefusedForLoad) {
     const TBytes suite = grand + apres;
     FQueue->Put(suite.data(), uint32_t(suite.size()));
     com.TraiterReception(FQueue, Contexte());
-    EXPECT_TRUE(com.Recus.empty());
+    ASSERT_EQ(com.Recus.size(), 1u);
+    EXPECT_EQ(com.Recus[0].Parametre, Hex("01")) << "the frame behind is read";
+    com.Recus.clear();
     EXPECT_TRUE(com.Raisons.empty());
     EXPECT_EQ(FQueue->Size(), 0u);
     EXPECT_EQ(journal, std::vector<String>{u"Trame refusée (charge)"});

@@ -1066,6 +1066,135 @@ TEST_F(ServeurTcp, ALoggedInUsersSmallFrameNeverWaitsForTheBudget) {
     EXPECT_TRUE(Raisons.empty());
 }
 
+// While another connection holds the whole reception budget, a logged-in user's order whose small
+// frame inflates past 64 KiB is let in and inflated within the exemption it was let in with, and
+// runs; one that inflates past that exemption is refused for load and answered with the refusal,
+// while the frame behind it in the same write is read as usual.
+TEST_F(ServeurTcp, AnOrderLetInPastAFullBudgetIsAnswered) {
+    TypeLimitesConnexions limites;
+    limites.BudgetReceptionServeur = 150 * 1024;
+    limites.PartBudgetReceptionConnexion = 0;
+    limites.TailleMaxTramePrioritaireApresLogin = 200 * 1024;
+    FServeur->SetLimites(limites);
+    OrdresAutorises = true;
+    std::vector<std::unique_ptr<TClientEssai>> c(1);
+    for (int32_t ident = 1; ident <= 2; ++ident) {
+        c.push_back(Connecter());
+        c.back()->Cle = kCle;
+        Modifier(ident, [](TypeClientIP& l) {
+            l.Statut = AutoriseModif;
+            for (int32_t sens : {SensEmission, SensReception}) {
+                l.InfosFluxDonnees[sens].Format = 2;
+                l.InfosFluxDonnees[sens].Cle = kCle;
+            }
+        });
+    }
+    auto chiffree = [](const TBytes& AClaire) {
+        TypeInfoFluxDonnees emission;
+        emission.Format = 2;
+        emission.Cle = kCle;
+        TBytes t;
+        TCommunicationIp::ChiffrerTrame(AClaire.data(), uint32_t(AClaire.size()), emission, t);
+        return t;
+    };
+    TBytes alea(140 * 1024);
+    std::mt19937 generateur(11);
+    for (auto& o : alea) o = uint8_t(generateur());
+    const TBytes tenue = chiffree(Trame(CM_ECHO, alea));
+    c[1]->Envoyer(TBytes(tenue.begin(), tenue.begin() + 1000));
+    ASSERT_TRUE(Attendre([&] { return FServeur->Budget().Utilise() == tenue.size(); }));
+    ASSERT_LT(FServeur->Budget().Disponible(), 64u * 1024);
+
+    // 100 KB of one letter: a frame of a few hundred bytes.
+    const TBytes lettre(100 * 1000, 'a');
+    const TBytes petite = chiffree(Trame(CM_ENVOYER_OrdreReseau, MessageOrdre(u"TCommandeEssaiTcp", lettre)));
+    ASSERT_LT(petite.size(), 1024u);
+    c[2]->Envoyer(petite);
+    ASSERT_TRUE(Attendre([&] { return Executes.size() == 1; }));
+    EXPECT_EQ(Executes[0].Ordre, lettre);
+
+    const TBytes trop(300 * 1000, 'b');
+    c[2]->Envoyer(chiffree(Trame(CM_ENVOYER_OrdreReseau, MessageOrdre(u"TCommandeEssaiTcp", trop))) +
+                  chiffree(Trame(CM_ECHO, Hex("2A"))));
+    ASSERT_TRUE(c[2]->Attendre(2));
+    ASSERT_EQ(c[2]->Recus[0].Id, CM_REPONDRE_OrdreReseau);
+    TypeChaineCourte128 nom;
+    std::memcpy(&nom, c[2]->Recus[0].Parametre.data(), sizeof nom);
+    EXPECT_EQ(nom.EnChaine(), u"TOrdreDeclencherException");
+    std::unique_ptr<TObject> objet(LireObjet(TBytes(c[2]->Recus[0].Parametre.begin() + 262, c[2]->Recus[0].Parametre.end()),
+                                             &TFSModeReponse::ClassInfo));
+    auto* refus = dynamic_cast<TOrdreDeclencherException*>(objet.get());
+    ASSERT_TRUE(refus && refus->ExceptionPortee());
+    EXPECT_EQ(refus->ExceptionPortee()->Message(), u"Mémoire de réception du serveur épuisée");
+    EXPECT_EQ(c[2]->Recus[1].Id, CM_ECHO);
+    EXPECT_EQ(c[2]->Recus[1].Parametre, Hex("2A"));
+    EXPECT_EQ(Executes.size(), 1u);
+    EXPECT_TRUE(Raisons.empty()) << "a refusal for load is not held against the sender";
+}
+
+// Clients that never read: the output waiting for all the connections together stays within the
+// server's bound (plus the frame that passed it), the client with the most waiting is dropped
+// first, a client that reads is never dropped, and what the server counts is what its queues and
+// sockets hold, down to nothing once the clients have gone.
+TEST_F(ServeurTcp, TheOutputWaitingForAllConnectionsIsBoundedTheLargestDroppedFirst) {
+    constexpr int64_t Borne = 6 * 1024 * 1024;
+    TypeLimitesConnexions limites;
+    limites.TailleMaxEmissionServeur = Borne;
+    limites.DelaiEmissionBloquee = 0;
+    FServeur->SetLimites(limites);
+    FServeur->TailleMaxEmissionEnAttente = 64 * 1024 * 1024; // each connection's own bound out of the way
+    TBytes gros(64 * 1024);
+    std::mt19937 generateur(13);
+    for (auto& o : gros) o = uint8_t(generateur()); // incompressible
+    std::vector<std::unique_ptr<TClientEssai>> muets;
+    for (int i = 0; i < 3; ++i) {
+        muets.push_back(Connecter());
+        muets.back()->ArreterLecture();
+    }
+    auto lecteur = Connecter();
+    const auto present = [&](int32_t AIdent) {
+        uint32_t numero;
+        TypeClientIP ligne;
+        return FServeur->TrouverClientConnecteDIdent(AIdent, numero, ligne) && ligne.SocketClient &&
+               ligne.SocketClient->Connecte();
+    };
+    const auto attendu = [&] {
+        int64_t total = 0;
+        std::vector<uint32_t> numeros;
+        FServeur->TableClientConnecte()->TousLesNumeros(numeros);
+        for (uint32_t n : numeros) {
+            const TypeClientIP& l = FServeur->TableClientConnecte()->Client(n);
+            if (l.SocketClient && l.SocketClient->Connecte())
+                total += int64_t(l.BuffersCommunication[0]->Size()) + l.SocketClient->OctetsEnAttenteEmission();
+        }
+        return total;
+    };
+    int64_t maximum = 0;
+    std::vector<int32_t> partis; // in the order they were dropped
+    for (int tour = 0; tour < 2000 && partis.size() < 2; ++tour) {
+        // The first gets twice what the others get: it always has the most waiting.
+        for (int32_t ident : {1, 1, 2, 3, 4})
+            if (present(ident))
+                FServeur->EnvoyerOrdreRecord(TCommunicationTcpServeur::AuClient(ident), CM_ECHO, gros.data(),
+                                             uint32_t(gros.size()));
+        maximum = std::max(maximum, FServeur->EmissionEnAttente());
+        Traiter(1);
+        for (int32_t ident : {1, 2, 3})
+            if (!present(ident) && std::find(partis.begin(), partis.end(), ident) == partis.end()) partis.push_back(ident);
+    }
+    ASSERT_EQ(partis.size(), 2u);
+    EXPECT_EQ(partis[0], 1);
+    EXPECT_TRUE(present(4)) << "the reader stays";
+    EXPECT_LE(maximum, Borne + int64_t(gros.size()) + 64);
+    EXPECT_GT(maximum, Borne / 2);
+    Traiter();
+    EXPECT_EQ(FServeur->EmissionEnAttente(), attendu());
+    muets.clear();
+    lecteur.reset();
+    ASSERT_TRUE(Attendre([&] { return NombreClients() == 0; }));
+    EXPECT_EQ(FServeur->EmissionEnAttente(), 0);
+}
+
 // A header announcing more than any frame may hold is refused as it comes, not held waiting for
 // reception memory it could never get (which would also keep the connections queued behind it);
 // a frame of a size the budget holds is still served.
@@ -1653,6 +1782,59 @@ TEST_F(EnvoiSurSocket, ALotKeepsTheOrdersFramesAndTheRepliesOwingASyncUntilItIsR
     // Released, frames leave at once again.
     envoyer({0, GE_TousLogues}, 5);
     EXPECT_EQ(FAutre.Pieces.size(), 2u);
+}
+
+// Released, a lot makes one write per connection: the author of a reply it kept gets, behind
+// it, the frames for many of the lot's later orders; a row whose key changed after its reply
+// was kept gets that reply under the old key, then the later frames under the new one.
+TEST_F(EnvoiSurSocket, ALotReleasedWritesOncePerConnectionRepliesFollowedByLaterBroadcasts) {
+    TypeClientIP c;
+    c.IdentConnexion = c.IdentConnexionParent = 98;
+    c.SocketClient = &FAutre;
+    c.BuffersCommunication[0] = new TBufferDynamique;
+    c.BuffersCommunication[1] = new TBufferDynamique;
+    c.Statut = AutoriseConsult;
+    FServeur->TableClientConnecte()->Inserer(&c);
+    Modifier(99, [](TypeClientIP& l) { l.Statut = AutoriseConsult; });
+    const TypeInfoFluxDonnees clair;
+    auto envoyer = [&](TypeInfosEchange AInfos, uint8_t AValeur) {
+        FServeur->EnvoyerOrdreRecord(AInfos, CM_ECHO, &AValeur, 1);
+    };
+    // Two orders that commit, one by each connection, each sending a frame for many then its reply.
+    const auto ordre = [&](int32_t AAuteur, uint8_t ADiffusion, uint8_t AReponse) {
+        TPorteeSynchronisationDifferee portee(false);
+        FServeur->OuvrirGroupe();
+        envoyer({0, GE_TousLogues}, ADiffusion);
+        DifererSynchronisation([] {});
+        envoyer({AAuteur, GE_Unique}, AReponse);
+        FServeur->FermerGroupe();
+    };
+    FServeur->RetenirLot();
+    ordre(99, 1, 2);
+    ordre(98, 3, 4);
+    EXPECT_TRUE(FSocket.Envoye.empty());
+    EXPECT_TRUE(FAutre.Envoye.empty());
+    FServeur->LibererLot();
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(FSocket.Pieces.size(), 1u);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FAutre.Envoye, clair)), (std::vector<uint8_t>{1, 3, 4}));
+    EXPECT_EQ(FAutre.Pieces.size(), 1u);
+
+    FSocket.Envoye.clear();
+    FSocket.Pieces.clear();
+    FServeur->RetenirLot();
+    ordre(99, 5, 6);
+    TypeInfoFluxDonnees chiffre;
+    chiffre.Format = 2;
+    chiffre.Cle = u"la cle de la connexion";
+    Modifier(99, [&](TypeClientIP& l) { l.InfosFluxDonnees[SensEmission] = chiffre; });
+    envoyer({0, GE_TousLogues}, 7);
+    FServeur->LibererLot();
+    ASSERT_EQ(FSocket.Pieces.size(), 2u);
+    const TBytes premiere(FSocket.Envoye.begin(), FSocket.Envoye.begin() + std::ptrdiff_t(FSocket.Pieces[0]));
+    const TBytes seconde(FSocket.Envoye.begin() + std::ptrdiff_t(FSocket.Pieces[0]), FSocket.Envoye.end());
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, premiere, clair)), (std::vector<uint8_t>{5, 6}));
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, seconde, chiffre)), (std::vector<uint8_t>{7}));
 }
 
 // A group for many connections is enciphered on several threads: each connection still gets

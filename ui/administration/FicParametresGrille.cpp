@@ -5,6 +5,7 @@
 #include "server/miseenservice/PilotageServeur.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -36,8 +37,7 @@ QLabel* Titre(const QString& ATexte, QWidget* AParent) {
     return l;
 }
 QLabel* Texte(const QString& ATexte, QWidget* AParent) {
-    auto* l = new QLabel(ATexte, AParent);
-    l->setWordWrap(true);
+    QLabel* l = fabrique::Texte(ATexte, AParent);
     l->setFixedWidth(365);
     // As many lines as the text takes at that width: the panel's layout counts fewer from the
     // size hint of a wrapped text, and the list above then covered its first line.

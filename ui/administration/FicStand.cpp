@@ -10,6 +10,7 @@
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "ui/administration/ChoixPeriodesBrv.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqGrille.h"
 #include "ui/controls/VqbsSkinButton.h"
 
@@ -70,7 +71,7 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
     const auto& nomsJours = FormatSettings().ShortDayNames; // from Sunday
     for (uint32_t j = 0; j < AJoursParSemaine; ++j) {
         const String& nom = nomsJours[(j + 1) % 7];
-        jours << QString::fromUtf16(nom.data(), qsizetype(nom.size()));
+        jours << QTexte(nom);
     }
     FGrille->CadreColonnes()->SetLibelles(jours);
     QStringList lignes;

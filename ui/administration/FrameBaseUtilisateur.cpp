@@ -13,6 +13,7 @@
 #include "users/TablesUtilisateurs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,7 +38,6 @@ private:
 
 const String SGroupeAdministration = u"Il est impossible de modifier ou de supprimer le groupe Administration.";
 constexpr int HauteurTitre = 22;
-constexpr int HauteurDeconnexion = 64;
 
 } // namespace
 
@@ -97,10 +97,16 @@ void TFrameBaseUtilisateur::Construire() {
         int Largeur;
         const char16_t* Titre;
     } colonnes[] = {{"00", 173, u"Nom"}, {"01", 58, u"Type"}};
+    // The kinds are drawn in bold, with room on each side of the widest.
+    QFont grasListe = L->font();
+    grasListe.setBold(true);
+    int largeurType = colonnes[1].Largeur;
+    for (TypeGenreAutorisation genre : {GA_Admin, GA_Modif, GA_Consult})
+        largeurType = std::max(largeurType, QFontMetrics(grasListe).horizontalAdvance(QTexte(TexteGenreAutorisation(genre))) + 12);
     for (int i = 0; i < 2; ++i) {
         const QString titre = QTexte(colonnes[i].Titre);
         FListe->AjouterColonne(
-            QString::fromLatin1(colonnes[i].Nom), colonnes[i].Largeur,
+            QString::fromLatin1(colonnes[i].Nom), i == 1 ? largeurType : colonnes[i].Largeur,
             [titre](TTlxStringList* AListe, int, int, QRect& R, TListTlxDrawState) {
                 TCanevasListe& c = *AListe->GetCanvasDessin();
                 c.FillRect(R);
@@ -518,16 +524,24 @@ bool TFrameBaseUtilisateur::eventFilter(QObject* AObjet, QEvent* AEvent) {
 void TFrameBaseUtilisateur::Disposer() {
     const int largeurListe = FListe->LargeurTotaleColonnes() + 24;
     FTitreListe->setGeometry(0, 0, largeurListe, HauteurTitre);
-    const int basListe = FGBDeconnexion->isVisibleTo(this) ? height() - HauteurDeconnexion - 6 : height();
-    FListe->setGeometry(0, HauteurTitre + 6, largeurListe, std::max(0, basListe - HauteurTitre - 12));
+    int basListe = height();
     if (FGBDeconnexion->isVisibleTo(this)) {
-        FGBDeconnexion->setGeometry(0, height() - HauteurDeconnexion, largeurListe, HauteurDeconnexion);
+        // The caption wraps on the box's width, measured in its font; the delay and its unit
+        // under it, where its text starts; the box as high as they need.
+        const int bord = FGBDeconnexion->BorderWidth();
         const int haut = FGBDeconnexion->HauteurTitre() + 4;
         FCBDeconnexion->SetWordWrap(true);
-        FCBDeconnexion->setGeometry(6, haut, largeurListe - 70, HauteurDeconnexion - haut - 4);
-        FEditDelai->setGeometry(FCBDeconnexion->x() + FCBDeconnexion->width() - 3 + 6, haut + 6, 40, 20);
-        FLabelFin->setGeometry(FEditDelai->x() + FEditDelai->width() + 2, haut + 8, 24, 16);
+        FCBDeconnexion->setGeometry(6, haut, std::max(1, largeurListe - 6 - bord), FCBDeconnexion->height());
+        FCBDeconnexion->SetAutoSize(true);
+        const int texte = FCBDeconnexion->x() + FCBDeconnexion->GaucheCaption();
+        FEditDelai->setGeometry(texte, FCBDeconnexion->geometry().bottom() + 2, 40, 20);
+        const int unite = FLabelFin->fontMetrics().horizontalAdvance(FLabelFin->text()) + 2;
+        FLabelFin->setGeometry(FEditDelai->geometry().right() + 5, FEditDelai->y() + 2, unite, 16);
+        const int hauteur = FEditDelai->geometry().bottom() + 1 + 4 + bord;
+        FGBDeconnexion->setGeometry(0, height() - hauteur, largeurListe, hauteur);
+        basListe = height() - hauteur - 6;
     }
+    FListe->setGeometry(0, HauteurTitre + 6, largeurListe, std::max(0, basListe - HauteurTitre - 12));
     FPanelDroit->setGeometry(largeurListe + 10, 0, std::max(0, width() - largeurListe - 10), height());
     const int w = FPanelDroit->width();
     FTitreDroit->setGeometry(0, 0, w, HauteurTitre);

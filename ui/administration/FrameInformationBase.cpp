@@ -12,6 +12,7 @@
 #include "ui/controls/VqSkinPanel.h"
 #include "ui/shell/CacheImages.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QResizeEvent>
 #include <algorithm>
@@ -167,7 +168,9 @@ TFrameBrvInformationBase::TFrameBrvInformationBase(QWidget* AOwner, const QStrin
             const String t =
                 ADate ? TexteDate(r.Date)
                       : TexteOperation(r.Operation, r.ResultatOperation, r.ComplementInfo, r.BaseInfo);
-            DessinerTexteCellule(c, ARect, 3, DT_LEFT, QTexte(t), 2);
+            // An operation longer than its column ends with an ellipsis; its hint is whole.
+            const QString affiche = QFontMetrics(c.Police).elidedText(QTexte(t), Qt::ElideRight, std::max(0, ARect.width() - 6));
+            DessinerTexteCellule(c, ARect, 3, DT_LEFT, affiche, 2);
         };
     };
     FListe->AjouterColonne(QStringLiteral("1"), 100, {}, {}, texte(true), {});

@@ -7,6 +7,7 @@
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/ChampsSaisie.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqbsSkinButton.h"
 
@@ -48,13 +49,6 @@ protected:
 private:
     std::function<void()> FClic;
 };
-
-QLabel* Texte(const QString& ATexte, QWidget* AParent, const char* ANom = nullptr) {
-    auto* l = new QLabel(ATexte, AParent);
-    if (ANom) l->setObjectName(QString::fromLatin1(ANom));
-    l->setWordWrap(true);
-    return l;
-}
 
 } // namespace
 
@@ -115,24 +109,25 @@ TFrameParamConnexions::TFrameParamConnexions(IServeur* AServeur, IGestionBaseDem
 
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(8, 8, 8, 8);
-    auto* titre = Texte(QStringLiteral(" Paramètres de connexion"), this, "PanelTitreConnexions");
+    auto* titre = fabrique::Texte(QStringLiteral(" Paramètres de connexion"), this, "PanelTitreConnexions");
     QFont gras = titre->font();
     gras.setBold(true);
     titre->setFont(gras);
     colonne->addWidget(titre);
-    colonne->addWidget(Texte(QStringLiteral("Pour toute modification le serveur doit être désactivé."), this,
-                             "LabelMessage"));
+    colonne->addWidget(fabrique::Texte(
+        QStringLiteral("Pour toute modification le serveur doit être désactivé."), this, "LabelMessage"));
 
     auto* udp = new QGroupBox(QStringLiteral("Accès automatique au serveur"), this);
     udp->setObjectName(QStringLiteral("GroupBoxPortUDP"));
     auto* gu = new QGridLayout(udp);
-    gu->addWidget(Texte(QStringLiteral("Port d'écoute UDP :"), udp, "LabelPortDEcouteUDP"), 0, 0);
+    gu->addWidget(fabrique::Texte(QStringLiteral("Port d'écoute UDP :"), udp, "LabelPortDEcouteUDP"), 0, 0);
     FPanelUDP = new TPanelPort(udp, [this] { PanelSaisiePortClick(false); });
     FPanelUDP->setObjectName(QStringLiteral("PanelSaisiePortDEcouteUDP"));
     gu->addWidget(FPanelUDP, 0, 1, Qt::AlignLeft);
-    gu->addWidget(Texte(QStringLiteral("A saisir dans les paramètres de connexion du client pour une recherche "
-                                       "automatique des serveurs accessibles."),
-                        udp, "LabelCommentaireUDP"),
+    gu->addWidget(fabrique::Texte(
+                      QStringLiteral("A saisir dans les paramètres de connexion du client pour une recherche "
+                                     "automatique des serveurs accessibles."),
+                      udp, "LabelCommentaireUDP"),
                   1, 0, 1, 2);
     gu->setColumnStretch(1, 1);
     colonne->addWidget(udp);
@@ -140,7 +135,7 @@ TFrameParamConnexions::TFrameParamConnexions(IServeur* AServeur, IGestionBaseDem
     auto* tcp = new QGroupBox(QStringLiteral("Accès direct au serveur"), this);
     tcp->setObjectName(QStringLiteral("GroupBoxPortTCP"));
     auto* gt = new QGridLayout(tcp);
-    gt->addWidget(Texte(QStringLiteral("Port d'écoute TCP :"), tcp, "LabelPortDEcouteTCP"), 0, 0);
+    gt->addWidget(fabrique::Texte(QStringLiteral("Port d'écoute TCP :"), tcp, "LabelPortDEcouteTCP"), 0, 0);
     FPanelTCP = new TPanelPort(tcp, [this] { PanelSaisiePortClick(true); });
     FPanelTCP->setObjectName(QStringLiteral("PanelSaisiePortDEcouteTCP"));
     gt->addWidget(FPanelTCP, 0, 1, 1, 2, Qt::AlignLeft);
@@ -148,21 +143,24 @@ TFrameParamConnexions::TFrameParamConnexions(IServeur* AServeur, IGestionBaseDem
     pourInformations->setObjectName(QStringLiteral("LabelPourInformations"));
     gt->addWidget(pourInformations, 1, 0, 1, 3);
     const std::vector<String> adresses = AdressesIPLocales();
-    FLabelAdresseIP = Texte(adresses.size() < 2 ? QStringLiteral("Adresse IP :") : QStringLiteral("Adresses IP :"), tcp,
-                            "LabelAdresseIP");
+    FLabelAdresseIP = fabrique::Texte(adresses.size() < 2 ? QStringLiteral("Adresse IP :")
+                                                          : QStringLiteral("Adresses IP :"),
+                                      tcp, "LabelAdresseIP");
     gt->addWidget(FLabelAdresseIP, 2, 0);
     FListeAdresses = new QListWidget(tcp);
     FListeAdresses->setObjectName(QStringLiteral("ListAdressesIp"));
     for (const String& a : adresses) FListeAdresses->addItem(QTexte(a));
     FListeAdresses->setFixedHeight(48);
     gt->addWidget(FListeAdresses, 2, 1, 1, 2);
-    gt->addWidget(Texte(QStringLiteral("Port TCP :"), tcp, "LabelPortTCP"), 3, 0);
-    FValeurPortTCP = Texte(QString(), tcp, "LabelValeurPortTCP");
+    gt->addWidget(fabrique::Texte(QStringLiteral("Port TCP :"), tcp, "LabelPortTCP"), 3, 0);
+    FValeurPortTCP = fabrique::Texte(QString(), tcp, "LabelValeurPortTCP");
     gt->addWidget(FValeurPortTCP, 3, 1, 1, 2);
-    gt->addWidget(Texte(QStringLiteral("A saisir dans les paramètres de connexion du client pour une connexion directe "
-                                       "au serveur."),
-                        tcp, "LabelCommentaireTCP"),
-                  4, 0, 1, 3);
+    gt->addWidget(
+        fabrique::Texte(
+            QStringLiteral("A saisir dans les paramètres de connexion du client pour une connexion directe "
+                           "au serveur."),
+            tcp, "LabelCommentaireTCP"),
+        4, 0, 1, 3);
     gt->setColumnStretch(2, 1);
     colonne->addWidget(tcp);
 

@@ -9,6 +9,7 @@
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/DessinTexteCellule.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
@@ -30,16 +31,6 @@ QLabel* Gras(const QString& ATexte, QWidget* AParent) {
     f.setBold(true);
     l->setFont(f);
     return l;
-}
-
-template <class T>
-T* Bouton(QWidget* AParent, const char* ANom, const QString& ATexte) {
-    auto* b = new T(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(ATexte);
-    b->setMinimumHeight(20);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(ATexte) + 28);
-    return b;
 }
 
 } // namespace
@@ -91,10 +82,10 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(IAdminParametresSecuriteClientSer
     auto* controlees = new QGroupBox(QStringLiteral("Adresses contrôlées"), this);
     controlees->setObjectName(QStringLiteral("GroupBoxAddressesControlees"));
     auto* lc = new QVBoxLayout(controlees);
-    FRadioInterdiction = Bouton<TVqSkinRadioButton>(controlees, "RadioButtonadresseinterdiction",
-                                                    QStringLiteral("Gérer les adresses par interdiction"));
-    FRadioAutorisation = Bouton<TVqSkinRadioButton>(controlees, "RadioButtonadresseautorisation",
-                                                    QStringLiteral("Gérer les adresses par autorisation"));
+    FRadioInterdiction = fabrique::Case<TVqSkinRadioButton>(
+        QStringLiteral("Gérer les adresses par interdiction"), "RadioButtonadresseinterdiction", controlees);
+    FRadioAutorisation = fabrique::Case<TVqSkinRadioButton>(
+        QStringLiteral("Gérer les adresses par autorisation"), "RadioButtonadresseautorisation", controlees);
     lc->addWidget(FRadioInterdiction);
     lc->addWidget(FRadioAutorisation);
     FListeControlees = CreerListe(controlees, ParametreSecuriteClientServeur_AdresseInderdite);
@@ -139,8 +130,8 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(IAdminParametresSecuriteClientSer
     auto* filtrage = new QGroupBox(this);
     filtrage->setObjectName(QStringLiteral("GroupBoxFiltrageDesApplications"));
     auto* lf = new QGridLayout(filtrage);
-    FCaseFiltrage = Bouton<TVqSkinCheckBox>(filtrage, "CheckBoxFiltrageDesApplications",
-                                            QStringLiteral("Filtrage des applications"));
+    FCaseFiltrage = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Filtrage des applications"),
+                                                    "CheckBoxFiltrageDesApplications", filtrage);
     lf->addWidget(FCaseFiltrage, 0, 0, 1, 2);
     lf->addWidget(new QLabel(QStringLiteral("Connecter le relais TLX uniquement :"), filtrage), 1, 0);
     FListeRelais = CreerListe(filtrage, ParametreSecuriteClientServeur_AdresseRelais);
@@ -148,11 +139,11 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(IAdminParametresSecuriteClientSer
     FListeRelais->setMinimumHeight(90);
     FListeRelais->setMaximumHeight(140);
     lf->addWidget(FListeRelais, 2, 0);
-    FCaseRelais = Bouton<TVqSkinCheckBox>(filtrage, "CheckBoxRelaisInterdireClient",
-                                          QStringLiteral("Interdire ces adresses pour le client"));
+    FCaseRelais = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Interdire ces adresses pour le client"),
+                                                  "CheckBoxRelaisInterdireClient", filtrage);
     lf->addWidget(FCaseRelais, 2, 1, Qt::AlignTop);
-    FCaseTlxNet = Bouton<TVqSkinCheckBox>(filtrage, "CheckBoxPointNetInterdireClient",
-                                          QStringLiteral("Interdire ces adresses pour le client"));
+    FCaseTlxNet = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Interdire ces adresses pour le client"),
+                                                  "CheckBoxPointNetInterdireClient", filtrage);
     FCaseTlxNet->hide();
     colonne->addWidget(filtrage);
     FGroupes[0] = privilegiees;

@@ -7,6 +7,7 @@
 #include "server/taches/TachesAuto.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -24,22 +25,6 @@
 namespace {
 
 constexpr int32_t cParJour[] = {24, 12, 6, 4, 2, 1};
-
-TVqSkinCheckBox* Case(const QString& ATexte, QWidget* AParent, const char* ANom) {
-    auto* c = new TVqSkinCheckBox(AParent);
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->SetCaption(ATexte);
-    c->setMinimumHeight(20);
-    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(ATexte) + 28);
-    return c;
-}
-
-TVqbsSkinButton* Bouton(const QString& ATexte, QWidget* AParent, const char* ANom) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->setText(ATexte);
-    return b;
-}
 
 // A folder's label; a double click asks for the folder's creation.
 class TLabelRepertoire : public QLabel {
@@ -156,7 +141,8 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     auto* sauvegarde = new QGroupBox(this);
     sauvegarde->setObjectName(QStringLiteral("GroupBoxSauvegardeAuto"));
     auto* gs = new QGridLayout(sauvegarde);
-    FCBSauvegarde = Case(QStringLiteral("Activer la sauvegarde automatique"), sauvegarde, "CBSauvegardeAuto");
+    FCBSauvegarde = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Activer la sauvegarde automatique"),
+                                                    "CBSauvegardeAuto", sauvegarde);
     gs->addWidget(FCBSauvegarde, 0, 0, 1, 2);
     auto* frequence = new QLabel(QStringLiteral("Une sauvegarde de la base sera faite toutes les"), sauvegarde);
     frequence->setObjectName(QStringLiteral("LabelFrequenceSauvegarde"));
@@ -181,8 +167,10 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     FLabelRepertoireSauvegarde->setMinimumWidth(200);
     FLabelRepertoireSauvegarde->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ps->addWidget(FLabelRepertoireSauvegarde, 1, 0);
-    auto* defautSauvegarde = Bouton(QStringLiteral("Par défaut"), FPanelSauvegardeServeur, "BtnRepDefautSauvegarde");
-    auto* parcourirSauvegarde = Bouton(QStringLiteral("Parcourir"), FPanelSauvegardeServeur, "btnParcourir2");
+    auto* defautSauvegarde =
+        fabrique::Bouton(QStringLiteral("Par défaut"), "BtnRepDefautSauvegarde", FPanelSauvegardeServeur);
+    auto* parcourirSauvegarde =
+        fabrique::Bouton(QStringLiteral("Parcourir"), "btnParcourir2", FPanelSauvegardeServeur);
     ps->addWidget(defautSauvegarde, 1, 1);
     ps->addWidget(parcourirSauvegarde, 1, 2);
     ps->setColumnStretch(0, 1);
@@ -208,14 +196,18 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     auto* archivage = new QGroupBox(this);
     archivage->setObjectName(QStringLiteral("GroupBoxArchivageAuto"));
     auto* ga = new QGridLayout(archivage);
-    FCBArchivage = Case(QStringLiteral("Activer l'archivage de la base"), archivage, "CBArchivageAuto");
+    FCBArchivage = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Activer l'archivage de la base"),
+                                                   "CBArchivageAuto", archivage);
     ga->addWidget(FCBArchivage, 0, 0, 1, 4);
-    FCBALOuverture = Case(QStringLiteral("A chaque ouverture de la base"), archivage, "CBArchivageALOuverture");
+    FCBALOuverture = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("A chaque ouverture de la base"),
+                                                     "CBArchivageALOuverture", archivage);
     ga->addWidget(FCBALOuverture, 1, 0, 1, 4);
-    FCBUneFois = Case(QStringLiteral("Chaque jour à la première ouverture"), archivage, "CBArchivageUneFoisALOuverture");
+    FCBUneFois = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Chaque jour à la première ouverture"),
+                                                 "CBArchivageUneFoisALOuverture", archivage);
     ga->addWidget(FCBUneFois, 2, 0, 1, 4);
     FCBQuotidien =
-        Case(QStringLiteral("Faire une archive de la base une fois par jour à :"), archivage, "CBArchivageQuotidien");
+        fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Faire une archive de la base une fois par jour à :"),
+                                        "CBArchivageQuotidien", archivage);
     ga->addWidget(FCBQuotidien, 3, 0, 1, 2);
     FEditHeure = new TVqbsSkinEdit(archivage);
     FEditHeure->setObjectName(QStringLiteral("PanelSaisieArchivageHeure"));
@@ -233,8 +225,9 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     FLabelRepertoireArchivage->setMinimumWidth(200);
     FLabelRepertoireArchivage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ga->addWidget(FLabelRepertoireArchivage, 6, 0, 1, 2);
-    auto* defautArchivage = Bouton(QStringLiteral("Par défaut"), archivage, "BtnRepDefautArchivage");
-    auto* parcourirArchivage = Bouton(QStringLiteral("Parcourir"), archivage, "BtnParcourir");
+    auto* defautArchivage =
+        fabrique::Bouton(QStringLiteral("Par défaut"), "BtnRepDefautArchivage", archivage);
+    auto* parcourirArchivage = fabrique::Bouton(QStringLiteral("Parcourir"), "BtnParcourir", archivage);
     ga->addWidget(defautArchivage, 6, 2);
     ga->addWidget(parcourirArchivage, 6, 3);
     auto* labelNombre = new QLabel(QStringLiteral("Nombre d'archives conservées :"), archivage);
@@ -249,8 +242,7 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     FControlesArchivage = {FCBALOuverture, FCBUneFois,     suite,       labelArchivage, FLabelRepertoireArchivage,
                            defautArchivage, parcourirArchivage, labelNombre, FEditNombre};
 
-    FBtnVoir = Bouton(QStringLiteral("Voir les sauvegardes et les archives"), this, "BtnVoir");
-    FBtnVoir->setMinimumWidth(FBtnVoir->fontMetrics().horizontalAdvance(FBtnVoir->text()) + 24);
+    FBtnVoir = fabrique::Bouton(QStringLiteral("Voir les sauvegardes et les archives"), "BtnVoir", this);
     FBtnVoir->setVisible(false);
     colonne->addWidget(FBtnVoir, 0, Qt::AlignLeft);
     colonne->addStretch();

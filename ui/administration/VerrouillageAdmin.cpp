@@ -2,6 +2,7 @@
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/CouleursQt.h"
 #include "ui/controls/SaisieDynamique.h"
 #include "users/BasesUtilisateurs.h"
 #include "ui/controls/VqCustomPanelArrondi.h"
@@ -158,7 +159,8 @@ QWidget* TVerrouillageAdmin::MenuDelais() const {
 
 void TVerrouillageAdmin::ConstruireMenu() {
     auto menu = std::make_unique<TVqSkinPopupMenu>();
-    if (FSkin) menu->PrendreCouleursSkin();
+    menu->SetSkinData(FSkin);
+    menu->PrendreCouleursSkin();
     const QImage coche = CreerGraphiqueDepuisRessource(TClasseGraphique::Bitmap, QStringLiteral("CocheVerte"));
     for (const TypeDelaiVerrouillage& d : cDelaisVerrouillage) {
         const int32_t secondes = d.Secondes;
@@ -169,7 +171,7 @@ void TVerrouillageAdmin::ConstruireMenu() {
         action->setData(secondes);
         action->setCheckable(true);
         action->setChecked(secondes == GetDelai());
-        if (secondes == GetDelai() && !coche.isNull()) action->setIcon(QIcon(QPixmap::fromImage(coche)));
+        if (secondes == GetDelai() && !coche.isNull()) action->setIcon(IconeGraphique(coche));
     }
     if (FAttaches->Menu) FAttaches->Menu.release()->deleteLater();
     FAttaches->Menu = std::move(menu);
@@ -215,7 +217,7 @@ void TVerrouillageAdmin::MettreAJourBouton(QAbstractButton* ABouton) {
         FVerrouille ? QStringLiteral("VerrouillerApplicationDeverrouiller") : QStringLiteral("VerrouillerApplication"));
     // A flat button's strip of six frames: the first is the picture at rest.
     if (!image.isNull() && image.width() == 6 * image.height()) image = image.copy(0, 0, image.height(), image.height());
-    if (!image.isNull()) ABouton->setIcon(QIcon(QPixmap::fromImage(image)));
+    if (!image.isNull()) ABouton->setIcon(IconeGraphique(image));
     ABouton->setToolTip(FVerrouille ? QStringLiteral("Déverrouiller l'accès à l'application")
                                     : QStringLiteral("Verrouiller l'accès à l'application"));
     ABouton->setCheckable(true);

@@ -2,6 +2,7 @@
 
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
+#include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/VqFlatBoutonImage.h"
 #include "ui/controls/VqPopupMenu.h"
 
@@ -43,6 +44,8 @@ QPainterPath Chemin(const QRegion& ARegion) {
 TGraphicTab::TGraphicTab(TVqControleCollectionAffichage* AControle, TObjetAffichage* AObjet)
     : QWidget(AControle), FControle(AControle), FObjetAffichage(AObjet) {
     setToolTip(QTexte(AObjet->Indication()));
+    // The tabs of a row overlap by their rounded ends.
+    MarquerSuperpose(*this);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     resize(40, AControle->HauteurOnglet());
@@ -201,7 +204,7 @@ void TGraphicTab::RemplirMenu(QWidget* AMenu, TObjetAffichage* AObjet) {
         if (auto* a = dynamic_cast<TAffichage*>(enfant); a && !a->Image.empty()) {
             const QImage bande = BandeImagesAffichage(a);
             const int h = bande.height();
-            if (bande.width() >= 4 * h) action->setIcon(QIcon(QPixmap::fromImage(bande.copy(3 * h, 0, h, h))));
+            if (bande.width() >= 4 * h) action->setIcon(IconeGraphique(bande.copy(3 * h, 0, h, h), a->CouleurTransparence));
         }
         QPointer<TVqControleCollectionAffichage> controle = FControle;
         QObject::connect(action, &QAction::triggered, [this, controle, enfant]() {
@@ -686,6 +689,7 @@ void TVqControleOngletsEtAffichages::ReconstruireBoutons() {
         TAffichage* a = affichages->Item(i);
         if (!a->Visible()) continue;
         auto* b = new TVqFlatBoutonImage(this);
+        MarquerSuperpose(*b); // on the current tab
         b->setProperty("Tag", i);
         b->setObjectName(QTexte(a->ID()));
         b->SetTransparentColor(a->CouleurTransparence);

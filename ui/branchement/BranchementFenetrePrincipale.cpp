@@ -497,7 +497,7 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
         fiche->DefinirCommande(QLatin1String(nom), [fiche] {
             TypeParamConfigAdminWindows parametres;
             parametres.Affichages = 6;
-            parametres.Titre = u"Configuration administrateur Windows";
+            parametres.Titre = u"Configuration administrateur système";
             OuvrirConfigAdminWindows(fiche, parametres);
         });
     // A base found is opened as the menu's own opening does.

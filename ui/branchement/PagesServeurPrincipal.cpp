@@ -20,6 +20,7 @@
 #include "users/GestionBaseUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -29,7 +30,8 @@ namespace {
 
 using namespace serveur_fenetre;
 
-// A tab's displays, each a frame built when it is chosen and freed when another is.
+// A tab's displays, each a frame built when it is chosen and freed when another is. A frame keeps
+// its own size in a window smaller than it, the display scrolling.
 class TPageAffichages : public QWidget {
 public:
     using TCreation = std::function<QWidget*(QWidget* AParent)>;
@@ -46,6 +48,13 @@ public:
         auto* feuille = new TVqbsSkinTabSheet(FAffichages);
         auto* disposition = new QVBoxLayout(feuille);
         disposition->setContentsMargins(0, 0, 0, 0);
+        auto* defilement = new QScrollArea(feuille);
+        defilement->setFrameShape(QFrame::NoFrame);
+        defilement->setWidgetResizable(true);
+        // The sheet's own background shows behind the frame.
+        defilement->viewport()->setAutoFillBackground(false);
+        disposition->addWidget(defilement);
+        FDefilements.push_back(defilement);
         FCreations.push_back(std::move(ACreation));
         const int index = FAffichages->addTab(feuille, ALibelle);
         FAffichages->setTabToolTip(index, AIndication);
@@ -57,15 +66,17 @@ private:
         delete FFrame;
         FFrame = nullptr;
         if (AIndex < 0 || size_t(AIndex) >= FCreations.size() || !FCreations[size_t(AIndex)]) return;
-        QWidget* feuille = FAffichages->widget(AIndex);
-        FFrame = FCreations[size_t(AIndex)](feuille);
+        QScrollArea* defilement = FDefilements[size_t(AIndex)];
+        FFrame = FCreations[size_t(AIndex)](defilement);
         if (!FFrame) return;
-        feuille->layout()->addWidget(FFrame);
+        FFrame->setAutoFillBackground(false);
+        defilement->setWidget(FFrame);
         FFrame->show();
     }
 
     TVqbsSkinPageControl* FAffichages;
     std::vector<TCreation> FCreations;
+    std::vector<QScrollArea*> FDefilements;
     QWidget* FFrame = nullptr;
 };
 

@@ -1,22 +1,22 @@
 #include "ui/bureau/FicheEnvoiCourrierAssistance.h"
 
-#include "ui/bureau/CourrierAssistance.h"
-
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/memory/Stockage.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "merge/BaseSourceFusion.h"
+#include "messaging/ClientSmtp.h"
 #include "messaging/ParametresSmtp.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
-#include "foundation/files/NomsFichiers.h"
-#include "foundation/memory/Stockage.h"
-#include "foundation/objects/GestionMessageSimple.h"
-#include "messaging/ClientSmtp.h"
+#include "ui/bureau/CourrierAssistance.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -29,8 +29,8 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
-#include <QImage>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,15 +48,6 @@ QLineEdit* Edit(const char* ANom, QWidget* AParent, int ALongueur = 200) {
     e->setObjectName(QString::fromLatin1(ANom));
     e->setMaxLength(ALongueur);
     return e;
-}
-template <class T>
-T* Case(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* c = new T(AParent);
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->SetCaption(ACaption);
-    c->setFixedHeight(20);
-    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(ACaption) + 28);
-    return c;
 }
 void Refus(const String& ATexte) {
     MessageSimple(true, ATexte, u"Envoi impossible !", GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
@@ -87,8 +78,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     EditTelephone = f::Edit("EditTelephone", Client(), 17);
     EditTelephone->setInputMask(QStringLiteral("99 99 99 99 99 99;_"));
     EditTelephone->setFixedWidth(130);
-    RBDirect = f::Case<TVqSkinRadioButton>(QStringLiteral("Direct"), "RBDirect", Client());
-    RBStandard = f::Case<TVqSkinRadioButton>(QStringLiteral("Standard"), "RBStandard", Client());
+    RBDirect = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Direct"), "RBDirect", Client());
+    RBStandard = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Standard"), "RBStandard", Client());
     RBDirect->SetGroupeIndex(1);
     RBStandard->SetGroupeIndex(1);
     telephone->addWidget(EditTelephone);
@@ -101,7 +92,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     EditEmailDest = f::Edit("EditEmailDest", Client());
     champs->addRow(QStringLiteral("E-Mail du destinataire : *"), EditEmailDest);
     colonne->addLayout(champs);
-    CBAvecBase = f::Case<TVqSkinCheckBox>(QStringLiteral("Joindre une base de données"), "CBAvecBase", Client());
+    CBAvecBase = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Joindre une base de données"), "CBAvecBase",
+                                                 Client());
     colonne->addWidget(CBAvecBase);
     auto* fichier = new QHBoxLayout;
     EditNomFichier = f::Edit("EditNomFichier", Client(), 4096);
@@ -117,9 +109,10 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     MemoDescription->setObjectName(QStringLiteral("MemoDescription"));
     MemoDescription->setMinimumHeight(140);
     colonne->addWidget(MemoDescription, 1);
-    CBAvecCaptureEcran = f::Case<TVqSkinCheckBox>(
-        QStringLiteral("Insérer la capture écran (Vous pouvez faire une capture à tout moment avec [Ctrl + Impr. écran])"),
-        "CBAvecCaptureEcran", Client());
+    CBAvecCaptureEcran =
+        fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Insérer la capture écran (Vous pouvez faire une "
+                                                       "capture à tout moment avec [Ctrl + Impr. écran])"),
+                                        "CBAvecCaptureEcran", Client());
     CBAvecCaptureEcran->setVisible(AOptions & 2);
     colonne->addWidget(CBAvecCaptureEcran);
     auto* bas = new QHBoxLayout;

@@ -1,11 +1,11 @@
 #include "ui/bureau/FicheSelection.h"
 
-#include "ui/bureau/FicheListeEdition.h"
-
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "ui/bureau/FicheListeEdition.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -28,20 +28,8 @@ namespace fiche_selection {
 constexpr int cHauteurLigne = 17;
 constexpr int cCibleGenresEtablissement = 15;
 
-template <class T>
-T* Case(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* c = new T(AParent);
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->SetCaption(ACaption);
-    c->setFixedHeight(20);
-    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(ACaption) + 28);
-    return c;
-}
-
 TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, int ALargeur, QWidget* AParent) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(ACaption);
+    TVqbsSkinButton* b = fabrique::Bouton(ACaption, ANom, AParent);
     b->setFixedSize(ALargeur, 24);
     return b;
 }
@@ -92,13 +80,15 @@ TFicheSelection::TFicheSelection(QWidget* AOwner) : TVqSkinFormArrondie(AOwner),
     auto* haut = new QVBoxLayout(FPanelCorrespondance1);
     haut->setContentsMargins(0, 0, 0, 0);
     haut->setSpacing(2);
-    FRadioCreer = f::Case<TVqSkinRadioButton>(QString(), "RadioButtonCreer", FPanelCorrespondance1);
-    FRadioIgnorer = f::Case<TVqSkinRadioButton>(QStringLiteral("N'établir aucune correspondance"),
-                                                "RadioButtonIgnorer", FPanelCorrespondance1);
-    FRadioCorrespondance = f::Case<TVqSkinRadioButton>(QStringLiteral("Mettre en correspondance avec ..."),
-                                                       "RadioButtonCorrespondance", FPanelCorrespondance1);
-    FCaseSansCorrespondance = f::Case<TVqSkinCheckBox>(QStringLiteral("Uniquement les classes Tlx sans correspondance"),
-                                                       "CBClassesTlxSansCorrespondance", FPanelCorrespondance1);
+    FRadioCreer = fabrique::Case<TVqSkinRadioButton>(QString(), "RadioButtonCreer", FPanelCorrespondance1);
+    FRadioIgnorer = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("N'établir aucune correspondance"),
+                                                       "RadioButtonIgnorer", FPanelCorrespondance1);
+    FRadioCorrespondance =
+        fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Mettre en correspondance avec ..."),
+                                           "RadioButtonCorrespondance", FPanelCorrespondance1);
+    FCaseSansCorrespondance =
+        fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Uniquement les classes Tlx sans correspondance"),
+                                        "CBClassesTlxSansCorrespondance", FPanelCorrespondance1);
     for (auto* r : {FRadioCreer, FRadioIgnorer, FRadioCorrespondance}) {
         r->SetGroupeIndex(1);
         haut->addWidget(r);
@@ -135,9 +125,9 @@ TFicheSelection::TFicheSelection(QWidget* AOwner) : TVqSkinFormArrondie(AOwner),
     auto* bas = new QVBoxLayout(FPanelCorrespondance2);
     bas->setContentsMargins(20, 0, 0, 0);
     bas->setSpacing(2);
-    FRadioNomTlx = f::Case<TVqSkinRadioButton>(QStringLiteral("Conserver le nom Tlx"), "RadioButtonNomTlx",
-                                               FPanelCorrespondance2);
-    FRadioNomGEP = f::Case<TVqSkinRadioButton>(QString(), "RadioButtonNomGEP", FPanelCorrespondance2);
+    FRadioNomTlx = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Conserver le nom Tlx"),
+                                                      "RadioButtonNomTlx", FPanelCorrespondance2);
+    FRadioNomGEP = fabrique::Case<TVqSkinRadioButton>(QString(), "RadioButtonNomGEP", FPanelCorrespondance2);
     for (auto* r : {FRadioNomTlx, FRadioNomGEP}) {
         r->SetGroupeIndex(2);
         bas->addWidget(r);

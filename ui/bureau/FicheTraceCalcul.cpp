@@ -95,11 +95,13 @@ TFicheTraceCalcul::TFicheTraceCalcul(const QString& ADossier, QWidget* AOwner) :
     groupe->SetCaption(QStringLiteral(" Conditions "));
     auto* grille = new QGridLayout(groupe);
     grille->setContentsMargins(8, 20, 8, 8);
+    // Four rows of a caption over its memo within the list's height.
+    grille->setVerticalSpacing(2);
     for (int i = 0; i < 7; ++i) {
         grille->addWidget(new QLabel(QString::fromUtf8(f::cConditions[i]), groupe), (i / 2) * 2, i % 2);
         FMemos[size_t(i)] = new QPlainTextEdit(groupe);
         FMemos[size_t(i)]->setObjectName(QStringLiteral("Memo%1").arg(i));
-        FMemos[size_t(i)]->setFixedSize(110, 70);
+        FMemos[size_t(i)]->setFixedSize(110, 64);
         grille->addWidget(FMemos[size_t(i)], (i / 2) * 2 + 1, i % 2);
         QObject::connect(FMemos[size_t(i)], &QPlainTextEdit::textChanged, this, [this, i] {
             if (!FRemplissage) EditerCondition(i, FMemos[size_t(i)]->toPlainText());

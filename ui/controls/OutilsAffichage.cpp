@@ -112,6 +112,17 @@ void TVqEcrireTexte::AfficherChaineDansCanvas(QPainter& ACanvas, const QRect& AR
     ACanvas.drawText(rect, format, AText);
 }
 
+QString TVqEcrireTexte::EspacesInsecables(const QString& ATexte) {
+    QString texte = ATexte;
+    for (int i = 0; i < texte.size(); ++i) {
+        if (texte[i] != u' ') continue;
+        const bool avantSigne = i + 1 < texte.size() && QStringView(u"?!:;\u00BB").contains(texte[i + 1]);
+        const bool apresGuillemet = i > 0 && texte[i - 1] == u'\u00AB';
+        if (avantSigne || apresGuillemet) texte[i] = QChar(0x00A0);
+    }
+    return texte;
+}
+
 QString TVqEcrireTexte::DoublerEperluette(const QString& ACaption) {
     QString s = ACaption;
     return s.replace(u'&', QStringLiteral("&&"));
@@ -238,7 +249,19 @@ void DessinerCadrePointille(QPainter& ACanvas, const QRect& ARect, TColor ACoule
     for (int y = b; y > t; --y) point(l, y);
 }
 
+namespace {
+constexpr const char* cProprieteSuperpose = "tlxSuperpose";
+} // namespace
+
+void MarquerSuperpose(QWidget& AWidget) { AWidget.setProperty(cProprieteSuperpose, true); }
+bool EstSuperpose(const QWidget& AWidget) { return AWidget.property(cProprieteSuperpose).toBool(); }
+
 QRegion RegionRectangleArrondi(int ALeft, int ATop, int ARight, int ABottom, int AEllipse) {
+    // The system's rounded rectangle stops one pixel short of Right and Bottom: the callers'
+    // Right + 1 and Bottom + 1 give the rectangle itself, and an outline drawn along the
+    // region's edge stays on the control.
+    --ARight;
+    --ABottom;
     QRegion region;
     const double rayon = std::max(0, AEllipse) / 2.0;
     for (int y = ATop; y < ABottom; ++y) {

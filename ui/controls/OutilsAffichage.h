@@ -69,6 +69,9 @@ public:
     // for word wrap (Qt::TextWordWrap).
     static void AfficherChaineDansCanvas(QPainter& ACanvas, const QRect& ARect, const QString& AText, int AFormat);
     static QString DoublerEperluette(const QString& ACaption);
+    // The spaces French puts before "?", "!", ":", ";" and "»" and after "«" made unbreakable,
+    // so that a wrapped text never leaves the sign alone at the start of a line.
+    static QString EspacesInsecables(const QString& ATexte);
     // The text as shown: each "&" that marks an accelerator removed, "&&" shown as "&".
     static QString SansMnemonique(const QString& ACaption);
     // Removes characters from the end, adding the suffix, until the text is narrower than
@@ -100,6 +103,14 @@ void DessinerCadrePointille(QPainter& ACanvas, const QRect& ARect, TColor ACoule
 // The corner region of the skinned wrappers in the control's coordinates: AForme 0 rounded
 // (5 x 5 ellipse), 1 cut by ten pixels, any other the whole rectangle.
 QRegion RegionControleSkin(const QWidget& AControl, int AForme);
-// The region of a rounded rectangle (Left, Top) to (Right, Bottom) excluded, corners of ellipse
-// AEllipse x AEllipse, as the system's rounded-rectangle regions are.
+// A widget laid over part of a sibling on purpose, as one control's own parts overlap: a band of
+// titles reaching into the corner of the other band, a painted tab under its neighbour's rounded
+// end and the picture buttons on the current tab, the scroll arrows over the end of a tab strip,
+// an edit typed in place over the label it changes.
+// Said on the widget, for the galleries' check of overlapping siblings.
+void MarquerSuperpose(QWidget& AWidget);
+bool EstSuperpose(const QWidget& AWidget);
+// The region of a rounded rectangle (Left, Top) to (Right - 1, Bottom - 1) excluded, corners of
+// ellipse AEllipse x AEllipse, as the system's rounded-rectangle regions are (one pixel short of
+// Right and Bottom: (0, 0, w + 1, h + 1) is the shape of a w x h control).
 QRegion RegionRectangleArrondi(int ALeft, int ATop, int ARight, int ABottom, int AEllipse);

@@ -1,6 +1,7 @@
 #include "ui/controls/VclGrille.h"
 
 #include "ui/controls/CouleursQt.h"
+#include "ui/controls/OutilsAffichage.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -375,6 +376,9 @@ bool TGrilleScrollBox::viewportEvent(QEvent* AEvent) {
 TCustomGrille::TCustomGrille(QWidget* AParent, bool AInitialiser)
     : QWidget(AParent), FCadreColonnes(new TCadreLibelles(this, ssHorizontal)), FCadreLignes(new TCadreLibelles(this, ssVertical)) {
     setFocusPolicy(Qt::StrongFocus);
+    // The band that does not run over the corner reaches into it (Disposer).
+    MarquerSuperpose(*FCadreColonnes);
+    MarquerSuperpose(*FCadreLignes);
     FGrilleColor = DepuisQColor(palette().base().color());
     resize(360, 120);
     if (AInitialiser) Initialiser();

@@ -315,6 +315,7 @@ void TTlxCustomAbstractList::SetFixedColor(TColor AValue) {
 }
 
 void TTlxCustomAbstractList::SetCreateColor(TColor AValue) {
+    FCreateColorDonnee = true;
     if (AValue == FCreateColor) return;
     FCreateColor = AValue;
     InvaliderTout();
@@ -340,6 +341,8 @@ void TTlxCustomAbstractList::SetScrollBars(TScrollStyle AValue) {
 
 void TTlxCustomAbstractList::SetModeSkinne(bool AValue) {
     FModeSkinne = AValue;
+    // The creation line of a list in the skin is the skinned list's, unless its owner chose one.
+    if (!FCreateColorDonnee) FCreateColor = AValue ? clWhite : CouleurSkinListe("creation");
     InvaliderTout();
 }
 

@@ -420,6 +420,7 @@ protected:
     int32_t FListLineWidth = 1;
     TColor FFixedColor;
     TColor FCreateColor;
+    bool FCreateColorDonnee = false; // given by the owner: the skinned mode keeps it
     TColor FColor;
     bool FBordureSimple = true;
     TScrollStyle FScrollBars = ssBoth;

@@ -1,6 +1,7 @@
 #include "ui/controls/VqCheckBoxGroupBox.h"
 
 #include "ui/controls/CouleursQt.h"
+#include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/VqbsSkinData.h"
 
 #include <QEvent>
@@ -27,9 +28,10 @@ TVqCustomCheckBoxGroupBox::TVqCustomCheckBoxGroupBox(QWidget* AParent) : TVqCust
 }
 
 TVqCustomCheckBox* TVqCustomCheckBoxGroupBox::CaseACocher() const { return FCase; }
-QString TVqCustomCheckBoxGroupBox::Caption() const { return FCase->Caption(); }
+QString TVqCustomCheckBoxGroupBox::Caption() const { return FCaption; }
 
 void TVqCustomCheckBoxGroupBox::SetCaption(const QString& ACaption) {
+    FCaption = ACaption;
     FCase->SetCaption(ACaption);
     PlacerCase();
     update();
@@ -59,10 +61,20 @@ void TVqCustomCheckBoxGroupBox::PlacerCase() {
     // The client area starts below a title line tall enough for the square.
     setContentsMargins(BorderWidth(), BorderWidth() + titre, BorderWidth(), BorderWidth());
     FCase->setFont(font());
-    // The box's own size for its caption (as it sizes itself), within the frame.
+    // The box's own size for its caption (as it sizes itself), within the frame; a caption
+    // longer than the frame is cut with an ellipsis, whole in the box's hint.
     const QFontMetrics mesures(FCase->font());
-    const int voulue = mesures.horizontalAdvance(QString(FCase->Caption()).remove(u'&')) + carre + 16;
+    const QString entier = TVqEcrireTexte::SansMnemonique(FCaption);
+    const int voulue = mesures.horizontalAdvance(entier) + carre + 16;
     const int largeur = std::min(voulue, std::max(0, width() - 2 * BorderWidth() - 8));
+    const QString affiche = voulue <= largeur ? FCaption
+                                              : TVqEcrireTexte::DoublerEperluette(mesures.elidedText(
+                                                    entier, Qt::ElideRight, std::max(0, largeur - carre - 16)));
+    if (affiche != FCase->Caption()) FCase->SetCaption(affiche);
+    // The hint is the whole caption's only while it is cut: a hint of the owner's stays.
+    if (voulue > largeur) FCase->setToolTip(entier);
+    else if (FBulleCaption) FCase->setToolTip(QString());
+    FBulleCaption = voulue > largeur;
     const int hauteur = std::max(titre, mesures.height() + 4);
     if (layoutDirection() == Qt::RightToLeft)
         FCase->setGeometry(width() - largeur - BorderWidth() - 4, 0, largeur, hauteur);

@@ -41,6 +41,8 @@ protected:
 
 private:
     TCaseTitreGroupBox* FCase;
+    QString FCaption; // whole, the box showing it cut when the frame is narrower
+    bool FBulleCaption = false; // the box's hint is the cut caption's
     int FTag = 0;
 };
 

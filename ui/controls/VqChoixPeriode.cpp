@@ -26,36 +26,32 @@ TypeDomaine Semaines(int ADebut, int AFin) {
     return d;
 }
 
-bool Sombre(const QColor& ACouleur) { return ACouleur.red() * 299 + ACouleur.green() * 587 + ACouleur.blue() * 114 < 128000; }
-
-// A text drawn as large as fits between two sizes, left-aligned and narrowed when it never fits.
-void DessinerTexteAjuste(QPainter& APeintre, QRect ARect, const QString& ATexte, int AMin, int AMax) {
-    QFont police = APeintre.font();
-    auto tient = [&](const QFont& AFont) {
+// The largest size from AMin to AMax points at which the text, in AFont, fits the rectangle
+// with 2 pixels around it; AMin when none does.
+int TailleAjustee(QFont AFont, const QRect& ARect, const QString& ATexte, int AMin, int AMax) {
+    for (int taille = AMax; taille > AMin; --taille) {
+        AFont.setPointSize(taille);
         const QFontMetrics m(AFont);
-        return m.horizontalAdvance(ATexte) + 4 <= ARect.width() && m.height() + 4 <= ARect.height();
-    };
-    int taille = police.pointSize() > 0 ? police.pointSize() : 8;
-    while (taille < AMax) {
-        QFont essai = police;
-        essai.setPointSize(taille + 1);
-        if (!tient(essai)) break;
-        ++taille;
+        if (m.horizontalAdvance(ATexte) + 4 <= ARect.width() && m.height() + 4 <= ARect.height()) return taille;
     }
-    while (taille > AMin) {
-        QFont essai = police;
-        essai.setPointSize(taille);
-        if (tient(essai)) break;
-        --taille;
-    }
-    police.setPointSize(taille);
-    APeintre.setFont(police);
+    return AMin;
+}
+
+// The text centred in the painter's font, left-aligned in the rectangle narrowed by 3 pixels on
+// each side when it does not fit; never out of the rectangle; on AFond around its letters when
+// that colour is valid.
+void DessinerTexteAjuste(QPainter& APeintre, QRect ARect, const QString& ATexte, const QColor& AFond) {
     int format = Qt::AlignVCenter | Qt::TextSingleLine | Qt::AlignHCenter;
-    if (QFontMetrics(police).horizontalAdvance(ATexte) + 4 > ARect.width() + 1) {
+    if (APeintre.fontMetrics().horizontalAdvance(ATexte) + 4 > ARect.width() + 1) {
         ARect.adjust(3, 0, -3, 0);
         format = Qt::AlignVCenter | Qt::TextSingleLine | Qt::AlignLeft;
     }
+    APeintre.save();
+    APeintre.setClipRect(ARect, Qt::IntersectClip);
+    if (AFond.isValid() && !ATexte.isEmpty())
+        APeintre.fillRect(APeintre.fontMetrics().boundingRect(ARect, format, ATexte).adjusted(-2, 0, 2, 0), AFond);
     APeintre.drawText(ARect, format, ATexte);
+    APeintre.restore();
 }
 
 } // namespace
@@ -150,20 +146,19 @@ protected:
         p.fillRect(rect(), VersQColor(FLigne->FSelectionne ? FLigne->FCouleurSelection : FLigne->FCouleurNonSelection));
         const int cw = FLigne->LargeurCellule();
         const int n = FLigne->NombrePeriodes();
+        const int taille = FLigne->TailleNomsPeriodes();
         for (int i = 1; i <= n; ++i) {
             const TypeDomaine domaine = FLigne->DomainePeriode(i);
             if (domaine.EstVide()) continue;
             const int premiere = int(domaine.PremiereSemaine()), derniere = int(domaine.DerniereSemaine());
-            int droite = derniere * cw + 1;
-            if (i < n) --droite;
-            const QRect r(QPoint((premiere - 1) * cw + 1, 0), QPoint(droite, height() - 1));
+            const QRect r = FLigne->RectanglePeriode(i);
             const QColor couleur = VersQColor(FLigne->CouleurPeriode(i));
             const TVqChoixPeriode::TEtatPeriode etat = FLigne->EtatPeriode(i);
-            QFont police = font();
-            police.setBold(etat == TVqChoixPeriode::epSelectionnee);
+            QFont police = PolicePeriode(i);
+            police.setPointSize(taille);
             p.setFont(police);
             p.setRenderHint(QPainter::Antialiasing, false);
-            QColor texte;
+            QColor texte, plein;
             if (etat == TVqChoixPeriode::epNonSelectionnee) {
                 const QColor fond = VersQColor(FLigne->FCouleurSelection);
                 p.setBrush(fond);
@@ -176,12 +171,14 @@ protected:
                 p.setPen(VersQColor(FLigne->FJeu.CouleurFoncee));
                 p.drawRoundedRect(r, 3, 3);
                 p.restore();
-                texte = Sombre(fond) ? Qt::white : Qt::black;
+                texte = VersQColor(TexteNoirOuBlanc(FLigne->FCouleurSelection));
+                plein = fond;
             } else {
                 p.setBrush(couleur);
                 p.setPen(couleur);
                 p.drawRoundedRect(r, 3, 3);
-                texte = Sombre(couleur) ? Qt::white : Qt::black;
+                texte = VersQColor(TexteNoirOuBlanc(FLigne->CouleurPeriode(i)));
+                plein = couleur;
             }
             if (FLigne->PeriodeHachuree(i)) {
                 p.save();
@@ -198,12 +195,23 @@ protected:
                 if (x < r.right()) p.drawLine(x, 0, x, height());
             }
             p.setPen(texte);
-            DessinerTexteAjuste(p, r, FLigne->NomPeriode(i), 8, 20);
+            // The hatching leaves the name on the period's own colour, so that it reads.
+            DessinerTexteAjuste(p, r, FLigne->NomPeriode(i), FLigne->PeriodeHachuree(i) ? plein : QColor());
         }
     }
     void mousePressEvent(QMouseEvent* AEvent) override {
         FLigne->CliquerSemaine(FLigne->SemaineSousSouris(int(AEvent->position().x())));
     }
+
+public:
+    // A period's name in the panel's font, bold for a selected period.
+    QFont PolicePeriode(int N) const {
+        QFont police = font();
+        police.setBold(FLigne->EtatPeriode(N) == TVqChoixPeriode::epSelectionnee);
+        return police;
+    }
+
+protected:
     void mouseReleaseEvent(QMouseEvent*) override { Survoler(-1); }
     void mouseMoveEvent(QMouseEvent* AEvent) override {
         const int x = int(AEvent->position().x()), y = int(AEvent->position().y());
@@ -241,6 +249,23 @@ void TCurseurPeriode::SetSemaine(int ASemaine) {
 }
 
 // --- TVqChoixPeriode
+
+QRect TVqChoixPeriode::RectanglePeriode(int N) const {
+    const TypeDomaine domaine = DomainePeriode(N);
+    if (domaine.EstVide()) return {};
+    const int cw = LargeurCellule();
+    int droite = int(domaine.DerniereSemaine()) * cw + 1;
+    if (N < NombrePeriodes()) --droite;
+    return QRect(QPoint((int(domaine.PremiereSemaine()) - 1) * cw + 1, 0), QPoint(droite, FPanneauSemaines->height() - 1));
+}
+
+int TVqChoixPeriode::TailleNomsPeriodes() const {
+    int taille = 20;
+    for (int i = 1; i <= NombrePeriodes(); ++i)
+        if (!DomainePeriode(i).EstVide())
+            taille = std::min(taille, TailleAjustee(FPanneauSemaines->PolicePeriode(i), RectanglePeriode(i), NomPeriode(i), 8, 20));
+    return taille;
+}
 
 TCurseurPeriode* TVqChoixPeriode::GetPeriode(int N) const {
     return N >= 1 && N <= NombrePeriodes() ? FCurseurs[size_t(N - 1)] : nullptr;

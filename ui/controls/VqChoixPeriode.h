@@ -74,6 +74,11 @@ public:
     bool PeriodeHachuree(int N) const;
     TColor CouleurPeriode(int N) const;
     QString NomPeriode(int N) const;
+    // The size in points of the periods' names, one for the whole row: the largest from 8 to
+    // 20 at which every name fits its period (8 when one never does).
+    int TailleNomsPeriodes() const;
+    // The rectangle of period N (from 1) in the week panel.
+    QRect RectanglePeriode(int N) const;
 
     int LargeurCellule() const;
     // The week under x in the week panel: capped at the row's last, 1 below the first.

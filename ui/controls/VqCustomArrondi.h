@@ -76,9 +76,10 @@ public:
     void AppliquerArrondis(bool APourContour, QPainter& ACanvas, QRegion& ARegion, const QRect& ARect, bool APaint);
     void InvalidateNC();
 
-    // The rounded shape of ARect (Right and Bottom one past its last pixel): a rounded
-    // rectangle one pixel wider and higher, with ellipses of 2r + 1, and a square on every
-    // corner that is not rounded. r is brought down to min(w, h) when 2r exceeds a side.
+    // The rounded shape of ARect (Right and Bottom one past its last pixel), within it: the
+    // system's rounded rectangle to Right + 1 and Bottom + 1, with ellipses of 2r + 1, and a
+    // square on every corner that is not rounded. r is brought down to min(w, h) when 2r
+    // exceeds a side.
     static QRegion CalculerRegion(const QRect& ARect, TCoinsArrondis ACoinsArrondis, int ARayonCourbure);
 
 private:

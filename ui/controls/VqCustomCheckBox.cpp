@@ -211,6 +211,17 @@ QSize TVqCustomCheckBox::MesurerTexte(int ADisponible) const {
     return {std::min(r.width(), ADisponible), std::max(hW, texte.isEmpty() ? 0 : r.height())};
 }
 
+bool TVqCustomCheckBox::CaptionCoupee() const {
+    if (Caption().isEmpty()) return false;
+    // The room paintEvent draws the caption in, beside the box.
+    const int place = width() - FLargeurBoite - 12;
+    const QFontMetrics mesure(font());
+    const QString texte = TVqEcrireTexte::SansMnemonique(Caption());
+    const QRect r = WordWrap() ? mesure.boundingRect(QRect(0, 0, std::max(1, place), 100000), Qt::TextWordWrap, texte)
+                               : QRect(0, 0, mesure.horizontalAdvance(texte), mesure.height());
+    return r.width() > place || r.height() > height() - 2;
+}
+
 void TVqCustomCheckBox::Retailler() {
     if (AutoSize()) {
         const int vide = Caption().isEmpty() ? 12 : 0;

@@ -54,6 +54,11 @@ public:
 
     // The control's click (mouse or accelerator): Toggle, then the click.
     void Click();
+    // The caption does not fit the room it is drawn in beside the box: cut at its end on one
+    // line, or under its last line when it wraps.
+    virtual bool CaptionCoupee() const = 0;
+    // Where the caption starts from the control's left, beside the box (left to right).
+    virtual int GaucheCaption() const = 0;
 
 protected:
     virtual bool EstFocusVisible() const;
@@ -96,6 +101,8 @@ private:
 class TVqCustomCheckBox : public TVqCustomCBRB {
 public:
     explicit TVqCustomCheckBox(QWidget* AParent = nullptr);
+    bool CaptionCoupee() const override;
+    int GaucheCaption() const override { return FLargeurBoite + 6; }
 
 protected:
     void Changed() override;

@@ -246,19 +246,9 @@ void TVqCustomPanelTitre::SetImage(const QImage& AImage) {
             FImageControle->setAttribute(Qt::WA_TransparentForMouseEvents);
             FImageControle->show();
         }
-        // A picture with transparency keeps it; an opaque one shows its transparent colour's
-        // pixels as holes.
-        QImage image = FImage.convertToFormat(QImage::Format_ARGB32);
-        if (!FImage.hasAlphaChannel()) {
-            const QRgb transparent = VersQColor(FImageTransparentColor).rgb();
-            for (int y = 0; y < image.height(); ++y) {
-                auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < image.width(); ++x)
-                    if ((ligne[x] & 0xFFFFFF) == (transparent & 0xFFFFFF)) ligne[x] = 0;
-            }
-        }
+        // A picture with transparency keeps it; its transparent colour's pixels show as holes.
         const int cote = MesureTitre(u"image");
-        FImageControle->setPixmap(QPixmap::fromImage(image));
+        FImageControle->setPixmap(PixmapGraphique(FImage, FImageTransparentColor));
         FImageControle->resize(cote, cote);
     }
     Disposer();

@@ -123,6 +123,17 @@ void TVqPopupMenu::initStyleOption(QStyleOptionMenuItem* AOption, const QAction*
     FActionMesuree = AAction;
 }
 
+void TVqPopupMenu::resizeEvent(QResizeEvent* AEvent) {
+    QMenu::resizeEvent(AEvent);
+    // The rounded outline is the window's shape too: without a compositing window manager a
+    // translucent window's transparent corners show black.
+    if (FlatMenu && RayonCourbure > 0)
+        setMask(RegionRectangleArrondi(0, 0, width() + 1, height() + 1, 2 * RayonCourbure) +
+                QRegion(0, 0, RayonCourbure, RayonCourbure));
+    else
+        clearMask();
+}
+
 void TVqPopupMenu::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (FlatMenu && RayonCourbure > 0) {
@@ -242,8 +253,17 @@ void TVqPopupMenu::DessinerElement(QPainter& p, QAction* AAction, QRect ARect, b
 bool TVqSkinPopupMenu::PrendreCouleursSkin() {
     QWidget* controle = parentWidget();
     TVqbsSkinData* skin = nullptr;
-    if (!controle || !TOutilSkinnable::ChercherSkinData(controle, skin) || !skin) return false;
-    const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
+    if (!controle || !TOutilSkinnable::ChercherSkinData(controle, skin) || !skin) {
+        // Never the menu's own defaults (black on dark green): the skin's colours still.
+        PrendreCouleurs(FSkin ? *FSkin : TVqbsSkinData::Standard());
+        return false;
+    }
+    PrendreCouleurs(*skin);
+    return true;
+}
+
+void TVqSkinPopupMenu::PrendreCouleurs(const TVqbsSkinData& ASkin) {
+    const TJeuxCouleurs& jeu = ASkin.SkinJeuxCouleurs();
     if (Degrade) {
         Color = BarColor = DeplacerHSL(jeu.CouleurLight, -30, -7);
         EndGradientColor = DeplacerHSL(jeu.CouleurMoyen1, 30, 7);
@@ -255,7 +275,6 @@ bool TVqSkinPopupMenu::PrendreCouleursSkin() {
     SelectedBorderColor = jeu.CouleurMoyen1;
     SeparatorColor = jeu.CouleurFoncee;
     update();
-    return true;
 }
 
 void TVqSkinPopupMenu::Popup(int X, int Y) {

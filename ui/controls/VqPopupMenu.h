@@ -74,6 +74,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionMenuItem* AOption, const QAction* AAction) const override;
     void paintEvent(QPaintEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void DessinerElement(QPainter& APainter, QAction* AAction, QRect ARect, bool ASelectionne, bool APremier);
@@ -90,8 +91,16 @@ public:
     // The colours of the skin data found from the control the menu pops up for (its parent),
     // then the popup.
     void Popup(int X, int Y) override;
-    // Those colours alone; false when no skin data was found.
+    // Those colours alone: of the parent's skin data, else of the one given, else of the
+    // built-in skin; its texts are the skin's for those backgrounds. False when the parent's
+    // skin data was not found.
     bool PrendreCouleursSkin();
+    // The skin data of a menu that pops up for no control (not owned).
+    void SetSkinData(TVqbsSkinData* ASkin) { FSkin = ASkin; }
+
+private:
+    void PrendreCouleurs(const TVqbsSkinData& ASkin);
+    TVqbsSkinData* FSkin = nullptr;
 };
 
 // Pieces shared with the library's main menu.

@@ -43,6 +43,17 @@ QSize TVqCustomRadioButton::MesuresTexte() const {
     return {t, std::max(hW, texte.isEmpty() ? 0 : r.height())};
 }
 
+bool TVqCustomRadioButton::CaptionCoupee() const {
+    if (Caption().isEmpty()) return false;
+    // The room paintEvent draws the caption in, beside the circle.
+    const int place = width() - FDiametreCercle - 12;
+    const QFontMetrics mesure(font());
+    const QString texte = TVqEcrireTexte::SansMnemonique(Caption());
+    const QRect r = WordWrap() ? mesure.boundingRect(QRect(0, 0, std::max(1, place), 100000), Qt::TextWordWrap, texte)
+                               : QRect(0, 0, mesure.horizontalAdvance(texte), MesuresTexte().height());
+    return r.width() > place || r.height() > height() - 2;
+}
+
 void TVqCustomRadioButton::Changed() {
     if (!Checked()) return;
     setFocusPolicy(Qt::StrongFocus);

@@ -18,6 +18,8 @@ public:
     // The caption's measures in the control's font: its width T and height H (with word
     // wrap, T is the room left beside the circle and H the wrapped height, at least one line).
     QSize MesuresTexte() const;
+    bool CaptionCoupee() const override;
+    int GaucheCaption() const override { return FDiametreCercle + 6; }
 
 protected:
     // Checked: takes the tab stop, unchecks the others of its group, then OnClick.

@@ -4,6 +4,7 @@
 #include "foundation/rtl/FormatSettings.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/CouleursQt.h"
+#include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/SaisieDynamique.h"
 #include "ui/controls/VqFlatBoutonImage.h"
 #include "ui/controls/VqGraphicType.h"
@@ -75,7 +76,7 @@ TColor EclaircirCouleur(bool AGriser, TColor ACouleur) {
     return DepuisQColor(QColor((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2));
 }
 
-TColor CouleurTexteSurFond(TColor AFond) { return Luminance(AFond) >= 128 ? clBlack : clWhite; }
+TColor CouleurTexteSurFond(TColor AFond) { return TexteNoirOuBlanc(AFond); }
 
 TColor CouleurContrastee(TColor ACouleur, TColor AFond) {
     // Moved halfway to black on a light background, to white on a dark one, until it reads.
@@ -218,6 +219,7 @@ TVqSkinCustomDomaine::TVqSkinCustomDomaine(QWidget* AParent)
     FEntete = new TEnteteSemaines(this);
     FGrille = new TVqSkinCustomPanelDomaine(this);
     FEditLibelle = new QLineEdit(this);
+    MarquerSuperpose(*FEditLibelle); // typed over the label panel
     FEditLibelle->setFrame(false);
     FEditLibelle->hide();
     FEditLibelle->installEventFilter(this);
@@ -574,7 +576,8 @@ void TVqSkinCustomDomaine::Disposer() {
         if (FModeEdition == meMois) n = n * 3 / 2;
         FMois->setGeometry(1, H - n - 7, W - 2, n + 4);
         FMois->show();
-        d = H - (n + 4) - 2;
+        // The rows above stop on the strip's top, as they stop on the separators' below.
+        d = H - n - 8;
     } else if (FSeparateursMois) {
         FMois->setGeometry(1, H - 7, W - 2, 6);
         FMois->show();

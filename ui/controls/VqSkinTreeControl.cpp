@@ -1,5 +1,6 @@
 #include "ui/controls/VqSkinTreeControl.h"
 
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/VqGraphicType.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-QString VersQString(const std::u16string& ATexte) { return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size())); }
 std::u16string VersU16(const QString& ATexte) { return ATexte.toStdU16String(); }
 
 // The skin's colours, or greys without skin data.
@@ -50,8 +50,8 @@ TVqSkinTreeControl::TVqSkinTreeControl(QWidget* AParent)
         const QImage bande = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, nom);
         const int c = bande.height();
         QIcon icone;
-        icone.addPixmap(QPixmap::fromImage(bande.copy(0, 0, c, c)), QIcon::Normal);
-        icone.addPixmap(QPixmap::fromImage(bande.copy(c, 0, c, c)), QIcon::Disabled);
+        icone.addPixmap(PixmapGraphique(bande.copy(0, 0, c, c)), QIcon::Normal);
+        icone.addPixmap(PixmapGraphique(bande.copy(c, 0, c, c)), QIcon::Disabled);
         bouton->setIcon(icone);
         bouton->setIconSize(QSize(c, c));
     }
@@ -152,14 +152,34 @@ void TVqSkinTreeControl::Disposer() {
     // With the arrows, the vertical bar is always there and they stand above it.
     setVerticalScrollBarPolicy(FAvecGlisserDeplacer ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     const int barre = verticalScrollBar()->sizeHint().width();
-    const int haut = FAvecGlisserDeplacer ? 2 * barre + 2 : 0;
     setViewportMargins(0, 0, 0, 0);
     if (FAvecGlisserDeplacer) {
         FMonter->setGeometry(width() - barre - frameWidth(), frameWidth() + 1, barre, barre);
         FDescendre->setGeometry(width() - barre - frameWidth(), frameWidth() + barre + 2, barre, barre);
-        verticalScrollBar()->setMaximumHeight(std::max(0, height() - haut - 2 * frameWidth()));
-    } else
-        verticalScrollBar()->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    PlacerBarre();
+}
+
+void TVqSkinTreeControl::PlacerBarre() {
+    // Qt lays the bar out in a container of its own along the whole side: the container is
+    // moved below the arrows, the bar following it whole, its own arrows included.
+    QWidget* conteneur = verticalScrollBar()->parentWidget();
+    if (!FAvecGlisserDeplacer || !conteneur || conteneur == this) return;
+    // Qt places it again whenever it lays its children out: it is followed.
+    if (FConteneurBarre != conteneur) {
+        FConteneurBarre = conteneur;
+        conteneur->installEventFilter(this);
+    }
+    const int barre = verticalScrollBar()->sizeHint().width();
+    QRect g = conteneur->geometry();
+    g.setTop(frameWidth() + 2 * barre + 2);
+    g.setBottom(height() - frameWidth() - 1);
+    if (g != conteneur->geometry()) conteneur->setGeometry(g);
+}
+
+bool TVqSkinTreeControl::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AObjet == FConteneurBarre && (AEvent->type() == QEvent::Move || AEvent->type() == QEvent::Resize)) PlacerBarre();
+    return QAbstractScrollArea::eventFilter(AObjet, AEvent);
 }
 
 void TVqSkinTreeControl::resizeEvent(QResizeEvent* AEvent) {
@@ -173,13 +193,7 @@ bool TVqSkinTreeControl::event(QEvent* AEvent) {
     if (AEvent->type() == QEvent::LayoutRequest) {
         const bool r = QAbstractScrollArea::event(AEvent);
         // The vertical bar is moved below the arrows after Qt has laid it out.
-        if (FAvecGlisserDeplacer) {
-            const int barre = verticalScrollBar()->sizeHint().width();
-            QRect g = verticalScrollBar()->geometry();
-            g.setTop(frameWidth() + 2 * barre + 2);
-            g.setBottom(height() - frameWidth() - 1);
-            verticalScrollBar()->setGeometry(g);
-        }
+        PlacerBarre();
         return r;
     }
     return QAbstractScrollArea::event(AEvent);
@@ -275,13 +289,13 @@ void TVqSkinTreeControl::paintEvent(QPaintEvent*) {
         }
         P.setRenderHint(QPainter::Antialiasing, false);
         QFont police = font();
-        police.setFamily(VersQString(n->FontName));
+        police.setFamily(QTexte(n->FontName));
         police.setBold(n->Gras);
         P.setFont(police);
         const QRect texte(x + 16, y, viewport()->width() - x - 16, FHauteurLigne);
-        if (n == FSelection && hasFocus()) P.fillRect(P.fontMetrics().boundingRect(texte, Qt::AlignVCenter, VersQString(n->Texte)).adjusted(-2, 0, 2, 0), c.Inactif.lighter(140));
+        if (n == FSelection && hasFocus()) P.fillRect(P.fontMetrics().boundingRect(texte, Qt::AlignVCenter, QTexte(n->Texte)).adjusted(-2, 0, 2, 0), c.Inactif.lighter(140));
         P.setPen(valide ? QColor(Qt::black) : QColor(Qt::gray));
-        P.drawText(texte, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, VersQString(n->Texte));
+        P.drawText(texte, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, QTexte(n->Texte));
     }
     if (FGlissement && FCible) {
         QRect r = RectNoeud(FCible);

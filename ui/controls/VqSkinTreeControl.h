@@ -62,13 +62,16 @@ protected:
     void focusOutEvent(QFocusEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
     bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 
 private:
     void MettreAJour();
     void MettreAJourBoutons();
     void Disposer();
+    void PlacerBarre();
     int Decalage(const TVqSkinDataNoeud* ANoeud) const;
 
+    QWidget* FConteneurBarre = nullptr; // the vertical bar's, whose place is followed
     TModeleArbreCoche FModele;
     int FIndent = 16;
     int FHauteurLigne = 18;

@@ -184,11 +184,33 @@ int TVqbsSkinButton::EtatGlyphe() const {
     return 2;
 }
 
+QFont TVqbsSkinButton::PoliceCaption() const {
+    auto* bouton = const_cast<TVqbsSkinButton*>(this);
+    const TObjetSkin* objet = TOutilSkinnable::SkinPourDessin(bouton).ObjetSkin(QStringLiteral("button"));
+    return objet && bouton->GetUseSkinFont() && objet->Existe(QStringLiteral("police")) ? objet->Police(QStringLiteral("police"))
+                                                                                      : font();
+}
+
+bool TVqbsSkinButton::CaptionCoupee() const {
+    if (text().isEmpty()) return false;
+    const QFontMetrics mesure(PoliceCaption());
+    const int gw = FGlyph.isNull() ? 0 : FGlyph.width() / std::max(1, FNumGlyphs), gh = FGlyph.isNull() ? 0 : FGlyph.height();
+    const bool cote = FLayout == blGlyphLeft || FLayout == blGlyphRight;
+    const int w = mesure.horizontalAdvance(TVqEcrireTexte::SansMnemonique(text())) + (cote && gw ? gw + FSpacing : 0);
+    const int h = mesure.height() + (!cote && gh ? gh + FSpacing : 0);
+    // The room between the picture's edges, as paintEvent draws the caption in it.
+    const TObjetSkin* objet = TOutilSkinnable::SkinPourDessin(const_cast<TVqbsSkinButton*>(this)).ObjetSkin(QStringLiteral("button"));
+    const QRect place = objet && objet->Existe(QStringLiteral("texte"))
+                            ? Etirer(objet->Rect(QStringLiteral("texte")), objet->Rect(QStringLiteral("normal")).size(), rect())
+                            : rect();
+    return w > place.width() || h > height();
+}
+
 void TVqbsSkinButton::AjusterLargeurCharte() {
     if (!FCharteGraphique) return;
     const TObjetSkin& charte = CharteBouton();
     const QString texte = text();
-    int w = TVqRetaillageObjet::LargeurTexteSelonPolice(font(), TVqEcrireTexte::SansMnemonique(texte)) +
+    int w = TVqRetaillageObjet::LargeurTexteSelonPolice(PoliceCaption(), TVqEcrireTexte::SansMnemonique(texte)) +
             (texte.size() < charte.Entier(QStringLiteral("boutonLongueurLongue"))
                  ? charte.Entier(QStringLiteral("boutonMarge"))
                  : charte.Entier(QStringLiteral("boutonMargeLongue")));
@@ -284,8 +306,7 @@ void TVqbsSkinButton::paintEvent(QPaintEvent* AEvent) {
     }
     const QRect source = objet->Rect(QString::fromUtf16(etat));
     DessinerEtire(p, rect(), *image, source, objet->Marges(QStringLiteral("marges")));
-    QFont police = GetUseSkinFont() && objet->Existe(QStringLiteral("police")) ? objet->Police(QStringLiteral("police"))
-                                                                             : font();
+    QFont police = PoliceCaption();
     QColor couleur = objet->Couleur(QStringLiteral("couleurNormal"));
     if (!actif) {
         couleur = VersQColor(skin.SkinJeuxCouleurs().CouleurMoyen1);

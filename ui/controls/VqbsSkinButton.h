@@ -71,6 +71,11 @@ public:
     int EtatGlyphe() const;
     // Packs the alignment group against this button.
     void AlignerGroupe();
+    // The font the caption is drawn in: the skin's button font, unless the button keeps its own.
+    QFont PoliceCaption() const;
+    // The caption, with a glyph beside it, is wider than the room the skin's picture leaves for
+    // it, or taller than the button.
+    bool CaptionCoupee() const;
 
 protected:
     void paintEvent(QPaintEvent* AEvent) override;

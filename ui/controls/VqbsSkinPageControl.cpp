@@ -274,7 +274,7 @@ void TVqbsSkinPageControl::MettreAJourFleches() {
     if (!FBarre) return;
     const int n = FBarre->OngletsCachesADroite() + FBarre->OngletsCachesAGauche();
     if (n == 0 || FMultiLine) {
-        SupprimerFleches();
+        CacherFleches();
         return;
     }
     if (!FPanneauFleches) CreerFleches();
@@ -290,6 +290,7 @@ void TVqbsSkinPageControl::MettreAJourFleches() {
 
 void TVqbsSkinPageControl::CreerFleches() {
     FPanneauFleches = new QWidget(this);
+    MarquerSuperpose(*FPanneauFleches); // over the tab strip's end
     FPanneauFleches->setAutoFillBackground(true);
     QPalette p = FPanneauFleches->palette();
     p.setColor(QPalette::Window, VersQColor(FFondOnglet));
@@ -302,10 +303,10 @@ void TVqbsSkinPageControl::CreerFleches() {
     FFlecheDroite->OnClick = [this] { FBarre->Defiler(true); };
 }
 
-void TVqbsSkinPageControl::SupprimerFleches() {
-    delete FPanneauFleches;
-    FPanneauFleches = nullptr;
-    FFlecheGauche = FFlecheDroite = nullptr;
+// Hidden, not deleted: this runs from the strip's resize, which may come while Qt shows the
+// control's children from a copy of their list, where a deleted panel would still be met.
+void TVqbsSkinPageControl::CacherFleches() {
+    if (FPanneauFleches) FPanneauFleches->hide();
 }
 
 // --- TVqbsSkinTabSheet

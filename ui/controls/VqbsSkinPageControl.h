@@ -80,7 +80,7 @@ protected:
 
 private:
     void CreerFleches();
-    void SupprimerFleches();
+    void CacherFleches();
 
     TVqTabBarSkin* FBarre = nullptr;
     bool FVqMode = true;

@@ -24,7 +24,16 @@ bool Contient(const QString& AExterieur, const QString& AInterieur) {
 
 constexpr int HauteurCombo = 17;
 
+TSourcePointsMontage& SourcePointsMontage() {
+    static TSourcePointsMontage source;
+    return source;
+}
+
 } // namespace
+
+void DefinirSourcePointsMontage(TSourcePointsMontage ASource) {
+    SourcePointsMontage() = std::move(ASource);
+}
 
 bool SystemeFichiersReseau(const QString& ATypeSysteme) {
     static const QStringList reseau = {QStringLiteral("nfs"),   QStringLiteral("nfs4"),      QStringLiteral("cifs"),
@@ -36,14 +45,18 @@ bool SystemeFichiersReseau(const QString& ATypeSysteme) {
 
 std::vector<TPointMontage> PointsMontage() {
     std::vector<TPointMontage> points;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady()) continue;
-        TPointMontage p;
-        p.Chemin = volume.rootPath();
-        p.Nom = volume.displayName();
-        p.TypeSysteme = QString::fromLatin1(volume.fileSystemType());
-        p.Reseau = SystemeFichiersReseau(p.TypeSysteme);
-        points.push_back(std::move(p));
+    if (const TSourcePointsMontage& source = SourcePointsMontage()) {
+        points = source();
+    } else {
+        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+            if (!volume.isValid() || !volume.isReady()) continue;
+            TPointMontage p;
+            p.Chemin = volume.rootPath();
+            p.Nom = volume.displayName();
+            p.TypeSysteme = QString::fromLatin1(volume.fileSystemType());
+            p.Reseau = SystemeFichiersReseau(p.TypeSysteme);
+            points.push_back(std::move(p));
+        }
     }
     std::sort(points.begin(), points.end(), [](const TPointMontage& a, const TPointMontage& b) { return a.Chemin < b.Chemin; });
     return points;

@@ -29,6 +29,11 @@ struct TPointMontage {
 // network file system (NFS, SMB/CIFS, SSHFS, AFS, 9P...).
 std::vector<TPointMontage> PointsMontage();
 bool SystemeFichiersReseau(const QString& ATypeSysteme);
+// The table of mount points the controls read in place of the system's (tests: the system's
+// depends on where the process runs, a chroot or a container having no "/" among them); an
+// empty function puts the system's back.
+using TSourcePointsMontage = std::function<std::vector<TPointMontage>()>;
+void DefinirSourcePointsMontage(TSourcePointsMontage ASource);
 
 // Over a file-system model: folders first then files, by name without regard to case; the
 // symbolic links that lead back to a folder above them have no children.

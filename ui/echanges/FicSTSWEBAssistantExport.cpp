@@ -10,6 +10,7 @@
 #include "foundation/rtl/Format.h"
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/DessinTexteCellule.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VclEtape.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqSkinListe.h"
@@ -43,18 +44,6 @@ constexpr int cHauteurPage = 430;
 const char16_t* const cInterrompre = u"Interrompre l'export";
 const char16_t* const cControleEnCours = u"Contrôle en cours";
 const char16_t* const cControleTermine = u"Contrôle terminé";
-
-QLabel* Texte(const QString& ATexte, QWidget* AParent, bool AGras = false, const char* ANom = nullptr) {
-    auto* l = new QLabel(ATexte, AParent);
-    l->setWordWrap(true);
-    if (ANom) l->setObjectName(QString::fromLatin1(ANom));
-    if (AGras) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 
 void Alerter(QLabel* ALabel, bool AAlerte) {
     QFont f = ALabel->font();
@@ -171,7 +160,7 @@ TFicheSTSWEBAssistantExport::TPage& TFicheSTSWEBAssistantExport::NouvellePage(co
     page->Colonne->setSpacing(8);
     page->TitreModele = ATitre;
     if (!ATitre.isEmpty()) {
-        page->Titre = ae::Texte(ATitre, page->Widget, true);
+        page->Titre = fabrique::TexteGras(ATitre, page->Widget);
         QFont f = page->Titre->font();
         f.setPointSize(f.pointSize() + 2);
         page->Titre->setFont(f);
@@ -183,10 +172,10 @@ TFicheSTSWEBAssistantExport::TPage& TFicheSTSWEBAssistantExport::NouvellePage(co
 
 void TFicheSTSWEBAssistantExport::CreerPages() {
     const auto progression = [](TPage& APage, int ANombreJauges, const QStringList& ALibelles = {}) {
-        APage.Progression = ae::Texte(QTexte(ae::cControleEnCours), APage.Widget);
+        APage.Progression = fabrique::Texte(QTexte(ae::cControleEnCours), APage.Widget);
         APage.Colonne->addWidget(APage.Progression);
         for (int j = 0; j < ANombreJauges; ++j) {
-            if (j < ALibelles.size()) APage.Colonne->addWidget(ae::Texte(ALibelles[j], APage.Widget));
+            if (j < ALibelles.size()) APage.Colonne->addWidget(fabrique::Texte(ALibelles[j], APage.Widget));
             auto* g = new TVqbsSkinGauge(APage.Widget);
             g->setRange(0, 100);
             g->setFixedHeight(18);
@@ -199,7 +188,7 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
         APage.Resultat->setObjectName(APage.Widget->objectName() + QStringLiteral("_Resultat"));
         APage.ColonneResultat = new QVBoxLayout(APage.Resultat);
         APage.ColonneResultat->setContentsMargins(0, 0, 0, 0);
-        APage.LabelResultat = ae::Texte(QString(), APage.Resultat, true);
+        APage.LabelResultat = fabrique::TexteGras(QString(), APage.Resultat);
         APage.LabelResultat->setObjectName(APage.Widget->objectName() + QStringLiteral("_LabelResultat"));
         APage.ColonneResultat->addWidget(APage.LabelResultat);
         APage.Colonne->addWidget(APage.Resultat);
@@ -212,9 +201,9 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
             NouvellePage("PA_AnneeRNE", QStringLiteral("ETAPE %d. CONTROLE DE L'ANNEE SCOLAIRE ET DU NUMERO "
                                                        "ETABLISSEMENT"));
         p.Colonne->addWidget(
-            ae::Texte(QStringLiteral("L'année  scolaire de votre base Tlx doit correspondre à l'année "
-                                     "scolaire des données issues de STSWEB."),
-                      p.Widget));
+            fabrique::Texte(QStringLiteral("L'année  scolaire de votre base Tlx doit correspondre à l'année "
+                                           "scolaire des données issues de STSWEB."),
+                            p.Widget));
         auto* grille = new QWidget(p.Widget);
         auto* g = new QGridLayout(grille);
         g->setContentsMargins(20, 0, 0, 0);
@@ -226,7 +215,7 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
                                   QStringLiteral("Numéro d'établissement défini dans Tlx :"),    QString(),
                                   QStringLiteral("Numéro d'établissement récupéré de STSWEB :"), QString()};
         for (int i = 0; i < 8; ++i) {
-            QLabel* l = ae::Texte(textes[i], grille, false, noms[i]);
+            QLabel* l = fabrique::Texte(textes[i], grille, noms[i]);
             p.Labels.push_back(l);
             g->addWidget(l, i / 2 + (i >= 4 ? 1 : 0), i % 2);
         }
@@ -240,10 +229,10 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
         g->addWidget(FBtnChangerRNE, 5, 0, 1, 2, Qt::AlignLeft);
         p.Colonne->addWidget(grille);
         p.Colonne->addWidget(
-            ae::Texte(QStringLiteral("Le numéro établissement de votre base Tlx doit comporter 8 "
-                                     "caractères et correspondre au numéro établissement des données "
-                                     "issues de STSWEB."),
-                      p.Widget));
+            fabrique::Texte(QStringLiteral("Le numéro établissement de votre base Tlx doit comporter 8 "
+                                           "caractères et correspondre au numéro établissement des données "
+                                           "issues de STSWEB."),
+                            p.Widget));
         p.Colonne->addStretch();
         // The wizard closes; the correspondences are then established from the national data, or
         // the parameters form opens at the year's or the identity's page.
@@ -263,21 +252,20 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
     {
         TPage& p =
             NouvellePage("PA_Accueil", QStringLiteral("BIENVENUE DANS L'ASSISTANT D'EXPORT VERS STSWEB"));
-        p.Colonne->addWidget(ae::Texte(
+        p.Colonne->addWidget(fabrique::Texte(
             QStringLiteral(
                 "Cet assistant va contrôler votre base puis transférer les services des enseignants vers "
                 "STSWEB.\n\nLe transfert peut modifier votre base : la plupart des cours doivent être des "
                 "cours simples, seuls les cours en co-enseignement peuvent rester complexes. Les cours "
                 "hors enseignement peuvent devoir être supprimés."),
             p.Widget));
-        p.Colonne->addWidget(
-            ae::Texte(QStringLiteral("Pour le transfert vers STSWEB, UTILISEZ UNE COPIE DE VOTRE BASE."),
-                      p.Widget, true));
-        p.Colonne->addWidget(
-            ae::Texte(QStringLiteral("Si vous ne travaillez pas sur une copie, quittez l'assistant avec "
-                                     "le bouton Fermer et enregistrez votre base sous un autre nom. "
-                                     "Sinon, continuez avec le bouton Suivant."),
-                      p.Widget));
+        p.Colonne->addWidget(fabrique::TexteGras(
+            QStringLiteral("Pour le transfert vers STSWEB, UTILISEZ UNE COPIE DE VOTRE BASE."), p.Widget));
+        p.Colonne->addWidget(fabrique::Texte(
+            QStringLiteral("Si vous ne travaillez pas sur une copie, quittez l'assistant avec "
+                           "le bouton Fermer et enregistrez votre base sous un autre nom. "
+                           "Sinon, continuez avec le bouton Suivant."),
+            p.Widget));
         p.Colonne->addStretch();
     }
     // 3. Courses that cannot be sent.
@@ -286,7 +274,7 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
             NouvellePage("PA_CtrlCours", QStringLiteral("ETAPE %d. CONTROLE DES COURS NON TRANSFERABLES"));
         progression(p, 1);
         resultat(p);
-        p.ColonneResultat->addWidget(ae::Texte(
+        p.ColonneResultat->addWidget(fabrique::Texte(
             QStringLiteral(
                 "Tous les cours doivent être transférables pour continuer. Un cours n'est pas "
                 "transférable :\n- quand il a plusieurs professeurs sans être un cours en co-enseignement "
@@ -301,20 +289,21 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
     {
         TPage& p = NouvellePage("PA_CtrlDate",
                                 QStringLiteral("ETAPE %d. CONTROLE DES DATES DE VOTRE FICHIER STSWEB"));
-        p.Colonne->addWidget(
-            ae::Texte(QStringLiteral("Les dernières données STSWEB de votre base datent du :"), p.Widget));
-        p.Labels.push_back(ae::Texte(QString(), p.Widget, true, "LabelCtrlDate02"));
+        p.Colonne->addWidget(fabrique::Texte(
+            QStringLiteral("Les dernières données STSWEB de votre base datent du :"), p.Widget));
+        p.Labels.push_back(fabrique::TexteGras(QString(), p.Widget, "LabelCtrlDate02"));
         p.Colonne->addWidget(p.Labels.back());
-        p.Labels.push_back(ae::Texte(QStringLiteral("LES DONNEES STSWEB DE VOTRE BASE SONT INCORRECTES."),
-                                     p.Widget, true, "LabelCtrlDate03"));
+        p.Labels.push_back(
+            fabrique::TexteGras(QStringLiteral("LES DONNEES STSWEB DE VOTRE BASE SONT INCORRECTES."),
+                                p.Widget, "LabelCtrlDate03"));
         ae::Alerter(p.Labels.back(), true);
         p.Colonne->addWidget(p.Labels.back());
-        p.Colonne->addWidget(
-            ae::Texte(QStringLiteral("Pour récupérer des données à jour, générez le fichier XML dans "
-                                     "STSWEB, puis lancez \"Etablir les correspondances\" depuis le menu "
-                                     "Fichier."),
-                      p.Widget));
-        p.Labels.push_back(ae::Texte(QString(), p.Widget, false, "LabelCtrlDate05"));
+        p.Colonne->addWidget(fabrique::Texte(
+            QStringLiteral("Pour récupérer des données à jour, générez le fichier XML dans "
+                           "STSWEB, puis lancez \"Etablir les correspondances\" depuis le menu "
+                           "Fichier."),
+            p.Widget));
+        p.Labels.push_back(fabrique::Texte(QString(), p.Widget, "LabelCtrlDate05"));
         p.Colonne->addWidget(p.Labels.back());
         p.Colonne->addStretch();
     }
@@ -325,17 +314,18 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
                     {QStringLiteral("Matières"), QStringLiteral("Professeurs"), QStringLiteral("Classes")});
         resultat(p);
         p.ColonneResultat->addWidget(
-            ae::Texte(QStringLiteral("Extrayez-les pour les faire correspondre aux données "
-                                     "de STSWEB avant de relancer l'export."),
-                      p.Resultat));
+            fabrique::Texte(QStringLiteral("Extrayez-les pour les faire correspondre aux données "
+                                           "de STSWEB avant de relancer l'export."),
+                            p.Resultat));
         p.Colonne->addStretch();
     }
     // 6. Allowances.
     {
         TPage& p = NouvellePage("PA_CtrlARE", QStringLiteral("ETAPE %d. CONFORMITE DES AHES"));
-        p.Colonne->addWidget(ae::Texte(QStringLiteral("Les AHE-E (code et libellé) des professeurs doivent "
-                                                      "correspondre à des AHEs issues de STSWEB."),
-                                       p.Widget));
+        p.Colonne->addWidget(
+            fabrique::Texte(QStringLiteral("Les AHE-E (code et libellé) des professeurs doivent "
+                                           "correspondre à des AHEs issues de STSWEB."),
+                            p.Widget));
         progression(p, 1);
         resultat(p);
         p.Colonne->addStretch();
@@ -344,9 +334,9 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
     {
         TPage& p = NouvellePage("PA_CtrlMEF", QStringLiteral("ETAPE %d. CONFORMITE AUX MEF"));
         p.Colonne->addWidget(
-            ae::Texte(QStringLiteral("STSWEB accepte les cours non conformes aux MEF de leurs "
-                                     "classes : ce contrôle ne fait que prévenir des erreurs."),
-                      p.Widget));
+            fabrique::Texte(QStringLiteral("STSWEB accepte les cours non conformes aux MEF de leurs "
+                                           "classes : ce contrôle ne fait que prévenir des erreurs."),
+                            p.Widget));
         progression(p, 1);
         resultat(p);
         const char* noms[] = {"RadioButtonCtrlMEFExport", "RadioButtonCtrlMEFIgnore",
@@ -370,11 +360,11 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
     {
         TPage& p =
             NouvellePage("PA_CtrlGroupe", QStringLiteral("ETAPE %d. VERIFICATION DES NOMS DE GROUPES"));
-        p.Colonne->addWidget(
-            ae::Texte(QStringLiteral("STSWEB n'accepte que les groupes dont le nom diffère de celui de "
-                                     "chaque classe et comporte 8 caractères au plus, et dont l'effectif "
-                                     "ne dépasse pas 99 élèves."),
-                      p.Widget));
+        p.Colonne->addWidget(fabrique::Texte(
+            QStringLiteral("STSWEB n'accepte que les groupes dont le nom diffère de celui de "
+                           "chaque classe et comporte 8 caractères au plus, et dont l'effectif "
+                           "ne dépasse pas 99 élèves."),
+            p.Widget));
         progression(p, 1);
         resultat(p);
         FBtnCtrlGroupeShow = ae::NouveauBouton(QStringLiteral("Afficher les groupes modifiés."),
@@ -404,7 +394,7 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
         FListeCorrection->setObjectName(QStringLiteral("ListeCorrectionGroupe"));
         FListeCorrection->setMinimumHeight(250);
         p.Colonne->addWidget(FListeCorrection);
-        p.Colonne->addWidget(ae::Texte(
+        p.Colonne->addWidget(fabrique::Texte(
             QStringLiteral("Donner aux groupes Tlx le nom modifié transféré dans STSWEB."), p.Widget));
         FRadioCorrectionOui = ae::Radio(QStringLiteral("Oui"), "RadioCorrectionGroupeOui", 2, p.Widget);
         FRadioCorrectionNon = ae::Radio(QStringLiteral("Non"), "RadioCorrectionGroupeNon", 2, p.Widget);
@@ -419,11 +409,11 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
         TPage& p = NouvellePage("PA_CtrlContratGroupe",
                                 QStringLiteral("ETAPE %d. VERIFICATION DES CONTRATS DE GROUPES"));
         p.Colonne->addWidget(
-            ae::Texte(QStringLiteral("Un groupe est rattaché à des classes d'un seul type de contrat : "
-                                     "un groupe de classes \"hors contrat\" est \"hors contrat\" ; un "
-                                     "groupe de classes \"sous contrat d'association\" peut être l'un "
-                                     "ou l'autre."),
-                      p.Widget));
+            fabrique::Texte(QStringLiteral("Un groupe est rattaché à des classes d'un seul type de contrat : "
+                                           "un groupe de classes \"hors contrat\" est \"hors contrat\" ; un "
+                                           "groupe de classes \"sous contrat d'association\" peut être l'un "
+                                           "ou l'autre."),
+                            p.Widget));
         progression(p, 1);
         resultat(p);
         p.Colonne->addStretch();
@@ -434,12 +424,12 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
         auto* filtres = new QWidget(p.Widget);
         auto* rangee = new QHBoxLayout(filtres);
         rangee->setContentsMargins(0, 0, 0, 0);
-        auto* lblProf = ae::Texte(QStringLiteral("Professeur :"), filtres, false, "CtrlServices_LblProf");
+        auto* lblProf = fabrique::Texte(QStringLiteral("Professeur :"), filtres, "CtrlServices_LblProf");
         lblProf->setToolTip(QStringLiteral("N'afficher que les services concernant le professeur :"));
         FCbbProfs = new TVqbsSkinComboBox(filtres);
         FCbbProfs->setObjectName(QStringLiteral("CtrlServices_CbbProfs"));
         FCbbProfs->setMinimumWidth(150);
-        auto* lblClasses = ae::Texte(QStringLiteral("Classe :"), filtres, false, "CtrlServices_LblClasses");
+        auto* lblClasses = fabrique::Texte(QStringLiteral("Classe :"), filtres, "CtrlServices_LblClasses");
         lblClasses->setToolTip(QStringLiteral("N'afficher que les services concernant la classe :"));
         FCbbClasses = new TVqbsSkinComboBox(filtres);
         FCbbClasses->setObjectName(QStringLiteral("CtrlServices_CbbClasses"));
@@ -473,7 +463,7 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
         TPage& p =
             NouvellePage("PA_ChoixFichier", QStringLiteral("ETAPE %d. CHOIX DU FICHIER DE DESTINATION"));
         p.Colonne->addWidget(
-            ae::Texte(QStringLiteral("Le fichier XML pour STSWEB sera écrit dans :"), p.Widget));
+            fabrique::Texte(QStringLiteral("Le fichier XML pour STSWEB sera écrit dans :"), p.Widget));
         auto* rangee = new QHBoxLayout();
         FEditChemin = new TVqbsSkinEdit(p.Widget);
         FEditChemin->setObjectName(QStringLiteral("EditChoixFichierFilePath"));
@@ -490,7 +480,7 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
     {
         TPage& p = NouvellePage("PA_EcritureFichier",
                                 QStringLiteral("ETAPE %d. ECRITURE DU FICHIER XML POUR STSWEB"));
-        p.Labels.push_back(ae::Texte(QString(), p.Widget, true, "LabelEcritureFichier01"));
+        p.Labels.push_back(fabrique::TexteGras(QString(), p.Widget, "LabelEcritureFichier01"));
         p.Colonne->addWidget(p.Labels.back());
         resultat(p);
         p.LabelResultat->setText(QStringLiteral("Fichier écrit :"));
@@ -508,7 +498,7 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
     {
         TPage& p =
             NouvellePage("PA_EnvoieDonnees", QStringLiteral("ETAPE %d. ENVOI DES DONNEES VERS STSWEB"));
-        p.Labels.push_back(ae::Texte(QString(), p.Widget, true, "LabelStatutEnvoie"));
+        p.Labels.push_back(fabrique::TexteGras(QString(), p.Widget, "LabelStatutEnvoie"));
         p.Colonne->addWidget(p.Labels.back());
         resultat(p);
         p.LabelResultat->setText(QStringLiteral("Pour quitter l'assistant, cliquez sur le bouton Terminer"));

@@ -8,6 +8,7 @@
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/FicheChoixImportSTS.h"
@@ -22,14 +23,6 @@
 TLX_CLASS_IMPL(TFicheSaisieEtablissement)
 
 namespace fic_saisie_etablissement {
-
-TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(ACaption);
-    b->setMinimumWidth(90);
-    return b;
-}
 
 // A refused change leaves the establishment as it was.
 template <class F>
@@ -73,7 +66,7 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* AOwner) : TFicheMo
     FCBType->setObjectName(QStringLiteral("CBTypeEtablissement"));
     FCBType->setMaxVisibleItems(16);
     FCBType->setMinimumWidth(200);
-    FBtnType = f::Bouton(QStringLiteral("..."), "BtnTypeEtablissement", Client());
+    FBtnType = fabrique::Bouton(QStringLiteral("..."), "BtnTypeEtablissement", Client());
     FBtnType->setMinimumWidth(28);
     FBtnType->setMaximumWidth(28);
     FBtnType->setToolTip(QStringLiteral("Types d'établissement"));
@@ -87,9 +80,9 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* AOwner) : TFicheMo
     colonne->addLayout(grille);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    FBtnValider = f::Bouton(QStringLiteral("Valider"), "BtnValider", Client());
+    FBtnValider = fabrique::Bouton(QStringLiteral("Valider"), "BtnValider", Client());
     FBtnValider->SetDefault(true);
-    FBtnAnnuler = f::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
+    FBtnAnnuler = fabrique::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
     FBtnAnnuler->SetCancel(true);
     boutons->addWidget(FBtnValider);
     boutons->addWidget(FBtnAnnuler);

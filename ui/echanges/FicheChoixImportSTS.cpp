@@ -1,6 +1,7 @@
 #include "ui/echanges/FicheChoixImportSTS.h"
 
 #include "exchange/echangenational/DialoguesSTS.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCheckBoxGroupBox.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -19,7 +20,7 @@ namespace fiche_choix_import_sts {
 // The caption and the width it needs beside the box.
 void Legender(TVqSkinCheckBox* ACase, const QString& ACaption) {
     ACase->SetCaption(ACaption);
-    ACase->setMinimumWidth(ACase->fontMetrics().horizontalAdvance(ACaption) + 28);
+    ACase->setMinimumWidth(ACase->fontMetrics().horizontalAdvance(ACaption) + fabrique::cMargeLegendeCase);
 }
 
 // The form's client area fitted to its layout, the form centred.
@@ -30,22 +31,6 @@ void Ajuster(TFicheModaleEchange& AFiche) {
         AFiche.SetClientHeight(colonne->sizeHint().height());
     }
     if (QScreen* ecran = AFiche.screen()) AFiche.move(ecran->availableGeometry().center() - AFiche.rect().center());
-}
-
-TVqSkinCheckBox* Case(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* c = new TVqSkinCheckBox(AParent);
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setFixedHeight(20);
-    Legender(c, ACaption);
-    return c;
-}
-
-TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(ACaption);
-    b->setMinimumWidth(90);
-    return b;
 }
 
 } // namespace fiche_choix_import_sts
@@ -61,8 +46,9 @@ TFrameChoixImportSTSWEB::TFrameChoixImportSTSWEB(QWidget* AParent) : QWidget(APa
     FLabelExplication->setWordWrap(true);
     FLabelExplication->setFixedWidth(360);
     colonne->addWidget(FLabelExplication);
-    FCheckMEF = f::Case(QStringLiteral("MEF"), "CheckMEF", this);
-    FCheckEnseignant = f::Case(QStringLiteral("Enseignants"), "CheckEnseignant", this);
+    FCheckMEF = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("MEF"), "CheckMEF", this);
+    FCheckEnseignant =
+        fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Enseignants"), "CheckEnseignant", this);
     FCheckServices = new TVqSkinCheckBoxGroupBox(this);
     FCheckServices->setObjectName(QStringLiteral("CheckServices"));
     FCheckServices->SetCaption(QStringLiteral("Services"));
@@ -70,10 +56,11 @@ TFrameChoixImportSTSWEB::TFrameChoixImportSTSWEB(QWidget* AParent) : QWidget(APa
     auto* services = new QVBoxLayout(FCheckServices);
     services->setContentsMargins(18, FCheckServices->HauteurTitre() + 2, 4, 6);
     FCheckServices->setMinimumHeight(FCheckServices->HauteurTitre() + 30);
-    FCheckAvecEnseignants = f::Case(QString(), "CheckAvecEnseignants", FCheckServices);
+    FCheckAvecEnseignants =
+        fabrique::Case<TVqSkinCheckBox>(QString(), "CheckAvecEnseignants", FCheckServices);
     services->addWidget(FCheckAvecEnseignants);
-    FCheckClasse = f::Case(QStringLiteral("Classes"), "CheckClasse", this);
-    FCheckGroupes = f::Case(QStringLiteral("Groupes"), "CheckGroupes", this);
+    FCheckClasse = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Classes"), "CheckClasse", this);
+    FCheckGroupes = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Groupes"), "CheckGroupes", this);
     FCheckGroupes->setVisible(false);
     for (QWidget* w : {static_cast<QWidget*>(FCheckMEF), static_cast<QWidget*>(FCheckEnseignant),
                        static_cast<QWidget*>(FCheckServices), static_cast<QWidget*>(FCheckClasse)})
@@ -167,8 +154,8 @@ TFicheChoixImportSTS::TFicheChoixImportSTS(QWidget* AOwner) : TFicheModaleEchang
     colonne->addWidget(FFrame);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch(1);
-    FBtnOK = f::Bouton(QStringLiteral("OK"), "BtnOK", Client());
-    FBtnAnnuler = f::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
+    FBtnOK = fabrique::Bouton(QStringLiteral("OK"), "BtnOK", Client());
+    FBtnAnnuler = fabrique::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
     boutons->addWidget(FBtnOK);
     boutons->addWidget(FBtnAnnuler);
     colonne->addLayout(boutons);
@@ -197,7 +184,7 @@ TFicheRapportSTSWEB::TFicheRapportSTSWEB(QWidget* AOwner) : TFicheModaleEchange(
     colonne->addWidget(FZone);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch(1);
-    FBtnFermer = f::Bouton(QStringLiteral("Fermer"), "BtnFermer", Client());
+    FBtnFermer = fabrique::Bouton(QStringLiteral("Fermer"), "BtnFermer", Client());
     boutons->addWidget(FBtnFermer);
     colonne->addLayout(boutons);
     QObject::connect(FBtnFermer, &QAbstractButton::clicked, FBtnFermer, [this] { Terminer(cModalOK); });

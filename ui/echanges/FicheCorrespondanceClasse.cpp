@@ -4,6 +4,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqSkinMemo.h"
@@ -26,24 +27,6 @@ namespace fiche_correspondance_classe {
 
 constexpr int cLargeurs[7] = {130, 30, 80, 170, 30, 80, 100};
 const QColor cGris(0xF0, 0xF0, 0xF0);
-
-TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(ACaption);
-    b->setMinimumWidth(90);
-    return b;
-}
-
-template <class T>
-T* Case(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* c = new T(AParent);
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->SetCaption(ACaption);
-    c->setFixedHeight(20);
-    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(ACaption) + 28);
-    return c;
-}
 
 QTableWidget* Liste(int AColonnes, QWidget* AParent) {
     auto* l = new QTableWidget(0, AColonnes, AParent);
@@ -91,20 +74,21 @@ TFicheSelectionClassesTlx::TFicheSelectionClassesTlx(QWidget* AOwner, TBaseXiBrv
     FListe->setColumnWidth(2, 80);
     FListe->setFixedSize(150 + 40 + 80 + 2 * FListe->frameWidth() + 18, 200);
     colonne->addWidget(FListe);
-    FCaseSansCorrespondant =
-        f::Case<TVqSkinCheckBox>(QStringLiteral("Classes TLX sans correspondance"), "CBClassesTlxSansCorrespondance",
-                                 Client());
+    FCaseSansCorrespondant = fabrique::Case<TVqSkinCheckBox>(
+        QStringLiteral("Classes TLX sans correspondance"), "CBClassesTlxSansCorrespondance", Client());
     FCaseSansCorrespondant->SetCheckedSansClic(ASansCorrespondant);
     FCaseSansCorrespondant->OnClick = [this] { Remplir(); };
     colonne->addWidget(FCaseSansCorrespondant);
-    FRadios[0] = f::Case<TVqSkinRadioButton>(QStringLiteral("Correspondance avec la classe sélectionnée"),
-                                             "RadioButtonCorrespondance", Client());
-    FRadios[1] = f::Case<TVqSkinRadioButton>(QStringLiteral("en conservant le nom utilisé dans TLX"),
-                                             "RadioButtonNomTlx", Client());
-    FRadios[2] = f::Case<TVqSkinRadioButton>(QStringLiteral("en prenant le nom utilisé dans SIECLE"),
-                                             "RadioButtonNomGEP", Client());
-    FRadios[3] = f::Case<TVqSkinRadioButton>(QStringLiteral("Classe à créer"), "RadioButtonCreer", Client());
-    FRadios[4] = f::Case<TVqSkinRadioButton>(QStringLiteral("Classe à ignorer"), "RadioButtonIgnorer", Client());
+    FRadios[0] = fabrique::Case<TVqSkinRadioButton>(
+        QStringLiteral("Correspondance avec la classe sélectionnée"), "RadioButtonCorrespondance", Client());
+    FRadios[1] = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("en conservant le nom utilisé dans TLX"),
+                                                    "RadioButtonNomTlx", Client());
+    FRadios[2] = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("en prenant le nom utilisé dans SIECLE"),
+                                                    "RadioButtonNomGEP", Client());
+    FRadios[3] =
+        fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Classe à créer"), "RadioButtonCreer", Client());
+    FRadios[4] = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Classe à ignorer"), "RadioButtonIgnorer",
+                                                    Client());
     // The kind in one group, the name choice in another, indented under the correspondence.
     for (int i : {0, 3, 4}) FRadios[i]->SetGroupeIndex(1);
     for (int i : {1, 2}) FRadios[i]->SetGroupeIndex(2);
@@ -125,9 +109,9 @@ TFicheSelectionClassesTlx::TFicheSelectionClassesTlx(QWidget* AOwner, TBaseXiBrv
     for (int i : {0, 3, 4}) FRadios[i]->OnClick = nomActif;
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    FBtnOK = f::Bouton(QStringLiteral("OK"), "BtnOK", Client());
+    FBtnOK = fabrique::Bouton(QStringLiteral("OK"), "BtnOK", Client());
     FBtnOK->SetDefault(true);
-    FBtnAnnuler = f::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
+    FBtnAnnuler = fabrique::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
     FBtnAnnuler->SetCancel(true);
     boutons->addWidget(FBtnOK);
     boutons->addWidget(FBtnAnnuler);
@@ -232,9 +216,9 @@ TFicheCorrespondanceClasse::TFicheCorrespondanceClasse(QWidget* AOwner, TBaseXiB
     colonne->addWidget(FListe, 1);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    FBtnValider = f::Bouton(QStringLiteral("Valider"), "BoutonValider", Client());
+    FBtnValider = fabrique::Bouton(QStringLiteral("Valider"), "BoutonValider", Client());
     FBtnValider->SetDefault(true);
-    FBtnAnnuler = f::Bouton(QStringLiteral("Annuler"), "Annuler", Client());
+    FBtnAnnuler = fabrique::Bouton(QStringLiteral("Annuler"), "Annuler", Client());
     FBtnAnnuler->SetCancel(true);
     boutons->addWidget(FBtnValider);
     boutons->addWidget(FBtnAnnuler);

@@ -82,7 +82,7 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     BtnParcourir->SetCaption(QStringLiteral("..."));
     BtnParcourir->setGeometry(EditChemin->geometry().right() + 3, 42, 30, 22);
     RBFuseauHoraireWindows = new TVqSkinRadioButton(c);
-    RBFuseauHoraireWindows->SetCaption(QTexte(u"Utiliser le fuseau horaire des paramètres Windows"));
+    RBFuseauHoraireWindows->SetCaption(QTexte(u"Utiliser le fuseau horaire du système"));
     RBFuseauHoraireWindows->setGeometry(12, 72, 340, 20);
     RBSansFuseauHoraire = new TVqSkinRadioButton(c);
     RBSansFuseauHoraire->SetCaption(QTexte(u"Ne pas se référer au fuseau horaire"));

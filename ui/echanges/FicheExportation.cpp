@@ -1,10 +1,10 @@
 #include "ui/echanges/FicheExportation.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "exchange/exports/ExportationVarenta.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Format.h"
-#include "data/settings/ParametresBrv_Annee.h"
 #include "host/PreferencesSession.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/PartenairesENT.h"
@@ -15,6 +15,8 @@
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/TextesEtablissement.h"
@@ -44,13 +46,6 @@ QDate VersQDate(TDateTime ADate) {
     return QDate(a, m, j);
 }
 TDateTime DepuisQDate(const QDate& ADate) { return EncodeDate(ADate.year(), ADate.month(), ADate.day()); }
-
-QLabel* Etiquette(const QString& ATexte, QWidget* AParent, bool AGras = false) {
-    auto* l = new QLabel(ATexte, AParent);
-    l->setWordWrap(true);
-    if (AGras) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    return l;
-}
 
 QVBoxLayout* Colonne(QWidget* APanel) {
     auto* c = new QVBoxLayout(APanel);
@@ -140,11 +135,11 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
     colonne->setSpacing(10);
 
     PanelSocleENT = new QWidget(c);
-    LabelChoixSocleENT = Etiquette(QTexte(u"Choisissez votre socle ENT : "), PanelSocleENT, true);
+    LabelChoixSocleENT = fabrique::TexteGras(QTexte(u"Choisissez votre socle ENT : "), PanelSocleENT);
     LabelMessageSocleENT =
-        Etiquette(QTexte(u"Seuls les socles ayant signé un accord garantissant la confidentialité des "
-                         u"données sont présents dans cette liste "),
-                  PanelSocleENT);
+        fabrique::Texte(QTexte(u"Seuls les socles ayant signé un accord garantissant la confidentialité des "
+                               u"données sont présents dans cette liste "),
+                        PanelSocleENT);
     ComboBoxSocleENT = new TVqbsSkinComboBox(PanelSocleENT);
     ComboBoxSocleENT->setObjectName(QStringLiteral("ComboBoxSocleENT"));
     QVBoxLayout* socle = Colonne(PanelSocleENT);
@@ -153,9 +148,8 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
         socle->addWidget(w);
 
     PanelPeriode = new QWidget(c);
-    LabelChoixPeriode =
-        Etiquette(QTexte(u"Choisissez la période dont vous souhaitez exporter l'emploi du temps :"),
-                  PanelPeriode, true);
+    LabelChoixPeriode = fabrique::TexteGras(
+        QTexte(u"Choisissez la période dont vous souhaitez exporter l'emploi du temps :"), PanelPeriode);
     ComboBoxPeriode = new TVqbsSkinComboBox(PanelPeriode);
     ComboBoxPeriode->setObjectName(QStringLiteral("ComboBoxPeriode"));
     QVBoxLayout* periode = Colonne(PanelPeriode);
@@ -163,14 +157,14 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
     periode->addWidget(ComboBoxPeriode);
 
     PanelTitre1 = new QWidget(c);
-    LabelTitre1 = Etiquette(QString(), PanelTitre1, true);
+    LabelTitre1 = fabrique::TexteGras(QString(), PanelTitre1);
     Colonne(PanelTitre1)->addWidget(LabelTitre1);
 
     PanelTitre2 = new QWidget(c);
-    LabelTitre2 = Etiquette(
+    LabelTitre2 = fabrique::Texte(
         QTexte(u"Choisissez la date à partir de laquelle l'emploi du temps sera exporté : "), PanelTitre2);
-    LabelMessage1 =
-        Etiquette(QTexte(u"Quelle que soit la date, toutes les données seront exportées."), PanelTitre2);
+    LabelMessage1 = fabrique::Texte(QTexte(u"Quelle que soit la date, toutes les données seront exportées."),
+                                    PanelTitre2);
     EditDate = new QDateEdit(PanelTitre2);
     EditDate->setObjectName(QStringLiteral("EditDate"));
     EditDate->setCalendarPopup(true);
@@ -181,11 +175,11 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
     titre2->addWidget(EditDate, 0, Qt::AlignLeft);
 
     PanelText = new QWidget(c);
-    LabelTitre = Etiquette(
+    LabelTitre = fabrique::Texte(
         QTexte(u"Les cours seront exportés en fonction du statut que vous leur avez affecté dans la liste "
                u"des cours :"),
         PanelText);
-    LabelMessage = Etiquette(QString(), PanelText);
+    LabelMessage = fabrique::Texte(QString(), PanelText);
     LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
     // One line per status: the pictures stand in the blanks that open the lines.
     LabelMessage->setWordWrap(false);
@@ -198,14 +192,14 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
         *image = new QLabel(LabelMessage);
         (*image)->setObjectName(QString::fromLatin1(nom));
         if (const QImage* i = ImageDuCache(QString::fromLatin1(nom)); i && !i->isNull())
-            (*image)->setPixmap(QPixmap::fromImage(*i));
+            (*image)->setPixmap(PixmapGraphique(*i));
     }
     QVBoxLayout* texte = Colonne(PanelText);
     texte->addWidget(LabelTitre);
     texte->addWidget(LabelMessage);
 
     PanelCommun = new QWidget(c);
-    LabelExporterDans = Etiquette(QTexte(u"Exporter dans :"), PanelCommun, true);
+    LabelExporterDans = fabrique::TexteGras(QTexte(u"Exporter dans :"), PanelCommun);
     LabelNumeroHebergement = new QLabel(QTexte(u"N° hébergement : "), PanelCommun);
     EditPath = new TVqbsSkinEdit(PanelCommun);
     EditPath->setObjectName(QStringLiteral("EditPath"));
@@ -277,7 +271,8 @@ void TFicheExportation::PlacerImages() {
                          ((LabelMessage->alignment() & Qt::AlignVCenter) ? 1 : 0);
     int rang = 0;
     for (QLabel* image : {Imageservice, ImageTLX, ImageQueService, ImagePasExporter}) {
-        const QSize taille = image->sizeHint();
+        // No higher than its line, so that a picture never runs onto its neighbour's.
+        const QSize taille = image->sizeHint().boundedTo(QSize(image->sizeHint().width(), ligne));
         image->setGeometry(2, haut + rang * ligne + (ligne - taille.height()) / 2, taille.width(), taille.height());
         ++rang;
     }

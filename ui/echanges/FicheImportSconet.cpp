@@ -3,6 +3,7 @@
 #include "exchange/nationalimport/SelectionFichiersSconet.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/FormatSettings.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinShellCtrls.h"
@@ -50,14 +51,6 @@ TVqSkinCheckBox* CaseACocher(const QString& ACaption, QWidget* AParent) {
     return c;
 }
 
-TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(ACaption);
-    b->setMinimumWidth(std::max(90, b->fontMetrics().horizontalAdvance(ACaption) + 24));
-    return b;
-}
-
 } // namespace fiche_import_sconet
 
 TFicheImportSconet::TFicheImportSconet(QWidget* AOwner, TSelectionFichiersSconet& ASelection, uint8_t AMode,
@@ -83,11 +76,11 @@ void TFicheImportSconet::ConstruireControles(bool AAvecTraces) {
     auto* navigation = new QHBoxLayout;
     FCombo = new TVqbsSkinShellComboBox(Client());
     FCombo->setObjectName(QStringLiteral("ComboDossiers"));
-    FBtnPrecedent = f::Bouton(QStringLiteral("<"), "BtnDossierPrecedent", Client());
+    FBtnPrecedent = fabrique::Bouton(QStringLiteral("<"), "BtnDossierPrecedent", Client());
     FBtnPrecedent->setMinimumWidth(28);
     FBtnPrecedent->setMaximumWidth(28);
     FBtnPrecedent->setToolTip(QStringLiteral("Dossier précédent"));
-    FBtnParent = f::Bouton(QStringLiteral("^"), "BtnDossierParent", Client());
+    FBtnParent = fabrique::Bouton(QStringLiteral("^"), "BtnDossierParent", Client());
     FBtnParent->setMinimumWidth(28);
     FBtnParent->setMaximumWidth(28);
     FBtnParent->setToolTip(QStringLiteral("Dossier parent"));
@@ -112,7 +105,8 @@ void TFicheImportSconet::ConstruireControles(bool AAvecTraces) {
     FLabelDescriptions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FLabelDescriptions->setMaximumWidth(250);
     explorateur->addWidget(FLabelDescriptions);
-    FBtnValiderSelection = f::Bouton(QStringLiteral("Valider la selection"), "BtnValiderSelection", Client());
+    FBtnValiderSelection =
+        fabrique::Bouton(QStringLiteral("Valider la selection"), "BtnValiderSelection", Client());
     FBtnValiderSelection->setEnabled(false);
     explorateur->addWidget(FBtnValiderSelection, 0, Qt::AlignRight);
     ligne->addLayout(explorateur);
@@ -182,11 +176,13 @@ void TFicheImportSconet::ConstruireControles(bool AAvecTraces) {
     FAvecTraces->setVisible(AAvecTraces);
     boutons->addWidget(FAvecTraces);
     boutons->addStretch();
-    FBtnConstruire = f::Bouton(QTexte(FSelection.LibelleBoutonConstruire()), "BtnConstruire", Client());
+    FBtnConstruire =
+        fabrique::Bouton(QTexte(FSelection.LibelleBoutonConstruire()), "BtnConstruire", Client());
     FBtnConstruire->SetDefault(true);
-    FBtnAnnuler = f::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
+    FBtnAnnuler = fabrique::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
     FBtnAnnuler->SetCancel(true);
-    FBtnReinitialiser = f::Bouton(QStringLiteral("Réinitialiser le tableau"), "BtnReinitialiser", Client());
+    FBtnReinitialiser =
+        fabrique::Bouton(QStringLiteral("Réinitialiser le tableau"), "BtnReinitialiser", Client());
     boutons->addWidget(FBtnConstruire);
     boutons->addWidget(FBtnAnnuler);
     boutons->addWidget(FBtnReinitialiser);

@@ -166,7 +166,8 @@ void TFrameParametresMessagerie::Construire() {
     grille->addWidget(PanelAuthentificationSMTP, 4, 0, 1, 3);
     grille->addWidget(GroupBoxTLS, 5, 0, 1, 3);
     CheckBoxRequiertAuthentification->setMinimumHeight(20);
-    GroupBoxTLS->setFixedHeight(GroupBoxTLS->HauteurTitre() + 3 * 22 + 12);
+    // As high as its three choices need, under its caption's band.
+    GroupBoxTLS->setFixedHeight(GroupBoxTLS->sizeHint().height());
 
     QObject::connect(RegletteTimeout, &QSlider::valueChanged, this, [this] {
         MettreAJourLabelValeurTimeout();
@@ -515,13 +516,12 @@ void TFicheParametresInternet::TesterServeurSMS() {
                     u"Etablissement > Identité ».");
         return;
     }
-    // The per-connection flags of the system's internet settings cannot be read here: the
-    // first wording applies.
+    // The proxies are the environment's (http_proxy, https_proxy), not settings of a desktop.
     const String programme = STexte(QCoreApplication::applicationName());
     Erreur(String(u"L'envoi de SMS est impossible\r\n\r\n") +
-           Format(u"- Si vous utilisez un proxy, vérifiez que ce dernier est bien déclaré dans les paramètres "
-                  u"internet de windows.\r\n  Allez dans « Panneau de configuration > Options internet > Connexion "
-                  u"> Paramètres réseau ».\r\n\r\n- Vérifiez que votre anti-virus ne bloque pas le processus "
+           Format(u"- Si vous utilisez un proxy, vérifiez que ce dernier est bien déclaré au serveur : les "
+                  u"variables http_proxy et https_proxy de son environnement.\r\n\r\n- Vérifiez que votre "
+                  u"anti-virus ne bloque pas le processus "
                   u"%0:s.\r\n\r\n- Vérifiez que le pare-feu de votre ordinateur autorise le processus %0:s à "
                   u"utiliser le port http (80).\r\n\r\n- Le cas échéant, vérifiez que le pare-feu de votre réseau "
                   u"ne filtre pas ce qui transite par le port http (80).",

@@ -1,6 +1,7 @@
 #include "ui/echanges/FicheVisionneurSTS.h"
 
 #include "exchange/echangenational/VisionneurSTS.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqGroupBox.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -20,14 +21,6 @@
 TLX_CLASS_IMPL(TFicheVisionneurSTSWeb)
 
 namespace fiche_visionneur_sts {
-
-TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(ACaption);
-    b->setMinimumWidth(90);
-    return b;
-}
 
 TVqbsSkinEdit* Chemin(const char* ANom, QWidget* AParent) {
     auto* e = new TVqbsSkinEdit(AParent);
@@ -54,7 +47,7 @@ TFicheVisionneurSTSWeb::TFicheVisionneurSTSWeb(QWidget* AOwner) : TFicheModaleEc
     colonne->addWidget(new QLabel(QStringLiteral("Choisir le document à visionner"), Client()));
     auto* ligne = new QHBoxLayout;
     FEditPath = f::Chemin("EditPath", Client());
-    FBtnParcourir = f::Bouton(QStringLiteral("&Parcourir"), "BtnParcourir", Client());
+    FBtnParcourir = fabrique::Bouton(QStringLiteral("&Parcourir"), "BtnParcourir", Client());
     ligne->addWidget(FEditPath, 1);
     ligne->addWidget(FBtnParcourir);
     colonne->addLayout(ligne);
@@ -79,7 +72,8 @@ TFicheVisionneurSTSWeb::TFicheVisionneurSTSWeb(QWidget* AOwner) : TFicheModaleEc
     option->addWidget(new QLabel(QStringLiteral("Associer le fichier d'import"), FGroupBoxOption));
     auto* associe = new QHBoxLayout;
     FEditPathAssocier = f::Chemin("EditPathAssocier", FGroupBoxOption);
-    FBtnParcourirAssocier = f::Bouton(QStringLiteral("&Parcourir"), "BtnParcourirAssocier", FGroupBoxOption);
+    FBtnParcourirAssocier =
+        fabrique::Bouton(QStringLiteral("&Parcourir"), "BtnParcourirAssocier", FGroupBoxOption);
     associe->addWidget(FEditPathAssocier, 1);
     associe->addWidget(FBtnParcourirAssocier);
     option->addLayout(associe);
@@ -92,8 +86,8 @@ TFicheVisionneurSTSWeb::TFicheVisionneurSTSWeb(QWidget* AOwner) : TFicheModaleEc
 
     auto* boutons = new QHBoxLayout;
     boutons->addStretch(1);
-    FBtnVisionner = f::Bouton(QStringLiteral("&Visionner"), "BtnVisionner", Client());
-    FBtnAnnuler = f::Bouton(QStringLiteral("&Annuler"), "BtnAnnuler", Client());
+    FBtnVisionner = fabrique::Bouton(QStringLiteral("&Visionner"), "BtnVisionner", Client());
+    FBtnAnnuler = fabrique::Bouton(QStringLiteral("&Annuler"), "BtnAnnuler", Client());
     FBtnVisionner->setDefault(true);
     boutons->addWidget(FBtnVisionner);
     boutons->addWidget(FBtnAnnuler);

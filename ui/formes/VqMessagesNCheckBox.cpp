@@ -1,10 +1,12 @@
 #include "ui/formes/VqMessagesNCheckBox.h"
 
+#include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinControles.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,8 +26,31 @@ namespace {
 
 const TObjetSkin& SkinChoixCadre() { return TVqbsSkinData::Standard().Objet(QStringLiteral("choix")); }
 
+// A message's text wrapped on its width, the spaces French puts before its signs unbreakable
+// where it is drawn and measured (its text stays as given).
+class TLibelleChoixMessage : public QLabel {
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int ALargeur) const override {
+        const QMargins m = contentsMargins();
+        return fontMetrics()
+                   .boundingRect(QRect(0, 0, std::max(1, ALargeur - m.left() - m.right()), 100000), Qt::TextWordWrap,
+                                 TVqEcrireTexte::EspacesInsecables(text()))
+                   .height() +
+               m.top() + m.bottom();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, TVqEcrireTexte::EspacesInsecables(text()));
+    }
+};
+
 QLabel* LibelleChoix(QWidget* AParent, bool AGras) {
-    auto* libelle = new QLabel(AParent);
+    auto* libelle = new TLibelleChoixMessage(AParent);
     libelle->setTextFormat(Qt::PlainText);
     libelle->setWordWrap(true);
     libelle->setFont(SkinChoixCadre().Police(AGras ? QStringLiteral("policeTitre") : QStringLiteral("police")));

@@ -3,6 +3,7 @@
 #include "foundation/graphics/VqConstantes.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "ui/controls/CouleursQt.h"
+#include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqCustomPanelArrondi.h"
@@ -14,17 +15,28 @@
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/formes/TraductionsQt.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
+#include <QSizeGrip>
+#include <QTabBar>
+#include <QTextDocument>
+
+#include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -296,6 +308,136 @@ bool RendreDaltonien(TVqbsSkinData& ASkin, const QString& AChemin) {
 
 } // namespace
 
+namespace {
+
+// The faults of the windows pictured since the last picture was written.
+QStringList g_defautsGalerie;
+
+} // namespace
+
+void AttendreFenetresGalerie() {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)) {
+            for (int i = 0; i < 3; ++i) QApplication::processEvents();
+            return;
+        }
+    const auto tailles = [] {
+        std::vector<QRect> g;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) g.push_back(w->geometry());
+        return g;
+    };
+    std::vector<QRect> avant;
+    for (int i = 0; i < 20; ++i) {
+        QGuiApplication::sync();
+        QApplication::processEvents();
+        std::vector<QRect> apres = tailles();
+        if (i >= 2 && apres == avant) break;
+        avant = std::move(apres);
+    }
+}
+
+namespace {
+
+// A widget as a fault names it: its class, its object name, its text.
+QString NomWidgetGalerie(const QWidget& AWidget) {
+    int etat = 0;
+    char* nom = abi::__cxa_demangle(typeid(AWidget).name(), nullptr, nullptr, &etat);
+    QString texte = QString::fromLatin1(etat == 0 && nom ? nom : typeid(AWidget).name());
+    std::free(nom);
+    if (!AWidget.objectName().isEmpty()) texte += u'#' + AWidget.objectName();
+    QString libelle;
+    if (const auto* l = qobject_cast<const QLabel*>(&AWidget)) libelle = l->text();
+    else if (const auto* b = qobject_cast<const QAbstractButton*>(&AWidget)) libelle = b->text();
+    else if (const auto* c = dynamic_cast<const TVqCustomCBRB*>(&AWidget)) libelle = c->Caption();
+    if (!libelle.isEmpty()) texte += QStringLiteral(" \"%1\"").arg(libelle.left(40));
+    return texte;
+}
+
+QString Rectangle(const QRect& R) { return QStringLiteral("%1,%2 %3 x %4").arg(R.x()).arg(R.y()).arg(R.width()).arg(R.height()); }
+
+// The contents a scroll area moves under its viewport are larger than it on purpose.
+bool EstVueDefilee(const QWidget& AParent) {
+    const auto* zone = qobject_cast<const QAbstractScrollArea*>(AParent.parentWidget());
+    return zone && zone->viewport() == &AParent;
+}
+
+// A caption cut by the control that draws it, in the font it draws in.
+bool CaptionCoupeeGalerie(const QWidget& AWidget) {
+    if (const auto* c = dynamic_cast<const TVqCustomCBRB*>(&AWidget)) return c->CaptionCoupee();
+    if (const auto* b = dynamic_cast<const TVqbsSkinButton*>(&AWidget)) return b->CaptionCoupee();
+    if (const auto* l = qobject_cast<const QLabel*>(&AWidget)) {
+        const QString texte = l->text();
+        if (texte.isEmpty() || texte.contains(u'\u2026') || !l->pixmap().isNull()) return false;
+        const QRect place = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const bool riche = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(texte));
+        if (l->wordWrap()) return l->heightForWidth(l->width()) > l->height();
+        if (riche) {
+            QTextDocument document;
+            document.setDefaultFont(l->font());
+            document.setDocumentMargin(0);
+            document.setHtml(texte);
+            return int(document.idealWidth()) > place.width() + 1;
+        }
+        const QFontMetrics mesure(l->font());
+        const QString affiche = l->buddy() ? TVqEcrireTexte::SansMnemonique(texte) : texte;
+        const QSize taille = mesure.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextExpandTabs, affiche).size();
+        return taille.width() > place.width() || taille.height() > place.height() + 2;
+    }
+    if (qobject_cast<const QCheckBox*>(&AWidget) || qobject_cast<const QRadioButton*>(&AWidget))
+        return AWidget.minimumSizeHint().width() > AWidget.width();
+    return false;
+}
+
+void ChercherDefauts(const QWidget& AWidget, const QString& AChemin, QStringList& ADefauts) {
+    std::vector<const QWidget*> enfants;
+    for (const QObject* o : AWidget.children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden() || w->size().isEmpty()) continue;
+        enfants.push_back(w);
+    }
+    const QString chemin = AChemin.isEmpty() ? NomWidgetGalerie(AWidget) : AChemin;
+    for (size_t i = 0; i < enfants.size(); ++i) {
+        const QWidget& w = *enfants[i];
+        const QString nom = chemin + QStringLiteral(" > ") + NomWidgetGalerie(w);
+        if (!EstVueDefilee(AWidget) && !AWidget.rect().contains(w.geometry()))
+            ADefauts << QStringLiteral("hors de son parent (%1 dans %2 x %3) : %4")
+                            .arg(Rectangle(w.geometry()))
+                            .arg(AWidget.width())
+                            .arg(AWidget.height())
+                            .arg(nom);
+        if (CaptionCoupeeGalerie(w)) ADefauts << QStringLiteral("texte coupé : %1").arg(nom);
+        // Qt lays out its own tab bar's scroll buttons and the size grip over a dialog's corner.
+        // A control's own parts may overlap on purpose (EstSuperpose).
+        const auto libre = [](const QWidget& A) { return !qobject_cast<const QSizeGrip*>(&A) && !EstSuperpose(A); };
+        const bool disposeParQt = qobject_cast<const QTabBar*>(&AWidget);
+        for (size_t j = i + 1; j < enfants.size(); ++j)
+            if (!disposeParQt && libre(w) && libre(*enfants[j]) && w.geometry().intersects(enfants[j]->geometry()))
+                ADefauts << QStringLiteral("chevauche %1 (%2) : %3 (%4)")
+                                .arg(NomWidgetGalerie(*enfants[j]), Rectangle(enfants[j]->geometry()), nom,
+                                     Rectangle(w.geometry()));
+        ChercherDefauts(w, nom, ADefauts);
+    }
+}
+
+} // namespace
+
+QStringList DefautsDispositionGalerie(const QWidget& AFenetre) {
+    QStringList defauts;
+    ChercherDefauts(AFenetre, QString(), defauts);
+    return defauts;
+}
+
+void VerifierFenetreGalerie(const QWidget& AFenetre) { g_defautsGalerie << DefautsDispositionGalerie(AFenetre); }
+
+void SignalerDefautGalerie(const QString& ADefaut) { g_defautsGalerie << ADefaut; }
+
+QImage ImageFenetreGalerie(QWidget& AFenetre) {
+    QImage image = AFenetre.grab().toImage();
+    VerifierFenetreGalerie(AFenetre);
+    return image;
+}
+
 bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille) {
     if (AMorceau != u"c80" && AMorceau != u"c81" && AMorceau != u"c82" && AMorceau != u"c83" &&
         AMorceau != u"c84" && AMorceau != u"c85" && AMorceau != u"c87" && AMorceau != u"c88" &&
@@ -348,10 +490,11 @@ QImage CapturerFenetreGalerie(QWidget& AFenetre) {
         QImage essai(1, 1, QImage::Format_ARGB32_Premultiplied);
         AFenetre.render(&essai);
     }
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    AttendreFenetresGalerie();
     QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    VerifierFenetreGalerie(AFenetre);
     const int marge = 16;
     QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
     feuille.fill(QColor(0x5a, 0x5a, 0x5a));
@@ -373,12 +516,14 @@ QImage CapturerFenetreMontreeGalerie(QWidget& AFenetre) {
 }
 
 bool EcrireImageGalerie(const QImage& AImage, const QString& AChemin) {
+    const QStringList defauts = std::exchange(g_defautsGalerie, {});
     if (!AImage.save(AChemin)) {
         std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
         return false;
     }
     std::printf("%s\n", qPrintable(AChemin));
-    return true;
+    for (const QString& d : defauts) std::fprintf(stderr, "galerie : %s : %s\n", qPrintable(AChemin), qPrintable(d));
+    return defauts.isEmpty();
 }
 
 bool EcrireImageGalerie(const QImage& AImage, const QString& ADossier, const QString& ANom) {
@@ -387,8 +532,8 @@ bool EcrireImageGalerie(const QImage& AImage, const QString& ADossier, const QSt
 
 bool EnregistrerFenetreGalerie(QWidget& AFenetre, const QString& AChemin) {
     AFenetre.show();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    return EcrireImageGalerie(AFenetre.grab().toImage(), AChemin);
+    AttendreFenetresGalerie();
+    return EcrireImageGalerie(ImageFenetreGalerie(AFenetre), AChemin);
 }
 
 std::unique_ptr<QWidget> FenetreGalerie(TVqbsSkinData* ASkin) { return std::make_unique<TFenetreGalerie>(ASkin); }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -45,17 +46,41 @@ std::unique_ptr<QWidget> FenetreGalerie(TVqbsSkinData* ASkin);
 // A bold title at (AX, AY) of AParent.
 QLabel* TitreGalerie(QWidget* AParent, const QString& ATexte, int AX, int AY);
 
-// The internal-use menus shown, as the developers' option shows them, with their commands there.
-void AfficherMenusInternesGalerie(TFormServeurPrincipal& AFiche);
-// The main window's picture with the list of its bar's menu AMenu open under its title.
+// What the main window shows that the product cannot show, kept as the faults of the next
+// picture: an item of its menus enabled without its command, the listening ports editable while
+// the base is in service.
+void VerifierEtatFenetrePrincipaleGalerie(TFormServeurPrincipal& AFiche);
+// The main window's picture with the list of its bar's menu AMenu open under its title, checked
+// as above.
 QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu);
+
+// What a person would see wrong among the widgets of AFenetre as they are laid out, one line per
+// fault naming the widgets: a child that lies outside its parent's rectangle (the contents a
+// scroll area scrolls excepted), a caption wider than the label, button or box that draws it (an
+// elided text, "…", excepted), two sibling controls that overlap. Hidden widgets are not looked at.
+QStringList DefautsDispositionGalerie(const QWidget& AFenetre);
+// The faults DefautsDispositionGalerie finds in every window a picture is taken of (the captures
+// below, ImageFenetreGalerie), kept until the next picture is written: EcrireImageGalerie then
+// says them and returns False.
+void VerifierFenetreGalerie(const QWidget& AFenetre);
+// The window's own picture (QWidget::grab), its faults kept as above.
+QImage ImageFenetreGalerie(QWidget& AFenetre);
+// A fault of what the next picture shows, found by a gallery's own check.
+void SignalerDefautGalerie(const QString& ADefaut);
+
+// What is pending done, the window system's answers included: on an X server a window shown or
+// resized takes its place and size when the window manager has answered, so the turns go on
+// until the windows keep their sizes over one. While a popup or a hint shows, the window system
+// is not waited for: its answers (a change of focus) would close them.
+void AttendreFenetresGalerie();
 
 // The window drawn as it shows (after the pending events), with its mask, on a dark sheet with a
 // margin of 16 pixels around it.
 QImage CapturerFenetreGalerie(QWidget& AFenetre);
 // CapturerFenetreGalerie of the window shown first, hidden after.
 QImage CapturerFenetreMontreeGalerie(QWidget& AFenetre);
-// A picture into AChemin, its path printed; False (and said) when it cannot be written.
+// A picture into AChemin, its path printed; False (and said) when it cannot be written, or when
+// the windows pictured since the last picture showed faults (VerifierFenetreGalerie).
 bool EcrireImageGalerie(const QImage& AImage, const QString& AChemin);
 // The same into ADossier/ANom.png.
 bool EcrireImageGalerie(const QImage& AImage, const QString& ADossier, const QString& ANom);

@@ -91,17 +91,21 @@ bool RendreCalendriers(TVqbsSkinData& ASkin, const QString& ADossier, const QStr
         edit->SetJoursInterdits({Sun});
         edit->SetDate(EncodeDate(2025, 3, 18));
         fenetre.show();
-        Attendre();
+        // Placed and activated by the window manager before the calendar drops down over it.
+        AttendreFenetresGalerie();
         edit->setFocus();
         edit->OuvrirCalendrier();
+        TVqbsSkinPopupMonthCalendar* popup = edit->Calendrier();
+        // Where it dropped down under the edit, kept in the window's coordinates: the window
+        // manager may still move the window, and its changes of focus close the calendar.
+        const QPoint decalage = popup->geometry().topLeft() - edit->mapToGlobal(QPoint(0, 0));
         Attendre();
-        QImage image = fenetre.grab().toImage();
+        QImage image = ImageFenetreGalerie(fenetre);
         {
             QPainter p(&image);
-            TVqbsSkinPopupMonthCalendar* popup = edit->Calendrier();
-            const QPoint ici = fenetre.mapFromGlobal(popup->geometry().topLeft());
+            const QPoint ici = edit->mapTo(&fenetre, QPoint(0, 0)) + decalage;
             p.setClipRegion(popup->mask().isEmpty() ? QRegion(popup->rect()).translated(ici) : popup->mask().translated(ici));
-            p.drawImage(ici, popup->grab().toImage());
+            p.drawImage(ici, ImageFenetreGalerie(*popup));
         }
         edit->FermerCalendrier();
         fait &= EcrireImageGalerie(image, ADossier + QStringLiteral("/date-ouverte-%1.png").arg(ASuffixe));
@@ -169,11 +173,12 @@ bool RendreGroupes(TVqbsSkinData& ASkin, const QString& AChemin) {
         auto* e2 = new TVqbsSkinPasswordEdit(g);
         e2->setText(QStringLiteral("secret"));
         e2->setGeometry(m.left() + 80, m.top() + 28, 150, 20);
+        // The warning under the password, above the options.
         auto* verr = new TVqLabelVerrMaj(g);
-        verr->move(m.left() + 80, m.top() + 52);
+        verr->move(m.left() + 80, m.top() + 50);
         auto* interne = new TVqSkinGroupBox(g);
         interne->SetCaption(QStringLiteral("Options"));
-        interne->setGeometry(m.left(), m.top() + 80, 236, 74);
+        interne->setGeometry(m.left(), verr->geometry().bottom() + 4, 236, 74);
         const QMargins mi = interne->contentsMargins();
         auto* c = new TVqSkinCheckBox(interne);
         c->SetCaption(QStringLiteral("Se souvenir de moi"));
@@ -191,7 +196,7 @@ bool RendreGroupes(TVqbsSkinData& ASkin, const QString& AChemin) {
         }
         auto* ok = new TVqbsSkinButton(g);
         ok->setText(QStringLiteral("&Valider"));
-        ok->move(m.left(), m.top() + 166);
+        ok->move(m.left(), interne->geometry().bottom() + 10);
         g->setEnabled(AActif);
     };
     groupe(10, true);

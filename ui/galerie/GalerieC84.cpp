@@ -226,7 +226,7 @@ bool RendreGalerieC84(const QString& ADossier) {
     f.Fenetre.show();
     AttendreC84();
     SansSurvol(f);
-    bool fait = EcrireImageGalerie(f.Fenetre.grab().toImage(), ADossier + QStringLiteral("/affichage.png"));
+    bool fait = EcrireImageGalerie(ImageFenetreGalerie(f.Fenetre), ADossier + QStringLiteral("/affichage.png"));
 
     // The splitters moved, another group shown.
     f.Moteur->ActiverAdresse(u"ADMIN.O0.A1", true);
@@ -237,7 +237,7 @@ bool RendreGalerieC84(const QString& ADossier) {
     }
     AttendreC84();
     SansSurvol(f);
-    fait &= EcrireImageGalerie(f.Fenetre.grab().toImage(), ADossier + QStringLiteral("/affichage-admin.png"));
+    fait &= EcrireImageGalerie(ImageFenetreGalerie(f.Fenetre), ADossier + QStringLiteral("/affichage-admin.png"));
 
     // The menu of a tab, drawn beside the window's top.
     f.Moteur->ActiverAdresse(u"EDT.O0.A0", true);
@@ -274,7 +274,7 @@ bool RendreGalerieC84(const QString& ADossier) {
         attente->Afficher();
         AttendreC84();
         fait &=
-            EcrireImageGalerie(attente->Fiche()->grab().toImage(), ADossier + QStringLiteral("/attente.png"));
+            EcrireImageGalerie(ImageFenetreGalerie(*attente->Fiche()), ADossier + QStringLiteral("/attente.png"));
         attente->Masquer();
     }
     // The wait hook's window: the endless gauge, its row of squares halfway across.
@@ -284,7 +284,7 @@ bool RendreGalerieC84(const QString& ADossier) {
         AttendreC84();
         TVqGaugeInfinie* jauge = attente->JaugeInfinie();
         while (jauge->Position() < jauge->width() / 2) jauge->DessinerEtape();
-        fait &= EcrireImageGalerie(attente->Fiche()->grab().toImage(),
+        fait &= EcrireImageGalerie(ImageFenetreGalerie(*attente->Fiche()),
                                    ADossier + QStringLiteral("/attente-infinie.png"));
         attente->Masquer();
     }
@@ -293,7 +293,7 @@ bool RendreGalerieC84(const QString& ADossier) {
         TPatienter patienter(QStringLiteral("Chargement de la base ..."));
         patienter.show();
         AttendreC84();
-        fait &= EcrireImageGalerie(patienter.grab().toImage(), ADossier + QStringLiteral("/patienter.png"));
+        fait &= EcrireImageGalerie(ImageFenetreGalerie(patienter), ADossier + QStringLiteral("/patienter.png"));
         patienter.hide();
     }
     return fait;

@@ -12,7 +12,9 @@
 #include "ui/principale/AboutBox.h"
 #include "ui/principale/ConnexionPilotage.h"
 #include "ui/principale/DialoguesEtendus.h"
+#include "server/miseenservice/AdministrationServeur.h"
 #include "ui/principale/FicheServeurPrincipal.h"
+#include "ui/principale/MenusAdministration.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqPopupMenu.h"
 
@@ -33,25 +35,31 @@
 
 #include <cstdio>
 
-namespace c87 {
-
-// The commands the window module gives the internal-use menus and the new items.
-constexpr const char* cCommandesInternes[] = {"CmdDbgOuvrirCopie", "CmdOptionsdebug", "CmdVoirJournalD", "CmdVersionLueBase",
-                                              "CmdVerificationBase", "CmdVerifierBaseManuellement", "CmdCorrigerbase",
-                                              "CmdOptionDebug2", "CmdVoirJournal", "CmdDbgCalculTraces",
-                                              "CmdDbgCalculOuvrirCopie", "Convertirunebase2", "CmdConvertirunebase",
-                                              "cmdGuidePratiqueDebut", "cmdGuidePratiqueCharge"};
-
-} // namespace c87
-
-void AfficherMenusInternesGalerie(TFormServeurPrincipal& AFiche) {
-    for (const char* nom : c87::cCommandesInternes) AFiche.DefinirCommande(QLatin1String(nom), [] {});
-    AFiche.DefinirMenusInternes(true, true);
+void VerifierEtatFenetrePrincipaleGalerie(TFormServeurPrincipal& AFiche) {
+    // The bar shown: the other one is refreshed only when it shows.
+    const TypeMenuAdministration courant = AFiche.MenuCourant() && AFiche.MenuCourant()->objectName() == u"MenuCharge"
+                                               ? TypeMenuAdministration::Charge
+                                               : TypeMenuAdministration::Debut;
+    for (const TypeItemMenu& item : ItemsMenusAdministration()) {
+        if (item.Menu != courant) continue;
+        const QAction* action = AFiche.Item(QLatin1String(item.Nom));
+        if (!action || !action->isVisible() || !action->isEnabled()) continue;
+        const bool conteneur = item.Titre || action->menu() || action->isSeparator() || !item.Parent;
+        if (!conteneur && !AFiche.CommandeDisponible(QLatin1String(item.Nom)))
+            SignalerDefautGalerie(QStringLiteral("élément de menu actif sans commande : %1 (%2)")
+                                      .arg(QLatin1String(item.Nom), item.Caption));
+    }
+    if (!AFiche.Serveur() || !AFiche.Serveur()->EnService()) return;
+    for (const char* nom : {"PanelSaisiePortDEcouteUDP", "PanelSaisiePortDEcouteTCP"})
+        for (const QWidget* w : AFiche.findChildren<QWidget*>(QLatin1String(nom)))
+            if (w->isVisible() && w->isEnabled())
+                SignalerDefautGalerie(QStringLiteral("port modifiable en service : %1").arg(QLatin1String(nom)));
 }
 
 // The list is drawn into the window's picture where it opens.
 QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu) {
-    QImage image = AFiche.grab().toImage();
+    VerifierEtatFenetrePrincipaleGalerie(AFiche);
+    QImage image = ImageFenetreGalerie(AFiche);
     auto* liste = dynamic_cast<TVqPopupMenu*>(AMenu->menu());
     if (!liste) return image;
     TVqMainMenu* barre = AFiche.MenuCourant();
@@ -60,16 +68,15 @@ QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu) {
     const QPoint origine = barre->mapTo(&AFiche, titre.bottomLeft());
     liste->ensurePolished();
     liste->adjustSize();
-    const QImage dessin = barre->grab().toImage();
+    const QImage dessin = ImageFenetreGalerie(*barre);
     QPainter p(&image);
     p.drawImage(barre->mapTo(&AFiche, QPoint(0, 0)), dessin);
-    p.drawImage(origine, liste->grab().toImage());
+    p.drawImage(origine, ImageFenetreGalerie(*liste));
     barre->setActiveAction(nullptr);
     return image;
 }
 
 bool RendreGalerieC87(const QString& ADossier) {
-    using namespace c87;
     QDir().mkpath(ADossier);
     bool fait = true;
     {
@@ -78,7 +85,7 @@ bool RendreGalerieC87(const QString& ADossier) {
             u"127.0.0.1:49500", u"Identifiant ou mot de passe refusé par le serveur.", u"SPR");
         boite->show();
         QApplication::processEvents();
-        fait &= EcrireImageGalerie(boite->grab().toImage(), ADossier, QStringLiteral("boite-connexion-pilotage"));
+        fait &= EcrireImageGalerie(ImageFenetreGalerie(*boite), ADossier, QStringLiteral("boite-connexion-pilotage"));
     }
     {
         // The save dialog of a compacted copy, a base chosen.
@@ -98,7 +105,7 @@ bool RendreGalerieC87(const QString& ADossier) {
             QApplication::processEvents();
             QThread::msleep(10);
         }
-        fait &= EcrireImageGalerie(dialogue.grab().toImage(), ADossier, QStringLiteral("dialogue-compactage"));
+        fait &= EcrireImageGalerie(ImageFenetreGalerie(dialogue), ADossier, QStringLiteral("dialogue-compactage"));
     }
     {
         // The folder chooser over a school's folder, its action button captioned.
@@ -120,7 +127,7 @@ bool RendreGalerieC87(const QString& ADossier) {
         // The dates whole.
         if (auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"))) vue->header()->resizeSection(3, 150);
         QApplication::processEvents();
-        fait &= EcrireImageGalerie(dialogue.grab().toImage(), ADossier, QStringLiteral("dialogue-repertoire"));
+        fait &= EcrireImageGalerie(ImageFenetreGalerie(dialogue), ADossier, QStringLiteral("dialogue-repertoire"));
     }
     {
         // The options dialog over the product's sets and the demonstration set, an option off
@@ -144,12 +151,12 @@ bool RendreGalerieC87(const QString& ADossier) {
         QToolTip::showText(liste->viewport()->mapToGlobal(cellule.center()), liste->item(0, 0)->toolTip(),
                            liste->viewport());
         QApplication::processEvents();
-        QImage image = options->grab().toImage();
+        QImage image = ImageFenetreGalerie(*options);
         for (QWidget* bulle : QApplication::topLevelWidgets())
             if (bulle->inherits("QTipLabel") && bulle->isVisible()) {
                 QPainter peintre(&image);
                 peintre.drawImage(liste->viewport()->mapTo(options, cellule.bottomLeft() + QPoint(30, 6)),
-                                  bulle->grab().toImage());
+                                  ImageFenetreGalerie(*bulle));
             }
         QToolTip::hideText();
         fait &= EcrireImageGalerie(image, ADossier, QStringLiteral("options-dynamiques"));
@@ -161,7 +168,7 @@ bool RendreGalerieC87(const QString& ADossier) {
         TAboutBox boite;
         boite.show();
         QApplication::processEvents();
-        fait &= EcrireImageGalerie(boite.grab().toImage(), ADossier, QStringLiteral("apropos"));
+        fait &= EcrireImageGalerie(ImageFenetreGalerie(boite), ADossier, QStringLiteral("apropos"));
     }
     return fait;
 }

@@ -152,15 +152,20 @@ bool RendreBulle(TVqbsSkinData* ASkin, const QString& AChemin) {
     TVqHintBulle bulle;
     const QString texte = QStringLiteral("Sauvegarde la base maintenant, dans le dossier des sauvegardes");
     QRect r = bulle.CalcHintRect(0, texte, nullptr);
-    r.moveTopLeft(bouton->mapToGlobal(QPoint(bouton->width() / 2, bouton->height() + 4)));
+    const QPoint ancre(bouton->width() / 2, bouton->height() + 4);
+    r.moveTopLeft(bouton->mapToGlobal(ancre));
     bulle.ActivateHintData(r, texte, std::make_unique<TVqHintData>(&proprietes, bouton));
     QApplication::processEvents();
+    // Drawn where it shows beside the button, in the form's coordinates: the window manager may
+    // still move the form.
+    const QPoint decalage = bulle.pos() - r.topLeft();
+    const QImage image = ImageFenetreGalerie(bulle);
     QImage fond = CapturerFenetreMontreeGalerie(forme);
-    const QImage image = bulle.grab().toImage();
     {
         QPainter p(&fond);
-        p.setClipRegion(bulle.mask().translated(bulle.pos() - forme.pos() + QPoint(16, 16)));
-        p.drawImage(bulle.pos() - forme.pos() + QPoint(16, 16), image);
+        const QPoint ici = bouton->mapTo(&forme, ancre) + decalage + QPoint(16, 16);
+        p.setClipRegion(bulle.mask().translated(ici));
+        p.drawImage(ici, image);
     }
     bulle.hide();
     return EcrireImageGalerie(fond, AChemin);

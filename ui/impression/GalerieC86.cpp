@@ -6,6 +6,7 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Utf8.h"
 #include "printing/rapports/DessinImp.h"
+#include "ui/galerie/Galerie.h"
 #include "ui/controls/VqFlatBoutonImage.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -111,12 +112,7 @@ void Attendre() {
 
 bool Ecrire(QWidget& AFenetre, const QString& AChemin) {
     Attendre();
-    if (!AFenetre.grab().toImage().save(AChemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(AChemin));
-    return true;
+    return EcrireImageGalerie(ImageFenetreGalerie(AFenetre), AChemin);
 }
 
 // The rendering choice tree of a timetable's courses: the site moved above the rooms, the

@@ -7,8 +7,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -60,6 +62,16 @@ void TCustomConteneursOpenDialog::showEvent(QShowEvent* AEvent) {
     FConteneurMilieu->setVisible(PanelMilieuVisible);
     FConteneurMilieu->setFixedHeight(HauteurPanelMilieu);
     QFileDialog::showEvent(AEvent);
+    // The detail list's size, type and date columns as wide as their titles and values, in the
+    // list's font: Qt's own widths cut them in a larger font.
+    if (auto* vue = findChild<QTreeView*>(QStringLiteral("treeView")))
+        for (int colonne = 1; colonne < vue->header()->count(); ++colonne) {
+            vue->resizeColumnToContents(colonne);
+            const int titre = vue->header()->fontMetrics().horizontalAdvance(
+                                  vue->model()->headerData(colonne, Qt::Horizontal).toString()) +
+                              24;
+            if (vue->columnWidth(colonne) < titre) vue->setColumnWidth(colonne, titre);
+        }
 }
 
 TCustomCheckBoxOpenDialog::TCustomCheckBoxOpenDialog(QWidget* AOwner) : TCustomConteneursOpenDialog(AOwner) {

@@ -8,6 +8,7 @@
 #include "ui/controls/VqGraphicType.h"
 #include "ui/principale/AboutBox.h"
 #include "ui/principale/ActionsFichierBase.h"
+#include "ui/controls/VqLabelElide.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqPopupMenu.h"
 #include "ui/controls/SaisieDynamique.h"
@@ -272,7 +273,9 @@ void TFormServeurPrincipal::CreerPanneaux() {
     FPanelHaut->setFixedHeight(41);
     auto* haut = new QHBoxLayout(FPanelHaut);
     haut->setContentsMargins(8, 0, 20, 0);
-    FLabelTitre = new QLabel(QStringLiteral("Serveur TLX"), FPanelHaut);
+    // A long base name ends with an ellipsis, whole in the hint.
+    FLabelTitre = new TVqLabelElide(Qt::ElideRight, FPanelHaut);
+    FLabelTitre->SetTexteEntier(QStringLiteral("Serveur TLX"));
     FLabelTitre->setObjectName(QStringLiteral("LabelTitre"));
     QFont gras = FLabelTitre->font();
     gras.setBold(true);
@@ -326,7 +329,8 @@ void TFormServeurPrincipal::CreerPanneaux() {
     connect(FBtnSauvegarde, &QPushButton::clicked, this,
             [this] { Executer(QStringLiteral("CmdModifierparametresSauvegardearchivage")); });
     auto* boutons = new QGridLayout;
-    boutons->setSpacing(0);
+    // Apart, so that each button shows its own frame.
+    boutons->setSpacing(3);
     boutons->addWidget(FBtnNouvelle, 0, 0);
     boutons->addWidget(FBtnOuvrir, 0, 1);
     boutons->addWidget(FBtnAfficherConnectes, 1, 0, 1, 2);
@@ -334,16 +338,20 @@ void TFormServeurPrincipal::CreerPanneaux() {
     grille->addLayout(boutons, 0, 0, 4, 1);
     const char* titres[] = {"BASE : ", "CONNECTES :", "SAUVEGARDE :", "ARCHIVAGE :"};
     const char* noms[] = {"LabelNomBase", "LabelNomConnectes", "LabelNomSauvegarde", "LabelNomArchivage"};
-    QLabel** valeurs[] = {&FLabelNomBase, &FLabelNomConnectes, &FLabelNomSauvegarde, &FLabelNomArchivage};
+    QLabel** valeurs[] = {nullptr, &FLabelNomConnectes, &FLabelNomSauvegarde, &FLabelNomArchivage};
     for (int i = 0; i < 4; ++i) {
         auto* titre = new QLabel(QString::fromUtf8(titres[i]), FPanelTitre);
-        auto* valeur = new QLabel(FPanelTitre);
+        // The base's path shortened in its middle, whole in the hint.
+        auto* valeur = i == 0 ? new TVqLabelElide(Qt::ElideMiddle, FPanelTitre) : new QLabel(FPanelTitre);
         valeur->setObjectName(QLatin1String(noms[i]));
         valeur->setFont(gras);
         valeur->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grille->addWidget(titre, i, 1);
         grille->addWidget(valeur, i, 2);
-        *valeurs[i] = valeur;
+        if (i == 0)
+            FLabelNomBase = static_cast<TVqLabelElide*>(valeur);
+        else
+            *valeurs[i] = valeur;
     }
     grille->setColumnStretch(2, 1);
     colonne->addWidget(FPanelTitre);
@@ -660,14 +668,14 @@ void TFormServeurPrincipal::ActualiserEtat() {
         const String fichier = FServeur->NomFichierBase();
         // One blank between the state and the name, whichever state's words end the first part.
         const QString etat = (actif ? QTexte(t::STitreEnService) : QTexte(t::STitreOuverte)).trimmed();
-        FLabelTitre->setText(etat + QLatin1Char(' ') + QTexte(ExtractFileName(fichier)));
+        FLabelTitre->SetTexteEntier(etat + QLatin1Char(' ') + QTexte(ExtractFileName(fichier)));
         const String pilote = FServeur->AdresseServeurPilote();
-        FLabelNomBase->setText(pilote.empty() ? QTexte(fichier)
-                                              : QTexte(fichier) + QStringLiteral("  (serveur piloté sur ") +
-                                                    QTexte(pilote) + QLatin1Char(')'));
+        FLabelNomBase->SetTexteEntier(pilote.empty() ? QTexte(fichier)
+                                                     : QTexte(fichier) + QStringLiteral("  (serveur piloté sur ") +
+                                                           QTexte(pilote) + QLatin1Char(')'));
     } else {
-        FLabelTitre->setText(QTexte(t::STitreSansBase));
-        FLabelNomBase->clear();
+        FLabelTitre->SetTexteEntier(QTexte(t::STitreSansBase));
+        FLabelNomBase->SetTexteEntier(QString());
     }
     FLabelNomSauvegarde->setText(base && OnLibelleSauvegarde ? OnLibelleSauvegarde() : QString());
     FLabelNomArchivage->setText(base && OnLibelleArchivage ? OnLibelleArchivage() : QString());

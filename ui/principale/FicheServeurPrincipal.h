@@ -8,6 +8,7 @@
 // start-up sequence (the super user's first password asked when he has none, then the start
 // base put in service when it may be).
 
+#include "ui/controls/VqLabelElide.h"
 #include "ui/principale/FenetrePrincipale.h"
 #include "ui/principale/MenusAdministration.h"
 
@@ -181,8 +182,8 @@ private:
     QHash<QString, std::function<bool()>> FCoches;
     QHash<QString, TVqPopupMenu*> FMenusContextuels;
     std::vector<std::unique_ptr<TMenuContextuel>> FGestionsMenusContextuels;
-    QLabel* FLabelTitre = nullptr;
-    QLabel* FLabelNomBase = nullptr;
+    TVqLabelElide* FLabelTitre = nullptr;
+    TVqLabelElide* FLabelNomBase = nullptr;
     QLabel* FLabelNomConnectes = nullptr;
     QLabel* FLabelNomSauvegarde = nullptr;
     QLabel* FLabelNomArchivage = nullptr;

@@ -34,7 +34,7 @@ TypeItemMenu ParEtablissement(TypeItemMenu AItem, E ARegle) {
 }
 
 std::vector<TypeItemMenu> Construire() {
-    const char* tousServices = "Supprimer tous les services Windows TLX";
+    const char* tousServices = "Supprimer tous les services systemd TLX";
     const char* capture = "Faire une capture écran [Ctrl + Impr. écran]";
     const char* assistance = "Poser une question au service d'assistance de VELTRANE ...";
     const char* motDePasse = "Modifier le mot de passe...";
@@ -80,7 +80,7 @@ std::vector<TypeItemMenu> Construire() {
         Item(M::Debut, "Assistance1", "ParametresConnexion1", "Messagerie électronique ...", R::A),
         Item(M::Debut, "Assistance1", "GererProfilsMessagerie1", "Gérer les profils de messagerie", R::A),
         Separateur(M::Debut, "Assistance1", "N19"),
-        Item(M::Debut, "Assistance1", "CmdConfigurationAdminWindows", "Configuration administrateur Windows ...", R::Aucune),
+        Item(M::Debut, "Assistance1", "CmdConfigurationAdminWindows", "Configuration administrateur système ...", R::Aucune),
         Separateur(M::Debut, "Assistance1", "N10"),
         Item(M::Debut, "Assistance1", "cmdGuidePratiqueDebut", "Consulter le Guide pratique TLX", R::Aucune),
         Item(M::Debut, nullptr, "Aide2", "?", R::Aucune),
@@ -108,8 +108,8 @@ std::vector<TypeItemMenu> Construire() {
         Item(M::Charge, "FileMenu", "Enregistrerunearchive1", "Archiver et compacter une base ...", R::B),
         // Shown with the three items above it, which rule B hides together.
         Separateur(M::Charge, "FileMenu", "N7", R::BVisible),
-        Item(M::Charge, "FileMenu", "CmdEnregistrerLeService", "Créer le service Windows associé", R::CreerService),
-        Item(M::Charge, "FileMenu", "CmdDesEnregistrerLeService", "Supprimer le service Windows associé", R::SupprimerService),
+        Item(M::Charge, "FileMenu", "CmdEnregistrerLeService", "Créer le service systemd associé", R::CreerService),
+        Item(M::Charge, "FileMenu", "CmdDesEnregistrerLeService", "Supprimer le service systemd associé", R::SupprimerService),
         Item(M::Charge, "FileMenu", "CmdDesenregistrerLesServicesTlx1", tousServices, R::SupprimerServices),
         Separateur(M::Charge, "FileMenu", "N8"),
         titre,
@@ -176,7 +176,7 @@ std::vector<TypeItemMenu> Construire() {
         Item(M::Charge, "Assistance2", "CmdParametresConnexion", "Messagerie électronique ...", R::A),
         Item(M::Charge, "Assistance2", "CmdGererProfilsMessagerie", "Gérer les profils de messagerie", R::A),
         Separateur(M::Charge, "Assistance2", "N5"),
-        Item(M::Charge, "Assistance2", "CmdConfigurationAdminWindowsC", "Configuration administrateur Windows ...", R::Aucune),
+        Item(M::Charge, "Assistance2", "CmdConfigurationAdminWindowsC", "Configuration administrateur système ...", R::Aucune),
         Separateur(M::Charge, "Assistance2", "NC17"),
         Item(M::Charge, "Assistance2", "cmdGuidePratiqueCharge", "Consulter le Guide pratique TLX", R::Aucune),
         Item(M::Charge, nullptr, "Aide1", "?", R::Aucune),

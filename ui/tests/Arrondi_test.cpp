@@ -25,10 +25,17 @@ TEST(VqCustomArrondi, RegionOfTheDefaultCorners) {
     const QRegion petit = TVqCustomArrondi::CalculerRegion(QRect(0, 0, 10, 10), {}, 8);
     EXPECT_TRUE(petit.contains(QPoint(0, 0)));
     EXPECT_TRUE(petit.contains(QPoint(9, 9))) << "no corner rounded: four squares";
-    // The rounded rectangle reaches one pixel further: the last column keeps its rounded end.
+    // The shape stays within the rectangle, its last column and row included: a frame drawn
+    // along its edge is drawn on the control, on its four sides.
     const QRegion carres = TVqCustomArrondi::CalculerRegion(QRect(0, 0, 30, 30), {}, 8);
     EXPECT_TRUE(carres.contains(QPoint(29, 29)));
     EXPECT_FALSE(carres.contains(QPoint(30, 0)));
+    for (const QRect& r : {QRect(0, 0, 100, 40), QRect(0, 11, 257, 90)}) {
+        const QRegion forme = TVqCustomArrondi::CalculerRegion(r, defaut, 8);
+        EXPECT_EQ(forme.boundingRect(), r);
+        EXPECT_TRUE(forme.contains(QPoint(r.right(), r.center().y()))) << "right side";
+        EXPECT_TRUE(forme.contains(QPoint(r.center().x(), r.bottom()))) << "bottom side";
+    }
 }
 
 TEST(VqCustomPanelArrondi, ItsMaskExcludesTheCornersAndFollowsResizes) {

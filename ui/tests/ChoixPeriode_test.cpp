@@ -103,6 +103,42 @@ TEST(ChoixPeriode, BandeDesMois) {
     EXPECT_FALSE(trait(2 + 30 * parJour / 1000)) << "the name starts 3 pixels after the tick";
 }
 
+// One size for the names of a row, the largest at which every one fits its period: a short name
+// in a long period no longer grows past its neighbours.
+TEST(ChoixPeriode, UneTailleDeNomsParLigne) {
+    TVqChoixPeriode ligne;
+    ligne.SetLeftDomaine(0);
+    ligne.SetLargeurBordure(0);
+    ligne.resize(521, 30);
+    ligne.show();
+    ligne.DecouperPeriodes(S(1, 12));
+    ligne.DecouperPeriodes(S(25, 52));
+    const QString noms[] = {QStringLiteral("1er trimestre"), QStringLiteral("2e trimestre"), QStringLiteral("3e trimestre")};
+    ligne.SurAccederNomPeriode = [&](TVqChoixPeriode* L, const TypeDomaine& D) {
+        for (int i = 1; i <= L->NombrePeriodes(); ++i)
+            if (L->DomainePeriode(i) == D) return noms[i - 1];
+        return QString();
+    };
+    const int taille = ligne.TailleNomsPeriodes();
+    EXPECT_GE(taille, 8);
+    EXPECT_LT(taille, 20) << "the two short periods bound the long one's name";
+    const auto tient = [&](int ATaille) {
+        for (int i = 1; i <= 3; ++i) {
+            QFont police = ligne.PanneauSemaines()->font();
+            police.setPointSize(ATaille);
+            const QFontMetrics m(police);
+            const QRect r = ligne.RectanglePeriode(i);
+            if (m.horizontalAdvance(noms[i - 1]) + 4 > r.width() || m.height() + 4 > r.height()) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(tient(taille));
+    EXPECT_FALSE(tient(taille + 1)) << "the largest";
+    // A row where a name never fits: the smallest size for all.
+    ligne.resize(120, 30);
+    EXPECT_EQ(ligne.TailleNomsPeriodes(), 8);
+}
+
 struct ChoixPeriodes : testing::Test {
     ChoixPeriodes() {
         Choix.resize(640, 90);

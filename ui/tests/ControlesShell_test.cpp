@@ -109,32 +109,61 @@ TEST_F(ControlesShell, ArbreParcouruEntierementSansBoucler) {
     EXPECT_TRUE(filtre->BoucleDeLien(filtre->mapToSource(filtre->index(0, 0, arbre.rootIndex()))));
 }
 
+// Over a mount table of the test's own: the system's depends on where the tests run (in a chroot
+// or a container "/" is no mount point).
 TEST(ControlesShellMontages, LecteursEtReseau) {
     EXPECT_TRUE(SystemeFichiersReseau(QStringLiteral("nfs4")));
     EXPECT_TRUE(SystemeFichiersReseau(QStringLiteral("CIFS")));
     EXPECT_FALSE(SystemeFichiersReseau(QStringLiteral("ext4")));
     EXPECT_FALSE(SystemeFichiersReseau(QStringLiteral("tmpfs")));
 
+    QTemporaryDir dossier;
+    const QString racine = QFileInfo(dossier.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(racine).mkpath(QStringLiteral("sous/bas")));
+    ASSERT_TRUE(QDir(racine).mkpath(QStringLiteral("partage/x")));
+    const QString partage = racine + QStringLiteral("/partage");
+    std::vector<TPointMontage> table = {
+        {racine, QStringLiteral("essai"), QStringLiteral("tmpfs"), false},
+        {QStringLiteral("/"), QStringLiteral("/"), QStringLiteral("ext4"), false},
+        {partage, partage, QStringLiteral("nfs4"), true},
+    };
+    DefinirSourcePointsMontage([&] { return table; });
+    struct TFinSource {
+        ~TFinSource() { DefinirSourcePointsMontage({}); }
+    } finSource;
+
     TVqbsSkinShellDriveComboBox lecteurs;
     EXPECT_EQ(lecteurs.height(), 17);
-    ASSERT_GT(lecteurs.count(), 0);
-    // The mount point holding a folder is the longest one that contains it.
-    QTemporaryDir dossier;
-    lecteurs.SetLecteur(dossier.path());
-    const QString lecteur = lecteurs.Lecteur();
-    EXPECT_TRUE(QFileInfo(dossier.path()).canonicalFilePath().startsWith(lecteur)) << lecteur.toStdString();
-    for (const TPointMontage& p : PointsMontage()) {
-        if (QFileInfo(dossier.path()).canonicalFilePath().startsWith(p.Chemin == u'/' ? p.Chemin : p.Chemin + u'/')) {
-            EXPECT_LE(p.Chemin.size(), lecteur.size());
-        }
+    ASSERT_EQ(lecteurs.count(), 3);
+    EXPECT_EQ(lecteurs.itemText(0), QStringLiteral("/"));
+    EXPECT_EQ(lecteurs.itemText(1), QStringLiteral("essai (%1)").arg(racine));
+    EXPECT_EQ(lecteurs.itemText(2), partage);
+    // The mount point holding a folder is the longest one that contains it; a link is followed.
+    const struct {
+        QString Chemin, Lecteur;
+    } cas[] = {
+        {racine + QStringLiteral("/sous/bas"), racine},
+        {partage + QStringLiteral("/x"), partage},
+        {racine + QStringLiteral("/partageX"), racine},
+        {QStringLiteral("/"), QStringLiteral("/")},
+        {dossier.path() + QStringLiteral("/sous"), racine},
+    };
+    for (const auto& c : cas) {
+        lecteurs.SetLecteur(c.Chemin);
+        EXPECT_EQ(lecteurs.Lecteur(), c.Lecteur) << c.Chemin.toStdString();
     }
-    // The network root shows only network mounts: none of the test folder's.
-    TVqbsSkinDirTreeView reseau;
-    reseau.SetRacineReseau();
-    bool reseauMonte = false;
-    for (const TPointMontage& p : PointsMontage()) reseauMonte = reseauMonte || p.Reseau;
-    if (!reseauMonte) {
-        EXPECT_EQ(reseau.model()->rowCount(reseau.rootIndex()), 0);
+
+    // The network root shows only the folders that lead to network mounts.
+    for (bool reseau : {true, false}) {
+        SCOPED_TRACE(reseau);
+        if (!reseau) table.pop_back();
+        TVqbsSkinDirTreeView arbre;
+        arbre.SetRacineReseau();
+        ControlesShell::AttendreChargement(arbre.Modele(), QStringLiteral("/"));
+        QStringList vus;
+        for (int i = 0; i < arbre.model()->rowCount(arbre.rootIndex()); ++i)
+            vus << arbre.model()->index(i, 0, arbre.rootIndex()).data().toString();
+        EXPECT_EQ(vus, reseau ? QStringList{racine.section(u'/', 1, 1)} : QStringList{}) << vus.join(u',').toStdString();
     }
 }
 

@@ -522,4 +522,8 @@ TEST_F(Editeur, HintLabelStaysEnabledAndMonthSeparators) {
     EXPECT_TRUE(E.BandeMois()->isVisible());
     EXPECT_EQ(E.BandeMois()->geometry(), QRect(1, E.height() - 7, E.width() - 2, 6));
     EXPECT_LT(E.Grille()->geometry().bottom(), E.BandeMois()->y()) << "the grid above the strip";
+    // With the months' names too, and the label beside the grid.
+    E.SetInfosMois(true);
+    EXPECT_LT(E.Grille()->geometry().bottom(), E.BandeMois()->y());
+    EXPECT_LT(E.PanneauLibelle()->geometry().bottom(), E.BandeMois()->y());
 }

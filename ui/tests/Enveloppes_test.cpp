@@ -86,8 +86,15 @@ TEST_F(Enveloppes, SkinnedMenuTakesTheSetsColours) {
     menu.Degrade = false;
     menu.PrendreCouleursSkin();
     EXPECT_EQ(menu.Color, JeuCouleurs(20).CouleurMoyen1);
+    // A menu that pops up for no control takes the skin it was given, else the built-in one:
+    // never its own black on dark green.
     TVqSkinPopupMenu orphelin;
     EXPECT_FALSE(orphelin.PrendreCouleursSkin());
+    EXPECT_EQ(orphelin.SelectedColor, TVqbsSkinData::Standard().SkinJeuxCouleurs().CouleurFoncee);
+    orphelin.SetSkinData(&Skin);
+    orphelin.Degrade = false;
+    EXPECT_FALSE(orphelin.PrendreCouleursSkin());
+    EXPECT_EQ(orphelin.Color, JeuCouleurs(20).CouleurMoyen1);
 }
 
 TEST(VqPopupMenu, TitlesSizesAndPlacement) {
@@ -119,4 +126,24 @@ TEST(VqPopupMenu, TitlesSizesAndPlacement) {
     menu.adjustSize();
     const QImage image = menu.grab().toImage();
     EXPECT_NE(image.pixelColor(image.width() / 2, 12), VersQColor(menu.SelectedColor));
+}
+
+// The flat menu's rounded outline is its window's shape: no corner shows black on a display
+// without compositing.
+TEST(VqPopupMenu, TheRoundedOutlineIsTheWindowsShape) {
+    TVqPopupMenu menu;
+    menu.AjouterElement(QStringLiteral("&Couper"), [] {});
+    menu.resize(120, 60);
+    menu.show();
+    const QRegion forme = menu.mask();
+    EXPECT_TRUE(forme.contains(QPoint(0, 0))) << "the square corner";
+    EXPECT_FALSE(forme.contains(QPoint(119, 59)));
+    EXPECT_FALSE(forme.contains(QPoint(0, 59)));
+    EXPECT_TRUE(forme.contains(QPoint(60, 30)));
+    menu.hide();
+    menu.FlatMenu = false;
+    menu.resize(130, 60);
+    menu.show();
+    EXPECT_TRUE(menu.mask().isEmpty());
+    menu.hide();
 }

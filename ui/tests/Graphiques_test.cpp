@@ -4,8 +4,10 @@
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/VqGraphicType.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,28 @@ TEST(VqGraphicType, MissingPicturesArePlaceholdersAndBitmapsAreOpaque) {
     const QImage bitmap = CreerGraphiqueDepuisRessource(TClasseGraphique::Bitmap, QStringLiteral("VerrouRouge"));
     EXPECT_FALSE(bitmap.hasAlphaChannel());
     EXPECT_EQ(bitmap.pixelColor(0, 0), QColor(255, 0, 255)) << "transparent parts show the fuchsia";
+}
+
+TEST(VqGraphicType, QtPicturesOfTheLibraryShowItsFuchsiaAsTransparent) {
+    const QImage bitmap = CreerGraphiqueDepuisRessource(TClasseGraphique::Bitmap, QStringLiteral("VerrouRouge"));
+    const QImage png = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    const QImage icone = IconeGraphique(bitmap).pixmap(bitmap.size()).toImage();
+    ASSERT_EQ(icone.size(), bitmap.size());
+    int fuchsia = 0;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const bool transparent = bitmap.pixelColor(x, y) == QColor(255, 0, 255);
+            fuchsia += transparent;
+            EXPECT_EQ(icone.pixelColor(x, y).alpha(), transparent ? 0 : 255) << x << "," << y;
+            if (!transparent) EXPECT_EQ(icone.pixelColor(x, y).rgb(), bitmap.pixelColor(x, y).rgb()) << x << "," << y;
+        }
+    EXPECT_GT(fuchsia, 0);
+    // A picture with its own transparency keeps it; another colour can be named.
+    EXPECT_EQ(PixmapGraphique(png).toImage().pixelColor(0, 0).alpha(), png.pixelColor(0, 0).alpha());
+    QImage blanc(2, 2, QImage::Format_RGB32);
+    blanc.fill(Qt::white);
+    EXPECT_EQ(ImageMasquee(blanc, clWhite).pixelColor(1, 1).alpha(), 0);
+    EXPECT_EQ(ImageMasquee(blanc).pixelColor(1, 1), QColor(Qt::white));
 }
 
 TEST(VqGraphicType, TextWrittenInTheMiddleAndPicturesCentred) {

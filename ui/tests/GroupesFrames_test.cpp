@@ -1,11 +1,15 @@
 // Group boxes hand their Enabled down to what they hold and stop at a container that hands it
-// on itself; frames' lifecycle events.
+// on itself, and draw their frame closed; frames' lifecycle events.
 
+#include "foundation/graphics/VqConstantes.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/VqCheckBoxGroupBox.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqFrame.h"
 #include "ui/controls/VqGroupBox.h"
 #include "ui/tests/UiEssai.h"
 
+#include <QImage>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -89,6 +93,20 @@ TEST(GroupBox, TheBorderLeavesRoomForTheRoundedFrame) {
     EXPECT_EQ(g.BorderWidth(), 12);
 }
 
+TEST(GroupBox, ItsFrameIsClosedOnItsFourSidesWhateverItsSize) {
+    TVqCustomGroupBox g;
+    g.SetCaption(QStringLiteral("Options"));
+    const QColor bordure = VersQColor(JeuCouleurs(JeuCouleursDefaut).CouleurMoyen1);
+    for (const QSize taille : {QSize(120, 60), QSize(257, 131), QSize(600, 45)}) {
+        g.resize(taille);
+        const QImage image = g.grab().toImage();
+        const int milieu = (g.HauteurTitre() / 2 + 3 + taille.height()) / 2;
+        EXPECT_EQ(image.pixelColor(0, milieu), bordure) << taille.width() << " left";
+        EXPECT_EQ(image.pixelColor(taille.width() - 1, milieu), bordure) << taille.width() << " right";
+        EXPECT_EQ(image.pixelColor(taille.width() / 2, taille.height() - 1), bordure) << taille.width() << " bottom";
+    }
+}
+
 TEST(Frames, LifecycleEventsInOrder) {
     TVqbsSkinData skin;
     skin.ChargerPeau(CheminPeauStandard);
@@ -132,4 +150,23 @@ TEST(Frames, ASkinFoundUpTheParentsWhenPlaced) {
     frame.setParent(&forme);
     EXPECT_EQ(appliquee, 1);
     EXPECT_EQ(frame.GetVqSkinData(), &skin);
+}
+
+TEST(CheckBoxGroupBox, ACaptionWiderThanTheFrameIsCutWholeInTheHint) {
+    TVqCustomCheckBoxGroupBox g;
+    g.resize(160, 80);
+    g.show();
+    g.SetCaption(QStringLiteral("Gestion de l'emploi du temps à la semaine et des absences"));
+    TVqCustomCheckBox* c = g.CaseACocher();
+    EXPECT_EQ(g.Caption(), QStringLiteral("Gestion de l'emploi du temps à la semaine et des absences"));
+    EXPECT_TRUE(c->Caption().endsWith(u'…')) << c->Caption().toStdString();
+    EXPECT_FALSE(c->CaptionCoupee());
+    EXPECT_LE(c->geometry().right(), g.width() - g.BorderWidth());
+    EXPECT_EQ(c->toolTip(), g.Caption());
+    g.resize(500, 80);
+    EXPECT_EQ(c->Caption(), g.Caption());
+    EXPECT_TRUE(c->toolTip().isEmpty());
+    c->setToolTip(QStringLiteral("Droits de la catégorie"));
+    g.resize(480, 80);
+    EXPECT_EQ(c->toolTip(), QStringLiteral("Droits de la catégorie")) << "a hint of the owner's stays";
 }

@@ -87,6 +87,18 @@ TEST(ListeModele, SizesCountsAndFixedParts) {
     o.SetTlxOptions({AvecMultiSelec, SansSelection, AvecCreation});
     EXPECT_FALSE(o.TlxOptions().Contains(AvecMultiSelec));
     EXPECT_EQ(o.FixedRows(), 1) << "a creation line needs a fixed row";
+
+    // In the skinned mode the creation line is the skinned list's (white), not the bare list's
+    // light cyan; a colour of the owner's stays.
+    TTlxStringList s;
+    const TColor nue = s.CreateColor();
+    s.SetModeSkinne(true);
+    EXPECT_EQ(s.CreateColor(), clWhite);
+    s.SetModeSkinne(false);
+    EXPECT_EQ(s.CreateColor(), nue);
+    s.SetCreateColor(0x123456);
+    s.SetModeSkinne(true);
+    EXPECT_EQ(s.CreateColor(), TColor(0x123456));
 }
 
 TEST(ListeModele, SelectedLinesAreNumberedFromTheFirstDataRow) {

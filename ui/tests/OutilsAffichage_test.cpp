@@ -33,6 +33,15 @@ TEST(VqEcrireTexte, TruncateShortensFromTheEnd) {
     EXPECT_EQ(TVqEcrireTexte::SansMnemonique(QStringLiteral("&Fichier && co")), QStringLiteral("Fichier & co"));
 }
 
+TEST(VqEcrireTexte, TheSignsAfterASpaceNeverStartALine) {
+    const QString nb(QChar(0x00A0));
+    EXPECT_EQ(TVqEcrireTexte::EspacesInsecables(QStringLiteral("Voulez-vous déconnecter « Martin » ? Oui : non ; fin !")),
+              QStringLiteral("Voulez-vous déconnecter «") + nb + QStringLiteral("Martin") + nb + QStringLiteral("»") + nb +
+                  QStringLiteral("? Oui") + nb + QStringLiteral(": non") + nb + QStringLiteral("; fin") + nb + QStringLiteral("!"));
+    EXPECT_EQ(TVqEcrireTexte::EspacesInsecables(QStringLiteral(" ?")), nb + QStringLiteral("?"));
+    EXPECT_EQ(TVqEcrireTexte::EspacesInsecables(QStringLiteral("a b")), QStringLiteral("a b"));
+}
+
 TEST(VqEcrireTexte, TruncatePathKeepsTheRootAndTheLastFolderAsLongAsItCan) {
     QFont police(QStringLiteral("Arial"));
     police.setPointSize(10);

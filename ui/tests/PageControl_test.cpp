@@ -27,6 +27,17 @@ TEST(PageControl, ScrollArrowsWhileTheTabsOverflowAndNeverOnSeveralLines) {
     for (int i = 3; i < 12; ++i) pages.addTab(new TVqbsSkinTabSheet, QStringLiteral("Onglet %1").arg(i));
     QApplication::processEvents();
     EXPECT_TRUE(pages.FlechesVisibles());
+    // Shown again wide enough, the arrows go while Qt shows the control's children from a copy
+    // of their list: their panel is hidden, not deleted (it was read there after its deletion,
+    // and the main window crashed now and then on showing a page).
+    pages.hide();
+    pages.resize(3000, 120);
+    pages.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(pages.FlechesVisibles());
+    pages.resize(400, 120);
+    QApplication::processEvents();
+    EXPECT_TRUE(pages.FlechesVisibles());
     pages.SetMultiLine(true);
     EXPECT_FALSE(pages.FlechesVisibles());
 }

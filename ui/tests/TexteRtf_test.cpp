@@ -85,6 +85,45 @@ TEST(TexteRtf, LitLesFormesDesAutresEditeurs) {
     EXPECT_EQ(LireRtf(rtf), attendu);
 }
 
+// A control word's parameter is read whole, so that what was read writes and reads back the
+// same: cut at nine digits, the tenth stayed as text and grew at each save. Beyond 32 bits, refused.
+TEST(TexteRtf, UnParametreLongEstLuEntier) {
+    const struct {
+        const char* Rtf;
+        TTexteRtf Texte;
+    } cas[] = {
+        {"{\\rtf1 {\\fs1234567890 x}}", {{{Seg(u"x", Style("", 1234567890))}}}},
+        {"{\\rtf1 {\\fs2147483647 x}}", {{{Seg(u"x", Style("", 2147483647))}}}},
+        {"{\\rtf1 {\\fs-2147483648 x}y}", {{{Seg(u"xy")}}}},
+        {"{\\rtf1 {\\fs0000000000024 x}}", {{{Seg(u"x", Style("", 24))}}}},
+        {"{\\rtf1 \\u0000000000233? \\u-4063?}", {{{Seg(u"\u00e9 \uf021")}}}},
+        {"{\\rtf1 \\uc0000000001\\u233? x}", {{{Seg(u"\u00e9 x")}}}},
+        {"{\\rtf1 \\b-x}", {{{Seg(u"-x", Gras())}}}},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Rtf);
+        const TTexteRtf lu = LireRtf(k.Rtf);
+        EXPECT_EQ(lu, k.Texte);
+        EXPECT_EQ(LireRtf(EcrireRtf(lu)), lu);
+    }
+    for (const char* rtf : {"{\\rtf1 {\\fs2147483648 x}}", "{\\rtf1 \\u-2147483649?}",
+                            "{\\rtf1 \\fs99999999999999999999999999999999 x}"})
+        EXPECT_THROW(LireRtf(rtf), ERtfInvalide) << rtf;
+}
+
+// U+FEFF (and U+FFFE) at a segment's start are letters of the text: the document keeps them
+// (Qt's UTF-16 conversion would take them for a byte-order mark, drop the one and swap the
+// units after the other).
+TEST(TexteRtf, LeDocumentGardeUnU_FEFFEnTete) {
+    const TTexteRtf texte = {{{Seg(u"\ufeffmémo")}}, {{Seg(u"a"), Seg(u"\ufeffgras", Gras()), Seg(u"\ufffez")}}};
+    const std::string rtf = EcrireRtf(texte);
+    ASSERT_EQ(LireRtf(rtf), texte);
+    QTextDocument document;
+    ChargerRtf(document, rtf);
+    EXPECT_EQ(TexteDeDocument(document), texte);
+    EXPECT_EQ(RtfDeDocument(document), rtf);
+}
+
 TEST(TexteRtf, RefuseCeQuiNEstPasDuRtf) {
     for (const std::string& rtf : {std::string("texte"), std::string("{\\rtf1 ouvert"), std::string("{\\rtf1 a}}"),
                                    std::string("{\\rtf1 \\'zz}"), std::string("{\\rtf1 \\'4")})

@@ -1,5 +1,7 @@
 #include "ui/texte/RtfDocument.h"
 
+#include "ui/controls/ChainesQt.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -36,8 +38,7 @@ TTexteRtf TexteDeDocument(const QTextDocument& ADocument) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() || fragment.text().isEmpty()) continue;
             const TStyleRtf style = StyleDe(fragment.charFormat());
-            const QString t = fragment.text();
-            const String morceau(reinterpret_cast<const char16_t*>(t.utf16()), size_t(t.size()));
+            const String morceau = STexte(fragment.text());
             if (!paragraphe.Segments.empty() && paragraphe.Segments.back().Style == style)
                 paragraphe.Segments.back().Texte += morceau;
             else
@@ -56,7 +57,6 @@ void RemplirDocument(QTextDocument& ADocument, const TTexteRtf& ATexte) {
     for (size_t i = 0; i < ATexte.size(); ++i) {
         if (i > 0) curseur.insertBlock();
         for (const auto& segment : ATexte[i].Segments)
-            curseur.insertText(QString::fromUtf16(segment.Texte.data(), qsizetype(segment.Texte.size())),
-                               FormatDe(segment.Style));
+            curseur.insertText(QTexte(segment.Texte), FormatDe(segment.Style));
     }
 }

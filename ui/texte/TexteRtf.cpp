@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
+#include <cstdint>
 
 namespace {
 
@@ -164,18 +164,32 @@ private:
         const size_t debut = FPos;
         while (FPos < FRtf.size() && std::isalpha(static_cast<unsigned char>(FRtf[FPos]))) ++FPos;
         const std::string mot = FRtf.substr(debut, FPos - debut);
-        std::optional<int> parametre;
-        const size_t debutNombre = FPos;
-        if (FPos < FRtf.size() && FRtf[FPos] == '-') ++FPos;
-        // RTF numbers are 16 or 32-bit: longer runs of digits are read up to nine of them.
-        const size_t debutChiffres = FPos;
-        while (FPos < FRtf.size() && std::isdigit(static_cast<unsigned char>(FRtf[FPos])) && FPos - debutChiffres < 9) ++FPos;
-        if (FPos > debutChiffres)
-            parametre = int(std::strtol(FRtf.c_str() + debutNombre, nullptr, 10));
-        else
-            FPos = debutNombre;
+        const std::optional<int> parametre = LireParametre();
         if (FPos < FRtf.size() && FRtf[FPos] == ' ') ++FPos;
         Appliquer(mot, parametre);
+    }
+
+    // A control word's parameter, its digits read whole: cutting a long run would leave its end
+    // as text, which the writer would then write as text too. RTF numbers are signed 32-bit at
+    // most: a longer one is refused.
+    std::optional<int> LireParametre() {
+        const size_t debut = FPos;
+        const bool negatif = FPos < FRtf.size() && FRtf[FPos] == '-';
+        if (negatif) ++FPos;
+        const size_t debutChiffres = FPos;
+        const int64_t limite = negatif ? -int64_t(INT32_MIN) : INT32_MAX;
+        int64_t valeur = 0;
+        bool depasse = false;
+        for (; FPos < FRtf.size() && std::isdigit(static_cast<unsigned char>(FRtf[FPos])); ++FPos) {
+            if (!depasse) valeur = valeur * 10 + (FRtf[FPos] - '0');
+            depasse = depasse || valeur > limite;
+        }
+        if (FPos == debutChiffres) {
+            FPos = debut;
+            return std::nullopt;
+        }
+        if (depasse) throw ERtfInvalide("paramètre de mot de contrôle hors des 32 bits");
+        return int(negatif ? -valeur : valeur);
     }
 
     void FinParagraphe() {

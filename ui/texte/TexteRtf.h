@@ -36,7 +36,8 @@ struct TParagrapheRtf {
 
 using TTexteRtf = std::vector<TParagrapheRtf>;
 
-// A text that is not RTF (no "{\rtf" start, unbalanced groups, a bad escape).
+// A text that is not RTF (no "{\rtf" start, unbalanced groups, a bad escape, a control word's
+// parameter beyond 32 bits).
 struct ERtfInvalide : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

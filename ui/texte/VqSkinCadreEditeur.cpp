@@ -1,11 +1,14 @@
 #include "ui/texte/VqSkinCadreEditeur.h"
 
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/VqPanelTitre.h"
 #include "ui/controls/VqbsSkinControles.h"
 #include "ui/texte/RtfDocument.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -248,20 +251,27 @@ void TVqMrFicheEditeur::SetModeEdition(TVqModeEditeur AMode) {
     if (TVqSkinCadreEditeur* cadre = CadreEditeur()) cadre->SetMode(AMode);
     if (AMode == VqMConception) {
         if (!FEditTitre && PanelTitre()) {
-            FEditTitre = new QLineEdit(PanelTitre());
+            // Typed in the caption's place, on the band's colour: the band's picture and buttons
+            // stay where they are.
+            QWidget* libelle = PanelTitre()->Libelle();
+            FEditTitre = new QLineEdit(libelle);
             FEditTitre->setFrame(false);
             QPalette palette = FEditTitre->palette();
-            palette.setColor(QPalette::Base, PanelTitre()->palette().color(QPalette::Window));
+            palette.setColor(QPalette::Base, VersQColor(PanelTitre()->Color()));
+            palette.setColor(QPalette::Text, VersQColor(PanelTitre()->CouleurTexte()));
             FEditTitre->setPalette(palette);
-            FEditTitre->setFont(PanelTitre()->font());
+            FEditTitre->setFont(libelle->font());
             FEditTitre->setText(TVqCustomMrFiche::Caption());
+            auto* disposition = new QHBoxLayout(libelle);
+            disposition->setContentsMargins(0, 0, 0, 0);
+            disposition->addWidget(FEditTitre);
             FEditTitre->show();
-            PlacerEditTitre();
         }
     } else if (FEditTitre) {
         const QString titre = FEditTitre->text();
         delete FEditTitre;
         FEditTitre = nullptr;
+        if (PanelTitre()) delete PanelTitre()->Libelle()->layout();
         TVqCustomMrFiche::SetCaption(titre);
         if (PanelTitre()) PanelTitre()->show();
     }
@@ -277,14 +287,4 @@ void TVqMrFicheEditeur::SetCaption(const QString& ACaption) {
     TVqCustomMrFiche::SetCaption(ACaption);
 }
 
-void TVqMrFicheEditeur::resizeEvent(QResizeEvent* AEvent) {
-    TVqCustomMrFiche::resizeEvent(AEvent);
-    PlacerEditTitre();
-}
 
-void TVqMrFicheEditeur::PlacerEditTitre() {
-    if (!FEditTitre || !PanelTitre()) return;
-    const QWidget* panneau = PanelTitre();
-    FEditTitre->setMaximumWidth(qMax(0, panneau->width() - 32));
-    FEditTitre->setGeometry(24, 2, qMax(0, panneau->width() - 32), qMax(0, panneau->height() - 2));
-}

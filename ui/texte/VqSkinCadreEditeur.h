@@ -103,9 +103,7 @@ public:
 protected:
     TVqMrFicheEditeur(QWidget* AOwner, TSansInitialisation);
     void InitialiserMrFicheEditeur(QWidget* AOwner, TVqbsSkinData* ASkinData);
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
-    void PlacerEditTitre();
     QLineEdit* FEditTitre = nullptr;
 };

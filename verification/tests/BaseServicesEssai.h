@@ -28,6 +28,30 @@
 #include <utility>
 #include <vector>
 
+// The line a correction's report gives for a row it deleted besides the one it corrects.
+inline std::string SuppressionLieeEssai(const char* ATable, uint32_t ANumero) {
+    return std::string("   Suppression article effectuée (Table ") + ATable + " ArticleNumero " + std::to_string(ANumero) +
+           ")";
+}
+inline String SuppressionLieeEssaiW(const char* ATable, uint32_t ANumero) {
+    return FromUtf8(SuppressionLieeEssai(ATable, ANumero));
+}
+// A report without those lines, for the checks of what else it says (the rows a service's
+// deletion takes along are named, and checked against the base, by the whole school's runs).
+inline String SansSuppressionsLieesEssai(const String& ARapport) {
+    const String marque = u"\r\n   Suppression article effectuée (Table ";
+    String r = ARapport;
+    for (size_t p = r.find(marque); p != String::npos; p = r.find(marque, p)) {
+        const size_t fin = r.find(u"\r\n", p + 2);
+        r.erase(p, fin == String::npos ? String::npos : fin - p);
+    }
+    return r;
+}
+inline std::vector<std::string> SansSuppressionsLieesEssai(std::vector<std::string> ALignes) {
+    std::erase_if(ALignes, [](const std::string& L) { return L.starts_with("   Suppression article effectuée (Table "); });
+    return ALignes;
+}
+
 // The report of the verifier of class V on one table of ABase: its references (unless
 // AReferences is false: then the rules see every article), then its rules, ARegles (rules the
 // base verifier adds by name) after its own; checked, or corrected with OV_AvecCorrection. Empty

@@ -7,14 +7,10 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/calendar/ServiceChangementAnneeScolaire.h"
-#include "engine/tests/ModeCommitLocalEssai.h"
-#include "engine/violations/GestionViolationsBase.h"
-#include "tables/common/tests/BaseEnServiceEssai.h"
 #include "verification/tests/ComparaisonBasesEssai.h"
 #include "verification/tests/VerificationBaseCompleteEssai.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
@@ -68,26 +64,10 @@ const TCasChangementAnnee cCasChangementAnnee[] = {
      }},
 };
 
-// The base in service for the engine too, as the server's base is: its commit mode and its
-// violation manager, which the deletion of a course named by violations asks.
+// The served base is in service for the engine too, as the server's base is: its commit mode and
+// its violation manager, which the deletion of a course named by violations asks.
 class ChangementAnneeEcoleCompleteServeur : public TVerificationBaseCompleteEssai,
-                                            public testing::WithParamInterface<TCasChangementAnnee> {
-protected:
-    void SetUp() override {
-        TVerificationBaseCompleteEssai::SetUp();
-        EnService.emplace(B.Base(), 0);
-        ModeCommit.emplace();
-        CreerGestionViolations();
-    }
-    void TearDown() override {
-        LibererGestionViolations();
-        ModeCommit.reset();
-        EnService.reset();
-        TVerificationBaseCompleteEssai::TearDown();
-    }
-    std::optional<TBaseEnServiceEssai> EnService;
-    std::optional<TModeCommitLocalEssai> ModeCommit;
-};
+                                            public testing::WithParamInterface<TCasChangementAnnee> {};
 
 } // namespace
 

@@ -1,12 +1,18 @@
-// Corrections of the whole school base, one damage at a time: a check reports it; a correcting
-// run, in one commit a logged-in client receives, repairs it, losing no row but the damaged one
-// and those that exist only for it, and ends by counting what a second check still finds (none);
-// a check afterwards is clean. A table's section cut short in the base file is read back into the
+// Corrections of the whole school base, one damage at a time (a dangling reference, a duplicate, a
+// value out of range, a row shared that must be one's own, a missing reserved row, a section cut
+// short): a check reports it; a correcting run, in one commit a logged-in client receives, repairs
+// it, naming every row it deletes (compared row by row with the base before it) and losing no
+// other, and ends by counting what a second check still finds (none); a check afterwards is
+// clean. A table's section cut short in the base file is read back into the
 // served base first: the read keeps the rows before the cut and says so, and the check finds
 // the rows that named the lost one.
 
 #include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 #include "tables/timetable/TableBrv_SaisiePrecision.h"
 #include "verification/tests/VerificationBaseCompleteEssai.h"
@@ -17,38 +23,71 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
 using namespace essai_verification_base_complete;
 
-// The rows of each table.
-std::map<std::string, uint32_t> Comptes(TBaseXiBrv* ABase) {
-    std::map<std::string, uint32_t> r;
+// A row of a table, and the rows of a base by table and number with their idents.
+struct TLigneCorrectionEcole {
+    std::string Table;
+    uint32_t Numero;
+    bool operator<(const TLigneCorrectionEcole& A) const { return std::tie(Table, Numero) < std::tie(A.Table, A.Numero); }
+    bool operator==(const TLigneCorrectionEcole&) const = default;
+};
+using TLignesCorrectionEcole = std::set<TLigneCorrectionEcole>;
+std::map<TLigneCorrectionEcole, uint32_t> LignesCorrectionEcole(TBaseXiBrv* ABase) {
+    std::map<TLigneCorrectionEcole, uint32_t> r;
     for (int32_t i = 0; i < ABase->NombreTables(); ++i) {
         TXiClientServeur_* t = ABase->GetTableFromIndex(i);
-        r[ToUtf8(t->ClassName())] = t->NombreArticles();
+        for (uint32_t n : t->TousLesNumeros()) r[{ToUtf8(t->ClassName()), n}] = t->IdentDeNumero(n);
     }
     return r;
 }
 
-// The tables that lost rows: "name before -> after" (a repair through a service may add some,
-// such as the marks of a resource's change).
-std::string Pertes(const std::map<std::string, uint32_t>& AAvant, const std::map<std::string, uint32_t>& AApres) {
-    std::string r;
-    for (const auto& [nom, n] : AAvant) {
-        const uint32_t m = AApres.at(nom);
-        if (m < n) r += nom + " " + std::to_string(n) + " -> " + std::to_string(m) + "\n";
+// The rows of AAvant no longer in the base (their ident gone; for a table without idents, their
+// number).
+TLignesCorrectionEcole PerduesCorrectionEcole(TBaseXiBrv* ABase, const std::map<TLigneCorrectionEcole, uint32_t>& AAvant) {
+    TLignesCorrectionEcole r;
+    for (const auto& [ligne, ident] : AAvant) {
+        TXiClientServeur_* t = nullptr;
+        for (int32_t i = 0; i < ABase->NombreTables() && !t; ++i)
+            if (ToUtf8(ABase->GetTableFromIndex(i)->ClassName()) == ligne.Table) t = ABase->GetTableFromIndex(i);
+        if (ident != 0 ? t->NumeroDeIdent(ident) == 0 : !t->Existe(ligne.Numero)) r.insert(ligne);
     }
     return r;
 }
 
-// A damage: made on the clean base, it answers the rows the repair may take (as the lines
-// Pertes gives between the base before the damage and after the repair).
+// The rows a correcting report names as deleted along with the one it corrects.
+TLignesCorrectionEcole NommeesSupprimeesCorrectionEcole(const std::vector<std::string>& ARapport) {
+    static const std::regex ligne(R"(^   Suppression article effectuée \(Table (\w+) ArticleNumero (\d+)\)$)");
+    TLignesCorrectionEcole r;
+    std::smatch m;
+    for (const std::string& l : ARapport)
+        if (std::regex_match(l, m, ligne)) r.insert({m[1].str(), uint32_t(std::stoul(m[2].str()))});
+    return r;
+}
+
+std::string TexteCorrectionEcole(const TLignesCorrectionEcole& ALignes) {
+    std::string t;
+    for (const TLigneCorrectionEcole& l : ALignes) t += l.Table + " " + std::to_string(l.Numero) + "\n";
+    return t;
+}
+
+// A damage: made on the clean base, it answers the rows the correcting run deletes as the ones it
+// corrects (its report names each in its own way: the table's block, the rule's message), and
+// what else the repair must leave, checked on the corrected base.
+struct TDegatCorrectionEcole {
+    TLignesCorrectionEcole Corrigees;
+    std::function<void(TBaseXiBrv*)> Apres;
+};
 struct TCasCorrection {
     const char* Libelle;
-    std::function<std::string(TBaseEcoleCompleteEssai&)> Abimer;
+    std::function<TDegatCorrectionEcole(TBaseEcoleCompleteEssai&)> Abimer;
 };
 
 class CorrectionsEcoleCompleteServeur : public TVerificationBaseCompleteEssai,
@@ -93,6 +132,15 @@ std::string RelireSectionCoupee(TBaseEcoleCompleteEssai& E, const std::string& A
     return lu ? ToUtf8(TexteResultats(lu.get(), false, u"\n")) : std::string();
 }
 
+// The first simple normal course, on which the whole school hangs a memo and its substitutions.
+uint32_t CoursSimpleCorrectionEcole(TBaseXiBrv* B) {
+    for (uint32_t c : *B->XiCours()) {
+        const TypeCours& x = B->XiCours()->GetArticleExistant(c)->Contenu();
+        if (x.Parente == CoursSimple && x.StatutCours == EnseignementNormal) return c;
+    }
+    return 0;
+}
+
 const TCasCorrection cCasCorrection[] = {
     {"a course's link naming a missing teacher, named by an entry precision",
      [](TBaseEcoleCompleteEssai& E) {
@@ -106,10 +154,7 @@ const TCasCorrection cCasCorrection[] = {
          TypeRelationCoursRessource r = liens->GetArticleExistant(n)->Contenu();
          r.NumeroRessource = 999;
          liens->ModifierArticleSansControle(n, r);
-         const uint32_t total = liens->NombreArticles(), totalPrecisions = B->XiSaisiePrecision()->NombreArticles();
-         return "TXiRelationCoursRessource " + std::to_string(total) + " -> " + std::to_string(total - 1) + "\n" +
-                "TXiSaisiePrecision " + std::to_string(totalPrecisions) + " -> " +
-                std::to_string(totalPrecisions - precisions) + "\n";
+         return TDegatCorrectionEcole{{{"TXiRelationCoursRessource", n}}, {}};
      }},
     {"a course's link twice",
      [](TBaseEcoleCompleteEssai& E) {
@@ -118,20 +163,57 @@ const TCasCorrection cCasCorrection[] = {
          TypeRelationCoursRessource r = liens->GetArticleExistant(LienDeProfesseur(B))->Contenu();
          r.Ident = liens->ProchainIdent();
          liens->CreerArticleSansControle(r);
-         return std::string();
+         return TDegatCorrectionEcole{};
      }},
     {"a course longer than a day",
      [](TBaseEcoleCompleteEssai& E) {
          TBaseXiBrv* B = E.Base();
-         uint32_t n = 0;
-         for (uint32_t c : *B->XiCours()) {
-             const TypeCours& x = B->XiCours()->GetArticleExistant(c)->Contenu();
-             if (!n && x.Parente == CoursSimple && x.StatutCours == EnseignementNormal) n = c;
-         }
+         const uint32_t n = CoursSimpleCorrectionEcole(B);
          TypeCours c = B->XiCours()->GetArticleExistant(n)->Contenu();
          c.Duree = B->ParametresGrille()->PlacesParJour() + 1;
          B->XiCours()->ModifierArticleSansControle(n, c);
-         return std::string();
+         return TDegatCorrectionEcole{};
+     }},
+    {"a course of no duration, with its memo, links and substitutions",
+     [](TBaseEcoleCompleteEssai& E) {
+         // Its rule's finding is "Duree 0" alone: its deletion names it, with what goes with it
+         // (the memo, the links and their precisions, the substitutions, the substitute courses
+         // the course service's unplacing takes off).
+         TBaseXiBrv* B = E.Base();
+         const uint32_t n = CoursSimpleCorrectionEcole(B);
+         EXPECT_FALSE(B->XiMemoCours()->MemosDeCours(n).empty());
+         EXPECT_FALSE(B->XiRelationCoursSubstitut()->NumerosRelationsDuCoursNormal(n).empty()) << "substituted";
+         TypeCours c = B->XiCours()->GetArticleExistant(n)->Contenu();
+         c.Duree = 0;
+         B->XiCours()->ModifierArticleSansControle(n, c);
+         return TDegatCorrectionEcole{{{"TXiCours", n}}, {}};
+     }},
+    {"two teachers sharing one login record",
+     [](TBaseEcoleCompleteEssai& E) {
+         TBaseXiBrv* B = E.Base();
+         TXiProfesseur* profs = B->XiProfesseur();
+         std::vector<uint32_t> avecLogin;
+         for (uint32_t p : *profs)
+             if (B->XiAuthentifiant()->Existe(profs->GetArticleExistant(p)->Contenu().NumeroAuthentifiant))
+                 avecLogin.push_back(p);
+         EXPECT_GE(avecLogin.size(), 2u);
+         const uint32_t a = avecLogin.at(0), b = avecLogin.at(1);
+         const uint32_t partage = profs->GetArticleExistant(a)->Contenu().NumeroAuthentifiant;
+         TypeProfesseur p = profs->GetArticleExistant(b)->Contenu();
+         const uint32_t ancien = p.NumeroAuthentifiant;
+         p.NumeroAuthentifiant = partage;
+         profs->ModifierArticleSansControle(b, p);
+         // The record the second left is no one's any more, and goes; the shared one is split.
+         const uint32_t identA = profs->IdentDeNumero(a), identB = profs->IdentDeNumero(b);
+         return TDegatCorrectionEcole{{{"TXiAuthentifiant", partage}, {"TXiAuthentifiant", ancien}},
+                            [identA, identB](TBaseXiBrv* ABase) {
+                                TXiProfesseur* t = ABase->XiProfesseur();
+                                const uint32_t la = t->GetArticleExistant(t->NumeroDeIdent(identA))->Contenu().NumeroAuthentifiant;
+                                const uint32_t lb = t->GetArticleExistant(t->NumeroDeIdent(identB))->Contenu().NumeroAuthentifiant;
+                                EXPECT_TRUE(ABase->XiAuthentifiant()->Existe(la)) << "each keeps a login";
+                                EXPECT_TRUE(ABase->XiAuthentifiant()->Existe(lb)) << "each keeps a login";
+                                EXPECT_NE(la, lb) << "each its own";
+                            }};
      }},
     {"the reserved subject gone, exemptions and relaxations naming it",
      [](TBaseEcoleCompleteEssai& E) {
@@ -140,7 +222,7 @@ const TCasCorrection cCasCorrection[] = {
          EXPECT_GT(B->XiDispense()->NombreArticles(), 0u);
          EXPECT_GT(B->XiRelationAssouplissementMatiereRessource()->NombreArticles(), 0u);
          matieres->Retirer(matieres->NumeroMatiereVide());
-         return std::string();
+         return TDegatCorrectionEcole{};
      }},
     {"the courses' links section cut short in the base file, its last row named by an entry precision",
      [](TBaseEcoleCompleteEssai& E) {
@@ -149,11 +231,11 @@ const TCasCorrection cCasCorrection[] = {
          // The section holds the rows in ident order: the cut takes the greatest ident.
          uint32_t dernier = 0;
          for (uint32_t l : *liens) dernier = std::max(dernier, liens->IdentDeNumero(l));
-         uint32_t nommant = 0;
+         std::vector<uint32_t> nommant;
          for (uint32_t p : *precisions)
-             nommant += liens->IdentDeNumero(precisions->GetArticleExistant(p)->Contenu().NumeroRelationCoursRessource) ==
-                        dernier;
-         EXPECT_GT(nommant, 0u) << "the row is named";
+             if (liens->IdentDeNumero(precisions->GetArticleExistant(p)->Contenu().NumeroRelationCoursRessource) == dernier)
+                 nommant.push_back(precisions->IdentDeNumero(p));
+         EXPECT_FALSE(nommant.empty()) << "the row is named";
          const uint32_t total = liens->NombreArticles(), totalPrecisions = precisions->NombreArticles();
          const std::string lu = RelireSectionCoupee(E, "RELATIONCOURSRESSOURCE", 9);
          EXPECT_NE(lu.find("Section de la netdonnee RELATIONCOURSRESSOURCE coupée : " + std::to_string(total - 1) +
@@ -162,19 +244,23 @@ const TCasCorrection cCasCorrection[] = {
              << lu;
          EXPECT_EQ(liens->NumeroDeIdent(dernier), 0u);
          EXPECT_EQ(precisions->NombreArticles(), totalPrecisions) << "the read keeps the rows naming it";
-         return "TXiRelationCoursRessource " + std::to_string(total) + " -> " + std::to_string(total - 1) + "\n" +
-                "TXiSaisiePrecision " + std::to_string(totalPrecisions) + " -> " +
-                std::to_string(totalPrecisions - nommant) + "\n";
+         // They name a row that is gone: they go, each in the precisions' block.
+         TDegatCorrectionEcole d;
+         for (uint32_t ident : nommant) d.Corrigees.insert({"TXiSaisiePrecision", precisions->NumeroDeIdent(ident)});
+         return d;
      }},
 };
 
 } // namespace
 
-TEST_P(CorrectionsEcoleCompleteServeur, ADamageIsReportedRepairedWithoutLosingValidRowsAndCheckedClean) {
-    const auto avant = Comptes(B.Base());
-    const std::string pertes = GetParam().Abimer(B);
+// The rows the correcting run loses are exactly the damaged ones and those it names as deleted
+// with them; each row it names is gone; the base then checks clean.
+TEST_P(CorrectionsEcoleCompleteServeur, ADamageIsReportedRepairedNamingEveryRowItDeletesAndCheckedClean) {
+    const TDegatCorrectionEcole degat = GetParam().Abimer(B);
     B.Couple.Enregistrer();
-    EXPECT_NE(Texte(Rapport(B.Base(), false)), "") << "reported";
+    const std::vector<std::string> rapport = Rapport(B.Base(), false);
+    EXPECT_NE(Texte(rapport), "") << "reported";
+    const auto avant = LignesCorrectionEcole(B.Base());
 
     size_t vues = 0;
     essai_serveur::TClientServeurEssai& temoin = Temoin(vues);
@@ -189,7 +275,24 @@ TEST_P(CorrectionsEcoleCompleteServeur, ADamageIsReportedRepairedWithoutLosingVa
     ASSERT_FALSE(corrections.empty());
     EXPECT_EQ(corrections.back(), "Vérification après correction : aucun problème restant") << Texte(corrections);
     EXPECT_EQ(Texte(Rapport(B.Base(), false)), "") << "a check after the repair";
-    EXPECT_EQ(Pertes(avant, Comptes(B.Base())), pertes) << "only the damaged rows go";
+
+    const TLignesCorrectionEcole perdues = PerduesCorrectionEcole(B.Base(), avant);
+    const TLignesCorrectionEcole nommees = NommeesSupprimeesCorrectionEcole(corrections);
+    TLignesCorrectionEcole expliquees = nommees;
+    expliquees.insert(degat.Corrigees.begin(), degat.Corrigees.end());
+    EXPECT_EQ(TexteCorrectionEcole(perdues), TexteCorrectionEcole(expliquees)) << "every row lost is named, every row named is lost\n"
+                                                  << Texte(corrections);
+    for (const TLigneCorrectionEcole& l : degat.Corrigees) {
+        const std::string bloc = "TABLE " + l.Table, article = "Article numéro " + std::to_string(l.Numero) + " :";
+        const std::string regle = "(Table " + l.Table + " ArticleNumero " + std::to_string(l.Numero) + ")";
+        const bool nomme = std::any_of(corrections.begin(), corrections.end(), [&](const std::string& L) {
+            return L.find(regle) != std::string::npos;
+        }) || (std::find(corrections.begin(), corrections.end(), bloc) != corrections.end() &&
+               std::any_of(corrections.begin(), corrections.end(),
+                           [&](const std::string& L) { return L.starts_with(article); }));
+        EXPECT_TRUE(nomme) << l.Table << " " << l.Numero << " is named where it is corrected";
+    }
+    if (degat.Apres) degat.Apres(B.Base());
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, CorrectionsEcoleCompleteServeur, testing::ValuesIn(cCasCorrection),

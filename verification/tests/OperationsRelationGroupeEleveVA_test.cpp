@@ -272,7 +272,7 @@ TEST(OperationsRelationGroupeEleveVA, WithoutLinksTheGroupsCoursesAreStillCleane
     annulation.NumeroCours = f.K2;
     annulation.GenreCauseAnnulation = cacManuelle;
     annulation.DomaineAnnulation.AjouterSemaine(10);
-    f.Base()->XiAnnulationCours()->CreerArticleSansControle(annulation);
+    const uint32_t annuleeSousFerie = f.Base()->XiAnnulationCours()->CreerArticleSansControle(annulation);
     f.Couple.Enregistrer();
     // K2 is cancelled in week 10 when the overlaps are looked for: K1 is cancelled on the others.
     EXPECT_EQ(
@@ -282,8 +282,9 @@ TEST(OperationsRelationGroupeEleveVA, WithoutLinksTheGroupsCoursesAreStillCleane
             u"**** SUPERPOSITION DE COURS{** Cours d'enseignement normal en superposition sur l'TLX annuel "
             u"ou à la semaine.{Cours %d sur le domaine [1..9,11..52]}, "
             u"Amenagements à la semaine sous le jour férié numéro %d\r\n"
-            u"Supression cours de subsitution et annulations sous le jour férié numéro %d}}",
-            f.K1, jour, jour));
+            u"Supression cours de subsitution et annulations sous le jour férié numéro %d\r\n"
+            u"   Suppression article effectuée (Table TXiAnnulationCours ArticleNumero %d)}}",
+            f.K1, jour, jour, annuleeSousFerie));
     for (uint32_t n : f.Base()->XiAnnulationCours()->TousLesNumeros())
         EXPECT_NE(f.Base()->XiAnnulationCours()->GetArticleExistant(n)->Contenu().NumeroCours, f.K2)
             << "the cancellation under the holiday is gone";

@@ -60,7 +60,7 @@ struct TAlignementsEssai : TBaseVerificationEssai {
         const std::string octets = OctetsFichier();
         TLignes verification = TBaseVerificationEssai::Lignes(AVerifier(false));
         EXPECT_EQ(OctetsFichier(), octets) << "check-only writes nothing";
-        return {verification, TBaseVerificationEssai::Lignes(AVerifier(true))};
+        return {verification, SansSuppressionsLieesEssai(TBaseVerificationEssai::Lignes(AVerifier(true)))};
     }
 
     uint32_t Maths = 0, Classe5A = 0, Entiere = 0, Dedoublee = 0;

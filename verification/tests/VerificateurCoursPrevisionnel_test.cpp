@@ -289,7 +289,7 @@ TEST(VerificateurCoursPrevisionnel, EachDamageIsReportedThenRepaired) {
         std::map<uint32_t, TypeCoursPrevisionnel> autres;
         for (uint32_t k : b.Cours()->TousLesNumeros())
             if (k != n) autres[k] = b.LireCours(k);
-        EXPECT_EQ(TCoursPrevisionnelsEssai::Lignes(b.Verifier(true)), c.Correction(n));
+        EXPECT_EQ(SansSuppressionsLieesEssai(TCoursPrevisionnelsEssai::Lignes(b.Verifier(true))), c.Correction(n));
         c.Apres(b, n);
         for (const auto& [k, avant] : autres) {
             if (b.Cours()->Existe(k)) {

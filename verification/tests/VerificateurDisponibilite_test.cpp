@@ -171,7 +171,8 @@ TEST(VerificateurDisponibilite, ADuplicateIsDeletedByTheFirstVerified) {
                      u"\r\nDomaineDisponibilite plus grand que domaine plein pour la disponibilité numéro " + C +
                      u"\r\nIl existe des doublons pour la disponibilité numéro " + C));
     EXPECT_EQ(ToUtf8(b.Verifier(true)), ToUtf8(u"Il existe des doublons pour la disponibilité numéro " + A +
-                                               u"\r\nCorrection doublons pour la disponibilité numéro " + A));
+                                               u"\r\nCorrection doublons pour la disponibilité numéro " + A + u"\r\n" +
+                                               SuppressionLieeEssaiW("TXiDisponibilite", c)));
     EXPECT_FALSE(b.Table()->Existe(c));
     for (uint32_t n : {a, autreGenre, autresPlaces}) EXPECT_TRUE(b.Table()->Existe(n)) << n;
     EXPECT_EQ(ToUtf8(b.Verifier(false)), "");

@@ -168,7 +168,8 @@ TEST(VerificateurGroupe, EachDamageIsReportedAndRepaired) {
              for (uint32_t p : {f.G1, f.G2, g3}) f.Composer(g, p, PartieDivision);
              const String test = u"Présence de partie liées pour le groupe " + F::Numero(g) + u" (nom=GR)";
              EXPECT_EQ(f.VerifierGroupes(false), test);
-             EXPECT_EQ(f.VerifierGroupes(true), test + u"\r\nCorrection parties liées pour le groupe " + F::Numero(g) + u" (nom=GR)");
+             EXPECT_EQ(SansSuppressionsLieesEssai(f.VerifierGroupes(true)),
+                       test + u"\r\nCorrection parties liées pour le groupe " + F::Numero(g) + u" (nom=GR)");
              TXiRelationGroupeComposante* composantes = f.Base()->XiRelationGroupeComposante();
              EXPECT_FALSE(composantes->ExisteRelation(g, PartieDivision, f.G1));
              EXPECT_FALSE(composantes->ExisteRelation(g, PartieDivision, f.G2));
@@ -262,7 +263,7 @@ TEST(VerificateurPartieDeClasse, AGaevPartKeepsOnlyMandatoryLinksOutsideItsParti
     EXPECT_TRUE(f.Lies(a, b)) << "check-only changes nothing";
     // A's mandatory link to G1 is made by the shared-pupils rule first, then its partition's link
     // goes; B is left with the mandatory link that its own rule makes.
-    EXPECT_EQ(f.VerifierParties(true),
+    EXPECT_EQ(SansSuppressionsLieesEssai(f.VerifierParties(true)),
               u"Les parties A et G1 de partitions différentes n'ont pas de lien obligatoire alors que l'une d'elle "
               u"est GAEV\r\nCorrection des liens de parties pour la partie A\r\nLes parties A et B sont liées alors "
               u"qu'elles appartiennent à la même partition GAEV.\r\nCorrection des liens de parties pour la partie "

@@ -76,7 +76,7 @@ TEST(VerificateurMemoCours, EachFaultyMemoIsReportedThenDeleted) {
         const std::string octets = b.OctetsFichier();
         EXPECT_EQ(ToUtf8(b.Verifier(false)), ToUtf8(message));
         EXPECT_EQ(b.OctetsFichier(), octets) << "a check writes nothing";
-        EXPECT_EQ(ToUtf8(b.Verifier(true)), ToUtf8(message + u"\r\nSuppression article effectuée"));
+        EXPECT_EQ(ToUtf8(SansSuppressionsLieesEssai(b.Verifier(true))), ToUtf8(message + u"\r\nSuppression article effectuée"));
         EXPECT_FALSE(b.Memos()->Existe(n));
         if (sain) {
             EXPECT_TRUE(b.Memos()->Existe(sain));
@@ -98,7 +98,7 @@ TEST(VerificateurMemoCours, MemosOfACourseWithTheSameLabelAreDeletedUntilOneIsLe
     const String plusieurs = u"Plusieurs mémos sur le cours " + C + u" avec le libellés : ";
     EXPECT_EQ(ToUtf8(b.Verifier(false)), ToUtf8(plusieurs + u"Devoir\r\n" + plusieurs + u" Devoir \r\n" + plusieurs +
                                                 u"\r\n" + plusieurs + u" "));
-    EXPECT_EQ(ToUtf8(b.Verifier(true)),
+    EXPECT_EQ(ToUtf8(SansSuppressionsLieesEssai(b.Verifier(true))),
               ToUtf8(plusieurs + u"Devoir\r\nSuppression article effectuée\r\n" + plusieurs +
                      u"\r\nSuppression article effectuée\r\nUn mémos sur le cours " + C +
                      u" a un libellé vide\r\nSuppression article effectuée"));

@@ -175,7 +175,8 @@ TEST(VerificateurRelationCoursRessource, EachDamageIsReportedAndRepaired) {
              const uint32_t double_ = f.Lier(f.Cours1, f.Prof, Professeur, F::Semaines(1, 8));
              const String message = u"Doublons (Table TXiRelationCoursRessource)";
              EXPECT_EQ(f.Verifier(false), message);
-             EXPECT_EQ(f.Verifier(true), message + u"\r\nSuppression article effectuée");
+             EXPECT_EQ(f.Verifier(true), message + u"\r\nSuppression article effectuée\r\n" +
+                                             SuppressionLieeEssaiW("TXiRelationCoursRessource", std::max(double_, f.LienProf)));
              EXPECT_FALSE(f.Existe(std::max(double_, f.LienProf)));
              EXPECT_TRUE(f.Existe(std::min(double_, f.LienProf)));
          }},
@@ -216,7 +217,8 @@ TEST(VerificateurRelationCoursRessource, TheDuplicatesOperationCorrectsTheTableA
     TVerificateurRelationCoursRessource::VerifierDoublonsRelationsCoursRessource(f.Base(), mere);
     ASSERT_TRUE(mere);
     EXPECT_EQ(TexteResultats(mere.get(), true, u"\r\n"),
-              u"RÉSUMÉ CORRECTIONS\r\nDoublons (Table TXiRelationCoursRessource)\r\nSuppression article effectuée");
+              u"RÉSUMÉ CORRECTIONS\r\nDoublons (Table TXiRelationCoursRessource)\r\nSuppression article effectuée\r\n" +
+                  SuppressionLieeEssaiW("TXiRelationCoursRessource", double_));
     EXPECT_FALSE(f.Existe(double_));
 }
 

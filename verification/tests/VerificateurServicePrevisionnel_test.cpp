@@ -91,7 +91,7 @@ std::vector<std::pair<const char*, std::function<void(TPrevisionnelVerifieEssai&
              const String test = u"Des durées sont négatives  : numéro  (Table TXiServicePrevisionnel ArticleNumero " +
                                  N(f.Dedoublee) + u")";
              EXPECT_EQ(f.Verifier(false), test);
-             EXPECT_EQ(f.Verifier(true),
+             EXPECT_EQ(SansSuppressionsLieesEssai(f.Verifier(true)),
                        test + u"\r\nCorrection impossible sur durée négative du ServicePrevisionnel numéro " +
                            N(f.Dedoublee) + u"\r\n" + test + u"\r\nSuppression du ServicePrevisionnel numéro " +
                            N(f.Dedoublee));
@@ -115,7 +115,7 @@ std::vector<std::pair<const char*, std::function<void(TPrevisionnelVerifieEssai&
              const uint32_t alignement = f.B.ServicePrev(f.Entiere).NumeroAlignementMatiere;
              f.Abimer(f.Racine, [&](TypeServicePrevisionnel& s) { s.NumeroAlignementMatiere = alignement; });
              EXPECT_EQ(f.Verifier(false), u"Incohérence du ServicePrevisionnel père numéro " + N(f.Racine));
-             EXPECT_EQ(f.Verifier(true), u"Incohérence du ServicePrevisionnel père numéro " + N(f.Racine) +
+             EXPECT_EQ(SansSuppressionsLieesEssai(f.Verifier(true)), u"Incohérence du ServicePrevisionnel père numéro " + N(f.Racine) +
                                              u"\r\nCorrection pour le ServicePrevisionnel père numéro " + N(f.Racine));
              EXPECT_EQ(f.B.ServicePrev(f.Racine).NumeroAlignementMatiere, 0u);
              EXPECT_EQ(f.Cours(f.Racine), 0u);
@@ -136,7 +136,7 @@ std::vector<std::pair<const char*, std::function<void(TPrevisionnelVerifieEssai&
              TXiRelationServicePrevisionnelMatiereMEF* liens = f.B.Base()->XiRelationServicePrevisionnelMatiereMEF();
              for (uint32_t l : liens->NumerosLiensDuServicePrev(f.Racine)) liens->Supprimer(l);
              EXPECT_EQ(f.Verifier(false), u"Pas de RelationsServiceMatiereMEF numéro " + N(f.Racine));
-             EXPECT_EQ(f.Verifier(true), u"Pas de RelationsServiceMatiereMEF numéro " + N(f.Racine) +
+             EXPECT_EQ(SansSuppressionsLieesEssai(f.Verifier(true)), u"Pas de RelationsServiceMatiereMEF numéro " + N(f.Racine) +
                                              u"\r\nSuppression du ServicePrevisionnel numéro " + N(f.Racine));
              EXPECT_FALSE(f.Services()->Existe(f.Racine));
          }},
@@ -187,7 +187,7 @@ TEST(VerificateurServicePrevisionnel, ALeafUnderAGroupingBecomesAFather) {
     f.Abimer(f.Racine, [](TypeServicePrevisionnel& s) { s.NombreDeFils = 2; });
     f.Abimer(pere, [](TypeServicePrevisionnel& s) { --s.NombreDeFils; });
     EXPECT_EQ(f.Verifier(false), u"Un descendant du regroupement n'est pas père numéro " + N(f.Racine));
-    EXPECT_EQ(f.Verifier(true), u"Un descendant du regroupement n'est pas père numéro " + N(f.Racine) +
+    EXPECT_EQ(SansSuppressionsLieesEssai(f.Verifier(true)), u"Un descendant du regroupement n'est pas père numéro " + N(f.Racine) +
                                     u"\r\nCorrection descendants du regroupement numéro " + N(f.Racine));
     const std::vector<uint32_t> peres = f.B.Fils(f.Racine);
     ASSERT_EQ(peres.size(), 2u);

@@ -245,7 +245,7 @@ TEST(VerificateursAbsences, DamagedAbsencesAreReportedThenRepairedThroughTheServ
         TAbsencesEssai t;
         const uint32_t n = c.Abimer(t);
         EXPECT_EQ(ToUtf8(c.Verifier(t, false)), ToUtf8(c.Rapport(n)));
-        EXPECT_EQ(ToUtf8(c.Verifier(t, true)), ToUtf8(c.Correction(n)));
+        EXPECT_EQ(ToUtf8(SansSuppressionsLieesEssai(c.Verifier(t, true))), ToUtf8(c.Correction(n)));
         c.Apres(t, n);
         EXPECT_EQ(ToUtf8(c.Verifier(t, false)), "");
     }
@@ -263,7 +263,7 @@ TEST(VerificateursAbsences, EachPupilsOverlapsAreMergedInOnePass) {
     const String rapport = Format(SChevauchement, 1, a) + u"\r\n" + Format(SChevauchement, 1, d);
     EXPECT_EQ(ToUtf8(t.VerifierAbsences(false)), ToUtf8(rapport));
     const String supprimee = u"1 absence(s) a/ont été supprimée(s). (Table TXiAbsenceEleve ArticleNumero %d)";
-    EXPECT_EQ(ToUtf8(t.VerifierAbsences(true)),
+    EXPECT_EQ(ToUtf8(SansSuppressionsLieesEssai(t.VerifierAbsences(true))),
               ToUtf8(Format(SChevauchement, 1, a) + u"\r\n" + Format(supprimee, a) + u"\r\n" +
                      Format(SChevauchement, 1, d) + u"\r\n" + Format(supprimee, d)));
     EXPECT_EQ(t.PlacesDe(t.Durand), (std::vector<std::pair<uint32_t, uint32_t>>{{1, 8}}));

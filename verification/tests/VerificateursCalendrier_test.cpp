@@ -194,7 +194,9 @@ TEST(VerificateurAnnulationCours, FaultyCancellationsAreReportedThenDeleted) {
         EXPECT_EQ(TBaseVerificationEssai::Lignes(b.Verifier(false)), c.Verification);
         EXPECT_TRUE(b.Base()->XiAnnulationCours()->Existe(n));
         Lignes correction;
-        if (!c.Verification.empty()) correction = {c.Verification.front(), "Suppression article effectuée"};
+        // The findings do not name the cancellation: its deletion does.
+        if (!c.Verification.empty())
+            correction = {c.Verification.front(), "Suppression article effectuée", SuppressionLieeEssai("TXiAnnulationCours", n)};
         EXPECT_EQ(TBaseVerificationEssai::Lignes(b.Verifier(true)), correction);
         EXPECT_EQ(b.Base()->XiAnnulationCours()->Existe(n), correction.empty());
     }
@@ -246,7 +248,8 @@ TEST(VerificateurJourFerie, ACancellationUnderAHolidayIsRemovedThroughTheSubstit
     EXPECT_EQ(TBaseVerificationEssai::Lignes(rapport),
               (Lignes{"RÉSUMÉ CORRECTIONS", sous,
                       "Supression cours de subsitution et annulations sous le jour férié numéro " +
-                          std::to_string(ferie)}));
+                          std::to_string(ferie),
+                      SuppressionLieeEssai("TXiAnnulationCours", annulation)}));
     EXPECT_FALSE(base->XiAnnulationCours()->Existe(annulation));
     EXPECT_TRUE(base->XiJourFerie()->Existe(ferie));
     EXPECT_TRUE(TypeDomaine(base->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage) == verrous);

@@ -148,7 +148,8 @@ TEST(VerificateurIndisponibiliteParticipantConseil, OverlappingSpansOfAParticipa
     EXPECT_EQ(ToUtf8(b.VerifierIndisponibilites(false)), ToUtf8(AvecNumero(doublons, a) + u"\r\n" + AvecNumero(doublons, c)));
     EXPECT_EQ(ToUtf8(b.VerifierIndisponibilites(true)),
               ToUtf8(AvecNumero(doublons, a) + u"\r\n" +
-                     AvecNumero(u"Suppression des doublons pour l'indisponibilitéParticipantConseil numéro ", a)));
+                     AvecNumero(u"Suppression des doublons pour l'indisponibilitéParticipantConseil numéro ", a) +
+                     u"\r\n" + SuppressionLieeEssaiW("TXiIndisponibiliteParticipantConseil", c)));
     EXPECT_EQ(b.Places(a), std::make_pair(1u, 4u));
     EXPECT_FALSE(b.Indisponibilites()->Existe(c));
     EXPECT_EQ(b.Places(d), std::make_pair(6u, 8u));

@@ -263,7 +263,7 @@ TEST(VerificateurStructurePRV, DisciplineLinksFollowTheNumberOfClasses) {
     const std::string texte = "Le nombre de Relations DisciplineStructurePRV n'est pas cohérent pour la StructurePRV numéro ";
     EXPECT_EQ(TBaseVerificationEssai::Lignes(b.Verifier(false)),
               (Lignes{texte + std::to_string(manquants), texte + std::to_string(enTrop)}));
-    EXPECT_EQ(TBaseVerificationEssai::Lignes(b.Verifier(true)),
+    EXPECT_EQ(SansSuppressionsLieesEssai(TBaseVerificationEssai::Lignes(b.Verifier(true))),
               (Lignes{texte + std::to_string(manquants), texte + std::to_string(enTrop)}));
     EXPECT_EQ(b.IndicesEtDisciplines(manquants), (std::vector<uint32_t>{1, 0, 2, discipline, 3, discipline}));
     EXPECT_EQ(b.IndicesEtDisciplines(enTrop), (std::vector<uint32_t>{1, 0, 2, 0, 3, 0}));
@@ -346,7 +346,7 @@ TEST(VerificateurStructurePRV, TheDurationOperationDetachesRelationsOfAnotherDur
               Lignes{"DureeMEF incohérente avec MatiereMef pour la structurePRV " + std::to_string(s)});
     ComPtr<IErreur> rapport;
     TVerificateurStructurePRV::VerifierCoherenceDureeDesStructuresPRV(b.Base(), rapport);
-    EXPECT_EQ(TBaseVerificationEssai::Lignes(rapport),
+    EXPECT_EQ(SansSuppressionsLieesEssai(TBaseVerificationEssai::Lignes(rapport)),
               (Lignes{"RÉSUMÉ CORRECTIONS", "DureeMEF incohérente avec MatiereMef pour la structurePRV " + std::to_string(s),
                       "Detachement/Suppression de la StructurePRV " + std::to_string(s)}));
     EXPECT_TRUE(b.Base()->XiRelationStructureMatiereMEF()->NumerosRelationsDeLaStructure(s).empty());

@@ -206,7 +206,8 @@ TEST(VerificateurIndisponibiliteConseil, TouchingSpansOfOneCouncilAreMerged) {
     TVerificateurIndisponibiliteConseil::VerifierPlacesEtDoublonIndisponibiliteConseil(b.Base(), rapport);
     EXPECT_EQ(TBaseVerificationEssai::Lignes(rapport),
               (Lignes{"RÉSUMÉ CORRECTIONS", "Il y a des doublons dans l'indisponibiliteConseil numéro " + A,
-                      "Suppression des doublons pour l'indisponibilitéConseil numéro " + A}));
+                      "Suppression des doublons pour l'indisponibilitéConseil numéro " + A,
+                      SuppressionLieeEssai("TXiIndisponibiliteConseil", c)}));
     EXPECT_EQ(b.Places(a), std::make_pair(2u, 6u));
     EXPECT_FALSE(b.Base()->XiIndisponibiliteConseil()->Existe(c));
     EXPECT_EQ(b.Places(d), std::make_pair(8u, 9u));

@@ -9,11 +9,13 @@
 #include "verification/tests/BaseEcoleCompleteEssai.h"
 #include "verification/tests/BaseServicesEssai.h"
 #include "verification/tests/OctetsFichierEssai.h"
+#include "services/tests/MoteurBaseServieEssai.h"
 #include "verification/tests/VerificationServeurEssai.h"
 
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,9 +131,20 @@ std::string Ligne(const char16_t* AFormat, A... AValeurs) {
     return ToUtf8(Format(AFormat, AValeurs...));
 }
 
-// The whole school served, for the runs over its damaged tables.
+// The whole school served, for the runs over its damaged tables, with the engine's objects the
+// server installs for the base it serves.
 class TVerificationBaseCompleteEssai : public TVerificationServeurEssai<TBaseEcoleCompleteEssai> {
 protected:
+    void SetUp() override {
+        TVerificationServeurEssai<TBaseEcoleCompleteEssai>::SetUp();
+        Moteur.emplace(B.Base(), B.Couple.Net.get());
+    }
+    void TearDown() override {
+        Moteur.reset();
+        TVerificationServeurEssai<TBaseEcoleCompleteEssai>::TearDown();
+    }
+    std::optional<TMoteurBaseServieEssai> Moteur;
+
     // The damages of ACas made together: a check gives exactly their lines and leaves the file
     // as it was; a correcting run repairs each in one commit; a second check gives AReste only
     // (worked out once the damages are made); the base read back from its file shows the repairs.

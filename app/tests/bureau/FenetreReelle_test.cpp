@@ -103,6 +103,10 @@ protected:
         std::vector<std::string> environnement{"DISPLAY=" + Ecran.Nom(), "XDG_RUNTIME_DIR=" + (Dossier / "run").string()};
         // A first start: no file gives the super user his first password.
         if (PremierDemarrage) environnement.push_back("TLX_FICHIER_MOT_DE_PASSE_SPR=");
+        // A sanitized build's server reports as the test does (the X and font libraries' caches
+        // are not its leaks).
+        for (const char* nom : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+            if (const char* valeur = std::getenv(nom)) environnement.push_back(std::string(nom) + "=" + valeur);
         Serveur = std::make_unique<TProcessusServeurBoutEnBout>(Dossier, std::string(), environnement,
                                                                 std::vector<std::string>{"-fenetres"});
         if (!PremierDemarrage) ASSERT_EQ(Serveur->Ligne(), LigneEnService());

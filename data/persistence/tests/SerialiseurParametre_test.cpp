@@ -257,6 +257,33 @@ TEST(SerialiseurParametre, AReadInPlaceCutShortEndsAsTheFieldByFieldRead) {
     }
 }
 
+// Whichever way a record's texts are read, from the buffer in place (ASCII) or field by field, as
+// Strings or compact texts, its formatter counts their bytes: what bounds the texts of a call.
+TEST(SerialiseurParametre, TheBytesOfTheTextsReadAreCountedByTheFormatter) {
+    auto longue = CreerSerialiseurParametre<TypeLongStockeEssai>();
+    auto compact = CreerSerialiseurParametre<TypeCompactStockeEssai>();
+    auto conteneur = longue->CreerConteneur(u"Long");
+    auto& valeur = *static_cast<TypeLongStockeEssai*>(conteneur->Valeur());
+    for (const String& nom : {String(u"Zoe"), String(u"Zoé \u20AC")}) {
+        SCOPED_TRACE(ToUtf8(nom));
+        valeur = {9, nom, {-3, TDateTime(2.5)}, u"abcd"};
+        TMemoryStream flux;
+        TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+        longue->ConteneurVersFormateur(conteneur.get(), &f, true);
+        const TBytes octets = Contenu(flux);
+        const uint64_t attendu = ToUtf8(nom).size() + 4;
+        for (TSerialiseurParametre* serialiseur : {longue.get(), compact.get()})
+            for (bool enPlace : {true, false}) {
+                TPointerStream direct(octets.data(), int64_t(octets.size()));
+                TFluxLentEssai lent(octets.data(), int64_t(octets.size()));
+                TBinaryFormatter l(TEncoding::UTF8(), true, enPlace ? static_cast<TStream*>(&direct) : &lent, false);
+                auto relu = serialiseur->CreerConteneur(u"Relu");
+                serialiseur->FormateurVersConteneur(relu.get(), &l, true);
+                EXPECT_EQ(l.OctetsTextesLus(), attendu) << enPlace;
+            }
+    }
+}
+
 // Written in place or value by value, a record gives the same bytes, ASCII texts or not; read
 // back either way (over a row holding other texts), it gives the same record.
 TEST(SerialiseurParametre, AWriteInPlaceGivesTheBytesOfTheFieldByFieldWrite) {

@@ -1,9 +1,11 @@
 #include "data/verification/EnvironnementVerification.h"
+#include "data/verification/SuiviSuppressions.h"
 #include "data/verification/VerificateurTable.h"
 #include "data/verification/tests/BaseVerification.h"
 #include "data/xi/Referencements.h"
 #include "data/xi/SetupBaseXi.h"
 #include "foundation/product/OptionsLibrairies.h"
+#include "foundation/rtl/Format.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,36 @@ protected:
     std::unique_ptr<TBaseVerif> base = TBaseXi::Creer<TBaseVerif>();
     uint32_t c6A = 0, c5B = 0, e1 = 0, e2 = 0, e3 = 0, e4 = 0;
 };
+
+// The rows deleted while the watch lives are named, the corrected one left out; one whose number
+// a new row takes again is still named, by the ident it had; an inner watch's rows are the outer
+// one's too; a table gets one recorder however many watches it has seen.
+TEST_F(VerificateurTable, TheWatchNamesEveryRowDeletedMeanwhile) {
+    const size_t hooks = base->Eleves->Hooks().size();
+    String lignes;
+    {
+        TSuiviSuppressions suivi(base.get());
+        EXPECT_EQ(base->Eleves->Hooks().size(), hooks + 1);
+        {
+            TSuiviSuppressions interieur(base.get());
+            EXPECT_EQ(base->Eleves->Hooks().size(), hooks + 1);
+            base->Eleves->Supprimer(e4);
+            EXPECT_EQ(interieur.Lignes(),
+                      Format(u"   Suppression article effectuée (Table TXiEleveVerif ArticleNumero %d)\r\n", e4));
+        }
+        base->Eleves->Supprimer(e2);
+        EXPECT_EQ(base->Eleve(u"Noé", c6A), e2) << "the freed number taken again";
+        EXPECT_EQ(suivi.Lignes(base->Eleves, e4),
+                  Format(u"   Suppression article effectuée (Table TXiEleveVerif ArticleNumero %d)\r\n", e2));
+        lignes = u"Rapport";
+        suivi.Chainer(lignes);
+    }
+    EXPECT_EQ(lignes, Format(u"Rapport\r\n   Suppression article effectuée (Table TXiEleveVerif ArticleNumero %d)\r\n"
+                             u"   Suppression article effectuée (Table TXiEleveVerif ArticleNumero %d)",
+                             e4, e2));
+    base->Eleves->Supprimer(e3);
+    EXPECT_EQ(base->Eleves->Hooks().size(), hooks + 1) << "the recorder stays, idle";
+}
 
 // Construction and declarations ---------------------------------------------------------------
 
@@ -461,9 +493,12 @@ TEST_F(VerificateurTable, TableRulesCorrectUntilTheirTestPassesAndRaiseTheirExce
         });
     v->AjouterVerificationTable(table);
     EXPECT_EQ(Specifiques(*v, {OV_AvecMessage}), u"Trop d'élèves (Table TXiEleveVerif)");
+    // A table rule's deletion names the row it took.
     EXPECT_EQ(Specifiques(*v, {OV_AvecCorrection}),
               u"Trop d'élèves (Table TXiEleveVerif)\r\nSuppression article effectuée\r\n"
-              u"Trop d'élèves (Table TXiEleveVerif)\r\nSuppression article effectuée");
+              u"   Suppression article effectuée (Table TXiEleveVerif ArticleNumero 4)\r\n"
+              u"Trop d'élèves (Table TXiEleveVerif)\r\nSuppression article effectuée\r\n"
+              u"   Suppression article effectuée (Table TXiEleveVerif ArticleNumero 3)");
     EXPECT_EQ(base->Eleves->NombreArticles(), 2u);
 
     v->AjouterVerificationTable(new TRegleTable([](TRegleTable&) -> String { throw Exception(u"boum"); }));

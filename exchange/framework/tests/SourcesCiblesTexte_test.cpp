@@ -78,6 +78,22 @@ std::vector<TupleEssai> TuplesEssai() {
     return {a, b, c};
 }
 
+// The rows a text source reads: the values of each tuple, in order.
+std::vector<std::vector<String>> LignesLuesSourceTexte(TStream& AFlux, int32_t AEntetes) {
+    TOptionsFormatImportExport options;
+    TSourceImportTxt source(&AFlux, u';', AEntetes, &options, nullptr);
+    TCorrespondanceImport* c = nullptr;
+    source.InitialiserCorrespondance(c);
+    std::unique_ptr<TCorrespondanceImport> correspondance(c ? c : new TCorrespondanceImport(false));
+    source.InitialiserSource();
+    std::vector<std::vector<String>> lignes;
+    while (source.ProchainTupleImport()) {
+        lignes.push_back(source.EntreeCourante());
+        source.ImporterTuple(correspondance.get());
+    }
+    return lignes;
+}
+
 } // namespace
 
 TEST(TexteImportExport, AllerRetourDeChaqueTypeDeChampDansLesTroisEncodages) {
@@ -141,6 +157,72 @@ TEST(TexteImportExport, OctetsExactsDUneLigneAvecSeparateurEtGuillemet) {
         exportation->LancerExport(&cible, &seul, nullptr, nullptr);
         const char attendu[] = "\xFF\xFE\"\0D\0u\0p\0o\0n\0t\0;\0 \0\"\0\"\0J\0e\0a\0n\0\"\0\"\0\"\0\r\0\n\0";
         EXPECT_EQ(Octets(flux), std::string(attendu, sizeof attendu - 1));
+    }
+}
+
+// A value holding a line break (CR, LF, CR LF), a quote or the separator is written between
+// quotes and reads back as one value of its own tuple, in each encoding of the exports.
+TEST(TexteImportExport, UneValeurAvecSautDeLigneRevientDansSaLigne) {
+    const std::vector<String> valeurs = {u"a\rb", u"a\nb", u"a\r\nb", u"\r\n", u"\rdébut", u"fin\n",
+                                         u"\"cité\"\r\n;x", u"a;b", u"\"", u"", u"deux\n\nvides\r\r", u"simple"};
+    TOptionsFormatImportExport options;
+    auto exportation = TImportExport::Creer<TExportEssai>();
+    for (size_t i = 0; i < valeurs.size(); ++i) exportation->Donnees.push_back(TupleNomAge(valeurs[i], int32_t(i)));
+    exportation->FNombreTuple = -1;
+    TCorrespondanceExport correspondance(u"Essai");
+    correspondance.AjouterChampAExporter(exportation->Nom);
+    correspondance.AjouterChampAExporter(exportation->Age);
+    for (TEncoding* encodage : {TEncoding::UTF8(), TEncoding::Unicode(), TEncoding::Default()}) {
+        SCOPED_TRACE(encodage->CodePage());
+        TMemoryStream flux;
+        {
+            TCibleExportTxt cible(&flux, encodage, u';', &options);
+            cible.FAvecEntete = true;
+            exportation->LancerExport(&cible, &correspondance, nullptr, nullptr);
+        }
+        flux.SetPosition(0);
+        const auto lignes = LignesLuesSourceTexte(flux, 1);
+        ASSERT_EQ(lignes.size(), valeurs.size());
+        for (size_t i = 0; i < valeurs.size(); ++i)
+            EXPECT_EQ(lignes[i], (std::vector<String>{valeurs[i], IntToStr(int32_t(i))})) << i;
+    }
+
+    exportation->Donnees = {TupleNomAge(u"a\r\nb", 1), TupleNomAge(u"c\nd", 2)};
+    TMemoryStream flux;
+    {
+        TCibleExportTxt cible(&flux, TEncoding::Default(), u';', &options);
+        exportation->LancerExport(&cible, &correspondance, nullptr, nullptr);
+    }
+    EXPECT_EQ(Octets(flux), "\"a\r\nb\";1\r\n\"c\nd\";2\r\n");
+    // Without quotes a line break cannot stay in its value: it becomes a space (the spaces, the
+    // quote character of that form, doubled), and the file keeps one line per tuple.
+    TMemoryStream sansQuote;
+    {
+        TCibleExportTxt cible(&sansQuote, TEncoding::Default(), u';', &options);
+        cible.FSupprimeQuoteChar = true;
+        exportation->LancerExport(&cible, &correspondance, nullptr, nullptr);
+    }
+    EXPECT_EQ(Octets(sansQuote), " a  b ;1\r\n c  d ;2\r\n");
+}
+
+// A quoted value runs over line breaks only where a value begins (a line's start, after a
+// separator); a quote that never closes ends at its line, and so does every line after it.
+TEST(TexteImportExport, UneValeurEntreGuillemetsCouvrePlusieursLignes) {
+    struct Cas {
+        const char* Texte;
+        std::vector<std::vector<String>> Lignes;
+    } cas[] = {
+        {"x;\"y\r\nz\";w\r\nsuite", {{u"x", u"y\r\nz", u"w"}, {u"suite"}}},
+        {"\"a\"\"\r\n\"\"b\"\n\"\rc\"", {{u"a\"\r\n\"b"}, {u"\rc"}}},
+        {"a\"b;c\r\nd\"", {{u"a\"b", u"c"}, {u"d\""}}},
+        {"\"a\r\nb\";1\r\n\"c;2\r\nd;3", {{u"a\r\nb", u"1"}, {u"c;2"}, {u"d", u"3"}}},
+        {"\"\"\r\n\"\"", {{u""}, {u""}}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Texte);
+        TMemoryStream flux;
+        Ecrire(flux, k.Texte);
+        EXPECT_EQ(LignesLuesSourceTexte(flux, 0), k.Lignes);
     }
 }
 
@@ -234,6 +316,59 @@ TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
         EXPECT_EQ(lecteur.ReadLine(), k.Ligne);
         EXPECT_EQ(lecteur.NomEncodageLu(), k.Encodage);
     }
+}
+
+// UTF-16 is read strictly with its mark and without it (a UTF-16 default): a half pair of
+// surrogates refuses the text alike, the message naming its line; the clipboard's text too.
+TEST(TexteImportExport, UneDemiPaireUtf16EstRefuseeAvecOuSansMarque) {
+    const auto Utf16 = [](const String& ATexte, bool APoidsFort) {
+        std::string octets;
+        for (char16_t c : ATexte) {
+            const char fort = char(c >> 8), faible = char(c & 0xFF);
+            octets += APoidsFort ? fort : faible;
+            octets += APoidsFort ? faible : fort;
+        }
+        return octets;
+    };
+    const String demiPaire = u"Nom;1\r\nDu\xD83Dpont;2\r\n";
+    const String demiPaireBasse = u"Nom;1\nDu\xDE00pont;2";
+    const String demiPaireFinale = u"Nom;1\r\rDupont;2\xD83D";
+    const std::string ligne2 = "sa ligne 2 contient", ligne3 = "sa ligne 3 contient";
+    struct Cas {
+        const char* Nom;
+        std::string Octets;
+        TEncoding* Defaut;
+        std::string Message; // a part of it; empty: read
+    } cas[] = {
+        {"LE avec marque", "\xFF\xFE" + Utf16(demiPaire, false), nullptr, "en UTF-16 : " + ligne2},
+        {"LE sans marque", Utf16(demiPaire, false), TEncoding::Unicode(), "en UTF-16 : " + ligne2},
+        {"BE avec marque", "\xFE\xFF" + Utf16(demiPaire, true), nullptr, "en UTF-16 BE : " + ligne2},
+        {"BE sans marque", Utf16(demiPaire, true), TEncoding::BigEndianUnicode(), "en UTF-16 BE : " + ligne2},
+        {"demi-paire basse avec marque", "\xFF\xFE" + Utf16(demiPaireBasse, false), nullptr, ligne2},
+        {"demi-paire basse sans marque", Utf16(demiPaireBasse, false), TEncoding::Unicode(), ligne2},
+        {"demi-paire finale avec marque", "\xFF\xFE" + Utf16(demiPaireFinale, false), nullptr, ligne3},
+        {"demi-paire finale sans marque", Utf16(demiPaireFinale, false), TEncoding::Unicode(), ligne3},
+        {"impair sans marque", Utf16(u"ab", false) + "c", TEncoding::Unicode(), "nombre impair d'octets"},
+        {"paire entière sans marque", Utf16(u"\U0001F600;1", false), TEncoding::Unicode(), ""},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TMemoryStream flux;
+        Ecrire(flux, k.Octets);
+        TTextStreamReader lecteur(&flux, k.Defaut);
+        if (k.Message.empty()) {
+            EXPECT_EQ(lecteur.ReadLine(), u"\U0001F600;1");
+            continue;
+        }
+        try {
+            lecteur.GetNbLignes();
+            ADD_FAILURE() << "lu";
+        } catch (const EExceptionImportExport& e) {
+            EXPECT_NE(ToUtf8(e.Message()).find(k.Message), std::string::npos) << ToUtf8(e.Message());
+        }
+    }
+    TOptionsFormatImportExport options;
+    EXPECT_THROW(TSourceImportClipboard(demiPaire, u';', 0, &options), EExceptionImportExport);
 }
 
 TEST(TexteImportExport, LePressePapiersVideNaNiLigneNiColonne) {

@@ -35,6 +35,7 @@ public:
     }
 
     bool Morts = false;
+    bool Actif = false; // listening
     bool Udp = true;
     String PortUdp = u"55200";
     String PortTcp = u"49500";
@@ -43,8 +44,8 @@ public:
     std::unique_ptr<TXiClientPresent> Presents = std::make_unique<TXiClientPresent>();
     std::vector<std::pair<int32_t, TypeModeDeconnexionApplicatif>> Deconnexions;
 
-    bool EstActif() override { return false; }
-    bool TcpActif() override { return false; }
+    bool EstActif() override { return Actif; }
+    bool TcpActif() override { return Actif; }
     void CompterConnexionsProfil(TypeCompteursConnexionsProfil&) override {}
     void SetNomApplication(const String&) override {}
     uint32_t GetIdentProfilServeur() override { return 0; }

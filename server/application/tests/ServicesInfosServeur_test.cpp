@@ -167,7 +167,7 @@ TEST_F(ServicesInfosServeur, TheServiceCountsWithoutGuestsAndListsWithoutPresenc
 }
 
 // Neither service is held back by exclusive mode; a consulting client reads both, and only
-// disconnecting a client asks modification rights.
+// disconnecting a client asks the administration's.
 TEST_F(ServicesInfosServeur, LevelsAndNoSpecialAuthorisations) {
     TListeProxiesServicesInvocables liste;
     TServiceInvocable::Creer<TServiceInfosServeur>(&liste, &Serveur);
@@ -176,7 +176,7 @@ TEST_F(ServicesInfosServeur, LevelsAndNoSpecialAuthorisations) {
         TGUID Service;
         int32_t Methode;
         TypeNiveauAcces Niveau;
-    } cas[] = {{IServiceInfosServeur::IID, 3, NAC_Consultation}, {IServiceInfosServeur::IID, 4, NAC_Modification},
+    } cas[] = {{IServiceInfosServeur::IID, 3, NAC_Consultation}, {IServiceInfosServeur::IID, 4, NAC_Administration},
                {IServiceInfosServeur::IID, 5, NAC_Consultation}, {IServiceInfosServeur::IID, 6, NAC_Consultation},
                {IServiceBasePubliee::IID, 3, NAC_Consultation}};
     for (const auto& c : cas) {

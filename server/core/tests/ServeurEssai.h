@@ -21,10 +21,12 @@
 #include "transport/tests/PointAccesEssai.h"
 #include "users/tests/BaseUtilisateursEssai.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 TLX_SERVICE(IServiceEssaiServeur, "{3F5C7B1E-2A4D-4C8B-9E61-7D0A5B2C8F14}",
@@ -98,14 +100,23 @@ private:
 
 // A client's endpoint that notes the orders the server sends it and runs none (they would act
 // on this process's state, which is the server's).
+// The orders named in OrdresGardes are kept with their bytes (OctetsGardes), still never run.
 class TPointClientEssai : public essaitcp::TPointAccesEssai {
 public:
     bool OrdreAutorise(int32_t, const String& ANomOrdre, int32_t, int32_t) override {
         OrdresRecus.push_back(ANomOrdre);
-        return false;
+        return std::find(OrdresGardes.begin(), OrdresGardes.end(), ANomOrdre) != OrdresGardes.end();
+    }
+    void SurOrdreRecuTcp(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, const String& ANomOrdre,
+                         int32_t AAutorisations, int32_t AInterlocuteur, TBytes& AOrdre) override {
+        if (std::find(OrdresGardes.begin(), OrdresGardes.end(), ANomOrdre) == OrdresGardes.end())
+            return TPointAccesEssai::SurOrdreRecuTcp(AAdresse, AInfos, ANomOrdre, AAutorisations, AInterlocuteur, AOrdre);
+        OctetsGardes.push_back({ANomOrdre, AOrdre});
     }
     size_t Nombre(const String& ANomOrdre) const { return size_t(std::count(OrdresRecus.begin(), OrdresRecus.end(), ANomOrdre)); }
     std::vector<String> OrdresRecus;
+    std::vector<String> OrdresGardes;
+    std::vector<std::pair<String, TBytes>> OctetsGardes;
 };
 
 // A client over a real connection that logs in step by step.
@@ -357,6 +368,7 @@ protected:
         ASSERT_TRUE(Serveur->TcpActif());
     }
     void TearDown() override {
+        ProxiesServeur.clear();
         Clients.clear();
         RetirerModeExclusifServeur(Serveur.get());
         Etat = nullptr;
@@ -373,6 +385,20 @@ protected:
             std::make_unique<TClientServeurEssai>(Serveur->CommunicationTcp()->GetPortNum(), AGenre, AProduit));
         EXPECT_NE(Clients.back()->Connexion, 0);
         return *Clients.back();
+    }
+    // A service of interlocutor 1's list as the client reaches it, through a proxy over the
+    // service's declaration.
+    template <class I>
+    ComPtr<I> DistantServeur(TClientServeurEssai& AClient) {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, interlocuteur);
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+        ProxiesServeur.push_back(proxy);
+        return Supports<I>(proxy);
     }
     // The server's record of the connection a client's request came on: its first row.
     TypeClientIP LigneServeur(int32_t AIdentConnexion) {
@@ -399,6 +425,7 @@ protected:
     TServiceEssaiServeur* Service = nullptr;
     std::unique_ptr<TVqServeurDonnees> Serveur;
     std::vector<std::unique_ptr<TClientServeurEssai>> Clients;
+    std::vector<ComPtr<IProxyServiceInvocable>> ProxiesServeur; // DistantServeur's
     uint32_t Profil = 0, SuperUtilisateur = 0, Modificateur = 0, Consultant = 0, Administrateur = 0,
              SansAffectation = 0, GroupeModification = 0;
 };

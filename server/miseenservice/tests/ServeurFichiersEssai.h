@@ -82,7 +82,7 @@ protected:
         ASSERT_TRUE(CreerBaseServeur(FichierBase, {}));
     }
     void TearDown() override {
-        Proxies.clear();
+        ProxiesServeur.clear();
         TSingletonDictionnaireExtensions::SupprimerExtension(IPilotageServeur::IID);
         Pilote = nullptr;
         for (int32_t n = 0; n < 4; ++n)
@@ -104,15 +104,7 @@ protected:
     // The service of interlocutor 1 through the client's proxy.
     template <class I>
     ComPtr<I> ServiceDistant(TClientServeurEssai& AClient) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
-        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
+        return DistantServeur<I>(AClient);
     }
     // A client logged in with that account.
     TClientServeurEssai& Connecte(const String& ALogin, const String& AMotDePasse, TypeProduitVeltrane AProduit = PVQ_TLX,
@@ -131,7 +123,6 @@ protected:
     ComPtr<TListeNetBases> Bases;
     ComPtr<TPilotageServeurSansFenetre> Pilote;
     std::vector<TRegistreServicesBase::TypeServiceDeclare> ServicesBase;
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
     TDossierBrvEssai Dossier;  // the base in service and its neighbours
     TDossierBrvEssai Donnees;  // the data folder
     TDossierBrvEssai Ailleurs; // a folder outside every configured one

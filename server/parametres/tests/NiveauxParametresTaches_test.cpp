@@ -33,26 +33,16 @@ protected:
         Liste.AjouterProxy(proxy.get());
     }
     void TearDown() override {
-        Proxies.clear();
         ServeurEssai::TearDown();
         Liste.Vider();
         Implementation.reset();
     }
     ComPtr<IServiceParametresTachesAuto> Distant(TClientServeurEssai& AClient) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
-        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceParametresTachesAuto::Declaration()));
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
-        Proxies.push_back(proxy);
-        return Supports<IServiceParametresTachesAuto>(proxy);
+        return DistantServeur<IServiceParametresTachesAuto>(AClient);
     }
 
     TAppelsParametresTaches Appels;
     std::unique_ptr<TSoucheService> Implementation;
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "server/core/ServicesInvocables.h"
 #include "server/parametres/ServicesParametresDeclares.h"
+#include "server/taches/CopieBase.h"
 #include "server/taches/ParametresTaches.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "storage/tests/BaseEssai.h"
@@ -143,11 +144,12 @@ protected:
         TachesEssai::TearDown();
     }
     IServiceParametresTachesAuto* Service() { return GetServiceParametresTachesAuto(Liste.get()).get(); }
-    // The names of the folder's entries.
+    // The names of the folder's entries, but the record of the copies the server wrote there.
     static std::set<std::string> Fichiers(const std::string& ADossier) {
         std::set<std::string> noms;
         std::error_code erreur;
-        for (const auto& e : std::filesystem::directory_iterator(ADossier, erreur)) noms.insert(e.path().filename());
+        for (const auto& e : std::filesystem::directory_iterator(ADossier, erreur))
+            if (e.path().filename() != copie_base_messages::SRegistreCopies) noms.insert(e.path().filename());
         return noms;
     }
     static void Toucher(const std::string& AChemin) {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -135,6 +136,40 @@ TEST_F(SauvegardeTlx, AFailedCopyKeepsTheFormerBackupOfThatNumber) {
     Perso.Echecs = 1;
     Tache->Sauvegarder();
     EXPECT_EQ(ValeursCopie(FromUtf8(Repertoire + "/Lycee_SAUV2.tmp")), (std::set<int32_t>{1}));
+}
+
+// Each backup is noted in its folder's record, which is all the archived-base stream trusts: a
+// file anyone else put there, a link to a backup, or a record others may write counts for
+// nothing, and a noted file that is gone is forgotten. A stored folder the server does not allow
+// is never written to: the default stands in for it, and the event is journalled.
+TEST_F(SauvegardeTlx, TheServerNotesItsCopiesAndWritesOnlyWhereItIsAllowed) {
+    Regler(true, 1);
+    EXPECT_EQ(Sauvegarder(), u""); // SAUV1
+    EXPECT_EQ(Sauvegarder(), u""); // SAUV2
+    const std::string registre = Repertoire + "/" + copie_base_messages::SRegistreCopies;
+    const auto contenu = [](const std::string& AChemin) {
+        std::ifstream f(AChemin, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    EXPECT_EQ(contenu(registre), "Lycee_SAUV1.tmp\nLycee_SAUV2.tmp\n");
+    EXPECT_EQ(ModeCopie(registre), 0600u);
+    const String copie = FromUtf8(Repertoire + "/Lycee_SAUV1.tmp");
+    EXPECT_TRUE(EstCopieServeur(copie));
+    Toucher(Repertoire + "/Autre_SAUV1.tmp");
+    std::filesystem::create_symlink(Repertoire + "/Lycee_SAUV1.tmp", Repertoire + "/Lien_SAUV1.tmp");
+    for (const char* nom : {"/Autre_SAUV1.tmp", "/Lien_SAUV1.tmp", "/.CopiesServeur", "/Absent_SAUV1.tmp"})
+        EXPECT_FALSE(EstCopieServeur(FromUtf8(Repertoire + nom))) << nom;
+    EXPECT_FALSE(EstCopieServeur(u"Lycee_SAUV1.tmp")) << "a relative name";
+    std::filesystem::permissions(registre, std::filesystem::perms::others_write, std::filesystem::perm_options::add);
+    EXPECT_FALSE(EstCopieServeur(copie)) << "a record others may write";
+    std::filesystem::permissions(registre, std::filesystem::perms::others_write, std::filesystem::perm_options::remove);
+    std::filesystem::remove(Repertoire + "/Lycee_SAUV2.tmp");
+    EXPECT_EQ(Sauvegarder(), u""); // SAUV1 again
+    EXPECT_EQ(contenu(registre), "Lycee_SAUV1.tmp\n");
+
+    Service()->ModifierSauvegardeTlx(true, true, 24, u"/nulle/part", 0, 0);
+    EXPECT_EQ(Tache->Parametres().RepertoireSauvegarde, TParametresTachesAuto::RepertoireSauvegardesParDefaut());
+    EXPECT_EQ(Journaux.Lignes, (std::vector<String>{u"Sauvegarde/Dossier non autorisé par le serveur"}));
 }
 
 TEST_F(SauvegardeTlx, FoldersMasksAndTheStateCheck) {

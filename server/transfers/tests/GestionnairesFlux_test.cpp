@@ -7,11 +7,13 @@
 #include "data/persistence/tests/OctetsEssai.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/xi/TransactionBase.h"
+#include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/DocumentXML.h"
+#include "server/taches/CopieBase.h"
 #include "server/taches/ParametresTaches.h"
 #include "server/transfers/FluxTransfert.h"
 #include "server/transfers/GestionnaireTransfertFluxServeur.h"
@@ -208,6 +210,30 @@ TEST_F(GestionnairesFlux, UnTelechargementDonneLesOctetsDeSonOuverture) {
                              int32_t(std::min<int64_t>(1000, taille - position)));
     Transferts->TerminerTransfert(1, id, true);
     EXPECT_EQ(octets, net_essai::Contenu(attendu));
+}
+
+// A commit whose sync is owed (its reply not sent yet) does not keep the file from being lent:
+// the sync is made at the opening, which then holds the commit, as the copy did.
+TEST_F(GestionnairesFlux, UnCommitDontLaSynchronisationEstDueNEmpechePasLePret) {
+    const size_t avant = OctetsFichier(Nom).size();
+    TPorteeSynchronisationDifferee portee;
+    ComPtr<ITransactionBase> t;
+    Bases.Base()->DebuterTransaction(false, t);
+    Bases.Base()->Contact->SetIndicatifTelephonique(u"+36");
+    t->Valider();
+    ASSERT_TRUE(SynchronisationDue());
+    TBudgetTransferts budget(int64_t(1) << 30);
+    TFluxTransfert flux(&budget, 1 << 20);
+    EcrireFluxNetBase(Bases.Net(), {}, &flux);
+    EXPECT_TRUE(flux.Emprunte());
+    TMemoryStream attendu;
+    EcrireFluxNetBase(Bases.Net(), {}, &attendu);
+    // The file as it is, the commit's section at its end.
+    const TBytes octets = OctetsFichier(Nom), contenu = net_essai::Contenu(attendu);
+    EXPECT_GT(octets.size(), avant);
+    ASSERT_GE(contenu.size(), octets.size());
+    EXPECT_TRUE(std::equal(octets.rbegin(), octets.rend(), contenu.rbegin()));
+    EXPECT_NO_THROW(SolderSynchronisation());
 }
 
 TEST_F(GestionnairesFlux, UneCopieAncienneRecoitLesSeulsBlocsChanges) {
@@ -791,13 +817,19 @@ TEST_F(GestionnairesFlux, ArchivesDansLesSeulsDossiersPrevus) {
         zip_file_add(z, "College.TLX", s, 0);
         ASSERT_EQ(zip_close(z), 0);
     }
-    auto demande = std::make_unique<TInfosProductionFluxBaseArchivee>();
-    demande->SansCompression = true;
-    demande->CheminArchive = zip;
-    demande->GenreBase = GBD_BaseArchive;
+    const auto demanderArchive = [&](const String& AChemin) {
+        auto demande = std::make_unique<TInfosProductionFluxBaseArchivee>();
+        demande->SansCompression = true;
+        demande->CheminArchive = AChemin;
+        demande->GenreBase = GBD_BaseArchive;
+        return demande;
+    };
     TInfosFlux* produit = nullptr;
     int64_t taille = 0;
-    const uint32_t id = Transferts->DemanderInfosFlux(1, std::move(demande), produit, taille);
+    // Until the server notes it as a copy of its own, the file is anybody's: refused.
+    EXPECT_THROW(Transferts->DemanderInfosFlux(1, demanderArchive(zip), produit, taille), EExceptionAccesTransfertFlux);
+    NoterCopieServeur(zip);
+    const uint32_t id = Transferts->DemanderInfosFlux(1, demanderArchive(zip), produit, taille);
     TBytes lu(size_t(taille), 0);
     Transferts->LireFlux(1, id, 0, lu.data(), int32_t(taille));
     EXPECT_EQ(lu, base);
@@ -810,6 +842,7 @@ TEST_F(GestionnairesFlux, ArchivesDansLesSeulsDossiersPrevus) {
         const std::vector<uint8_t> bombe = zip_essai::Archive({zip_essai::Zeros("Bombe.tlx", 1024, 1000)});
         std::ofstream(dossier + "/Bombe.zip", std::ios::binary)
             .write(reinterpret_cast<const char*>(bombe.data()), std::streamsize(bombe.size()));
+        NoterCopieServeur(FromUtf8(dossier + "/Bombe.zip"));
         auto refuse = std::make_unique<TInfosProductionFluxBaseArchivee>();
         refuse->SansCompression = true;
         refuse->CheminArchive = FromUtf8(dossier + "/Bombe.zip");
@@ -822,8 +855,11 @@ TEST_F(GestionnairesFlux, ArchivesDansLesSeulsDossiersPrevus) {
         Transferts->TerminerTransfert(1, idBombe, true);
     }
 
-    // Outside the folders, through a link, or of another kind: refused.
+    // Outside the folders (the base itself among them), through a link, or of another kind:
+    // refused, noted as a copy or not.
     std::filesystem::create_symlink(ToUtf8(Nom), dossier + "/lien.tlx");
+    for (const String& note : {Nom, FromUtf8(dossier + "/lien.tlx"), FromUtf8(dossier + "/notes.txt")})
+        NoterCopieServeur(note);
     for (const String& chemin : {Nom, FromUtf8(dossier + "/lien.tlx"), FromUtf8(dossier + "/../College.tlx"),
                                  FromUtf8(dossier + "/notes.txt")}) {
         SCOPED_TRACE(ToUtf8(chemin));

@@ -9,6 +9,7 @@
 // stood in: the service under test is the real one with those operations replaced.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
@@ -17,6 +18,7 @@
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/staff/ServicesPersonnels.h"
+#include "engine/violations/GestionViolationsBase.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "services/courses/DroitCours.h"
@@ -38,6 +40,7 @@
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "transport/Serveur.h"
 #include "users/tests/BaseUtilisateursEssai.h"
@@ -821,6 +824,14 @@ TEST_F(CoursDirectServeur, CoTeachingCalendarsAndSubjects) {
     p.NumeroMatiere = sciences;
     b->XiCours()->ModifierArticle(propre, p);
     const uint32_t un[] = {pere};
+    // The base's violations not managed: nothing of them to bring up to date.
+    EXPECT_TRUE(Client->ModifierMatiere(un, sciences, Normale).empty());
+    EXPECT_EQ(B.Cours(pere).NumeroMatiere, sciences);
+    EXPECT_EQ(B.Placement->Nombre(IServicePlacementCoursDirect::kNumero_MettreAJourViolations), 0u);
+    // Managed: the placed course's are.
+    TBaseEnServiceEssai enService(b, 0);
+    CreerGestionViolations();
+    b->ParametresCalculateur()->SetViolationsActives(true);
     EXPECT_TRUE(Client->ModifierMatiere(un, physique, Obligatoire).empty());
     EXPECT_EQ(B.Cours(pere).NumeroMatiere, physique);
     EXPECT_EQ(B.Cours(pere).ModaliteDElection, Obligatoire);
@@ -831,6 +842,8 @@ TEST_F(CoursDirectServeur, CoTeachingCalendarsAndSubjects) {
     EXPECT_TRUE(Client->ModifierMatiere(un, 0, Facultative).empty());
     EXPECT_EQ(B.Cours(pere).NumeroMatiere, physique);
     EXPECT_EQ(B.Cours(pere).ModaliteDElection, Facultative);
+    b->ParametresCalculateur()->SetViolationsActives(false);
+    LibererGestionViolations();
 }
 
 // An imported co-teaching course is cut into pieces of at most a day: two and a half days give

@@ -5,7 +5,11 @@
 #include "data/settings/ParametresBrv_Propriete.h"
 #include "data/settings/tests/ParametresEssai.h"
 #include "engine/constraints/Assouplissement.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/rtl/Format.h"
 #include "engine/violations/GestionViolationsBase.h"
+#include "data/settings/DossiersTaches.h"
+#include "server/core/GestionUtilisateurConnecte.h"
 #include "services/settings/ServicesParametres.h"
 #include "services/reports/ServiceBulletin.h"
 #include "tables/marks/TableBrv_Bulletin.h"
@@ -60,9 +64,42 @@ public:
     TParametresPropriete* Propriete = nullptr;
 };
 
+// The application's folders of backups and archives: the folders where a test's tasks may work.
+class TRepertoiresTachesEssai : public TObjetInterfacable, public virtual IRepertoiresParDefaut {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IRepertoiresParDefaut)
+public:
+    TRepertoiresTachesEssai() : TObjetInterfacable(false) {}
+    String RepertoireDeCategorie(const String&) override { return u"/srv/taches"; }
+};
+
+// For its life, the calls are a peer's: they come from a connection.
+class TPairEssai {
+public:
+    TPairEssai() : FContexte(new TGestionUtilisateurConnecte(nullptr)) {
+        FContexte->Definir(7, 7, 7, AutoriseModif, 0, 1, 0);
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FContexte.get());
+    }
+    ~TPairEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID); }
+
+private:
+    ComPtr<TGestionUtilisateurConnecte> FContexte;
+};
+
+// The message of the refusal a call raised; empty when none.
+String MessageDeRefusParametres(const std::function<void()>& AAppel) {
+    try {
+        AAppel();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return String();
+}
+
 class ServicesParametres : public ::testing::Test {
 protected:
     void SetUp() override {
+        TSingletonDictionnaireExtensions::AjouterExtension(IRepertoiresParDefaut::IID, &Repertoires);
         Base = TBaseXi::Creer<TBaseParametresServices>();
         Base->SetListeServices(Liste.get());
         CreerServicesParametres(Liste.get(), Base.get());
@@ -75,8 +112,11 @@ protected:
         for (TParametresBrv* b : std::initializer_list<TParametresBrv*>{Base->TachesAuto, Base->Previsionnel})
             b->SetPersistance(nullptr);
         Liste->Vider();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IRepertoiresParDefaut::IID);
+        TDossiersTaches::OublierLocaux();
     }
 
+    TRepertoiresTachesEssai Repertoires;
     THorlogeFixe Horloge;
     std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables()};
     std::unique_ptr<TBaseParametresServices> Base;
@@ -87,20 +127,40 @@ protected:
 TEST_F(ServicesParametres, AutomaticTasksReachTheirRecordOfTheChosenUse) {
     auto service = GetServiceParametresTachesAuto(Liste.get());
     ASSERT_TRUE(service);
-    service->ModifierArchivageTlx(true, true, TypeOptionsArchivage{oaQuotidien, oaAChaqueOuverture}, 600, u"/arch", 4);
+    service->ModifierArchivageTlx(true, true, TypeOptionsArchivage{oaQuotidien, oaAChaqueOuverture}, 600,
+                                  u"/srv/taches/arch", 4);
     const auto& a = Base->TachesAuto->Valeurs().ArchivageTlx;
-    EXPECT_EQ(a[1], (TypeArchivageAutomatiqueTlx{true, {oaQuotidien, oaAChaqueOuverture}, 600, u"/arch", 4}));
+    EXPECT_EQ(a[1], (TypeArchivageAutomatiqueTlx{true, {oaQuotidien, oaAChaqueOuverture}, 600, u"/srv/taches/arch", 4}));
     EXPECT_EQ(a[0], TParametresTachesAuto::InitialiserArchivageTlx());
 
-    service->ModifierSauvegardeTlx(true, true, 3, u"/sauv", 2, EncodeDate(2025, 3, 1));
+    service->ModifierSauvegardeTlx(true, true, 3, u"/srv/taches/sauv", 2, EncodeDate(2025, 3, 1));
     service->ModifierSauvegardeCompteur(true, 3);
     const auto& s = Base->TachesAuto->Valeurs().SauvegardeTlx[1];
-    EXPECT_EQ(s, (TypeParametresSauvegarde{true, 3, u"/sauv", 3, EncodeDate(2025, 3, 1)}));
+    EXPECT_EQ(s, (TypeParametresSauvegarde{true, 3, u"/srv/taches/sauv", 3, EncodeDate(2025, 3, 1)}));
 
     // The same values again: nothing published.
     const size_t publies = Journal.size();
-    service->ModifierSauvegardeTlx(true, true, 3, u"/sauv", 3, EncodeDate(2025, 3, 1));
+    service->ModifierSauvegardeTlx(true, true, 3, u"/srv/taches/sauv", 3, EncodeDate(2025, 3, 1));
     EXPECT_EQ(Journal.size(), publies);
+    // A peer's call naming a folder the server does not allow: refused, nothing published; the
+    // one already set may come again with the rest changed.
+    {
+        const TPairEssai pair;
+        for (const char16_t* dossier : {u"/etc", u"/srv/taches/../../etc", u"relatif/sauv"})
+            EXPECT_EQ(MessageDeRefusParametres([&] { service->ModifierSauvegardeTlx(true, true, 3, dossier, 3, 0); }),
+                      Format(SDossierTacheRefuse, dossier));
+        EXPECT_EQ(MessageDeRefusParametres([&] { service->ModifierArchivageTlx(true, true, {}, 600, u"/etc", 4); }),
+                  Format(SDossierTacheRefuse, u"/etc"));
+        EXPECT_EQ(Journal.size(), publies);
+        Base->TachesAuto->SetSauvegardeTlx(false, {true, 3, u"/ancien", 3, 0});
+        service->ModifierSauvegardeTlx(false, true, 4, u"/ancien", 3, 0);
+        EXPECT_EQ(Base->TachesAuto->Valeurs().SauvegardeTlx[0].FrequenceSauvegarde, 4);
+    }
+    // The server's own window chooses it: set, and allowed from now on.
+    EXPECT_FALSE(TDossiersTaches::Autorise(u"/mnt/copies", String()));
+    service->ModifierArchivageTlx(true, true, {}, 600, u"/mnt/copies", 4);
+    EXPECT_EQ(Base->TachesAuto->Valeurs().ArchivageTlx[1].Repertoire, u"/mnt/copies");
+    EXPECT_TRUE(TDossiersTaches::Autorise(u"/mnt/copies/2026", String()));
 
     service->ModifierExportationSocleEnt(false, true, TypeModificationsExportAutoVA{MEAVA_ABS}, true, false, 90, true,
                                          0.5, TSEP_VELTRANE);
@@ -204,7 +264,14 @@ TEST_F(ServicesParametres, TheImportRecordChangesOneMemberAndAlertsAreASet) {
     auto service = GetServiceParametresImportTlx(Liste.get());
     ASSERT_TRUE(service);
     const auto& l = Base->TachesAuto->Valeurs().LectureAutoTlx;
-    service->ModifierRepertoireDeLecture(u"/import");
+    service->ModifierRepertoireDeLecture(u"/srv/taches/import");
+    EXPECT_EQ(l.RepertoireDeLecture, u"/srv/taches/import");
+    {
+        const TPairEssai pair;
+        EXPECT_EQ(MessageDeRefusParametres([&] { service->ModifierRepertoireDeLecture(u"/home"); }),
+                  Format(SDossierTacheRefuse, u"/home"));
+    }
+    EXPECT_EQ(l.RepertoireDeLecture, u"/srv/taches/import");
     service->AjouterMessageDAlerteImportAutoTlx(MessageIA_NbrProf);
     const size_t publies = Journal.size();
     service->AjouterMessageDAlerteImportAutoTlx(MessageIA_NbrProf); // already there: nothing published
@@ -215,7 +282,7 @@ TEST_F(ServicesParametres, TheImportRecordChangesOneMemberAndAlertsAreASet) {
     EXPECT_EQ(double(l.DateGenerationTlx[7]), double(EncodeDate(2025, 2, 1)));
     service->ViderMessagesDAlerteImportAutoTlx();
     EXPECT_TRUE(l.MessagesDAlerte.Empty());
-    EXPECT_EQ(l.RepertoireDeLecture, u"/import");
+    EXPECT_EQ(l.RepertoireDeLecture, u"/srv/taches/import");
 
     GetServiceParametresRessources(Liste.get())->ModifierNommageGroupes({}, u"bis");
     EXPECT_EQ(Base->Ressources->Valeurs().NommageGroupe.SuffixeNom, u"bis");

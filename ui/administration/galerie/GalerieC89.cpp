@@ -10,6 +10,7 @@
 #include "ui/administration/FrameInformationBase.h"
 #include "ui/principale/AboutBox.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
+#include "ui/branchement/BranchementFenetrePrincipale.h"
 #include "ui/branchement/PagesServeurPrincipal.h"
 #include "server/miseenservice/AdministrationServeur.h"
 #include "ui/principale/FicheServeurPrincipal.h"
@@ -278,7 +279,8 @@ struct TServeurGalerieFenetre : IAdministrationServeur {
 
 } // namespace
 
-IServeur* ServeurGalerie(); // ServeurGalerie.cpp
+IServeur* ServeurGalerie();              // ServeurGalerie.cpp
+void DefinirServeurGalerieActif(bool); // ServeurGalerie.cpp
 
 // The main window for "c87" (beside the dialogs the window module renders), branched as the
 // module branches it: in service on each of its four pages (the users of "Direction", the
@@ -302,14 +304,22 @@ bool RendrePagesC87(const QString& ADossier) {
     TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, ServeurGalerie());
     TSingletonDictionnaireExtensions::AjouterExtension(IAdminParametresSecuriteClientServeur::IID,
                                                        static_cast<IAdminParametresSecuriteClientServeur*>(securite.get()));
-    // The window as the module branches it, its internal-use menus shown.
+    // The window as the module branches it (its commands, its pages over the gallery's user
+    // base), its internal-use menus shown, the network server active as the window says.
     const auto ouvrir = [&contexte](TServeurGalerieFenetre& AServeur) {
+        DefinirServeurGalerieActif(AServeur.EnService());
         auto fiche = std::make_unique<TFormServeurPrincipal>(&AServeur);
-        AfficherMenusInternesGalerie(*fiche);
+        BrancherFenetrePrincipale(*fiche);
         BrancherPagesServeurPrincipal(*fiche, [contexte] { return contexte; });
+        fiche->DefinirMenusInternes(true, true);
         fiche->show();
         QApplication::processEvents();
         return fiche;
+    };
+    // The window's picture, with what it shows that the product could not.
+    const auto ecrire = [&ADossier](TFormServeurPrincipal& AFiche, const char* ANom) {
+        VerifierEtatFenetrePrincipaleGalerie(AFiche);
+        return EcrireFenetreGalerie(AFiche, ADossier, ANom);
     };
     // Each list of the bar open over the window, numbered from its left.
     const auto menus = [&ADossier](TFormServeurPrincipal& AFiche, const char* ANom) {
@@ -350,7 +360,7 @@ bool RendrePagesC87(const QString& ADossier) {
                     }
                 QApplication::processEvents();
             }
-            ok &= EcrireFenetreGalerie(*fiche, ADossier, page.Nom);
+            ok &= ecrire(*fiche, page.Nom);
         }
         ok &= menus(*fiche, "menu-charge");
     }
@@ -361,7 +371,7 @@ bool RendrePagesC87(const QString& ADossier) {
         std::unique_ptr<TFormServeurPrincipal> fiche = ouvrir(serveur);
         fiche->AfficherOnglet(TypeOngletServeur::Administration);
         QApplication::processEvents();
-        ok &= EcrireFenetreGalerie(*fiche, ADossier, "fenetre-sans-base");
+        ok &= ecrire(*fiche, "fenetre-sans-base");
         ok &= menus(*fiche, "menu-debut");
     }
     {
@@ -369,7 +379,7 @@ bool RendrePagesC87(const QString& ADossier) {
         TServeurGalerieFenetre serveur;
         serveur.Pilote = true;
         std::unique_ptr<TFormServeurPrincipal> fiche = ouvrir(serveur);
-        ok &= EcrireFenetreGalerie(*fiche, ADossier, "fenetre-pilotage");
+        ok &= ecrire(*fiche, "fenetre-pilotage");
     }
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);

@@ -1,4 +1,4 @@
-// The gallery's server objects: the listening settings of a fresh server out of service, and a
+// The gallery's server objects: the listening settings of a fresh server, active or not, and a
 // file-information service listing three copies of a base with their cards. In a unit of its
 // own, apart from the windows' headers.
 
@@ -7,10 +7,17 @@
 #include "server/application/tests/ServeurEssai.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 
-IServeur* ServeurGalerie() {
+namespace {
+essaiapplication::TServeurEssai& ServeurEssaiGalerie() {
     static essaiapplication::TServeurEssai serveur;
-    return &serveur;
+    return serveur;
 }
+} // namespace
+
+IServeur* ServeurGalerie() { return &ServeurEssaiGalerie(); }
+
+// Active while the main window pictured says its base is in service.
+void DefinirServeurGalerieActif(bool AActif) { ServeurEssaiGalerie().Actif = AActif; }
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 
 #include "foundation/rtl/Format.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -24,26 +25,6 @@ QLabel* Label(const QString& ATexte, const char* ANom, QWidget* AParent, bool AT
         l->setFont(f);
     }
     return l;
-}
-
-TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(ACaption);
-    b->setMinimumWidth(90);
-    return b;
-}
-
-template <class T>
-T* Case(const QString& ACaption, const QString& ANom, QWidget* AParent) {
-    auto* c = new T(AParent);
-    c->setObjectName(ANom);
-    c->SetCaption(ACaption);
-    // On one line, as wide as its caption (the box and its margins added).
-    c->SetWordWrap(false);
-    c->setMinimumHeight(20);
-    c->setMinimumWidth(QFontMetrics(c->font()).horizontalAdvance(ACaption) + 30);
-    return c;
 }
 
 QWidget* Panel(const char* ANom, QWidget* AParent, QBoxLayout*& ALayout, bool AHorizontal = false) {
@@ -100,7 +81,7 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
         if (FOptions.Calendriers.size() > 1) entete += u" " + FOptions.NomsCalendriers[cal];
         const auto ajouter = [&](const String& ATexte, uint32_t ACal, TypeDomaine ADomaine,
                                  const String& AHint) {
-            auto* b = f::Case<TVqSkinRadioButton>(
+            auto* b = fabrique::Case<TVqSkinRadioButton>(
                 QTexte(ATexte), QStringLiteral("Periode%1").arg(BoutonsPeriodes.size()), PanelChoixPeriode);
             if (!AHint.empty()) b->setToolTip(QTexte(AHint));
             const int indice = int(BoutonsPeriodes.size());
@@ -129,10 +110,10 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
                        "fériés, vacances)."),
         "LabelInfosDatesIncompatibles", PanelDateIncompatibles);
     l->addWidget(LabelInfosDatesIncompatibles);
-    CBAjouterCours = f::Case<TVqSkinCheckBox>(
+    CBAjouterCours = fabrique::Case<TVqSkinCheckBox>(
         QTexte(Format(u"Ajouter les cours de la base %0:s dans la base %1:s (du %2:s au %3:s).",
-                    {FOptions.FichierSource, FOptions.NomDestination, DateToStr(FOptions.PremiereDate),
-                     DateToStr(FOptions.DerniereDate)})),
+                      {FOptions.FichierSource, FOptions.NomDestination, DateToStr(FOptions.PremiereDate),
+                       DateToStr(FOptions.DerniereDate)})),
         QStringLiteral("CBAjouterCours"), PanelDateIncompatibles);
     CBAjouterCours->OnClick = [this] { MajBtnFusionner(); };
     l->addWidget(CBAjouterCours);
@@ -150,10 +131,12 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
         : c.DansPeriode ? u"Toutes les absences et modifications de l'emploi du temps à la semaine incluses dans la "
                           u"période sélectionnée quand c'est possible."
                         : u"Toutes les absences et modifications de l'emploi du temps à la semaine quand c'est possible.";
-    CBAbsences = f::Case<TVqSkinCheckBox>(QString::fromUtf16(absences), QStringLiteral("CBAbsences"), PanelAbsence);
+    CBAbsences = fabrique::Case<TVqSkinCheckBox>(QString::fromUtf16(absences), QStringLiteral("CBAbsences"),
+                                                 PanelAbsence);
     // Two lines when its text is longer than the form's width.
     CBAbsences->SetWordWrap(true);
     CBAbsences->setMinimumWidth(0);
+    CBAbsences->setMaximumHeight(QWIDGETSIZE_MAX);
     CBAbsences->setMinimumHeight(34);
     CBAbsences->OnClick = [this] { FChoix.AvecAbsences = CBAbsences->Checked(); };
     la->addWidget(CBAbsences);
@@ -164,8 +147,9 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
     const auto listeSessions = [&](bool AConseils) {
         QBoxLayout* lp = nullptr;
         QWidget* panel = f::Panel(AConseils ? "PanelListeConseils" : "PanelListeRencontres", PanelListesSessions, lp);
-        auto* cb = f::Case<TVqSkinCheckBox>(AConseils ? QStringLiteral("Conseils de classe") : QStringLiteral("Rencontres"),
-                                            AConseils ? QStringLiteral("CBConseils") : QStringLiteral("CBRencontres"), panel);
+        auto* cb = fabrique::Case<TVqSkinCheckBox>(
+            AConseils ? QStringLiteral("Conseils de classe") : QStringLiteral("Rencontres"),
+            AConseils ? QStringLiteral("CBConseils") : QStringLiteral("CBRencontres"), panel);
         cb->OnClick = [this, AConseils] {
             if (!FMaj) CaseSessionsCliquee(AConseils);
         };
@@ -176,7 +160,8 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
             const TSessionProposeeFusion& s = sessions[i];
             const String texte = AConseils ? Format(u"%0:s (du %1:s au %2:s)", {s.Libelle, DateToStr(s.Debut), DateToStr(s.Fin)})
                                            : Format(u"%0:s (du %1:s)", {s.Libelle, DateToStr(s.Debut)});
-            auto* ligne = f::Case<TVqSkinCheckBox>(QTexte(texte), QStringLiteral("Session%1").arg(i), panel);
+            auto* ligne =
+                fabrique::Case<TVqSkinCheckBox>(QTexte(texte), QStringLiteral("Session%1").arg(i), panel);
             ligne->setToolTip(QTexte(texte));
             ligne->setContentsMargins(16, 0, 0, 0);
             ligne->OnClick = [this, AConseils] {
@@ -202,7 +187,8 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
     LabelNomEtablissement =
         f::Label(QTexte(LibelleEtablissement(FChoix.NumeroRNE)), "LabelNomEtablissement", PanelEtablissement);
     l->addWidget(LabelNomEtablissement, 1);
-    BtnChoixEtablissement = f::Bouton(QStringLiteral("..."), "BtnChoixEtablissement", PanelEtablissement);
+    BtnChoixEtablissement =
+        fabrique::Bouton(QStringLiteral("..."), "BtnChoixEtablissement", PanelEtablissement);
     BtnChoixEtablissement->setMinimumWidth(28);
     BtnChoixEtablissement->setMaximumWidth(28);
     QObject::connect(BtnChoixEtablissement, &QPushButton::clicked, this, [this] { BtnChoixEtablissementClick(); });
@@ -211,9 +197,9 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
 
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    BtnAnnuler = f::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
+    BtnAnnuler = fabrique::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
     BtnAnnuler->SetCancel(true);
-    BtnFusionner = f::Bouton(QStringLiteral("Fusionner"), "BtnFusionner", Client());
+    BtnFusionner = fabrique::Bouton(QStringLiteral("Fusionner"), "BtnFusionner", Client());
     BtnFusionner->SetDefault(true);
     QObject::connect(BtnAnnuler, &QPushButton::clicked, this, [this] { SetModalResult(cResultatAnnuler); });
     QObject::connect(BtnFusionner, &QPushButton::clicked, this, [this] {
@@ -334,8 +320,8 @@ TFicheListeEtablissement::TFicheListeEtablissement(const std::vector<TEtablissem
     colonne->addWidget(entete);
     for (size_t i = 0; i < AEtablissements.size(); ++i) {
         const TEtablissementProposeFusion& e = AEtablissements[i];
-        auto* b = f::Case<TVqSkinRadioButton>(QTexte(e.NumeroRNE + u" - " + e.Nom),
-                                              QStringLiteral("Etablissement%1").arg(i), Client());
+        auto* b = fabrique::Case<TVqSkinRadioButton>(QTexte(e.NumeroRNE + u" - " + e.Nom),
+                                                     QStringLiteral("Etablissement%1").arg(i), Client());
         b->SetCheckedSansClic(e.NumeroRNE == ARNE);
         b->OnClick = [this] { BtnValider->setEnabled(Selection() >= 0); };
         Lignes.push_back(b);
@@ -343,9 +329,9 @@ TFicheListeEtablissement::TFicheListeEtablissement(const std::vector<TEtablissem
     }
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    BtnValider = f::Bouton(QStringLiteral("Valider"), "BtnValider", Client());
+    BtnValider = fabrique::Bouton(QStringLiteral("Valider"), "BtnValider", Client());
     BtnValider->SetDefault(true);
-    BtnAnnuler = f::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
+    BtnAnnuler = fabrique::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
     BtnAnnuler->SetCancel(true);
     QObject::connect(BtnValider, &QPushButton::clicked, this, [this] {
         if (Selection() >= 0) SetModalResult(cResultatOK);

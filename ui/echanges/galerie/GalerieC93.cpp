@@ -150,7 +150,7 @@ bool RendreCorrespondance(const QString& ADossier) {
         p.drawImage(0, 0, fond);
         p.drawImage(430, 30, liste);
     }
-    ok &= image.save(ADossier + QStringLiteral("/import-correspondance-menu.png"));
+    ok &= EcrireImageGalerie(image, ADossier + QStringLiteral("/import-correspondance-menu.png"));
     menu->hide();
     return ok;
 }

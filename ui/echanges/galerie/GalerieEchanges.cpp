@@ -63,13 +63,7 @@ bool g_ok = true;
 QString g_dossier;
 
 void Ecrire(QWidget& AFenetre, const char* ANom) {
-    const QString chemin = g_dossier + u'/' + QString::fromLatin1(ANom) + QStringLiteral(".png");
-    if (!CapturerFenetreGalerie(AFenetre).save(chemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(chemin));
-        g_ok = false;
-        return;
-    }
-    std::printf("%s\n", qPrintable(chemin));
+    g_ok &= EcrireFenetreGalerie(AFenetre, g_dossier, ANom);
 }
 
 // The gauge drawn at the screen's value (its refreshes are spaced out while an import runs).

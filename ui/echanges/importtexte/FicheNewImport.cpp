@@ -2,11 +2,12 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
+#include "exchange/framework/SauvegardeFormat.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
-#include "exchange/framework/SauvegardeFormat.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -44,25 +45,6 @@ QLabel* Label(const QString& ATexte, const char* ANom, QWidget* AParent, bool AG
     return l;
 }
 
-// At least 90 pixels, and as wide as its caption needs.
-TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(ACaption);
-    b->setMinimumWidth(std::max(90, QFontMetrics(b->font()).horizontalAdvance(ACaption) + 24));
-    return b;
-}
-
-template <class T>
-T* Case(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* c = new T(AParent);
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->SetCaption(ACaption);
-    c->setMinimumHeight(20);
-    c->setMinimumWidth(QFontMetrics(c->font()).horizontalAdvance(ACaption) + 30);
-    return c;
-}
-
 } // namespace fiche_new_import
 
 TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, const String& AClipboard, QWidget* AOwner)
@@ -90,8 +72,8 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     haut->addWidget(f::Label(QStringLiteral("Format d'import :"), "LabelLibelleNomFormat", Client(), true));
     LabelNomFormat = f::Label({}, "LabelNomFormat", Client());
     haut->addWidget(LabelNomFormat);
-    BtnLoadFormat = f::Bouton(QStringLiteral("Ouvrir"), "BtnLoadFormat", Client());
-    BtnSaveFormat = f::Bouton(QStringLiteral("Enregistrer"), "BtnSaveFormat", Client());
+    BtnLoadFormat = fabrique::Bouton(QStringLiteral("Ouvrir"), "BtnLoadFormat", Client());
+    BtnSaveFormat = fabrique::Bouton(QStringLiteral("Enregistrer"), "BtnSaveFormat", Client());
     haut->addWidget(BtnLoadFormat);
     haut->addWidget(BtnSaveFormat);
     QObject::connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { ChoisirFormat(false); });
@@ -103,7 +85,8 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     auto* source = new QHBoxLayout(PanelChoixSource);
     source->setContentsMargins(0, 0, 0, 0);
     source->addWidget(f::Label(QStringLiteral("Localisation du fichier à importer :"), "LabelTitreFichierAImporter", PanelChoixSource, true));
-    BtnChangerSource = f::Bouton(QStringLiteral("Parcourir ..."), "BtnChangerSource", PanelChoixSource);
+    BtnChangerSource =
+        fabrique::Bouton(QStringLiteral("Parcourir ..."), "BtnChangerSource", PanelChoixSource);
     source->addWidget(BtnChangerSource);
     LabelNomFichier = f::Label({}, "LabelNomFichier", PanelChoixSource);
     LabelNomFichier->setWordWrap(true);
@@ -117,7 +100,7 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
                                                         {"Virgule", u','}, {"Autre :", 0}};
     const char* noms[] = {"SelTab", "SelPointVirgule", "SelEspace", "SelVirgule", "SelAutre"};
     for (size_t i = 0; i < 5; ++i) {
-        auto* b = f::Case<TVqSkinRadioButton>(QString::fromUtf8(boutons[i].first), noms[i], Client());
+        auto* b = fabrique::Case<TVqSkinRadioButton>(QString::fromUtf8(boutons[i].first), noms[i], Client());
         const char16_t separateur = boutons[i].second;
         b->OnClick = [this, b, separateur] {
             if (FMaj || !b->Checked()) return;
@@ -155,7 +138,8 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     FSelection = FSelectionChamps;
 
     auto* options = new QHBoxLayout;
-    CBChampsPremiereLigne = f::Case<TVqSkinCheckBox>(QStringLiteral("Ne pas importer les "), "CBChampsPremiereLigne", Client());
+    CBChampsPremiereLigne = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Ne pas importer les "),
+                                                            "CBChampsPremiereLigne", Client());
     options->addWidget(CBChampsPremiereLigne);
     ComboLignesIgnorees = new TVqbsSkinComboBox(Client());
     ComboLignesIgnorees->setObjectName(QStringLiteral("ComboLignesIgnorees"));
@@ -190,14 +174,15 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     });
 
     auto* bas = new QHBoxLayout;
-    CheckBoxFermerImport = f::Case<TVqSkinCheckBox>(
-        QStringLiteral("Fermer automatiquement cette fenêtre une fois l'import terminé"), "CheckBoxFermerImport", Client());
+    CheckBoxFermerImport = fabrique::Case<TVqSkinCheckBox>(
+        QStringLiteral("Fermer automatiquement cette fenêtre une fois l'import terminé"),
+        "CheckBoxFermerImport", Client());
     CheckBoxFermerImport->SetCheckedSansClic(true);
     bas->addWidget(CheckBoxFermerImport);
     bas->addStretch();
-    BtnImporter = f::Bouton(QStringLiteral("Importer"), "BtnImporter", Client());
+    BtnImporter = fabrique::Bouton(QStringLiteral("Importer"), "BtnImporter", Client());
     BtnImporter->SetDefault(true);
-    BtnFermer = f::Bouton(QStringLiteral("Fermer"), "BtnFermer", Client());
+    BtnFermer = fabrique::Bouton(QStringLiteral("Fermer"), "BtnFermer", Client());
     BtnFermer->SetCancel(true);
     bas->addWidget(BtnImporter);
     bas->addWidget(BtnFermer);
@@ -412,12 +397,13 @@ TFicheTlxVoirRapport::TFicheTlxVoirRapport(bool ASucces, TRapportDetaille* ARapp
     colonne->addWidget(LblLigne2);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
-    BtnVoirLeRapport = f::Bouton(QStringLiteral("Voir le rapport détaillé"), "BtnVoirLeRapport", Client());
+    BtnVoirLeRapport =
+        fabrique::Bouton(QStringLiteral("Voir le rapport détaillé"), "BtnVoirLeRapport", Client());
     BtnVoirLeRapport->setEnabled(ARapport != nullptr);
     QObject::connect(BtnVoirLeRapport, &QPushButton::clicked, this,
                      [this, ARapport] { AfficherRapportDetailleImport(ARapport, this); });
     bas->addWidget(BtnVoirLeRapport);
-    BtnFermer = f::Bouton(QStringLiteral("Fermer"), "BtnFermer", Client());
+    BtnFermer = fabrique::Bouton(QStringLiteral("Fermer"), "BtnFermer", Client());
     BtnFermer->SetDefault(true);
     QObject::connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(cResultatOK); });
     bas->addWidget(BtnFermer);

@@ -5,6 +5,7 @@
 #include "ui/impression/FicheApercuImp.h"
 #include "ui/impression/FicheApercuImpConfiguration.h"
 #include "ui/impression/GalerieC86.h"
+#include "ui/tests/GalerieEssai.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -439,7 +440,9 @@ TEST_F(ApercuImp, PlacementGardeParOrientation) {
     demo.R.LibererApercu();
 }
 
+// Every picture written, none with a fault in its widgets (the galleries' check).
 TEST(GalerieC86, EcritChaqueImage) {
+    const TPoliceGalerieEssai police;
     QTemporaryDir dossier;
     ASSERT_TRUE(RendreGalerieC86(dossier.path()));
     for (const char* nom : {"apercu.png", "apercu-page2-100.png", "pages-a-imprimer.png", "choix-rendu.png"})

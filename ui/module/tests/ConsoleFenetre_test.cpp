@@ -14,6 +14,7 @@
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "ui/administration/VerrouillageAdmin.h"
 
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -40,8 +41,10 @@ QString PageVisible(QWidget* AFenetre) {
 QString AffichageCourant(QWidget* APage, const char* AAffichages) {
     auto* affichages = APage ? APage->findChild<QTabWidget*>(QLatin1String(AAffichages)) : nullptr;
     if (!affichages || !affichages->currentWidget()) return {};
-    for (QObject* o : affichages->currentWidget()->children())
-        if (o->isWidgetType()) return affichages->tabText(affichages->currentIndex()) + QLatin1Char(':') + o->objectName();
+    // The display's frame, in the sheet's scrolling area.
+    const auto* defilement = affichages->currentWidget()->findChild<QScrollArea*>();
+    if (defilement && defilement->widget())
+        return affichages->tabText(affichages->currentIndex()) + QLatin1Char(':') + defilement->widget()->objectName();
     return affichages->tabText(affichages->currentIndex());
 }
 

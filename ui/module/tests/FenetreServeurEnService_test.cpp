@@ -632,7 +632,8 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
         const uint32_t avant = CreerLigne(client);
         ASSERT_NE(avant, 0u);
 
-        // A backup made now from the menu: the file it writes is the one new file.
+        // A backup made now from the menu: the file it writes is the one new file, beside the
+        // record of the copies the server wrote there.
         auto fichiers = [this] {
             std::set<fs::path> f;
             for (const auto& e : fs::recursive_directory_iterator(Dossier))
@@ -647,8 +648,11 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
         }
         std::vector<fs::path> nouveaux;
         for (const fs::path& f : fichiers())
-            if (!existants.contains(f) && f.extension() != ".sem" && f.extension() != ".lck") nouveaux.push_back(f);
+            if (!existants.contains(f) && f.extension() != ".sem" && f.extension() != ".lck" &&
+                f.filename() != copie_base_messages::SRegistreCopies)
+                nouveaux.push_back(f);
         ASSERT_EQ(nouveaux.size(), 1u);
+        EXPECT_TRUE(EstCopieServeur(FromUtf8(nouveaux.front().string())));
         const uint32_t apres = CreerLigne(client);
         ASSERT_NE(apres, 0u);
 
@@ -675,11 +679,15 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
 
 // The system service from the window: each check refuses with its message and writes no unit;
 // accepted, the unit is written into the folder the test names, the menu's items follow, and
-// its removal deletes it. Nothing asks the running service manager (the folder is not its own).
+// its removal deletes it. Nothing asks the running service manager (the folder is not its own),
+// and nothing is written outside the test's folder: its password store is the test's, and the
+// executable the unit would run lies where a service sees it, wherever the tree was cloned.
 TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass) {
     const fs::path unites = Dossier / "unites";
     fs::create_directories(unites);
     setenv("TLX_SYSTEMD_UNIT_DIR", unites.c_str(), 1);
+    setenv("TLX_SYSTEMD_CREDSTORE", (Dossier / "credstore").c_str(), 1);
+    TServiceControlManager::DefinirExecutableService(u"/opt/tlx/bin/tlxserveur");
     auto application = CreerApplication<TApplicationServeurTlx>();
     DeclarerApplicationCourante(application.get());
     application->FOnIdleSupplementaire = {};
@@ -747,6 +755,10 @@ TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass
             EXPECT_TRUE(fermeur.Prendre().join(QString()).contains(QStringLiteral("a été supprimé")));
         }
         EXPECT_EQ(unitesEcrites(), 0u);
+        // The server's ports are reserved with the unit, in the test's folder, and go with it.
+        const fs::path reservation =
+            unites / "sysctl.d" / ("60-" + ToUtf8(ServiceNTVeltrane().FIdentifiant) + "-ports.conf");
+        EXPECT_FALSE(fs::exists(reservation));
         EXPECT_TRUE(fenetre->findChild<QAction*>(QStringLiteral("CmdEnregistrerLeService"))->isEnabled());
         {
             TFermeurModales fermeur;
@@ -754,11 +766,14 @@ TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass
             fermeur.Prendre();
         }
         EXPECT_EQ(unitesEcrites(), 1u);
+        EXPECT_TRUE(fs::exists(reservation));
         EXPECT_TRUE(fenetre->findChild<QAction*>(QStringLiteral("CmdDesEnregistrerLeService"))->isEnabled());
         parcouru = true;
     });
     application->Executer();
     OublierApplicationCourante();
+    TServiceControlManager::DefinirExecutableService(String());
+    unsetenv("TLX_SYSTEMD_CREDSTORE");
     unsetenv("TLX_SYSTEMD_UNIT_DIR");
     EXPECT_TRUE(parcouru);
 }

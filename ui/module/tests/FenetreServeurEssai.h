@@ -21,6 +21,7 @@
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/miseenservice/ServiceSystemeAdministration.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
+#include "server/taches/CopieBase.h"
 #include "server/taches/TachesAuto.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "foundation/files/NomsFichiers.h"

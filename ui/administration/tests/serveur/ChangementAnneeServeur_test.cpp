@@ -6,10 +6,7 @@
 #include "ui/administration/ChangementAnneeScolaire.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
-#include "engine/tests/ModeCommitLocalEssai.h"
-#include "engine/violations/GestionViolationsBase.h"
 #include "services/calendar/UtilitaireAnneeScolaire.h"
-#include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -17,7 +14,6 @@
 #include "verification/tests/VerificationBaseCompleteEssai.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,28 +47,20 @@ const TCasFenetreChangementAnnee cCasFenetre[] = {
     {"courses kept unplaced", {"RBConserverCours", "CBDepositionnerCours"}, false},
 };
 
-// The base in service for the engine too, as the server's base is.
+// The base in service for the engine too, as the server's base is (the fixture's).
 class ChangementAnneeFenetreServeur : public TVerificationBaseCompleteEssai,
                                       public testing::WithParamInterface<TCasFenetreChangementAnnee> {
 protected:
     void SetUp() override {
         TVerificationBaseCompleteEssai::SetUp();
-        EnService.emplace(B.Base(), 0);
-        ModeCommit.emplace();
-        CreerGestionViolations();
         TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID,
                                                            static_cast<IAdministrationAuthentification*>(&Auth));
     }
     void TearDown() override {
         TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
-        LibererGestionViolations();
-        ModeCommit.reset();
-        EnService.reset();
         TVerificationBaseCompleteEssai::TearDown();
     }
     TAuthentificationChangementAnnee Auth;
-    std::optional<TBaseEnServiceEssai> EnService;
-    std::optional<TModeCommitLocalEssai> ModeCommit;
 };
 
 TEST_P(ChangementAnneeFenetreServeur, TheChoicesAreCommittedOnceToTheOtherClientAndTheVerifierFindsNothing) {

@@ -1,0 +1,11 @@
+#pragma once
+// The one line a start prints on the standard output, which is all an administrator reads of
+// it: where the server listens, or the one cause that left no base in service. Under systemd
+// the same line is the unit's status.
+
+#include "foundation/rtl/String.h"
+
+// "tlxserveur : aucune base en service : <AMotif>, données dans <ADonnees>".
+String LigneHorsService(const String& AMotif, const String& ADonnees);
+// Written with its line feed, and kept as the status text the service reports.
+void EcrireLigneLancement(const String& ALigne);

@@ -32,6 +32,16 @@ constexpr size_t LignesMaxReponseSmtp = 512;
 constexpr int32_t TrancheAttenteMs = 50;
 constexpr const char16_t* MasqueSecretSmtp = u"********";
 
+// Why the server's name did not resolve, in French.
+String TexteErreurResolution(int ACode) {
+    switch (ACode) {
+    case EAI_NONAME: return u"nom de serveur inconnu";
+    case EAI_AGAIN: return u"échec momentané de la résolution du nom";
+    case EAI_FAIL: return u"échec de la résolution du nom";
+    default: return FromUtf8(gai_strerror(ACode));
+    }
+}
+
 uint64_t TicksMs() {
     return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now().time_since_epoch())
@@ -121,7 +131,7 @@ public:
         addrinfo* adresses = nullptr;
         const std::string port = std::to_string(APort);
         const int r = getaddrinfo(ToUtf8(AServeur).c_str(), port.c_str(), &indications, &adresses);
-        if (r != 0) throw Exception(Format(SConnexionSmtpImpossible, AServeur, int32_t(APort), FromUtf8(gai_strerror(r))));
+        if (r != 0) throw Exception(Format(SConnexionSmtpImpossible, AServeur, int32_t(APort), TexteErreurResolution(r)));
         int erreur = 0;
         for (addrinfo* a = adresses; a && !Ouvert(); a = a->ai_next) {
             FDescripteur = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
@@ -148,7 +158,7 @@ public:
         }
         freeaddrinfo(adresses);
         if (!Ouvert())
-            throw Exception(Format(SConnexionSmtpImpossible, AServeur, int32_t(APort), FromUtf8(std::strerror(erreur))));
+            throw Exception(Format(SConnexionSmtpImpossible, AServeur, int32_t(APort), SysErrorMessage(erreur)));
     }
     void Envoyer(const void* AOctets, size_t ACompte, const std::function<void(bool)>& AEtapeAttente) {
         const auto* p = static_cast<const char*>(AOctets);

@@ -69,7 +69,7 @@ void TextesVersions(TypeProduitVeltrane AProduit, const TypeVersion& AVersion, S
 }
 
 String TexteErreurSysteme() {
-    return FromUtf8(std::strerror(errno));
+    return SysErrorMessage(errno);
 }
 
 // Writes the former content as a new backup; its name.

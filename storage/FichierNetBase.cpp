@@ -80,7 +80,7 @@ void FermerRemplaceEnArrierePlan(int AFichier) {
 }
 
 String ErreurSysteme(int AErreur) {
-    return FromUtf8(std::strerror(AErreur));
+    return SysErrorMessage(AErreur);
 }
 
 // The write of an append that draws the journal's space: a mebibyte and more, drawn by the first

@@ -53,6 +53,27 @@ const char* Exception::what() const noexcept {
 }
 
 String SysErrorMessage(int ACode) {
+    // The program speaks French whatever the system's locale: the errors its messages name most
+    // often in its own words, the others in the system's.
+    switch (ACode) {
+    case ENOENT: return u"fichier ou dossier introuvable";
+    case EACCES: return u"accès refusé";
+    case EPERM: return u"opération non permise";
+    case EEXIST: return u"le fichier existe déjà";
+    case ENOTDIR: return u"ce n'est pas un dossier";
+    case EISDIR: return u"c'est un dossier";
+    case ENOSPC: return u"plus de place sur le disque";
+    case EROFS: return u"système de fichiers en lecture seule";
+    case EBUSY: return u"ressource occupée";
+    case EIO: return u"erreur d'entrée-sortie";
+    case ECONNREFUSED: return u"connexion refusée";
+    case ETIMEDOUT: return u"délai de connexion dépassé";
+    case EHOSTUNREACH: return u"machine injoignable";
+    case ENETUNREACH: return u"réseau injoignable";
+    case ECONNRESET: return u"connexion interrompue par la machine distante";
+    case EADDRINUSE: return u"adresse déjà utilisée";
+    default: break;
+    }
     char buffer[256];
     // GNU strerror_r returns the text, which may or may not be in the buffer.
     const char* texte = strerror_r(ACode, buffer, sizeof buffer);

@@ -120,7 +120,8 @@ inline constexpr const char16_t* SInvalidCast = u"Transtypage de classe incorrec
 // The failure of the last operating-system call (errno), as EOSError.
 [[noreturn]] void RaiseLastOSError();
 [[noreturn]] void RaiseOSError(int ACode);
-// The system's description of an error code.
+// The system's description of an error code, in French for the errors the program's messages
+// name most often.
 String SysErrorMessage(int ACode);
 
 TLX_DECLARE_EXCEPTION(EEncodingError, Exception)

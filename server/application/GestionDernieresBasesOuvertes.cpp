@@ -2,6 +2,7 @@
 
 #include "data/persistence/NetBase.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/xml/FonctionsDOM.h"
 #include "host/NomFichierParDefaut.h"
@@ -114,8 +115,11 @@ void TNotifiantNetBasePourGestionDernieresBasesOuvertes::Attacher(TNetBase* ANet
 
 void TNotifiantNetBasePourGestionDernieresBasesOuvertes::SurEvenementNetBase(TNetBase* ANetBase,
                                                                              TypeEvenementNetBase AEvenement) {
-    if ((AEvenement == evt_FinLectureBase || AEvenement == evt_FinEnregistrerSous) && !ANetBase->NomFichier().empty())
-        FGestionDernieresBasesOuvertes->AjouterOuRetirer(ANetBase->NomFichier(), true);
+    if (AEvenement != evt_FinLectureBase && AEvenement != evt_FinEnregistrerSous) return;
+    const String nom = ANetBase->NomFichier();
+    // A backup being restored is read from its temporary file, which is no base to reopen.
+    if (nom.empty() || SameText(ExtractFileExt(nom), u".tmp")) return;
+    FGestionDernieresBasesOuvertes->AjouterOuRetirer(nom, true);
 }
 
 ComPtr<IGestionDernieresBasesOuvertes> GetGestionDernieresBasesOuvertes() {

@@ -145,7 +145,7 @@ bool TAdministrationServeurDistant::Administrateur() {
 
 void TAdministrationServeurDistant::BasculerMiseEnService() {
     FDernierRefus = SPilotageSansArret;
-    MessageSimple(true, SPilotageSansArret, String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
+    MessageSimple(true, SPilotageSansArret, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
                   true);
 }
 

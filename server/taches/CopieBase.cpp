@@ -54,7 +54,7 @@ ComPtr<IErreur> EnregistrerUneCopieSous(TNetBase* ANetBase, const String& ANom) 
     }
     const std::string chemin = CheminSysteme(ANom);
     if (!SynchroniserCopieBase(cheminPartiel) || ::rename(cheminPartiel.c_str(), chemin.c_str()) != 0) {
-        const String cause = FromUtf8(std::strerror(errno));
+        const String cause = SysErrorMessage(errno);
         ::unlink(cheminPartiel.c_str());
         return ErreurCopieBase(ANom, cause);
     }

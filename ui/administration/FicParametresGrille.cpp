@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TLX_CLASS_IMPL(TFicheParametresGrille)
 
 namespace {
@@ -103,7 +105,7 @@ TFicheParametresGrille::TFicheParametresGrille(QWidget* AOwner, const TypeParame
     };
     ExecuterDialogue = [](QFileDialog& d) { return d.exec() == QDialog::Accepted; };
     Informer = [](const QString& AMessage) {
-        MessageSimple(true, STexte(AMessage), u"", GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
+        MessageSimple(true, STexte(AMessage), u"", GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
                       true, true);
     };
     DemanderConservationDuree = [this] {
@@ -209,10 +211,12 @@ void TFicheParametresGrille::ConstruireControles() {
         MettreAJourControles();
     });
     QObject::connect(FEditDureeSequence, &QSpinBox::valueChanged, this, [this](int AValeur) {
-        if (FMiseAJour) return;
+        // A length out of its bounds is corrected, with its message, when the entry is left.
+        if (FMiseAJour || AValeur < FModele->MinimumSaisie() || AValeur > FModele->MaximumSaisie()) return;
         FModele->SetValeurSaisie(AValeur);
         MettreAJourControles();
     });
+    QObject::connect(FEditDureeSequence, &QAbstractSpinBox::editingFinished, this, [this] { CorrigerDureeSequence(); });
 
     if (conv) {
         FPanelConversion = new QWidget(Client());
@@ -297,9 +301,11 @@ void TFicheParametresGrille::ConstruireControles() {
     auto* ok = new TVqbsSkinButton(Client());
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setText(QStringLiteral("Valider"));
+    ok->SetDefault(true);
     auto* annuler = new TVqbsSkinButton(Client());
     annuler->setObjectName(QStringLiteral("CancelBtn"));
     annuler->setText(QStringLiteral("Annuler"));
+    annuler->SetCancel(true);
     boutons->addWidget(ok);
     boutons->addWidget(annuler);
     colonne->addLayout(boutons);
@@ -320,7 +326,8 @@ void TFicheParametresGrille::MettreAJourControles() {
     FListeJoursOuvres->update();
 
     FComboUniteDuree->setCurrentIndex(m.Unite() == TModeleParametresGrille::uHeures ? 0 : 1);
-    FEditDureeSequence->setRange(m.MinimumSaisie(), m.MaximumSaisie());
+    // Wider than the bounds: a length typed outside them is told, not silently refused.
+    FEditDureeSequence->setRange(0, 9999);
     FEditDureeSequence->setValue(m.ValeurSaisie());
 
     FCBSequences->clear();
@@ -382,7 +389,22 @@ bool TFicheParametresGrille::CreerBaseABlanc() {
     return CreerBase && CreerBase(STexte(dialogue.selectedFiles().front()), FParametres);
 }
 
+bool TFicheParametresGrille::CorrigerDureeSequence() {
+    const int valeur = FEditDureeSequence->value();
+    const int minimum = FModele->MinimumSaisie(), maximum = FModele->MaximumSaisie();
+    if (valeur >= minimum && valeur <= maximum) return false;
+    if (Informer)
+        Informer(QStringLiteral("La durée d'une séquence doit être comprise entre %1 minutes et %2 minutes.")
+                     .arg(minimum)
+                     .arg(maximum));
+    FModele->SetValeurSaisie(std::clamp(valeur, minimum, maximum));
+    MettreAJourControles();
+    return true;
+}
+
 void TFicheParametresGrille::OKBtnClick() {
+    // A corrected length is seen before anything is created.
+    if (CorrigerDureeSequence()) return;
     if (!CreerBaseABlanc()) return; // the window stays open
     FModalResult = 1;
     close();

@@ -47,6 +47,9 @@ public:
     // The window's own steps, as its controls run them.
     void OKBtnClick();
     void CancelBtnClick();
+    // A sequence length typed outside its bounds: told (Informer), then brought to the bound;
+    // True when it was.
+    bool CorrigerDureeSequence();
     bool CreerBaseABlanc();
 
 private:

@@ -11,8 +11,12 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/shell/Interfaceurs.h"
+#include "ui/utilisateurs/DialoguesMotDePasse.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -208,9 +212,11 @@ void TVerrouillageAdmin::AttacherBouton(QAbstractButton* ABouton, bool AAvecDeco
 
 void TVerrouillageAdmin::MettreAJourBouton(QAbstractButton* ABouton) {
     if (!ABouton) return;
-    const QImage image = CreerGraphiqueDepuisRessource(
+    QImage image = CreerGraphiqueDepuisRessource(
         TClasseGraphique::VqPngImage,
         FVerrouille ? QStringLiteral("VerrouillerApplicationDeverrouiller") : QStringLiteral("VerrouillerApplication"));
+    // A flat button's strip of six frames: the first is the picture at rest.
+    if (!image.isNull() && image.width() == 6 * image.height()) image = image.copy(0, 0, image.height(), image.height());
     if (!image.isNull()) ABouton->setIcon(IconeGraphique(image));
     ABouton->setToolTip(FVerrouille ? QStringLiteral("Déverrouiller l'accès à l'application")
                                     : QStringLiteral("Verrouiller l'accès à l'application"));
@@ -258,56 +264,45 @@ bool TAuthentificationTlx::MotDePasseSPRConforme() {
 
 bool VerifierMotDePasseUtilisateur(const String& ACaption, const TypeMotDePasseChiffre& AMotDePasse,
                                    const TypeLoginChiffre& ALogin) {
-    String attendu;
-    try {
-        attendu = AMotDePasse.EnChaine();
-    } catch (const Exception&) {
+    return VerifierMotDePasse(ACaption, AMotDePasse, ALogin);
+}
+
+namespace {
+
+// Every keyboard and mouse action of the program's windows, as the activity controller counts
+// them (the window system's message codes).
+class TSuiviActiviteVerrouillage : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
+        uint32_t message = 0;
+        switch (AEvenement->type()) {
+        case QEvent::KeyPress: message = 0x100; break;
+        case QEvent::KeyRelease: message = 0x101; break;
+        case QEvent::MouseMove: message = 0x200; break;
+        case QEvent::MouseButtonPress: message = 0x201; break;
+        case QEvent::MouseButtonRelease: message = 0x202; break;
+        case QEvent::MouseButtonDblClick: message = 0x203; break;
+        case QEvent::Wheel: message = 0x20A; break;
+        default: return false;
+        }
+        // The same action may reach several objects up the chain: each restarts the same count.
+        if (!AObjet->isWidgetType()) return false;
+        QPoint position;
+        if (message >= 0x200) position = QCursor::pos();
+        TControleurActiviteUtilisateur::NoterMessage(message, int16_t(position.x()), int16_t(position.y()),
+                                                     QGuiApplication::applicationState() == Qt::ApplicationActive);
         return false;
     }
-    QDialog boite;
-    boite.setObjectName(QStringLiteral("BoiteMotDePasse"));
-    boite.setWindowTitle(ACaption.empty() ? QStringLiteral("Mot de passe") : QTexte(ACaption));
-    auto* colonne = new QVBoxLayout(&boite);
-    String login;
-    try {
-        login = ALogin.EnChaine();
-    } catch (const Exception&) {
-    }
-    colonne->addWidget(new QLabel(QStringLiteral("Identifiant : ") + QTexte(login), &boite));
-    auto* message = new QLabel(QStringLiteral("Saisissez le mot de passe."), &boite);
-    message->setObjectName(QStringLiteral("LabelMessage"));
-    colonne->addWidget(message);
-    auto* saisie = new TVqbsSkinPasswordEdit(&boite);
-    saisie->setObjectName(QStringLiteral("EditMotDePasse"));
-    colonne->addWidget(saisie);
-    auto* rangee = new QHBoxLayout;
-    auto* valider = new TVqbsSkinButton(&boite);
-    valider->setObjectName(QStringLiteral("BtnValider"));
-    valider->setText(QStringLiteral("Valider"));
-    valider->setDefault(true);
-    auto* annuler = new TVqbsSkinButton(&boite);
-    annuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    annuler->setText(QStringLiteral("Annuler"));
-    rangee->addStretch();
-    rangee->addWidget(valider);
-    rangee->addWidget(annuler);
-    colonne->addLayout(rangee);
-    int essais = 0;
-    QObject::connect(annuler, &QAbstractButton::clicked, &boite, &QDialog::reject);
-    QObject::connect(valider, &QAbstractButton::clicked, &boite, [&] {
-        // Compared in memory only: the typed text is never traced nor kept.
-        if (Trim(STexte(saisie->text())) == attendu) {
-            boite.accept();
-            return;
-        }
-        saisie->clear();
-        if (++essais >= 3) {
-            boite.reject();
-            return;
-        }
-        message->setText(QStringLiteral("Mot de passe incorrect."));
-    });
-    return boite.exec() == QDialog::Accepted;
+};
+
+} // namespace
+
+void InstallerSuiviActiviteUtilisateur(QObject* AProprietaire) {
+    if (!qApp || !AProprietaire) return;
+    qApp->installEventFilter(new TSuiviActiviteVerrouillage(AProprietaire));
 }
 
 bool AutoriserActionAdministration() {

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QObject;
 class QWidget;
 class TVqbsSkinData;
 
@@ -131,8 +132,9 @@ private:
     TVerificateurMotDePasse FVerifierMotDePasse;
 };
 
-// The password box: asks for the password of ALogin (shown in clear) up to three times; true when
-// one typed matched, false on cancel or after three failures. The typed text is never traced.
+// The password box ("Connexion"): asks for the password of ALogin (shown in clear) up to three
+// times; true when one typed matched, false on cancel or after three failures. The typed text is
+// never traced.
 bool VerifierMotDePasseUtilisateur(const String& ACaption, const TypeMotDePasseChiffre& AMotDePasse,
                                    const TypeLoginChiffre& ALogin);
 
@@ -140,3 +142,7 @@ bool VerifierMotDePasseUtilisateur(const String& ACaption, const TypeMotDePasseC
 // (the super user's password while locked); false when none is registered, so that no command
 // runs unchecked.
 bool AutoriserActionAdministration();
+
+// The keyboard and the mouse in every window of the program feed the activity controller's
+// count-down, for as long as AProprietaire lives.
+void InstallerSuiviActiviteUtilisateur(QObject* AProprietaire);

@@ -18,7 +18,9 @@
 #include "ui/administration/RestaurationBase.h"
 #include "ui/administration/UtilisateursConnectes.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/branchement/CommandesEchangesPrincipal.h"
 #include "ui/branchement/CommandesServeurPrincipal.h"
+#include "ui/branchement/RecuperationUtilisateurs.h"
 #include "ui/branchement/PagesServeurPrincipal.h"
 #include "ui/branchement/ServeurFenetrePrincipale.h"
 #include "ui/echanges/FenetresImportSconet.h"
@@ -42,7 +44,22 @@
 #include "ui/principale/DialogueFichiers.h"
 #include "ui/principale/DialoguesFichiers.h"
 #include "ui/principale/FicheServeurPrincipal.h"
+#include "users/AccesBaseUtilisateurs.h"
 #include "users/BasesUtilisateurs.h"
+#include "foundation/options/OptionsCommunProduits.h"
+#include "foundation/options/WinOptions.h"
+#include "host/ModeCommit.h"
+#include "host/PreferencesSession.h"
+#include "server/application/MajLogicielSW.h"
+#include "ui/administration/FicParametresGrille.h"
+#include "ui/echanges/fusion/GrilleConversion.h"
+#include "ui/principale/DialoguesEtendus.h"
+#include "ui/shell/PressePapier.h"
+#include "ui/controls/ChainesQt.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
 
 #include <memory>
 
@@ -50,8 +67,18 @@ namespace {
 
 using namespace serveur_fenetre;
 
+constexpr const char16_t* SPreferenceMiseAJourAutomatique = u"MAJ Automatique";
+constexpr const char16_t* SEnregistrerAvantMiseAJour = u"Vous devez enregistrer la base avant de lancer une mise à jour de TLX.";
+constexpr const char16_t* SSansBaseUtilisateurs = u"La base des utilisateurs du serveur n'est pas ouverte.";
+constexpr const char16_t* SMotDePassePilote =
+    u"Le mot de passe du superviseur se modifie sur le serveur piloté, dont la base des utilisateurs est la sienne.";
+
 void Informer(const String& AMessage) {
     MessageSimple(true, AMessage, u"", GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+}
+
+void Refuser(const String& AMessage) {
+    MessageSimple(true, AMessage, u"", GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
 }
 
 ComPtr<IActionAffichageUtilisateurConnecte> ActionConnectes() {
@@ -105,7 +132,7 @@ void Restaurer(TFormServeurPrincipal& AFiche) {
     }
     ComPtr<IServiceInfosFichiersServeur> service = ServiceServeur<IServiceInfosFichiersServeur>();
     if (!service) {
-        Informer(u"Le serveur n'est pas lancé.");
+        Refuser(u"Le serveur n'est pas lancé.");
         return;
     }
     OuvrirSauvegardeOuArchive(service.get(), NomFichierBaseOuverte(), CarteBaseOuverte(), MasquesRestauration(), ouverture);
@@ -114,7 +141,7 @@ void Restaurer(TFormServeurPrincipal& AFiche) {
 void CopierBaseMaintenant(TypeCopieMaintenant AGenre) {
     String message;
     if (!CopierMaintenant(AGenre, message)) {
-        Informer(message);
+        Refuser(message);
         return;
     }
     Informer(AGenre == TypeCopieMaintenant::Sauvegarde ? u"La sauvegarde de la base est faite." : u"L'archive de la base est faite.");
@@ -124,13 +151,6 @@ void ParametresMessagerie() {
     TypeParametresSmtp parametres;
     ChargerParametresSmtp(parametres);
     if (TDemandeParametresInternet::EditerParametres(parametres, nullptr)) EnregistrerParametresSmtp(parametres);
-}
-
-void ExportIcalAutomatise(QWidget* AOwner) {
-    TBaseXiBrv* base = BaseOuverte();
-    if (!base) return;
-    TFicheExportIcalAuto fiche(base, teiCal_Prof, AOwner);
-    fiche.ShowModal();
 }
 
 QString FiltreQt(const String& AFiltre) {
@@ -180,20 +200,6 @@ void RecupererBaseCompactee(TFormServeurPrincipal& AFiche) {
         AFiche.OuvrirBase(QString::fromStdU16String(restauree), true, true, 0);
 }
 
-// The matching of the base with a staff-and-services file the administrator chooses.
-void EtablirCorrespondancesSTS() {
-    TBaseXiBrv* base = BaseOuverte();
-    if (!base) return;
-    QString fichier;
-    if (!TVqDialogueFichiers::ChoisirFichier(fichier, QStringLiteral("Fichiers STSWEB (*.xml)"), QStringLiteral("xml"),
-                                             QString(), QStringLiteral("Choix du fichier STSWEB"), QString(), {},
-                                             FenetrePrincipale()))
-        return;
-    TDialoguesSTSFenetres dialogues;
-    dialogues.Fichier = fichier.toStdU16String();
-    dialogues.Importer(base, IE_STSWEB, TG_EtablirCorrespondances);
-}
-
 // "A partir d'une ancienne base": an older base opened as it is (no format check), prepared
 // for the next school year in its window, then saved under a new name; the base is closed
 // when the window is cancelled or fails, or the save is cancelled.
@@ -236,31 +242,136 @@ void MontrerResultatService(const TResultatCommandeService& AResultat, QWidget* 
 }
 
 // The console's authentication while the window lives, unless the program registered one: the
-// window locks after the inactivity delay and its commands then ask the super user's password.
+// window locks after the inactivity delay (counted on every window's keyboard and mouse) and its
+// commands then ask the super user's password; the lock button and the home picture follow it.
 void InstallerAuthentification(TFormServeurPrincipal& AFiche) {
-    if (ExtensionDe<IAdministrationAuthentification>()) return;
     TGestionnaireInvocateursMultiples* gestionnaire = nullptr;
     try {
         gestionnaire = &GetApplicationVeltrane()->InvocateursMultiples();
     } catch (const Exception&) {
+        gestionnaire = nullptr;
+    }
+    if (!ExtensionDe<IAdministrationAuthentification>()) {
+        // Piloting another process's server, the window has no user base: its lock opens with
+        // the password of the account it logged in with there.
+        IAdministrationServeur* serveur = AFiche.Serveur();
+        ComPtr<TAuthentificationTlx> authentification(new TAuthentificationTlx(
+            gestionnaire, nullptr, nullptr, GetPersistanceParametresApplicatif().get(),
+            [serveur](TypeUtilisateur& AUtilisateur) {
+                if (serveur && !serveur->AdresseServeurPilote().empty())
+                    return serveur->CompteServeurPilote(AUtilisateur.LoginUtilisateur, AUtilisateur.MotDePasse);
+                return TBasesUtilisateurs::UtilisateurSPR(AUtilisateur) != 0;
+            }));
+        authentification->SetFenetrePrincipale(&AFiche);
+        auto* interface = static_cast<IAdministrationAuthentification*>(authentification.get());
+        TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID, interface);
+        QObject::connect(&AFiche, &QObject::destroyed, [authentification, interface] {
+            if (ExtensionDe<IAdministrationAuthentification>().get() == interface)
+                TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
+        });
+    }
+    ComPtr<IVerrouillageAdministrationAuthentification> verrou =
+        Supports<IVerrouillageAdministrationAuthentification>(ExtensionDe<IAdministrationAuthentification>());
+    AFiche.OnAutoriserAcces = [] { return AutoriserActionAdministration(); };
+    if (!verrou) return;
+    IVerrouillageAdministrationAuthentification* v = verrou.get();
+    AFiche.OnEstVerrouille = [v] { return v->EstVerrouille(); };
+    AFiche.OnVerrouiller = [v](bool AVerrouiller) { v->Verrouiller(AVerrouiller); };
+    // The count-down beside the button only for the developers.
+    v->AttacherBouton(AFiche.BtnVerrou(), OptionsVeltrane.debug, true);
+    v->ActiverSurveillance(true);
+    InstallerSuiviActiviteUtilisateur(&AFiche);
+    if (gestionnaire) {
+        struct TSuiviVerrou : QObject {
+            TSuiviVerrou(TFormServeurPrincipal* AFiche, TGestionnaireInvocateursMultiples* AGestionnaire,
+                         ComPtr<IVerrouillageAdministrationAuthentification> AVerrou)
+                : QObject(AFiche), Fiche(AFiche), Gestionnaire(AGestionnaire), Verrou(std::move(AVerrou)) {
+                Gestionnaire->Creer<TNotificationChangementVerrouillageIU>().Ajouter(Methode<&TSuiviVerrou::Changement>(this));
+            }
+            ~TSuiviVerrou() override {
+                Gestionnaire->Creer<TNotificationChangementVerrouillageIU>().Enlever(Methode<&TSuiviVerrou::Changement>(this));
+            }
+            void Changement() { Fiche->SurChangementVerrouillage(); }
+            TFormServeurPrincipal* Fiche;
+            TGestionnaireInvocateursMultiples* Gestionnaire;
+            ComPtr<IVerrouillageAdministrationAuthentification> Verrou;
+        };
+        new TSuiviVerrou(&AFiche, gestionnaire, verrou);
+    }
+}
+
+// What the menus' rules read of the server besides its state.
+void CompleterSituation(TFormServeurPrincipal& AFiche, TypeSituationMenus& ASituation) {
+    const bool pilote = AFiche.Serveur() && !AFiche.Serveur()->AdresseServeurPilote().empty();
+    // The piloted server keeps its own user base, whose super user has his password.
+    ASituation.MotDePasseSPR = pilote || TBasesUtilisateurs::MotDePasseSPRNonVide();
+    ASituation.MiseAJourProposee = TypeReglagesMiseAJour::Lire().Complets() || TMajLogicielSW::EnTest();
+    ASituation.MiseAJourAutomatique = LirePreferenceSession(SPreferenceMiseAJourAutomatique) != u"0";
+    if (!BaseOuverte()) return;
+    ASituation.BaseDepuisSTS = BaseOuverteDepuisSTS();
+    ASituation.ImportsSTSRenseignes = ImportsSTSRenseignesBaseOuverte();
+    ASituation.NomApplicationGestion = QTexte(NomApplicationGestionBaseOuverte());
+}
+
+// "Nouvelle base > Vide": the grid of the new base in its window, which asks the file, then the
+// open base closed (its changes saved or not as asked) and the new one created on that grid.
+bool CreerBaseVide(TFormServeurPrincipal& AFiche) {
+    TypeParametresGrilleNouvelleBase grille;
+    grille.InitSelonPays();
+    return SaisirParametresNouvelleBase(grille, [&AFiche](const String& AFichier, const TypeParametresGrilleNouvelleBase& AGrille) {
+        if (!DemanderFermetureBase() || !CreerBase(QTexte(AFichier), true)) return false;
+        AFiche.Actualiser();
+        TBaseXiBrv* base = BaseOuverte();
+        if (!base || !base->ParametresGrille()) return false;
+        EcrireGrilleDansBase(base, AGrille);
+        return true;
+    });
+}
+
+// "Récupérer des utilisateurs...": the groups and users of another user base's file added or
+// updated in the server's, through its import service; the report in a box.
+void RecupererUtilisateurs() {
+    TCustomCheckBoxOpenDialog dialogue(FenetrePrincipale());
+    dialogue.setObjectName(QStringLiteral("DialogueRecupererUtilisateurs"));
+    dialogue.setWindowTitle(QStringLiteral("Récupérer des utilisateurs"));
+    dialogue.setNameFilter(QStringLiteral("Fichier utilisateurs (*.profils)"));
+    dialogue.setDefaultSuffix(QStringLiteral("profils"));
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.SetNombreDeParametre(2);
+    dialogue.GroupBoxParametre()->setTitle(QStringLiteral(" Options "));
+    dialogue.Parametre(1)->setText(QStringLiteral("Ajouter des utilisateurs"));
+    dialogue.Parametre(2)->setText(QStringLiteral("Mettre à jour des utilisateurs"));
+    dialogue.Parametre(1)->setChecked(true);
+    dialogue.Parametre(2)->setChecked(true);
+    static QString s_dossier;
+    if (!s_dossier.isEmpty()) dialogue.setDirectory(s_dossier);
+    for (;;) {
+        if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
+        const QString fichier = dialogue.selectedFiles().front();
+        const String refus = RefusRecuperationUtilisateurs(STexte(fichier), dialogue.Parametre(1)->isChecked(),
+                                                           dialogue.Parametre(2)->isChecked());
+        if (refus.empty()) break;
+        MessageSimple(true, refus, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+    }
+    const QString fichier = dialogue.selectedFiles().front();
+    s_dossier = QFileInfo(fichier).absolutePath();
+    const TypeRecuperationUtilisateurs r = RecupererUtilisateursDepuis(
+        STexte(fichier), dialogue.Parametre(1)->isChecked(), dialogue.Parametre(2)->isChecked());
+    // The report of a recovery that failed, even partly, in an error box; else in an information box.
+    MessageSimple(true, TexteRecuperationUtilisateurs(r), String(), r.Reussie ? GMS_Information : GMS_Erreur,
+                  TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+}
+
+// "Mettre à jour TLX": nothing while the base has changes to save; otherwise the maker's update
+// service is asked for a newer version, which is told (nothing is installed here).
+void VerifierMiseAJour() {
+    if (IAdministrationServeur* serveur = FenetrePrincipale() ? FenetrePrincipale()->Serveur() : nullptr;
+        serveur && serveur->BaseChargee() && serveur->Modifiee()) {
+        MessageSimple(true, SEnregistrerAvantMiseAJour, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
+                      false, true);
         return;
     }
-    // Piloting another process's server, the window has no user base: its lock opens with the
-    // password of the account it logged in with there.
-    IAdministrationServeur* serveur = AFiche.Serveur();
-    ComPtr<TAuthentificationTlx> authentification(new TAuthentificationTlx(
-        gestionnaire, nullptr, nullptr, nullptr, [serveur](TypeUtilisateur& AUtilisateur) {
-            if (serveur && !serveur->AdresseServeurPilote().empty())
-                return serveur->CompteServeurPilote(AUtilisateur.LoginUtilisateur, AUtilisateur.MotDePasse);
-            return TBasesUtilisateurs::UtilisateurSPR(AUtilisateur) != 0;
-        }));
-    authentification->SetFenetrePrincipale(&AFiche);
-    auto* interface = static_cast<IAdministrationAuthentification*>(authentification.get());
-    TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID, interface);
-    QObject::connect(&AFiche, &QObject::destroyed, [authentification, interface] {
-        if (ExtensionDe<IAdministrationAuthentification>().get() == interface)
-            TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
-    });
+    TMajLogicielSW::MAJAuto(true, false, TypeMajOptionsRecherche{MajOR_VersionSuperieure}, VersionMiseAJourServeur);
 }
 
 } // namespace
@@ -281,8 +392,27 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     FicheSelection();
     QObject::connect(&AFiche, &QObject::destroyed, [] { LibererFicheSelection(); });
 
+    // What the window shows and asks of the server in this process.
+    AFiche.OnCompleterSituation = [fiche](TypeSituationMenus& ASituation) { CompleterSituation(*fiche, ASituation); };
+    AFiche.OnEtablissements = [] {
+        std::vector<TypeEtablissementMenu> liste;
+        for (const TypeEtablissementServeur& e : EtablissementsBaseOuverte()) liste.push_back({e.Numero, QTexte(e.Libelle)});
+        return liste;
+    };
+    AFiche.OnLibelleSauvegarde = [] { return QTexte(DossierSauvegardesBaseOuverte()); };
+    AFiche.OnLibelleArchivage = [] { return QTexte(DossierArchivesBaseOuverte()); };
+    AFiche.OnCreerBaseVide = [fiche] { return CreerBaseVide(*fiche); };
+    // The super user's first password, at a first start without one: no base is served before.
+    AFiche.OnPremierMotDePasse = [fiche] {
+        if (fiche->Serveur() && !fiche->Serveur()->AdresseServeurPilote().empty()) return true;
+        if (TBasesUtilisateurs::MotDePasseSPRNonVide()) return true;
+        if (!OptionsCommunProduits.autoriser_mdpSPR_vide && GetXiUtilisateur()) ChangerMotDePasseSuperUtilisateur(true);
+        return TBasesUtilisateurs::MotDePasseSPRNonVide();
+    };
+
     BrancherPagesServeurPrincipal(AFiche);
     BrancherCommandesServeurPrincipal(AFiche);
+    BrancherCommandesEchangesPrincipal(AFiche);
 
     // Every administrative command asks the console's authentication first.
     auto definir = [fiche](std::initializer_list<const char*> ANoms, std::function<void()> ACommande) {
@@ -293,9 +423,25 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
                 fiche->Actualiser();
             });
     };
-    definir({"CmdAdminUserAppliDebut", "CmdAdminUserAppliCharge"}, [] {
+    // The commands over the base this process holds.
+    auto definirBase = [fiche](std::initializer_list<const char*> ANoms, std::function<void()> ACommande) {
+        for (const char* nom : ANoms)
+            fiche->DefinirCommande(QLatin1String(nom), [fiche, ACommande] {
+                if (!AutoriserActionAdministration() || !VerifierBaseIci()) return;
+                ACommande();
+                fiche->Actualiser();
+            });
+    };
+    // The commands that ask nothing first.
+    auto libre = [fiche](std::initializer_list<const char*> ANoms, std::function<void()> ACommande) {
+        for (const char* nom : ANoms) fiche->DefinirCommande(QLatin1String(nom), ACommande);
+    };
+    definir({"CmdAdminUserAppliDebut", "CmdAdminUserAppliCharge"}, [fiche] {
         const std::shared_ptr<const TContexteAdministrationUtilisateurs> contexte = ContexteUtilisateursServeur();
-        if (contexte) OuvrirAdministrationUtilisateurs(*contexte);
+        if (contexte)
+            OuvrirAdministrationUtilisateurs(*contexte);
+        else
+            Refuser(SSansBaseUtilisateurs);
     });
     definir({"CmdListeDesConnectes"}, [fiche] {
         ComPtr<IActionAffichageUtilisateurConnecte> action = ActionConnectes();
@@ -303,8 +449,8 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
         TFicheModaleUtilisateursConnectes liste(fiche);
         liste.Afficher(action.get(), true, true);
     });
-    definir({"CmdModifierparametresSauvegardearchivage"}, [fiche] { ParametresSauvegarde(fiche); });
-    definir({"CmdNouvelleBaseApartirduneanciennebase", "CmdNouvelleBaseApartirduneanciennebase1"},
+    definirBase({"CmdModifierparametresSauvegardearchivage"}, [fiche] { ParametresSauvegarde(fiche); });
+    definirBase({"CmdNouvelleBaseApartirduneanciennebase", "CmdNouvelleBaseApartirduneanciennebase1"},
             [fiche] { NouvelleAnneeDepuisAncienneBase(*fiche); });
     // The system service that serves the start base at boot (the items' enabling follows the
     // units then installed at the window's refresh).
@@ -312,42 +458,39 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     definir({"CmdDesEnregistrerLeService"}, [fiche] { MontrerResultatService(service_systeme::Supprimer(), fiche); });
     definir({"CmdDesenregistrerLesServicesTlx", "CmdDesenregistrerLesServicesTlx1"},
             [fiche] { MontrerResultatService(service_systeme::SupprimerTous(), fiche); });
-    definir({"CmdSauvegarderMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Sauvegarde); });
-    definir({"CmdArchiverMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Archive); });
+    definirBase({"CmdSauvegarderMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Sauvegarde); });
+    definirBase({"CmdArchiverMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Archive); });
     definir({"CmdRestaurerSauvegarde"}, [fiche] { Restaurer(*fiche); });
-    definir({"CmdRecupererElevesSCONET"}, [] {
-        if (TBaseXiBrv* base = BaseOuverte()) {
-            TFenetresImportSconet fenetres;
-            fenetres.Importer(base, 0);
-        }
-    });
-    definir({"STSWEBEtablirCorrespondances"}, [] { EtablirCorrespondancesSTS(); });
     definir({"Archiveretcompacterunebase1", "Enregistrerunearchive1"}, [] { ArchiverEtCompacter(); });
     definir({"Recuprerunebasecompacte1", "LireuneArchive1"}, [fiche] { RecupererBaseCompactee(*fiche); });
     definir({"ParametresConnexion1", "CmdParametresConnexion"}, [] { ParametresMessagerie(); });
     definir({"GererProfilsMessagerie1", "CmdGererProfilsMessagerie"}, [] { GererProfilsMessagerie(); });
     // The question to the support service, the loaded base offered (sent as its copy from
     // memory), the SMTP parameters asked again while the connection fails.
-    definir({"EnvoiBaseAssistance1", "EnvoiBaseAssistance2"}, [] {
+    definirBase({"EnvoiBaseAssistance1", "EnvoiBaseAssistance2"}, [] {
         LancerCourrierAssistanceBaseChargee(
             false, [](TypeParametresSmtp& AParametres) { return TDemandeParametresInternet::EditerParametres(AParametres, nullptr); },
             [] { return EnregistrerBase(); });
     });
-    definir({"CmdExporterAutoICAL"}, [fiche] { ExportIcalAutomatise(fiche); });
-    // The workspace platforms' manual export of the main establishment, and their automatic
-    // export settings.
-    definir({"CmdExporterVersSocleENT"}, [] {
-        if (TBaseXiBrv* base = BaseOuverte()) ExecuterExportation(base, 0, true, false);
+    definirBase({"CmdFusionnerAvec"}, [fiche] { LancerFusionDeBase(fiche); });
+    definirBase({"CmdRecupererUtilisateurs", "CmdRecupererUtilisateursCharge"}, [] { RecupererUtilisateurs(); });
+    // The super user's password: defined when he has none, changed otherwise; the items are
+    // captioned again by the refresh.
+    libre({"CmdModifierMotDePasseDebut", "CmdModifierMotDePasse"}, [fiche] {
+        if (fiche->Serveur() && !fiche->Serveur()->AdresseServeurPilote().empty()) {
+            Refuser(SMotDePassePilote);
+            return;
+        }
+        ChangerMotDePasseSuperUtilisateur(!TBasesUtilisateurs::MotDePasseSPRNonVide());
+        fiche->Actualiser();
     });
-    definir({"CmdConfigExportAutoSocleENT"}, [] {
-        if (TBaseXiBrv* base = BaseOuverte()) TFicheExportationAutoVarenta::Executer(base, MEAV_SocleENT);
+    // A picture of the window, into the clipboard.
+    libre({"cmdCaptureEcranDebut", "cmdCaptureEcran"}, [fiche] { TVqClipboard::CaptureEcranForm(fiche); });
+    definir({"TelechargerUneMiseAJour1", "CmdTelechargerUneMiseAjour"}, [] { VerifierMiseAJour(); });
+    definir({"ActivationeMiseAJourAuto", "CmdActivationMiseAJourAuto"}, [] {
+        const bool active = LirePreferenceSession(SPreferenceMiseAJourAutomatique) != u"0";
+        EcrirePreferenceSession(SPreferenceMiseAJourAutomatique, active ? u"0" : u"1");
     });
-    // The marks product's export without the wizard: the same dialog, to the marks product.
-    definir({"CmdPreparerBasePourVarenta"}, [] {
-        if (TBaseXiBrv* base = BaseOuverte()) ExecuterExportation(base, 0, false, false);
-    });
-    definir({"CmdFusionnerAvec"}, [fiche] { LancerFusionDeBase(fiche); });
-    definir({"CmdImporterASCII"}, [fiche] { ImporterDonneesTexte(false, fiche); });
     // The configuration folder's rights and the system's settings, without authentication: the
     // window only reports what it would change, apart from the folder's rights.
     for (const char* nom : {"CmdConfigurationAdminWindows", "CmdConfigurationAdminWindowsC"})
@@ -361,4 +504,6 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     definir({"Rechercherunebase", "CmdRechercherBase"}, [fiche] {
         AfficherRechercheFichiers([fiche](const QString& AFichier) { return fiche->OuvrirBase(AFichier, true, true, 0); });
     });
+    // The display tests of the internal menu do nothing; the base's preview has no window here.
+    libre({"CmdTestAffichages", "cmdTestAffichageStopper", "CmdParcourirBase"}, [] {});
 }

@@ -24,9 +24,9 @@
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/TachesAuto.h"
 #include "tables/common/ServicesBase.h"
-#include "tables/timetable/TableBrv_Cours.h"
 #include "ui/administration/FrameInformationBase.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/branchement/CommandesEchangesPrincipal.h"
 #include "ui/branchement/ServeurFenetrePrincipale.h"
 #include "ui/bureau/FicheTraceCalcul.h"
 #include "ui/bureau/FicheTraceCalculMenu.h"
@@ -92,29 +92,12 @@ TDonneesAProposBase DonneesAProposBaseOuverte() {
     return donnees;
 }
 
-// The ordinary teaching courses of a converted base that are not parts of a complex course
-// come out extracted, as every conversion leaves them.
-void MarquerCoursExtraits(TBaseXiBrv* ABase) {
-    TXiCours* cours = ABase ? ABase->XiCours() : nullptr;
-    if (!cours) return;
-    std::vector<uint32_t> numeros;
-    for (uint32_t numero : *cours) numeros.push_back(numero);
-    for (uint32_t numero : numeros) {
-        TypeCours c;
-        if (!cours->TryLireArticle(numero, c) || c.EstExtrait || c.Parente == CoursFils ||
-            c.StatutCours != EnseignementNormal)
-            continue;
-        c.EstExtrait = true;
-        cours->ModifierArticle(numero, c);
-    }
-}
-
-// "Convertir les paramètres de la grille horaire": the open base closed (its changes saved or
-// not as the administrator answers), a base file chosen, its grid adapted in the grid window,
-// a new base created in the file the administrator names with that grid, then the chosen base
-// converted into it under the wait window, its report shown; the new base stays open.
+// "Convertir les paramètres de la grille horaire": a base file chosen, its grid adapted in the
+// grid window, then the open base closed (its changes saved or not as the administrator
+// answers), a new base created in the file the administrator names with that grid, and the
+// chosen base converted into it under the wait window, its report shown; the new base stays
+// open. Cancelled on the way, the open base stays as it was.
 void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
-    if (serveur_fenetre::BaseOuverte() && !DemanderFermetureBase()) return;
     QFileDialog dialogue(&AFiche);
     dialogue.setObjectName(QStringLiteral("DialogueConversionBase"));
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
@@ -136,11 +119,17 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     int sequencesDebut = 0;
     if (!ChoisirGrilleConversion(grille, coefficient, sequencesDebut)) return;
     QString destination;
-    if (!ChoisirFichierBase(&AFiche, true, destination) || !CreerBase(destination, true)) return;
+    // The open base closed (its changes saved or not as asked) only once everything is chosen.
+    if (!ChoisirFichierBase(&AFiche, true, destination) || !DemanderFermetureBase() || !CreerBase(destination, true))
+        return;
     TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
     if (!base || !base->ParametresGrille()) return;
     EcrireGrilleDansBase(base, grille);
-    if (ConvertirSousPatience(&AFiche, base, source, coefficient, sequencesDebut)) MarquerCoursExtraits(base);
+    // The converted courses come out extracted, as every conversion leaves them (in the base as
+    // the conversion left it open).
+    if (ConvertirSousPatience(&AFiche, base, source, coefficient, sequencesDebut)) {
+        serveur_fenetre::MarquerCoursExtraits(serveur_fenetre::BaseOuverte());
+    }
 }
 
 // "Ouvrir une copie": a base file copied beside itself under "_tmp_" and its name, and the copy
@@ -231,13 +220,18 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
     // The item's tick follows the verifier however it was switched (a manual check that finds
     // damage switches it off): it is read at each refresh, and the command inverts what it shows.
     definir({"CmdVerificationBase"}, [surBase] {
+        if (!VerifierBaseIci()) return;
         TMenuVeltraneApplicationAvecBase& menu = *surBase();
         menu.SetVerificationBaseActiveCochee(menu.VerificationBaseActive());
         ActiverDesactiverVerificateurBaseMenu(menu);
     });
     fiche->DefinirCoche(QStringLiteral("CmdVerificationBase"), [surBase] { return surBase()->VerificationBaseActive(); });
-    definir({"CmdVerifierBaseManuellement"}, [surBase] { VerifierBaseManuellementMenu(*surBase()); });
-    definir({"CmdCorrigerbase"}, [surBase] { CorrigerBaseMenu(*surBase()); });
+    definir({"CmdVerifierBaseManuellement"}, [surBase] {
+        if (VerifierBaseIci()) VerifierBaseManuellementMenu(*surBase());
+    });
+    definir({"CmdCorrigerbase"}, [surBase] {
+        if (VerifierBaseIci()) CorrigerBaseMenu(*surBase());
+    });
 
     // The four option sets, changed at once.
     for (const char* nom : {"CmdOptionsdebug", "CmdOptionDebug2"})
@@ -260,7 +254,7 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
         });
     // The version written in the open base's file, as its header gives it.
     fiche->DefinirCommande(QStringLiteral("CmdVersionLueBase"), [] {
-        if (!AutoriserActionAdministration()) return;
+        if (!AutoriserActionAdministration() || !VerifierBaseIci()) return;
         TNetBase* base = GetNetBase(int32_t(NumeroBaseCourante));
         if (!base || !base->ListeNetFormatterClass() || base->NomFichier().empty()) return;
         TClasseNetFormatter classe = nullptr;

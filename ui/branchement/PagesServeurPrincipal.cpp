@@ -6,6 +6,8 @@
 #include "server/application/StockageParametresConnexionServeur.h"
 #include "transport/ParametreSecuriteClientServeur.h"
 #include "ui/administration/FrameBaseUtilisateur.h"
+#include "ui/administration/FrameConflitsBUCopieBU.h"
+#include "ui/administration/ParamSecuGestion.h"
 #include "ui/administration/ParamConnexions.h"
 #include "ui/administration/SecuriteControle.h"
 #include "ui/administration/UtilisateursConnectes.h"
@@ -18,55 +20,118 @@
 #include "users/GestionBaseUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
 using namespace serveur_fenetre;
 
-// The users' tab: the groups with their rights, or the groups with their users; the frame of
-// the display chosen is built when it is chosen.
-class TPageAdministrationUtilisateurs : public QWidget {
+// A tab's displays, each a frame built when it is chosen and freed when another is. A frame keeps
+// its own size in a window smaller than it, the display scrolling.
+class TPageAffichages : public QWidget {
 public:
-    TPageAdministrationUtilisateurs(QWidget* AParent, std::shared_ptr<const TContexteAdministrationUtilisateurs> AContexte)
-        : QWidget(AParent), FContexte(std::move(AContexte)) {
-        setObjectName(QStringLiteral("PageAdministrationUtilisateurs"));
+    using TCreation = std::function<QWidget*(QWidget* AParent)>;
+    TPageAffichages(QWidget* AParent, const char* ANom, const char* ANomAffichages) : QWidget(AParent) {
+        setObjectName(QLatin1String(ANom));
         auto* colonne = new QVBoxLayout(this);
         colonne->setContentsMargins(0, 0, 0, 0);
         FAffichages = new TVqbsSkinPageControl(this);
-        FAffichages->setObjectName(QStringLiteral("AffichagesAdministration"));
-        for (const char* nom : {"Groupes d'utilisateurs", "Utilisateurs"}) {
-            auto* feuille = new TVqbsSkinTabSheet(FAffichages);
-            auto* disposition = new QVBoxLayout(feuille);
-            disposition->setContentsMargins(0, 0, 0, 0);
-            FAffichages->addTab(feuille, QString::fromUtf8(nom));
-        }
+        FAffichages->setObjectName(QLatin1String(ANomAffichages));
         colonne->addWidget(FAffichages);
         connect(FAffichages, &QTabWidget::currentChanged, this, [this](int AIndex) { Montrer(AIndex); });
-        Montrer(0);
     }
+    void Ajouter(const QString& ALibelle, const QString& AIndication, TCreation ACreation) {
+        auto* feuille = new TVqbsSkinTabSheet(FAffichages);
+        auto* disposition = new QVBoxLayout(feuille);
+        disposition->setContentsMargins(0, 0, 0, 0);
+        auto* defilement = new QScrollArea(feuille);
+        defilement->setFrameShape(QFrame::NoFrame);
+        defilement->setWidgetResizable(true);
+        // The sheet's own background shows behind the frame.
+        defilement->viewport()->setAutoFillBackground(false);
+        disposition->addWidget(defilement);
+        FDefilements.push_back(defilement);
+        FCreations.push_back(std::move(ACreation));
+        const int index = FAffichages->addTab(feuille, ALibelle);
+        FAffichages->setTabToolTip(index, AIndication);
+    }
+    void Demarrer() { Montrer(FAffichages->currentIndex()); }
 
 private:
     void Montrer(int AIndex) {
         delete FFrame;
         FFrame = nullptr;
-        if (!FContexte) return;
-        QWidget* feuille = FAffichages->widget(AIndex);
-        if (AIndex == 0) {
-            FFrame = new TFrameBaseUtilisateurGroupes(feuille, *FContexte);
-            FFrame->setObjectName(QStringLiteral("FrameBaseUtilisateurGroupes"));
-        } else {
-            FFrame = new TFrameBaseUtilisateurUtilisateurs(feuille, *FContexte);
-            FFrame->setObjectName(QStringLiteral("FrameBaseUtilisateurUtilisateurs"));
-        }
-        feuille->layout()->addWidget(FFrame);
+        if (AIndex < 0 || size_t(AIndex) >= FCreations.size() || !FCreations[size_t(AIndex)]) return;
+        QScrollArea* defilement = FDefilements[size_t(AIndex)];
+        FFrame = FCreations[size_t(AIndex)](defilement);
+        if (!FFrame) return;
+        FFrame->setAutoFillBackground(false);
+        defilement->setWidget(FFrame);
         FFrame->show();
     }
 
-    std::shared_ptr<const TContexteAdministrationUtilisateurs> FContexte;
     TVqbsSkinPageControl* FAffichages;
-    TFrameBaseUtilisateur* FFrame = nullptr;
+    std::vector<TCreation> FCreations;
+    std::vector<QScrollArea*> FDefilements;
+    QWidget* FFrame = nullptr;
 };
+
+// The users' tab: the groups with their rights, the groups with their users, and, while the open
+// base keeps copies of users, the summary of those copies against the server's user base.
+QWidget* PageAdministrationUtilisateurs(QWidget* AParent, std::shared_ptr<const TContexteAdministrationUtilisateurs> AContexte) {
+    auto* page = new TPageAffichages(AParent, "PageAdministrationUtilisateurs", "AffichagesAdministration");
+    page->Ajouter(QStringLiteral("Groupes d'utilisateurs"), QStringLiteral("Afficher les groupes d'utilisateurs et les autorisations"),
+                  [AContexte](QWidget* AFeuille) -> QWidget* {
+                      if (!AContexte) return nullptr;
+                      auto* frame = new TFrameBaseUtilisateurGroupes(AFeuille, *AContexte);
+                      frame->setObjectName(QStringLiteral("FrameBaseUtilisateurGroupes"));
+                      return frame;
+                  });
+    page->Ajouter(QStringLiteral("Utilisateurs"), QStringLiteral("Afficher les utilisateurs"),
+                  [AContexte](QWidget* AFeuille) -> QWidget* {
+                      if (!AContexte) return nullptr;
+                      auto* frame = new TFrameBaseUtilisateurUtilisateurs(AFeuille, *AContexte);
+                      frame->setObjectName(QStringLiteral("FrameBaseUtilisateurUtilisateurs"));
+                      return frame;
+                  });
+    // The copies are changed through the school base's own services.
+    auto services = std::make_shared<TServicesAdministrationUtilisateurs>(SourceDeListe(ServicesBaseOuverte()));
+    if (auto recapitulatif = RecapitulatifDeBase(BaseOuverte(), AContexte ? AContexte->Base : nullptr, services.get()))
+        page->Ajouter(QStringLiteral("Récapitulatif des utilisateurs de la base"),
+                      QStringLiteral("Afficher le récapitulatif des utilisateurs de la base"),
+                      [recapitulatif, services](QWidget* AFeuille) -> QWidget* {
+                          QWidget* frame = recapitulatif(AFeuille);
+                          if (frame) frame->setObjectName(QStringLiteral("FrameConflitsBUCopieBU"));
+                          return frame;
+                      });
+    page->Demarrer();
+    return page;
+}
+
+// The security tab: the addresses that may connect (its default view), and the connections.
+QWidget* PageSecurite(QWidget* AParent) {
+    auto* page = new TPageAffichages(AParent, "PageParametresSecurite", "AffichagesSecurite");
+    page->Ajouter(QStringLiteral("Gestion des adresses"), QStringLiteral("Gérer les adresses IP pouvant se connecter"),
+                  [](QWidget* AFeuille) -> QWidget* {
+                      auto* frame = new TFrameParamSecuGestion(ExtensionDe<IAdminParametresSecuriteClientServeur>().get(),
+                                                               Serveur(), AFeuille);
+                      frame->setObjectName(QStringLiteral("FrameParamSecuGestion"));
+                      return frame;
+                  });
+    page->Ajouter(QStringLiteral("Voir les connexions"), QStringLiteral("Afficher les connexions"),
+                  [](QWidget* AFeuille) -> QWidget* {
+                      auto* frame = new TFrameParamSecuControle(ExtensionDe<IAdminParametresSecuriteClientServeur>().get(),
+                                                                Serveur(), AFeuille);
+                      frame->setObjectName(QStringLiteral("FrameParamSecuControle"));
+                      return frame;
+                  });
+    page->Demarrer();
+    return page;
+}
 
 // The console's session made by the users' page, freed with the window.
 TBaseUtilisateurDApplicationTlx* g_sessionConsole = nullptr;
@@ -114,15 +179,9 @@ std::shared_ptr<const TContexteAdministrationUtilisateurs> ContexteUtilisateursS
 void BrancherPagesServeurPrincipal(TFormServeurPrincipal& AFiche, TFournisseurContexteUtilisateurs AContexte) {
     if (!AContexte) AContexte = ContexteUtilisateursServeur;
     QObject::connect(&AFiche, &QObject::destroyed, [] { LibererSessionConsole(); });
-    AFiche.DefinirPage(TypeOngletServeur::Administration, [AContexte](QWidget* AParent) -> QWidget* {
-        return new TPageAdministrationUtilisateurs(AParent, AContexte());
-    });
-    AFiche.DefinirPage(TypeOngletServeur::Securite, [](QWidget* AParent) -> QWidget* {
-        auto* frame =
-            new TFrameParamSecuControle(ExtensionDe<IAdminParametresSecuriteClientServeur>().get(), Serveur(), AParent);
-        frame->setObjectName(QStringLiteral("FrameParamSecuControle"));
-        return frame;
-    });
+    AFiche.DefinirPage(TypeOngletServeur::Administration,
+                       [AContexte](QWidget* AParent) { return PageAdministrationUtilisateurs(AParent, AContexte()); });
+    AFiche.DefinirPage(TypeOngletServeur::Securite, [](QWidget* AParent) { return PageSecurite(AParent); });
     AFiche.DefinirPage(TypeOngletServeur::Connexion, [](QWidget* AParent) -> QWidget* {
         auto* frame = new TFrameParamConnexions(Serveur(), ExtensionDe<IGestionBaseDemarrageServeur>().get(),
                                                 ExtensionDe<IStockageParametresConnexionServeur>().get(), AParent);

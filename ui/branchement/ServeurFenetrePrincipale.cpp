@@ -9,6 +9,19 @@
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/taches/TachesAuto.h"
 #include "transport/Serveur.h"
+#include "data/settings/ParametresBrv_GEP.h"
+#include "data/xi/TransactionBase.h"
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Format.h"
+#include "host/CarteIdentiteBrv.h"
+#include "queries/schema/CarteIdentiteBaseBrv.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/establishment/TableBrv_GenreEtablissement.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "ui/administration/RestaurationBase.h"
 
 #include <filesystem>
@@ -107,10 +120,129 @@ std::vector<TypeMasqueRestauration> MasquesRestauration() {
 }
 
 String CarteBaseOuverte() {
-    String carte;
     const String nom = NomFichierBaseOuverte();
-    if (!nom.empty()) TUtilitaireParametresBase::LireCarteIdentiteBase(nom, carte, String());
-    return carte;
+    TBaseXiBrv* base = BaseOuverte();
+    if (nom.empty() || !base) return {};
+    // The file's card names the base of origin; the counts are those of the base in memory.
+    String fichier;
+    TUtilitaireParametresBase::LireCarteIdentiteBase(nom, fichier, String());
+    TCarteIdentiteBrv lue;
+    if (!fichier.empty()) lue.LireXml(fichier);
+    ComPtr<TCarteIdentiteBaseBrv> carte(new TCarteIdentiteBaseBrv);
+    String texte;
+    carte->GenererXml(base, TEncoding::UTF8(), texte, false,
+                      lue.NomBaseOriginal.empty() ? ExtractFileName(nom) : lue.NomBaseOriginal);
+    return texte;
+}
+
+String DossierSauvegardesBaseOuverte() {
+    TTachesAutoTlx* taches = TachesBaseOuverte();
+    const String nom = NomFichierBaseOuverte();
+    if (!taches || nom.empty()) return {};
+    TypeParametresSauvegarde parametres;
+    taches->GetParametresSauvegarde(parametres);
+    if (!parametres.SauvegardeActive) return {};
+    String masque;
+    taches->MasqueFichiersSauvegarde(nom, false, masque);
+    return masque.empty() ? ExtractFilePath(nom) : ExtractFilePath(masque);
+}
+
+String DossierArchivesBaseOuverte() {
+    TTachesAutoTlx* taches = TachesBaseOuverte();
+    const String nom = NomFichierBaseOuverte();
+    if (!taches || nom.empty()) return {};
+    TypeArchivageAutomatiqueTlx parametres;
+    taches->GetParametresArchivage(parametres);
+    if (!parametres.Activation) return {};
+    String masque;
+    taches->MasqueFichiersArchive(nom, false, masque);
+    return masque.empty() ? parametres.Repertoire : ExtractFilePath(masque);
+}
+
+std::vector<TypeEtablissementServeur> EtablissementsBaseOuverte() {
+    std::vector<TypeEtablissementServeur> liste;
+    TBaseXiBrv* base = BaseOuverte();
+    if (!base || !base->XiEtablissementBase() || !base->XiEtablissement()) return liste;
+    for (uint32_t n : *base->XiEtablissementBase()) {
+        TypeEtablissementBase eb;
+        TypeEtablissement e;
+        if (!base->XiEtablissementBase()->TryLireArticle(n, eb) ||
+            !base->XiEtablissement()->TryLireArticle(eb.NumeroEtablissement, e))
+            continue;
+        TypeGenreEtablissement genre;
+        String libelle;
+        if (base->XiGenreEtablissement() && e.NumeroGenreEtablissement != 0 &&
+            base->XiGenreEtablissement()->TryLireArticle(e.NumeroGenreEtablissement, genre))
+            libelle = genre.Libelle;
+        liste.push_back({n, Format(u"%s %s - %s", libelle, e.Nom, e.NumeroRNE)});
+    }
+    return liste;
+}
+
+uint32_t EtablissementPrincipalBaseOuverte() {
+    TBaseXiBrv* base = BaseOuverte();
+    if (!base || !base->XiEtablissementBase()) return 0;
+    for (uint32_t n : *base->XiEtablissementBase()) {
+        TypeEtablissementBase eb;
+        if (base->XiEtablissementBase()->TryLireArticle(n, eb) && eb.Rang == Et_Principal) return n;
+    }
+    return 0;
+}
+
+bool BaseOuverteDepuisSTS() {
+    TBaseXiBrv* base = BaseOuverte();
+    TypeEtablissementBase eb;
+    const uint32_t principal = EtablissementPrincipalBaseOuverte();
+    return principal != 0 && base->XiEtablissementBase()->TryLireArticle(principal, eb) &&
+           eb.OrigineConstruction == OC_STSWEB;
+}
+
+bool ImportsSTSRenseignesBaseOuverte() {
+    TBaseXiBrv* base = BaseOuverte();
+    if (!base || !base->XiEtablissementBase() || !base->XiInformationBase()) return false;
+    const uint32_t etablissements = base->XiEtablissementBase()->NombreArticles();
+    uint32_t imports = 0;
+    for (uint32_t n : *base->XiInformationBase()) {
+        TypeInformationBase info;
+        if (!base->XiInformationBase()->TryLireArticle(n, info) || info.ResultatOperation != IBR_Ok) continue;
+        if (info.Operation == IBO_CreationSTS || info.Operation == IBO_CreationSTS2emeEtablissement) ++imports;
+    }
+    return etablissements > 0 && imports >= etablissements;
+}
+
+String NomApplicationGestionBaseOuverte() {
+    TBaseXiBrv* base = BaseOuverte();
+    if (base && base->ParametresGEP() && base->ParametresGEP()->BaseCreeeAPartirDePROECO()) return u"PROECO";
+    return u"STSWEB";
+}
+
+int32_t MarquerCoursExtraits(TBaseXiBrv* ABase) {
+    TXiCours* cours = ABase ? ABase->XiCours() : nullptr;
+    ComPtr<IInterface> service;
+    if (ABase && ABase->ListeServices()) ABase->ListeServices()->GetService(IServiceCoursBasNiveau::IID, service);
+    ComPtr<IServiceCoursBasNiveau> ecriture = Supports<IServiceCoursBasNiveau>(service);
+    if (!cours || !ecriture) return 0;
+    std::vector<std::pair<uint32_t, TypeCours>> aMarquer;
+    for (uint32_t numero : *cours) {
+        TypeCours c;
+        if (!cours->TryLireArticle(numero, c) || c.EstExtrait || c.Parente == CoursFils ||
+            c.StatutCours != EnseignementNormal)
+            continue;
+        c.EstExtrait = true;
+        aMarquer.emplace_back(numero, c);
+    }
+    if (aMarquer.empty()) return 0;
+    // One transaction: the marks reach the journal and the clients as one commit.
+    ComPtr<ITransactionBase> transaction;
+    ABase->DebuterTransaction(false, transaction);
+    try {
+        for (auto& [numero, c] : aMarquer) ecriture->DoModifierCours(numero, c);
+    } catch (...) {
+        if (transaction) transaction->Annuler();
+        throw;
+    }
+    if (transaction) transaction->Valider();
+    return int32_t(aMarquer.size());
 }
 
 } // namespace serveur_fenetre

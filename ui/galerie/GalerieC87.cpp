@@ -44,7 +44,7 @@ void VerifierEtatFenetrePrincipaleGalerie(TFormServeurPrincipal& AFiche) {
         if (item.Menu != courant) continue;
         const QAction* action = AFiche.Item(QLatin1String(item.Nom));
         if (!action || !action->isVisible() || !action->isEnabled()) continue;
-        const bool conteneur = action->menu() || action->isSeparator() || !item.Parent;
+        const bool conteneur = item.Titre || action->menu() || action->isSeparator() || !item.Parent;
         if (!conteneur && !AFiche.CommandeDisponible(QLatin1String(item.Nom)))
             SignalerDefautGalerie(QStringLiteral("élément de menu actif sans commande : %1 (%2)")
                                       .arg(QLatin1String(item.Nom), item.Caption));

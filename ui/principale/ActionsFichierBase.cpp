@@ -24,8 +24,9 @@ IAdministrationServeur* Serveur() {
     return fenetre ? fenetre->Serveur() : nullptr;
 }
 
-void Information(const String& AMessage) {
-    MessageSimple(true, AMessage, String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+// Every message of these routines tells a failure.
+void Erreur(const String& AMessage) {
+    MessageSimple(true, AMessage, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
 }
 
 void Journaliser(const String& APriorite, const QString& ATexteCourt, const QString& ATexte) {
@@ -67,7 +68,7 @@ bool EnregistrerBase() {
     if (ecriture.Reussie) return true;
     if (ecriture.ControlePreEcriture) {
         ecran.Fermer();
-        Information(ecriture.Message);
+        Erreur(ecriture.Message);
         return false;
     }
     // A failure reported by the base is treated as one raised: the data must end somewhere.
@@ -76,8 +77,8 @@ bool EnregistrerBase() {
                                  : QStringLiteral("Exception générique levée à l'ecriture"),
                 QTexte(ecriture.Message));
     ecran.Fermer();
-    if (ecriture.DisqueNonPret && !ecriture.Message.empty()) Information(ecriture.Message);
-    Information(ta::SEchecEnregistrement);
+    if (ecriture.DisqueNonPret && !ecriture.Message.empty()) Erreur(ecriture.Message);
+    Erreur(ta::SEchecEnregistrement);
     if (EnregistrerSous(QString(), false)) return true;
     EcritureForceeEnLocal();
     return false;
@@ -108,12 +109,12 @@ bool EnregistrerSous(const QString& AFichier, bool ARetenter) {
         return true;
     }
     if (ecriture.ControlePreEcriture) {
-        Information(ecriture.Message);
+        Erreur(ecriture.Message);
         return false;
     }
     Journaliser(priorites_journal::Anomalie, QStringLiteral("Exception levée à l'enregistrement sous"),
                 fichier + QStringLiteral(" : ") + QTexte(ecriture.Message));
-    Information(ta::SEchecEnregistrement);
+    Erreur(ta::SEchecEnregistrement);
     if (!ARetenter) return false;
     if (EnregistrerSous(fichier, false)) return true;
     EcritureForceeEnLocal();

@@ -52,7 +52,7 @@ bool Accepte(QFileDialog& ADialogue) {
 bool NomEnregistrable(const QString& AFichier) {
     if (!QFileInfo(AFichier).completeBaseName().endsWith(QLatin1Char(' '))) return true;
     MessageSimple(true, textes_dialogue_fichiers::SNomFiniParEspaces, textes_dialogue_fichiers::SEnregistrementImpossible,
-                  GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+                  GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
     return false;
 }
 

@@ -105,7 +105,8 @@ private:
     void EvenementBase(int32_t ANumeroBase, TypeEvenementBaseAdministration AEvenement, bool ABaseChargee) override;
     void Inactivite() override { SurInactivite(); }
     void ActivationChangee(bool) override { Actualiser(); }
-    void ConnexionsChangees() override { ActualiserTitre(); }
+    // The connected users' line, then the title.
+    void ConnexionsChangees() override { Actualiser(); }
     void SurOuvertureMenu(QMenu* AMenu);
 
     IAdministrationServeur* FServeur;

@@ -1,8 +1,11 @@
 #include "ui/principale/FicheServeurPrincipal.h"
 
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/InformationApplication.h"
 #include "foundation/options/WinOptions.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/MenuContextuel.h"
+#include "ui/controls/VqGraphicType.h"
 #include "ui/principale/AboutBox.h"
 #include "ui/principale/ActionsFichierBase.h"
 #include "ui/controls/VqLabelElide.h"
@@ -19,7 +22,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QSet>
 #include <QShowEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,7 +51,95 @@ void ApparenceMenuServeur(TVqMainMenu* AMenu) {
     AMenu->FlatMenu = true;
     AMenu->UseSystemFont = false;
     AMenu->Police = QFont(QStringLiteral("Arial"), 9);
+    QFont titre(QStringLiteral("Arial"));
+    titre.setPixelSize(11);
+    titre.setBold(true);
+    AMenu->FontMenuTitre = titre;
     AMenu->AppliquerApparence();
+}
+
+// The context menus' look: no animation, items and separators 21 high, a side bar of 20.
+void ApparenceMenuContextuel(TVqPopupMenu* AMenu) {
+    AMenu->MenuItemHeight = 21;
+    AMenu->SeparatorHeight = 21;
+    AMenu->BarWidth = 20;
+    AMenu->RayonCourbure = 8;
+    AMenu->UseSystemFont = false;
+    AMenu->Police = QFont(QStringLiteral("Arial"), 9);
+    AMenu->PositionnementLikeBarMenu = false;
+}
+
+// The home picture, in place of the page while the window is locked: the product's name over
+// the padlock, and how to open it again.
+class TAccueilServeur : public QWidget {
+public:
+    explicit TAccueilServeur(QWidget* AParent) : QWidget(AParent) {
+        setObjectName(QStringLiteral("AccueilTlxServeur"));
+        setMinimumSize(200, 200);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fond(0, 0, 0, height());
+        fond.setColorAt(0, QColor(0xF4, 0xF4, 0xEC));
+        fond.setColorAt(1, QColor(0xCB, 0xCF, 0xB3));
+        p.fillRect(rect(), fond);
+        // The padlock: its shackle over its body.
+        const QColor olive(0x86, 0x8A, 0x1F);
+        const int cote = std::max(40, std::min(width(), height()) / 5);
+        const QRectF corps((width() - cote) / 2.0, height() / 2.0 - cote * 0.9, cote, cote * 0.75);
+        QPen anse(olive, cote / 7.0);
+        p.setPen(anse);
+        p.setBrush(Qt::NoBrush);
+        const double l = cote * 0.56;
+        const QRectF arc(corps.center().x() - l / 2, corps.top() - l * 0.6, l, l * 1.1);
+        p.drawArc(arc, 0, 180 * 16);
+        p.drawLine(QPointF(arc.left(), arc.center().y()), QPointF(arc.left(), corps.top()));
+        p.drawLine(QPointF(arc.right(), arc.center().y()), QPointF(arc.right(), corps.top()));
+        p.setPen(Qt::NoPen);
+        p.setBrush(olive);
+        p.drawRoundedRect(corps, cote / 10.0, cote / 10.0);
+        p.setBrush(QColor(0xF4, 0xF4, 0xEC));
+        p.drawEllipse(QPointF(corps.center().x(), corps.center().y() - cote * 0.06), cote * 0.08, cote * 0.08);
+        QFont police = font();
+        police.setPointSize(police.pointSize() + 8);
+        police.setBold(true);
+        p.setFont(police);
+        p.setPen(QColor(0x4F, 0x5A, 0x2F));
+        const int y = int(corps.bottom()) + 24;
+        p.drawText(QRect(0, y, width(), 40), Qt::AlignCenter, QTexte(t::SProduit));
+        police.setPointSize(font().pointSize() + 1);
+        police.setBold(false);
+        p.setFont(police);
+        p.drawText(QRect(0, y + 44, width(), 50), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("L'accès à la console est verrouillé.\nCliquez sur le cadenas pour le déverrouiller."));
+    }
+};
+
+// The corner of the tab strip holding the lock button (and, beside it, the count-down the lock
+// may add), 30 pixels from the right edge.
+class TCoinVerrou : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override {
+        const QRect enfants = childrenRect();
+        return QSize(std::max(enfants.right() + 1, 20) + 30, std::max(enfants.bottom() + 1, 20));
+    }
+};
+
+// The names of the items that hold others.
+const QSet<QString>& Conteneurs() {
+    static const QSet<QString> conteneurs = [] {
+        QSet<QString> c;
+        for (const TypeItemMenu& i : ItemsMenusAdministration()) {
+            if (!i.Parent || i.SousMenu) c.insert(QLatin1String(i.Nom));
+            if (i.Parent) c.insert(QLatin1String(i.Parent));
+        }
+        return c;
+    }();
+    return conteneurs;
 }
 
 } // namespace
@@ -63,22 +158,35 @@ TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, Q
     : TFenetrePrincipale(AServeur, AOwner), FServeur(AServeur), FMenuInterne(OptionsVeltrane.debug),
       FMenuDebugCalcul(OptionsVeltrane.menu_debug_calcul) {
     setObjectName(QStringLiteral("FormServeurPrincipal"));
-    SetCaption(QStringLiteral("TLX Serveur"));
     SetFermer(true);
     CreerMenus();
     CreerPanneaux();
+    CreerMenusContextuels();
     resize(870, 770);
     DefinirCommande(QStringLiteral("CmdActiverServeur"), [this] { BtnActivationClick(); });
+    // Closing asks what it must itself (the server's stop, the unsaved changes).
     DefinirCommande(QStringLiteral("Quitter1"), [this] { close(); });
     DefinirCommande(QStringLiteral("CmdQuitter"), [this] { close(); });
     for (const char* ouvrir : {"Chargerunebase1", "CmdChargerBase"})
-        DefinirCommande(QLatin1String(ouvrir), [this] { OuvrirBaseChoisie(); });
+        DefinirCommande(QLatin1String(ouvrir), [this] {
+            if (AutoriserAcces()) OuvrirBaseChoisie();
+            ActualiserEtat();
+        });
     for (const char* vide : {"CmdNouvelleBaseVide1", "CmdNouvelleBaseVide"})
-        DefinirCommande(QLatin1String(vide), [this] { CreerBaseChoisie(); });
-    DefinirCommande(QStringLiteral("CmdEnregistrer"), [this] { Enregistrer(nullptr); });
-    DefinirCommande(QStringLiteral("CmdEnregistrerSous"), [] { EnregistrerSous(QString(), true); });
+        DefinirCommande(QLatin1String(vide), [this] {
+            if (AutoriserAcces()) CreerBaseChoisie();
+            ActualiserEtat();
+        });
+    DefinirCommande(QStringLiteral("CmdEnregistrer"), [this] {
+        if (AutoriserAcces()) Enregistrer(nullptr);
+    });
+    DefinirCommande(QStringLiteral("CmdEnregistrerSous"), [this] {
+        if (AutoriserAcces()) EnregistrerSous(QString(), true);
+    });
     for (const char* apropos : {"Apropos1", "Apropos2"})
-        DefinirCommande(QLatin1String(apropos), [this] { TAboutBox::Montrer(this); });
+        DefinirCommande(QLatin1String(apropos), [this] {
+            if (AutoriserAcces()) TAboutBox::Montrer(this);
+        });
     ChangementEtatBase(false);
 }
 
@@ -101,21 +209,23 @@ void TFormServeurPrincipal::CreerMenus() {
         }
         TVqPopupMenu* parent = listes.value(QLatin1String(item.Parent));
         if (!parent) continue;
-        const bool sousMenu = item.SousMenu || std::any_of(ItemsMenusAdministration().begin(), ItemsMenusAdministration().end(),
-                                          [&](const TypeItemMenu& i) { return i.Parent && nom == QLatin1String(i.Parent); });
         QAction* action = nullptr;
-        if (item.Caption == QLatin1String("-")) {
+        if (item.Separateur()) {
             action = parent->addSeparator();
-        } else if (sousMenu) {
+        } else if (item.Titre) {
+            action = parent->AjouterElement(item.Caption);
+        } else if (Conteneurs().contains(nom)) {
             auto* liste = new TVqPopupMenu(parent);
             liste->setTitle(item.Caption);
             liste->setObjectName(nom);
             listes.insert(nom, liste);
             action = parent->addMenu(liste);
         } else {
-            action = parent->AjouterElement(item.Caption, [this, nom] { Executer(nom); });
+            const int32_t tag = item.Tag;
+            action = parent->AjouterElement(item.Caption, [this, nom, tag] { Executer(nom, tag); });
         }
         action->setObjectName(nom);
+        action->setProperty("tag", item.Tag);
         FItems.insert(nom, action);
     }
     for (TVqMainMenu* barre : {FMenuDebut, FMenuCharge}) {
@@ -127,8 +237,28 @@ void TFormServeurPrincipal::CreerMenus() {
             });
     }
     if (QAction* verification = FItems.value(QStringLiteral("CmdVerificationBase"))) verification->setCheckable(true);
-    if (QAction* ouvrir = FItems.value(QStringLiteral("Chargerunebase1"))) ouvrir->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    if (QAction* ouvrir = FItems.value(QStringLiteral("CmdChargerBase"))) ouvrir->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    for (const char* ouvrir : {"Chargerunebase1", "CmdChargerBase"})
+        if (QAction* action = FItems.value(QLatin1String(ouvrir))) action->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+}
+
+void TFormServeurPrincipal::CreerMenusContextuels() {
+    for (const TypeMenuContextuelTitre& m : MenusContextuelsTitre()) {
+        auto* menu = new TVqPopupMenu(m.SurBoutonNouvelle ? static_cast<QWidget*>(FBtnNouvelle) : FPanelTitre);
+        menu->setObjectName(QLatin1String(m.Nom));
+        ApparenceMenuContextuel(menu);
+        auto gestion = std::make_unique<TMenuContextuel>(menu);
+        TListeMenuContextuelItem liste;
+        for (const TypeEntreeMenuContextuel& e : m.Entrees)
+            if (QAction* item = FItems.value(QLatin1String(e.Item))) liste.Ajouter(item, e.Groupe, e.Rang);
+        gestion->AjouterItems(m.Groupes, liste);
+        TVqMainMenu* barre = m.Menu == TypeMenuAdministration::Debut ? FMenuDebut : FMenuCharge;
+        // The items copied as the rules of that moment make them.
+        gestion->SurPreparation = [this, barre](TMenuContextuel*) {
+            if (barre == MenuCourant()) AppliquerRegles(barre);
+        };
+        FMenusContextuels.insert(QLatin1String(m.Nom), menu);
+        FGestionsMenusContextuels.push_back(std::move(gestion));
+    }
 }
 
 void TFormServeurPrincipal::CreerPanneaux() {
@@ -138,31 +268,38 @@ void TFormServeurPrincipal::CreerPanneaux() {
     colonne->addWidget(FMenuDebut);
     colonne->addWidget(FMenuCharge);
 
-    auto* panelHaut = new QWidget(Client());
-    panelHaut->setObjectName(QStringLiteral("PanelHaut"));
-    panelHaut->setFixedHeight(41);
-    auto* haut = new QHBoxLayout(panelHaut);
+    FPanelHaut = new QWidget(Client());
+    FPanelHaut->setObjectName(QStringLiteral("PanelHaut"));
+    FPanelHaut->setFixedHeight(41);
+    auto* haut = new QHBoxLayout(FPanelHaut);
     haut->setContentsMargins(8, 0, 20, 0);
     // A long base name ends with an ellipsis, whole in the hint.
-    FLabelTitre = new TVqLabelElide(Qt::ElideRight, panelHaut);
+    FLabelTitre = new TVqLabelElide(Qt::ElideRight, FPanelHaut);
     FLabelTitre->SetTexteEntier(QStringLiteral("Serveur TLX"));
     FLabelTitre->setObjectName(QStringLiteral("LabelTitre"));
     QFont gras = FLabelTitre->font();
     gras.setBold(true);
     gras.setPointSize(gras.pointSize() + 2);
     FLabelTitre->setFont(gras);
-    FBtnActivation = new TVqbsSkinButton(panelHaut);
+    FBtnActivation = new TVqbsSkinButton(FPanelHaut);
     FBtnActivation->setObjectName(QStringLiteral("btnActivation"));
     FBtnActivation->SetCaption(QTexte(t::SMettreEnService));
     FBtnActivation->setFixedSize(186, 26);
     connect(FBtnActivation, &QPushButton::clicked, this, [this] { BtnActivationClick(); });
     haut->addWidget(FLabelTitre, 1);
     haut->addWidget(FBtnActivation);
-    colonne->addWidget(panelHaut);
+    colonne->addWidget(FPanelHaut);
 
     FPanelTitre = new TVqPanelArrondi(Client());
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     FPanelTitre->setFixedHeight(104);
+    FPanelTitre->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FPanelTitre, &QWidget::customContextMenuRequested, this, [this](const QPoint& APoint) {
+        if (TVqPopupMenu* menu = MenuContextuelCourant(false)) {
+            const QPoint p = FPanelTitre->mapToGlobal(APoint);
+            menu->Popup(p.x(), p.y());
+        }
+    });
     auto* grille = new QGridLayout(FPanelTitre);
     grille->setContentsMargins(8, 6, 12, 6);
     auto bouton = [this](const char* ANom, const QString& ACaption, const QString& AIndication, int ALargeur) {
@@ -182,14 +319,11 @@ void TFormServeurPrincipal::CreerPanneaux() {
     connect(FBtnOuvrir, &QPushButton::clicked, this,
             [this] { Executer(FServeur->BaseChargee() ? QStringLiteral("CmdChargerBase") : QStringLiteral("Chargerunebase1")); });
     connect(FBtnNouvelle, &QPushButton::clicked, this, [this] {
-        // The new-base submenu of the current menu, under the button.
-        const QString nom = MenuCourant() == FMenuCharge ? QStringLiteral("NouvelleBase") : QStringLiteral("Nouvellebase1");
-        if (QAction* action = FItems.value(nom))
-            if (auto* liste = dynamic_cast<TVqPopupMenu*>(action->menu())) {
-                AppliquerRegles(MenuCourant());
-                const QPoint p = FBtnNouvelle->mapToGlobal(QPoint(0, FBtnNouvelle->height()));
-                liste->Popup(p.x(), p.y());
-            }
+        // The new-base context menu, under the button.
+        if (TVqPopupMenu* menu = MenuContextuelCourant(true)) {
+            const QPoint p = FBtnNouvelle->mapToGlobal(QPoint(0, FBtnNouvelle->height()));
+            menu->Popup(p.x(), p.y());
+        }
     });
     connect(FBtnAfficherConnectes, &QPushButton::clicked, this, [this] { Executer(QStringLiteral("CmdListeDesConnectes")); });
     connect(FBtnSauvegarde, &QPushButton::clicked, this,
@@ -204,16 +338,20 @@ void TFormServeurPrincipal::CreerPanneaux() {
     grille->addLayout(boutons, 0, 0, 4, 1);
     const char* titres[] = {"BASE : ", "CONNECTES :", "SAUVEGARDE :", "ARCHIVAGE :"};
     const char* noms[] = {"LabelNomBase", "LabelNomConnectes", "LabelNomSauvegarde", "LabelNomArchivage"};
+    QLabel** valeurs[] = {nullptr, &FLabelNomConnectes, &FLabelNomSauvegarde, &FLabelNomArchivage};
     for (int i = 0; i < 4; ++i) {
         auto* titre = new QLabel(QString::fromUtf8(titres[i]), FPanelTitre);
         // The base's path shortened in its middle, whole in the hint.
         auto* valeur = i == 0 ? new TVqLabelElide(Qt::ElideMiddle, FPanelTitre) : new QLabel(FPanelTitre);
         valeur->setObjectName(QLatin1String(noms[i]));
         valeur->setFont(gras);
+        valeur->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grille->addWidget(titre, i, 1);
         grille->addWidget(valeur, i, 2);
-        if (i == 0) FLabelNomBase = static_cast<TVqLabelElide*>(valeur);
-        if (i == 1) FLabelNomConnectes = valeur;
+        if (i == 0)
+            FLabelNomBase = static_cast<TVqLabelElide*>(valeur);
+        else
+            *valeurs[i] = valeur;
     }
     grille->setColumnStretch(2, 1);
     colonne->addWidget(FPanelTitre);
@@ -236,9 +374,42 @@ void TFormServeurPrincipal::CreerPanneaux() {
         disposition->setContentsMargins(4, 4, 4, 4);
         FOnglets->addTab(feuille, QString::fromUtf8(onglet[1]));
     }
+    // The lock button at the strip's right end.
+    auto* coin = new TCoinVerrou(FOnglets);
+    coin->setObjectName(QStringLiteral("CoinVerrou"));
+    auto* verrou = new QToolButton(coin);
+    verrou->setObjectName(QStringLiteral("BtnVerrou"));
+    verrou->setAutoRaise(true);
+    verrou->setGeometry(0, 0, 20, 20);
+    verrou->setIconSize(QSize(16, 16));
+    verrou->setToolTip(QStringLiteral("Verrouiller l'accès à l'application"));
+    connect(verrou, &QToolButton::clicked, this, [this] {
+        // Locked: the password opens it; otherwise it locks at once.
+        if (EstVerrouille())
+            AutoriserAcces();
+        else if (OnVerrouiller)
+            OnVerrouiller(true);
+        ActualiserVerrouillage();
+    });
+    FBtnVerrou = verrou;
+    FOnglets->setCornerWidget(coin, Qt::TopRightCorner);
     zone->addWidget(FOnglets);
-    connect(FOnglets, &QTabWidget::currentChanged, this, [this](int AIndex) { MontrerPage(AIndex); });
+    FImageAccueil = new TAccueilServeur(pages);
+    FImageAccueil->hide();
+    connect(FOnglets, &QTabWidget::currentChanged, this, [this](int AIndex) { SurChangementOnglet(AIndex); });
     colonne->addWidget(pages, 1);
+}
+
+QWidget* TFormServeurPrincipal::PanelTitre() const { return FPanelTitre; }
+
+TVqPopupMenu* TFormServeurPrincipal::MenuContextuel(const QString& ANom) const { return FMenusContextuels.value(ANom); }
+
+TVqPopupMenu* TFormServeurPrincipal::MenuContextuelCourant(bool ABoutonNouvelle) const {
+    const bool charge = MenuCourant() == FMenuCharge;
+    for (const TypeMenuContextuelTitre& m : MenusContextuelsTitre())
+        if (m.SurBoutonNouvelle == ABoutonNouvelle && (m.Menu == TypeMenuAdministration::Charge) == charge)
+            return MenuContextuel(QLatin1String(m.Nom));
+    return nullptr;
 }
 
 void TFormServeurPrincipal::DefinirPage(TypeOngletServeur AOnglet, TCreationPage ACreation) {
@@ -255,13 +426,45 @@ void TFormServeurPrincipal::AfficherOnglet(TypeOngletServeur AOnglet) {
         FOnglets->setCurrentIndex(int(AOnglet));
 }
 
+void TFormServeurPrincipal::SurChangementOnglet(int AIndex) {
+    if (FRetourOnglet) return;
+    // A locked window asks the password before another tab is shown (the home picture under the
+    // box); refused, the former tab comes back.
+    if (EstVerrouille() && FOngletCourant >= 0 && AIndex != FOngletCourant && FOnglets->isTabVisible(FOngletCourant)) {
+        MontrerPage(AIndex);
+        if (!AutoriserAcces()) {
+            FRetourOnglet = true;
+            FOnglets->setCurrentIndex(FOngletCourant);
+            FRetourOnglet = false;
+            MontrerPage(FOngletCourant);
+            return;
+        }
+    }
+    FOngletCourant = AIndex;
+    MontrerPage(AIndex);
+}
+
 void TFormServeurPrincipal::MontrerPage(int AIndex) {
     // The page that goes takes what it holds with it (the connection settings are stored then).
     delete FPage;
     FPage = nullptr;
     QWidget* feuille = FOnglets->widget(AIndex);
+    if (!feuille) return;
+    if (EstVerrouille()) {
+        // The home picture instead, until the password is typed again.
+        FImageAccueil->setParent(feuille);
+        feuille->layout()->addWidget(FImageAccueil);
+        FImageAccueil->show();
+        return;
+    }
+    // Out of the sheets while the page shows: a hidden picture is no page.
+    if (FImageAccueil->parentWidget() != FOnglets->parentWidget()) {
+        FImageAccueil->hide();
+        FImageAccueil->setParent(FOnglets->parentWidget());
+    }
+    FImageAccueil->hide();
     const auto creation = FCreationsPages.constFind(AIndex);
-    if (!feuille || creation == FCreationsPages.constEnd() || !*creation) return;
+    if (creation == FCreationsPages.constEnd() || !*creation) return;
     try {
         FPage = (*creation)(feuille);
     } catch (const std::exception&) {
@@ -273,15 +476,55 @@ void TFormServeurPrincipal::MontrerPage(int AIndex) {
     FPage->show();
 }
 
+void TFormServeurPrincipal::ActualiserVerrouillage() {
+    const bool verrouille = EstVerrouille();
+    if (verrouille == FImageAccueil->isHidden() || (!verrouille && !FPage)) MontrerPage(FOnglets->currentIndex());
+    if (FBtnVerrou) FBtnVerrou->setChecked(verrouille);
+}
+
+void TFormServeurPrincipal::SurChangementVerrouillage() {
+    // An entry running in the window is dropped first: the page it belongs to goes.
+    if (EstVerrouille()) TerminerSaisieDynamique(true);
+    ActualiserVerrouillage();
+}
+
+bool TFormServeurPrincipal::AutoriserAcces() {
+    if (!OnAutoriserAcces) return true;
+    // No second click reaches the panels while the password is asked.
+    const bool haut = FPanelHaut->isEnabled(), titre = FPanelTitre->isEnabled();
+    FPanelHaut->setEnabled(false);
+    FPanelTitre->setEnabled(false);
+    struct TRetour {
+        QWidget* Haut;
+        QWidget* Titre;
+        bool H, T;
+        ~TRetour() {
+            Haut->setEnabled(H);
+            Titre->setEnabled(T);
+        }
+    } retour{FPanelHaut, FPanelTitre, haut, titre};
+    const bool autorise = OnAutoriserAcces();
+    // Unlocked by the password: the page comes back (also when no notice of the lock reaches here).
+    ActualiserVerrouillage();
+    return autorise;
+}
+
 void TFormServeurPrincipal::ActualiserOnglets() {
     const bool actif = FServeur->EnService();
     const int serveurActif = int(TypeOngletServeur::ServeurActif);
     if (FOnglets->isTabVisible(serveurActif) == actif) return;
+    // The change of tab is the server's, not the administrator's: no password for it.
+    FRetourOnglet = true;
     FOnglets->setTabVisible(serveurActif, actif);
     if (actif)
         FOnglets->setCurrentIndex(serveurActif);
     else if (FOnglets->currentIndex() == serveurActif || FOnglets->currentIndex() < 0)
         FOnglets->setCurrentIndex(int(TypeOngletServeur::Connexion));
+    FRetourOnglet = false;
+    if (FOnglets->currentIndex() != FOngletCourant) {
+        FOngletCourant = FOnglets->currentIndex();
+        if (!FPremierAffichage) MontrerPage(FOngletCourant);
+    }
 }
 
 TVqMainMenu* TFormServeurPrincipal::MenuCourant() const {
@@ -305,12 +548,17 @@ void TFormServeurPrincipal::DefinirMenusInternes(bool AInterne, bool ADebugCalcu
     ActualiserEtat();
 }
 
-void TFormServeurPrincipal::Executer(const QString& ANom) {
+void TFormServeurPrincipal::Executer(const QString& ANom, int32_t ATag) {
     const auto commande = FCommandes.constFind(ANom);
     if (commande == FCommandes.constEnd()) return;
+    // An item split by establishment acts through its sub-items only.
+    if (QAction* item = FItems.value(ANom); item && item->menu() && !Conteneurs().contains(ANom) && ATag == 0) return;
     // The command may close the window or change the state: a copy runs.
     const std::function<void()> f = *commande;
+    const int32_t precedent = FTagCourant;
+    FTagCourant = ATag;
     f();
+    FTagCourant = precedent;
 }
 
 TypeSituationMenus TFormServeurPrincipal::Situation() const {
@@ -326,7 +574,44 @@ TypeSituationMenus TFormServeurPrincipal::Situation() const {
     s.Administrateur = FServeur->Administrateur();
     s.MenuInterne = FMenuInterne;
     s.MenuDebugCalcul = FMenuDebugCalcul;
+    if (s.BaseChargee) s.NomBase = QTexte(FServeur->NomFichierBase());
+    if (OnCompleterSituation) OnCompleterSituation(s);
     return s;
+}
+
+void TFormServeurPrincipal::AppliquerRegleEtablissements(const TypeItemMenu& AItem, QAction* AAction, bool AVisible) {
+    std::vector<TypeEtablissementMenu> etablissements;
+    if (AVisible && OnEtablissements) etablissements = OnEtablissements();
+    QMenu* ancien = AAction->menu();
+    if (etablissements.size() <= 1) {
+        // One establishment: the item acts itself.
+        if (ancien) {
+            AAction->setMenu(nullptr);
+            ancien->deleteLater();
+        }
+        return;
+    }
+    auto* liste = new TVqPopupMenu(qobject_cast<QWidget*>(AAction->parent()));
+    liste->setObjectName(QLatin1String(AItem.Nom) + QStringLiteral("Etablissements"));
+    liste->setTitle(AAction->text());
+    const QString nom = QLatin1String(AItem.Nom);
+    for (const TypeEtablissementMenu& e : etablissements) {
+        const int32_t tag = int32_t(e.Numero);
+        QAction* sous = liste->AjouterElement(e.Libelle, [this, nom, tag] { Executer(nom, tag); });
+        sous->setProperty("tag", tag);
+    }
+    if (AItem.Etablissements == TypeRegleEtablissement::AvecTous) {
+        QAction* tous =
+            liste->AjouterElement(QTexte(STousEtablissements), [this, nom] { Executer(nom, cTagTousEtablissements); });
+        tous->setProperty("tag", cTagTousEtablissements);
+    }
+    if (auto* parent = dynamic_cast<TVqPopupMenu*>(AAction->parent())) {
+        liste->MenuItemHeight = parent->MenuItemHeight;
+        liste->Police = parent->Police;
+        liste->UseSystemFont = parent->UseSystemFont;
+    }
+    AAction->setMenu(liste);
+    if (ancien) ancien->deleteLater();
 }
 
 void TFormServeurPrincipal::AppliquerRegles(TVqMainMenu* AMenu) {
@@ -338,11 +623,18 @@ void TFormServeurPrincipal::AppliquerRegles(TVqMainMenu* AMenu) {
         if (!action) continue;
         const TypeEtatItemMenu etat = EtatItemMenu(item, situation);
         action->setVisible(etat.Visible);
-        const bool conteneur = action->menu() || action->isSeparator() || !item.Parent;
-        action->setEnabled(etat.Enabled && (conteneur || CommandeDisponible(QLatin1String(item.Nom))));
+        const QString nom = QLatin1String(item.Nom);
+        const bool conteneur = action->isSeparator() || item.Titre || Conteneurs().contains(nom);
+        action->setEnabled(etat.Enabled && (conteneur || CommandeDisponible(nom)));
         action->setProperty("bouclier", etat.Bouclier);
-        if (const auto coche = FCoches.constFind(QLatin1String(item.Nom)); coche != FCoches.constEnd())
-            action->setChecked((*coche)());
+        if (!item.Separateur()) {
+            const QString libelle = LibelleItemMenu(item, situation);
+            if (action->text() != libelle) action->setText(libelle);
+            if (action->menu()) action->menu()->setTitle(libelle);
+        }
+        if (item.Etablissements != TypeRegleEtablissement::Aucune)
+            AppliquerRegleEtablissements(item, action, etat.Visible && action->isEnabled());
+        if (const auto coche = FCoches.constFind(nom); coche != FCoches.constEnd()) action->setChecked((*coche)());
     }
 }
 
@@ -352,23 +644,42 @@ void TFormServeurPrincipal::ChangementEtatBase(bool ABaseChargee) {
     ActualiserEtat();
 }
 
+void TFormServeurPrincipal::ActualiserTitre() {
+    QString titre = QTexte(t::SProduit);
+    if (ComPtr<IInformationApplication> information = GetInformationApplication()) {
+        const String produit = information->GetNomProduitLong();
+        if (!produit.empty()) titre = QTexte(produit);
+    }
+    if (FServeur->BaseChargee()) {
+        titre += QStringLiteral(" - [") + QTexte(ExtractFileName(FServeur->NomFichierBase()));
+        if (FServeur->Modifiee()) titre += QTexte(t::SModifie);
+        titre += QLatin1Char(']');
+    }
+    SetCaption(titre);
+}
+
+void TFormServeurPrincipal::BaseOuverte(int32_t) { ActualiserEtat(); }
+
 void TFormServeurPrincipal::ActualiserEtat() {
     const bool base = FServeur->BaseChargee();
     const bool actif = FServeur->EnService();
+    ActualiserTitre();
     if (base) {
         const String fichier = FServeur->NomFichierBase();
-        FLabelTitre->SetTexteEntier((actif ? QTexte(t::STitreEnService) : QTexte(t::STitreOuverte)) +
-                                    QLatin1Char(' ') + QTexte(ExtractFileName(fichier)));
+        // One blank between the state and the name, whichever state's words end the first part.
+        const QString etat = (actif ? QTexte(t::STitreEnService) : QTexte(t::STitreOuverte)).trimmed();
+        FLabelTitre->SetTexteEntier(etat + QLatin1Char(' ') + QTexte(ExtractFileName(fichier)));
         const String pilote = FServeur->AdresseServeurPilote();
         FLabelNomBase->SetTexteEntier(pilote.empty() ? QTexte(fichier)
                                                      : QTexte(fichier) + QStringLiteral("  (serveur piloté sur ") +
                                                            QTexte(pilote) + QLatin1Char(')'));
-        if (QAction* apropos = FItems.value(QStringLiteral("CmdAProposDeLaBase")))
-            apropos->setText(QStringLiteral("A propos de ") + QTexte(fichier));
     } else {
         FLabelTitre->SetTexteEntier(QTexte(t::STitreSansBase));
         FLabelNomBase->SetTexteEntier(QString());
     }
+    FLabelNomSauvegarde->setText(base && OnLibelleSauvegarde ? OnLibelleSauvegarde() : QString());
+    FLabelNomArchivage->setText(base && OnLibelleArchivage ? OnLibelleArchivage() : QString());
+    AppliquerRegles(MenuCourant());
     QAction* activer = FItems.value(QStringLiteral("CmdActiverServeur"));
     activer->setText(actif ? QTexte(t::SArreterServeur) : QTexte(t::SMettreEnService));
     FBtnActivation->SetCaption(activer->text());
@@ -378,7 +689,6 @@ void TFormServeurPrincipal::ActualiserEtat() {
     FBtnOuvrir->setEnabled(!actif);
     FBtnNouvelle->setEnabled(!actif);
     FLabelNomConnectes->setText(QTexte(TexteConnectes(actif ? FServeur->Connectes() : TypeConnectesAdministration{})));
-    AppliquerRegles(MenuCourant());
     ActualiserOnglets();
     update();
 }
@@ -392,7 +702,7 @@ void TFormServeurPrincipal::Actualiser() {
 }
 
 void TFormServeurPrincipal::BtnActivationClick() {
-    FServeur->BasculerMiseEnService();
+    if (AutoriserAcces()) FServeur->BasculerMiseEnService();
     Actualiser();
 }
 
@@ -415,6 +725,13 @@ bool TFormServeurPrincipal::OuvrirBaseChoisie() {
 }
 
 bool TFormServeurPrincipal::CreerBaseChoisie() {
+    // The grid and the file asked first: the open base is closed (its changes saved or not as
+    // the administrator answers) only once the new one is about to be made.
+    if (OnCreerBaseVide) {
+        const bool creee = OnCreerBaseVide();
+        Actualiser();
+        return creee;
+    }
     QString fichier;
     if (!ChoisirFichier(true, fichier) || !DemanderFermetureBase()) {
         Actualiser();
@@ -429,6 +746,7 @@ void TFormServeurPrincipal::showEvent(QShowEvent* AEvent) {
     TFenetrePrincipale::showEvent(AEvent);
     if (!FPremierAffichage) return;
     FPremierAffichage = false;
+    FOngletCourant = FOnglets->currentIndex();
     // Once the window is shown and painted: the start may ask or tell something in a box,
     // whose own loop must not run inside the show.
     QMetaObject::invokeMethod(this, [this] { Demarrer(); }, Qt::QueuedConnection);
@@ -442,15 +760,28 @@ void TFormServeurPrincipal::Finir() {
 void TFormServeurPrincipal::Demarrer() {
     // A stop asked before the window's first turn: nothing is started for it.
     if (FFini) return;
+    // The super user without a password is asked for one first: no base is served without it.
+    // Once he has one, the console starts locked (the administrator who just chose it excepted).
+    TypeSituationMenus situation;
+    if (OnCompleterSituation) OnCompleterSituation(situation);
+    const bool verrouiller = situation.MotDePasseSPR && FServeur->AdresseServeurPilote().empty();
+    if (!verrouiller && OnPremierMotDePasse) OnPremierMotDePasse();
+    if (FFini) return;
+    if (verrouiller && OnVerrouiller) {
+        OnVerrouiller(true);
+        SurChangementVerrouillage();
+    }
     FServeur->DemarrerBaseAuLancement();
     Actualiser();
     if (!FPage) MontrerPage(FOnglets->currentIndex());
 }
 
 void TFormServeurPrincipal::closeEvent(QCloseEvent* AEvent) {
-    // With a base open the server must be stopped first; the administrator may refuse when
-    // clients are connected, and the window then stays.
-    if (FServeur->BaseChargee() && FServeur->EnService() && !FServeur->ArreterServeur()) {
+    // With a base open the access is checked and the server stopped first; the administrator
+    // may refuse when clients are connected, and the window then stays. The program's end asks
+    // nothing.
+    const bool base = FServeur->BaseChargee();
+    if (!FFini && base && (!AutoriserAcces() || (FServeur->EnService() && !FServeur->ArreterServeur()))) {
         AEvent->ignore();
         Actualiser();
         return;

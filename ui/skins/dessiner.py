@@ -504,6 +504,14 @@ def symbole_cadenas(img, x, t, c):
     rectangle(img, 3, 7, 10, 7, c, x)
 
 
+def symbole_cadenas_ouvert(img, x, t, c):
+    """The padlock open: its shackle raised, its right leg out of the body."""
+    remplir(img, lambda px, py: (dans_arrondi(px - x, py, 4.5, 0, 7, 8, 3.5) and
+                                 not dans_arrondi(px - x, py, 6.3, 1.8, 3.4, 6, 1.7) and
+                                 not (px - x > 9.5 and py > 3.5)), lambda _: c, (x, 0, x + t, t))
+    rectangle(img, 3, 7, 10, 7, c, x)
+
+
 def symbole_periode(img, x, t, c):
     """A small calendar page over a down arrow."""
     rectangle(img, 2, 2, 9, 1.9, c, x)
@@ -884,6 +892,7 @@ def main():
     memo((60, 60, 60), BLANC).png(os.path.join(images, "MemoPourObjetDomaine.png"))
     memo(BLANC, (60, 60, 60)).png(os.path.join(images, "MemoBlancPourObjetDomaine.png"))
     bande_boutons(16, symbole_cadenas).png(os.path.join(images, "VerrouillerApplicationDeverrouiller.png"))
+    bande_boutons(16, symbole_cadenas_ouvert).png(os.path.join(images, "VerrouillerApplication.png"))
     bande_boutons(16, symbole_periode).png(os.path.join(images, "BtnPeriodeSkine.png"))
     choix_famille_bouton().png(os.path.join(images, "ChoixFamille.png"))
     for nom, symbole in OUTILS_APERCU:

@@ -13,6 +13,7 @@
 #include "ui/shell/Interfaceurs.h"
 #include "ui/principale/MenusAdministration.h"
 #include "ui/controls/VqMainMenu.h"
+#include "ui/controls/VqPopupMenu.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "server/miseenservice/AdministrationServeur.h"
 
@@ -255,6 +256,150 @@ TEST(MenusAdministration, TheConversionGuideAndInternalMenusInEachSituation) {
     }
 }
 
+// The rules of the assistance, update, staff-file and list items, and the captions that follow
+// the situation.
+TEST(MenusAdministration, TheAssistanceUpdateAndStaffFileRulesAndTheCaptions) {
+    TypeSituationMenus chargee;
+    chargee.BaseChargee = true;
+    TypeSituationMenus enService = chargee;
+    enService.EnService = true;
+    TypeSituationMenus exclusif = enService;
+    exclusif.ModeExclusif = true;
+    TypeSituationMenus miseAJour = chargee;
+    miseAJour.MiseAJourProposee = true;
+    TypeSituationMenus miseAJourEnService = enService;
+    miseAJourEnService.MiseAJourProposee = true;
+    TypeSituationMenus sts = chargee;
+    sts.BaseDepuisSTS = true;
+    TypeSituationMenus stsComplete = sts;
+    stsComplete.ImportsSTSRenseignes = true;
+    const TypeEtatItemMenu VE{true, true, false}, VD{true, false, false}, HD{false, false, false},
+        HE{false, true, false};
+    struct Cas {
+        const char* Item;
+        const TypeSituationMenus* Situation;
+        TypeEtatItemMenu Attendu;
+    } cas[] = {
+        // Rule A: the mail's settings follow the access, not the service alone.
+        {"ParametresConnexion1", &enService, VE},
+        {"CmdParametresConnexion", &chargee, VE},
+        {"CmdParametresConnexion", &enService, VD},
+        {"CmdGererProfilsMessagerie", &exclusif, HD},
+        // Rule U: the updates only where the maker's service is set; then rule A.
+        {"TelechargerUneMiseAJour1", &chargee, HE},
+        {"TelechargerUneMiseAJour1", &miseAJour, VE},
+        {"CmdTelechargerUneMiseAjour", &miseAJour, VE},
+        {"CmdTelechargerUneMiseAjour", &miseAJourEnService, VD},
+        {"CmdActivationMiseAJourAuto", &miseAJourEnService, VE},
+        // The staff file's further establishment and teachers, for a base built from it.
+        {"STSWEBImporter2Base", &chargee, HE},
+        {"STSWEBImporter2Base", &sts, HE},
+        {"STSWEBImporter2Base", &stsComplete, VE},
+        {"CmdRecupererProfSTS", &sts, VE},
+        {"CmdRecupererProfSTS", &chargee, HE},
+        // A list shows with one of its items: "Autres" goes with the exclusive mode.
+        {"ImportExport1", &exclusif, HE},
+        {"ImportExport1", &enService, VE},
+        {"SOCLEENTTitre", &exclusif, VE},
+        {"CmdConfigExportAutoSocleENT", &exclusif, VD},
+        {"CmdConfigExportAutoSocleENT", &enService, VE},
+        {"ExporteraveclassistantSTSWEB", &chargee, HE},
+        {"CmdTestAffichages", &chargee, VD},
+        {"N7", &exclusif, HE},
+    };
+    for (const Cas& c : cas) {
+        const TypeEtatItemMenu e = Etat(c.Item, *c.Situation);
+        EXPECT_EQ(e.Visible, c.Attendu.Visible) << c.Item;
+        EXPECT_EQ(e.Enabled, c.Attendu.Enabled) << c.Item;
+    }
+
+    TypeSituationMenus s;
+    auto libelle = [&s](const char* ANom) { return LibelleItemMenu(*ItemMenuAdministration(QLatin1String(ANom)), s); };
+    EXPECT_EQ(libelle("CmdModifierMotDePasse"), QStringLiteral("Définir un mot de passe..."));
+    EXPECT_EQ(libelle("ActivationeMiseAJourAuto"), QStringLiteral("Activer la mise à jour automatique"));
+    EXPECT_EQ(libelle("CmdActiverServeur"), QStringLiteral("Mettre en service"));
+    EXPECT_EQ(libelle("CmdAProposDeLaBase"), QStringLiteral("A propos de la base..."));
+    EXPECT_EQ(libelle("ConstruireUneBaseDepuisPROSEC1"), QStringLiteral("Construire une base depuis ... PROECO ..."));
+    s.MotDePasseSPR = s.MiseAJourAutomatique = s.EnService = true;
+    s.NomBase = QStringLiteral("/srv/Lycee.tlx");
+    s.NomApplicationGestion = QStringLiteral("STSWEB");
+    EXPECT_EQ(libelle("CmdModifierMotDePasseDebut"), QStringLiteral("Modifier le mot de passe..."));
+    EXPECT_EQ(libelle("CmdActivationMiseAJourAuto"), QStringLiteral("Désactiver la mise à jour automatique"));
+    EXPECT_EQ(libelle("CmdActiverServeur"), QStringLiteral("Arrêter le serveur"));
+    EXPECT_EQ(libelle("CmdAProposDeLaBase"), QStringLiteral("A propos de /srv/Lycee.tlx"));
+    EXPECT_EQ(libelle("GEP"), QStringLiteral("STSWEB"));
+}
+
+// Rule E: in a base of several establishments an export gets one entry per establishment and,
+// for the marks product and the platforms, one for all of them; the command learns which from
+// the entry's tag. With one establishment the item acts itself.
+TEST(FicheServeurPrincipal, AnExportPerEstablishmentGetsItsEntriesAndTheirTags) {
+    ServeurJoue serveur;
+    serveur.Base = true;
+    TFormServeurPrincipal fiche(&serveur);
+    std::vector<TypeEtablissementMenu> etablissements{{3, QStringLiteral("LYCEE Les Lilas - 0750001A")},
+                                                      {7, QStringLiteral("COLLEGE Molière - 0750002B")},
+                                                      {9, QStringLiteral("LP Curie - 0750003C")}};
+    fiche.OnEtablissements = [&] { return etablissements; };
+    std::vector<int32_t> tags;
+    for (const char* nom : {"CmdPreparerBasePourVarenta", "STSWEBEtablirCorrespondances"})
+        fiche.DefinirCommande(QLatin1String(nom), [&] { tags.push_back(fiche.TagCourant()); });
+    fiche.Actualiser();
+    QAction* varenta = fiche.Item(QStringLiteral("CmdPreparerBasePourVarenta"));
+    ASSERT_TRUE(varenta->menu());
+    QStringList entrees;
+    for (QAction* a : varenta->menu()->actions()) entrees << a->text();
+    EXPECT_EQ(entrees, (QStringList{etablissements[0].Libelle, etablissements[1].Libelle, etablissements[2].Libelle,
+                                    QStringLiteral("Tous les établissements")}));
+    QAction* sts = fiche.Item(QStringLiteral("STSWEBEtablirCorrespondances"));
+    ASSERT_TRUE(sts->menu());
+    EXPECT_EQ(sts->menu()->actions().size(), 3) << "the matching acts for one establishment at a time";
+    varenta->menu()->actions()[1]->trigger();
+    varenta->menu()->actions()[3]->trigger();
+    sts->menu()->actions()[2]->trigger();
+    fiche.Executer(QStringLiteral("CmdPreparerBasePourVarenta")); // the item itself no longer acts
+    EXPECT_EQ(tags, (std::vector<int32_t>{7, cTagTousEtablissements, 9}));
+
+    etablissements.resize(1);
+    fiche.Actualiser();
+    EXPECT_FALSE(varenta->menu());
+    varenta->trigger();
+    EXPECT_EQ(tags.back(), 0) << "the main establishment's";
+    EXPECT_EQ(tags.size(), 4u);
+}
+
+// The title block's context menus: the base commands and, with a base, the connected users and
+// the backups, each copy enabled as its item; the new-base button's the three ways to a base.
+TEST(FicheServeurPrincipal, TheTitleBlocksContextMenusCopyTheirItems) {
+    ServeurJoue serveur;
+    TFormServeurPrincipal fiche(&serveur);
+    fiche.DefinirCommande(QStringLiteral("CmdListeDesConnectes"), [] {});
+    fiche.DefinirCommande(QStringLiteral("CmdModifierparametresSauvegardearchivage"), [] {});
+    auto copies = [](TVqPopupMenu* AMenu) {
+        QStringList textes;
+        emit AMenu->aboutToShow();
+        for (QAction* a : AMenu->actions())
+            textes << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? QString() : QStringLiteral("*")));
+        return textes;
+    };
+    EXPECT_EQ(copies(fiche.MenuContextuelCourant(false)),
+              (QStringList{QStringLiteral("&Ouvrir une base "), QStringLiteral("-"), QStringLiteral("&Nouvelle base ...")}));
+    serveur.Base = serveur.Actif = true;
+    fiche.Actualiser();
+    EXPECT_EQ(fiche.MenuContextuelCourant(false)->objectName(), QStringLiteral("PopupMenuContextuelServeurCharge"));
+    EXPECT_EQ(copies(fiche.MenuContextuelCourant(false)),
+              (QStringList{QStringLiteral("&Ouvrir une base *"), QStringLiteral("-"), QStringLiteral("&Nouvelle base ...*"),
+                           QStringLiteral("-"), QStringLiteral("Afficher la liste des utilisateurs connectés"),
+                           QStringLiteral("-"), QStringLiteral("Paramètres de sauvegarde et d'archivage")}))
+        << "in service the base commands are disabled";
+    // Out of service, under the new-base button (the ways whose command is given here enabled).
+    serveur.Actif = false;
+    fiche.Actualiser();
+    EXPECT_EQ(copies(fiche.MenuContextuelCourant(true)),
+              (QStringList{QStringLiteral("A partir de STS*"), QStringLiteral("A partir d'une ancienne base*"),
+                           QStringLiteral("Vide")}));
+}
+
 TEST(FicheServeurPrincipal, TheInternalMenusShowOnlyWhenAskedAndTheRecentBasesAreLists) {
     ServeurJoue serveur;
     serveur.Base = true;
@@ -333,7 +478,7 @@ TEST(FicheServeurPrincipal, TheFirstShowPutsTheStartBaseInServiceAndTheMenuFollo
     EXPECT_EQ(serveur.Bascules, 1);
     EXPECT_FALSE(serveur.Actif);
     EXPECT_EQ(fiche.BtnActivation()->text(), QStringLiteral("Mettre en service"));
-    EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("SERVEUR TLX - Base ouverte :  Lycee.tlx"));
+    EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("SERVEUR TLX - Base ouverte : Lycee.tlx")) << "one blank before the name";
     EXPECT_TRUE(fiche.BtnOuvrir()->isEnabled());
     // The menu item runs the same command.
     fiche.Item(QStringLiteral("CmdActiverServeur"))->trigger();

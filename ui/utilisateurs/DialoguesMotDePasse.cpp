@@ -71,8 +71,9 @@ int LongueurUtile(const QLineEdit* AChamp) {
     return n;
 }
 
+// Every message of these windows refuses what was typed.
 void Message(const String& ATexte) {
-    MessageSimple(true, ATexte, String(), GMS_Information, {BMS_OK}, nullptr, false, true);
+    MessageSimple(true, ATexte, String(), GMS_Erreur, {BMS_OK}, nullptr, false, true);
 }
 
 TVqbsSkinPasswordEdit* ChampMotDePasse(QWidget* AParent, int ALongueurMax) {
@@ -117,6 +118,11 @@ void TFormeMotDePasseModale::Terminer(int AModalResult) {
     if (FBoucle) FBoucle->quit();
 }
 
+void TFormeMotDePasseModale::hideEvent(QHideEvent* AEvent) {
+    TVqSkinFormArrondie::hideEvent(AEvent);
+    if (FBoucle && FModalResult == 0) Terminer(mrCancelMotDePasse);
+}
+
 void TFormeMotDePasseModale::closeEvent(QCloseEvent* AEvent) {
     // Escape and the band's close button cancel.
     if (FModalResult == 0) Terminer(mrCancelMotDePasse);
@@ -127,6 +133,7 @@ void TFormeMotDePasseModale::closeEvent(QCloseEvent* AEvent) {
 // ---------------------------------------------------------------------------------------
 
 TDlgVerificationMDP::TDlgVerificationMDP(QWidget* AOwner) : TFormeMotDePasseModale(AOwner) {
+    setObjectName(QStringLiteral("DlgVerificationMDP"));
     SetCaption(QTexte(u"Connexion"));
     QWidget* client = Client();
     auto* grille = new QGridLayout;
@@ -148,10 +155,12 @@ TDlgVerificationMDP::TDlgVerificationMDP(QWidget* AOwner) : TFormeMotDePasseModa
     auto* rangee = new QHBoxLayout(PanelBouton);
     rangee->addStretch();
     BtnCancel = new TVqbsSkinButton(PanelBouton);
+    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
     BtnCancel->SetCaption(QTexte(u"Annuler"));
     BtnCancel->SetCancel(true);
     BtnCancel->SetModalResult(mrCancelMotDePasse);
     BtnOK = new TVqbsSkinButton(PanelBouton);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
     BtnOK->SetCaption(QTexte(u"OK"));
     BtnOK->SetDefault(true);
     BtnOK->SetModalResult(mrOkMotDePasse);
@@ -224,7 +233,7 @@ bool VerifierMotDePasse(const String& AStrMessage, const TypeMotDePasseChiffre& 
         if (dlg.ShowModal() != mrOkMotDePasse) break;
         resultat = MemeMotDePasse(AMotDePasseReference, dlg.EditMotDePasse);
         EffacerSaisieSecrete(dlg.EditMotDePasse);
-        if (!resultat) MessageSimpleSansRetour(u"Mot de passe incorrect !", String(), 2500, GMS_Information, {}, true);
+        if (!resultat) MessageSimpleSansRetour(u"Mot de passe incorrect !", String(), 2500, GMS_Erreur, {}, true);
     }
     return resultat;
 }
@@ -246,7 +255,9 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* AOwner) : TFormeMotDePasseModale(AOw
     auto* actuel = new QVBoxLayout(PanelPassword);
     LabelPassword = new QLabel(QTexte(u"Mot de passe :"), PanelPassword);
     LabelPassword->setAlignment(Qt::AlignCenter);
-    Password = ChampMotDePasse(PanelPassword, LongueurMaximale);
+    // The current password as it is stored, whatever its length: one given by the start's file
+    // may be longer than the new ones this form makes.
+    Password = ChampMotDePasse(PanelPassword, 0);
     Password->setObjectName(QStringLiteral("Password"));
     actuel->addWidget(LabelPassword);
     actuel->addWidget(Password);

@@ -34,6 +34,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* AEvent) override;
+    // Hidden from outside (the program's end hides every window): cancelled, its loop ends.
+    void hideEvent(QHideEvent* AEvent) override;
 
 private:
     QEventLoop* FBoucle = nullptr;

@@ -80,7 +80,9 @@ struct TPoint {
     int X, Y;
 };
 constexpr TPoint cMenuFichier{30, 40};
-constexpr TPoint cMenuAide{244, 40};
+constexpr TPoint cMenuAide{137, 40};
+// The lock button, at the right end of the tabs' strip.
+constexpr TPoint cBoutonVerrou{812, 210};
 constexpr TPoint cBoutonActivation{752, 69};
 constexpr TPoint cOngletConnexion{458, 210};
 constexpr TPoint cOngletConnectes{620, 210};
@@ -98,18 +100,33 @@ protected:
         }
         fs::create_directories(Dossier / "run");
         fs::permissions(Dossier / "run", fs::perms::owner_all, fs::perm_options::replace);
-        std::vector<std::string> environnement = {"DISPLAY=" + Ecran.Nom(),
-                                                  "XDG_RUNTIME_DIR=" + (Dossier / "run").string()};
+        std::vector<std::string> environnement{"DISPLAY=" + Ecran.Nom(), "XDG_RUNTIME_DIR=" + (Dossier / "run").string()};
+        // A first start: no file gives the super user his first password.
+        if (PremierDemarrage) environnement.push_back("TLX_FICHIER_MOT_DE_PASSE_SPR=");
         // A sanitized build's server reports as the test does (the X and font libraries' caches
         // are not its leaks).
         for (const char* nom : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
             if (const char* valeur = std::getenv(nom)) environnement.push_back(std::string(nom) + "=" + valeur);
         Serveur = std::make_unique<TProcessusServeurBoutEnBout>(Dossier, std::string(), environnement,
                                                                 std::vector<std::string>{"-fenetres"});
-        ASSERT_EQ(Serveur->Ligne(), LigneEnService());
-        ASSERT_TRUE(AttendreQue([&] { return Ecran.Fenetre("TLX Serveur").has_value(); })) << "the window never showed";
+        if (!PremierDemarrage) ASSERT_EQ(Serveur->Ligne(), LigneEnService());
+        ASSERT_TRUE(AttendreQue([&] { return Ecran.Fenetre("Serveur TLX", true).has_value(); })) << "the window never showed";
         ASSERT_TRUE(Ecran.AttendreRepos());
-        Principale = *Ecran.Fenetre("TLX Serveur");
+        Principale = *Ecran.Fenetre("Serveur TLX", true);
+        if (PremierDemarrage) return;
+        // The console starts locked: the super user's password opens it.
+        Verrouillee = Page();
+        Deverrouiller();
+    }
+    // The lock button, then the super user's password typed in the box it opens.
+    void Deverrouiller() {
+        Cliquer(cBoutonVerrou);
+        ASSERT_TRUE(Attendre("Identification")) << "the password box";
+        Ecran.Taper(cMotDePasseBoutEnBout);
+        // Enter goes to the button, which Enter then presses.
+        Touches({"Return", "Return"});
+        ASSERT_TRUE(AttendreQue([&] { return !Ecran.Fenetre("Identification"); }));
+        ASSERT_TRUE(AttendreQue([&] { return Page().Differences(Verrouillee) > 1000; })) << "the page shows again";
     }
     void TearDown() override {
         Clients.clear();
@@ -136,6 +153,8 @@ protected:
     TCaptureEcran Liste() {
         return Ecran.Capturer(Principale.X + cListeX, Principale.Y + cListeY, cListeLargeur, cListeHauteur);
     }
+    // The page area under the tabs, where the home picture shows while the console is locked.
+    TCaptureEcran Page() { return Liste(); }
     // A window that opened over the main one, by its title.
     std::optional<TFenetreEcran> Attendre(const std::string& ATitre) {
         std::optional<TFenetreEcran> f;
@@ -147,6 +166,8 @@ protected:
     TEcranXvfb Ecran;
     std::unique_ptr<TProcessusServeurBoutEnBout> Serveur;
     TFenetreEcran Principale;
+    TCaptureEcran Verrouillee;
+    bool PremierDemarrage = false;
 };
 
 } // namespace
@@ -211,13 +232,17 @@ TEST_F(FenetreReelle, ABaseCreatedFromTheMenuIsPutInServiceAndTakesAClientsRows)
     Ecran.Touche("f", {"Alt_L"});
     Ecran.AttendreRepos();
     Touches({"n", "Up", "Return"});
-    const std::optional<TFenetreEcran> dialogue = Attendre("Enregistrer la base");
+    // Its grid first, as proposed.
+    ASSERT_TRUE(Attendre("Paramétrage de la grille horaire")) << "the new base's grid";
+    Garder("1-grille");
+    Touches({"Return"});
+    const std::optional<TFenetreEcran> dialogue = Attendre("Enregistrer la nouvelle base sous");
     Garder("1-nouvelle-base");
     ASSERT_TRUE(dialogue) << "the save dialog of a new base";
     const fs::path fichier = Dossier / "Nouvelle.tlx";
     Ecran.Taper(fichier.string());
     Touches({"Return"});
-    ASSERT_TRUE(AttendreQue([&] { return fs::exists(fichier) && !Ecran.Fenetre("Enregistrer la base"); }));
+    ASSERT_TRUE(AttendreQue([&] { return fs::exists(fichier) && !Ecran.Fenetre("Enregistrer la nouvelle base sous"); }));
     Garder("2-creee");
 
     Cliquer(cBoutonActivation);
@@ -263,11 +288,54 @@ TEST_F(FenetreReelle, ABackupMadeAndRestoredFromTheMenuKeepsTheWindowAndTellsThe
     ASSERT_TRUE(AttendreQue([&] { return !Ecran.Fenetre("Sauvegardes et archives de", true); }));
     Ecran.AttendreRepos();
     Garder("3-restauree");
-    EXPECT_TRUE(Ecran.Fenetre("TLX Serveur")) << "the main window stays shown";
+    EXPECT_TRUE(Ecran.Fenetre("Serveur TLX", true)) << "the main window stays shown";
     EXPECT_TRUE(AttendreDeconnexion(deconnexions)) << "the client is told";
     EXPECT_TRUE(AttendreQue([&] { return PortEcoute(PortTcp); })) << "served again";
     TClientServeurEssai& revenu = NouveauClient();
     EXPECT_EQ(revenu.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+}
+
+// Locked by its button, the console shows its home picture in place of the page; another tab asks
+// the password, and the console stays locked until it is typed.
+TEST_F(FenetreReelle, TheLockHidesThePagesUntilThePasswordIsTypedAgain) {
+    Cliquer(cBoutonVerrou);
+    ASSERT_TRUE(AttendreQue([&] { return Page().Differences(Verrouillee) < 200; })) << "the home picture shows";
+    Garder("1-verrouillee");
+    Cliquer(cOngletConnexion);
+    ASSERT_TRUE(Attendre("Identification")) << "another tab asks the password";
+    Garder("2-mot-de-passe");
+    Touches({"Escape"});
+    ASSERT_TRUE(AttendreQue([&] { return !Ecran.Fenetre("Identification"); }));
+    EXPECT_LT(Page().Differences(Verrouillee), 200u) << "still locked";
+    Deverrouiller();
+    Garder("3-deverrouillee");
+}
+
+// At a first start without a file for it, the window asks the super user's first password before
+// it serves the start base; a client then logs in with it, and with no other.
+class FenetreReellePremierMotDePasse : public FenetreReelle {
+protected:
+    void SetUp() override {
+        PremierDemarrage = true;
+        FenetreReelle::SetUp();
+    }
+};
+
+TEST_F(FenetreReellePremierMotDePasse, TheFirstPasswordIsAskedThenTheBaseIsServed) {
+    ASSERT_TRUE(Attendre("Définition d'un mot de passe")) << "the super user's first password is asked";
+    Garder("1-definition");
+    const std::string premier = "Premier-2026"; // 12 characters at most
+    Ecran.Taper(premier);
+    Touches({"Return"}); // on to the confirmation
+    Ecran.Taper(premier);
+    Touches({"Tab", "Return"});
+    ASSERT_TRUE(AttendreQue([&] { return !Ecran.Fenetre("Définition d'un mot de passe"); }));
+    ASSERT_EQ(Serveur->Ligne(), LigneEnService()) << "the start base served once the password is set";
+    Garder("2-en-service");
+    TClientServeurEssai& client = NouveauClient();
+    EXPECT_EQ(client.SeConnecter(u"SPR", FromUtf8(premier), DemandeModif), AutoriseModif);
+    TClientServeurEssai& autre = NouveauClient();
+    EXPECT_NE(autre.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
 }
 
 TEST_F(FenetreReelle, AStopSignalWithABoxOpenEndsTheProgramInOrder) {
@@ -301,7 +369,7 @@ TEST_F(FenetreReelle, WhenTheDisplayGoesAwayTheServerStopsInOrder) {
 namespace {
 
 // The titles of the menu bar, from the window's corner.
-constexpr TPoint cMenusBarre[] = {{30, 40}, {109, 40}, {198, 40}, {244, 40}};
+constexpr TPoint cMenusBarre[] = {{30, 40}, {91, 40}, {137, 40}};
 
 } // namespace
 

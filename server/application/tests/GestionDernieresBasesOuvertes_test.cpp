@@ -121,6 +121,10 @@ TEST_F(DernieresBases, AnOpenBasePutsItsFileFirstOnceReadOrSavedAs) {
         EXPECT_EQ(liste->GetNombreBases(), 1);
         base->Declencher(evt_FinLectureBase);
         EXPECT_EQ(Noms(liste.get()), (std::vector<String>{Chemin(dossier / "ecole.tlx"), u"/srv/autre.tlx"}));
+        // A backup read for its restoration is its temporary file: no base to reopen.
+        base->SetNomFichier(Chemin(dossier / "ecole_SAUV3.tmp"), true);
+        base->Declencher(evt_FinLectureBase);
+        EXPECT_EQ(liste->GetBase(0), Chemin(dossier / "ecole.tlx"));
         base->SetNomFichier(Chemin(dossier / "copie.tlx"), true);
         base->Declencher(evt_FinEnregistrerSous);
         EXPECT_EQ(liste->GetBase(0), Chemin(dossier / "copie.tlx"));

@@ -252,6 +252,40 @@ TEST_F(FicheParametresGrille, ACancelledSaveOrAFailedCreationLeavesTheWindowOpen
     EXPECT_EQ(fiche.ModalResult(), 2);
 }
 
+// A length typed outside its bounds is told with them and brought back to the nearest, and
+// "Valider" creates nothing until the administrator has seen it.
+TEST_F(FicheParametresGrille, ASequenceLengthOutOfItsBoundsIsToldAndBroughtToTheBound) {
+    TypeParametresGrilleNouvelleBase depart;
+    depart.InitSelonPays();
+    TFicheParametresGrille fiche(nullptr, depart, false);
+    fiche.show();
+    QApplication::setActiveWindow(&fiche);
+    QStringList refus;
+    fiche.Informer = [&](const QString& AMessage) { refus << AMessage; };
+    int creations = 0;
+    fiche.ExecuterDialogue = [](QFileDialog& ADialogue) {
+        ADialogue.selectFile(QStringLiteral("/nulle-part/base.tlx"));
+        return true;
+    };
+    fiche.CreerBase = [&](const String&, const TypeParametresGrilleNouvelleBase&) { return ++creations, true; };
+    auto* unite = Controle<QComboBox>(fiche, "ComboUniteDuree");
+    unite->setCurrentIndex(1);
+    emit unite->activated(1); // minutes
+    auto* duree = Controle<QSpinBox>(fiche, "EditDureeSequence");
+    duree->setValue(800);
+    QTest::mouseClick(Controle<QPushButton>(fiche, "OKBtn"), Qt::LeftButton);
+    EXPECT_EQ(refus, QStringList{QStringLiteral("La durée d'une séquence doit être comprise entre 30 minutes et 720 minutes.")});
+    EXPECT_EQ(creations, 0);
+    EXPECT_EQ(duree->value(), 720);
+    EXPECT_EQ(fiche.Modele().DureeMinutes(), 720);
+    duree->setValue(10);
+    emit duree->editingFinished();
+    EXPECT_EQ(refus.size(), 2);
+    EXPECT_EQ(duree->value(), 30);
+    QTest::mouseClick(Controle<QPushButton>(fiche, "OKBtn"), Qt::LeftButton);
+    EXPECT_EQ(creations, 1) << "within its bounds, the base is made";
+}
+
 TEST_F(FicheParametresGrille, InConversionTheLengthQuestionGivesTheCoefficient) {
     TFicheParametresGrille fiche(nullptr, GrilleMinutes(60, 10), true);
     fiche.show();

@@ -1,6 +1,9 @@
 #include "ui/administration/VerrouillageAdmin.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinEdits.h"
+#include "ui/utilisateurs/DialoguesMotDePasse.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,25 +24,43 @@ void Avancer(double ASecondes) {
     g_maintenant = g_maintenant + ASecondes / 86400.0;
 }
 
-// Types each password into the password box as it opens, then presses "Valider" (or, for an
-// empty list, "Annuler").
-void RepondreBoiteMotDePasse(std::vector<QString> AMotsDePasse) {
-    QTimer::singleShot(0, [AMotsDePasse]() mutable {
-        QWidget* boite = QApplication::activeModalWidget();
-        ASSERT_TRUE(boite);
-        ASSERT_EQ(boite->objectName(), QStringLiteral("BoiteMotDePasse"));
-        QApplication::setActiveWindow(boite); // the skinned buttons take the focus when pressed
-        if (AMotsDePasse.empty()) {
-            QTest::mouseClick(boite->findChild<QPushButton*>(QStringLiteral("BtnAnnuler")), Qt::LeftButton);
-            return;
+// Types the passwords into the password box, one at each show, then presses "Valider"; with
+// none left (an empty list), presses "Annuler".
+class TRepondeurMotDePasse : public QObject {
+public:
+    explicit TRepondeurMotDePasse(std::vector<QString> AMotsDePasse) : FMotsDePasse(std::move(AMotsDePasse)) {
+        qApp->installEventFilter(this);
+    }
+    ~TRepondeurMotDePasse() override { qApp->removeEventFilter(this); }
+    int Vues = 0;
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override {
+        auto* boite = dynamic_cast<TDlgVerificationMDP*>(AObjet);
+        if (AEvent->type() != QEvent::Show || !boite || !boite->isWindow()) return false;
+        ++Vues;
+        QString mdp;
+        const bool annuler = FMotsDePasse.empty();
+        if (!annuler) {
+            mdp = FMotsDePasse.front();
+            FMotsDePasse.erase(FMotsDePasse.begin());
         }
-        for (const QString& mdp : AMotsDePasse) {
-            auto* saisie = boite->findChild<QLineEdit*>(QStringLiteral("EditMotDePasse"));
-            QTest::keyClicks(saisie, mdp);
-            QTest::mouseClick(boite->findChild<QPushButton*>(QStringLiteral("BtnValider")), Qt::LeftButton);
-        }
-    });
-}
+        QTimer::singleShot(0, boite, [boite, mdp, annuler] {
+            boite->activateWindow();
+            QApplication::setActiveWindow(boite); // the skinned buttons take the focus when pressed
+            if (annuler) {
+                QTest::mouseClick(boite->BtnCancel, Qt::LeftButton);
+                return;
+            }
+            QTest::keyClicks(boite->EditMotDePasse, mdp);
+            QTest::mouseClick(boite->BtnOK, Qt::LeftButton);
+        });
+        return false;
+    }
+
+private:
+    std::vector<QString> FMotsDePasse;
+};
 
 class Verrouillage : public ::testing::Test {
 protected:
@@ -96,17 +117,24 @@ TEST_F(Verrouillage, TheDelayLocksTheWindowClosesSecondaryWindowsAndOnlyTheSuper
     EXPECT_EQ(Changements, 1);
 
     // Three wrong passwords, or cancelling, leave it locked.
-    RepondreBoiteMotDePasse({QStringLiteral("faux1"), QStringLiteral("faux2"), QStringLiteral("faux3")});
-    EXPECT_FALSE(Auth->Authentifier());
+    {
+        TRepondeurMotDePasse trois({QStringLiteral("faux1"), QStringLiteral("faux2"), QStringLiteral("faux3")});
+        EXPECT_FALSE(Auth->Authentifier());
+        EXPECT_EQ(trois.Vues, 3);
+    }
     EXPECT_TRUE(Auth->EstVerrouille());
-    RepondreBoiteMotDePasse({});
-    EXPECT_FALSE(Auth->Authentifier());
+    {
+        TRepondeurMotDePasse annuler({});
+        EXPECT_FALSE(Auth->Authentifier());
+    }
     EXPECT_TRUE(Auth->EstVerrouille());
     EXPECT_EQ(Changements, 1);
 
     // A wrong one then the super user's, within three tries.
-    RepondreBoiteMotDePasse({QStringLiteral("faux"), QStringLiteral("superviseur")});
-    EXPECT_TRUE(Auth->Authentifier());
+    {
+        TRepondeurMotDePasse deux({QStringLiteral("faux"), QStringLiteral("superviseur")});
+        EXPECT_TRUE(Auth->Authentifier());
+    }
     EXPECT_FALSE(Auth->EstVerrouille());
     EXPECT_TRUE(Auth->Controleur()->EstActif()) << "unlocking restarts the count-down";
     EXPECT_EQ(Changements, 2);
@@ -197,9 +225,11 @@ TEST_F(Verrouillage, AdministrativeCommandsRunOnlyThroughTheRegisteredAuthentica
                                                        static_cast<IAdministrationAuthentification*>(Auth.get()));
     EXPECT_TRUE(AutoriserActionAdministration()) << "unlocked: at once";
     Expirer();
-    RepondreBoiteMotDePasse({});
-    EXPECT_FALSE(AutoriserActionAdministration()) << "locked, the box cancelled";
-    RepondreBoiteMotDePasse({QStringLiteral("superviseur")});
+    {
+        TRepondeurMotDePasse annuler({});
+        EXPECT_FALSE(AutoriserActionAdministration()) << "locked, the box cancelled";
+    }
+    TRepondeurMotDePasse bon({QStringLiteral("superviseur")});
     EXPECT_TRUE(AutoriserActionAdministration());
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
 }

@@ -27,6 +27,8 @@
 #include "tables/common/ServicesBase.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "host/ChargeurModuleFenetres.h"
+#include "foundation/options/WinOptions.h"
+#include "ui/module/tests/MenusFenetreEssai.h"
 #include "users/BasesUtilisateursTlx.h"
 #include "users/GestionBaseUtilisateurs.h"
 #include "users/ServicesBaseUtilisateurs.h"
@@ -40,6 +42,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QClipboard>
 #include <QTimer>
 #include <deque>
 #include <gtest/gtest.h>
@@ -87,13 +90,13 @@ private:
                 w->findChild<QAbstractButton*>(QStringLiteral("BtnClose"))->click();
                 return;
             }
-        if (auto* verrou = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            verrou && verrou->objectName() == QLatin1String("BoiteMotDePasse")) {
+        if (QWidget* verrou = QApplication::activeModalWidget();
+            verrou && verrou->objectName() == QLatin1String("DlgVerificationMDP")) {
             if (verrou == FRepondue) return;
             FRepondue = verrou;
             ++BoitesVerrou;
             verrou->findChild<QLineEdit*>(QStringLiteral("EditMotDePasse"))->setText(MotDePasseVerrou);
-            verrou->findChild<QAbstractButton*>(QStringLiteral("BtnValider"))->click();
+            verrou->findChild<QAbstractButton*>(QStringLiteral("BtnOK"))->click();
             return;
         }
         if (auto* autre = qobject_cast<QDialog*>(QApplication::activeModalWidget()); !boite && autre) {
@@ -515,5 +518,75 @@ TEST_F(FenetrePilotage, AnAccountWithoutTheAdministrationLevelIsRefusedByTheServ
     });
     application->Executer();
     OublierApplicationCourante();
+    EXPECT_TRUE(parcouru);
+}
+
+// The piloting state of the table of every item (MenusFenetreEssai.h): the menus follow their
+// rules over the piloted server's state, and every item enabled opens its window, runs its
+// command, or says why it has nothing to act on here (the base is the piloted server's).
+TEST_F(FenetrePilotage, EveryItemWhilePilotingFollowsItsRuleAndOpensItsWindowOrSaysWhy) {
+    const fs::path unites = Dossier / "unites";
+    fs::create_directories(unites);
+    setenv("TLX_SYSTEMD_UNIT_DIR", unites.c_str(), 1);
+    const bool debug = OptionsVeltrane.debug, debugCalcul = OptionsVeltrane.menu_debug_calcul;
+    OptionsVeltrane.debug = OptionsVeltrane.menu_debug_calcul = true;
+    TRepondeurConnexionPilotage repondeur;
+    repondeur.Comptes.push_back({QStringLiteral("SPR"), QString::fromUtf8(cMotDePasseBoutEnBout)});
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    TQuandFenetrePrete corps([&] {
+        QWidget* fenetre = FenetrePilote();
+        TFermeturePilotage fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre && fenetre->isVisible());
+        TTemoinFenetres temoin(fenetre);
+        for (const TCasMenu& c : cCasMenus) {
+            const char attendu = c.Etats[Pilotage];
+            if (attendu == ' ') continue;
+            SCOPED_TRACE(std::string(c.Item) + " / piloting");
+            Module->ActualiserFenetrePrincipale();
+            QAction* action = fenetre->findChild<QAction*>(QLatin1String(c.Item));
+            ASSERT_TRUE(action);
+            EXPECT_EQ(Montre(action), attendu != '-');
+            if (attendu == '-') continue;
+            EXPECT_EQ(action->isEnabled(), attendu == 'E');
+            const std::string_view nom = c.Item;
+            if (attendu != 'E' || !*c.Ouvre || nom == "CmdQuitter") continue;
+            const QString ouvre = QString::fromUtf8(c.OuvrePilotage ? c.OuvrePilotage : c.Ouvre);
+            if (ouvre != QLatin1String("*")) {
+                action->trigger();
+                essaitcp::Traiter(5);
+                const QString ouvertes = temoin.Prendre() + QLatin1Char('|') + repondeur.Messages.join(QLatin1Char('|'));
+                repondeur.Messages.clear();
+                EXPECT_TRUE(ouvertes.contains(ouvre) || repondeur.Restaurations.contains(ouvre)) << ouvertes.toStdString();
+                continue;
+            }
+            // The commands that run at once.
+            if (nom == "cmdCaptureEcran") {
+                QApplication::clipboard()->clear();
+                action->trigger();
+                EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+                continue;
+            }
+            action->trigger();
+            essaitcp::Traiter(5);
+            const QString ouvertes = temoin.Prendre() + QLatin1Char('|') + repondeur.Messages.join(QLatin1Char('|'));
+            repondeur.Messages.clear();
+            if (nom == "CmdActiverServeur")
+                EXPECT_TRUE(ouvertes.contains(QString::fromStdU16String(SPilotageSansArret))) << ouvertes.toStdString();
+            else if (nom == "CmdSauvegarderMaintenant" || nom.starts_with("CmdVerif") || nom == "CmdCorrigerbase")
+                EXPECT_TRUE(ouvertes.contains(QStringLiteral("Cette commande porte sur une base"))) << ouvertes.toStdString();
+            EXPECT_TRUE(fenetre->isVisible());
+        }
+        EXPECT_TRUE(PortTcpEnServiceIci(PortTcp)) << "the piloted server serves on";
+        parcouru = true;
+        fenetre->close();
+    });
+    application->Executer();
+    OublierApplicationCourante();
+    unsetenv("TLX_SYSTEMD_UNIT_DIR");
+    OptionsVeltrane.debug = debug;
+    OptionsVeltrane.menu_debug_calcul = debugCalcul;
     EXPECT_TRUE(parcouru);
 }

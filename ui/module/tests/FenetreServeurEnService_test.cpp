@@ -3,228 +3,13 @@
 // the start base in service. Clients made of the project's client-side classes log in on a
 // loopback port; the window's activation button takes the base out of service and puts it back.
 
-#include "app/tests/ServeurReel.h"
-#include "engine/violations/GestionViolationsBase.h"
-#include "foundation/objects/DictionnaireExtensions.h"
-#include "foundation/objects/InformationApplication.h"
-#include "host/ApplicationQt.h"
-#include "host/ApplicationVeltrane.h"
-#include "host/ApplicationServeurTlx.h"
-#include "host/ModeFenetres.h"
-#include "host/ParametresProcessus.h"
-#include "host/Patience.h"
-#include "host/Programme.h"
-#include "host/ServiceNTVeltrane.h"
-#include "platform/InstanceLock.h"
-#include "server/application/ServicesInfosServeur.h"
-#include "server/core/tests/ServeurEssai.h"
-#include "server/application/GestionBaseDemarrageServeur.h"
-#include "server/miseenservice/ServiceSystemeAdministration.h"
-#include "server/miseenservice/ServicesInfosFichiersServeur.h"
-#include "server/taches/CopieBase.h"
-#include "server/taches/TachesAuto.h"
-#include "server/miseenservice/UtilitairesAdminServeurPublication.h"
-#include "foundation/files/NomsFichiers.h"
-#include "tables/common/ServicesBase.h"
-#include "transport/Serveur.h"
-#include "transport/invocation/Interlocuteurs.h"
-#include "host/ChargeurModuleFenetres.h"
-
-#include "data/persistence/ListeNetBases.h"
-#include "data/persistence/NetBase.h"
-#include "data/verification/ServiceVerifiables.h"
-#include "data/verification/VerificateurBase.h"
-#include "queries/schema/BaseXiBrv.h"
-#include "tables/remaining/TableBrv_InformationBase.h"
-#include "data/settings/ParametresBrv_Annee.h"
-#include "data/settings/ParametresBrv_Configuration.h"
-#include "data/settings/OptionsBrivel.h"
-#include "data/settings/ParametresBrv_TachesAuto.h"
-#include "data/settings/ParametresBrv_Grille.h"
-#include "data/settings/ParametresBrv_Libelle.h"
-#include "declarations/ServicesEnProcessus.h"
-#include "declarations/staff/ServicesPersonnesEtablissement.h"
-#include "tables/people/TableBrv_Professeur.h"
-#include "tables/timetable/TableBrv_Cours.h"
-#include "tables/timetable/TableBrv_RelationCoursRessource.h"
-#include "tables/timetable/TableBrv_Site.h"
-#include "foundation/options/WinOptions.h"
-
-#include <QAction>
-#include <QCheckBox>
-#include <QPlainTextEdit>
-#include <QApplication>
-#include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTableWidget>
-#include <QComboBox>
-#include <QMenu>
-#include <QRegularExpression>
-#include <QTest>
-#include <QTimer>
-
-#include <functional>
-#include <string_view>
-#include <utility>
-#include <typeinfo>
-
-#include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <filesystem>
-#include <fstream>
-#include <netinet/in.h>
-#include <set>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "ui/module/tests/FenetreServeurEssai.h"
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
 TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
 TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
 TLX_CLASS_IMPL(TServiceUtilisateurEssai)
 
-namespace {
-
-namespace fs = std::filesystem;
-using namespace essai_serveur;
-
-constexpr const char* cMotDePasse = "mot-de-passe-du-superviseur";
-
-QWidget* FenetrePrincipale() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("FormServeurPrincipal")) return w;
-    return nullptr;
-}
-
-class FenetreServeurEnService : public testing::Test {
-public:
-    void SetUp() override {
-        std::string erreur;
-        Module = ChargerModuleFenetres(TLX_DOSSIER_FENETRES, erreur);
-        ASSERT_TRUE(Module) << erreur;
-        Dossier = fs::temp_directory_path() / ("tlx-fenetre-serveur-" + std::to_string(getpid()));
-        fs::remove_all(Dossier);
-        fs::create_directories(Dossier / "verrous");
-        {
-            const mode_t ancien = umask(077);
-            std::ofstream(Dossier / "spr") << cMotDePasse << "\n";
-            umask(ancien);
-        }
-        setenv("XDG_DATA_HOME", (Dossier / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (Dossier / "config").c_str(), 1);
-        setenv("TLX_LOCK_DIR", (Dossier / "verrous").c_str(), 1);
-        setenv("TLX_FICHIER_MOT_DE_PASSE_SPR", (Dossier / "spr").c_str(), 1);
-        PortTcp = essai_reel::PortLibreBoutEnBout(SOCK_STREAM);
-        PortUdp = essai_reel::PortLibreBoutEnBout(SOCK_DGRAM);
-        const fs::path config = Dossier / "config" / "Veltrane" / "TLX" / "SERVEUR";
-        fs::create_directories(config);
-        for (fs::path p = config; p != Dossier; p = p.parent_path())
-            fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace);
-        const mode_t ancien = umask(077);
-        // The settings file is named after the executable: this test's.
-        const std::string fichier = fs::read_symlink("/proc/self/exe").filename().string() + ".xcfg";
-        std::ofstream(config / fichier)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"22.0.1.11\">"
-            << "<ParametresConnexionServeur VERSION=\"1\"><DeconnexionClientsTcpMorts>false</DeconnexionClientsTcpMorts>"
-            << "<ActivationUDP>true</ActivationUDP><PortUDP>" << PortUdp << "</PortUDP><PortTCP>" << PortTcp
-            << "</PortTCP></ParametresConnexionServeur></ROOT>\n";
-        umask(ancien);
-        DefinirParametresProcessus({u"/opt/tlx/tlxserveur"});
-        RecreerServiceNTVeltrane();
-        DefinirCodeSortie(0);
-        // As the program's entry does in window mode.
-        TApplicationQt::InstallerFabriqueQt(Module->CreerApplication);
-        Qt = std::make_unique<TApplicationQt>(argc, argv);
-        TApplicationQt::InstallerFabriqueQt(nullptr);
-        ASSERT_TRUE(qobject_cast<QApplication*>(QCoreApplication::instance()));
-        ASSERT_EQ(Module->Demarrer(), 0);
-        DefinirModuleFenetresProgramme(Module);
-        InstallerProcedurePatience(Module->ExecuterAvecPatience);
-        InstallerCreationPatience(Module->CreerPatienceSkinnee);
-    }
-    void TearDown() override {
-        Clients.clear();
-        InstallerProcedurePatience(nullptr);
-        InstallerCreationPatience(nullptr);
-        DefinirModuleFenetresProgramme(nullptr);
-        if (Module) Module->Arreter();
-        Qt.reset();
-        platform::ReleaseInstances();
-        TSingletonDictionnaireExtensions::ViderExtensions();
-        for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TLX_LOCK_DIR", "TLX_FICHIER_MOT_DE_PASSE_SPR"})
-            unsetenv(v);
-        fs::remove_all(Dossier);
-    }
-
-    // A test's body, run once the window's start-up sequence has run (at the loop's first turn
-    // after its first show).
-    static void PosterApresDemarrage(std::function<void()> ACorps) {
-        TApplicationQt::Poster([ACorps = std::move(ACorps)]() mutable { TApplicationQt::Poster(std::move(ACorps)); });
-    }
-    TClientServeurEssai& NouveauClient() {
-        Clients.push_back(std::make_unique<TClientServeurEssai>(PortTcp));
-        return *Clients.back();
-    }
-    // The base-operation log of the base in service, through the published base's list.
-    template <class I>
-    ComPtr<I> ServiceDistant(TClientServeurEssai& AClient, const TGUID& AListe) {
-        ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(1, &AClient.Point, GenreCommunicationTcp, AClient.Connexion, interlocuteur);
-        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
-        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
-        proxy->SetInvocateur(
-            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), AListe)).get());
-        Proxies.push_back(proxy);
-        return Supports<I>(proxy);
-    }
-    uint32_t CreerLigne(TClientServeurEssai& AClient) {
-        const TGUID liste = ServiceDistant<IServiceBasePubliee>(AClient, TGUID{})->IdentifiantReseauBasePubliee();
-        uint32_t cree = 0;
-        ServiceDistant<IServiceInformationBase>(AClient, liste)->Creer(IBO_ImportSCO, cree);
-        return cree;
-    }
-    // The clients gone, until the server counts no user connected.
-    void Deconnecter() {
-        Proxies.clear();
-        Clients.clear();
-        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
-        if (!serveur) return;
-        essaitcp::Attendre([&] {
-            TypeCompteursConnexionsProfil compteurs{};
-            serveur->CompterConnexionsProfil(compteurs);
-            return ComptesArretServeur(compteurs).Utilisateurs == 0;
-        });
-    }
-
-    const TlxModuleFenetres* Module = nullptr;
-    fs::path Dossier;
-    uint16_t PortTcp = 0, PortUdp = 0;
-    int argc = 1;
-    char nom[8] = "test";
-    char unitTests[12] = "-UnitTests";
-    char* argv[3] = {nom, nullptr, nullptr};
-    std::unique_ptr<TApplicationQt> Qt;
-    std::vector<std::unique_ptr<TClientServeurEssai>> Clients;
-    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
-};
-
-// Whatever fails in a test's body, the window closes (the clients gone first), which ends the
-// program's loop.
-struct TFermeture {
-    FenetreServeurEnService* Essai;
-    QWidget* Fenetre;
-    ~TFermeture() {
-        Essai->Deconnecter();
-        if (Fenetre) Fenetre->close();
-        if (TApplicationQt* application = TApplicationQt::Instance()) application->Terminate();
-    }
-};
-
-} // namespace
 
 TEST_F(FenetreServeurEnService, TheWindowPutsTheStartBaseInServiceAndItsButtonTakesItOutAndBack) {
     auto application = CreerApplication<TApplicationServeurTlx>();
@@ -324,136 +109,6 @@ TEST_F(FenetreServeurEnService, AVerificationOfTheBaseInServiceShowsTheWaitScree
     EXPECT_TRUE(parcouru);
 }
 
-namespace {
-
-// The modal windows the commands open, answered in turn: a file dialog gets its file typed and
-// accepted, a box the button of that caption clicked. The texts of the boxes are noted.
-class TRepondeurModal : public QObject {
-public:
-    struct TReponse {
-        bool Fichier;
-        QString Valeur;
-        // Run on the window before its button is clicked (what a user does in it first).
-        std::function<void(QWidget*)> Avant;
-    };
-    TRepondeurModal() {
-        // A box may be shown again for the next message: each show counts.
-        qApp->installEventFilter(this);
-        FTimer.setInterval(2);
-        connect(&FTimer, &QTimer::timeout, this, [this] { Repondre(); });
-        FTimer.start();
-    }
-    void Fichier(const QString& AChemin) { FReponses.push_back({true, AChemin}); }
-    void Bouton(const QString& ACaption, std::function<void(QWidget*)> AAvant = {}) {
-        FReponses.push_back({false, ACaption, std::move(AAvant)});
-    }
-    bool Fini() const { return FReponses.empty(); }
-    QStringList Textes;
-
-private:
-    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
-        if (AEvenement->type() == QEvent::Show && AObjet->isWidgetType() && static_cast<QWidget*>(AObjet)->isWindow())
-            ++FMontrees;
-        return false;
-    }
-    void Cliquer(QPushButton* ABouton) {
-        // As the window manager does for a box that opens (offscreen, nothing does).
-        QWidget* boite = ABouton->window();
-        boite->activateWindow();
-        QApplication::setActiveWindow(boite);
-        QTest::mouseClick(ABouton, Qt::LeftButton);
-    }
-    void Repondre() {
-        // A click the box did not take (it was not the active window yet) is made again.
-        if (FClic && FClic->window()->isVisible() && QApplication::activeModalWidget() == FClic->window()) {
-            Cliquer(FClic);
-            return;
-        }
-        FClic = nullptr;
-        // The modal window shown, the wait screen aside (it is no question, and may come over the
-        // box): the active one, else one not answered yet.
-        auto question = [](QWidget* w) {
-            return w && w->isVisible() && w->windowModality() != Qt::NonModal &&
-                   std::string_view(typeid(*w).name()).find("TFichePatience") == std::string_view::npos;
-        };
-        QWidget* modale = question(QApplication::activeModalWidget()) ? QApplication::activeModalWidget() : nullptr;
-        if (!modale || (modale == FDerniere && FMontrees == FMontreesAuDernier))
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (question(w) && w != FDerniere) modale = w;
-        if (!modale || (modale == FDerniere && FMontrees == FMontreesAuDernier)) return;
-        FDerniere = modale;
-        FMontreesAuDernier = FMontrees;
-        if (FReponses.empty()) {
-            // Not awaited: noted and closed, so that the test goes on to its end.
-            QStringList textes;
-            for (QLabel* l : modale->findChildren<QLabel*>()) textes << l->text();
-            for (QPushButton* b : modale->findChildren<QPushButton*>()) textes << b->text();
-            ADD_FAILURE() << "unexpected " << modale->windowTitle().toStdString() << ": "
-                          << textes.join(QLatin1Char('|')).toStdString() << " after " << Textes.join(QLatin1Char('|')).toStdString();
-            if (auto* dialogue = qobject_cast<QDialog*>(modale))
-                dialogue->reject();
-            else
-                modale->close();
-            return;
-        }
-        const TReponse reponse = FReponses.front();
-        FReponses.erase(FReponses.begin());
-        if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
-            EXPECT_TRUE(reponse.Fichier) << "a file dialog where a box was awaited";
-            dialogue->selectFile(reponse.Valeur);
-            if (auto* edit = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(reponse.Valeur);
-            QMetaObject::invokeMethod(dialogue, "accept");
-            return;
-        }
-        Textes << modale->windowTitle();
-        for (QLabel* l : modale->findChildren<QLabel*>()) Textes << l->text();
-        if (reponse.Avant) {
-            modale->activateWindow();
-            QApplication::setActiveWindow(modale);
-            reponse.Avant(modale);
-        }
-        QPushButton* clic = nullptr;
-        for (QPushButton* b : modale->findChildren<QPushButton*>())
-            if (b->text() == reponse.Valeur) clic = b;
-        EXPECT_TRUE(clic && !reponse.Fichier) << "no button " << reponse.Valeur.toStdString() << " in "
-                                              << Textes.join(QLatin1Char('|')).toStdString();
-        if (clic) {
-            FClic = clic;
-            Cliquer(clic);
-        }
-        else if (auto* dialogue = qobject_cast<QDialog*>(modale))
-            dialogue->reject();
-    }
-    std::vector<TReponse> FReponses;
-    QPointer<QWidget> FDerniere;
-    QPointer<QPushButton> FClic;
-    int FMontrees = 0, FMontreesAuDernier = 0;
-    QTimer FTimer;
-};
-
-// Started by the test tools: closing a modified base asks nothing.
-class FenetreServeurMenus : public FenetreServeurEnService {
-public:
-    FenetreServeurMenus() {
-        argv[1] = unitTests;
-        argc = 2;
-    }
-};
-
-void Declencher(QWidget* AFenetre, const char* AItem) {
-    auto* action = AFenetre->findChild<QAction*>(QLatin1String(AItem));
-    ASSERT_TRUE(action) << AItem;
-    ASSERT_TRUE(action->isEnabled()) << AItem;
-    action->trigger();
-}
-
-bool LigneLue(uint32_t AIdent) {
-    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
-    auto* base = liste ? dynamic_cast<TBaseXiBrv*>(liste->GetBaseXi(0)) : nullptr;
-    return base && base->XiInformationBase() && base->XiInformationBase()->NumeroDeIdent(AIdent) != 0;
-}
-
-} // namespace
 
 TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKeepsItsRows) {
     auto application = CreerApplication<TApplicationServeurTlx>();
@@ -482,6 +137,8 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         ASSERT_FALSE(serveur->EstActif());
 
         TRepondeurModal repondeur;
+        // The new base's grid first, then its file.
+        repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(nouvelle);
         Declencher(fenetre, "CmdNouvelleBaseVide");
         ASSERT_TRUE(repondeur.Fini());
@@ -524,6 +181,8 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         EXPECT_TRUE(copieLocale) << "the dated copy in the Restore folder";
 
         // Closed by another base, then opened again: the server reads the row back.
+        // The new base's grid first, then its file.
+        repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(autre);
         Declencher(fenetre, "CmdNouvelleBaseVide");
         ASSERT_EQ(NomFichierNetBase(0), autre.toStdU16String());
@@ -598,6 +257,8 @@ TEST_F(FenetreServeurMenus, TheBaseAboutBoxSendsItsCommentToTheBaseAndCanComeBef
         ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
 
         // The saved file holds the comment: another base opened, then this one read again.
+        // The new base's grid first, then its file.
+        repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(QString::fromStdString((Dossier / "Autre.tlx").string()));
         Declencher(fenetre, "CmdNouvelleBaseVide");
         repondeur.Fichier(sauvee);
@@ -669,6 +330,8 @@ TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerif
             enregistrer->trigger();
 
         TRepondeurModal repondeur;
+        // The new base's grid first, then its file.
+        repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(autre);
         Declencher(fenetre, "CmdNouvelleBaseVide");
         ASSERT_TRUE(repondeur.Fini());
@@ -820,60 +483,6 @@ TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerif
     EXPECT_TRUE(parcouru);
 }
 
-namespace {
-
-// The modal windows the commands open, each noted by its object name and closed (the wait
-// screen aside).
-class TFermeurModales : public QObject {
-public:
-    TFermeurModales() {
-        FTimer.setInterval(2);
-        connect(&FTimer, &QTimer::timeout, this, [this] { Fermer(); });
-        FTimer.start();
-    }
-    // The names noted since the last call.
-    QStringList Prendre() { return std::exchange(FNoms, {}); }
-
-private:
-    void Fermer() {
-        auto modale = [](QWidget* w) {
-            return w && w->isVisible() && w->windowModality() != Qt::NonModal &&
-                   std::string_view(typeid(*w).name()).find("TFichePatience") == std::string_view::npos;
-        };
-        QWidget* m = modale(QApplication::activeModalWidget()) ? QApplication::activeModalWidget() : nullptr;
-        if (!m)
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (modale(w)) m = w;
-        if (!m) return;
-        // A box without a name by its class, and the texts it shows.
-        if (m != FDerniere) {
-            QString nom = m->objectName().isEmpty() ? QString::fromLatin1(typeid(*m).name()) : m->objectName();
-            for (QLabel* l : m->findChildren<QLabel*>())
-                if (!l->text().isEmpty() && m->objectName().isEmpty()) nom += QLatin1Char(':') + l->text();
-            FNoms << nom;
-        }
-        FDerniere = m;
-        if (auto* dialogue = qobject_cast<QDialog*>(m))
-            dialogue->reject();
-        else
-            m->close();
-    }
-    QStringList FNoms;
-    QPointer<QWidget> FDerniere;
-    QTimer FTimer;
-};
-
-// The object name of the page the current tab shows; empty when none.
-QString PageCourante(QWidget* AFenetre) {
-    auto* onglets = AFenetre->findChild<QTabWidget*>(QStringLiteral("ControleOnglets"));
-    QWidget* feuille = onglets ? onglets->currentWidget() : nullptr;
-    if (!feuille) return {};
-    for (QObject* o : feuille->children())
-        if (o->isWidgetType()) return o->objectName();
-    return {};
-}
-
-} // namespace
 
 TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenTheirWindows) {
     auto application = CreerApplication<TApplicationServeurTlx>();
@@ -894,7 +503,7 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
         // In service the connected users' tab shows, current; each tab its frame.
         EXPECT_TRUE(onglets->isTabVisible(3));
         EXPECT_EQ(onglets->currentIndex(), 3);
-        const char* pages[] = {"PageAdministrationUtilisateurs", "FrameParamSecuControle", "FrameParamConnexions",
+        const char* pages[] = {"PageAdministrationUtilisateurs", "PageParametresSecurite", "FrameParamConnexions",
                                "FrameUtilisateursConnectesServeur"};
         for (int i : {0, 1, 2, 3}) {
             onglets->setCurrentIndex(i);
@@ -911,8 +520,6 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
             {"CmdAdminUserAppliCharge", "FicheBaseUtilisateur"},
             {"CmdRestaurerSauvegarde", "FicheRestaurationBase"},
             {"CmdExporterAutoICAL", "FicheExportIcalAuto"},
-            {"CmdParametresConnexion", "FicheParametresInternet"},
-            {"CmdGererProfilsMessagerie", "FicheGestionProfilsMessagerie"},
             {"CmdExporterVersSocleENT", "FicheExportation"},
             {"CmdConfigExportAutoSocleENT", "FicheExportationAutoVarenta"},
             {"CmdPreparerBasePourVarenta", "FicheExportation"},
@@ -933,6 +540,9 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
             const char* Commande;
             const char* Fenetre;
         } horsService[] = {
+            // The mail's settings while no client can be sending any.
+            {"CmdParametresConnexion", "FicheParametresInternet"},
+            {"CmdGererProfilsMessagerie", "FicheGestionProfilsMessagerie"},
             {"CmdRecupererElevesSCONET", "FicheImportSconet"},
             // The file to read first (cancelled here).
             {"STSWEBEtablirCorrespondances", "QFileDialog"},
@@ -1336,10 +946,15 @@ TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCourse
                 const uint32_t jour = cours[i].Place / parJour, place = cours[i].Place % parJour;
                 EXPECT_EQ(c.Place, jour * g.PlacesParJour() + 2 * place + g.PlacesParSequence());
                 EXPECT_EQ(c.Duree, 2 * cours[i].Duree) << "as long";
+                // Extracted, as every conversion leaves them (a display's state, which the file does
+                // not keep).
+                if (std::string_view(ACas) == "converted") EXPECT_TRUE(c.EstExtrait);
                 if (c.Place < g.PlacesParSemaine()) EXPECT_EQ(MinutesPlace(base, c.Place), heures[i]) << "at its time";
             }
         };
         verifier("converted");
+        // The new base's grid first, then its file.
+        repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(QString::fromStdString((Dossier / "Autre.tlx").string()));
         Declencher(fenetre, "CmdNouvelleBaseVide");
         repondeur.Fichier(convertie);

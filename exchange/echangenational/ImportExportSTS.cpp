@@ -74,7 +74,7 @@ TListeAssociationsCleBase* TImportExport::GetListeAssociationsCleBase() {
 }
 
 TTableImportExport* TImportExport::TrouverTableDeTypeArticle(TypeArticle AType) const {
-    return int32_t(AType) >= 0 && int32_t(AType) < NombreTypesArticle ? FTableDuType[size_t(AType)] : nullptr;
+    return size_t(AType) < size_t(NombreTypesArticle) ? FTableDuType[size_t(AType)] : nullptr;
 }
 
 TTableImportExport* TImportExport::GetTableOfClassType(TClass AClasseTable) const {
@@ -225,7 +225,7 @@ void TImportExport::OuvrirLesTables(ComPtr<IErreurStatut>& AErreur) {
         }
         tableSTS->FTypeArticle = t.Type;
         FListeDesTables.push_back(tableSTS);
-        if (int32_t(t.Type) >= 0 && int32_t(t.Type) < NombreTypesArticle && !FTableDuType[size_t(t.Type)])
+        if (size_t(t.Type) < size_t(NombreTypesArticle) && !FTableDuType[size_t(t.Type)])
             FTableDuType[size_t(t.Type)] = tableSTS;
     }
 }

@@ -53,7 +53,9 @@ TEST(VqGraphicType, QtPicturesOfTheLibraryShowItsFuchsiaAsTransparent) {
             const bool transparent = bitmap.pixelColor(x, y) == QColor(255, 0, 255);
             fuchsia += transparent;
             EXPECT_EQ(icone.pixelColor(x, y).alpha(), transparent ? 0 : 255) << x << "," << y;
-            if (!transparent) EXPECT_EQ(icone.pixelColor(x, y).rgb(), bitmap.pixelColor(x, y).rgb()) << x << "," << y;
+            if (!transparent) {
+                EXPECT_EQ(icone.pixelColor(x, y).rgb(), bitmap.pixelColor(x, y).rgb()) << x << "," << y;
+            }
         }
     EXPECT_GT(fuchsia, 0);
     // A picture with its own transparency keeps it; another colour can be named.

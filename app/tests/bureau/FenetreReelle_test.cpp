@@ -109,7 +109,9 @@ protected:
             if (const char* valeur = std::getenv(nom)) environnement.push_back(std::string(nom) + "=" + valeur);
         Serveur = std::make_unique<TProcessusServeurBoutEnBout>(Dossier, std::string(), environnement,
                                                                 std::vector<std::string>{"-fenetres"});
-        if (!PremierDemarrage) ASSERT_EQ(Serveur->Ligne(), LigneEnService());
+        if (!PremierDemarrage) {
+            ASSERT_EQ(Serveur->Ligne(), LigneEnService());
+        }
         ASSERT_TRUE(AttendreQue([&] { return Ecran.Fenetre("Serveur TLX", true).has_value(); })) << "the window never showed";
         ASSERT_TRUE(Ecran.AttendreRepos());
         Principale = *Ecran.Fenetre("Serveur TLX", true);

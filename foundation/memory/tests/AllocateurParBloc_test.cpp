@@ -163,7 +163,9 @@ TEST(AllocateurParBloc, LesPlacesDesBlocsNumerotesMenentAuxElements) {
         };
         for (int32_t i = 0; i < c.Nombre; ++i) allouer();
         verifier();
-        if (c.Taille > 256 * 1024) EXPECT_EQ(adresses.size(), size_t(c.Nombre) + 1); // one per block
+        if (c.Taille > 256 * 1024) { // one per block
+            EXPECT_EQ(adresses.size(), size_t(c.Nombre) + 1);
+        }
         // Every other one back, then as many again: the given-back ones first, with their place.
         for (size_t i = 0; i < elements.size(); i += 2) a.LibererPlace(elements[i].first, elements[i].second);
         std::vector<std::pair<void*, uint32_t>> gardes;

@@ -17,7 +17,7 @@ struct TReponsesImportTexte {
     std::string Type{};                                   // the kind chosen by its label (empty: the first)
     // The planning's double clicks on a grid column's titles, in order: the column (from 0) and
     // whether on the day's name (else on the sequence's number).
-    std::vector<std::pair<int, bool>> DoubleClics;
+    std::vector<std::pair<int, bool>> DoubleClics{};
 };
 
 struct TResultatPiloteImportTexte {

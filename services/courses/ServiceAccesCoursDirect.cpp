@@ -1,5 +1,6 @@
 #include "services/courses/ServiceAccesCoursDirect.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/Publisher.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
@@ -26,13 +27,18 @@
 #include "tables/timetable/TableBrv_LibelleCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_ModificationRessource.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Site.h"
+
+#include <unordered_map>
+#include <vector>
 
 TLX_CLASS_IMPL(TGestionMajCours)
 TLX_CLASS_IMPL(TServiceAccesCoursDirect)
@@ -523,8 +529,60 @@ void TServiceAccesCoursDirect::LibererBufferMajCours(bool ABufferDejaEnCours) {
     const std::unique_ptr<TAssociationCardinalDomaine> buffer = std::move(gestion->FBufferMajCours);
     TServiceAccesCoursDirect* service = gestion->FService ? gestion->FService : this;
     TypeListeNumerosEtDomaines marques = buffer->EnListeNumerosEtDomaines();
-    for (const TypeNumeroEtDomaine& e : marques.Items())
-        if (service->CoursExiste(e.Numero)) service->MajCours(e.Numero, e.Domaine);
+    service->MarquerCoursBufferises(marques.Items());
+}
+
+void TServiceAccesCoursDirect::MarquerCoursBufferises(const std::vector<TypeNumeroEtDomaine>& AMarques) {
+    // Courses sharing a resource would each write its row again: the weeks each course's marks
+    // give a resource and kind of change are gathered first, in the order they first reach it
+    // (the order in which its rows are made), and each is written once.
+    struct TMarqueRessource {
+        TypeGenreRessourceEx Genre;
+        uint32_t Ressource;
+        TypeGenreModificationRessource Modification;
+        TypeDomaine Domaine;
+    };
+    std::vector<TMarqueRessource> marques;
+    std::unordered_map<uint64_t, size_t> rangs;
+    TBaseXiBrv* b = Base();
+    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+    const TypeDomaine annee = b->ParametresAnnee()->DomaineAnnee();
+    for (const TypeNumeroEtDomaine& e : AMarques) {
+        TypeCours c;
+        if (!TryLireCours(e.Numero, c) || c.StatutCours == ConseilDeClasse) continue;
+        const bool normal = c.StatutCours == EnseignementNormal;
+        for (uint32_t numero : relations->NumerosRelationsDuCoursSurDomaine(e.Numero, e.Domaine)) {
+            TypeRelationCoursRessource r;
+            relations->LireArticle(numero, r);
+            const TypeGenreRessourceEx genre = GenreRessourceExDeGenreRessource(r.GenreRessource);
+            const TypeDomaine domaine = r.DomaineRelation * e.Domaine * annee;
+            for (TypeGenreModificationRessource m : {gmrTlx, gmrTlxActualise}) {
+                if (m == gmrTlx && !normal) continue;
+                const uint64_t cle = (uint64_t(genre) << 40) | (uint64_t(m) << 32) | r.NumeroRessource;
+                const auto [it, nouvelle] = rangs.try_emplace(cle, marques.size());
+                if (nouvelle)
+                    marques.push_back({genre, r.NumeroRessource, m, domaine});
+                else
+                    marques[it->second].Domaine = marques[it->second].Domaine + domaine;
+            }
+        }
+    }
+    if (marques.empty()) return;
+    ComPtr<IServiceModificationRessource> service;
+    GetServiceModificationRessource(GetListeProxiesServices(), service);
+    for (size_t i = 0; i < marques.size(); ++i) {
+        const TMarqueRessource& m = marques[i];
+        TypeGenresModificationRessource genres{m.Modification};
+        // Both kinds of the same weeks in one call, the first before the second as a course's
+        // marks make them.
+        if (i + 1 < marques.size() && m.Modification == gmrTlx && marques[i + 1].Genre == m.Genre &&
+            marques[i + 1].Ressource == m.Ressource && marques[i + 1].Modification == gmrTlxActualise &&
+            marques[i + 1].Domaine == m.Domaine) {
+            genres.Include(gmrTlxActualise);
+            ++i;
+        }
+        service->MarquerModifieeALaDateRessourceDuGenre(m.Genre, m.Ressource, genres, m.Domaine);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -106,4 +106,7 @@ private:
     TGestionMajCours* GestionMajCours() const;
     // MajCours on the course's record as read.
     void MarquerCours(uint32_t ACours, const TypeCours& ACoursLu, const TypeDomaine& ADomaine);
+    // The marks of the buffered courses on their weeks (the missing ones left out), each resource
+    // marked once.
+    void MarquerCoursBufferises(const std::vector<TypeNumeroEtDomaine>& AMarques);
 };

@@ -244,6 +244,29 @@ TEST_F(AccesCours, BufferedMarksAreMadeOnceAtTheOuterRelease) {
     EXPECT_EQ(B.SemainesMarquees(ProfesseurEx, Prof, gmrTlx), attendu);
 }
 
+// Buffered courses sharing a resource mark it once for them all, on each link's weeks within the
+// course's buffered ones: a normal course for both kinds of change, a substitute for the
+// refreshed kind only.
+TEST_F(AccesCours, BufferedCoursesSharingAResourceMarkItOnTheirLinksWeeksByKind) {
+    const uint32_t normal = B.NouveauCoursPlace(CDomainePlein);
+    const uint32_t substitut = B.NouveauCoursPlace(CDomainePlein, EnseignementRemplacement);
+    const uint32_t salle = B.NouvelleSalle(u"S1", B.Base()->XiSalle()->ProchainIdent());
+    B.Lier(normal, Prof, Professeur, TBaseCoursEssai::Semaines(1, 4));
+    B.Lier(normal, salle, Salle, CDomainePlein);
+    B.Lier(substitut, Prof, Professeur, TBaseCoursEssai::Semaines(10, 12));
+    bool deja = true;
+    Bas->BufferiserMajCours(deja);
+    Bas->MajCours(normal, TBaseCoursEssai::Semaines(3, 8));
+    Bas->MajCours(substitut, CDomainePlein);
+    Bas->LibererBufferMajCours(deja);
+    EXPECT_EQ(B.SemainesMarquees(ProfesseurEx, Prof, gmrTlx), TBaseCoursEssai::Semaines(3, 4));
+    TypeDomaine actualise = TBaseCoursEssai::Semaines(3, 4);
+    actualise.AjouterIntervalle(10, 12);
+    EXPECT_EQ(B.SemainesMarquees(ProfesseurEx, Prof, gmrTlxActualise), actualise);
+    EXPECT_EQ(B.SemainesMarquees(SalleEx, salle, gmrTlxActualise), TBaseCoursEssai::Semaines(3, 8));
+    EXPECT_EQ(B.Base()->XiModificationRessource()->NombreArticles(), 4u) << "one row per resource and kind";
+}
+
 // Reducing a link's weeks lifts only the absence cancellations of that resource that meet the
 // weeks it loses, through the cancellation service.
 TEST_F(AccesCours, AReducedLinkLiftsItsResourcesAbsenceCancellationsOnTheLostWeeks) {

@@ -56,7 +56,9 @@ String TexteDelaiAvantVerrouillage(bool AEnMarche, double ASecondesRestantes) {
 struct TVerrouillageAdmin::TAttaches : QObject {
     explicit TAttaches(TVerrouillageAdmin& AVerrou) : Verrou(AVerrou) {}
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
-        if (AObjet == Bouton && AEvenement->type() == QEvent::MouseButtonPress &&
+        // The event's kind first: the button is not read while a widget is being destroyed (its
+        // pointer would be cast from a part-destroyed object).
+        if (AEvenement->type() == QEvent::MouseButtonPress && AObjet == Bouton &&
             static_cast<QMouseEvent*>(AEvenement)->button() == Qt::RightButton) {
             if (!Verrou.EstVerrouille() && Menu) {
                 const QPoint bas = Bouton->mapToGlobal(QPoint(0, Bouton->height()));

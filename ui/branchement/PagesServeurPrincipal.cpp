@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -133,7 +134,9 @@ QWidget* PageSecurite(QWidget* AParent) {
     return page;
 }
 
-// The console's session made by the users' page, freed with the window.
+// The console's session made by the users' page, freed with the last display that uses it: a
+// display replaced by another goes at the loop's next turn, maybe after the window, and the
+// session's memory would stay behind a reference still held.
 TBaseUtilisateurDApplicationTlx* g_sessionConsole = nullptr;
 
 void LibererSessionConsole() {
@@ -145,8 +148,15 @@ void LibererSessionConsole() {
     g_sessionConsole = nullptr;
 }
 
-// The context with what it points to.
+// Frees the console's session when the last context that uses it goes.
+struct TGardeSessionConsole {
+    ~TGardeSessionConsole() { LibererSessionConsole(); }
+};
+std::weak_ptr<TGardeSessionConsole> g_gardeSessionConsole;
+
+// The context with what it points to; the session's guard first, so that it goes last.
 struct TContexteUtilisateursPossede {
+    std::shared_ptr<TGardeSessionConsole> Garde;
     ComPtr<IAdministrationBaseUtilisateur> Administration;
     std::unique_ptr<TServicesAdministrationUtilisateurs> Services;
     TContexteAdministrationUtilisateurs Contexte;
@@ -165,6 +175,10 @@ std::shared_ptr<const TContexteAdministrationUtilisateurs> ContexteUtilisateursS
         g_sessionConsole = new TBaseUtilisateurDApplicationTlx;
         g_sessionConsole->LoginDirect(false);
     }
+    if (g_sessionConsole) {
+        possede->Garde = g_gardeSessionConsole.lock();
+        if (!possede->Garde) g_gardeSessionConsole = possede->Garde = std::make_shared<TGardeSessionConsole>();
+    }
     possede->Administration = ExtensionDe<IAdministrationBaseUtilisateur>();
     if (!base || !possede->Administration) return nullptr;
     // The list the user base publishes to its clients while its file is open, else its own.
@@ -178,7 +192,10 @@ std::shared_ptr<const TContexteAdministrationUtilisateurs> ContexteUtilisateursS
 
 void BrancherPagesServeurPrincipal(TFormServeurPrincipal& AFiche, TFournisseurContexteUtilisateurs AContexte) {
     if (!AContexte) AContexte = ContexteUtilisateursServeur;
-    QObject::connect(&AFiche, &QObject::destroyed, [] { LibererSessionConsole(); });
+    // A session whose displays are all gone goes with the window; else with the last of them.
+    QObject::connect(&AFiche, &QObject::destroyed, [] {
+        if (g_gardeSessionConsole.expired()) LibererSessionConsole();
+    });
     AFiche.DefinirPage(TypeOngletServeur::Administration,
                        [AContexte](QWidget* AParent) { return PageAdministrationUtilisateurs(AParent, AContexte()); });
     AFiche.DefinirPage(TypeOngletServeur::Securite, [](QWidget* AParent) { return PageSecurite(AParent); });

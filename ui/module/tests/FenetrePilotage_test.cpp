@@ -211,7 +211,9 @@ public:
         for (const char* v :
              {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TLX_LOCK_DIR", "TLX_FICHIER_MOT_DE_PASSE_SPR"})
             unsetenv(v);
-        if (Serveur) EXPECT_EQ(Serveur->Arreter(), 0);
+        if (Serveur) {
+            EXPECT_EQ(Serveur->Arreter(), 0);
+        }
         Serveur.reset();
         fs::remove_all(Dossier);
     }
@@ -573,10 +575,11 @@ TEST_F(FenetrePilotage, EveryItemWhilePilotingFollowsItsRuleAndOpensItsWindowOrS
             essaitcp::Traiter(5);
             const QString ouvertes = temoin.Prendre() + QLatin1Char('|') + repondeur.Messages.join(QLatin1Char('|'));
             repondeur.Messages.clear();
-            if (nom == "CmdActiverServeur")
+            if (nom == "CmdActiverServeur") {
                 EXPECT_TRUE(ouvertes.contains(QString::fromStdU16String(SPilotageSansArret))) << ouvertes.toStdString();
-            else if (nom == "CmdSauvegarderMaintenant" || nom.starts_with("CmdVerif") || nom == "CmdCorrigerbase")
+            } else if (nom == "CmdSauvegarderMaintenant" || nom.starts_with("CmdVerif") || nom == "CmdCorrigerbase") {
                 EXPECT_TRUE(ouvertes.contains(QStringLiteral("Cette commande porte sur une base"))) << ouvertes.toStdString();
+            }
             EXPECT_TRUE(fenetre->isVisible());
         }
         EXPECT_TRUE(PortTcpEnServiceIci(PortTcp)) << "the piloted server serves on";

@@ -948,8 +948,12 @@ TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCourse
                 EXPECT_EQ(c.Duree, 2 * cours[i].Duree) << "as long";
                 // Extracted, as every conversion leaves them (a display's state, which the file does
                 // not keep).
-                if (std::string_view(ACas) == "converted") EXPECT_TRUE(c.EstExtrait);
-                if (c.Place < g.PlacesParSemaine()) EXPECT_EQ(MinutesPlace(base, c.Place), heures[i]) << "at its time";
+                if (std::string_view(ACas) == "converted") {
+                    EXPECT_TRUE(c.EstExtrait);
+                }
+                if (c.Place < g.PlacesParSemaine()) {
+                    EXPECT_EQ(MinutesPlace(base, c.Place), heures[i]) << "at its time";
+                }
             }
         };
         verifier("converted");

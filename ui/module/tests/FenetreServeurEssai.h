@@ -252,7 +252,7 @@ public:
         connect(&FTimer, &QTimer::timeout, this, [this] { Repondre(); });
         FTimer.start();
     }
-    void Fichier(const QString& AChemin) { FReponses.push_back({true, AChemin}); }
+    void Fichier(const QString& AChemin) { FReponses.push_back({true, AChemin, {}}); }
     void Bouton(const QString& ACaption, std::function<void(QWidget*)> AAvant = {}) {
         FReponses.push_back({false, ACaption, std::move(AAvant)});
     }

@@ -84,9 +84,11 @@ TEST_F(FenetreServeurMenus, EveryItemInEveryStateFollowsItsRuleAndOpensItsWindow
                 EXPECT_EQ(action->isEnabled(), attendu == 'E');
                 if (attendu != 'E' || !*c.Ouvre) {
                     // A list opens its items.
-                    if (attendu == 'E' && !*c.Ouvre) EXPECT_TRUE(action->menu() || action->isSeparator() ||
-                                                                std::string_view(c.Item) == "TitreImportsExportsFichier" ||
-                                                                std::string_view(c.Item) == "CmdQuitter");
+                    if (attendu == 'E' && !*c.Ouvre) {
+                        EXPECT_TRUE(action->menu() || action->isSeparator() ||
+                                    std::string_view(c.Item) == "TitreImportsExportsFichier" ||
+                                    std::string_view(c.Item) == "CmdQuitter");
+                    }
                     continue;
                 }
                 const std::string nom = c.Item;

@@ -117,14 +117,7 @@ TEST_F(FenetreServeurEnService, TheConsoleLocksAfterItsDelayCountedOnEveryWindow
 }
 
 TEST_F(FenetreServeurEnService, TheSuperUsersPasswordChangedFromTheMenuIsTheOnlyOneAClientLogsInWith) {
-    auto application = CreerApplication<TApplicationServeurTlx>();
-    DeclarerApplicationCourante(application.get());
-    application->FOnIdleSupplementaire = {};
-    bool parcouru = false;
-    PosterApresDemarrage([&] {
-        QWidget* fenetre = FenetrePrincipale();
-        TFermeture fermeture{this, fenetre};
-        ASSERT_TRUE(fenetre);
+    ParcourirFenetre([&](QWidget* fenetre) {
         auto* item = fenetre->findChild<QAction*>(QStringLiteral("CmdModifierMotDePasse"));
         ASSERT_TRUE(item);
         Module->ActualiserFenetrePrincipale();
@@ -143,22 +136,11 @@ TEST_F(FenetreServeurEnService, TheSuperUsersPasswordChangedFromTheMenuIsTheOnly
         TClientServeurEssai& ancien = NouveauClient();
         EXPECT_NE(ancien.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
         Deconnecter();
-        parcouru = true;
     });
-    application->Executer();
-    OublierApplicationCourante();
-    EXPECT_TRUE(parcouru);
 }
 
 TEST_F(FenetreServeurEnService, TheAddressesTheBasesUsersAndTheSecondEstablishmentAreReachedFromTheWindow) {
-    auto application = CreerApplication<TApplicationServeurTlx>();
-    DeclarerApplicationCourante(application.get());
-    application->FOnIdleSupplementaire = {};
-    bool parcouru = false;
-    PosterApresDemarrage([&] {
-        QWidget* fenetre = FenetrePrincipale();
-        TFermeture fermeture{this, fenetre};
-        ASSERT_TRUE(fenetre);
+    ParcourirFenetre([&](QWidget* fenetre) {
         auto* onglets = fenetre->findChild<QTabWidget*>(QStringLiteral("ControleOnglets"));
         ASSERT_TRUE(onglets);
         const auto page = [&](int AOnglet) {
@@ -208,24 +190,13 @@ TEST_F(FenetreServeurEnService, TheAddressesTheBasesUsersAndTheSecondEstablishme
         TTemoinFenetres temoin(fenetre);
         item->trigger();
         EXPECT_TRUE(temoin.Prendre().contains(QStringLiteral("FicheSaisieEtablissement")));
-        parcouru = true;
     });
-    application->Executer();
-    OublierApplicationCourante();
-    EXPECT_TRUE(parcouru);
 }
 
 // "Récupérer des utilisateurs...": the groups and users of another user base's file (here a copy
 // of the server's own) taken through the user base's service, the report in a box.
 TEST_F(FenetreServeurMenus, TheUsersOfAnotherUserBaseFileAreRecoveredAndTheReportShown) {
-    auto application = CreerApplication<TApplicationServeurTlx>();
-    DeclarerApplicationCourante(application.get());
-    application->FOnIdleSupplementaire = {};
-    bool parcouru = false;
-    PosterApresDemarrage([&] {
-        QWidget* fenetre = FenetrePrincipale();
-        TFermeture fermeture{this, fenetre};
-        ASSERT_TRUE(fenetre);
+    ParcourirFenetre([&](QWidget* fenetre) {
         ComPtr<IGestionBaseUtilisateurs> gestion = ExtensionDe<IGestionBaseUtilisateurs>();
         ASSERT_TRUE(gestion);
         const fs::path copie = Dossier / "Autre.profils";
@@ -239,9 +210,5 @@ TEST_F(FenetreServeurMenus, TheUsersOfAnotherUserBaseFileAreRecoveredAndTheRepor
         const QString rapport = repondeur.Textes.join(QLatin1Char('|'));
         EXPECT_TRUE(rapport.contains(QStringLiteral("modifié"))) << rapport.toStdString();
         EXPECT_FALSE(rapport.contains(QStringLiteral("erreur"))) << rapport.toStdString();
-        parcouru = true;
     });
-    application->Executer();
-    OublierApplicationCourante();
-    EXPECT_TRUE(parcouru);
 }

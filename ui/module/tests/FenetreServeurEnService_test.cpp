@@ -201,16 +201,8 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
 // The about box of the base in service: its stored version, the comment typed sent to the base
 // through its service on OK; the box unticked, the next save as shows it first.
 TEST_F(FenetreServeurMenus, TheBaseAboutBoxSendsItsCommentToTheBaseAndCanComeBeforeTheSaveAs) {
-    auto application = CreerApplication<TApplicationServeurTlx>();
-    // The window's authentication follows the current application.
-    DeclarerApplicationCourante(application.get());
-    application->FOnIdleSupplementaire = {};
-    bool parcouru = false;
     const QString sauvee = QString::fromStdString((Dossier / "AvecCommentaire.tlx").string());
-    PosterApresDemarrage([&] {
-        QWidget* fenetre = FenetrePrincipale();
-        TFermeture fermeture{this, fenetre};
-        ASSERT_TRUE(fenetre);
+    ParcourirFenetre([&](QWidget* fenetre) {
         ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
         ASSERT_TRUE(serveur && serveur->EstActif());
         auto* base = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
@@ -287,11 +279,7 @@ TEST_F(FenetreServeurMenus, TheBaseAboutBoxSendsItsCommentToTheBaseAndCanComeBef
         EXPECT_EQ(NomFichierNetBase(0), encore.toStdU16String());
         EXPECT_FALSE(repondeur.Textes.contains(QStringLiteral("Version de la base :")))
             << repondeur.Textes.join(QLatin1Char('|')).toStdString();
-        parcouru = true;
     });
-    application->Executer();
-    OublierApplicationCourante();
-    EXPECT_TRUE(parcouru);
 }
 
 TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerifiesTheBaseAndSetsTheOptions) {
@@ -485,15 +473,7 @@ TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerif
 
 
 TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenTheirWindows) {
-    auto application = CreerApplication<TApplicationServeurTlx>();
-    // As the program does: the window's authentication follows the current application.
-    DeclarerApplicationCourante(application.get());
-    application->FOnIdleSupplementaire = {};
-    bool parcouru = false;
-    PosterApresDemarrage([&] {
-        QWidget* fenetre = FenetrePrincipale();
-        TFermeture fermeture{this, fenetre};
-        ASSERT_TRUE(fenetre);
+    ParcourirFenetre([&](QWidget* fenetre) {
         auto* onglets = fenetre->findChild<QTabWidget*>(QStringLiteral("ControleOnglets"));
         auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
         ASSERT_TRUE(onglets && activation);
@@ -558,24 +538,13 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
             Declencher(fenetre, c.Commande);
             EXPECT_EQ(fermeur.Prendre().join(QLatin1Char('|')).toStdString(), c.Fenetre) << c.Commande;
         }
-        parcouru = true;
     });
-    application->Executer();
-    OublierApplicationCourante();
-    EXPECT_TRUE(parcouru);
 }
 
 // "A partir d'une ancienne base": the base chosen is opened for the new year's window; cancelled,
 // the base is closed; validated, it is saved under the name chosen then.
 TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValidatedAndClosedOtherwise) {
-    auto application = CreerApplication<TApplicationServeurTlx>();
-    DeclarerApplicationCourante(application.get());
-    application->FOnIdleSupplementaire = {};
-    bool parcouru = false;
-    PosterApresDemarrage([&] {
-        QWidget* fenetre = FenetrePrincipale();
-        TFermeture fermeture{this, fenetre};
-        ASSERT_TRUE(fenetre);
+    ParcourirFenetre([&](QWidget* fenetre) {
         auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
         ASSERT_TRUE(activation);
         activation->click();
@@ -605,25 +574,14 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         EXPECT_TRUE(fs::exists(Dossier / "Annee2.tlx"));
         // The year moved on by about a year (its first day on the start of a grid week).
         EXPECT_NEAR(premiereDate() - debut, 364, 7);
-        parcouru = true;
     });
-    application->Executer();
-    OublierApplicationCourante();
-    EXPECT_TRUE(parcouru);
 }
 
 // A client asks the server in window mode to put a backup in service in place of its base: the
 // window's server stops, switches and serves again, its title follows, and the client's next
 // connection finds the rows of the backup.
 TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindowFollows) {
-    auto application = CreerApplication<TApplicationServeurTlx>();
-    DeclarerApplicationCourante(application.get());
-    application->FOnIdleSupplementaire = {};
-    bool parcouru = false;
-    PosterApresDemarrage([&] {
-        QWidget* fenetre = FenetrePrincipale();
-        TFermeture fermeture{this, fenetre};
-        ASSERT_TRUE(fenetre);
+    ParcourirFenetre([&](QWidget* fenetre) {
         auto* titre = fenetre->findChild<QLabel*>(QStringLiteral("LabelTitre"));
         ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
         ASSERT_TRUE(titre && serveur && serveur->EstActif());
@@ -670,11 +628,7 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
         ASSERT_EQ(revenu.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
         EXPECT_TRUE(LigneLue(avant));
         EXPECT_FALSE(LigneLue(apres)) << "made after the backup";
-        parcouru = true;
     });
-    application->Executer();
-    OublierApplicationCourante();
-    EXPECT_TRUE(parcouru);
 }
 
 // The system service from the window: each check refuses with its message and writes no unit;
@@ -842,17 +796,9 @@ int MinutesPlace(TBaseXiBrv* ABase, uint32_t APlace) {
 // starts at the time it started and lasts as long, the report names what changed, and the
 // converted base read back from its file holds it so.
 TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCoursesAtTheirTimes) {
-    auto application = CreerApplication<TApplicationServeurTlx>();
-    // The window's authentication follows the current application.
-    DeclarerApplicationCourante(application.get());
-    application->FOnIdleSupplementaire = {};
-    bool parcouru = false;
     const QString sauvee = QString::fromStdString((Dossier / "Horaires.tlx").string());
     const QString convertie = QString::fromStdString((Dossier / "Convertie.tlx").string());
-    PosterApresDemarrage([&] {
-        QWidget* fenetre = FenetrePrincipale();
-        TFermeture fermeture{this, fenetre};
-        ASSERT_TRUE(fenetre);
+    ParcourirFenetre([&](QWidget* fenetre) {
         auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
         ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
         ASSERT_TRUE(activation && serveur && serveur->EstActif());
@@ -966,9 +912,5 @@ TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCourse
         EXPECT_TRUE(repondeur.Fini()) << repondeur.Textes.join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(NomFichierNetBase(0), convertie.toStdU16String());
         verifier("read back");
-        parcouru = true;
     });
-    application->Executer();
-    OublierApplicationCourante();
-    EXPECT_TRUE(parcouru);
 }

@@ -172,6 +172,10 @@ public:
             });
         });
     }
+    // The server's program with its window, ACorps run on the window once it has started; the
+    // window closes and the program ends whatever ACorps does. The window's authentication
+    // follows the current application, as in the program.
+    void ParcourirFenetre(const std::function<void(QWidget*)>& ACorps);
     TClientServeurEssai& NouveauClient() {
         Clients.push_back(std::make_unique<TClientServeurEssai>(PortTcp));
         return *Clients.back();
@@ -230,6 +234,23 @@ struct TFermeture {
         if (TApplicationQt* application = TApplicationQt::Instance()) application->Terminate();
     }
 };
+
+inline void FenetreServeurEnService::ParcourirFenetre(const std::function<void(QWidget*)>& ACorps) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    PosterApresDemarrage([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        ACorps(fenetre);
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
+    EXPECT_TRUE(parcouru) << "the window's start-up ran the test";
+}
 
 } // namespace
 

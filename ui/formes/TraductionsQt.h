@@ -6,9 +6,8 @@
 // dates, numbers and sizes that Qt writes ("0 octets", "vendredi 1 janvier 2027") follow the
 // French locale.
 
-#include <QString>
-
 class QModelIndex;
+class QString;
 
 // Installs them on the running application once; true when Qt's catalogue was found. The
 // file dialogs' views, whose sizes and dates Qt writes in the system's locale, write them in

@@ -4,7 +4,7 @@
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
+#include <QtCore/qcontainerfwd.h>
 
 #include <functional>
 #include <initializer_list>

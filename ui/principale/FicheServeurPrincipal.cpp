@@ -644,6 +644,10 @@ void TFormServeurPrincipal::ChangementEtatBase(bool ABaseChargee) {
     ActualiserEtat();
 }
 
+QLabel* TFormServeurPrincipal::LabelTitre() const { return FLabelTitre; }
+
+QLabel* TFormServeurPrincipal::LabelNomBase() const { return FLabelNomBase; }
+
 void TFormServeurPrincipal::ActualiserTitre() {
     QString titre = QTexte(t::SProduit);
     if (ComPtr<IInformationApplication> information = GetInformationApplication()) {

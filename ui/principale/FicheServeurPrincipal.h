@@ -8,7 +8,6 @@
 // start-up sequence (the super user's first password asked when he has none, then the start
 // base put in service when it may be).
 
-#include "ui/controls/VqLabelElide.h"
 #include "ui/principale/FenetrePrincipale.h"
 #include "ui/principale/MenusAdministration.h"
 
@@ -24,6 +23,7 @@ class QAbstractButton;
 class QLabel;
 class TMenuContextuel;
 class TVqMainMenu;
+class TVqLabelElide;
 class TVqPanelArrondi;
 class TVqPopupMenu;
 class TVqbsSkinButton;
@@ -77,8 +77,8 @@ public:
     TVqMainMenu* MenuCourant() const;
     // An item of either menu by name; null when none has it.
     QAction* Item(const QString& ANom) const;
-    QLabel* LabelTitre() const { return FLabelTitre; }
-    QLabel* LabelNomBase() const { return FLabelNomBase; }
+    QLabel* LabelTitre() const;
+    QLabel* LabelNomBase() const;
     QLabel* LabelNomConnectes() const { return FLabelNomConnectes; }
     QLabel* LabelNomSauvegarde() const { return FLabelNomSauvegarde; }
     QLabel* LabelNomArchivage() const { return FLabelNomArchivage; }

@@ -48,6 +48,15 @@ using namespace essai_serveur;
 inline constexpr const char* cMotDePasseBoutEnBout = "mot-de-passe-du-superviseur";
 inline constexpr int32_t cInterlocuteurServeurBoutEnBout = 1;
 
+// The loopback address with APort.
+inline sockaddr_in AdresseBoucleBoutEnBout(uint16_t APort) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(APort);
+    return a;
+}
+
 // A free loopback port of the kind (SOCK_STREAM or SOCK_DGRAM), drawn below the system's range of
 // ephemeral ports: a port the system hands out could be taken, between this probe and the
 // server's bind, by the client socket of another test running beside this one.
@@ -56,10 +65,7 @@ inline uint16_t PortLibreBoutEnBout(int AType) {
     std::uniform_int_distribution<int> tirage(20000, 32000);
     for (int essai = 0; essai < 1000; ++essai) {
         const int fd = socket(AF_INET, AType, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(uint16_t(tirage(hasard)));
+        sockaddr_in a = AdresseBoucleBoutEnBout(uint16_t(tirage(hasard)));
         const bool libre = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
         close(fd);
         if (libre) return ntohs(a.sin_port);
@@ -216,10 +222,7 @@ public:
     }
     void EnvoyerTrame(const TypeInfosEchange& AInfos, const uint8_t* ATrame, uint32_t ATaille) override {
         if (AInfos.Genre != GE_Diffusion) return TCommunicationUdpServeur::EnvoyerTrame(AInfos, ATrame, ATaille);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(uint16_t(StrToIntDef(FPortDistant, 0)));
+        const sockaddr_in a = AdresseBoucleBoutEnBout(uint16_t(StrToIntDef(FPortDistant, 0)));
         EnvoyerDatagramme(ATrame, ATaille, a);
     }
     void Detecte(const sockaddr_in& AAdresse, const TypeClientIP&) { Serveurs.push_back(ntohs(AAdresse.sin_port)); }

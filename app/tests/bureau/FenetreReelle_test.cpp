@@ -20,10 +20,7 @@ using namespace std::chrono_literals;
 // Whether something accepts connections on the loopback port.
 bool PortEcoute(uint16_t APort) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(APort);
+    sockaddr_in a = AdresseBoucleBoutEnBout(APort);
     const bool ouvert = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
     close(fd);
     return ouvert;
@@ -34,10 +31,7 @@ bool PortEcoute(uint16_t APort) {
 uint16_t PortLibreHaut() {
     for (uint16_t port = 61000 + uint16_t(getpid() % 4000); port < 65535; ++port) {
         const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(port);
+        sockaddr_in a = AdresseBoucleBoutEnBout(port);
         const bool libre = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
         close(fd);
         if (libre) return port;

@@ -247,8 +247,7 @@ void TInfosChamps::Parcourir(const TTypeInfo* AType, const String& APrefixe, TIn
 }
 
 TInfoChamp* TInfosChamps::GetInfoChamp(StringView ANomChamp) const {
-    // The name asked for lowered by the locale, the descriptors' names by ASCII (as they were
-    // when a map held their lower-cased copies).
+    // The name asked for lowered by the locale, the descriptors' names by ASCII.
     const String cle = AnsiLowerCase(ANomChamp);
     const auto it = std::lower_bound(FChampsParNom.begin(), FChampsParNom.end(), StringView(cle),
                                      [](const TInfoChamp* AChamp, StringView ACle) {

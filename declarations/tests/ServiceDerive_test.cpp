@@ -50,7 +50,9 @@ TEST(ServiceDerive, TheParentsOperationsComeFirstAtTheirIndices) {
     EXPECT_EQ(info->GetInfoMethodeDIndice(5)->GetNombreParametres(), 1);
     // The levels name the parent's operation at its own index.
     EXPECT_EQ(NiveauAccesService(IServiceEnfantEssai::IID, 4), NAC_Consultation);
-    EXPECT_EQ(NiveauAccesService(IServiceEnfantEssai::IID, 5), NAC_Modification);
+    // Every other number, before it, after it or none, at the service's own level.
+    for (const int32_t numero : {3, 5, 99, -1})
+        EXPECT_EQ(NiveauAccesService(IServiceEnfantEssai::IID, numero), NAC_Modification) << numero;
     // The parent alone keeps its own two.
     EXPECT_EQ(ComPtr<IInfoServiceInvocable>(new TInfoServiceInvocableAuto(IServiceParentEssai::Declaration()))
                   ->NombreMethodes(),

@@ -15,9 +15,23 @@ std::map<TGUID, TFonctionDeclaration>& DeclarationsServices() {
 
 constexpr size_t kParametresSurPile = 16;
 
+// The levels of a service: its own, and its operations' by number, a byte each (the program
+// declares thousands of operations, and every server holds their levels).
 struct TNiveauxServiceDeclares {
+    static constexpr uint8_t NonDeclare = 0xFF;
     TypeNiveauAcces Defaut = NAC_Modification;
-    std::map<int32_t, TypeNiveauAcces> Methodes;
+    std::vector<uint8_t> Methodes; // by number; NonDeclare: the service's own level
+
+    void Fixer(int32_t ANumero, TypeNiveauAcces ANiveau) {
+        if (ANumero < 0) return; // no operation has such a number
+        if (size_t(ANumero) >= Methodes.size()) Methodes.resize(size_t(ANumero) + 1, NonDeclare);
+        Methodes[size_t(ANumero)] = uint8_t(ANiveau);
+    }
+    TypeNiveauAcces Niveau(int32_t ANumero) const {
+        if (ANumero < 0 || size_t(ANumero) >= Methodes.size() || Methodes[size_t(ANumero)] == NonDeclare)
+            return Defaut;
+        return TypeNiveauAcces(Methodes[size_t(ANumero)]);
+    }
 };
 
 std::map<TGUID, TNiveauxServiceDeclares>& NiveauxServices() {
@@ -31,7 +45,7 @@ bool EnregistrerNiveauxService(const TGUID& AGuid, TypeNiveauAcces ADefaut,
                                std::initializer_list<TNiveauAccesMethode> AMethodes) {
     TNiveauxServiceDeclares& niveaux = NiveauxServices()[AGuid];
     niveaux.Defaut = ADefaut;
-    for (const TNiveauAccesMethode& m : AMethodes) niveaux.Methodes[m.NumeroMethode] = m.Niveau;
+    for (const TNiveauAccesMethode& m : AMethodes) niveaux.Fixer(m.NumeroMethode, m.Niveau);
     return true;
 }
 
@@ -77,6 +91,7 @@ bool EnregistrerNiveauxServiceParNoms(const TDeclarationService& (*ADeclaration)
     const TDeclarationService& declaration = ADeclaration();
     TNiveauxServiceDeclares& niveaux = NiveauxServices()[declaration.Guid];
     niveaux.Defaut = AEcriture;
+    niveaux.Methodes.reserve(declaration.Methodes.size() + 3);
     // An operation named as a read that answers nothing (no result, no out or var value) hands
     // something to the base instead: it modifies.
     size_t premierParametre = 0;
@@ -86,7 +101,7 @@ bool EnregistrerNiveauxServiceParNoms(const TDeclarationService& (*ADeclaration)
         for (const TDeclarationParametre& p : declaration.Parametres.subspan(premierParametre, size_t(m.NombreParametres)))
             repond = repond || p.Passage == gpVar || p.Passage == gpSortie;
         premierParametre += size_t(m.NombreParametres);
-        niveaux.Methodes[int32_t(i) + 3] = OperationDeLecture(m.Nom) && repond ? NAC_Consultation : AEcriture;
+        niveaux.Fixer(int32_t(i) + 3, OperationDeLecture(m.Nom) && repond ? NAC_Consultation : AEcriture);
     }
     return true;
 }
@@ -94,8 +109,7 @@ bool EnregistrerNiveauxServiceParNoms(const TDeclarationService& (*ADeclaration)
 TypeNiveauAcces NiveauAccesService(const TGUID& AGuid, int32_t ANumeroMethode) {
     auto it = NiveauxServices().find(AGuid);
     if (it == NiveauxServices().end()) return NAC_Modification;
-    auto m = it->second.Methodes.find(ANumeroMethode);
-    return m == it->second.Methodes.end() ? it->second.Defaut : m->second;
+    return it->second.Niveau(ANumeroMethode);
 }
 
 bool EnregistrerDeclarationService(const TDeclarationService& (*ADeclaration)()) {

@@ -6,6 +6,7 @@
 #include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/DebugStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 TLX_CLASS_IMPL(TInfoChamp)
@@ -186,8 +187,29 @@ bool TInfoChamp::Parent_Has_Repr() const {
 
 // Descriptors of a record type ------------------------------------------------------------------
 
+namespace {
+
+// The order of the descriptors by name: their ASCII-lower-cased names, unit by unit.
+int ComparerNomsInfosChamps(StringView A, StringView B) {
+    const auto minuscule = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    const size_t n = std::min(A.size(), B.size());
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t a = minuscule(A[i]), b = minuscule(B[i]);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return A.size() == B.size() ? 0 : A.size() < B.size() ? -1 : 1;
+}
+
+} // namespace
+
 TInfosChamps::TInfosChamps(const TTypeInfo* ARecord) {
     Parcourir(ARecord, String(), nullptr, 0);
+    FChampsParNom.reserve(FChamps.size());
+    for (const auto& champ : FChamps) FChampsParNom.push_back(champ.get());
+    std::stable_sort(FChampsParNom.begin(), FChampsParNom.end(),
+                     [](const TInfoChamp* A, const TInfoChamp* B) {
+                         return ComparerNomsInfosChamps(A->NomChamp(), B->NomChamp()) < 0;
+                     });
 }
 
 TInfosChamps::~TInfosChamps() = default;
@@ -195,9 +217,7 @@ TInfosChamps::~TInfosChamps() = default;
 TInfoChamp* TInfosChamps::Ajouter(String ANom, TInfoChamp* AParent, int32_t AOffset, const TTypeInfo* AType) {
     const int32_t taille = AType ? int32_t(AType->Size) : -1;
     FChamps.push_back(std::make_unique<TInfoChamp>(std::move(ANom), AParent, AOffset, AType, taille));
-    TInfoChamp* champ = FChamps.back().get();
-    FChampsParNom.emplace(LowerCase(champ->NomChamp()), champ);
-    return champ;
+    return FChamps.back().get();
 }
 
 void TInfosChamps::Parcourir(const TTypeInfo* AType, const String& APrefixe, TInfoChamp* AParent,
@@ -227,8 +247,13 @@ void TInfosChamps::Parcourir(const TTypeInfo* AType, const String& APrefixe, TIn
 }
 
 TInfoChamp* TInfosChamps::GetInfoChamp(StringView ANomChamp) const {
-    auto it = FChampsParNom.find(AnsiLowerCase(ANomChamp));
-    return it == FChampsParNom.end() ? nullptr : it->second;
+    // The name asked for lowered by the locale, the descriptors' names by ASCII.
+    const String cle = AnsiLowerCase(ANomChamp);
+    const auto it = std::lower_bound(FChampsParNom.begin(), FChampsParNom.end(), StringView(cle),
+                                     [](const TInfoChamp* AChamp, StringView ACle) {
+                                         return ComparerNomsInfosChamps(AChamp->NomChamp(), ACle) < 0;
+                                     });
+    return it != FChampsParNom.end() && ComparerNomsInfosChamps((*it)->NomChamp(), cle) == 0 ? *it : nullptr;
 }
 
 TInfoChampDynArray TInfosChamps::GetChamps(StringView ANomChamp) const {

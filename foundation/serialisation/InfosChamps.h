@@ -18,7 +18,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class TDebugStream;
@@ -113,6 +112,8 @@ private:
     void Parcourir(const TTypeInfo* AType, const String& APrefixe, TInfoChamp* AParent, int32_t ABase);
     TInfoChamp* Ajouter(String ANom, TInfoChamp* AParent, int32_t AOffset, const TTypeInfo* AType);
 
-    std::unordered_map<String, TInfoChamp*> FChampsParNom; // by ASCII-lower-cased name
-    std::vector<std::unique_ptr<TInfoChamp>> FChamps;      // in creation order
+    // By ASCII-lower-cased name, equal names in creation order: a schema describes thousands of
+    // fields, and a hashed lower-cased copy of each name cost about fifty bytes a field.
+    std::vector<TInfoChamp*> FChampsParNom;
+    std::vector<std::unique_ptr<TInfoChamp>> FChamps; // in creation order
 };

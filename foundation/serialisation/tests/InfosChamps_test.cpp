@@ -160,7 +160,10 @@ TEST(InfosChamps, NamesAreFoundWithoutRegardToCase) {
         {u"nom", u"Nom"},
         {u"IDENT", u"Ident"},
         {u"infosrecuperees[importsconet].DATE", u"InfosRecuperees[ImportSconet].Date"},
+        {u"GENRE", u"Genre"},
         {u"Absent", nullptr},
+        {u"Infos", nullptr}, // the start of names, no name
+        {u"zzz", nullptr},   // after every name
         {u"", nullptr},
         {u"InfosRecuperees[Inconnu]", nullptr},
     };

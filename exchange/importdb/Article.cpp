@@ -280,7 +280,8 @@ String TArticleAvecChamp::GetChampString(int32_t ANumeroChamp) const {
 }
 
 void TArticleAvecChamp::SetChampString(int32_t ANumeroChamp, const String& AValeur) {
-    ChampDe<TChampString>(this, ANumeroChamp).SetValeur(Indice, AValeur);
+    // TChampString keeps the inherited SetValeur: the copy is made in the column at once.
+    ChampDe<TChampString>(this, ANumeroChamp).SetValeurCopiee(Indice, AValeur);
 }
 
 ComPtr<IInterface> TArticleAvecChamp::GetChampInterface(int32_t ANumeroChamp) const {

@@ -145,6 +145,14 @@ public:
             FTableau->SetElement(position, std::move(AValeur));
     }
 
+    // SetValeur of a copy of AValeur made in the column's element itself (no value passed along),
+    // for a field class that keeps SetValeur as it is here.
+    void SetValeurCopiee(int32_t AIndice, const T& AValeur) {
+        int32_t position;
+        if (FGestionnaireIndices->IndiceExterneEnIndiceInterne(AIndice, position))
+            FTableau->CopierDansElement(position, AValeur);
+    }
+
     TypeResultatComparaison ComparerAvec(const T& AValeur, int32_t AIndice, int32_t AMode, TObject* AParam) {
         const T* valeur = Pointeur(AIndice);
         return M::Comparer(AValeur, valeur ? *valeur : Vide(), AMode, AParam);

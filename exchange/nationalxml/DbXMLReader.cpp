@@ -97,7 +97,23 @@ void TDbXMLReader::ViderAssociations() {
     FNomsDeclaresAJour = false;
 }
 
-const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom, bool ANomElement) {
+inline TDbXMLReader::TNomRetenu& TDbXMLReader::NomRetenu(const String& ANom) {
+    const uintptr_t adresse = reinterpret_cast<uintptr_t>(&ANom);
+    return FNomsRetenus[((adresse >> 4) ^ (adresse >> 10)) % FNomsRetenus.size()];
+}
+
+inline const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom, bool ANomElement) {
+    // An element name of this parse answered before: found again by its address alone.
+    if (FNomsDeclaresAJour && ANomElement && Lecteur) {
+        const TNomRetenu& retenu = NomRetenu(ANom);
+        const uint64_t analyse = Lecteur->AnalyseEnCours();
+        if (retenu.Adresse == &ANom && analyse != 0 && retenu.Analyse == analyse)
+            return retenu.Trouve ? &retenu.Declare : nullptr;
+    }
+    return NomDeclareCherche(ANom, ANomElement);
+}
+
+const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclareCherche(const String& ANom, bool ANomElement) {
     if (!FNomsDeclaresAJour) {
         FNomsDeclares.clear();
         for (size_t i = 0; i < Associations.size(); ++i) {
@@ -112,8 +128,7 @@ const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom, bo
         FNomsDeclaresAJour = true;
         for (TNomRetenu& r : FNomsRetenus) r.Adresse = nullptr;
     }
-    const uintptr_t adresse = reinterpret_cast<uintptr_t>(&ANom);
-    TNomRetenu& retenu = FNomsRetenus[((adresse >> 4) ^ (adresse >> 10)) % FNomsRetenus.size()];
+    TNomRetenu& retenu = NomRetenu(ANom);
     const uint64_t analyse = ANomElement && Lecteur ? Lecteur->AnalyseEnCours() : 0;
     if (retenu.Adresse == &ANom) {
         if (analyse != 0 && retenu.Analyse == analyse) return retenu.Trouve ? &retenu.Declare : nullptr;
@@ -138,7 +153,7 @@ const TAssociationCleBaseDbXML* TDbXMLReader::Association(const String& ANom) {
     return d && d->Association >= 0 ? &Associations[size_t(d->Association)] : nullptr;
 }
 
-TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom, int32_t* AChamp, bool ANomElement) {
+inline TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom, int32_t* AChamp, bool ANomElement) {
     if (const TNomDeclare* d = NomDeclare(ANom, ANomElement)) {
         if (d->Association >= 0) return Associations[size_t(d->Association)].FType;
         if (d->Champ >= 0) {
@@ -146,12 +161,16 @@ TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom, int32_t* AChamp, bool AN
             return TN_NoeudChamp;
         }
     }
+    JournaliserInconnu(ANom);
+    return TN_Aucun;
+}
+
+void TDbXMLReader::JournaliserInconnu(const String& ANom) {
     if (Table)
         Base->Journaliser(1, Format(RS_NoeudTableNonConnu, String(Table->ClasseArticle()->Name), ANom),
                           false);
     else
         Base->Journaliser(1, Format(RS_NoeudNonConnu, ANom), false);
-    return TN_Aucun;
 }
 
 void TDbXMLReader::startElement(const String& ALocalName, const TAttributsSax& AAttributs) {
@@ -191,7 +210,12 @@ void TDbXMLReader::characters(const String& AChunk) {
 
 void TDbXMLReader::TraiterDebut(const TNoeudDbXML& ANoeud) {
     ComPtr<IErreurStatut> erreur;
-    switch (TypeDuNoeud(ANoeud.FNodeName, nullptr, true)) {
+    int32_t champ = -1;
+    const TypeNoeud type = TypeDuNoeud(ANoeud.FNodeName, &champ, true);
+    // Taken back by the element's end, which this reader handles too (a nested table's end
+    // included: its sub-reader hands it back).
+    FNoeudsOuverts.push_back({type, champ});
+    switch (type) {
     case TN_NoeudTable:
         OuvrirTable(ANoeud, false, erreur);
         break;
@@ -210,7 +234,15 @@ void TDbXMLReader::TraiterDebut(const TNoeudDbXML& ANoeud) {
 void TDbXMLReader::TraiterFin(const TNoeudDbXML& ANoeud) {
     ComPtr<IErreurStatut> erreur;
     int32_t champ = -1;
-    switch (TypeDuNoeud(ANoeud.FNodeName, &champ, true)) {
+    TypeNoeud type = TN_Aucun;
+    if (!FNoeudsOuverts.empty()) {
+        type = FNoeudsOuverts.back().Type;
+        champ = FNoeudsOuverts.back().Champ;
+        FNoeudsOuverts.pop_back();
+    }
+    // An unknown element is journaled at its end as at its start.
+    if (type == TN_Aucun) type = TypeDuNoeud(ANoeud.FNodeName, &champ, true);
+    switch (type) {
     case TN_NoeudArticle:
         TerminerArticle();
         break;
@@ -416,6 +448,7 @@ std::unique_ptr<TDbXMLReader> TDbXMLReader::NouveauFils(TClasseArticle AClasse, 
     fils->Lecteur = Lecteur;
     fils->Profondeur = 1;
     fils->Texte.clear();
+    fils->FNoeudsOuverts.clear();
     fils->ArticleCree = fils->ArticleRefuse = fils->ArticleAEcrire = false;
     fils->InitialiserNoeudRacine();
     return fils;
@@ -470,6 +503,7 @@ void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErr
     };
     try {
         FTablesReservees.clear();
+        FNoeudsOuverts.clear();
         ecran->Maximum = TLecteurSax::CompterNoeuds(AChemin, &FNombresParElement);
         ecran->Texte = Format(RS_LectureFichier, nom);
         ecran->Actualiser();

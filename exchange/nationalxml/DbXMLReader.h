@@ -134,6 +134,8 @@ private:
     // ANomElement: ANom is the name of the element the SAX reader reports. The answer is valid up
     // to the next call.
     const TNomDeclare* NomDeclare(const String& ANom, bool ANomElement = false);
+    // NomDeclare's way past an element name found again by its address alone.
+    [[gnu::noinline]] const TNomDeclare* NomDeclareCherche(const String& ANom, bool ANomElement);
     std::unordered_map<String, TNomDeclare> FNomsDeclares;
     bool FNomsDeclaresAJour = false;
     // The last answers of NomDeclare by the address of the name asked: the SAX reader hands the
@@ -150,6 +152,14 @@ private:
         String Nom;
     };
     std::array<TNomRetenu, 64> FNomsRetenus;
+    TNomRetenu& NomRetenu(const String& ANom);
+    // The kind (and field number) of each element this reader saw open and not yet close, found
+    // when it opened: its end reads it back instead of looking its name up again.
+    struct TNoeudOuvert {
+        TypeNoeud Type = TN_Aucun;
+        int32_t Champ = -1;
+    };
+    std::vector<TNoeudOuvert> FNoeudsOuverts;
 
     // The class whose declarations this sub-reader holds; null for a root reader.
     TClasseArticle FClasse = nullptr;
@@ -167,6 +177,8 @@ private:
     const TAssociationCleBaseDbXML* Association(const String& ANom);
     // AChamp, when given, receives the field number of a field element.
     TypeNoeud TypeDuNoeud(const String& ANom, int32_t* AChamp = nullptr, bool ANomElement = false);
+    // "Noeud %s non connu", with the table's class when there is one.
+    [[gnu::noinline]] void JournaliserInconnu(const String& ANom);
     void TraiterDebut(const TNoeudDbXML& ANoeud);
     void TraiterFin(const TNoeudDbXML& ANoeud);
     void OuvrirTable(const TNoeudDbXML& ANoeud, bool AUnArticle, ComPtr<IErreurStatut>& AErreur);

@@ -56,13 +56,23 @@ struct TLecteurSaxEvenements {
         return static_cast<TLecteurSaxEvenements*>(AUtilisateur);
     }
     // The same text into AChaine, whose buffer ASCII text reuses (widened byte by byte, which is
-    // what the conversion makes of it); other text is converted.
+    // what the conversion makes of it, in one pass that also looks for other bytes); other text is
+    // converted.
     static void Convertir(const xmlChar* ADebut, size_t ALongueur, String& AChaine) {
-        if (!Ascii(ADebut, ALongueur)) {
+        if (!Elargir(ADebut, ALongueur, AChaine))
             AChaine = FromUtf8(std::string_view(reinterpret_cast<const char*>(ADebut), ALongueur));
-            return;
+    }
+    // ASCII bytes widened into AChaine in place (no temporary string); false, AChaine left
+    // unspecified, when a byte is not ASCII.
+    static bool Elargir(const xmlChar* ADebut, size_t ALongueur, String& AChaine) {
+        AChaine.resize(ALongueur);
+        char16_t* cible = AChaine.data();
+        unsigned autres = 0;
+        for (size_t i = 0; i < ALongueur; ++i) {
+            cible[i] = char16_t(ADebut[i]);
+            autres |= ADebut[i];
         }
-        AChaine.assign(ADebut, ADebut + ALongueur);
+        return (autres & 0x80) == 0;
     }
     static bool Ascii(const xmlChar* ADebut, size_t ALongueur) {
         // Eight bytes at a time: no byte of a word has its high bit set.
@@ -88,14 +98,24 @@ struct TLecteurSaxEvenements {
         }
         return n;
     }
+    TNomDuDictionnaire& NomConnu(const xmlChar* ANom) {
+        const uintptr_t adresse = reinterpret_cast<uintptr_t>(ANom);
+        return NomsDuDictionnaire[((adresse >> 3) ^ (adresse >> 11)) % NomsDuDictionnaire.size()];
+    }
+    // A dictionary's name seen before is found inline; the others go the longer way.
     const String& Nom(const xmlChar* ANom) {
+        if (ANom) {
+            const TNomDuDictionnaire& connu = NomConnu(ANom);
+            if (connu.Adresse == ANom) return *connu.Texte;
+        }
+        return NomNouveau(ANom);
+    }
+    [[gnu::noinline]] const String& NomNouveau(const xmlChar* ANom) {
         if (!ANom) {
             static const String vide;
             return vide;
         }
-        const uintptr_t adresse = reinterpret_cast<uintptr_t>(ANom);
-        TNomDuDictionnaire& connu =
-            NomsDuDictionnaire[((adresse >> 3) ^ (adresse >> 11)) % NomsDuDictionnaire.size()];
+        TNomDuDictionnaire& connu = NomConnu(ANom);
         if (connu.Adresse == ANom) return *connu.Texte;
         std::unique_ptr<TNom>& nom = Noms[ANom];
         const char* octets = reinterpret_cast<const char*>(ANom);
@@ -166,19 +186,22 @@ struct TLecteurSaxEvenements {
     static void Caracteres(void* U, const xmlChar* ATexte, int ALongueur) {
         auto* e = De(U);
         if (e->Arrete) return;
-        // ASCII bytes, most texts, are one unit each: counted and widened without a conversion.
-        const bool ascii = Ascii(ATexte, size_t(ALongueur));
+        // A handler that ignores the text is not handed a conversion: the text is only measured.
+        if (!e->Lecteur->FContenu || !e->Lecteur->FContenu->RecoitCaracteres()) {
+            e->LongueurTexte +=
+                Ascii(ATexte, size_t(ALongueur)) ? ALongueur : LongueurUtf16(ATexte, ALongueur);
+            if (e->LongueurTexte > TLecteurSax::LongueurMaximaleTexte)
+                e->Echouer(Format(RS_TexteTropLong, TLecteurSax::LongueurMaximaleTexte));
+            return;
+        }
+        // ASCII bytes, most texts, are one unit each: widened and counted without a conversion.
+        const bool ascii = Elargir(ATexte, size_t(ALongueur), e->Morceau);
         e->LongueurTexte += ascii ? ALongueur : LongueurUtf16(ATexte, ALongueur);
         if (e->LongueurTexte > TLecteurSax::LongueurMaximaleTexte) {
             e->Echouer(Format(RS_TexteTropLong, TLecteurSax::LongueurMaximaleTexte));
             return;
         }
-        // A handler that ignores the text is not handed a conversion.
-        if (!e->Lecteur->FContenu || !e->Lecteur->FContenu->RecoitCaracteres()) return;
-        if (ascii)
-            e->Morceau.assign(ATexte, ATexte + ALongueur);
-        else
-            Convertir(ATexte, size_t(ALongueur), e->Morceau);
+        if (!ascii) e->Morceau = FromUtf8(std::string_view(reinterpret_cast<const char*>(ATexte), size_t(ALongueur)));
         e->Appeler([&](TTraitementSax* h) { h->characters(e->Morceau); });
     }
     static void Instruction(void* U, const xmlChar* ACible, const xmlChar* ADonnees) {
@@ -336,23 +359,22 @@ public:
                 const void* inferieur = std::memchr(p, '<', size_t(fin - p));
                 if (!inferieur) return;
                 p = static_cast<const char*>(inferieur) + 1;
-                // An end tag whole in the block is passed at once.
+                // An end tag is passed with the text after it: neither holds a '<', so the next
+                // one opens the next tag.
                 if (p < fin && *p == '/') {
-                    const void* superieur = std::memchr(p + 1, '>', size_t(fin - p - 1));
-                    if (superieur) {
-                        p = static_cast<const char*>(superieur) + 1;
-                        break;
-                    }
+                    ++p;
+                    break;
                 }
                 // So is the name of a start tag, as Ouverture and NomElement read it, and the tag
                 // itself when it has no attributes.
-                if (p < fin && *p != '/' && *p != '?' && *p != '!') {
-                    const char* nom = p + 1;
-                    while (nom < fin && !FinNom(*nom)) ++nom;
+                if (p < fin && *p != '?' && *p != '!') {
+                    const char* nom = FinDuNom(p + 1, fin);
                     if (nom < fin) {
                         ++Total;
-                        if (ParElement && size_t(nom - p) <= LongueurNomCompte)
-                            CompterNom(std::string_view(p, size_t(nom - p)));
+                        if (ParElement && size_t(nom - p) <= LongueurNomCompte) {
+                            const std::string_view n(p, size_t(nom - p));
+                            CompterNom(n, Empreinte(n));
+                        }
                         if (*nom == '>') {
                             p = nom + 1;
                         } else {
@@ -393,7 +415,10 @@ public:
                 }
                 if (p < fin && FNomDansBloc) {
                     FEtat = DansBalise;
-                    if (size_t(p - debut) <= LongueurNomCompte) CompterNom(std::string_view(debut, size_t(p - debut)));
+                    if (size_t(p - debut) <= LongueurNomCompte) {
+                        const std::string_view nom(debut, size_t(p - debut));
+                        CompterNom(nom, Empreinte(nom));
+                    }
                     // A tag without attributes ends here.
                     if (*p == '>') {
                         ++p;
@@ -408,7 +433,7 @@ public:
                     FNomElement.append(debut, std::min(size_t(p - debut), LongueurNomCompte + 1 - FNomElement.size()));
                 if (p < fin) {
                     FEtat = DansBalise;
-                    if (FNomElement.size() <= LongueurNomCompte) CompterNom(FNomElement);
+                    if (FNomElement.size() <= LongueurNomCompte) CompterNom(FNomElement, Empreinte(FNomElement));
                 }
                 break;
             }
@@ -508,15 +533,50 @@ public:
 
 private:
     static constexpr size_t LongueurNomCompte = 64;
-    // The few names of a file come back in turn: the counter of a name is mostly found again in
-    // a small cache, by its length and end bytes, without hashing the name.
-    void CompterNom(std::string_view ANom) {
+    // The fingerprint of a name: its length and its first and last four bytes.
+    static uint32_t Empreinte(std::string_view ANom) {
         const size_t n = ANom.size();
-        TNomRetenu& retenu =
-            FRetenus[(n * 31 + uint8_t(ANom[0]) * 7 + uint8_t(ANom[n - 1])) % FRetenus.size()];
-        if (retenu.Compteur && retenu.Nom == ANom) {
-            ++*retenu.Compteur;
-            return;
+        uint32_t debut = 0, fin = 0;
+        if (n >= 4) {
+            std::memcpy(&debut, ANom.data(), 4);
+            std::memcpy(&fin, ANom.data() + n - 4, 4);
+        } else {
+            for (char c : ANom) debut = debut * 31 + uint8_t(c);
+        }
+        const uint32_t e = (debut * 0x9E3779B1u) ^ ((fin + uint32_t(n)) * 0x85EBCA77u);
+        return e ^ (e >> 15);
+    }
+    // The end of the name that starts at ANom (its first byte past), or AFin. Eight bytes at a time
+    // while none of them is below 'A' (every byte that ends a name is): most names are capitals
+    // and underscores.
+    static const char* FinDuNom(const char* ANom, const char* AFin) {
+        while (AFin - ANom >= 8) {
+            uint64_t mot;
+            std::memcpy(&mot, ANom, sizeof mot);
+            // A byte below 0x41 (a bit of 0x80 where the subtraction borrows out of a byte whose
+            // own high bit is clear).
+            if (((mot - 0x4141414141414141ull) & ~mot & 0x8080808080808080ull) != 0) break;
+            ANom += 8;
+        }
+        while (ANom < AFin && !FinNom(*ANom)) ++ANom;
+        return ANom;
+    }
+    // The few names of a file come back in turn: the counter of a name is mostly found again in
+    // a small table by its fingerprint (a few places tried from the one it gives), without the
+    // map's hash.
+    void CompterNom(std::string_view ANom, uint32_t AEmpreinte) {
+        const size_t depart = (AEmpreinte ^ (AEmpreinte >> 11)) % FRetenus.size();
+        TNomRetenu* libre = nullptr;
+        for (size_t essai = 0; essai < EssaisRetenus; ++essai) {
+            TNomRetenu& retenu = FRetenus[(depart + essai) % FRetenus.size()];
+            if (!retenu.Compteur) {
+                libre = &retenu;
+                break;
+            }
+            if (retenu.Empreinte == AEmpreinte && retenu.Nom == ANom) {
+                ++*retenu.Compteur;
+                return;
+            }
         }
         FNomCherche.assign(ANom);
         auto it = ParElement->find(FNomCherche);
@@ -525,15 +585,20 @@ private:
             it = ParElement->emplace(FNomCherche, 0).first;
         }
         ++it->second;
-        // The map's nodes stay where they are while names are added.
+        // The map's nodes stay where they are while names are added. A name without a free place
+        // near its own takes the first one.
+        TNomRetenu& retenu = libre ? *libre : FRetenus[depart];
         retenu.Nom = FNomCherche;
+        retenu.Empreinte = AEmpreinte;
         retenu.Compteur = &it->second;
     }
     struct TNomRetenu {
         std::string Nom;
+        uint32_t Empreinte = 0;
         int32_t* Compteur = nullptr;
     };
-    std::array<TNomRetenu, 64> FRetenus;
+    static constexpr size_t EssaisRetenus = 4;
+    std::array<TNomRetenu, 256> FRetenus;
     enum TEtat : uint8_t {
         Texte,
         Ouverture,

@@ -165,6 +165,22 @@ public:
         Element(AIndice) = std::move(AValeur);
         FTrie = false;
     }
+    // SetElement of a copy of AValeur made straight into the element, no temporary moved in: a
+    // buffer the element has that holds it is reused, else one of its size is made.
+    void CopierDansElement(int32_t AIndice, const T& AValeur) {
+        if (FToujoursTrie || !Existe(AIndice)) return;
+        T& element = Element(AIndice);
+        if (LibererElements) M::Vider(element, true);
+        if constexpr (std::is_same_v<T, String>) {
+            if (element.capacity() < AValeur.size())
+                element = T(AValeur);
+            else
+                element.assign(AValeur);
+        } else {
+            element = AValeur;
+        }
+        FTrie = false;
+    }
     // Nothing when always sorted or AIndice is not in 0..count. The array is no longer sorted.
     void InsererA(T AValeur, int32_t AIndice) {
         if (FToujoursTrie || AIndice < 0 || AIndice > GetNombreElements()) return;

@@ -130,6 +130,23 @@ TEST_F(LecteurSax, TheByteScanCountsStartTagsByElementName) {
     EXPECT_EQ(TLecteurSax::CompterNoeuds(chemin, &nombres), 1 + 5000 * 4 + 2);
     EXPECT_EQ(nombres, (TNombresParElement{{"r", 1}, {"ELEVE", 5000}, {"NOM", 5000}, {"p:ADRESSE_ID", 5000},
                                            {nomLimite, 1}}));
+    // Names of eight bytes and more, read eight at a time: ended by each byte that ends a name,
+    // holding digits, lower case or bytes of other characters, or more than one word long.
+    EXPECT_EQ(TLecteurSax::CompterNoeuds(
+                  Dossier.Ecrire("l.xml", "<r><ABCDEFGH>x</ABCDEFGH><ABCDEFGHIJKLMNOP\n b='1'/><LIGNE1_ADRESSE/>"
+                                          "<SCOLARITE_AN_DERNIER\t/><DATE_NAISSANCE/><ABCDEFGHIJ/>"
+                                          "<\xC3\x89L\xC3\x88VE_NUM\xC3\x89RO\r/><abcdefghijkl/></r>"),
+                  &nombres),
+              10);
+    EXPECT_EQ(nombres, (TNombresParElement{{"r", 1},
+                                           {"ABCDEFGH", 1},
+                                           {"ABCDEFGHIJKLMNOP", 1},
+                                           {"LIGNE1_ADRESSE", 1},
+                                           {"SCOLARITE_AN_DERNIER", 1},
+                                           {"DATE_NAISSANCE", 1},
+                                           {"ABCDEFGHIJ", 1},
+                                           {"\xC3\x89L\xC3\x88VE_NUM\xC3\x89RO", 1},
+                                           {"abcdefghijkl", 1}}));
     // A name at each place across the end of the first 64 KiB read: its first byte last, cut
     // anywhere, or just after.
     for (size_t avant = 0; avant < 6; ++avant) {
@@ -137,6 +154,16 @@ TEST_F(LecteurSax, TheByteScanCountsStartTagsByElementName) {
         const std::string texte(64 * 1024 - 3 - avant, 'x');
         EXPECT_EQ(TLecteurSax::CompterNoeuds(Dossier.Ecrire("b.xml", "<r>" + texte + "<ABC/></r>"), &nombres), 2);
         EXPECT_EQ(nombres, (TNombresParElement{{"r", 1}, {"ABC", 1}}));
+    }
+    // The same for a name of more than two words.
+    for (size_t avant = 0; avant < 24; ++avant) {
+        SCOPED_TRACE(avant);
+        const std::string texte(64 * 1024 - 3 - avant, 'x');
+        EXPECT_EQ(TLecteurSax::CompterNoeuds(
+                      Dossier.Ecrire("b.xml", "<r>" + texte + "<SCOLARITE_AN_DERNIER>y</SCOLARITE_AN_DERNIER></r>"),
+                      &nombres),
+                  2);
+        EXPECT_EQ(nombres, (TNombresParElement{{"r", 1}, {"SCOLARITE_AN_DERNIER", 1}}));
     }
     // A start tag without attributes, an end tag and an attribute holding '>' at each place
     // across the end of the first read.

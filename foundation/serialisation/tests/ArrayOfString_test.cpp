@@ -361,6 +361,25 @@ TEST(ArrayOfString, PositionalOperations) {
     EXPECT_FALSE(tableau->Trie());
 }
 
+TEST(ArrayOfString, ACopyMadeInTheElementIsTheValueWhateverTheElementHeld) {
+    // Texts longer and shorter than the last, past the inline buffer and within it, and empty.
+    auto tableau = Tableau({u"a", u"b", u"c"});
+    tableau->Trier(0, nullptr);
+    for (const String valeur : {u"xy", u"un texte bien plus long que le tampon", u"court", u"",
+                                u"encore un texte long, plus que le premier des longs"}) {
+        SCOPED_TRACE(ToUtf8(valeur));
+        tableau->CopierDansElement(1, valeur);
+        EXPECT_EQ(Elements(*tableau), (TChaines{u"a", valeur, u"c"}));
+        EXPECT_FALSE(tableau->Trie());
+    }
+    // Nothing out of range, nor in an always-sorted array.
+    tableau->CopierDansElement(3, u"hors");
+    tableau->CopierDansElement(-1, u"hors");
+    tableau->SetToujoursTrie(true);
+    tableau->CopierDansElement(0, u"z");
+    EXPECT_EQ(Elements(*tableau), (TChaines{u"a", u"c", u"encore un texte long, plus que le premier des longs"}));
+}
+
 TEST(ArrayOfString, Capacity) {
     auto tableau = Tableau({u"a", u"b", u"c"}, 0, 2); // grows to 2, then to 4
     EXPECT_EQ(tableau->GetTaille(), 4);

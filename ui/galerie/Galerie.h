@@ -3,8 +3,7 @@
 // for a person to look at (scripts/screenshots).
 
 #include <QImage>
-#include <QString>
-#include <QtCore/qcontainerfwd.h>
+#include <QString> // and QStringList
 
 #include <functional>
 #include <initializer_list>

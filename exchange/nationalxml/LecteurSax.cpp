@@ -62,8 +62,8 @@ struct TLecteurSaxEvenements {
         if (!Elargir(ADebut, ALongueur, AChaine))
             AChaine = FromUtf8(std::string_view(reinterpret_cast<const char*>(ADebut), ALongueur));
     }
-    // ASCII bytes widened into AChaine in place (no temporary string); false, AChaine left
-    // unspecified, when a byte is not ASCII.
+    // ASCII bytes widened into AChaine in place (no temporary string); false, AChaine holding
+    // nothing of use, when a byte is not ASCII.
     static bool Elargir(const xmlChar* ADebut, size_t ALongueur, String& AChaine) {
         AChaine.resize(ALongueur);
         char16_t* cible = AChaine.data();
@@ -187,20 +187,16 @@ struct TLecteurSaxEvenements {
         auto* e = De(U);
         if (e->Arrete) return;
         // A handler that ignores the text is not handed a conversion: the text is only measured.
-        if (!e->Lecteur->FContenu || !e->Lecteur->FContenu->RecoitCaracteres()) {
-            e->LongueurTexte +=
-                Ascii(ATexte, size_t(ALongueur)) ? ALongueur : LongueurUtf16(ATexte, ALongueur);
-            if (e->LongueurTexte > TLecteurSax::LongueurMaximaleTexte)
-                e->Echouer(Format(RS_TexteTropLong, TLecteurSax::LongueurMaximaleTexte));
-            return;
-        }
-        // ASCII bytes, most texts, are one unit each: widened and counted without a conversion.
-        const bool ascii = Elargir(ATexte, size_t(ALongueur), e->Morceau);
+        // ASCII bytes, most texts, are one unit each: counted (and widened) without a conversion.
+        const bool recoit = e->Lecteur->FContenu && e->Lecteur->FContenu->RecoitCaracteres();
+        const bool ascii =
+            recoit ? Elargir(ATexte, size_t(ALongueur), e->Morceau) : Ascii(ATexte, size_t(ALongueur));
         e->LongueurTexte += ascii ? ALongueur : LongueurUtf16(ATexte, ALongueur);
         if (e->LongueurTexte > TLecteurSax::LongueurMaximaleTexte) {
             e->Echouer(Format(RS_TexteTropLong, TLecteurSax::LongueurMaximaleTexte));
             return;
         }
+        if (!recoit) return;
         if (!ascii) e->Morceau = FromUtf8(std::string_view(reinterpret_cast<const char*>(ATexte), size_t(ALongueur)));
         e->Appeler([&](TTraitementSax* h) { h->characters(e->Morceau); });
     }

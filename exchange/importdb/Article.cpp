@@ -28,11 +28,19 @@ namespace {
 
 std::atomic<uint32_t> g_numeroInstanceArticle{0};
 
+// ChampDe's refusals, out of its way: each field read or written goes through it.
+[[noreturn, gnu::noinline, gnu::cold]] void LeverArticleDetacheArticle() {
+    throw EInvalidOperation(u"TArticleAvecChamp : article détaché de sa table");
+}
+[[noreturn, gnu::noinline, gnu::cold]] void LeverChampAutreClasseArticle() {
+    throw EInvalidCast(rtl_messages::SInvalidCast);
+}
+
 template <class C>
 C& ChampDe(const TArticle_* AArticle, int32_t ANumeroChamp) {
-    if (!AArticle->Table) throw EInvalidOperation(u"TArticleAvecChamp : article détaché de sa table");
+    if (!AArticle->Table) LeverArticleDetacheArticle();
     TCustomChamp* champ = AArticle->Table->GetChamp(ANumeroChamp);
-    if (!champ->InheritsFrom(&C::ClassInfo)) throw EInvalidCast(rtl_messages::SInvalidCast);
+    if (!champ->InheritsFrom(&C::ClassInfo)) LeverChampAutreClasseArticle();
     return *static_cast<C*>(champ);
 }
 
@@ -277,6 +285,10 @@ TLX_ACCES_CHAMP_ARTICLE_(Object, TObject*, TChampObject)
 
 String TArticleAvecChamp::GetChampString(int32_t ANumeroChamp) const {
     return ChampDe<TChampString>(this, ANumeroChamp).GetValeur(Indice);
+}
+
+const String& TArticleAvecChamp::GetChampStringEnPlace(int32_t ANumeroChamp) const {
+    return ChampDe<TChampString>(this, ANumeroChamp).ValeurEnPlace(Indice);
 }
 
 void TArticleAvecChamp::SetChampString(int32_t ANumeroChamp, const String& AValeur) {

@@ -251,6 +251,8 @@ public:
     double GetChampReal(int32_t ANumeroChamp) const;
     void SetChampReal(int32_t ANumeroChamp, double AValeur);
     String GetChampString(int32_t ANumeroChamp) const;
+    // GetChampString without a copy: the text in its column, valid until the column changes.
+    const String& GetChampStringEnPlace(int32_t ANumeroChamp) const;
     void SetChampString(int32_t ANumeroChamp, const String& AValeur);
     TDateTime GetChampDateTime(int32_t ANumeroChamp) const;
     void SetChampDateTime(int32_t ANumeroChamp, TDateTime AValeur);

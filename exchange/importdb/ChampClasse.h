@@ -74,8 +74,19 @@ public:
     }
     TypeResultatComparaison ComparerAvecCle(const void* ACle, int32_t AIndice, int32_t AMode,
                                             TObject* AParam) override {
+        const T& cle = *static_cast<const T*>(ACle);
         const T* valeur = Pointeur(AIndice);
-        return M::Comparer(*static_cast<const T*>(ACle), valeur ? *valeur : Vide(), AMode, AParam);
+        // Equal texts first, as a search by key mostly compares its key with itself; then, as
+        // ComparerValeur, identifiers and codes inline where the locale orders them as plain units.
+        if constexpr (kTexteSansCasse) {
+            const T& autre = valeur ? *valeur : Vide();
+            if (cle == autre) return AppliquerModeComparaison(0, AMode);
+            if (platform::AlphanumeriquesSimplesSansCasse()) {
+                const int r = platform::ComparerAlphanumeriquesSansCasse(cle, autre);
+                if (r != -2) return AppliquerModeComparaison(r, AMode);
+            }
+        }
+        return M::Comparer(cle, valeur ? *valeur : Vide(), AMode, AParam);
     }
     TResultatDichotomie ChercherCle(const void* ACle, std::span<const uint32_t> ATries, int32_t ALui,
                                     bool ADecroissant, int32_t AMode) override {
@@ -134,6 +145,11 @@ public:
 
     // The value at an external index; the empty value when it is not live.
     virtual T GetValeur(int32_t AIndice) {
+        const T* valeur = Pointeur(AIndice);
+        return valeur ? *valeur : Vide();
+    }
+    // GetValeur without a copy: the value in the column, valid until the column changes.
+    const T& ValeurEnPlace(int32_t AIndice) const {
         const T* valeur = Pointeur(AIndice);
         return valeur ? *valeur : Vide();
     }

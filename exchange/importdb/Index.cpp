@@ -26,6 +26,21 @@ bool Rencontre(const TypeNumerosChamp& A, const TypeNumerosChamp& B) {
     return !(A * B).Empty();
 }
 
+// ATrier.Add(AIndice). Articles are mostly made in increasing order, each above every pending
+// one: then it is written in place while the storage has room and is not shared (Modifier
+// would copy nothing), without the set's calls.
+[[gnu::always_inline]] inline void AjouterATrierIndex(TypeEnsembleCardinal& AATrier, uint32_t AIndice) {
+    const int32_t n = AATrier.FCount;
+    if (n > 0 && AATrier.GetVal(n - 1) == AIndice) return; // pending already
+    if (n < AATrier.FItems.Length() && !AATrier.FItems.EstPartage() &&
+        (n == 0 || AATrier.GetVal(n - 1) < AIndice)) {
+        const_cast<uint32_t*>(AATrier.FItems.data())[n] = AIndice;
+        ++AATrier.FCount;
+        return;
+    }
+    AATrier.Add(AIndice);
+}
+
 } // namespace
 
 TIndex::TIndex(const String& ANom, TypeRegleUniciteIndex ARegle, TCustomTable* ATable)
@@ -152,14 +167,14 @@ bool TIndex::Refuse(int32_t AIndice, bool ADoublon) {
 
 bool TIndex::Inserer(int32_t AIndice, const TypeNumerosChamp& AChampsModifies, bool AForcer, bool ACreation) {
     if (!AForcer && Etat != EI_Valide) {
-        if (Etat == EI_EnChargement && !DansTries(AIndice)) ATrier.Add(uint32_t(AIndice));
+        if (Etat == EI_EnChargement && !DansTries(AIndice)) AjouterATrierIndex(ATrier, uint32_t(AIndice));
         return true;
     }
     const bool immediate = AForcer || (RegleUnicite != ruiSansRegle &&
                                        (ACreation || Rencontre(AChampsModifies, ChampsConcernes)));
     if (!immediate) {
         if (!ACreation && !Rencontre(AChampsModifies, ChampsConcernes)) return true;
-        if (!DansTries(AIndice)) ATrier.Add(uint32_t(AIndice));
+        if (!DansTries(AIndice)) AjouterATrierIndex(ATrier, uint32_t(AIndice));
         return true;
     }
     if (DansTries(AIndice)) {
@@ -202,7 +217,7 @@ bool TIndex::Inserer(int32_t AIndice, const TypeNumerosChamp& AChampsModifies, b
 
 void TIndex::Retirer(int32_t AIndice, const TypeNumerosChamp& AChampsModifies, bool ASuppression) {
     if (!ASuppression && !Rencontre(AChampsModifies, ChampsConcernes)) return;
-    if (ATrier.Contains(uint32_t(AIndice))) {
+    if (EnAttente(AIndice)) {
         if (ASuppression) ATrier.Remove(uint32_t(AIndice));
         return;
     }
@@ -216,7 +231,7 @@ void TIndex::Retirer(int32_t AIndice, const TypeNumerosChamp& AChampsModifies, b
 
 int32_t TIndex::Placement(int32_t AIndice) const {
     if (DansTries(AIndice)) return 1;
-    return ATrier.Contains(uint32_t(AIndice)) ? 2 : 0;
+    return EnAttente(AIndice) ? 2 : 0;
 }
 
 void TIndex::Replacer(int32_t AIndice, int32_t APlacement) {
@@ -397,6 +412,11 @@ void TIndex::Vider() {
     Tries.Clear();
     ATrier = TypeEnsembleCardinal();
     FDansTries.clear();
+}
+
+void TIndex::Reserver(int32_t ANombre) {
+    if (Tries.FItems.Length() < ANombre) Tries.Grow(ANombre);
+    if (ATrier.FItems.Length() < ANombre) ATrier.Grow(ANombre);
 }
 
 void TIndex::Assign(TIndex* AIndex) {

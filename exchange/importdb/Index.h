@@ -58,6 +58,9 @@ public:
     virtual void Assign(TIndex* AIndex);
 
     void Vider();
+    // Room for ANombre articles in Tries and in ATrier, allocated at once (a table that knows how
+    // many articles come); nothing is shortened.
+    void Reserver(int32_t ANombre);
     // From EI_EnChargement to EI_Valide under a rule, the pending articles are sorted first;
     // when that meets a duplicate the index keeps its state.
     void SetEtat(TypeEtatInstance AEtat);
@@ -96,7 +99,7 @@ public:
     // an index without a rule that collects (valid or loading) puts it back there.
     bool ResteEnAttente(int32_t AIndice) const {
         return RegleUnicite == ruiSansRegle && (Etat == EI_Valide || Etat == EI_EnChargement) &&
-               !DansTries(AIndice) && ATrier.Contains(uint32_t(AIndice));
+               !DansTries(AIndice) && EnAttente(AIndice);
     }
     int32_t NombreTries() const { return Tries.Count(); }
     int32_t NombreATrier() const { return ATrier.Count(); }
@@ -138,6 +141,11 @@ private:
     // The 0-based place of an external index in Tries, -1 when it is not there.
     int32_t PlaceDansTries(int32_t AIndice) const;
     bool CleDansTries(int32_t AIndice) const;
+    // Whether the article is pending: the last one made mostly is, at the end of ATrier.
+    bool EnAttente(int32_t AIndice) const {
+        const int32_t n = ATrier.Count();
+        return (n > 0 && ATrier.GetVal(n - 1) == uint32_t(AIndice)) || ATrier.Contains(uint32_t(AIndice));
+    }
     bool DansTries(int32_t AIndice) const {
         return AIndice >= 0 && size_t(AIndice) < FDansTries.size() && FDansTries[size_t(AIndice)];
     }

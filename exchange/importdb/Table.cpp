@@ -168,9 +168,15 @@ bool TCustomTable::ChercherInterface(const TGUID& IID, void** Obj) {
 
 // Columns -------------------------------------------------------------------------------------
 
+namespace {
+// GetChamp's refusal, out of its way: every field read or written asks for its field.
+[[noreturn, gnu::noinline, gnu::cold]] void LeverChampInexistantTable(int32_t ANumeroChamp) {
+    throw EListError(Format(rtl_messages::SListIndexError, ANumeroChamp));
+}
+} // namespace
+
 TCustomChamp* TCustomTable::GetChamp(int32_t ANumeroChamp) const {
-    if (ANumeroChamp < 0 || ANumeroChamp >= NombreChamps())
-        throw EListError(Format(rtl_messages::SListIndexError, ANumeroChamp));
+    if (ANumeroChamp < 0 || ANumeroChamp >= NombreChamps()) LeverChampInexistantTable(ANumeroChamp);
     return FChamps[size_t(ANumeroChamp)].get();
 }
 
@@ -239,6 +245,9 @@ void TCustomTable::Reserver(int32_t ANombre) {
     for (auto& champ : FChamps) champ->Reserver(ANombre);
     for (auto& champ : FChampsSupplementaires) champ->Reserver(ANombre);
     FChampArticles->Reserver(ANombre);
+    // Every new article goes to each reference field's own index.
+    for (TChampReference* champ : FChampsReference)
+        if (champ->Index()) champ->Index()->Reserver(ANombre);
 }
 
 void TCustomTable::LibererArticle(int32_t AIndiceInterne, int32_t AIndice) {
@@ -588,6 +597,12 @@ int32_t TTable::IndexerEcriture(int32_t AIndice, const TypeNumerosChamp& AModifi
         for (auto& index : FIndex)
             if (index) index->Retirer(AIndice, {}, true);
     return refus;
+}
+
+void TTable::Reserver(int32_t ANombre) {
+    TCustomTable::Reserver(ANombre);
+    for (auto& index : FIndex)
+        if (index) index->Reserver(ANombre);
 }
 
 int32_t TTable::NouvelArticleEnPlace() {

@@ -79,7 +79,7 @@ public:
     virtual int32_t NouvelArticle();
     // Room in every column for ANombre articles in all, allocated at once: a reader that knows
     // how many articles come grows each column once instead of step by step.
-    void Reserver(int32_t ANombre);
+    virtual void Reserver(int32_t ANombre);
     // Frees an external index (at position AIndiceInterne) and its values.
     virtual void LibererArticle(int32_t AIndiceInterne, int32_t AIndice);
     // LibererArticle of a valid number, else -1.
@@ -243,6 +243,8 @@ public:
     bool DetruireArticle(int32_t AIndice);
 
     bool Ecrire(TArticle_* AArticle, int32_t& AIndice) override;
+    // The columns' room, and as much in each index's lists.
+    void Reserver(int32_t ANombre) override;
     bool ModifierArticle(TypeIndiceArticle ANumero, TArticle_* AArticle) override;
     // The reference field ANumeroChamp of the article ANumero set to AValeur, as ModifierArticle
     // of a copy differing from it in that field alone: when no index of the table holds the

@@ -780,7 +780,8 @@ void LierParAdresse(TArticleDbXML* AArticle, TClasseArticle AClasseLiee, const c
     table->SetEtat(EI_Valide);
     const int32_t index = table->GetNumeroIndexParNom(ANomIndex);
     if (index == IndiceArticleNul) return;
-    const String identifiant = AArticle->GetChampString(1);
+    // Read in place: only the linked table changes below.
+    const String& identifiant = AArticle->GetChampStringEnPlace(1);
     if (identifiant.empty()) return;
     // The articles from the first key not below the identifier, in index order, while their
     // identifier is exactly this one: the link written into each in place (it leaves their place
@@ -805,7 +806,7 @@ void LierParAdresse(TArticleDbXML* AArticle, TClasseArticle AClasseLiee, const c
     auto* champId = dynamic_cast<TChampString*>(table->GetChamp(AChampId));
     while (r != rrPasTrouve && champId) {
         const TypeIndiceArticle numero = table->NumeroALaPosition(position++, index);
-        if (numero == IndiceArticleNul || champId->GetValeur(numero - 1) != identifiant) break;
+        if (numero == IndiceArticleNul || champId->ValeurEnPlace(numero - 1) != identifiant) break;
         // A pupil that cannot be written keeps no link.
         table->ModifierReference(numero, AChampLien, reference);
     }
@@ -817,7 +818,8 @@ TypeReferenceArticle EleveDuParent(TArticleDbXML* AArticle, ComPtr<IErreurStatut
     AErreur = nullptr;
     TArticleDbXML* parent = AArticle->ArticleParent;
     if (!parent) return ReferenceArticleNulle;
-    const String cle = parent->GetChampString(1);
+    // Read in place: the search below changes no column of the enclosing article's table.
+    const String& cle = parent->GetChampStringEnPlace(1);
     // The siblings found it already: no pupil is read inside the enclosing element.
     TArticleDbXML::TCleTrouvee& trouvee = parent->CleTrouvee;
     if (!EstReferenceNulle(trouvee.Reference) && trouvee.Cle == cle) return trouvee.Reference;

@@ -309,7 +309,7 @@ void TDbXMLReader::CreerArticle(const TNoeudDbXML& ANoeud, ComPtr<IErreurStatut>
 
 void TDbXMLReader::AffecterChamp(const String& ANom, int32_t AChamp, const String& ATexte,
                                  ComPtr<IErreurStatut>& AErreur) {
-    if (!ArticleCourant || !ArticleCourant->EstValide()) {
+    if (!ArticleCourant || !ArticleValide()) {
         Base->Journaliser(1, Format(RS_ChampSansArticle, ANom), false);
         return;
     }
@@ -331,7 +331,7 @@ void TDbXMLReader::AffecterChamp(const String& ANom, int32_t AChamp, const Strin
 void TDbXMLReader::EcrireArticle() {
     if (!ArticleAEcrire) return;
     ArticleAEcrire = false;
-    if (ArticleRefuse || !ArticleCourant || !ArticleCourant->EstValide()) return;
+    if (ArticleRefuse || !ArticleCourant || !ArticleValide()) return;
     if (EnPlace()) {
         if (ArticleCree) return;
         if (Table->AjouterEnPlace(ArticleCourant) != IndiceArticleNul) {
@@ -438,10 +438,15 @@ TDbXMLReader* TDbXMLReader::Racine() {
 }
 
 std::unique_ptr<TDbXMLReader> TDbXMLReader::NouveauFils(TClasseArticle AClasse, TTableDbXML* ATable) {
-    std::vector<std::unique_ptr<TDbXMLReader>>& libres = Racine()->FLibres[AClasse];
-    if (libres.empty()) return std::make_unique<TDbXMLReader>(Base, this, AClasse, ATable);
-    std::unique_ptr<TDbXMLReader> fils = std::move(libres.back());
-    libres.pop_back();
+    std::unique_ptr<TDbXMLReader> fils;
+    if (FFilsLibre && FFilsLibre->FClasse == AClasse) {
+        fils = std::move(FFilsLibre);
+    } else {
+        std::vector<std::unique_ptr<TDbXMLReader>>& libres = Racine()->FLibres[AClasse];
+        if (libres.empty()) return std::make_unique<TDbXMLReader>(Base, this, AClasse, ATable);
+        fils = std::move(libres.back());
+        libres.pop_back();
+    }
     fils->Base = Base;
     fils->Table = ATable;
     fils->Parent = this;
@@ -462,7 +467,11 @@ void TDbXMLReader::LibererFils(TDbXMLReader* AFils) {
             // Finished as a freed one would be, then kept for the next table of its class.
             fils->Fils.clear();
             fils->LibererArticle();
-            Racine()->FLibres[fils->FClasse].push_back(std::move(fils));
+            if (FFilsLibre) {
+                TClasseArticle classe = FFilsLibre->FClasse;
+                Racine()->FLibres[classe].push_back(std::move(FFilsLibre));
+            }
+            FFilsLibre = std::move(fils);
             return;
         }
 }

@@ -115,6 +115,9 @@ private:
     // is no record class.
     TArticleDbXML* ArticleEnPlace();
     bool EnPlace() const { return ArticleCourant && ArticleCourant == FArticleEnPlace.get(); }
+    // The current article's EstValide: the article in place holds the slot this reader took for
+    // it in its table, valid while it is in place (each of its fields asks).
+    bool ArticleValide() const { return EnPlace() || ArticleCourant->EstValide(); }
     // The current article in place goes on as a transient copy of it: one of the article in its
     // table once created, else one outside it, the slot given back.
     void PasserEnTransitoire();
@@ -165,6 +168,10 @@ private:
     TClasseArticle FClasse = nullptr;
     // On the root reader: the sub-readers done with, by class.
     std::map<TClasseArticle, std::vector<std::unique_ptr<TDbXMLReader>>> FLibres;
+    // The sub-reader this reader last finished with, kept for its next nested table of that
+    // class (the records of a file nest the same tables one after the other); another class's
+    // table hands it to the root's FLibres.
+    std::unique_ptr<TDbXMLReader> FFilsLibre;
     // On the root reader: the start tags of the file being read by element name, from the scan
     // that sizes the work, and the tables whose columns were given room for their articles.
     TNombresParElement FNombresParElement;

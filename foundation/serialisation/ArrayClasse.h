@@ -189,7 +189,9 @@ public:
     }
     // InsererA of a copy of AValeur, made in place: no temporary to move, an append mostly.
     void InsererCopieA(const T& AValeur, int32_t AIndice) {
-        const int32_t nombre = GetNombreElements();
+        // The count read directly, not through the virtual GetNombreElements: a new article's
+        // insertion into each of its table's columns.
+        const int32_t nombre = int32_t(FElements.size());
         if (FToujoursTrie || AIndice < 0 || AIndice > nombre) return;
         if (nombre >= FTaille) FTaille = nombre + std::max(IncrementTaille, 1);
         if constexpr (std::is_same_v<TCase, T>) {
@@ -205,7 +207,7 @@ public:
     // InsererCopieA of a value-initialised element (the empty text of a text array), built in
     // place instead of copied.
     void InsererVideA(int32_t AIndice) {
-        const int32_t nombre = GetNombreElements();
+        const int32_t nombre = int32_t(FElements.size());
         if (FToujoursTrie || AIndice < 0 || AIndice > nombre) return;
         if (nombre >= FTaille) FTaille = nombre + std::max(IncrementTaille, 1);
         if (AIndice == nombre)

@@ -306,6 +306,39 @@ TEST_F(ImportSconet, NestedArticlesFindThePupilOfTheirOwnEnclosingElement) {
     EXPECT_EQ(liens, attendus);
 }
 
+TEST_F(ImportSconet, ANestedTableReadAgainAfterARefusedOrEmptyOneHasOnlyItsOwnArticles) {
+    // The readers of nested tables are kept and handed to the next table of their class: after
+    // an option refused for an unknown pupil, an empty one, a table of another class in between
+    // and a second section of the same tables, each article still has its own values and pupil.
+    Importer({{"BEE_ELEVES",
+               fne::Fichier("BEE_ELEVES", "0750001A",
+                            "<ELEVES><ELEVE ELEVE_ID=\"1\"><NOM>Premier</NOM></ELEVE></ELEVES><OPTIONS>"
+                            "<OPTION ELEVE_ID=\"9\"><OPTIONS_ELEVE><NUM_OPTION>a</NUM_OPTION></OPTIONS_ELEVE>"
+                            "</OPTION><OPTION ELEVE_ID=\"1\"><OPTIONS_ELEVE/><OPTIONS_ELEVE><NUM_OPTION>b"
+                            "</NUM_OPTION></OPTIONS_ELEVE></OPTION></OPTIONS><ELEVES><ELEVE ELEVE_ID=\"2\">"
+                            "<SCOLARITE_AN_DERNIER/><NOM>Second</NOM><SCOLARITE_AN_DERNIER><CODE_STRUCTURE>4B"
+                            "</CODE_STRUCTURE></SCOLARITE_AN_DERNIER></ELEVE></ELEVES><OPTIONS><OPTION "
+                            "ELEVE_ID=\"2\"><OPTIONS_ELEVE><NUM_OPTION>c</NUM_OPTION></OPTIONS_ELEVE></OPTION>"
+                            "</OPTIONS>")}});
+    std::vector<std::pair<String, String>> liens;
+    for (auto* option : Articles<TArticleDbSconetBEEEleveOptionEleve>())
+        liens.emplace_back(option->GetNumOption(),
+                           option->GetEleve() ? option->GetEleve()->GetEleveId() : u"?");
+    const std::vector<std::pair<String, String>> attendus = {{u"", u"1"}, {u"b", u"1"}, {u"c", u"2"}};
+    EXPECT_EQ(liens, attendus);
+    std::vector<std::pair<String, String>> scolarites;
+    for (auto* scolarite : Articles<TArticleDbSconetBEEEleveScolariteAnDernier>())
+        scolarites.emplace_back(scolarite->GetCodeStructure(),
+                                scolarite->GetEleve() ? scolarite->GetEleve()->GetEleveId() : u"?");
+    const std::vector<std::pair<String, String>> scolaritesAttendues = {{u"", u"2"}, {u"4B", u"2"}};
+    EXPECT_EQ(scolarites, scolaritesAttendues);
+    auto* second = Article<TArticleDbSconetBEEEleveEleve>(u"2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetNom(), u"Second");
+    EXPECT_EQ(Nombre(BEE(EleveEleve)), 2);
+    EXPECT_EQ(Nombre(BEE(EleveOption)), 3);
+}
+
 TEST_F(ImportSconet, FilesOfTwoEstablishmentsAreRefusedBeforeTransfer) {
     Importer({{"BEE_ELEVES", fne::Eleves("0750001A")}, {"BEE_STRUCTURES", fne::Structures("0750009Z")}});
     EXPECT_EQ(Base->Terminaisons, 0);

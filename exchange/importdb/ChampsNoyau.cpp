@@ -112,6 +112,7 @@ void TChampReference::SetValeur(int32_t AIndice, TypeReferenceArticle AValeur) {
 bool TChampReference::Indexer(int32_t AIndice) {
     if (!FIndex || !TableDuNoyau()) return true;
     if (!NilAutorise && !GetValeur(AIndice).TableArticle) return false;
+    if (FIndex->PlacerCreeEnAttente(AIndice)) return true;
     TypeNumerosChamp champ;
     champ.Include(uint8_t(FNumeroChamp & 0xFF));
     return FIndex->Inserer(AIndice, champ, false, true);

@@ -26,21 +26,6 @@ bool Rencontre(const TypeNumerosChamp& A, const TypeNumerosChamp& B) {
     return !(A * B).Empty();
 }
 
-// ATrier.Add(AIndice). Articles are mostly made in increasing order, each above every pending
-// one: then it is written in place while the storage has room and is not shared (Modifier
-// would copy nothing), without the set's calls.
-[[gnu::always_inline]] inline void AjouterATrierIndex(TypeEnsembleCardinal& AATrier, uint32_t AIndice) {
-    const int32_t n = AATrier.FCount;
-    if (n > 0 && AATrier.GetVal(n - 1) == AIndice) return; // pending already
-    if (n < AATrier.FItems.Length() && !AATrier.FItems.EstPartage() &&
-        (n == 0 || AATrier.GetVal(n - 1) < AIndice)) {
-        const_cast<uint32_t*>(AATrier.FItems.data())[n] = AIndice;
-        ++AATrier.FCount;
-        return;
-    }
-    AATrier.Add(AIndice);
-}
-
 } // namespace
 
 TIndex::TIndex(const String& ANom, TypeRegleUniciteIndex ARegle, TCustomTable* ATable)
@@ -167,14 +152,14 @@ bool TIndex::Refuse(int32_t AIndice, bool ADoublon) {
 
 bool TIndex::Inserer(int32_t AIndice, const TypeNumerosChamp& AChampsModifies, bool AForcer, bool ACreation) {
     if (!AForcer && Etat != EI_Valide) {
-        if (Etat == EI_EnChargement && !DansTries(AIndice)) AjouterATrierIndex(ATrier, uint32_t(AIndice));
+        if (Etat == EI_EnChargement && !DansTries(AIndice)) AjouterEnAttente(uint32_t(AIndice));
         return true;
     }
     const bool immediate = AForcer || (RegleUnicite != ruiSansRegle &&
                                        (ACreation || Rencontre(AChampsModifies, ChampsConcernes)));
     if (!immediate) {
         if (!ACreation && !Rencontre(AChampsModifies, ChampsConcernes)) return true;
-        if (!DansTries(AIndice)) AjouterATrierIndex(ATrier, uint32_t(AIndice));
+        if (!DansTries(AIndice)) AjouterEnAttente(uint32_t(AIndice));
         return true;
     }
     if (DansTries(AIndice)) {

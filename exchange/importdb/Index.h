@@ -68,6 +68,14 @@ public:
     bool Trier();
     // Places an article (see the algorithm in Index.cpp); False when a rule refuses it.
     bool Inserer(int32_t AIndice, const TypeNumerosChamp& AChampsModifies, bool AForcer, bool ACreation);
+    // Inserer(AIndice, ..., false, true) of a created article where no key is compared: an index
+    // without a rule, valid or loading, puts it with the pending ones, inline (every index of
+    // every new article). False, nothing done, when Inserer must place it.
+    bool PlacerCreeEnAttente(int32_t AIndice) {
+        if (RegleUnicite != ruiSansRegle || (Etat != EI_Valide && Etat != EI_EnChargement)) return false;
+        if (!DansTries(AIndice)) AjouterEnAttente(uint32_t(AIndice));
+        return true;
+    }
     void Retirer(int32_t AIndice, const TypeNumerosChamp& AChampsModifies, bool ASuppression);
     // Whether writing AArticle's values (changing AChampsModifies) would duplicate a key.
     bool CreeraitDoublon(TArticle_* AArticle, const TypeNumerosChamp& AChampsModifies);
@@ -141,6 +149,20 @@ private:
     // The 0-based place of an external index in Tries, -1 when it is not there.
     int32_t PlaceDansTries(int32_t AIndice) const;
     bool CleDansTries(int32_t AIndice) const;
+    // ATrier.Add(AIndice). Articles are mostly made in increasing order, each above every pending
+    // one: then it is written in place while the storage has room and is not shared (Modifier
+    // would copy nothing), without the set's calls.
+    void AjouterEnAttente(uint32_t AIndice) {
+        const int32_t n = ATrier.FCount;
+        if (n > 0 && ATrier.GetVal(n - 1) == AIndice) return; // pending already
+        if (n < ATrier.FItems.Length() && !ATrier.FItems.EstPartage() &&
+            (n == 0 || ATrier.GetVal(n - 1) < AIndice)) {
+            const_cast<uint32_t*>(ATrier.FItems.data())[n] = AIndice;
+            ++ATrier.FCount;
+            return;
+        }
+        ATrier.Add(AIndice);
+    }
     // Whether the article is pending: the last one made mostly is, at the end of ATrier.
     bool EnAttente(int32_t AIndice) const {
         const int32_t n = ATrier.Count();

@@ -592,7 +592,10 @@ bool TTable::EcriturePermise(TArticle_* AArticle, const TypeNumerosChamp& AModif
 int32_t TTable::IndexerEcriture(int32_t AIndice, const TypeNumerosChamp& AModifies, bool ACreation) {
     int32_t refus = -1;
     for (int32_t i = 0; i < NombreIndex() && refus < 0; ++i)
-        if (FIndex[size_t(i)] && !FIndex[size_t(i)]->Inserer(AIndice, AModifies, false, ACreation)) refus = i;
+        if (TIndex* index = FIndex[size_t(i)].get();
+            index && !(ACreation && index->PlacerCreeEnAttente(AIndice)) &&
+            !index->Inserer(AIndice, AModifies, false, ACreation))
+            refus = i;
     if (refus >= 0)
         for (auto& index : FIndex)
             if (index) index->Retirer(AIndice, {}, true);

@@ -173,8 +173,9 @@ void TBaseDbXML::JournaliserResultat(IErreurStatut* AResultat) {
 }
 
 void TBaseDbXML::AvancerProgression() {
-    ++EcranPatience()->Position;
-    EcranPatience()->Actualiser();
+    TEcranPatienceImport* ecran = EcranPatience();
+    ++ecran->Position;
+    ecran->Actualiser();
 }
 
 void TBaseDbXML::LireFichiers(bool& AAbandon, ComPtr<IErreurStatut>& AErreur) {

@@ -48,8 +48,10 @@ struct TLecteurSaxEvenements {
     };
     std::array<TNomDuDictionnaire, 128> NomsDuDictionnaire{};
     // Reused from one element to the next, so that the values' buffers are kept; the same for
-    // the chunks of text.
+    // the chunks of text. The pairs an element with fewer attributes does not use wait in
+    // AttributsLibres, their texts' buffers with them, for the next element with more.
     TAttributsSax Attributs;
+    TAttributsSax AttributsLibres;
     String Morceau;
 
     static TLecteurSaxEvenements* De(void* AUtilisateur) {
@@ -167,7 +169,16 @@ struct TLecteurSaxEvenements {
         e->LongueurTexte = 0;
         const String& nom = e->Nom(ALocal);
         TAttributsSax& attributs = e->Attributs;
-        attributs.resize(size_t(ANombreAttributs));
+        const size_t nombre = size_t(ANombreAttributs);
+        while (attributs.size() > nombre) {
+            e->AttributsLibres.push_back(std::move(attributs.back()));
+            attributs.pop_back();
+        }
+        while (attributs.size() < nombre && !e->AttributsLibres.empty()) {
+            attributs.push_back(std::move(e->AttributsLibres.back()));
+            e->AttributsLibres.pop_back();
+        }
+        attributs.resize(nombre);
         for (int i = 0; i < ANombreAttributs; ++i) {
             const xmlChar** a = AAttributs + 5 * i;
             attributs[size_t(i)].first = e->Nom(a[0]);

@@ -47,15 +47,18 @@ TEST_F(LecteurSax, EventsCarryLocalNamesAttributesAndJoinedText) {
     const String chemin = Dossier.Ecrire(
         "a.xml",
         "<?xml version=\"1.0\"?><r xmlns:p=\"urn:x\"><p:a k=\"v\" p:l=\"w\">x &amp; y</p:a>"
-        "<![CDATA[<z>]]><b k=\"une valeur longue\">\xC3\xA9t\xC3\xA9</b><b k=\"\xC3\xA9\">ab</b></r>");
+        "<![CDATA[<z>]]><b k=\"une valeur longue\">\xC3\xA9t\xC3\xA9</b><b k=\"\xC3\xA9\">ab</b>"
+        "<c attribut_long=\"1\" m=\"2\"/><d/><c m=\"3\" n=\"\"/></r>");
     TTraceSaxEssai trace;
     TGestionnaireErreurSax erreurs;
     TLecteurSax lecteur;
     lecteur.SetContentHandler(&trace);
     lecteur.SetErrorHandler(&erreurs);
     lecteur.Parser(chemin);
-    // Values and chunks, ASCII or not, each whole and alone, whatever came before them.
-    EXPECT_EQ(trace.Trace, u"<r><a k=v l=w>x & y</a><z><b k=une valeur longue>été</b><b k=é>ab</b></r>");
+    // Values and chunks, ASCII or not, each whole and alone, whatever came before them; the
+    // attributes of each element alone, however many the elements before it had.
+    EXPECT_EQ(trace.Trace, u"<r><a k=v l=w>x & y</a><z><b k=une valeur longue>été</b><b k=é>ab</b>"
+                           u"<c attribut_long=1 m=2></c><d></d><c m=3 n=></c></r>");
     EXPECT_EQ(trace.Profondeur(), 0);
     EXPECT_EQ(erreurs.Erreur(), nullptr);
 }

@@ -55,6 +55,14 @@ protected:
             }
         return liste;
     }
+    // Each option in reading order with the identifier of its pupil ("?" for none).
+    std::vector<std::pair<String, String>> OptionsEtEleves() {
+        std::vector<std::pair<String, String>> liens;
+        for (auto* option : Articles<TArticleDbSconetBEEEleveOptionEleve>())
+            liens.emplace_back(option->GetNumOption(),
+                               option->GetEleve() ? option->GetEleve()->GetEleveId() : u"?");
+        return liens;
+    }
     void TearDown() override {
         for (TArticle_* a : FTransitoires)
             if (a->EstValide()) a->Recycler();
@@ -297,13 +305,9 @@ TEST_F(ImportSconet, NestedArticlesFindThePupilOfTheirOwnEnclosingElement) {
                             "<OPTION ELEVE_ID=\"2\"><OPTIONS_ELEVE><NUM_OPTION>d</NUM_OPTION></OPTIONS_ELEVE>"
                             "</OPTION><OPTION ELEVE_ID=\"1\"><OPTIONS_ELEVE><NUM_OPTION>e</NUM_OPTION>"
                             "</OPTIONS_ELEVE></OPTION></OPTIONS>")}});
-    std::vector<std::pair<String, String>> liens;
-    for (auto* option : Articles<TArticleDbSconetBEEEleveOptionEleve>())
-        liens.emplace_back(option->GetNumOption(),
-                           option->GetEleve() ? option->GetEleve()->GetEleveId() : u"");
     const std::vector<std::pair<String, String>> attendus = {
         {u"a", u"1"}, {u"b", u"1"}, {u"c", u"2"}, {u"d", u"2"}, {u"e", u"1"}};
-    EXPECT_EQ(liens, attendus);
+    EXPECT_EQ(OptionsEtEleves(), attendus);
 }
 
 TEST_F(ImportSconet, ANestedTableReadAgainAfterARefusedOrEmptyOneHasOnlyItsOwnArticles) {
@@ -320,12 +324,8 @@ TEST_F(ImportSconet, ANestedTableReadAgainAfterARefusedOrEmptyOneHasOnlyItsOwnAr
                             "</CODE_STRUCTURE></SCOLARITE_AN_DERNIER></ELEVE></ELEVES><OPTIONS><OPTION "
                             "ELEVE_ID=\"2\"><OPTIONS_ELEVE><NUM_OPTION>c</NUM_OPTION></OPTIONS_ELEVE></OPTION>"
                             "</OPTIONS>")}});
-    std::vector<std::pair<String, String>> liens;
-    for (auto* option : Articles<TArticleDbSconetBEEEleveOptionEleve>())
-        liens.emplace_back(option->GetNumOption(),
-                           option->GetEleve() ? option->GetEleve()->GetEleveId() : u"?");
     const std::vector<std::pair<String, String>> attendus = {{u"", u"1"}, {u"b", u"1"}, {u"c", u"2"}};
-    EXPECT_EQ(liens, attendus);
+    EXPECT_EQ(OptionsEtEleves(), attendus);
     std::vector<std::pair<String, String>> scolarites;
     for (auto* scolarite : Articles<TArticleDbSconetBEEEleveScolariteAnDernier>())
         scolarites.emplace_back(scolarite->GetCodeStructure(),

@@ -468,7 +468,7 @@ void TDbXMLReader::LibererFils(TDbXMLReader* AFils) {
             fils->Fils.clear();
             fils->LibererArticle();
             if (FFilsLibre) {
-                TClasseArticle classe = FFilsLibre->FClasse;
+                const TClasseArticle classe = FFilsLibre->FClasse;
                 Racine()->FLibres[classe].push_back(std::move(FFilsLibre));
             }
             FFilsLibre = std::move(fils);

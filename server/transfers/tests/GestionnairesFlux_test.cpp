@@ -14,6 +14,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/DocumentXML.h"
+#include "server/donnees/ConfigurationFichierExterneServeur.h"
 #include "server/taches/CopieBase.h"
 #include "server/taches/ParametresTaches.h"
 #include "server/transfers/FluxTransfert.h"
@@ -696,6 +697,60 @@ TEST_F(GestionnairesFlux, UnEnvoiDontLesMorceauxSontGardesUneFois) {
         EXPECT_EQ(Prefixe(), u"+39");
         EXPECT_EQ(OctetsFichier(Nom), suivant);
         EXPECT_EQ(FichiersDeRemplacement(), 0);
+    }
+}
+
+// The external files sent after a base whose image was kept in its new file: the image read
+// from that file, what follows it from the reception, each file created with its exact bytes.
+TEST_F(GestionnairesFlux, LesFichiersExternesSuiventUneImageGardee) {
+    TXiFichierExterne* fichiers = Bases.Base()->XiFichierExterne();
+    fichiers->SetInstanciateurConfiguration(
+        ComPtr<IInstanciateurConfigurationFichierExterne>(
+            new TInstanciateurConfigurationFichierExterneBRV(Bases.Base(), Dossier.Nom("fichiers")))
+            .get());
+    fichiers->InitialiserConfiguration(Nom);
+    // The block: its size, then the deletions and the creations (kind, relative path, size, bytes).
+    TMemoryStream bloc;
+    {
+        TBinaryFormatterWithSize f(TEncoding::UTF8(), true, &bloc, false);
+        f.WriteLongInt(0);
+        f.WriteLongInt(2);
+        for (const auto& [nom, contenu] : {std::pair{u"a.txt", "abc"}, std::pair{u"b.txt", "\x00\xFFz"}}) {
+            f.WriteLongInt(1);
+            f.WriteString(nom);
+            f.WriteLongInt(3);
+            f.WriteBuffer(contenu, 3);
+        }
+    }
+    const TBytes octetsBloc = net_essai::Contenu(bloc);
+    TMemoryStream taille;
+    TBinaryFormatterWithSize(TEncoding::UTF8(), true, &taille, false).WriteLongInt(int32_t(octetsBloc.size()));
+    const TBytes octetsTaille = net_essai::Contenu(taille);
+    int prefixe = 0;
+    for (const int64_t seuil : {TypeLimitesTransfertFlux().TailleMaxTransfertEnMemoire, int64_t(1024)}) {
+        SCOPED_TRACE(seuil);
+        SeuilMemoireTransferts(seuil);
+        const String attendu = Format(u"+7%d", ++prefixe);
+        const TBytes envoye = AutreBase(attendu);
+        TBytes flux = FluxEnvoi(envoye);
+        flux.insert(flux.end(), octetsTaille.begin(), octetsTaille.end());
+        flux.insert(flux.end(), octetsBloc.begin(), octetsBloc.end());
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        infos->AvecFichiersExternes = true;
+        const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
+        TBytes morceau;
+        for (const auto& [debut, fin] : {std::pair{0, 2}, std::pair{2, 4}, std::pair{4, 8}}) {
+            const size_t de = flux.size() * size_t(debut) / 8, a = flux.size() * size_t(fin) / 8;
+            morceau.assign(flux.begin() + std::ptrdiff_t(de), flux.begin() + std::ptrdiff_t(a));
+            Transferts->EcrireFluxPris(3, id, uint32_t(de), morceau);
+        }
+        Transferts->TerminerTransfert(3, id, true);
+        EXPECT_EQ(Prefixe(), attendu);
+        EXPECT_EQ(OctetsFichier(Nom), envoye);
+        EXPECT_EQ(OctetsFichier(fichiers->CheminCompletDuGenre(1, u"a.txt")), (TBytes{'a', 'b', 'c'}));
+        EXPECT_EQ(OctetsFichier(fichiers->CheminCompletDuGenre(1, u"b.txt")), (TBytes{0x00, 0xFF, 'z'}));
+        std::filesystem::remove_all(ToUtf8(Dossier.Nom("fichiers")));
     }
 }
 

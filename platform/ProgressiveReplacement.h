@@ -33,6 +33,8 @@ public:
     void Discard();
     // The file the new one is to replace (as Open was given it).
     const std::string& Path() const { return path_; }
+    // The new file's descriptor, open for reading and writing until Finish; -1 when none is.
+    int Descriptor() const { return fd_; }
 
 private:
     std::string path_;

@@ -79,10 +79,11 @@ public:
     bool EmprunterFichier(int AFichier, int64_t APosition, int64_t ATaille) override;
     bool Emprunte() const { return FFichierEmprunte >= 0; }
     // A write of ACount bytes at the position, counted and answered for as Write would (raises,
-    // nothing changed, when the budget refuses it), whose bytes another thread puts in the
-    // stream's file: the descriptor to write them to, at that position. The write must be made
-    // before the stream is read, written, changed or gone. -1, nothing done, unless the stream
-    // is in its file and holds no run of another: Write then.
+    // nothing changed, when the budget refuses it), whose bytes the caller puts in the stream's
+    // file, if at all: the descriptor to write them to, at that position, before the stream is
+    // read there, written, changed or gone (bytes never put there read as zeros, and take no
+    // disk). -1, nothing done, unless the stream is in its file and holds no run of another:
+    // Write then.
     int ReserverEcritureDeleguee(int32_t ACount);
 
     // What the stream counts in its budget.

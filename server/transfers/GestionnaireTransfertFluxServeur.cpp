@@ -226,11 +226,14 @@ public:
         if (FAltere) throw Exception(u"Morceau de flux altéré");
     }
 
-    // The stream whole as written: the writes left to the follower made (raises when one failed:
-    // the stream lacks bytes, and is neither written to nor exploited).
-    void Rattraper() {
-        if (FSuivi && !FSuivi->AttendreEcrituresDeleguees())
-            throw EWriteError(u"Ecriture du fichier temporaire de transfert impossible");
+    // Before ACount bytes are written at APosition: the bytes the follower kept there are in
+    // the stream first (raises when some were lost: the stream lacks bytes, and is neither
+    // written to nor exploited).
+    void Rattraper(int64_t APosition, int64_t ACount) {
+        if (FSuivi && !FSuivi->RendreMorceauxGardes(APosition, ACount)) EchecEcriture();
+    }
+    [[noreturn]] static void EchecEcriture() {
+        throw EWriteError(u"Ecriture du fichier temporaire de transfert impossible");
     }
 
     // The access is asked again and the stream inflated (within its kind's bound and the
@@ -240,13 +243,14 @@ public:
         TInfosFlux* infos = FInfosFluxProduit.get();
         if (!infos) return;
         VerifierMorceaux();
-        Rattraper();
+        // The bytes the follower kept are read where it keeps them, not copied back.
+        TStream* flux = FSuivi ? FSuivi->FluxRecu(&FFlux) : &FFlux;
+        if (!flux) EchecEcriture();
         VerifierAccesFlux(FGestionFlux.get(), FIdentClient, infos, TF_Exploitation);
-        FFlux.SetPosition(0);
+        flux->SetPosition(0);
         TFluxTransfert decompresse(&ABudget, ALimites.TailleMaxTransfertEnMemoire);
-        TStream* flux = &FFlux;
         if (!infos->SansCompression) {
-            TZDecompressionStream decompression(&FFlux, FTailleMaxDecompressee);
+            TZDecompressionStream decompression(flux, FTailleMaxDecompressee);
             std::vector<uint8_t> tampon(64 * 1024);
             while (const int32_t n = decompression.Read(tampon.data(), int32_t(tampon.size())))
                 decompresse.WriteBuffer(tampon.data(), n);
@@ -485,7 +489,7 @@ TGestionnaireTransfertFluxServeur::EcrireReception(int32_t AIdentClient, uint32_
         throw EExceptionLimiteTransfertFlux(
             Format(u"Morceau hors du flux annoncé : %d octets à la position %d, pour %d octets annoncés", ACount,
                    APosition, reception.FTaille));
-    reception.Rattraper();
+    reception.Rattraper(int64_t(APosition), ACount);
     reception.FFlux.SetPosition(int64_t(APosition));
     reception.FFlux.WriteBuffer(ABuffer, ACount);
     return reception;
@@ -506,14 +510,15 @@ void TGestionnaireTransfertFluxServeur::EcrireFluxPris(int32_t AIdentClient, uin
     if (AVerification) suivie.AjouterVerification(std::move(AVerification));
     VerifierTailleMorceauFlux(int32_t(std::min<size_t>(AOctets.size(), size_t(INT32_MAX))));
     const int32_t taille = int32_t(AOctets.size());
-    // A piece its follower takes in order, once the stream is in its file: the follower's
-    // thread writes it there too, counted here first (a refusal changes nothing).
+    // A piece its follower takes in order, once the stream is in its file: the follower keeps
+    // its bytes, counted here first (a refusal changes nothing) and left out of the file, so
+    // that they are stored once.
     if (suivie.FSuivi && int64_t(APosition) + taille <= suivie.FTaille &&
         suivie.FSuivi->PrendraitMorceau(int64_t(APosition), taille)) {
         suivie.FFlux.SetPosition(int64_t(APosition));
         const int fichier = suivie.FFlux.ReserverEcritureDeleguee(taille);
         // Not taken after all: written here below, as any other piece.
-        if (fichier >= 0 && suivie.FSuivi->MorceauRecuDelegue(int64_t(APosition), AOctets, fichier)) return;
+        if (fichier >= 0 && suivie.FSuivi->GarderMorceau(int64_t(APosition), AOctets, fichier)) return;
     }
     TReception& reception = EcrireReception(AIdentClient, AIdent, APosition, AOctets.data(), taille);
     if (reception.FSuivi) reception.FSuivi->MorceauRecuPris(int64_t(APosition), AOctets);

@@ -302,22 +302,78 @@ void TGestionExploitationFluxNetBase::FinExploitation(int32_t, TInfosFlux*) {
 
 namespace {
 
+// A received stream whose image (ATaille bytes from ADebut) its follower kept in the new file:
+// the image read from that file's mapping, and lent in place; the size before it and what
+// follows it read from the reception's own stream.
+class TFluxImageGardee : public TStream, public IFluxPretable {
+public:
+    TFluxImageGardee(TStream* ARecu, std::shared_ptr<platform::TVueFichier> AImage, int64_t ADebut, int64_t ATaille)
+        : FRecu(ARecu), FImage(std::move(AImage)), FDebut(ADebut), FTaille(ATaille) {}
+
+    int32_t Read(void* ABuffer, int32_t ACount) override {
+        auto* cible = static_cast<uint8_t*>(ABuffer);
+        const int64_t taille = FRecu->Size();
+        const auto* image = static_cast<const uint8_t*>(FImage->Adresse());
+        int32_t fait = 0;
+        while (fait < ACount && FPosition >= 0 && FPosition < taille) {
+            const int64_t reste = ACount - fait;
+            if (FPosition >= FDebut && FPosition < FDebut + FTaille) {
+                const int64_t n = std::min(reste, FDebut + FTaille - FPosition);
+                std::memcpy(cible + fait, image + (FPosition - FDebut), size_t(n));
+                fait += int32_t(n);
+                FPosition += n;
+                continue;
+            }
+            const int64_t fin = FPosition < FDebut ? FDebut : taille;
+            FRecu->SetPosition(FPosition);
+            const int32_t n = FRecu->Read(cible + fait, int32_t(std::min(reste, fin - FPosition)));
+            if (n <= 0) break;
+            fait += n;
+            FPosition += n;
+        }
+        return fait;
+    }
+    int32_t Write(const void*, int32_t) override { return 0; }
+    int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override {
+        FPosition = (AOrigin == soBeginning ? 0 : AOrigin == soCurrent ? FPosition : FRecu->Size()) + AOffset;
+        return FPosition;
+    }
+    int64_t Size() override { return FRecu->Size(); }
+    const void* PreterOctets(int64_t APosition, int64_t ATaille, std::shared_ptr<void>& AGarde) override {
+        if (APosition < FDebut || ATaille < 0 || ATaille > FDebut + FTaille - APosition) return nullptr;
+        AGarde = FImage;
+        return static_cast<const uint8_t*>(FImage->Adresse()) + (APosition - FDebut);
+    }
+
+private:
+    TStream* FRecu;
+    std::shared_ptr<platform::TVueFichier> FImage;
+    int64_t FDebut;
+    int64_t FTaille;
+    int64_t FPosition = 0;
+};
+
 // A received stream that holds a base (its 4-byte size, then the image), its image written to
 // the base's new file as the pieces come in order. A piece out of order (sent again, or after a
 // gap), an image size the stream cannot hold, or a failed write drop the new file: the
 // exploitation then writes the image itself, as for a stream nobody followed. The writes run on
 // a thread of their own with each piece's buffer (taken over from the piece order, else a copy),
 // so that the disk never holds the connection's loop up; at most TailleMaxEnAttente bytes wait
-// for it. Once the reception's stream is in its file, the same thread writes an in-order piece
-// there too (MorceauRecuDelegue): those writes are made whatever becomes of the new file, and
-// waited for before the stream is touched again (AttendreEcrituresDeleguees).
+// for it. Once the reception's stream is in its file, an in-order piece is kept in the new file
+// alone (GarderMorceau): the close reads the image from there (FluxRecu), and the bytes are
+// stored once. Before the new file is dropped, or a write of the reception would overlap them,
+// the kept bytes are copied into the reception's file, whose stream is then whole as before.
 class TSuiviImageRecue : public TSuiviReception {
 public:
     static constexpr size_t TailleMaxEnAttente = size_t(16) << 20;
 
     TSuiviImageRecue(std::unique_ptr<platform::ProgressiveReplacement> ANouveau, int64_t ATailleAnnoncee)
         : FNouveau(std::move(ANouveau)), FTailleAnnoncee(ATailleAnnoncee) {}
-    ~TSuiviImageRecue() override { Abandonner(); }
+    // The transfer is gone: nothing is given back.
+    ~TSuiviImageRecue() override {
+        Terminer(true);
+        FNouveau.reset();
+    }
 
     void MorceauRecu(int64_t APosition, const void* AOctets, int32_t ATaille) override {
         if (!FNouveau) return;
@@ -345,7 +401,7 @@ public:
         if (!PrendraitMorceau(APosition, int64_t(AOctets.size())))
             return MorceauRecu(APosition, AOctets.data(), int32_t(AOctets.size()));
         const int64_t taille = int64_t(AOctets.size());
-        if (!Confier(AOctets, FRecu - int64_t(sizeof FEntete), -1, 0)) return Abandonner();
+        if (!Confier(AOctets, FRecu - int64_t(sizeof FEntete))) return Abandonner();
         FRecu += taille;
     }
 
@@ -354,19 +410,34 @@ public:
                FRecu - int64_t(sizeof FEntete) + ATaille <= FTailleImage;
     }
 
-    bool MorceauRecuDelegue(int64_t APosition, TBytes& AOctets, int AFichier) override {
+    bool GarderMorceau(int64_t APosition, TBytes& AOctets, int AFichier) override {
         const int64_t taille = int64_t(AOctets.size());
-        if (!PrendraitMorceau(APosition, taille) ||
-            !Confier(AOctets, FRecu - int64_t(sizeof FEntete), AFichier, APosition))
-            return false;
+        if (!PrendraitMorceau(APosition, taille) || !Confier(AOctets, FRecu - int64_t(sizeof FEntete))) return false;
+        if (FFinGarde == FDebutGarde) FDebutGarde = APosition;
+        FFinGarde = APosition + taille;
+        FFichierRecu = AFichier;
         FRecu += taille;
         return true;
     }
 
-    bool AttendreEcrituresDeleguees() override {
-        std::unique_lock<std::mutex> verrou(FVerrou);
-        FSignal.wait(verrou, [&] { return FFile.empty() && FEnAttente == 0; });
-        return !FEchecFlux;
+    bool RendreMorceauxGardes(int64_t APosition, int64_t ATaille) override {
+        if (FFinGarde > FDebutGarde && APosition < FFinGarde && ATaille > FDebutGarde - APosition) Abandonner();
+        return !FPerdu;
+    }
+
+    TStream* FluxRecu(TStream* AReception) override {
+        if (FFinGarde == FDebutGarde) return FPerdu ? nullptr : AReception;
+        // The whole image in the new file, all of it written: read from there.
+        if (FTailleImage >= 0 && FRecu >= int64_t(sizeof FEntete) + FTailleImage && Terminer(false)) {
+            auto vue = std::make_shared<platform::TVueFichier>();
+            if (vue->Ouvrir(FNouveau->Descriptor()) && int64_t(vue->Taille()) >= FTailleImage) {
+                FFluxGarde = std::make_unique<TFluxImageGardee>(AReception, std::move(vue), int64_t(sizeof FEntete),
+                                                                FTailleImage);
+                return FFluxGarde.get();
+            }
+        }
+        Abandonner();
+        return FPerdu ? nullptr : AReception;
     }
 
     // The new file, when it holds the whole image of ATaille bytes that follows the stream's size.
@@ -383,8 +454,6 @@ private:
     struct TMorceau {
         int64_t Position;
         TBytes Octets;
-        int Fichier;             // the reception's file, or -1
-        int64_t PositionFichier; // where they go there
     };
 
     bool Ecrire(const uint8_t* AOctets, size_t ATaille, int64_t APosition) {
@@ -395,7 +464,7 @@ private:
             octets = PrendreLibre();
         }
         octets.assign(AOctets, AOctets + ATaille);
-        return Confier(octets, APosition, -1, 0);
+        return Confier(octets, APosition);
     }
 
     // A buffer written already, or none (under the lock).
@@ -408,11 +477,12 @@ private:
         return octets;
     }
 
-    // Queues the bytes of AOctets for the thread, their buffer with them, and AFichier's write
-    // when it is not -1; AOctets gets a buffer already written in return, or none. False,
-    // nothing queued and AOctets as it was, once the new file failed or without a thread.
-    bool Confier(TBytes& AOctets, int64_t APosition, int AFichier, int64_t APositionFichier) {
+    // Queues the bytes of AOctets for the thread, their buffer with them; AOctets gets a buffer
+    // already written in return, or none. False, nothing queued and AOctets as it was, once the
+    // new file failed or without a thread.
+    bool Confier(TBytes& AOctets, int64_t APosition) {
         if (!FFil.joinable()) {
+            if (FFin) return false;
             try {
                 FFil = std::thread([this] { Boucle(); });
             } catch (const std::system_error&) {
@@ -421,10 +491,10 @@ private:
         }
         std::unique_lock<std::mutex> verrou(FVerrou);
         FSignal.wait(verrou, [&] { return FEnAttente < TailleMaxEnAttente || FEchec; });
-        if (FEchec) return false;
+        if (FEchec || FFin) return false;
         TBytes rendu = PrendreLibre();
         FEnAttente += AOctets.size();
-        FFile.push_back({APosition, std::move(AOctets), AFichier, APositionFichier});
+        FFile.push_back({APosition, std::move(AOctets)});
         AOctets = std::move(rendu);
         verrou.unlock();
         FSignal.notify_all();
@@ -432,7 +502,7 @@ private:
     }
 
     // Writes what comes until the end is asked and nothing waits; once the new file failed or
-    // was let go, only the reception's writes are made.
+    // was let go, nothing more is written.
     void Boucle() {
         std::unique_lock<std::mutex> verrou(FVerrou);
         for (;;) {
@@ -444,20 +514,16 @@ private:
             verrou.unlock();
             const bool ecrit =
                 !nouveau || FNouveau->Write(morceau.Octets.data(), morceau.Octets.size(), morceau.Position);
-            const bool flux =
-                morceau.Fichier < 0 || platform::WriteAllAt(morceau.Fichier, morceau.Octets.data(),
-                                                            morceau.Octets.size(), morceau.PositionFichier);
             verrou.lock();
             FEnAttente -= morceau.Octets.size();
             FEchec = FEchec || !ecrit;
-            FEchecFlux = FEchecFlux || !flux;
             if (FLibres.size() < 4) FLibres.push_back(std::move(morceau.Octets));
             FSignal.notify_all();
         }
     }
 
-    // Ends the thread once it wrote what waits (ADelaisser: the new file's writes left out, the
-    // reception's still made); whether every write to the new file succeeded.
+    // Ends the thread once it wrote what waits (ADelaisser: those writes left out); whether
+    // every write to the new file succeeded.
     bool Terminer(bool ADelaisser) {
         {
             std::lock_guard<std::mutex> verrou(FVerrou);
@@ -469,9 +535,29 @@ private:
         return !FEchec;
     }
 
+    // The new file dropped, the bytes kept there first copied into the reception's file (lost
+    // when a write of the new file failed).
     void Abandonner() {
-        Terminer(true);
+        const bool ecrit = Terminer(false);
+        if (FFinGarde > FDebutGarde) {
+            FPerdu = !ecrit || !RendreGarde();
+            FDebutGarde = FFinGarde = 0;
+        }
+        FEchec = true;
         FNouveau.reset();
+    }
+
+    bool RendreGarde() {
+        const int source = FNouveau ? FNouveau->Descriptor() : -1;
+        std::vector<uint8_t> tampon(size_t(1) << 20);
+        for (int64_t position = FDebutGarde; position < FFinGarde;) {
+            const size_t n = size_t(std::min<int64_t>(int64_t(tampon.size()), FFinGarde - position));
+            const ssize_t lus = source < 0 ? -1 : ::pread(source, tampon.data(), n, off_t(position - int64_t(sizeof FEntete)));
+            if (lus < 0 && errno == EINTR) continue;
+            if (lus <= 0 || !platform::WriteAllAt(FFichierRecu, tampon.data(), size_t(lus), position)) return false;
+            position += lus;
+        }
+        return true;
     }
 
     std::unique_ptr<platform::ProgressiveReplacement> FNouveau;
@@ -479,14 +565,19 @@ private:
     int64_t FRecu = 0;
     uint8_t FEntete[4] = {};
     int64_t FTailleImage = -1;
+    // The run of the stream kept in the new file alone, and the reception's file it belongs to.
+    int64_t FDebutGarde = 0;
+    int64_t FFinGarde = 0;
+    int FFichierRecu = -1;
+    bool FPerdu = false; // kept bytes could not be given back
+    std::unique_ptr<TFluxImageGardee> FFluxGarde;
     std::mutex FVerrou;
     std::condition_variable FSignal;
     std::deque<TMorceau> FFile;
     std::vector<TBytes> FLibres; // buffers written, for the next pieces
     size_t FEnAttente = 0;
     bool FFin = false;
-    bool FEchec = false;     // the new file failed, or is let go
-    bool FEchecFlux = false; // a write to the reception's file failed
+    bool FEchec = false; // the new file failed, or is let go
     std::thread FFil;
 };
 
@@ -539,7 +630,8 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFluxSuivi(int32_t AIdentClient
         }
     } retrait{fichier, squelette};
     if (fichier && PreterContenuTaille(AFlux, image)) {
-        // Written already as the pieces came, when they came in order from the stream's start.
+        // Written already as the pieces came, when they came in order from the stream's start (the
+        // stream then reads its image from that very file).
         auto* suivi = dynamic_cast<TSuiviImageRecue*>(ASuivi);
         std::unique_ptr<platform::ProgressiveReplacement> ecrite =
             suivi && debut == 0 ? suivi->Prendre(image.Taille) : nullptr;

@@ -143,18 +143,22 @@ public:
     virtual void MorceauRecuPris(int64_t APosition, TBytes& AOctets) {
         MorceauRecu(APosition, AOctets.data(), int32_t(AOctets.size()));
     }
-    // Whether the follower would take that piece whole with its buffer; it may then write its
-    // bytes to the reception's own file too (MorceauRecuDelegue).
+    // Whether the follower would take that piece whole with its buffer; it may then keep its
+    // bytes in its own store instead of the reception's file (GarderMorceau).
     virtual bool PrendraitMorceau(int64_t /*APosition*/, int64_t /*ATaille*/) { return false; }
-    // MorceauRecuPris of such a piece, whose bytes the follower also writes to AFichier at
-    // APosition (the reception counted them there without writing them). False, nothing taken
-    // and AOctets as it was, when it cannot.
-    virtual bool MorceauRecuDelegue(int64_t /*APosition*/, TBytes& /*AOctets*/, int /*AFichier*/) {
-        return false;
-    }
-    // Waits until the bytes taken for the reception's file are written there; false when one of
-    // those writes failed (the reception's stream then lacks bytes).
-    virtual bool AttendreEcrituresDeleguees() { return true; }
+    // MorceauRecuPris of such a piece, whose bytes the follower keeps for the reception, which
+    // counted them at APosition of its file AFichier without writing them: they are written
+    // there only when given back (RendreMorceauxGardes), else read through FluxRecu. False,
+    // nothing taken and AOctets as it was, when it cannot.
+    virtual bool GarderMorceau(int64_t /*APosition*/, TBytes& /*AOctets*/, int /*AFichier*/) { return false; }
+    // Before the reception writes ATaille bytes at APosition of its stream: the kept bytes that
+    // this write would overlap are written to the reception's file first. False when kept bytes
+    // were lost (the reception's stream then lacks them).
+    virtual bool RendreMorceauxGardes(int64_t /*APosition*/, int64_t /*ATaille*/) { return true; }
+    // The whole received stream, once the last piece is in, for its exploitation: AReception
+    // itself (any kept bytes written to it first), or a stream of the follower's that reads
+    // the same bytes, valid while the follower lives. Null when kept bytes were lost.
+    virtual TStream* FluxRecu(TStream* AReception) { return RendreMorceauxGardes(0, INT64_MAX) ? AReception : nullptr; }
 };
 
 // A stream manager that follows the pieces of a raw reception as they arrive, to start ahead on

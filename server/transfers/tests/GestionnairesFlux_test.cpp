@@ -9,10 +9,12 @@
 #include "data/xi/TransactionBase.h"
 #include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/DocumentXML.h"
+#include "server/donnees/ConfigurationFichierExterneServeur.h"
 #include "server/taches/CopieBase.h"
 #include "server/taches/ParametresTaches.h"
 #include "server/transfers/FluxTransfert.h"
@@ -623,6 +625,133 @@ TEST_F(GestionnairesFlux, UnEnvoiDontUneEcritureEchoueNeLaisseRien) {
     EXPECT_EQ(OctetsFichier(Nom), fichier);
     EXPECT_EQ(FichiersDeRemplacement(), 0);
     EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
+}
+
+// Once the reception is in its file, the pieces taken in order are stored in the base's new
+// file alone. Pieces that then come out of order (sent again over those bytes, or after a gap)
+// get them back into the reception, which puts the base in place as sent; an upload that fails
+// (a piece missing, bytes that do not read as a base, the client gone) leaves the base, its file
+// and its folder as they were. Either way the next upload, in order, is put in place as sent.
+TEST_F(GestionnairesFlux, UnEnvoiDontLesMorceauxSontGardesUneFois) {
+    SeuilMemoireTransferts(1024);
+    TBytes illisible = AutreBase(u"+98");
+    for (size_t i = 100; i < illisible.size(); i += 7) illisible[i] ^= 0x5A;
+    struct TCas {
+        const char* Nom;
+        std::vector<std::pair<int, int>> Morceaux; // start and end, in eighths of the stream
+        bool Reussit;
+        bool Illisible = false;
+        bool ConnexionPerdue = false;
+        int Altere = -1; // the piece first sent with other bytes
+    };
+    const TCas cas[] = {
+        {"in order", {{0, 2}, {2, 4}, {4, 8}}, true},
+        {"a piece sent again over kept bytes", {{0, 2}, {2, 4}, {3, 4}, {4, 8}}, true},
+        {"kept bytes sent again, other ones", {{0, 2}, {2, 4}, {2, 4}, {4, 8}}, true, false, false, 1},
+        {"a gap after kept bytes, filled", {{0, 2}, {2, 4}, {5, 8}, {4, 5}}, true},
+        {"a piece missing after kept bytes", {{0, 2}, {2, 4}, {5, 8}}, false},
+        {"a piece sent again, then one missing", {{0, 2}, {2, 4}, {3, 4}, {5, 8}}, false},
+        {"unreadable kept bytes", {{0, 2}, {2, 4}, {4, 8}}, false, true},
+        {"the client gone", {{0, 2}, {2, 4}, {4, 6}}, false, false, true},
+    };
+    int prefixes = 0;
+    const auto envoyer = [&](const TBytes& AFlux, const std::vector<std::pair<int, int>>& AMorceaux, int AAltere) {
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(AFlux.size()));
+        TBytes morceau;
+        for (int i = 0; i < int(AMorceaux.size()); ++i) {
+            const size_t de = AFlux.size() * size_t(AMorceaux[size_t(i)].first) / 8;
+            const size_t a = AFlux.size() * size_t(AMorceaux[size_t(i)].second) / 8;
+            morceau.assign(AFlux.begin() + std::ptrdiff_t(de), AFlux.begin() + std::ptrdiff_t(a));
+            if (i == AAltere)
+                for (uint8_t& octet : morceau) octet ^= 0xFF;
+            Transferts->EcrireFluxPris(3, id, uint32_t(de), morceau);
+        }
+        return id;
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const String avant = Prefixe();
+        const TBytes fichier = OctetsFichier(Nom);
+        const String prefixe = Format(u"+%d", 40 + ++prefixes);
+        const TBytes envoye = c.Illisible ? illisible : AutreBase(prefixe);
+        const TBytes flux = FluxEnvoi(envoye);
+        ASSERT_GT(flux.size() / 8, size_t(1024)); // the first piece moves the reception to its file
+        const uint32_t id = envoyer(flux, c.Morceaux, c.Altere);
+        bool enOrdre = true; // the new file is then still written ahead
+        for (size_t i = 1; i < c.Morceaux.size(); ++i) enOrdre = enOrdre && c.Morceaux[i].first == c.Morceaux[i - 1].second;
+        EXPECT_EQ(FichiersDeRemplacement(), enOrdre ? 1 : 0);
+        if (c.ConnexionPerdue)
+            Transferts->AbandonnerTransfertsClient(3);
+        else
+            Transferts->TerminerTransfert(3, id, true);
+        EXPECT_EQ(Prefixe(), c.Reussit ? prefixe : avant);
+        EXPECT_TRUE(Bases.Net()->EstChargee());
+        EXPECT_EQ(OctetsFichier(Nom), c.Reussit ? envoye : fichier);
+        EXPECT_EQ(FichiersDeRemplacement(), 0);
+        EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
+
+        const TBytes suivant = AutreBase(u"+39");
+        Transferts->TerminerTransfert(3, envoyer(FluxEnvoi(suivant), {{0, 2}, {2, 4}, {4, 8}}, -1), true);
+        EXPECT_EQ(Prefixe(), u"+39");
+        EXPECT_EQ(OctetsFichier(Nom), suivant);
+        EXPECT_EQ(FichiersDeRemplacement(), 0);
+    }
+}
+
+// The external files sent after a base whose image was kept in its new file: the image read
+// from that file, what follows it from the reception, each file created with its exact bytes.
+TEST_F(GestionnairesFlux, LesFichiersExternesSuiventUneImageGardee) {
+    TXiFichierExterne* fichiers = Bases.Base()->XiFichierExterne();
+    fichiers->SetInstanciateurConfiguration(
+        ComPtr<IInstanciateurConfigurationFichierExterne>(
+            new TInstanciateurConfigurationFichierExterneBRV(Bases.Base(), Dossier.Nom("fichiers")))
+            .get());
+    fichiers->InitialiserConfiguration(Nom);
+    // The block: its size, then the deletions and the creations (kind, relative path, size, bytes).
+    TMemoryStream bloc;
+    {
+        TBinaryFormatterWithSize f(TEncoding::UTF8(), true, &bloc, false);
+        f.WriteLongInt(0);
+        f.WriteLongInt(2);
+        for (const auto& [nom, contenu] : {std::pair{u"a.txt", "abc"}, std::pair{u"b.txt", "\x00\xFFz"}}) {
+            f.WriteLongInt(1);
+            f.WriteString(nom);
+            f.WriteLongInt(3);
+            f.WriteBuffer(contenu, 3);
+        }
+    }
+    const TBytes octetsBloc = net_essai::Contenu(bloc);
+    TMemoryStream taille;
+    TBinaryFormatterWithSize(TEncoding::UTF8(), true, &taille, false).WriteLongInt(int32_t(octetsBloc.size()));
+    const TBytes octetsTaille = net_essai::Contenu(taille);
+    int prefixe = 0;
+    for (const int64_t seuil : {TypeLimitesTransfertFlux().TailleMaxTransfertEnMemoire, int64_t(1024)}) {
+        SCOPED_TRACE(seuil);
+        SeuilMemoireTransferts(seuil);
+        const String attendu = Format(u"+7%d", ++prefixe);
+        const TBytes envoye = AutreBase(attendu);
+        TBytes flux = FluxEnvoi(envoye);
+        flux.insert(flux.end(), octetsTaille.begin(), octetsTaille.end());
+        flux.insert(flux.end(), octetsBloc.begin(), octetsBloc.end());
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        infos->AvecFichiersExternes = true;
+        const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(flux.size()));
+        TBytes morceau;
+        for (const auto& [debut, fin] : {std::pair{0, 2}, std::pair{2, 4}, std::pair{4, 8}}) {
+            const size_t de = flux.size() * size_t(debut) / 8, a = flux.size() * size_t(fin) / 8;
+            morceau.assign(flux.begin() + std::ptrdiff_t(de), flux.begin() + std::ptrdiff_t(a));
+            Transferts->EcrireFluxPris(3, id, uint32_t(de), morceau);
+        }
+        Transferts->TerminerTransfert(3, id, true);
+        EXPECT_EQ(Prefixe(), attendu);
+        EXPECT_EQ(OctetsFichier(Nom), envoye);
+        EXPECT_EQ(OctetsFichier(fichiers->CheminCompletDuGenre(1, u"a.txt")), (TBytes{'a', 'b', 'c'}));
+        EXPECT_EQ(OctetsFichier(fichiers->CheminCompletDuGenre(1, u"b.txt")), (TBytes{0x00, 0xFF, 'z'}));
+        std::filesystem::remove_all(ToUtf8(Dossier.Nom("fichiers")));
+    }
 }
 
 // The digests of a skeleton, and those of the skeleton built from the base file as it is now

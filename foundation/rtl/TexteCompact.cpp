@@ -226,7 +226,7 @@ private:
 
 thread_local TCacheTextes CacheTextes;
 
-uint32_t AllouerBlocPool(size_t ATaille) {
+inline uint32_t AllouerBlocPool(size_t ATaille) {
     return TCacheTextes::Fini ? PoolTextesCompacts().Allouer(ATaille) : CacheTextes.Allouer(ATaille);
 }
 
@@ -357,6 +357,16 @@ void TTexteCompact::Affecter(StringView ATexte) {
 void TTexteCompact::AffecterLatin1(const unsigned char* AUnites, size_t ACount) {
     if (ACount == 0) {
         Liberer();
+        return;
+    }
+    if (ACount <= MaxUnitesEnteteCourt && !FBloc) {
+        // A short text into an empty one (a row read into a fresh record): its block straight
+        // from the pool, its one-byte header and its units.
+        const size_t taille = std::max(1 + ACount, sizeof(uint32_t));
+        FBloc = AllouerBlocPool(taille);
+        unsigned char* bloc = AdresseBlocTexte(FBloc);
+        bloc[0] = static_cast<unsigned char>(ACount << 2);
+        std::memcpy(bloc + 1, AUnites, ACount);
         return;
     }
     if (ACount > MaxUnitesTexteCompact) throw std::bad_alloc();

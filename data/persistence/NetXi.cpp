@@ -13,6 +13,7 @@
 #include "data/xi/TamponXi.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/rtl/TexteCompact.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -70,7 +71,7 @@ public:
     TLectureAvanceNetXi(const TypeInfosArticleXi& AInfos, TSerialiseurParametreRecord* ASerialiseur,
                         const TFluxEnPlace& AFlux, bool ACanaris, uint32_t ANombre)
         : FInfos(AInfos), FSerialiseur(ASerialiseur), FFlux(AFlux), FCanaris(ACanaris), FNombre(ANombre),
-          FPas((size_t(AInfos.TailleRecord) + 7) / 8) {
+          FPas((size_t(AInfos.TailleRecord) + 7) / 8), FRelireSurPlace(ASerialiseur->LitChaqueChamp()) {
         FRecords.resize(FPas * Records);
         for (uint32_t i = 0; i < Records; ++i) FInfos.Construire(Adresse(i));
     }
@@ -158,10 +159,14 @@ private:
                     return true;
                 }
             }
-            // A fresh record, as the buffer of the article-by-article read is.
+            // A fresh record, as the buffer of the article-by-article read is; or, when the read
+            // assigns every field, the record as its insertion left it (its texts moved into the
+            // article, or still its own when the insertion was refused): the read replaces them.
             void* record = Record(ALot, AIndice);
-            FInfos.Detruire(record);
-            FInfos.Construire(record);
+            if (!FRelireSurPlace) {
+                FInfos.Detruire(record);
+                FInfos.Construire(record);
+            }
             try {
                 FSerialiseur->Lire(record, FFlux);
             } catch (const Exception& e) {
@@ -185,6 +190,7 @@ private:
     const bool FCanaris;
     const uint32_t FNombre;
     const size_t FPas; // a record's room, in 8-byte words
+    const bool FRelireSurPlace;
     std::vector<uint64_t> FRecords;
     TLot FLots[Lots];
     std::mutex FVerrou;
@@ -621,6 +627,19 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     // the stack's pages for the process's life once the read is done.
     const auto lecture = std::make_unique<TLectureAvanceNetXi>(
         FTable->InfosArticle(), FSerialiseurBloc, *FFluxBloc, OptionsArticles().AvecCanaris, uint32_t(FNombreArticles));
+    // The texts the reading thread makes take slabs made here, from the heap grown and faulted in
+    // ahead for the read: for each lot, as many slabs as its bytes could fill, for the lots the
+    // reader may be ahead by; the ones left go back at the end.
+    const bool textes = FSerialiseurBloc->AvecTextesCompacts();
+    struct TTranchesPrevues {
+        bool Actives;
+        ~TTranchesPrevues() {
+            if (Actives) LibererTranchesTextesCompactsPrevues();
+        }
+    } prevues{textes};
+    constexpr int64_t TailleTranche = 65536;
+    int64_t fin = FFluxBloc->Lecture->Position();
+    if (textes) PrevoirTranchesTextesCompacts(8);
     if (!lecture->Demarrer()) return false;
     const String& nom = NomDonnee();
     using TEtat = TLectureAvanceNetXi::TEtat;
@@ -628,6 +647,11 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     const auto* octets = static_cast<const uint8_t*>(FFluxBloc->Lecture->Memory());
     for (uint32_t traites = 0; traites < uint32_t(FNombreArticles);) {
         TLectureAvanceNetXi::TLot& lot = lecture->Prendre();
+        if (textes) {
+            const int64_t parLot = (lot.Fin - fin + TailleTranche - 1) / TailleTranche;
+            PrevoirTranchesTextesCompacts(uint32_t(std::clamp<int64_t>(parLot * TLectureAvanceNetXi::Lots, 1, 64)));
+            fin = lot.Fin;
+        }
         for (uint32_t i = 0; i < lot.Nombre; ++i) {
             ComPtr<IResultat> resultat;
             switch (lot.Etats[i]) {

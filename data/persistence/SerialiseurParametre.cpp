@@ -308,6 +308,34 @@ TGenreEtapeRecord GenreFeuille(const TTypeInfo* AType) {
     }
 }
 
+// ACount bytes from the stream to ADestination, as LireEnPlace copies them: the sizes of single
+// fields copied inline, without a call (a row's fields are read by the million).
+inline bool LireOctetsEnPlace(TCustomMemoryStream& AFlux, void* ADestination, size_t ACount) {
+    const uint8_t* p = AFlux.LireEnPlace(ACount);
+    if (!p) return false;
+    switch (ACount) {
+    case 1:
+        *static_cast<uint8_t*>(ADestination) = *p;
+        break;
+    case 2:
+        std::memcpy(ADestination, p, 2);
+        break;
+    case 4:
+        std::memcpy(ADestination, p, 4);
+        break;
+    case 8:
+        std::memcpy(ADestination, p, 8);
+        break;
+    case 16:
+        std::memcpy(ADestination, p, 16);
+        break;
+    default:
+        std::memcpy(ADestination, p, ACount);
+        break;
+    }
+    return true;
+}
+
 // Eight bytes at a time: a row's texts are read and written by the million.
 bool AsciiSeul(const uint8_t* AOctets, size_t ACount) {
     uint64_t ou = 0;
@@ -404,6 +432,8 @@ bool EcrireTexteCompactEnPlace(TMemoryStream& AFlux, const TTexteCompact& ATexte
 struct TSerialiseurParametreRecord::TPlan {
     std::vector<TFeuilleRecord> Feuilles;
     std::vector<TEtapeRecord> Etapes;
+    bool ChaqueChamp = true;
+    bool TextesCompacts = false;
 
     explicit TPlan(const TTypeInfo* AType) {
         AplatirRecord(AType, 0, Feuilles);
@@ -420,6 +450,11 @@ struct TSerialiseurParametreRecord::TPlan {
             }
             Etapes.push_back({genre, f.Offset, f.Type->Size, i, i + 1,
                               genre == TGenreEtapeRecord::ChaineCourte ? ChaineCourteDe(f.Type) : nullptr});
+        }
+        for (const TEtapeRecord& e : Etapes) {
+            if (e.Genre == TGenreEtapeRecord::TableauOctets || e.Genre == TGenreEtapeRecord::Generique)
+                ChaqueChamp = false;
+            if (e.Genre == TGenreEtapeRecord::TexteCompact) TextesCompacts = true;
         }
     }
 };
@@ -471,6 +506,14 @@ TSerialiseurParametreRecord::TSerialiseurParametreRecord(const TTypeInfo* ATypeI
 }
 
 TSerialiseurParametreRecord::~TSerialiseurParametreRecord() = default;
+
+bool TSerialiseurParametreRecord::LitChaqueChamp() const {
+    return FPlan->ChaqueChamp;
+}
+
+bool TSerialiseurParametreRecord::AvecTextesCompacts() const {
+    return FPlan->TextesCompacts;
+}
 
 std::unique_ptr<TConteneurParametre> TSerialiseurParametreRecord::CreerConteneur(const String& ANom) {
     return std::make_unique<TConteneurParametre>(ANom, FTypeInfo->Size, FOperations);
@@ -540,7 +583,7 @@ void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux)
         void* champ = octets + e.Offset;
         switch (e.Genre) {
         case TGenreEtapeRecord::Octets:
-            if (flux->LireEnPlace(champ, e.Taille)) continue;
+            if (LireOctetsEnPlace(*flux, champ, e.Taille)) continue;
             break;
         case TGenreEtapeRecord::Booleen:
             if (const uint8_t* p = flux->LireEnPlace(1)) {

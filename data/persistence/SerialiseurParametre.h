@@ -119,6 +119,11 @@ public:
     void Ecrire(const void* AValeur, const TFluxEnPlace& AFlux) const;
     void Lire(void* AValeur, const TFluxEnPlace& AFlux);
     const TTypeInfo* GetTypeInfo() const { return FTypeInfo; }
+    // Whether a read gives every field its value whatever the record held (plain fields, short
+    // strings and texts, each assigned): a record read again needs no fresh value first.
+    bool LitChaqueChamp() const;
+    // Whether the type holds compact texts, which a read makes in the text pool.
+    bool AvecTextesCompacts() const;
 
 private:
     // The fields of the type in stream order, grouped into steps once, when the serialiser is made.

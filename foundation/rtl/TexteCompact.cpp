@@ -125,13 +125,48 @@ public:
         libres.Nombre += n;
     }
 
+    // Slabs made on the calling thread until ANombre wait for the next slabs cut (made outside
+    // the lock, which a reading thread takes meanwhile).
+    void Prevoir(uint32_t ANombre) {
+        size_t manquent;
+        {
+            std::lock_guard verrou(FVerrou);
+            manquent = FPrevues.size() < ANombre ? ANombre - FPrevues.size() : 0;
+        }
+        if (manquent == 0) return;
+        std::vector<void*> tranches;
+        tranches.reserve(manquent);
+        try {
+            while (tranches.size() < manquent) tranches.push_back(::operator new(TailleTrancheTextes));
+            std::lock_guard verrou(FVerrou);
+            FPrevues.insert(FPrevues.end(), tranches.begin(), tranches.end());
+        } catch (const std::bad_alloc&) {
+            for (void* t : tranches) ::operator delete(t); // none ahead: each slab made when cut
+        }
+    }
+    // The slabs made ahead and not cut, given back.
+    void LibererPrevues() {
+        std::vector<void*> tranches;
+        {
+            std::lock_guard verrou(FVerrou);
+            tranches.swap(FPrevues);
+        }
+        for (void* t : tranches) ::operator delete(t);
+    }
+
 private:
-    // A block cut from the slab (under the lock). Past the last slab number: std::bad_alloc,
-    // nothing changed.
+    // A block cut from the slab (under the lock): a slab made ahead first, else a new one. Past
+    // the last slab number: std::bad_alloc, nothing changed.
     uint32_t Couper(size_t ATaille) {
         if (FReste < ATaille) {
             if (FNbTranches == MaxTranchesTextes) throw std::bad_alloc();
-            auto* tranche = static_cast<unsigned char*>(::operator new(TailleTrancheTextes));
+            unsigned char* tranche;
+            if (!FPrevues.empty()) {
+                tranche = static_cast<unsigned char*>(FPrevues.back());
+                FPrevues.pop_back();
+            } else {
+                tranche = static_cast<unsigned char*>(::operator new(TailleTrancheTextes));
+            }
             TranchesTextes[++FNbTranches].store(tranche, std::memory_order_relaxed);
             FPlace = 0;
             FReste = TailleTrancheTextes;
@@ -147,6 +182,7 @@ private:
     uint32_t FNbTranches = 0; // the slabs are kept reachable in TranchesTextes
     uint32_t FPlace = 0;      // in the last slab
     size_t FReste = 0;
+    std::vector<void*> FPrevues; // slabs made ahead (Prevoir), the next ones cut
 };
 
 // Never destroyed: texts of static records go back to it at exit.
@@ -190,7 +226,7 @@ private:
 
 thread_local TCacheTextes CacheTextes;
 
-uint32_t AllouerBlocPool(size_t ATaille) {
+inline uint32_t AllouerBlocPool(size_t ATaille) {
     return TCacheTextes::Fini ? PoolTextesCompacts().Allouer(ATaille) : CacheTextes.Allouer(ATaille);
 }
 
@@ -251,6 +287,14 @@ uint32_t AllouerBlocTexteCompact(size_t ATaille, unsigned char*& AOctets) {
     return renvoi;
 }
 } // namespace
+
+void PrevoirTranchesTextesCompacts(uint32_t ANombre) {
+    PoolTextesCompacts().Prevoir(ANombre);
+}
+
+void LibererTranchesTextesCompactsPrevues() {
+    PoolTextesCompacts().LibererPrevues();
+}
 
 const unsigned char* TTexteCompact::Octets() const {
     return BlocTexteCompact(FBloc);
@@ -313,6 +357,16 @@ void TTexteCompact::Affecter(StringView ATexte) {
 void TTexteCompact::AffecterLatin1(const unsigned char* AUnites, size_t ACount) {
     if (ACount == 0) {
         Liberer();
+        return;
+    }
+    if (ACount <= MaxUnitesEnteteCourt && !FBloc) {
+        // A short text into an empty one (a row read into a fresh record): its block straight
+        // from the pool, its one-byte header and its units.
+        const size_t taille = std::max(1 + ACount, sizeof(uint32_t));
+        FBloc = AllouerBlocPool(taille);
+        unsigned char* bloc = AdresseBlocTexte(FBloc);
+        bloc[0] = static_cast<unsigned char>(ACount << 2);
+        std::memcpy(bloc + 1, AUnites, ACount);
         return;
     }
     if (ACount > MaxUnitesTexteCompact) throw std::bad_alloc();

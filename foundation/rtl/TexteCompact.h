@@ -89,5 +89,13 @@ private:
 };
 static_assert(sizeof(TTexteCompact) == sizeof(uint32_t));
 
+// The pool's next ANombre slabs made now, on the calling thread, from its heap: a thread that hands
+// rows to be read on another keeps a few ahead, so that the texts the reading thread makes take
+// memory that the process's main heap has ready (its pages faulted in ahead of the read) rather
+// than growing a heap of the reading thread's own, a page fault at a time. Slabs are cut in turn
+// whichever thread made them; the ones made ahead and never cut go back with the second call.
+void PrevoirTranchesTextesCompacts(uint32_t ANombre);
+void LibererTranchesTextesCompactsPrevues();
+
 inline constexpr TTypeKind tkTexteCompact = TTypeKind(tkProcedure + 1);
 TLX_TYPEINFO(TTexteCompact, TTypeInfo{tkTexteCompact, u"string", sizeof(TTexteCompact)})

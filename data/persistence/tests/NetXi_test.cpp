@@ -5,6 +5,7 @@
 #include "data/persistence/tests/NetEssai.h"
 #include "data/xi/BaseXi.h"
 #include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,42 @@ public:
     bool ConversionIdentique() const override { return true; }
 };
 TLX_CLASS_IMPL(TNetXiPupillesEnPlace)
+
+// Pupils whose texts are compact, stored as they are in memory.
+struct TypePupilleCompacte {
+    uint32_t Ident;
+    TTexteCompact Nom;
+    TTexteCompact Note;
+    int32_t Age;
+};
+TLX_RECORD(TypePupilleCompacte, Ident, Nom, Note, Age)
+
+class TXiPupillesCompactes : public TXiClientServeur<TypePupilleCompacte> {
+    TLX_CLASS(TXiPupillesCompactes, TXiClientServeur<TypePupilleCompacte>)
+public:
+    TXiPupillesCompactes() { DeclarerIndex(true, {u"Nom"}); }
+    const TypePupilleCompacte& Lire(uint32_t ANumero) const { return GetArticleExistant(ANumero)->Contenu(); }
+};
+TLX_CLASS_IMPL(TXiPupillesCompactes)
+
+class TNetXiPupillesCompactes : public TNetXi {
+    TLX_CLASS(TNetXiPupillesCompactes, TNetXi)
+public:
+    using TNetXi::TNetXi;
+    static void CreerSerialisateurArticle(TClasseNetTable, const TypeOptionsArticles&,
+                                          std::unique_ptr<TSerialiseurParametre>& ASerialiseur) {
+        ASerialiseur = CreerSerialiseurParametre<TypePupilleCompacte>();
+    }
+    bool ConversionIdentique() const override { return true; }
+    void StockeVersMemoire(const void* AStocke, void* AMemoire, ComPtr<IResultat>&, int32_t) override {
+        *static_cast<TypePupilleCompacte*>(AMemoire) = *static_cast<const TypePupilleCompacte*>(AStocke);
+    }
+    void MemoireVersStocke(const void* AMemoire, void* AStocke, ComPtr<IResultat>&, uint32_t, int32_t) override {
+        *static_cast<TypePupilleCompacte*>(AStocke) = *static_cast<const TypePupilleCompacte*>(AMemoire);
+    }
+    void EnregistrerModification(int32_t, uint32_t) override {}
+};
+TLX_CLASS_IMPL(TNetXiPupillesCompactes)
 
 namespace {
 
@@ -250,6 +287,47 @@ TEST_F(NetXi, ABlockReadAheadIsReadAsArticleByArticle) {
             EXPECT_EQ(avance.Position, int64_t(octets.B.size()) - 4);
         }
     }
+}
+
+// The read ahead reads a record into the buffer of the row its four lots before, as that row's
+// insertion left it: its texts moved into the table, or still held when the row was refused. Each
+// row's texts are its own whatever the buffer held: empty, short, past the one-byte header, past
+// the pool's blocks, of other characters than ASCII, or the same size.
+TEST_F(NetXi, ARecordReadAheadTakesNothingFromTheRowReadBefore) {
+    constexpr uint32_t L = TNetXi::ArticlesParLotEnAvance, N = 4 * L + L / 2;
+    const std::string longue(70, 'l'), tresLongue(300, 't');
+    const std::string_view notes[] = {"", "court", longue, tresLongue, kLea, "COURT"};
+    Octets octets;
+    octets.U32(0).I32(int32_t(N));
+    std::vector<std::tuple<uint32_t, String, String, int32_t>> attendus;
+    for (uint32_t i = 0; i < N; ++i) {
+        // Every 7th row takes row 0's name, refused by the unique index, its buffer left holding
+        // its texts for the row four lots after.
+        const bool refuse = i % 7 == 3;
+        const std::string nom = refuse ? "N0" : "N" + std::to_string(i);
+        const std::string_view note = notes[(i / 7 + i % 7) % std::size(notes)];
+        octets.U32(TNetXi::CanariArticle).U32(i + 1).Chaine(nom).Chaine(note).I32(int32_t(i));
+        if (!refuse) attendus.emplace_back(i + 1, FromUtf8(nom), FromUtf8(note), int32_t(i));
+    }
+    const uint32_t seuil = TNetXi::SeuilLectureEnAvance;
+    for (const uint32_t s : {1u, 0u}) {
+        SCOPED_TRACE(s ? "read ahead" : "article by article");
+        TNetXi::SeuilLectureEnAvance = s;
+        auto table = std::make_unique<TXiPupillesCompactes>();
+        TNetXiPupillesCompactes net(&Base, TypeVersion{1, 0}, nullptr, u"ELEVES", table.get(), nullptr);
+        TPointerStream flux(octets.B.data(), int64_t(octets.B.size()));
+        TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+        const uint64_t avant = TNetXi::ArticlesLusEnAvance;
+        EXPECT_THROW(net.Deserialiser(&f, kComplet), EResultat); // the refused rows are reported
+        EXPECT_EQ(TNetXi::ArticlesLusEnAvance - avant, s ? N : 0u);
+        std::vector<std::tuple<uint32_t, String, String, int32_t>> lus;
+        for (uint32_t n : *table) {
+            const TypePupilleCompacte& p = table->Lire(n);
+            lus.emplace_back(p.Ident, p.Nom.Texte(), p.Note.Texte(), p.Age);
+        }
+        EXPECT_EQ(lus, attendus);
+    }
+    TNetXi::SeuilLectureEnAvance = seuil;
 }
 
 TEST_F(NetXi, ReadsTablesWrittenWithoutCanariesOnlyWhenToldSo) {

@@ -256,4 +256,34 @@ TEST(TexteCompact, AnEndedThreadsFreedBlocksServeTheOthers) {
     EXPECT_TRUE(liberes.empty()) << liberes.size() << " blocks stayed with the ended thread";
 }
 
+// Slabs made ahead on one thread serve the texts another makes, past them too, and those left
+// over go back: no slab is cut twice nor freed under a text.
+TEST(TexteCompact, SlabsMadeAheadOnOneThreadServeTextsMadeOnAnother) {
+    constexpr int32_t Nombre = 2000; // about five slabs of 150-byte texts
+    const auto longueur = [](int32_t ARang) { return size_t(100 + ARang % 100); };
+    std::vector<TTexteCompact> textes;
+    textes.reserve(2 * Nombre);
+    for (const uint32_t ahead : {3u, 40u}) {
+        PrevoirTranchesTextesCompacts(ahead);
+        PrevoirTranchesTextesCompacts(2); // as many ahead already: none more
+        std::thread([&, ahead] {
+            for (int32_t i = 0; i < Nombre; ++i) textes.emplace_back(TexteNumerote(int32_t(ahead), i, longueur(i)));
+        }).join();
+        LibererTranchesTextesCompactsPrevues();
+    }
+    // Texts made after: none in a slab given back.
+    std::vector<TTexteCompact> apres;
+    for (int32_t i = 0; i < Nombre; ++i) apres.emplace_back(TexteNumerote(0, i, longueur(i)));
+    std::set<uint32_t> blocs;
+    for (size_t i = 0; i < textes.size(); ++i) {
+        const int32_t rang = int32_t(i) % Nombre;
+        ASSERT_EQ(textes[i].Texte(), TexteNumerote(i < size_t(Nombre) ? 3 : 40, rang, longueur(rang)));
+        ASSERT_TRUE(blocs.insert(BlocDe(textes[i])).second);
+    }
+    for (int32_t i = 0; i < Nombre; ++i) {
+        ASSERT_EQ(apres[size_t(i)].Texte(), TexteNumerote(0, i, longueur(i)));
+        ASSERT_TRUE(blocs.insert(BlocDe(apres[size_t(i)])).second);
+    }
+}
+
 } // namespace

@@ -2,15 +2,16 @@
 // The galleries of the screenshots: windows of the controls rendered offscreen to PNG files,
 // for a person to look at (scripts/screenshots).
 
-#include <QImage>
-#include <QString> // and QStringList
+#include <QtCore/qcontainerfwd.h> // QStringList, declared only
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
 
 class QAction;
+class QImage;
 class QLabel;
+class QString;
 class QWidget;
 class TFormServeurPrincipal;
 class TVqbsSkinData;

@@ -637,7 +637,7 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
             if (Actives) LibererTranchesTextesCompactsPrevues();
         }
     } prevues{textes};
-    constexpr int64_t TailleTranche = 65536;
+    constexpr int64_t TailleTranche = int64_t(TailleTrancheTextesCompacts);
     int64_t fin = FFluxBloc->Lecture->Position();
     if (textes) PrevoirTranchesTextesCompacts(8);
     if (!lecture->Demarrer()) return false;

@@ -60,13 +60,7 @@ public:
                                            int32_t AMode, TObject* AParam) override {
         const T* a = DeMemeClasse(AChamp).Pointeur(AIndiceChamp);
         const T* b = Pointeur(AIndice);
-        if constexpr (kTexteSansCasse) {
-            if (platform::AlphanumeriquesSimplesSansCasse()) {
-                const int r = platform::ComparerAlphanumeriquesSansCasse(a ? *a : Vide(), b ? *b : Vide());
-                if (r != -2) return AppliquerModeComparaison(r, AMode);
-            }
-        }
-        return M::Comparer(a ? *a : Vide(), b ? *b : Vide(), AMode, AParam);
+        return ComparerValeurs(a ? *a : Vide(), b ? *b : Vide(), AMode, AParam);
     }
     const void* ValeurCle(TCustomChamp* AChamp, int32_t AIndiceChamp) override {
         const T* valeur = DeMemeClasse(AChamp).Pointeur(AIndiceChamp);
@@ -76,17 +70,11 @@ public:
                                             TObject* AParam) override {
         const T& cle = *static_cast<const T*>(ACle);
         const T* valeur = Pointeur(AIndice);
-        // Equal texts first, as a search by key mostly compares its key with itself; then, as
-        // ComparerValeur, identifiers and codes inline where the locale orders them as plain units.
-        if constexpr (kTexteSansCasse) {
-            const T& autre = valeur ? *valeur : Vide();
+        const T& autre = valeur ? *valeur : Vide();
+        // Equal texts first: a search by key mostly compares its key with itself.
+        if constexpr (kTexteSansCasse)
             if (cle == autre) return AppliquerModeComparaison(0, AMode);
-            if (platform::AlphanumeriquesSimplesSansCasse()) {
-                const int r = platform::ComparerAlphanumeriquesSansCasse(cle, autre);
-                if (r != -2) return AppliquerModeComparaison(r, AMode);
-            }
-        }
-        return M::Comparer(cle, valeur ? *valeur : Vide(), AMode, AParam);
+        return ComparerValeurs(cle, autre, AMode, AParam);
     }
     TResultatDichotomie ChercherCle(const void* ACle, std::span<const uint32_t> ATries, int32_t ALui,
                                     bool ADecroissant, int32_t AMode) override {
@@ -216,6 +204,17 @@ protected:
     A* FTableau;
 
 private:
+    // Two values of the column: identifiers and codes inline where the locale orders them as
+    // plain units, else by the field's own comparison.
+    static TypeResultatComparaison ComparerValeurs(const T& AGauche, const T& ADroite, int32_t AMode, TObject* AParam) {
+        if constexpr (kTexteSansCasse) {
+            if (platform::AlphanumeriquesSimplesSansCasse()) {
+                const int r = platform::ComparerAlphanumeriquesSansCasse(AGauche, ADroite);
+                if (r != -2) return AppliquerModeComparaison(r, AMode);
+            }
+        }
+        return M::Comparer(AGauche, ADroite, AMode, AParam);
+    }
     struct TValeurTypee : TValeurSauvee {
         explicit TValeurTypee(T AValeur) : Valeur(std::move(AValeur)) {}
         T Valeur;

@@ -52,7 +52,7 @@ bool UnitesLatin1TexteCompact(StringView ATexte) {
 // takes. A block is known by its number: its slab's (from 1, the high 16 bits) and its place in
 // the slab (the low 16 bits), so a record holds four bytes per text. Texts are made on any thread:
 // one lock, taken for a run of blocks at a time by the threads' own lists (TCacheTextes).
-constexpr size_t TailleTrancheTextes = 64 * 1024;
+constexpr size_t TailleTrancheTextes = TailleTrancheTextesCompacts;
 constexpr uint32_t MaxTranchesTextes = 0xFFFF;
 
 // The slabs by number. Written once each, under the pool's lock, before any block of it is
@@ -362,10 +362,9 @@ void TTexteCompact::AffecterLatin1(const unsigned char* AUnites, size_t ACount) 
     if (ACount <= MaxUnitesEnteteCourt && !FBloc) {
         // A short text into an empty one (a row read into a fresh record): its block straight
         // from the pool, its one-byte header and its units.
-        const size_t taille = std::max(1 + ACount, sizeof(uint32_t));
-        FBloc = AllouerBlocPool(taille);
+        FBloc = AllouerBlocPool(TailleBlocTexteCompact(ACount, false));
         unsigned char* bloc = AdresseBlocTexte(FBloc);
-        bloc[0] = static_cast<unsigned char>(ACount << 2);
+        EcrireEnteteTexteCompact(bloc, ACount, false);
         std::memcpy(bloc + 1, AUnites, ACount);
         return;
     }

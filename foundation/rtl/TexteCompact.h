@@ -94,6 +94,7 @@ static_assert(sizeof(TTexteCompact) == sizeof(uint32_t));
 // memory that the process's main heap has ready (its pages faulted in ahead of the read) rather
 // than growing a heap of the reading thread's own, a page fault at a time. Slabs are cut in turn
 // whichever thread made them; the ones made ahead and never cut go back with the second call.
+inline constexpr size_t TailleTrancheTextesCompacts = 64 * 1024; // bytes of a slab
 void PrevoirTranchesTextesCompacts(uint32_t ANombre);
 void LibererTranchesTextesCompactsPrevues();
 

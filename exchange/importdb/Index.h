@@ -149,20 +149,8 @@ private:
     // The 0-based place of an external index in Tries, -1 when it is not there.
     int32_t PlaceDansTries(int32_t AIndice) const;
     bool CleDansTries(int32_t AIndice) const;
-    // ATrier.Add(AIndice). Articles are mostly made in increasing order, each above every pending
-    // one: then it is written in place while the storage has room and is not shared (Modifier
-    // would copy nothing), without the set's calls.
-    void AjouterEnAttente(uint32_t AIndice) {
-        const int32_t n = ATrier.FCount;
-        if (n > 0 && ATrier.GetVal(n - 1) == AIndice) return; // pending already
-        if (n < ATrier.FItems.Length() && !ATrier.FItems.EstPartage() &&
-            (n == 0 || ATrier.GetVal(n - 1) < AIndice)) {
-            const_cast<uint32_t*>(ATrier.FItems.data())[n] = AIndice;
-            ++ATrier.FCount;
-            return;
-        }
-        ATrier.Add(AIndice);
-    }
+    // Articles are mostly made in increasing order, each above every pending one.
+    void AjouterEnAttente(uint32_t AIndice) { ATrier.AddCroissant(AIndice); }
     // Whether the article is pending: the last one made mostly is, at the end of ATrier.
     bool EnAttente(int32_t AIndice) const {
         const int32_t n = ATrier.Count();

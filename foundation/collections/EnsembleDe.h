@@ -29,6 +29,16 @@ struct TypeEnsembleDe : TypeCollectionDe<T> {
 
     // Adds X when absent; True when it was added.
     bool Add(const T& X);
+    // Add for values that mostly come ascending, inline where Add is not: one above every element
+    // is appended while the storage has room, one equal to the last is present already; the
+    // rest as Add.
+    bool AddCroissant(const T& X) {
+        if (FCount > 0 && !collections_detail::Inferieur(FItems[FCount - 1], X))
+            return collections_detail::Inferieur(X, FItems[FCount - 1]) && Add(X);
+        if (FCount == FItems.Length()) return Add(X);
+        FItems.Modifier()[FCount++] = X; // a shared block is copied; X stays valid in the old one
+        return true;
+    }
     // Union with AListe; the number of elements gained.
     int32_t Add(const TypeEnsembleDe& AListe);
     // Union with the set made of the values.

@@ -30,6 +30,29 @@ TEST(EnsembleCardinal, AddKeepsAscendingUniqueElements) {
     EXPECT_EQ(e.FCount, 5);
 }
 
+TEST(EnsembleCardinal, AddCroissantAddsAsAddDoes) {
+    TypeEnsembleCardinal e;
+    e.Grow(4);
+    EXPECT_TRUE(e.AddCroissant(3));
+    EXPECT_TRUE(e.AddCroissant(5));
+    EXPECT_FALSE(e.AddCroissant(5)); // equal to the last
+    EXPECT_FALSE(e.AddCroissant(3)); // below it, present
+    EXPECT_TRUE(e.AddCroissant(4));  // below it, absent
+    EXPECT_TRUE(e.AddCroissant(8));  // the last slot of the room
+    EXPECT_TRUE(e.AddCroissant(9));  // past the room
+    EXPECT_EQ(e.Items(), (V{3, 4, 5, 8, 9}));
+
+    // A copy that shares the storage and has room is not written through.
+    TypeEnsembleCardinal a;
+    a.Grow(8);
+    a.AddCroissant(1);
+    TypeEnsembleCardinal b = a;
+    EXPECT_TRUE(b.AddCroissant(2));
+    EXPECT_EQ(a.Items(), (V{1}));
+    EXPECT_EQ(b.Items(), (V{1, 2}));
+    EXPECT_FALSE(b.FItems.MemeBloc(a.FItems));
+}
+
 TEST(EnsembleCardinal, OrderIsUnsignedAndIntegerOrderSigned) {
     TypeEnsembleCardinal c;
     c.AddNotSorted({0xFFFFFFFFu, 1, 0x80000000u});

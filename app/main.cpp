@@ -1,4 +1,5 @@
 // The server executable.
+#include "foundation/crypto/Aleatoire.h"
 #include "host/Programme.h"
 #include "platform/Processus.h"
 
@@ -18,5 +19,10 @@ extern "C" [[noreturn]] void __cxa_pure_virtual() {
 
 int main(int argc, char** argv) {
     platform::ReglerTasServeur();
-    return ExecuterProgramme(argc, argv);
+    // The generator is made while the settings, the journals and the schema are: the first
+    // key drawn at the start no longer waits for it.
+    PreparerGenerateurAleatoire();
+    const int code = ExecuterProgramme(argc, argv);
+    TerminerPreparationGenerateur();
+    return code;
 }

@@ -54,8 +54,8 @@ struct IPersistanceParametresApplicatif : virtual IInterface {
     // has it.
     virtual bool ChercherNoeud(const String& ASection, TNoeudXML& ANoeud, int32_t& AVersion,
                                bool& ARecupere) = 0;
-    // The section's element of the document, appended to the root when missing, removed and
-    // appended anew when ARecreer; AVersion, when not 0, becomes its "VERSION".
+    // The section's element of the document, appended to the root when missing, made anew
+    // empty in its place when ARecreer; AVersion, when not 0, becomes its "VERSION".
     virtual void DonnerNoeud(const String& ASection, int32_t AVersion, TNoeudXML& ANoeud, bool ARecreer) = 0;
 };
 

@@ -13,6 +13,9 @@
 #include <openssl/err.h>
 #include <openssl/rand.h>
 #include <pthread.h>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -78,6 +81,50 @@ void OctetsAleatoires(void* ATampon, size_t ACompte) {
         return;
     }
     TirerDuGenerateur(p, ACompte);
+}
+
+namespace {
+
+// The thread that makes the generator ahead, until it is waited for.
+struct TPreparationGenerateur {
+    ~TPreparationGenerateur() {
+        if (Fil.joinable()) Fil.join();
+    }
+    std::mutex Verrou;
+    std::thread Fil;
+    std::atomic<bool> EnCours{false};
+};
+
+TPreparationGenerateur& PreparationGenerateur() {
+    static TPreparationGenerateur preparation;
+    return preparation;
+}
+
+} // namespace
+
+void PreparerGenerateurAleatoire() {
+    TPreparationGenerateur& preparation = PreparationGenerateur();
+    std::lock_guard verrou(preparation.Verrou);
+    if (preparation.Fil.joinable()) return;
+    try {
+        preparation.Fil = std::thread([] {
+            // The primary DRBG alone: a thread's own generators are made by its first draw.
+            OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+            RAND_get0_primary(nullptr);
+            ERR_clear_error();
+        });
+        preparation.EnCours.store(true, std::memory_order_release);
+    } catch (const std::system_error&) {
+        // No thread: the first draw makes the generator, as without this.
+    }
+}
+
+void TerminerPreparationGenerateur() {
+    TPreparationGenerateur& preparation = PreparationGenerateur();
+    if (!preparation.EnCours.load(std::memory_order_acquire)) return;
+    std::lock_guard verrou(preparation.Verrou);
+    if (preparation.Fil.joinable()) preparation.Fil.join();
+    preparation.EnCours.store(false, std::memory_order_release);
 }
 
 namespace {

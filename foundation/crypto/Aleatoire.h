@@ -15,6 +15,14 @@ inline constexpr const char16_t* RS_EchecGenerateurAleatoire =
 // Fills the buffer; raises Exception (RS_EchecGenerateurAleatoire) when the generator fails.
 void OctetsAleatoires(void* ATampon, size_t ACompte);
 
+// Makes the library's generator (its settings read, its primary DRBG instantiated and tested)
+// on a thread of its own, while the program goes on starting: a draw made meanwhile waits for
+// it inside the library. At most once; the program calls TerminerPreparationGenerateur before
+// it ends, so that the library is never torn down while that thread uses it.
+void PreparerGenerateurAleatoire();
+// Waits for that thread when there is one; from any thread, any number of times.
+void TerminerPreparationGenerateur();
+
 // The alphabets of random texts: capitals without the letters and digits that read alike.
 inline constexpr StringView AlphabetMajuscules = u"ABCDEFHJKMNPQRSTUVWXYZ";
 inline constexpr StringView AlphabetChiffres = u"2345789";

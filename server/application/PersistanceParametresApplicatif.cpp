@@ -139,8 +139,13 @@ void TPersistanceParametresApplicatif::DonnerNoeud(const String& ASection, int32
     const TNoeudXML racine = FDocument.DocumentElement();
     TNoeudXML noeud = racine.SelectSingleNode(ASection);
     if (noeud && ARecreer) {
-        noeud.ParentNode().RemoveChild(noeud);
-        noeud = {};
+        // Made anew in the old one's place: a section written again with the same settings
+        // leaves the file as it was, so that its save writes nothing (an owner saving its
+        // section at each start would otherwise move it last and rewrite the file each time).
+        const TNoeudXML ancien = noeud;
+        noeud = ancien.ParentNode() == racine ? racine.InsertBefore(FDocument.CreateElement(ASection), ancien)
+                                              : TNoeudXML();
+        ancien.ParentNode().RemoveChild(ancien);
     }
     if (!noeud) noeud = racine.AppendChild(FDocument.CreateElement(ASection));
     if (AVersion != 0) noeud.SetAttribute(u"VERSION", IntToStr(AVersion));

@@ -43,6 +43,14 @@ std::vector<TRegistreServicesBase::TypeServiceDeclare>& ServicesDeclares() {
     return services;
 }
 
+// The hashes of the declared names, sorted (one for each declaration): a name is looked for
+// among the declarations only when its hash is there, since a declaration is nearly always the
+// first of its name and hundreds of them are made at each start.
+std::vector<size_t>& HachagesServicesDeclares() {
+    static std::vector<size_t> hachages;
+    return hachages;
+}
+
 // The published base's own, after the family's services: the annex data of its calls (each call
 // runs in a transaction of the base, a simulation one when the client works in simulation) and
 // the service through which a client fetches the list, its descriptors and the base's
@@ -138,6 +146,9 @@ void DeclarerProxiesNotifications(TNetBase* ANetBase) {
 void TRegistreServicesBase::Declarer(int32_t ARang, const String& ANom, TCreerService ACreer,
                                      bool ABasePublieeSeulement) {
     Retirer(ANom);
+    auto& hachages = HachagesServicesDeclares();
+    const size_t hachage = std::hash<String>{}(ANom);
+    hachages.insert(std::upper_bound(hachages.begin(), hachages.end(), hachage), hachage);
     auto& services = ServicesDeclares();
     TypeServiceDeclare service{ARang, ANom, std::move(ACreer), ABasePublieeSeulement};
     const auto place = std::upper_bound(services.begin(), services.end(), ARang,
@@ -148,8 +159,13 @@ void TRegistreServicesBase::Declarer(int32_t ARang, const String& ANom, TCreerSe
 }
 
 void TRegistreServicesBase::Retirer(const String& ANom) {
+    auto& hachages = HachagesServicesDeclares();
+    const size_t hachage = std::hash<String>{}(ANom);
+    const auto place = std::lower_bound(hachages.begin(), hachages.end(), hachage);
+    if (place == hachages.end() || *place != hachage) return;
     auto& services = ServicesDeclares();
-    std::erase_if(services, [&](const TypeServiceDeclare& AService) { return AService.Nom == ANom; });
+    if (std::erase_if(services, [&](const TypeServiceDeclare& AService) { return AService.Nom == ANom; }) != 0)
+        hachages.erase(place);
 }
 
 std::vector<TRegistreServicesBase::TypeServiceDeclare> TRegistreServicesBase::Services() {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <set>
+#include <thread>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +60,31 @@ TEST(Aleatoire, BytesFillTheBuffer) {
 }
 
 // A forked child does not hand out the bytes its parent hands out next.
+// The generator made ahead on its own thread while other threads draw and wait for it, each of
+// them and more than once: every draw is served, the thread is waited for once.
+TEST(Aleatoire, TheGeneratorMadeAheadServesDrawsMadeMeanwhile) {
+    PreparerGenerateurAleatoire();
+    PreparerGenerateurAleatoire();
+    std::vector<std::thread> fils;
+    std::atomic<int> tiragesNuls{0};
+    for (int f = 0; f < 4; ++f)
+        fils.emplace_back([&tiragesNuls] {
+            for (int i = 0; i < 50; ++i) {
+                uint8_t petit[16] = {}, grand[256] = {};
+                OctetsAleatoires(petit, sizeof petit);
+                OctetsAleatoires(grand, sizeof grand);
+                if (std::all_of(std::begin(petit), std::end(petit), [](uint8_t o) { return o == 0; }) ||
+                    std::all_of(std::begin(grand), std::end(grand), [](uint8_t o) { return o == 0; }))
+                    ++tiragesNuls;
+                if (i % 10 == 0) TerminerPreparationGenerateur();
+            }
+        });
+    TerminerPreparationGenerateur();
+    for (auto& f : fils) f.join();
+    TerminerPreparationGenerateur();
+    EXPECT_EQ(tiragesNuls.load(), 0);
+}
+
 TEST(Aleatoire, AForkedChildDrawsItsOwnBytes) {
     uint8_t avant[16];
     OctetsAleatoires(avant, sizeof avant); // the parent's batch is drawn

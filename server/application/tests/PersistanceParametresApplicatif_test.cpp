@@ -5,6 +5,8 @@
 #include "server/application/RecuperateurConfiguration.h"
 #include "server/application/tests/EssaiApplication.h"
 
+#include <sys/stat.h>
+
 using namespace essaiapplication;
 
 namespace {
@@ -115,12 +117,13 @@ TEST_F(Parametres, ASectionIsGivenAsItIsOrAnew) {
     EXPECT_EQ(Section(p.get(), u"MESSAGES"), s);
     EXPECT_EQ(s.GetAttribute(u"VERSION"), u"2");
     EXPECT_EQ(s.ChildCount(), 1);
-    // Recreated: empty, with the new version, and last under the root.
+    // Recreated: empty, with the new version, in the old one's place.
     TNoeudXML r = Section(p.get(), u"MESSAGES", 3, true);
     EXPECT_EQ(r.ChildCount(), 0);
     EXPECT_EQ(r.GetAttribute(u"VERSION"), u"3");
     EXPECT_EQ(Racine(p.get()).SelectNodes(u"MESSAGES").size(), 1u);
-    EXPECT_EQ(Racine(p.get()).LastChild(), r);
+    EXPECT_EQ(Racine(p.get()).FirstChild(), r);
+    EXPECT_EQ(r.NextSibling().NodeName(), u"Autre");
     // A version that is no number reads as 1.
     r.SetAttribute(u"VERSION", u"deux");
     TNoeudXML n;
@@ -128,6 +131,35 @@ TEST_F(Parametres, ASectionIsGivenAsItIsOrAnew) {
     bool recupere = true;
     ASSERT_TRUE(p->ChercherNoeud(u"MESSAGES", n, version, recupere));
     EXPECT_EQ(version, 1);
+}
+
+// An owner that writes its section again with the same settings, as several do at each start,
+// leaves the file untouched: not rewritten, not even replaced by the same bytes.
+TEST_F(Parametres, ASectionWrittenAgainAlikeLeavesTheFileAsItWas) {
+    const auto ecrire = [](TPersistanceParametresApplicatif* AP, const String& ANom, const String& AValeur) {
+        AjouterElementDOM(Section(AP, ANom, 1, true), u"Valeur", AValeur);
+        return AP->Enregistrer();
+    };
+    {
+        auto p = Ouvrir();
+        for (const char16_t* nom : {u"Premiere", u"Deuxieme", u"Troisieme"}) ASSERT_TRUE(ecrire(p.get(), nom, u"a"));
+    }
+    const std::string avant = Contenu(fichier);
+    const auto inode = [this] {
+        struct stat st {};
+        return ::stat(fichier.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t inodeAvant = inode();
+    auto p = Ouvrir();
+    for (const char16_t* nom : {u"Premiere", u"Deuxieme", u"Troisieme"}) ASSERT_TRUE(ecrire(p.get(), nom, u"a"));
+    EXPECT_EQ(Contenu(fichier), avant);
+    EXPECT_EQ(inode(), inodeAvant);
+    // Another value: written, the section still in its place.
+    ASSERT_TRUE(ecrire(p.get(), u"Premiere", u"b"));
+    const std::string apres = Contenu(fichier);
+    EXPECT_NE(apres, avant);
+    EXPECT_LT(apres.find("<Premiere"), apres.find("<Deuxieme")) << apres;
+    EXPECT_EQ(LireTexte(Racine(Ouvrir().get()), u"Premiere/Valeur", u""), u"b");
 }
 
 TEST_F(Parametres, TheDefaultFileIsNamedLikeTheExecutableInTheConfigurationFolder) {

@@ -86,6 +86,40 @@ protected:
     TDossierBrvEssai Dossier;
 };
 
+// A name declared again replaces its first declaration at the new rank, however many
+// declarations there are; a name withdrawn can be declared again; withdrawing an unknown name,
+// or one already withdrawn, changes nothing.
+TEST_F(InstanciateurBaseServeur, UnNomDeclareDeNouveauRemplaceLePremier) {
+    const auto noms = [] {
+        std::vector<std::pair<int32_t, String>> v;
+        for (const auto& s : TRegistreServicesBase::Services()) v.emplace_back(s.Rang, s.Nom);
+        return v;
+    };
+    const auto rien = [](TListeProxiesServicesInvocables*, TNetBase*, TBaseXi*) {};
+    for (int32_t i = 0; i < 300; ++i) TRegistreServicesBase::Declarer(100 + i, Format(u"TServiceNumero%d", i), rien);
+    TRegistreServicesBase::Declarer(0, u"TServiceDeux", rien);
+    TRegistreServicesBase::Declarer(1000, u"TServiceNumero7", rien);
+    TRegistreServicesBase::Retirer(u"TServiceInconnu");
+    TRegistreServicesBase::Retirer(u"TServiceNumero8");
+    TRegistreServicesBase::Retirer(u"TServiceNumero8");
+    TRegistreServicesBase::Retirer(u"TServiceNumero9");
+    TRegistreServicesBase::Declarer(50, u"TServiceNumero9", rien);
+    const auto v = noms();
+    ASSERT_EQ(v.size(), 3u + 300u - 1u);
+    EXPECT_EQ(v.front(), std::make_pair(int32_t(0), String(u"TServiceDeux")));
+    EXPECT_EQ(v[1], std::make_pair(int32_t(1), String(u"TServiceUn")));
+    EXPECT_EQ(v[3], std::make_pair(int32_t(50), String(u"TServiceNumero9")));
+    EXPECT_EQ(v.back(), std::make_pair(int32_t(1000), String(u"TServiceNumero7")));
+    for (const char16_t* nom : {u"TServiceDeux", u"TServiceNumero7", u"TServiceNumero9"})
+        EXPECT_EQ(std::count_if(v.begin(), v.end(), [&](const auto& AService) { return AService.second == nom; }), 1)
+            << ToUtf8(nom);
+    EXPECT_EQ(std::count_if(v.begin(), v.end(), [](const auto& AService) { return AService.second == u"TServiceNumero8"; }),
+              0);
+    for (int32_t i = 0; i < 300; ++i) TRegistreServicesBase::Retirer(Format(u"TServiceNumero%d", i));
+    EXPECT_EQ(noms().size(), 3u);
+    TRegistreServicesBase::Declarer(2, u"TServiceDeux", rien);
+}
+
 TEST_F(InstanciateurBaseServeur, LaBasePublieeEtUneAutre) {
     TNetBase* publiee = Ouvrir(0);
     ASSERT_TRUE(publiee->EstChargee());

@@ -14,9 +14,13 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/TexteCompact.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+
+#include <sched.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -47,12 +51,28 @@ bool LireCanariNetXi(TCustomMemoryStream* AEnPlace, IFormatterTypesSimples* AFor
     return lu && (ACanari == TNetXi::CanariArticle || ACanari == TNetXi::CanariNonEcrit);
 }
 
-// The canaries and records of a block read straight into its rows, read from its stream on a
-// thread of their own, in lots that this thread takes in order. The stream, its formatter and
-// the serialiser are the thread's alone until it is joined; the records are its own buffers,
-// handed over lot by lot and given back once inserted (moved from). A read that cannot go on
-// (a bad canary, a record that cannot be read) ends the last lot, its state on its last entry,
-// and the thread.
+// The processors the process may run on.
+uint32_t ProcesseursLectureNetXi() {
+    cpu_set_t processeurs;
+    CPU_ZERO(&processeurs);
+    if (sched_getaffinity(0, sizeof processeurs, &processeurs) != 0) return 1;
+    return uint32_t(CPU_COUNT(&processeurs));
+}
+
+// The canaries and records of a block read straight into its rows, read from its stream on
+// threads of their own, in lots that the calling thread takes in order. The records are the
+// read's own buffers, handed over lot by lot and given back once inserted (moved from). A read
+// that cannot go on (a bad canary, a record that cannot be read) ends its lot, its state on its
+// last entry, and nothing after it is read.
+//
+// One thread reads the block from the block's stream, which is its alone until it is joined.
+// Two threads (records that can be stepped over, a binary formatter over the bytes in memory)
+// each read with a stream and formatter of their own over the same bytes, and take the lots in
+// turn: the one that takes a lot first steps over its entries to find where the next lot starts
+// and posts it, so that the other starts on that lot meanwhile, then reads its own. A step that
+// fails (a bad canary, too few bytes) posts nothing: its thread reads every lot from there on,
+// as the one thread would, and the other stops. The block's stream is then left where the lot
+// handed over last ended, as the one thread leaves it.
 class TLectureAvanceNetXi {
 public:
     enum class TEtat : uint8_t { Lu, NonEcrit, CanariFaux, Echec, Exception };
@@ -60,20 +80,34 @@ public:
     static constexpr uint32_t Lots = 4;
     static constexpr uint32_t Records = ArticlesParLot * Lots;
 
-    struct TLot {
+    // Each on cache lines of its own, apart from the fields every entry's read looks at: a lot
+    // is written by one thread while the others read.
+    struct alignas(64) TLot {
         uint32_t Nombre = 0;
         int64_t Fin = 0; // the stream's position after its last entry
+        uint64_t OctetsTextes = 0; // the bytes of strings read by a formatter of the read's own
         TEtat Etats[ArticlesParLot];
         String Erreurs[ArticlesParLot]; // the serialiser's error, or what stopped the read
         std::exception_ptr Exception;
     };
 
     TLectureAvanceNetXi(const TypeInfosArticleXi& AInfos, TSerialiseurParametreRecord* ASerialiseur,
-                        const TFluxEnPlace& AFlux, bool ACanaris, uint32_t ANombre)
+                        const TFluxEnPlace& AFlux, bool ACanaris, uint32_t ANombre, bool ADeuxFils)
         : FInfos(AInfos), FSerialiseur(ASerialiseur), FFlux(AFlux), FCanaris(ACanaris), FNombre(ANombre),
+          FNombreLots((ANombre + ArticlesParLot - 1) / ArticlesParLot),
           FPas((size_t(AInfos.TailleRecord) + 7) / 8), FRelireSurPlace(ASerialiseur->LitChaqueChamp()) {
         FRecords.resize(FPas * Records);
         for (uint32_t i = 0; i < Records; ++i) FInfos.Construire(Adresse(i));
+        if (ADeuxFils) {
+            TCustomMemoryStream& source = *AFlux.Lecture;
+            FOctets = static_cast<const uint8_t*>(source.Memory());
+            FTaille = source.Size();
+            for (TLecteur& l : FLecteurs) l.Vue = std::make_unique<TVue>(FOctets, FTaille, *AFlux.Binaire);
+            FDebuts.assign(FNombreLots + 1, 0);
+            FDebuts[0] = source.Position();
+            FConnus = 1;
+        }
+        for (uint64_t& p : FPrets) p = 0;
     }
     ~TLectureAvanceNetXi() {
         {
@@ -81,16 +115,31 @@ public:
             FArret = true;
         }
         FSignal.notify_all();
-        if (FFil.joinable()) FFil.join();
+        for (TLecteur& l : FLecteurs)
+            if (l.Fil.joinable()) l.Fil.join();
         for (uint32_t i = 0; i < Records; ++i) FInfos.Detruire(Adresse(i));
     }
     TLectureAvanceNetXi(const TLectureAvanceNetXi&) = delete;
     TLectureAvanceNetXi& operator=(const TLectureAvanceNetXi&) = delete;
 
+    // Whether each thread reads with a stream of its own: the block's stream is then the
+    // caller's to place.
+    bool DeuxFils() const { return FLecteurs[0].Vue != nullptr; }
+
+    // False, every thread stopped, when one cannot be started.
     bool Demarrer() {
         try {
-            FFil = std::thread([this] { Boucle(); });
+            // The second first: it waits for the first to find where its lot starts.
+            if (DeuxFils()) FLecteurs[1].Fil = std::thread([this] { Boucle(1); });
+            FLecteurs[0].Fil = std::thread([this] { Boucle(0); });
         } catch (const std::system_error&) {
+            {
+                std::lock_guard<std::mutex> verrou(FVerrou);
+                FArret = true;
+            }
+            FSignal.notify_all();
+            for (TLecteur& l : FLecteurs)
+                if (l.Fil.joinable()) l.Fil.join();
             return false;
         }
         return true;
@@ -99,7 +148,7 @@ public:
     // The next lot, once read; Rendre gives it back once its entries are inserted.
     TLot& Prendre() {
         std::unique_lock<std::mutex> verrou(FVerrou);
-        FSignal.wait(verrou, [&] { return FLus > FPris; });
+        FSignal.wait(verrou, [&] { return FPrets[FPris % Lots] == FPris + 1; });
         return FLots[FPris % Lots];
     }
     void Rendre() {
@@ -114,43 +163,120 @@ public:
     }
 
 private:
-    void* Adresse(uint32_t ARang) { return FRecords.data() + size_t(ARang) * FPas; }
+    // With two threads, a thread's view of the block's bytes: its stream's position and its
+    // formatter's count change at every field, so each view has cache lines of its own (two
+    // threads writing to one line would take turns holding it).
+    struct alignas(128) TVue {
+        TVue(const uint8_t* AOctets, int64_t ATaille, TBinaryFormatter& AModele)
+            : Flux(AOctets, ATaille), Formateur(AModele.GetEncoding(), AModele.GetStrict(), &Flux, false),
+              Place((Formateur.SetTailleMaxTexte(AModele.TailleMaxTexte()), &Formateur)) {}
+        TPointerStream Flux;
+        TBinaryFormatter Formateur;
+        TFluxEnPlace Place;
+        char Marge[128];
+    };
+    struct TLecteur {
+        std::unique_ptr<TVue> Vue; // nil with one thread: it reads from the block's stream
+        std::thread Fil;
+    };
 
-    void Boucle() {
-        uint32_t reste = FNombre;
-        bool fin = false;
-        for (uint64_t rang = 0; reste > 0 && !fin; ++rang) {
+    void* Adresse(uint32_t ARang) { return FRecords.data() + size_t(ARang) * FPas; }
+    uint32_t NombreDuLot(uint64_t ARang) const {
+        return uint32_t(std::min<uint64_t>(ArticlesParLot, FNombre - ARang * ArticlesParLot));
+    }
+
+    // Thread AFil's lots: every other one from its own with two threads, until a step fails
+    // (every one after it then); every one with one thread.
+    void Boucle(uint32_t AFil) {
+        TLecteur& lecteur = FLecteurs[AFil];
+        const TFluxEnPlace& flux = lecteur.Vue ? lecteur.Vue->Place : FFlux;
+        TBinaryFormatter* formateur = lecteur.Vue ? &lecteur.Vue->Formateur : nullptr;
+        bool seul = !lecteur.Vue; // this thread reads every lot from here on
+        for (uint64_t rang = AFil; rang < FNombreLots;) {
+            int64_t debut = 0;
             {
                 std::unique_lock<std::mutex> verrou(FVerrou);
-                FSignal.wait(verrou, [&] { return FArret || rang - FPris < Lots; });
-                if (FArret) return;
+                FSignal.wait(verrou, [&] {
+                    return FArret || FFin || (!seul && FSeul && FConnus <= rang) ||
+                           (rang - FPris < Lots && (seul || FConnus > rang));
+                });
+                if (FArret || FFin) return;
+                if (!seul) {
+                    if (FConnus <= rang) return; // the other thread reads the rest
+                    debut = FDebuts[rang];
+                }
+            }
+            const uint32_t n = NombreDuLot(rang);
+            if (!seul) {
+                flux.Lecture->SetPosition(debut);
+                if (rang + 1 < FNombreLots) {
+                    const int64_t suivant = Sauter(debut, n);
+                    {
+                        std::lock_guard<std::mutex> verrou(FVerrou);
+                        if (suivant >= 0) {
+                            FDebuts[rang + 1] = suivant;
+                            FConnus = rang + 2;
+                        } else {
+                            FSeul = true;
+                        }
+                    }
+                    FSignal.notify_all();
+                    if (suivant < 0) seul = true;
+                    else TNetXi::LotsSautesEnAvance += 1;
+                }
             }
             TLot& lot = FLots[rang % Lots];
             lot.Nombre = 0;
             lot.Exception = nullptr;
-            const uint32_t n = std::min(reste, ArticlesParLot);
-            while (lot.Nombre < n && !fin) fin = !LireUn(lot, lot.Nombre++);
-            lot.Fin = FFlux.Lecture->Position();
+            const uint64_t textes = formateur ? formateur->OctetsTextesLus() : 0;
+            bool fin = false;
+            uint32_t lus = 0; // counted here: the lot's fields lie beside what the other threads read
+            while (lus < n && !fin) fin = !LireUn(flux, lot, lus++);
+            lot.Nombre = lus;
+            lot.Fin = flux.Lecture->Position();
+            lot.OctetsTextes = formateur ? formateur->OctetsTextesLus() - textes : 0;
             TNetXi::ArticlesLusEnAvance += lot.Nombre;
-            reste -= n;
             {
                 std::lock_guard<std::mutex> verrou(FVerrou);
-                ++FLus;
+                FPrets[rang % Lots] = rang + 1;
+                if (fin) FFin = true;
             }
             FSignal.notify_all();
+            if (fin) return;
+            rang += seul ? 1 : 2;
         }
+    }
+
+    // Where the lot of ANombre entries that starts at ADebut ends, its entries stepped over as
+    // their read would take them; -1 when one of them could not be read whole.
+    int64_t Sauter(int64_t ADebut, uint32_t ANombre) const {
+        const int32_t tailleMax = FFlux.TailleMaxTexte;
+        int64_t position = ADebut;
+        for (uint32_t i = 0; i < ANombre; ++i) {
+            if (FCanaris) {
+                if (FTaille - position < 4) return -1;
+                uint32_t canari;
+                std::memcpy(&canari, FOctets + position, 4);
+                position += 4;
+                if (canari == TNetXi::CanariNonEcrit) continue;
+                if (canari != TNetXi::CanariArticle) return -1;
+            }
+            position = FSerialiseur->Sauter(FOctets, position, FTaille, tailleMax);
+            if (position < 0) return -1;
+        }
+        return position;
     }
 
     // Entry AIndice of the lot, as LireArticle and LireArticleDansRang read it; false when the
     // read stops there.
-    bool LireUn(TLot& ALot, uint32_t AIndice) {
+    bool LireUn(const TFluxEnPlace& AFlux, TLot& ALot, uint32_t AIndice) {
         TEtat& etat = ALot.Etats[AIndice];
         String& erreur = ALot.Erreurs[AIndice];
         erreur.clear();
         try {
             if (FCanaris) {
                 uint32_t canari = 0;
-                if (!LireCanariNetXi(FFlux.Lecture, FFlux.Formateur, canari)) {
+                if (!LireCanariNetXi(AFlux.Lecture, AFlux.Formateur, canari)) {
                     etat = TEtat::CanariFaux;
                     return false;
                 }
@@ -168,14 +294,13 @@ private:
                 FInfos.Construire(record);
             }
             try {
-                FSerialiseur->Lire(record, FFlux);
+                FSerialiseur->Lire(record, AFlux, erreur);
             } catch (const Exception& e) {
                 etat = TEtat::Echec;
                 erreur = e.Message();
                 return false;
             }
             etat = TEtat::Lu;
-            erreur = FSerialiseur->ErreurLectureCourante();
             return true;
         } catch (...) {
             etat = TEtat::Exception;
@@ -185,20 +310,27 @@ private:
     }
 
     const TypeInfosArticleXi& FInfos;
-    TSerialiseurParametreRecord* FSerialiseur;
-    const TFluxEnPlace& FFlux;
+    const TSerialiseurParametreRecord* FSerialiseur;
+    const TFluxEnPlace FFlux; // a copy: the caller's lies among what its thread writes
     const bool FCanaris;
     const uint32_t FNombre;
+    const uint64_t FNombreLots;
     const size_t FPas; // a record's room, in 8-byte words
     const bool FRelireSurPlace;
+    const uint8_t* FOctets = nullptr; // the block's bytes, with two threads
+    int64_t FTaille = 0;
     std::vector<uint64_t> FRecords;
     TLot FLots[Lots];
-    std::mutex FVerrou;
+    TLecteur FLecteurs[2];
+    alignas(64) std::mutex FVerrou;
     std::condition_variable FSignal;
-    uint64_t FLus = 0;  // lots read
-    uint64_t FPris = 0; // lots given back
+    uint64_t FPrets[Lots]; // the lot each one holds once read, plus one (0: none yet)
+    uint64_t FPris = 0;    // lots given back
+    std::vector<int64_t> FDebuts; // where each lot starts, the first FConnus of them known
+    uint64_t FConnus = 0;
+    bool FSeul = false; // a step failed: the thread that took it reads the rest
+    bool FFin = false;  // a read stopped: no lot after it is read
     bool FArret = false;
-    std::thread FFil;
 };
 
 } // namespace
@@ -625,8 +757,14 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
         return false;
     // On the heap: its lots (half a megabyte of states and error texts) would otherwise stay in
     // the stack's pages for the process's life once the read is done.
-    const auto lecture = std::make_unique<TLectureAvanceNetXi>(
-        FTable->InfosArticle(), FSerialiseurBloc, *FFluxBloc, OptionsArticles().AvecCanaris, uint32_t(FNombreArticles));
+    // Two threads where the records can be stepped over and the block's bytes read through a
+    // formatter of their own, for a block of two lots at least.
+    const uint32_t fils = FilsLectureEnAvance ? FilsLectureEnAvance : ProcesseursLectureNetXi() >= 8 ? 2 : 1;
+    const bool deuxFils = fils >= 2 && FFluxBloc->Binaire && FSerialiseurBloc->SautPossible() &&
+                          uint32_t(FNombreArticles) > TLectureAvanceNetXi::ArticlesParLot;
+    const auto lecture = std::make_unique<TLectureAvanceNetXi>(FTable->InfosArticle(), FSerialiseurBloc, *FFluxBloc,
+                                                               OptionsArticles().AvecCanaris,
+                                                               uint32_t(FNombreArticles), deuxFils);
     // The texts the reading thread makes take slabs made here, from the heap grown and faulted in
     // ahead for the read: for each lot, as many slabs as its bytes could fill, for the lots the
     // reader may be ahead by; the ones left go back at the end.
@@ -647,6 +785,11 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     const auto* octets = static_cast<const uint8_t*>(FFluxBloc->Lecture->Memory());
     for (uint32_t traites = 0; traites < uint32_t(FNombreArticles);) {
         TLectureAvanceNetXi::TLot& lot = lecture->Prendre();
+        if (lecture->DeuxFils()) {
+            // The block's stream where the one thread would have left it after this lot.
+            FFluxBloc->Lecture->SetPosition(lot.Fin);
+            FFluxBloc->Binaire->CompterTexteLu(lot.OctetsTextes);
+        }
         if (textes) {
             const int64_t parLot = (lot.Fin - fin + TailleTranche - 1) / TailleTranche;
             PrevoirTranchesTextesCompacts(uint32_t(std::clamp<int64_t>(parLot * TLectureAvanceNetXi::Lots, 1, 64)));

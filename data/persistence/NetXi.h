@@ -94,8 +94,16 @@ public:
     // microseconds on a virtual machine, so lots of a few thousand keep them a small part of a
     // large table's read.
     static constexpr uint32_t ArticlesParLotEnAvance = 4096;
-    // The articles read so on the helper threads since the start.
+    // The threads that read a block ahead: 2 for a block of two lots or more whose records can
+    // be stepped over without being read (each takes every other lot, and finds where the next
+    // one starts by stepping over its own first), else 1. 0: two where the process may run on
+    // eight processors or more (on four, the two readers, the inserting thread and the heap's
+    // filling thread share them, and one reader is faster).
+    static inline uint32_t FilsLectureEnAvance = 0;
+    // The articles read so on the helper threads since the start, and the lots among them whose
+    // start the lot before had been stepped over to find.
     static inline std::atomic<uint64_t> ArticlesLusEnAvance{0};
+    static inline std::atomic<uint64_t> LotsSautesEnAvance{0};
     // Rows written between two calls of the file's IEcritureImageProgressive (EcrireDonnees).
     static inline int32_t ArticlesParAvanceeImage = 4096;
 

@@ -434,6 +434,9 @@ struct TSerialiseurParametreRecord::TPlan {
     std::vector<TEtapeRecord> Etapes;
     bool ChaqueChamp = true;
     bool TextesCompacts = false;
+    // A record stepped over (Sauter): the fixed bytes before each string, then after the last;
+    // empty when a field has no size of its own in the stream.
+    std::vector<int64_t> Sauts;
 
     explicit TPlan(const TTypeInfo* AType) {
         AplatirRecord(AType, 0, Feuilles);
@@ -455,6 +458,24 @@ struct TSerialiseurParametreRecord::TPlan {
             if (e.Genre == TGenreEtapeRecord::TableauOctets || e.Genre == TGenreEtapeRecord::Generique)
                 ChaqueChamp = false;
             if (e.Genre == TGenreEtapeRecord::TexteCompact) TextesCompacts = true;
+        }
+        Sauts.push_back(0);
+        for (const TEtapeRecord& e : Etapes) {
+            switch (e.Genre) {
+            case TGenreEtapeRecord::Octets:
+            case TGenreEtapeRecord::Booleen:
+            case TGenreEtapeRecord::ChaineCourte:
+                Sauts.back() += int64_t(e.Taille);
+                break;
+            case TGenreEtapeRecord::Texte:
+            case TGenreEtapeRecord::TexteCompact:
+                Sauts.push_back(0);
+                break;
+            case TGenreEtapeRecord::TableauOctets:
+            case TGenreEtapeRecord::Generique:
+                Sauts.clear();
+                return;
+            }
         }
     }
 };
@@ -571,11 +592,39 @@ void TSerialiseurParametreRecord::Ecrire(const void* AValeur, const TFluxEnPlace
     }
 }
 
+bool TSerialiseurParametreRecord::SautPossible() const {
+    return !FPlan->Sauts.empty();
+}
+
+int64_t TSerialiseurParametreRecord::Sauter(const uint8_t* AOctets, int64_t APosition, int64_t ATaille,
+                                            int32_t ATailleMaxTexte) const {
+    const std::vector<int64_t>& sauts = FPlan->Sauts;
+    if (sauts.empty() || APosition < 0 || APosition > ATaille) return -1;
+    int64_t position = APosition;
+    for (size_t i = 0;; ++i) {
+        if (ATaille - position < sauts[i]) return -1;
+        position += sauts[i];
+        if (i + 1 == sauts.size()) return position;
+        // A string: its count, then that many bytes (none for a count of 0 or less).
+        if (ATaille - position < 4) return -1;
+        int32_t n;
+        std::memcpy(&n, AOctets + position, 4);
+        position += 4;
+        if (n <= 0) continue;
+        if ((ATailleMaxTexte > 0 && n > ATailleMaxTexte) || ATaille - position < n) return -1;
+        position += n;
+    }
+}
+
 void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux) {
-    FErreurLecture.clear();
+    Lire(AValeur, AFlux, FErreurLecture);
+}
+
+void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux, String& AErreur) const {
+    AErreur.clear();
     TCustomMemoryStream* flux = AFlux.Lecture;
     if (!flux) {
-        LireValeur(AValeur, FTypeInfo, AFlux.Formateur, FErreurLecture);
+        LireValeur(AValeur, FTypeInfo, AFlux.Formateur, AErreur);
         return;
     }
     auto* octets = static_cast<uint8_t*>(AValeur);
@@ -593,7 +642,7 @@ void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux)
             break;
         case TGenreEtapeRecord::ChaineCourte:
             if (flux->LireEnPlace(champ, e.Taille)) {
-                CorrigerChaineCourte(champ, *e.Chaine, FErreurLecture);
+                CorrigerChaineCourte(champ, *e.Chaine, AErreur);
                 continue;
             }
             break;
@@ -609,7 +658,7 @@ void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux)
         }
         for (uint32_t i = e.Debut; i < e.Fin; ++i) {
             const TFeuilleRecord& f = FPlan->Feuilles[i];
-            LireValeur(octets + f.Offset, f.Type, AFlux.Formateur, FErreurLecture);
+            LireValeur(octets + f.Offset, f.Type, AFlux.Formateur, AErreur);
         }
     }
 }

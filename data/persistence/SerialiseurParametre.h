@@ -118,6 +118,16 @@ public:
     // formatter's path, which behaves as the field-by-field walk does.
     void Ecrire(const void* AValeur, const TFluxEnPlace& AFlux) const;
     void Lire(void* AValeur, const TFluxEnPlace& AFlux);
+    // The same read, what it mends told in AErreur rather than kept (ErreurLecture): for
+    // threads that read records of the same type at once.
+    void Lire(void* AValeur, const TFluxEnPlace& AFlux, String& AErreur) const;
+    // Whether a record's bytes can be stepped over without reading it (Sauter): every field
+    // of a fixed size in the stream, or a string.
+    bool SautPossible() const;
+    // Where the record that starts at APosition of the ATaille bytes at AOctets ends, as its
+    // read (Lire) leaves the stream; -1 when that read could not take it whole (fewer bytes
+    // left, a string longer than ATailleMaxTexte when not 0) or when SautPossible is false.
+    int64_t Sauter(const uint8_t* AOctets, int64_t APosition, int64_t ATaille, int32_t ATailleMaxTexte) const;
     const TTypeInfo* GetTypeInfo() const { return FTypeInfo; }
     // Whether a read gives every field its value whatever the record held (plain fields, short
     // strings and texts, each assigned): a record read again needs no fresh value first.

@@ -74,6 +74,18 @@ const TypeClasseFormatSerialisation kComplet = &TFSComplet::ClassInfo;
 constexpr std::string_view kLea = "L\xC3\xA9"
                                   "a"; // "Léa" in UTF-8
 
+// What a block's read raises: its class and report tree, or its message; "nil" when nothing.
+String RapportLecture(TNetXi& ANet, TBinaryFormatter& AFormateur) {
+    try {
+        ANet.Deserialiser(&AFormateur, kComplet);
+    } catch (const EResultat& e) {
+        return e.ClassName() + u": " + ArbreException(e);
+    } catch (const Exception& e) {
+        return e.ClassName() + u": " + e.Message();
+    }
+    return u"nil";
+}
+
 class TNotificationEssai : public TObjetInterfacable, public virtual INotificationModificationBase {
     TLX_CLASS(TNotificationEssai, TObjetInterfacable)
     TLX_INTERFACES(INotificationModificationBase)
@@ -257,13 +269,7 @@ TEST_F(NetXi, ABlockReadAheadIsReadAsArticleByArticle) {
             TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
             TLu lu;
             const uint64_t avant = TNetXi::ArticlesLusEnAvance;
-            try {
-                net.Deserialiser(&f, kComplet);
-            } catch (const EResultat& e) {
-                lu.Rapport = e.ClassName() + u": " + ArbreException(e);
-            } catch (const Exception& e) {
-                lu.Rapport = e.ClassName() + u": " + e.Message();
-            }
+            lu.Rapport = RapportLecture(net, f);
             lu.EnAvance = TNetXi::ArticlesLusEnAvance - avant;
             for (uint32_t n : *table) {
                 const TypePupille& p = table->Lire(n);
@@ -328,6 +334,105 @@ TEST_F(NetXi, ARecordReadAheadTakesNothingFromTheRowReadBefore) {
         EXPECT_EQ(lus, attendus);
     }
     TNetXi::SeuilLectureEnAvance = seuil;
+}
+
+// Two threads read a block ahead, each finding the next one's lot by stepping over its own: the
+// rows, report, exception, stream position and text bytes counted are those of one thread and of
+// the article-by-article read, whichever thread's lot a lot edge or a fault falls in (lot 1 is the
+// second thread's, lot 2 the first's), for texts of every size.
+TEST_F(NetXi, ABlockReadAheadOnTwoThreadsIsReadAsOnOne) {
+    constexpr uint32_t L = TNetXi::ArticlesParLotEnAvance;
+    const std::string longue(70, 'l'), tresLongue(300, 't');
+    const std::string_view notes[] = {"", "court", longue, tresLongue, kLea};
+    struct TCas {
+        const char* Nom;
+        uint32_t N;
+        // Entries replaced: "double" takes N0's name (refused by the unique index), "noecrit" is
+        // not written, "canari" a bad canary, "long" a text longer than the block, "coupe" the
+        // block cut in a text; the last three stop the read.
+        std::vector<std::pair<uint32_t, std::string_view>> Changes;
+        uint64_t Sautes; // lots found by stepping over the one before
+    };
+    const TCas cas[] = {
+        {"one lot", L, {{L / 2, "double"}}, 0},
+        {"two lots", 2 * L, {}, 1},
+        {"lot edges on a refused row and an unwritten entry",
+         2 * L + L / 2,
+         {{L - 1, "double"}, {L, "noecrit"}, {2 * L - 1, "noecrit"}, {2 * L, "double"}},
+         2},
+        {"bad canary in the second thread's lot", 3 * L, {{L + 7, "canari"}}, 1},
+        {"bad canary first in the second thread's lot", 3 * L, {{L, "canari"}}, 1},
+        {"bad canary in the first thread's lot", 4 * L, {{2 * L + 7, "canari"}}, 2},
+        {"text past the end in the second thread's lot", 3 * L, {{L + 9, "long"}}, 1},
+        {"text past the end in the first thread's lot", 4 * L, {{2 * L + 9, "long"}}, 2},
+        {"block cut in a text in the last lot", 2 * L + L / 2, {{2 * L + L / 2 - 1, "coupe"}}, 2},
+    };
+    struct TLu {
+        String Rapport = u"nil";
+        std::vector<std::tuple<uint32_t, uint32_t, String, String, int32_t>> Lignes;
+        int64_t Position = 0;
+        uint64_t OctetsTextes = 0;
+        uint64_t Sautes = 0;
+        bool operator==(const TLu& A) const {
+            return Rapport == A.Rapport && Lignes == A.Lignes && Position == A.Position &&
+                   OctetsTextes == A.OctetsTextes;
+        }
+    };
+    const uint32_t seuil = TNetXi::SeuilLectureEnAvance, fils = TNetXi::FilsLectureEnAvance;
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Octets octets;
+        octets.U32(0).I32(int32_t(c.N));
+        for (uint32_t i = 0; i < c.N; ++i) {
+            std::string_view genre;
+            for (const auto& [rang, g] : c.Changes)
+                if (rang == i) genre = g;
+            const std::string nom = genre == "double" ? "N0" : "N" + std::to_string(i);
+            if (genre == "noecrit") {
+                octets.U32(TNetXi::CanariNonEcrit);
+            } else if (genre == "canari") {
+                octets.U32(0x12345678);
+            } else if (genre == "long") {
+                octets.U32(TNetXi::CanariArticle).U32(i + 1).I32(0x7FFFFFF0).Texte("N");
+            } else if (genre == "coupe") {
+                octets.U32(TNetXi::CanariArticle).U32(i + 1).Chaine(nom).I32(40).Texte("court");
+            } else {
+                octets.U32(TNetXi::CanariArticle).U32(i + 1).Chaine(nom).Chaine(notes[i % std::size(notes)]);
+                octets.I32(int32_t(i));
+            }
+        }
+        if (c.Changes.empty() || c.Changes.back().second != "coupe") octets.U32(0xCAFE); // what follows
+        auto lire = [&](uint32_t ASeuil, uint32_t AFils) {
+            TNetXi::SeuilLectureEnAvance = ASeuil;
+            TNetXi::FilsLectureEnAvance = AFils;
+            auto table = std::make_unique<TXiPupillesCompactes>();
+            TNetXiPupillesCompactes net(&Base, TypeVersion{1, 0}, nullptr, u"ELEVES", table.get(), nullptr);
+            TPointerStream flux(octets.B.data(), int64_t(octets.B.size()));
+            TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+            TLu lu;
+            const uint64_t sautes = TNetXi::LotsSautesEnAvance;
+            lu.Rapport = RapportLecture(net, f);
+            lu.Sautes = TNetXi::LotsSautesEnAvance - sautes;
+            for (uint32_t n : *table) {
+                const TypePupilleCompacte& p = table->Lire(n);
+                lu.Lignes.emplace_back(n, p.Ident, p.Nom.Texte(), p.Note.Texte(), p.Age);
+            }
+            lu.Position = flux.Position();
+            lu.OctetsTextes = f.OctetsTextesLus();
+            return lu;
+        };
+        const TLu deux = lire(1, 2), un = lire(1, 1), seul = lire(0, 2);
+        TNetXi::SeuilLectureEnAvance = seuil;
+        TNetXi::FilsLectureEnAvance = fils;
+        EXPECT_EQ(deux.Rapport, seul.Rapport);
+        EXPECT_EQ(deux.Lignes, seul.Lignes);
+        EXPECT_EQ(deux.Position, seul.Position);
+        EXPECT_EQ(deux.OctetsTextes, seul.OctetsTextes);
+        EXPECT_TRUE(un == seul);
+        EXPECT_EQ(deux.Sautes, c.Sautes);
+        EXPECT_EQ(un.Sautes, 0u);
+        EXPECT_GT(deux.Lignes.size(), size_t(L / 2));
+    }
 }
 
 TEST_F(NetXi, ReadsTablesWrittenWithoutCanariesOnlyWhenToldSo) {

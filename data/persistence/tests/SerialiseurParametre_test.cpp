@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 // Types must be declared at global scope for their type information.
 enum TypeCouleurEssai : uint8_t { ceRouge, ceVert, ceBleu };
 TLX_ENUM(TypeCouleurEssai, ceRouge, ceVert, ceBleu)
@@ -70,6 +72,23 @@ struct TypeTableauxEssai {
     uint16_t Fin;
 };
 TLX_RECORD(TypeTableauxEssai, Debut, Bloc, Entiers, Fin)
+
+// Every kind of field whose bytes a record can be stepped over by (Sauter).
+struct TypeSautEssai {
+    uint32_t Ident;
+    bool Actif;
+    char16_t Lettre;
+    TypeCouleurEssai Couleur;
+    TSet<TypeCouleurEssai> Couleurs;
+    TGUID Guid;
+    TypeSousEssai Sous;
+    int32_t Paire[2];
+    String Nom;
+    TypeChaineCourte10 Court;
+    TTexteCompact Note;
+    TypeChaineCourte3Ansi Code;
+};
+TLX_RECORD(TypeSautEssai, Ident, Actif, Lettre, Couleur, Couleurs, Guid, Sous, Paire, Nom, Court, Note, Code)
 
 namespace {
 
@@ -406,6 +425,56 @@ TEST(SerialiseurParametre, ShortStringsAreTheirFixedBytes) {
     TPointerStream courte(attendu.data(), 20);
     TBinaryFormatter l(TEncoding::UTF8(), true, &courte, false);
     EXPECT_THROW(serialiseur->FormateurVersConteneur(conteneur.get(), &l, true), EReadError);
+}
+
+// A record stepped over ends where its strict read ends, and cannot be stepped over whenever that
+// read fails: cut at any byte, or a string longer than the formatter's bound. A record with a
+// field of no fixed size in the stream (an Extended, a dynamic array) is never stepped over.
+TEST(SerialiseurParametre, ARecordSteppedOverEndsWhereItsReadEnds) {
+    TSerialiseurParametreRecord serialiseur(TypeInfo<TypeSautEssai>(), TOperationsValeur::De<TypeSautEssai>());
+    ASSERT_TRUE(serialiseur.SautPossible());
+    const std::string tresLong(300, 't');
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    std::vector<int64_t> fins;
+    for (const String& nom : {String(), String(u"Zoe"), String(u"Léa"), FromUtf8(tresLong)}) {
+        TypeSautEssai valeur{7, true, u'a', ceVert, {ceBleu}, TGUID{}, {-3, TDateTime(2.5)}, {5, -6}, nom,
+                             u"AB", TTexteCompact(nom + u"!"), u"ab"};
+        serialiseur.Ecrire(&valeur, &f);
+        fins.push_back(flux.Position());
+    }
+    const TBytes octets = Contenu(flux);
+    const auto taille = int64_t(octets.size());
+    int64_t debut = 0;
+    for (int64_t fin : fins) {
+        SCOPED_TRACE(debut);
+        EXPECT_EQ(serialiseur.Sauter(octets.data(), debut, taille, 0), fin);
+        for (int64_t coupe = debut; coupe < fin; ++coupe) {
+            ASSERT_EQ(serialiseur.Sauter(octets.data(), debut, coupe, 0), -1) << coupe;
+            TPointerStream court(octets.data(), coupe);
+            court.SetPosition(debut);
+            TBinaryFormatter l(TEncoding::UTF8(), true, &court, false);
+            TypeSautEssai lu{};
+            EXPECT_ANY_THROW(serialiseur.Lire(&lu, TFluxEnPlace(&l))) << coupe;
+        }
+        debut = fin;
+    }
+    // The third record's longest text, "Léa!", takes five bytes: past a bound of four, its read
+    // refuses it.
+    EXPECT_EQ(serialiseur.Sauter(octets.data(), fins[1], taille, 5), fins[2]);
+    EXPECT_EQ(serialiseur.Sauter(octets.data(), fins[1], taille, 4), -1);
+    // A negative count is an empty string of four bytes.
+    TBytes negatif(octets.begin(), octets.begin() + fins[0]);
+    const int64_t compte = fins[0] - 4 - 22 - 5 - 4; // the empty name's count: before Court, Note "!" and Code
+    const int32_t moins = -5;
+    std::memcpy(negatif.data() + compte, &moins, 4);
+    EXPECT_EQ(serialiseur.Sauter(negatif.data(), 0, int64_t(negatif.size()), 0), fins[0]);
+
+    EXPECT_FALSE(TSerialiseurParametreRecord(TypeInfo<TypeToutEssai>(), TOperationsValeur::De<TypeToutEssai>())
+                     .SautPossible());
+    TSerialiseurParametreRecord tableaux(TypeInfo<TypeTableauxEssai>(), TOperationsValeur::De<TypeTableauxEssai>());
+    EXPECT_FALSE(tableaux.SautPossible());
+    EXPECT_EQ(tableaux.Sauter(octets.data(), 0, taille, 0), -1);
 }
 
 } // namespace

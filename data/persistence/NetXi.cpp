@@ -735,18 +735,19 @@ void TNetXi::LireArticleDansRang(ComPtr<IResultat>& AResultat) {
     } catch (const Exception& e) {
         throw EExceptionLectureFichier(NouvelleErreur(e.Message()).get());
     }
-    InsererArticleDansRang(record, FSerialiseurBloc->ErreurLectureCourante(), AResultat);
+    TTitreLectureNetXi titre{SErreurConvertion, NomDonnee(), String()};
+    InsererArticleDansRang(record, FSerialiseurBloc->ErreurLectureCourante(), AResultat, titre);
 }
 
-void TNetXi::InsererArticleDansRang(void* ARecord, const String& AErreur, ComPtr<IResultat>& AResultat) {
-    TTitreLectureNetXi titre{SErreurConvertion, NomDonnee(), String()};
-    if (!AErreur.empty()) AjouterSousTitre(AResultat, NouvelleErreur(AErreur).get(), titre);
+void TNetXi::InsererArticleDansRang(void* ARecord, const String& AErreur, ComPtr<IResultat>& AResultat,
+                                    TTitreLectureNetXi& ATitre) {
+    if (!AErreur.empty()) AjouterSousTitre(AResultat, NouvelleErreur(AErreur).get(), ATitre);
     try {
         if (FActionsPostLecture)
             for (auto& action : *FActionsPostLecture) action->Init();
-        InsererArticleLu(ARecord, nullptr, AResultat, titre);
+        InsererArticleLu(ARecord, nullptr, AResultat, ATitre);
     } catch (const EExceptionDeserialisationArticle& e) {
-        AjouterSousTitre(AResultat, NouvelleErreur(e.Message()).get(), titre);
+        AjouterSousTitre(AResultat, NouvelleErreur(e.Message()).get(), ATitre);
     }
 }
 
@@ -780,6 +781,7 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     if (textes) PrevoirTranchesTextesCompacts(8);
     if (!lecture->Demarrer()) return false;
     const String& nom = NomDonnee();
+    TTitreLectureNetXi titre{SErreurConvertion, nom, String()};
     using TEtat = TLectureAvanceNetXi::TEtat;
     // A mapped file lets go of the bytes of the entries inserted (LectureAvancee).
     const auto* octets = static_cast<const uint8_t*>(FFluxBloc->Lecture->Memory());
@@ -799,7 +801,7 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
             ComPtr<IResultat> resultat;
             switch (lot.Etats[i]) {
             case TEtat::Lu:
-                InsererArticleDansRang(lecture->Record(lot, i), lot.Erreurs[i], resultat);
+                InsererArticleDansRang(lecture->Record(lot, i), lot.Erreurs[i], resultat, titre);
                 break;
             case TEtat::NonEcrit:
                 resultat = NouvelleErreur(Format(SArticleNonEcrit, nom));
@@ -811,7 +813,7 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
             case TEtat::Exception:
                 std::rethrow_exception(lot.Exception);
             }
-            AjouterResultatSous(AResultat, resultat.get(), ATitre);
+            if (resultat) AjouterResultatSous(AResultat, resultat.get(), ATitre);
         }
         if (lot.Nombre == 0) break;
         traites += lot.Nombre;

@@ -210,8 +210,10 @@ private:
     // An article whose row is its stored record, after its canary (FBlocDansArticles).
     void LireArticleDansRang(ComPtr<IResultat>& AResultat);
     // The end of that read, ARecord read with the serialiser's error AErreur: inserted (then the
-    // post-read actions), the reports under the article's title.
-    void InsererArticleDansRang(void* ARecord, const String& AErreur, ComPtr<IResultat>& AResultat);
+    // post-read actions), the reports under the article's title ATitre (one for a block's rows:
+    // its text is made at its first use, the same for each).
+    void InsererArticleDansRang(void* ARecord, const String& AErreur, ComPtr<IResultat>& AResultat,
+                                TTitreLectureNetXi& ATitre);
     // A large block read straight into its rows: a helper thread reads the canaries and records
     // from the stream a few hundred articles ahead, while this thread inserts them in their
     // order. What it reports, inserts and raises, and where it leaves the stream, are those of

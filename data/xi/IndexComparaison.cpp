@@ -490,6 +490,14 @@ bool TIndexComparaison_::AvantInsertion(uint32_t ANumero, const void* ARecord) {
         FRangInsertion = suggere;
         return true;
     }
+    // A key after the last one (the rows of a table being loaded): the search's own first test,
+    // made here without the search's call and frame, some fifty instructions a row; a key that
+    // is not is compared with the last once more by the search.
+    const int32_t nb = FListe.Count();
+    if (nb > 0 && FFonction(FDonnee, Rec(FListe.GetVal(nb - 1)), ARecord, 0) < 0) {
+        FRangInsertion = nb + 1;
+        return true;
+    }
     bool trouve;
     FRangInsertion = Dichotomie(ARecord, 0, modeUnique, ANumero, 1, trouve);
     return !trouve;

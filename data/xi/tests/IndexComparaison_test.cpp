@@ -427,6 +427,7 @@ TEST(IndexComparaison, InsertionsInAnyOrderGiveTheOrderOfAFullSort) {
         {"out of order", {5, 3, 9, 1, 7, 2, 8}, {}, {}},
         {"equal keys", {1, 1, 2, 2, 2, 3, 3}, {}, {}},
         {"equal to the last, then greater", {4, 4, 5, 5, 6}, {}, {}},
+        {"equal to the first, before the first, equal to the last", {2, 3, 4, 2, 1, 4, 1, 5}, {}, {}},
         {"after removing the last and a middle one", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 3}, {10, 11, 4, 12}},
         {"after removing the first ones", {1, 2, 3, 4, 5, 6}, {1, 2}, {7, 7, 0}},
     };

@@ -214,11 +214,11 @@ private:
     // its text is made at its first use, the same for each).
     void InsererArticleDansRang(void* ARecord, const String& AErreur, ComPtr<IResultat>& AResultat,
                                 TTitreLectureNetXi& ATitre);
-    // A large block read straight into its rows: a helper thread reads the canaries and records
-    // from the stream a few hundred articles ahead, while this thread inserts them in their
-    // order. What it reports, inserts and raises, and where it leaves the stream, are those of
-    // the article-by-article read. False, nothing read, when the block is not one for it or the
-    // thread cannot start.
+    // A large block read straight into its rows: one helper thread, or two taking the lots in
+    // turn (FilsLectureEnAvance), read the canaries and records a few lots ahead, while this
+    // thread inserts them in their order. What it reports, inserts and raises, and where it
+    // leaves the stream, are those of the article-by-article read. False, nothing read, when
+    // the block is not one for it or a thread cannot start.
     bool LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& ATitre);
     // The end of an article's read, its record complete: inserted under its ident, then
     // ApresLectureArticle (with AStocke, the stored form read; null: the row is that form) and

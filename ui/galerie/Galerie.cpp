@@ -422,13 +422,13 @@ void ChercherDefauts(const QWidget& AWidget, const QString& AChemin, QStringList
 
 } // namespace
 
-QStringList DefautsDispositionGalerie(const QWidget& AFenetre) {
+std::vector<QString> DefautsDispositionGalerie(const QWidget& AFenetre) {
     QStringList defauts;
     ChercherDefauts(AFenetre, QString(), defauts);
-    return defauts;
+    return {defauts.begin(), defauts.end()};
 }
 
-void VerifierFenetreGalerie(const QWidget& AFenetre) { g_defautsGalerie << DefautsDispositionGalerie(AFenetre); }
+void VerifierFenetreGalerie(const QWidget& AFenetre) { ChercherDefauts(AFenetre, QString(), g_defautsGalerie); }
 
 void SignalerDefautGalerie(const QString& ADefaut) { g_defautsGalerie << ADefaut; }
 

@@ -2,11 +2,10 @@
 // The galleries of the screenshots: windows of the controls rendered offscreen to PNG files,
 // for a person to look at (scripts/screenshots).
 
-#include <QtCore/qcontainerfwd.h> // QStringList, declared only
-
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QImage;
@@ -58,7 +57,7 @@ QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu);
 // fault naming the widgets: a child that lies outside its parent's rectangle (the contents a
 // scroll area scrolls excepted), a caption wider than the label, button or box that draws it (an
 // elided text, "…", excepted), two sibling controls that overlap. Hidden widgets are not looked at.
-QStringList DefautsDispositionGalerie(const QWidget& AFenetre);
+std::vector<QString> DefautsDispositionGalerie(const QWidget& AFenetre);
 // The faults DefautsDispositionGalerie finds in every window a picture is taken of (the captures
 // below, ImageFenetreGalerie), kept until the next picture is written: EcrireImageGalerie then
 // says them and returns False.

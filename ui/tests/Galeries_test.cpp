@@ -89,8 +89,8 @@ TEST(DefautsDisposition, NamesEachFaultAndLeavesWhatIsMeant) {
     auto* cache = new QWidget(&fenetre);
     cache->setGeometry(0, 0, 400, 400);
     cache->hide();
-    const QStringList defauts = DefautsDispositionGalerie(fenetre);
-    ASSERT_EQ(defauts.size(), 3) << defauts.join(u'\n').toStdString();
+    const std::vector<QString> defauts = DefautsDispositionGalerie(fenetre);
+    ASSERT_EQ(defauts.size(), 3u) << QStringList(defauts.begin(), defauts.end()).join(u'\n').toStdString();
     EXPECT_TRUE(defauts[0].startsWith(u"hors de son parent") && defauts[0].contains(u"#Dehors")) << defauts[0].toStdString();
     EXPECT_TRUE(defauts[1].startsWith(u"texte coupé") && defauts[1].contains(u"bien plus long")) << defauts[1].toStdString();
     EXPECT_TRUE(defauts[2].startsWith(u"chevauche") && defauts[2].contains(u"#A") && defauts[2].contains(u"#B"))

@@ -187,7 +187,7 @@ int32_t TIndexComparaison_::Dichotomie(const void* ACle, int32_t N, TypeModeInde
     ATrouve = false;
     const int32_t nb = FListe.Count();
     // Keys that come in ascending order (a table being loaded) go after the last one.
-    if (ADebut <= nb && FFonction(FDonnee, Rec(FListe.GetVal(nb - 1)), ACle, N) < 0) return nb + 1;
+    if (ADebut <= nb && ApresDernier(ACle, N)) return nb + 1;
     const TSondes sondes{FListe.Donnees(), FTable->Slots(), FTable->InfosArticle().PositionRecord};
     // A search by key (mode 0, number 0) lands before every equal key: no filter call.
     const bool parCle = AMode == modeNonIndexe && ANumero == 0;
@@ -493,9 +493,8 @@ bool TIndexComparaison_::AvantInsertion(uint32_t ANumero, const void* ARecord) {
     // A key after the last one (the rows of a table being loaded): the search's own first test,
     // made here without the search's call and frame, some fifty instructions a row; a key that
     // is not is compared with the last once more by the search.
-    const int32_t nb = FListe.Count();
-    if (nb > 0 && FFonction(FDonnee, Rec(FListe.GetVal(nb - 1)), ARecord, 0) < 0) {
-        FRangInsertion = nb + 1;
+    if (ApresDernier(ARecord, 0)) {
+        FRangInsertion = FListe.Count() + 1;
         return true;
     }
     bool trouve;

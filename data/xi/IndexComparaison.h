@@ -146,6 +146,12 @@ private:
         if (FNiveauxDemandes > 0) OuvrirNiveauxDemandesNonNuls();
     }
     void OuvrirNiveauxDemandesNonNuls();
+    // Whether ACle compares above the list's last record on the first N key fields (0: all):
+    // the keys of a table being loaded come in ascending order and go after it.
+    bool ApresDernier(const void* ACle, int32_t N) const {
+        const int32_t nb = FListe.Count();
+        return nb > 0 && FFonction(FDonnee, Rec(FListe.GetVal(nb - 1)), ACle, N) < 0;
+    }
     // The 1-based lower bound of (key, mode, number) in the sorted list from ADebut.
     int32_t Dichotomie(const void* ACle, int32_t N, TypeModeIndexation AMode, uint32_t ANumero,
                        int32_t ADebut, bool& ATrouve);

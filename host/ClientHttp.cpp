@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -15,6 +16,7 @@
 #include <QThread>
 #include <QUrl>
 #include <condition_variable>
+#include <optional>
 #include <shared_mutex>
 #include <utility>
 #include <vector>
@@ -41,6 +43,53 @@ constexpr int NombreMaximalRenvois = 3;
 constexpr qsizetype LongueurMaximaleEntete = 499;
 // Without a byte for that long, an exchange fails (the receive time-out).
 constexpr int DelaiTransfertMs = 30000;
+
+// A variable of the environment, its lower-case name first, as programs read them.
+QByteArray VariableProxy(const char* AMinuscules, const char* AMajuscules) {
+    const QByteArray valeur = qgetenv(AMinuscules).trimmed();
+    return valeur.isEmpty() ? qgetenv(AMajuscules).trimmed() : valeur;
+}
+
+// The proxy a variable names: "host:port", "http://[user:password@]host[:port]" (port 8080 by
+// default), "socks5://" or "socks5h://" (1080; the proxy resolves the names with "socks5h");
+// none for an empty value or another scheme.
+std::optional<QNetworkProxy> ProxyNomme(const QByteArray& AValeur) {
+    QString texte = QString::fromLocal8Bit(AValeur);
+    if (texte.isEmpty()) return std::nullopt;
+    if (!texte.contains(u"://")) texte.prepend(u"http://");
+    const QUrl url(texte);
+    if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
+    const QString schema = url.scheme().toLower();
+    if (schema == u"http")
+        return QNetworkProxy(QNetworkProxy::HttpProxy, url.host(), quint16(url.port(8080)), url.userName(),
+                             url.password());
+    if (schema != u"socks5" && schema != u"socks5h") return std::nullopt;
+    QNetworkProxy proxy(QNetworkProxy::Socks5Proxy, url.host(), quint16(url.port(1080)), url.userName(),
+                        url.password());
+    const auto resolution = QNetworkProxy::HostNameLookupCapability;
+    proxy.setCapabilities(schema == u"socks5h" ? proxy.capabilities() | resolution
+                                               : proxy.capabilities() & ~QNetworkProxy::Capabilities(resolution));
+    return proxy;
+}
+
+// Whether no_proxy names the host: names separated by commas, each the host itself or a domain
+// above it ("example.org", ".example.org" and "*.example.org" alike), "*" every host.
+bool HoteSansProxy(QString AHote, const QByteArray& AExclus) {
+    if (AHote.endsWith(u'.')) AHote.chop(1);
+    for (QByteArray nom : AExclus.split(',')) {
+        nom = nom.trimmed();
+        if (nom == "*") return true;
+        if (nom.startsWith('*')) nom.remove(0, 1);
+        if (nom.startsWith('.')) nom.remove(0, 1);
+        if (nom.endsWith('.')) nom.chop(1);
+        if (nom.isEmpty()) continue;
+        const QString domaine = QString::fromLatin1(nom);
+        if (AHote.compare(domaine, Qt::CaseInsensitive) == 0 ||
+            AHote.endsWith(u'.' + domaine, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -165,13 +214,31 @@ struct TSessionHttp {
         Thread.wait();
     }
 
-    // The proxies of the system's configuration (http_proxy, https_proxy, no_proxy) as they
-    // are when the session opens or is reinitialised.
+    // The proxies of the environment (https_proxy for https, http_proxy for http and in their
+    // absence, all_proxy in the absence of both; no_proxy the hosts reached directly) as they
+    // are when the session opens or is reinitialised. Read here rather than through Qt's
+    // lookup of the system's settings, whose desktop back end keeps a thread of its own and
+    // its memory for the rest of the server's life after its first request, for the settings
+    // of a desktop that a service does not have.
     class FabriqueProxy : public QNetworkProxyFactory {
     public:
+        FabriqueProxy()
+            : FHttp(VariableProxy("http_proxy", "HTTP_PROXY")), FHttps(VariableProxy("https_proxy", "HTTPS_PROXY")),
+              FTous(VariableProxy("all_proxy", "ALL_PROXY")), FExclus(VariableProxy("no_proxy", "NO_PROXY")) {}
         QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& AQuery) override {
-            return systemProxyForQuery(AQuery);
+            if (!HoteSansProxy(AQuery.peerHostName(), FExclus)) {
+                const bool https = AQuery.protocolTag().compare(u"https", Qt::CaseInsensitive) == 0;
+                for (const QByteArray* valeur : {https ? &FHttps : &FHttp, &FHttp, &FTous})
+                    if (!valeur->isEmpty()) {
+                        if (const std::optional<QNetworkProxy> proxy = ProxyNomme(*valeur)) return {*proxy};
+                        break;
+                    }
+            }
+            return {QNetworkProxy(QNetworkProxy::NoProxy)};
         }
+
+    private:
+        const QByteArray FHttp, FHttps, FTous, FExclus;
     };
 
     void Reinitialiser() {

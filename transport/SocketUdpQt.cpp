@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 #include <QVariant>
 
@@ -24,6 +25,10 @@ public:
 
     bool Ecouter(uint32_t AAdresse, uint16_t APort) override {
         FSocket.close();
+        // The presence service answers on the network it listens on, never through a proxy:
+        // without this, the bind asks the system's proxy settings, whose desktop back end then
+        // keeps a thread of its own and its memory for the rest of the server's life.
+        FSocket.setProxy(QNetworkProxy::NoProxy);
         if (!FSocket.bind(QHostAddress(ntohl(AAdresse)), APort)) return false;
         // The system's default room (about 200 KiB) holds a flood's datagrams for a few tens of
         // milliseconds only: a step of the loop that long (a commit's disk syncs) would lose

@@ -320,4 +320,43 @@ TEST_F(ClientHttps, RequestsGoThroughTheConfiguredProxy) {
     EXPECT_EQ(recues[0].Ligne, "GET http://maj.example/langues/Fra.dll HTTP/1.1");
 }
 
+// The environment's proxies as a session reads them: which of the proxy and the host itself
+// receives a request to 127.0.0.1.
+TEST_F(ClientHttps, TheEnvironmentSaysWhichRequestsGoThroughTheProxy) {
+    TServeurEssai proxy([](const TRequeteRecue&) { return Reponse("200 OK", "par le proxy"); }, false);
+    TServeurEssai hote([](const TRequeteRecue&) { return Reponse("200 OK", "en direct"); }, false);
+    const std::string port = std::to_string(proxy.Port());
+    struct TCas {
+        const char* Http;
+        const char* Tous;
+        const char* Exclus;
+        const char* Reponse;
+    };
+    const std::string url = "http://127.0.0.1:" + port, sansSchema = "127.0.0.1:" + port,
+                      autre = "ftp://127.0.0.1:" + port;
+    const TCas cas[] = {
+        {url.c_str(), "", "", "par le proxy"},
+        {sansSchema.c_str(), "", "", "par le proxy"},
+        {"", url.c_str(), "", "par le proxy"},
+        {url.c_str(), "", "127.0.0.1", "en direct"},
+        {url.c_str(), "", "example.org, 127.0.0.1", "en direct"},
+        {url.c_str(), "", "*", "en direct"},
+        {url.c_str(), "", "27.0.0.1,example.org", "par le proxy"},
+        {autre.c_str(), "", "", "en direct"},
+        {"", "", "", "en direct"},
+    };
+    for (const TCas& c : cas) {
+        setenv("http_proxy", c.Http, 1);
+        setenv("all_proxy", c.Tous, 1);
+        setenv("no_proxy", c.Exclus, 1);
+        TSingletonSessionWinHttp::Reinitialiser();
+        TClientHttp client(nullptr, u"127.0.0.1", hote.Port());
+        TRequeteHttp requete(&client, u"GET", u"/langues/Fra.dll", false);
+        requete.Executer({}, String());
+        EXPECT_EQ(Texte(requete.FReponse), c.Reponse) << c.Http << " | " << c.Tous << " | " << c.Exclus;
+    }
+    for (const char* nom : {"http_proxy", "all_proxy", "no_proxy"}) unsetenv(nom);
+    TSingletonSessionWinHttp::Reinitialiser();
+}
+
 } // namespace

@@ -82,10 +82,15 @@ function(tlx_link_whole executable)
 endfunction()
 
 # tlx_test_flags(<target>): the flags of a test program's own files in the Dev build type
-# (TLX_TEST_FLAGS_DEV); the libraries it links keep the build type's.
+# (TLX_TEST_FLAGS_DEV); the libraries it links keep the build type's. Where the server is
+# optimised at link time (TLX_LTO_SERVEUR), their objects hold machine code alone: no link reads
+# an intermediate form of them.
 function(tlx_test_flags target)
     separate_arguments(flags UNIX_COMMAND "${TLX_TEST_FLAGS_DEV}")
     target_compile_options(${target} PRIVATE $<$<CONFIG:Dev>:${flags}>)
+    if(TLX_LTO_SERVEUR_ACTIF)
+        target_compile_options(${target} PRIVATE -fno-lto)
+    endif()
 endfunction()
 
 # tlx_pch_flags(<variable> <libraries>...): the libraries among those a target links that change

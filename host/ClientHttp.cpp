@@ -64,11 +64,10 @@ std::optional<QNetworkProxy> ProxyNomme(const QByteArray& AValeur) {
         return QNetworkProxy(QNetworkProxy::HttpProxy, url.host(), quint16(url.port(8080)), url.userName(),
                              url.password());
     if (schema != u"socks5" && schema != u"socks5h") return std::nullopt;
+    // A SOCKS 5 proxy resolves the names by default; with "socks5" the client does.
     QNetworkProxy proxy(QNetworkProxy::Socks5Proxy, url.host(), quint16(url.port(1080)), url.userName(),
                         url.password());
-    const auto resolution = QNetworkProxy::HostNameLookupCapability;
-    proxy.setCapabilities(schema == u"socks5h" ? proxy.capabilities() | resolution
-                                               : proxy.capabilities() & ~QNetworkProxy::Capabilities(resolution));
+    if (schema == u"socks5") proxy.setCapabilities(proxy.capabilities() & ~QNetworkProxy::HostNameLookupCapability);
     return proxy;
 }
 

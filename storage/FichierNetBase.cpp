@@ -42,6 +42,9 @@ using namespace fichier_netbase_messages;
 
 namespace {
 
+// The rights of a new file put in the base's place, unless the base keeps its file's own.
+constexpr int ModeFichierRemplace = 0600;
+
 // A duplicate of the replaced file's descriptor, taken before the file object closes its own so
 // that that close is not the last; nothing (-1) for a small file or when no duplicate is had.
 int GarderRemplacePourFermetureDifferee(int AFichier) {
@@ -77,6 +80,24 @@ void FermerRemplaceEnArrierePlan(int AFichier) {
     } catch (const std::system_error&) {
         ::close(AFichier); // no thread to be had: closed here
     }
+}
+
+// Whether the file holds exactly these bytes, with the rights AMode (any when negative) that its
+// replacement would have: a base saved as it was read (the user base at each start) makes the
+// same image again, and the file it would replace serves as it stands.
+bool FichierContient(int AFichier, const uint8_t* AOctets, size_t ATaille, int AMode) {
+    struct stat etat;
+    if (AFichier < 0 || ::fstat(AFichier, &etat) != 0 || !S_ISREG(etat.st_mode) || uint64_t(etat.st_size) != ATaille ||
+        (AMode >= 0 && int(etat.st_mode & 07777) != AMode))
+        return false;
+    uint8_t tampon[16384];
+    for (size_t fait = 0; fait < ATaille;) {
+        const ssize_t n = ::pread(AFichier, tampon, std::min(sizeof tampon, ATaille - fait), off_t(fait));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || std::memcmp(tampon, AOctets + fait, size_t(n)) != 0) return false;
+        fait += size_t(n);
+    }
+    return true;
 }
 
 String ErreurSysteme(int AErreur) {
@@ -962,7 +983,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         auto* formateurTailles = dynamic_cast<TNetDatabaseFormatter*>(formateur.get());
         if (formateurTailles && misDeCote && misDeCote == FPropre.get() && HandleDisque() >= 0) {
             progressif = std::make_unique<platform::ProgressiveReplacement>();
-            if (progressif->Open(ToUtf8(FNom), 0600, ConserverDroitsFichier())) {
+            if (progressif->Open(ToUtf8(FNom), ModeFichierRemplace, ConserverDroitsFichier())) {
                 ecrivain = std::make_unique<TEcrivainImage>(*progressif);
                 formateurTailles->SetFenetre(&fenetre);
                 FEcrivainImage = ecrivain.get();
@@ -1023,6 +1044,11 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         // The pieces on their way, the rest of the image, then the sizes that came after their
         // pieces had gone; the sync and the rename only after the last byte.
         bool ok = ecrivain->Terminer();
+        if (ok && fenetre.Debut == 0 && fenetre.Differees.empty() && GarderImageSurDisque(octets, taille)) {
+            progressif->Discard();
+            FFichierReseau = misDeCote;
+            return;
+        }
         ok = ok && progressif->Write(octets, taille, fenetre.Debut);
         for (const auto& [position, valeur] : fenetre.Differees)
             if (ok) ok = progressif->Write(&valeur, 4, position);
@@ -1040,7 +1066,21 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
             ErreurAvec(erreurEcriture, NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
                 .get());
     }
+    if (GarderImageSurDisque(octets, taille)) {
+        FFichierReseau = misDeCote;
+        return;
+    }
     RemplacerSurDisque(octets, taille, misDeCote);
+}
+
+bool TFichierNetBase::GarderImageSurDisque(const uint8_t* AOctets, size_t ATaille) {
+    // Synced, in case some of those bytes were only written: a save answers for them on disk.
+    const int fd = HandleDisque();
+    if (!FichierContient(fd, AOctets, ATaille, ConserverDroitsFichier() ? -1 : ModeFichierRemplace) ||
+        !SynchroniserDisque(fd))
+        return false;
+    FTailleSynchronisee = FTailleEcrite = int64_t(ATaille);
+    return true;
 }
 
 void TFichierNetBase::ImageAvancee(TStream* AFlux) {
@@ -1064,7 +1104,7 @@ void TFichierNetBase::ImageAvancee(TStream* AFlux) {
 void TFichierNetBase::RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille, TFichierReseau* AActuel) {
     const String erreurEcriture = Format(SErreurEcriture, FNom);
     // A new file renamed over the base, then the base opened again in its mode.
-    if (!platform::ReplaceFileContent(ToUtf8(FNom), AOctets, ATaille, 0600, ConserverDroitsFichier())) {
+    if (!platform::ReplaceFileContent(ToUtf8(FNom), AOctets, ATaille, ModeFichierRemplace, ConserverDroitsFichier())) {
         FFichierReseau = AActuel;
         throw EExceptionEcritureFichierPhysique(
             ErreurAvec(erreurEcriture, NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
@@ -1111,7 +1151,8 @@ void TFichierNetBase::PreparerImage(const void* AOctets, int64_t ATaille) {
     try {
         p->Fil = std::thread([p, nom, conserverDroits] {
             // A failure leaves nothing behind; the save then writes the image itself.
-            p->Ecrite = p->Remplacement.Prepare(nom, p->Octets, size_t(p->Taille), 0600, conserverDroits);
+            p->Ecrite =
+                p->Remplacement.Prepare(nom, p->Octets, size_t(p->Taille), ModeFichierRemplace, conserverDroits);
         });
     } catch (const std::system_error&) {
         return; // no thread: likewise
@@ -1122,7 +1163,7 @@ void TFichierNetBase::PreparerImage(const void* AOctets, int64_t ATaille) {
 std::unique_ptr<platform::ProgressiveReplacement> TFichierNetBase::OuvrirImageProgressive() {
     if (HandleEnUsage() < 0) return nullptr;
     auto remplacement = std::make_unique<platform::ProgressiveReplacement>();
-    if (!remplacement->Open(ToUtf8(FNom), 0600, ConserverDroitsFichier())) return nullptr;
+    if (!remplacement->Open(ToUtf8(FNom), ModeFichierRemplace, ConserverDroitsFichier())) return nullptr;
     return remplacement;
 }
 

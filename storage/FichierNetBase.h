@@ -228,6 +228,9 @@ private:
     // The bytes become the file on disk (new file, sync, rename, folder sync), opened again in
     // its mode; on failure nothing changed on disk and AActuel stays the file in use.
     void RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille, TFichierReseau* AActuel);
+    // Whether the file on disk already holds exactly these bytes (then synced): it stays as it
+    // is, its node and its lock ranges with it, instead of being replaced by the same bytes.
+    bool GarderImageSurDisque(const uint8_t* AOctets, size_t ATaille);
     // The base file reopened in its mode once ATaille bytes were put in its place.
     void RouvrirApresRemplacement(size_t ATaille);
 

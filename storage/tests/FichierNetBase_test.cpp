@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -619,7 +620,11 @@ void TroisRemplacementsSansDescripteurPerdu(TPersonnalisationEssai* APerso, cons
         couple.Creer(ANom);
         couple.AjouterValide(u"A", 1);
         const size_t avant = DescripteursOuverts();
-        for (int i = 0; i < 3; ++i) EXPECT_FALSE(SauvegardeEchoue(couple));
+        // Each save has a change to write: a save of the file's own bytes keeps the file.
+        for (int i = 0; i < 3; ++i) {
+            couple.AjouterValide(u"A" + IntToStr(i), i);
+            EXPECT_FALSE(SauvegardeEchoue(couple));
+        }
         size_t apres = DescripteursOuverts();
         for (int i = 0; i < 200 && apres > avant; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -630,10 +635,55 @@ void TroisRemplacementsSansDescripteurPerdu(TPersonnalisationEssai* APerso, cons
     }
     TCoupleEssai relue(APerso);
     EXPECT_EQ(relue.Lire(ANom), nullptr);
-    EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"A", u"B"}));
+    EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"A", u"A0", u"A1", u"A2", u"B"}));
+}
+
+ino_t Noeud(const String& ANom) {
+    struct stat etat {};
+    return ::stat(ToUtf8(ANom).c_str(), &etat) == 0 ? etat.st_ino : 0;
 }
 
 } // namespace
+
+// A save that makes the file's own bytes again (a base saved as it was read, as the user base is
+// at each start) leaves the file as it stands: the same node and bytes, no new file beside it,
+// the journal then goes on in it. A change since the last save makes a new file as before.
+TEST_F(FichierNetBase, UneSauvegardeDesOctetsDuFichierLeLaisseEnPlace) {
+    ino_t noeud = 0;
+    TBytes octets;
+    {
+        TCoupleEssai couple(&Perso);
+        couple.Creer(Nom);
+        couple.AjouterValide(u"Alpha", 1);
+        EXPECT_FALSE(SauvegardeEchoue(couple));
+        octets = LireOctets(Nom);
+        noeud = Noeud(Nom);
+        EXPECT_FALSE(SauvegardeEchoue(couple));
+        EXPECT_EQ(Noeud(Nom), noeud);
+        EXPECT_EQ(LireOctets(Nom), octets);
+        couple.AjouterValide(u"Béta", 2);
+    }
+    {
+        TCoupleEssai couple(&Perso);
+        ASSERT_EQ(couple.Lire(Nom), nullptr);
+        EXPECT_FALSE(SauvegardeEchoue(couple)); // the journal's row goes into the image
+        EXPECT_NE(Noeud(Nom), noeud);
+        noeud = Noeud(Nom);
+        octets = LireOctets(Nom);
+    }
+    {
+        TCoupleEssai couple(&Perso);
+        ASSERT_EQ(couple.Lire(Nom), nullptr);
+        EXPECT_FALSE(SauvegardeEchoue(couple));
+        EXPECT_EQ(Noeud(Nom), noeud);
+        EXPECT_EQ(LireOctets(Nom), octets);
+        EXPECT_EQ(TemporairesDeLaBase(Dossier.Chemin), 0u);
+        couple.AjouterValide(u"Gamma", 3);
+    }
+    TCoupleEssai relue(&Perso);
+    EXPECT_EQ(relue.Lire(Nom), nullptr);
+    EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Béta", u"Gamma"}));
+}
 
 // A file replaced by a save is let go on a thread of its own (every size here): each replaced
 // file's descriptor is closed, none of the new one's, and the base goes on writing its journal

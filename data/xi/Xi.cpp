@@ -22,49 +22,49 @@ constexpr int32_t PremierBlocTampons = 1;
 
 constexpr const char16_t* SArticleInexistant = u"Article inexistant";
 
-// A copy of the hook list taken at the start of a notification, so that a hook may be
-// added or removed meanwhile; on the stack for all but the longest lists.
-class TCopieHooks {
+} // namespace
+
+// A walk over the table's hooks as they stood when it began, without a copy of the list: a
+// notification is sent at every change of a row. A change of the list meanwhile (a hook
+// adding or removing one, rare) first gives every walk under way a copy of the list as it
+// still stands, which it goes on with. Walks nest (a hook changing the table in turn) and end
+// in reverse order.
+class TXi::TParcoursHooks {
 public:
-    explicit TCopieHooks(const std::vector<THookXi*>& AHooks) : FNb(AHooks.size()) {
-        if (FNb > NbFixe) {
-            FTas = std::make_unique<THookXi*[]>(FNb);
-            FDebut = FTas.get();
-        }
-        THookXi* const* source = AHooks.data();
-        for (size_t i = 0; i < FNb; ++i) FDebut[i] = source[i];
+    explicit TParcoursHooks(TXi& AXi)
+        : FXi(AXi), FPrecedent(AXi.FParcoursHooks), FHooks(AXi.FHooks.data()), FNombre(AXi.FHooks.size()) {
+        AXi.FParcoursHooks = this;
     }
-    TCopieHooks(TCopieHooks&&) = delete; // FDebut may point into the object itself
-    THookXi* const* begin() const { return FDebut; }
-    THookXi* const* end() const { return FDebut + FNb; }
+    ~TParcoursHooks() { FXi.FParcoursHooks = FPrecedent; }
+    TParcoursHooks(const TParcoursHooks&) = delete;
+    TParcoursHooks& operator=(const TParcoursHooks&) = delete;
+
+    // Calls AAppel on each hook until it answers false; whether none did. FHooks is read again
+    // at each step: the hook called at the step before may have made the copy.
+    template <class F>
+    bool Tous(F&& AAppel) {
+        for (size_t i = 0; i < FNombre; ++i)
+            if (!AAppel(FHooks[i])) return false;
+        return true;
+    }
+    // Before the table's list changes.
+    static void FigerTous(TParcoursHooks* AParcours) {
+        for (TParcoursHooks* p = AParcours; p; p = p->FPrecedent)
+            if (!p->FFige) {
+                p->FCopie.assign(p->FHooks, p->FHooks + p->FNombre);
+                p->FHooks = p->FCopie.data();
+                p->FFige = true;
+            }
+    }
 
 private:
-    static constexpr size_t NbFixe = 32; // a table with many indexes too: no allocation per change
-    size_t FNb;
-    THookXi* FFixe[NbFixe];
-    THookXi** FDebut = FFixe;
-    std::unique_ptr<THookXi*[]> FTas;
+    TXi& FXi;
+    TParcoursHooks* FPrecedent;
+    THookXi* const* FHooks;
+    size_t FNombre;
+    bool FFige = false;
+    std::vector<THookXi*> FCopie;
 };
-
-// Calls AAppel on each hook of the list as it was on entry, until it answers false; whether
-// none did. No hook and one hook (a table with one index) take no copy: the one is held
-// before the call.
-template <class F>
-inline bool PourChaqueHookXi(const std::vector<THookXi*>& AHooks, F&& AAppel) {
-    switch (AHooks.size()) {
-    case 0:
-        return true;
-    case 1: {
-        THookXi* const h = AHooks.front();
-        return AAppel(h);
-    }
-    default:
-        for (THookXi* h : TCopieHooks(AHooks))
-            if (!AAppel(h)) return false;
-        return true;
-    }
-}
-} // namespace
 
 // THookXi ------------------------------------------------------------------------------------
 
@@ -191,12 +191,14 @@ void TXi::RendreTampon(void* ATampon, bool) {
 }
 
 void TXi::AjouterHook(THookXi* AHook) {
+    TParcoursHooks::FigerTous(FParcoursHooks);
     FHooks.push_back(AHook);
 }
 
 void TXi::RetirerHook(THookXi* AHook) {
     for (auto it = FHooks.rbegin(); it != FHooks.rend(); ++it)
         if (*it == AHook) {
+            TParcoursHooks::FigerTous(FParcoursHooks);
             FHooks.erase(std::next(it).base());
             return;
         }
@@ -205,8 +207,10 @@ void TXi::RetirerHook(THookXi* AHook) {
 void TXi::HooksRefusantInsertion(const void* ARecord, std::vector<THookXi*>& AHooks) {
     AHooks.clear();
     const uint32_t numero = ProchainNumero();
-    for (THookXi* h : TCopieHooks(FHooks))
+    TParcoursHooks(*this).Tous([&](THookXi* h) {
         if (!h->AvantInsertion(numero, ARecord)) AHooks.push_back(h);
+        return true;
+    });
 }
 
 void TXi::InitialiserArticle(void*) {}
@@ -239,12 +243,15 @@ uint32_t TXi::Inserer(const void* ARecord) {
     const bool deplacer = std::exchange(FDeplacerInsertion, false);
     FHookRefusant = nullptr;
     const uint32_t numero = ProchainNumero();
-    for (THookXi* h : TCopieHooks(FHooks))
-        if (!h->AvantInsertion(numero, ARecord)) {
-            FHookRefusant = h;
-            FDernierResultat = resultat_xi::InsertionRefusee;
-            return 0;
-        }
+    const bool accepte = TParcoursHooks(*this).Tous([&](THookXi* h) {
+        if (h->AvantInsertion(numero, ARecord)) return true;
+        FHookRefusant = h;
+        return false;
+    });
+    if (!accepte) {
+        FDernierResultat = resultat_xi::InsertionRefusee;
+        return 0;
+    }
     OuvrirNiveauSiDemande();
     TArticleXi_* article = FAllocArticles->Nouveau(ARecord, deplacer);
     if (FNumerosLibres.Count() > 0) FNumerosLibres.RetirerPlusPetit();
@@ -258,7 +265,10 @@ uint32_t TXi::Inserer(const void* ARecord) {
         FArticles.Append(article->FPlace);
     ++FNombreArticles;
     ++FChangements;
-    for (THookXi* h : TCopieHooks(FHooks)) h->ApresInsertion(numero);
+    TParcoursHooks(*this).Tous([&](THookXi* h) {
+        h->ApresInsertion(numero);
+        return true;
+    });
     FDernierResultat = resultat_xi::Cree;
     return numero;
 }
@@ -276,7 +286,7 @@ bool TXi::Remplacer(uint32_t ANumero, const void* ARecord) {
     constexpr size_t NbSautesMax = 8;
     THookXi* sautes[NbSautesMax];
     size_t nbSautes = 0;
-    const bool accepte = PourChaqueHookXi(FHooks, [&](THookXi* h) {
+    const bool accepte = TParcoursHooks(*this).Tous([&](THookXi* h) {
         if (nbSautes < NbSautesMax && h->CleInchangee(record, ARecord)) {
             sautes[nbSautes++] = h;
             return true;
@@ -296,7 +306,7 @@ bool TXi::Remplacer(uint32_t ANumero, const void* ARecord) {
     }
     CopierRecord(ARecord, record);
     ++FChangements;
-    PourChaqueHookXi(FHooks, [&](THookXi* h) {
+    TParcoursHooks(*this).Tous([&](THookXi* h) {
         if (std::find(sautes, sautes + nbSautes, h) == sautes + nbSautes) h->ApresRemplacement(ANumero);
         return true;
     });
@@ -346,12 +356,15 @@ bool TXi::Retirer(uint32_t ANumero) {
         return false;
     }
     TArticleXi_* article = Slot(ANumero);
-    for (THookXi* h : TCopieHooks(FHooks))
-        if (!h->AvantRetrait(ANumero, Enregistrement(article))) {
-            FHookRefusant = h;
-            FDernierResultat = resultat_xi::RetraitRefuse;
-            return false;
-        }
+    const bool accepte = TParcoursHooks(*this).Tous([&](THookXi* h) {
+        if (h->AvantRetrait(ANumero, Enregistrement(article))) return true;
+        FHookRefusant = h;
+        return false;
+    });
+    if (!accepte) {
+        FDernierResultat = resultat_xi::RetraitRefuse;
+        return false;
+    }
     OuvrirNiveauSiDemande();
     // The highest goes: the free numbers just below it go too, so that the logical count
     // falls to the next existing number.
@@ -362,7 +375,10 @@ bool TXi::Retirer(uint32_t ANumero) {
     FArticles.SetVal(int32_t(ANumero) - 1, 0);
     ++FChangements;
     LibererArticle(article, FTransactionCourante);
-    for (THookXi* h : TCopieHooks(FHooks)) h->ApresRetrait(ANumero);
+    TParcoursHooks(*this).Tous([&](THookXi* h) {
+        h->ApresRetrait(ANumero);
+        return true;
+    });
     --FNombreArticles;
     FDernierResultat = resultat_xi::Fait;
     return true;
@@ -370,7 +386,10 @@ bool TXi::Retirer(uint32_t ANumero) {
 
 void TXi::Vider() {
     OuvrirNiveauSiDemande();
-    for (THookXi* h : TCopieHooks(FHooks)) h->ViderHook();
+    TParcoursHooks(*this).Tous([](THookXi* h) {
+        h->ViderHook();
+        return true;
+    });
     if (TInfosTransaction* niveau = FTransactionCourante) {
         // One pass: the articles of earlier levels stay alive until the level ends, those
         // created in this one go back with the level's created list.

@@ -332,6 +332,9 @@ private:
     uint32_t FNombreArticles = 0;
     uint64_t FChangements = 0;
     std::vector<THookXi*> FHooks; // owned
+    // The walks over FHooks under way, the latest first (Xi.cpp).
+    class TParcoursHooks;
+    TParcoursHooks* FParcoursHooks = nullptr;
     TListeArticlesXi FArticles;
     TArticleXi_* FArticleDefaut = nullptr;
     TNumerosLibresXi FNumerosLibres;

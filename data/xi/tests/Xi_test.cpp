@@ -193,6 +193,48 @@ TEST(Xi, AHookAddedDuringANotificationMissesIt) {
     EXPECT_EQ(t.Hooks().size(), 1u);
 }
 
+// A hook that, at the first insertion it is told of, removes the hook registered before it and
+// inserts a row of its own (a walk inside the walk), then registers a new hook.
+class THookRemaniant : public THookTrace {
+public:
+    using THookTrace::THookTrace;
+    void ApresInsertion(uint32_t N) override {
+        THookTrace::ApresInsertion(N);
+        if (Fait) return;
+        Fait = true;
+        FTable->RetirerHook(Retire);
+        static_cast<TXiEssai*>(FTable)->Ins(Essai(u"interne"));
+        Ajoute = new THookTrace(FTable);
+        FTable->AjouterHook(Ajoute);
+    }
+    THookTrace* Retire = nullptr;
+    THookTrace* Ajoute = nullptr;
+    bool Fait = false;
+};
+
+// Each notification goes to the hooks registered when it began, whatever they change meanwhile:
+// the hook removed during it is still told of it (not of the next), the one behind it too and
+// once, the walk inside the walk goes to the list as it then stands, the hook added is told of
+// later changes only.
+TEST(Xi, HooksChangedDuringANotificationDoNotChangeItsList) {
+    TXiEssai t;
+    auto* premier = new THookTrace(&t);
+    auto* remaniant = new THookRemaniant(&t);
+    auto* dernier = new THookTrace(&t);
+    t.AjouterHook(premier);
+    t.AjouterHook(remaniant);
+    t.AjouterHook(dernier);
+    remaniant->Retire = premier;
+    t.Ins(Essai(u"a"));
+    t.Ins(Essai(u"b"));
+    EXPECT_EQ(premier->Trace, (std::vector<std::string>{"+?1", "+1"}));
+    EXPECT_EQ(remaniant->Trace, (std::vector<std::string>{"+?1", "+1", "+?2", "+2", "+?3", "+3"}));
+    EXPECT_EQ(dernier->Trace, (std::vector<std::string>{"+?1", "+?2", "+2", "+1", "+?3", "+3"}));
+    EXPECT_EQ(remaniant->Ajoute->Trace, (std::vector<std::string>{"+?3", "+3"}));
+    EXPECT_EQ(t.Hooks(), (std::vector<THookXi*>{remaniant, dernier, remaniant->Ajoute}));
+    delete premier;
+}
+
 TEST(Xi, MissingArticleExceptionNamesTheTableInDebugMode) {
     TXiEssai t;
     t.Ins(Essai(u"a"));

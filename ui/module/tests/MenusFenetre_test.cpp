@@ -10,6 +10,7 @@
 #include "server/miseenservice/AdministrationFenetre.h"
 #include "server/miseenservice/AdministrationServeur.h"
 #include "foundation/options/WinOptions.h"
+#include "host/ServiceNTVeltrane.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -30,6 +31,13 @@ TEST_F(FenetreServeurMenus, EveryItemInEveryStateFollowsItsRuleAndOpensItsWindow
     const fs::path unites = Dossier / "unites";
     fs::create_directories(unites);
     setenv("TLX_SYSTEMD_UNIT_DIR", unites.c_str(), 1);
+    setenv("TLX_SYSTEMD_CREDSTORE", (Dossier / "credstore").c_str(), 1);
+    // The unit names an installed executable: a unit is refused for one that its service could
+    // not see, as this test's is when the tree lies under /tmp or /home.
+    TServiceControlManager::DefinirExecutableService(u"/opt/tlx/bin/tlxserveur");
+    struct TExecutableRetabli {
+        ~TExecutableRetabli() { TServiceControlManager::DefinirExecutableService(String()); }
+    } executableRetabli;
     auto application = CreerApplication<TApplicationServeurTlx>();
     DeclarerApplicationCourante(application.get());
     application->FOnIdleSupplementaire = {};
@@ -160,6 +168,7 @@ TEST_F(FenetreServeurMenus, EveryItemInEveryStateFollowsItsRuleAndOpensItsWindow
     });
     application->Executer();
     OublierApplicationCourante();
+    unsetenv("TLX_SYSTEMD_CREDSTORE");
     unsetenv("TLX_SYSTEMD_UNIT_DIR");
     OptionsVeltrane.debug = debug;
     OptionsVeltrane.menu_debug_calcul = debugCalcul;

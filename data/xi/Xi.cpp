@@ -39,21 +39,25 @@ public:
     TParcoursHooks(const TParcoursHooks&) = delete;
     TParcoursHooks& operator=(const TParcoursHooks&) = delete;
 
-    // Calls AAppel on each hook until it answers false; whether none did. FHooks is read again
-    // at each step: the hook called at the step before may have made the copy.
+    // Calls AAppel on each hook until one answers false: that hook, null when none did. FHooks
+    // is read again at each step: the hook called at the step before may have made the copy.
     template <class F>
-    bool Tous(F&& AAppel) {
+    THookXi* Refusant(F&& AAppel) {
         for (size_t i = 0; i < FNombre; ++i)
-            if (!AAppel(FHooks[i])) return false;
-        return true;
+            if (!AAppel(FHooks[i])) return FHooks[i];
+        return nullptr;
     }
-    // Before the table's list changes.
+    template <class F>
+    void Chacun(F&& AAppel) {
+        for (size_t i = 0; i < FNombre; ++i) AAppel(FHooks[i]);
+    }
+    // Before the table's list changes. A walk holds its copy once it has one (an empty list
+    // needs none).
     static void FigerTous(TParcoursHooks* AParcours) {
         for (TParcoursHooks* p = AParcours; p; p = p->FPrecedent)
-            if (!p->FFige) {
+            if (p->FCopie.empty() && p->FNombre > 0) {
                 p->FCopie.assign(p->FHooks, p->FHooks + p->FNombre);
                 p->FHooks = p->FCopie.data();
-                p->FFige = true;
             }
     }
 
@@ -62,7 +66,6 @@ private:
     TParcoursHooks* FPrecedent;
     THookXi* const* FHooks;
     size_t FNombre;
-    bool FFige = false;
     std::vector<THookXi*> FCopie;
 };
 
@@ -207,9 +210,8 @@ void TXi::RetirerHook(THookXi* AHook) {
 void TXi::HooksRefusantInsertion(const void* ARecord, std::vector<THookXi*>& AHooks) {
     AHooks.clear();
     const uint32_t numero = ProchainNumero();
-    TParcoursHooks(*this).Tous([&](THookXi* h) {
+    TParcoursHooks(*this).Chacun([&](THookXi* h) {
         if (!h->AvantInsertion(numero, ARecord)) AHooks.push_back(h);
-        return true;
     });
 }
 
@@ -241,14 +243,9 @@ void TXi::PrevoirArticles(uint32_t ANombre) {
 uint32_t TXi::Inserer(const void* ARecord) {
     // Only this insertion moves: a hook inserting in turn copies its own record.
     const bool deplacer = std::exchange(FDeplacerInsertion, false);
-    FHookRefusant = nullptr;
     const uint32_t numero = ProchainNumero();
-    const bool accepte = TParcoursHooks(*this).Tous([&](THookXi* h) {
-        if (h->AvantInsertion(numero, ARecord)) return true;
-        FHookRefusant = h;
-        return false;
-    });
-    if (!accepte) {
+    FHookRefusant = TParcoursHooks(*this).Refusant([&](THookXi* h) { return h->AvantInsertion(numero, ARecord); });
+    if (FHookRefusant) {
         FDernierResultat = resultat_xi::InsertionRefusee;
         return 0;
     }
@@ -265,10 +262,7 @@ uint32_t TXi::Inserer(const void* ARecord) {
         FArticles.Append(article->FPlace);
     ++FNombreArticles;
     ++FChangements;
-    TParcoursHooks(*this).Tous([&](THookXi* h) {
-        h->ApresInsertion(numero);
-        return true;
-    });
+    TParcoursHooks(*this).Chacun([&](THookXi* h) { h->ApresInsertion(numero); });
     FDernierResultat = resultat_xi::Cree;
     return numero;
 }
@@ -286,16 +280,14 @@ bool TXi::Remplacer(uint32_t ANumero, const void* ARecord) {
     constexpr size_t NbSautesMax = 8;
     THookXi* sautes[NbSautesMax];
     size_t nbSautes = 0;
-    const bool accepte = TParcoursHooks(*this).Tous([&](THookXi* h) {
+    FHookRefusant = TParcoursHooks(*this).Refusant([&](THookXi* h) {
         if (nbSautes < NbSautesMax && h->CleInchangee(record, ARecord)) {
             sautes[nbSautes++] = h;
             return true;
         }
-        if (h->AvantRemplacement(ANumero, record, ARecord)) return true;
-        FHookRefusant = h;
-        return false;
+        return h->AvantRemplacement(ANumero, record, ARecord);
     });
-    if (!accepte) {
+    if (FHookRefusant) {
         FDernierResultat = resultat_xi::RemplacementRefuse;
         return false;
     }
@@ -306,9 +298,8 @@ bool TXi::Remplacer(uint32_t ANumero, const void* ARecord) {
     }
     CopierRecord(ARecord, record);
     ++FChangements;
-    TParcoursHooks(*this).Tous([&](THookXi* h) {
+    TParcoursHooks(*this).Chacun([&](THookXi* h) {
         if (std::find(sautes, sautes + nbSautes, h) == sautes + nbSautes) h->ApresRemplacement(ANumero);
-        return true;
     });
     FDernierResultat = resultat_xi::Fait;
     return true;
@@ -356,12 +347,9 @@ bool TXi::Retirer(uint32_t ANumero) {
         return false;
     }
     TArticleXi_* article = Slot(ANumero);
-    const bool accepte = TParcoursHooks(*this).Tous([&](THookXi* h) {
-        if (h->AvantRetrait(ANumero, Enregistrement(article))) return true;
-        FHookRefusant = h;
-        return false;
-    });
-    if (!accepte) {
+    FHookRefusant =
+        TParcoursHooks(*this).Refusant([&](THookXi* h) { return h->AvantRetrait(ANumero, Enregistrement(article)); });
+    if (FHookRefusant) {
         FDernierResultat = resultat_xi::RetraitRefuse;
         return false;
     }
@@ -375,10 +363,7 @@ bool TXi::Retirer(uint32_t ANumero) {
     FArticles.SetVal(int32_t(ANumero) - 1, 0);
     ++FChangements;
     LibererArticle(article, FTransactionCourante);
-    TParcoursHooks(*this).Tous([&](THookXi* h) {
-        h->ApresRetrait(ANumero);
-        return true;
-    });
+    TParcoursHooks(*this).Chacun([&](THookXi* h) { h->ApresRetrait(ANumero); });
     --FNombreArticles;
     FDernierResultat = resultat_xi::Fait;
     return true;
@@ -386,10 +371,7 @@ bool TXi::Retirer(uint32_t ANumero) {
 
 void TXi::Vider() {
     OuvrirNiveauSiDemande();
-    TParcoursHooks(*this).Tous([](THookXi* h) {
-        h->ViderHook();
-        return true;
-    });
+    TParcoursHooks(*this).Chacun([](THookXi* h) { h->ViderHook(); });
     if (TInfosTransaction* niveau = FTransactionCourante) {
         // One pass: the articles of earlier levels stay alive until the level ends, those
         // created in this one go back with the level's created list.

@@ -4,8 +4,9 @@
 //
 // An entity is header lines, then either a content (already encoded) or child entities
 // between boundary lines. An entity with one child and reduction on is written as that child.
-// A top-level entity (AConteneur) starts with "MIME-Version: 1.0"; header lines are folded
-// after every "; " (the rest continues on a line starting with a TAB) and their runs holding
+// A top-level entity (AConteneur) starts with "MIME-Version: 1.0"; Content-Type and
+// Content-Disposition lines are folded after every "; " (the rest continues on a line starting
+// with a TAB), other headers never there (a blank of a subject is text), and their runs holding
 // characters above 127 become RFC 2047 "Q" words in UTF-8, one per run of encoded words while
 // it fits in 75 characters, else several cut between characters; a line still longer than 78
 // characters is folded before a blank (RFC 5322). A leaf whose content is not short 7-bit text
@@ -118,6 +119,10 @@ public:
     // earlier attachment of the mail has (without regard to case) takes "_2", "_3"... before
     // its extension.
     TObjetMime* AjouterPieceJointe(TStream* APieceJointe, const String& ANomPieceJointe);
+    // An attachment's file name: its base and its extension (from the last dot) made usable
+    // (NettoyerNomFichierUnicode), the base cut between characters so that the whole stays
+    // within 200 UTF-8 bytes with the extension kept, "Document" for a base left empty.
+    static String NomFichierPieceJointe(const String& ANom);
     // Turns the mail into its backup copy for AAdresseCopie (";"-separated): a banner naming
     // the date and the recipients at the top of the body, "Copy" before the identifier, and
     // the copy's addresses as the only recipients.
@@ -126,7 +131,7 @@ public:
 
     // One entry per address of AEmail (";"-separated): "<address>", preceded by the name
     // between double quotes and a space when a name is given; double quotes and angle
-    // brackets in the name and the addresses become "_".
+    // brackets in the name and the addresses become "_", a backslash of the name is doubled.
     static std::vector<String> FormerAdresseEMail(const String& APrenom, const String& ANom, const String& AEmail);
     // The local date and time in RFC 822 form ("Tue, 05 Mar 2024 14:07:09 +0100").
     static String GetDateRfc822();

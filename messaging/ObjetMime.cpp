@@ -25,6 +25,12 @@ bool EstBlanc(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
+// What a header cannot hold as it stands: a character beyond ASCII, a control character but the
+// tab.
+bool HorsTexteClair(char16_t c) {
+    return c > 127 || c == 0x7F || (c < 0x20 && c != u'\t');
+}
+
 // A header whose value is a media type or a disposition followed by "; "-separated parameters:
 // the blank after a ";" there is a separator a reader ignores, unlike in an unstructured value
 // (a subject, a description), where it is text.
@@ -182,7 +188,10 @@ String EncoderAdresse(const String& AEntree, size_t AColonne) {
     const size_t ouvrant = AEntree.rfind(u'<');
     if (ouvrant == String::npos) return AEntree;
     String nom = Trim(StringView(AEntree).substr(0, ouvrant));
-    const auto nonAscii = [](StringView T) { return std::any_of(T.begin(), T.end(), [](char16_t c) { return c > 127; }); };
+    // A line break stays as it is: the header that holds it is refused when written.
+    const auto nonAscii = [](StringView T) {
+        return std::any_of(T.begin(), T.end(), [](char16_t c) { return HorsTexteClair(c) && c != u'\r' && c != u'\n'; });
+    };
     if (!nonAscii(nom)) return AEntree;
     if (nom.size() >= 2 && nom.front() == u'"' && nom.back() == u'"')
         nom = SansPairesCitees(StringView(nom).substr(1, nom.size() - 2));
@@ -198,7 +207,8 @@ String EncoderAdresse(const String& AEntree, size_t AColonne) {
     for (size_t k = 0; k < mots.size();) {
         if (!r.empty()) r += u' ';
         if (!nonAscii(mots[k])) {
-            if (EstAtomeMime(mots[k])) {
+            // An atom a reader would take for an encoded word goes between quotes.
+            if (EstAtomeMime(mots[k]) && mots[k].find(u"=?") == String::npos) {
                 r += mots[k];
             } else {
                 r += u'"';
@@ -412,6 +422,11 @@ String TObjetMime::EncoderQ(StringView ARun) {
 }
 
 String TObjetMime::EncoderEntete(const String& ALigne) {
+    // Text a user typed, where "=?" is text; elsewhere it starts the encoded words the line
+    // already holds (an address's display name).
+    bool nonStructure = false;
+    for (const StringView nom : {StringView(u"Subject:"), StringView(u"Content-Description:")})
+        if (ALigne.size() >= nom.size() && SameText(StringView(ALigne).substr(0, nom.size()), nom)) nonStructure = true;
     // Runs alternating between blanks and the rest.
     std::vector<String> runs;
     for (size_t i = 0; i < ALigne.size();) {
@@ -424,8 +439,11 @@ String TObjetMime::EncoderEntete(const String& ALigne) {
     std::vector<bool> encoder(runs.size(), false);
     bool guillemetAEncoder = false;
     for (size_t k = 0; k < runs.size(); ++k) {
-        encoder[k] = std::any_of(runs[k].begin(), runs[k].end(), [](char16_t c) { return c > 127; }) ||
-                     (!EstBlanc(runs[k][0]) && runs[k].size() > LongueurMaxMotClair);
+        // Beyond ASCII, a control character (which a header may not hold as it is), a word too
+        // long to fold, and what a reader would take for an encoded word ("=?...").
+        encoder[k] = std::any_of(runs[k].begin(), runs[k].end(), HorsTexteClair) ||
+                     (!EstBlanc(runs[k][0]) && runs[k].size() > LongueurMaxMotClair) ||
+                     (nonStructure && runs[k].find(u"=?") != String::npos);
         if (encoder[k] && runs[k].find(u'"') != String::npos) guillemetAEncoder = true;
     }
     if (guillemetAEncoder)

@@ -77,7 +77,9 @@ public:
     bool ReduireSiUneSeuleSection() const { return FReduireSiUneSeuleSection; }
     void SetReduireSiUneSeuleSection(bool AValeur) { FReduireSiUneSeuleSection = AValeur; }
 
-    // A header line as it is written: its runs that must be encoded as "Q" words.
+    // A header line as it is written: its runs that must be encoded as "Q" words (those beyond
+    // ASCII or holding a control character, too long to fold, or, in a subject or a
+    // description, holding "=?").
     static String EncoderEntete(const String& ALigne);
     // One run: its UTF-8 bytes, those outside "!*+-/0-9A-Za-z" as "=" and two hexadecimal digits.
     static String EncoderQ(StringView ARun);
@@ -105,7 +107,8 @@ public:
     // The message text: the mail's headers (From, Reply-To, Sender, TO, CC, Subject, Date,
     // X-Mailer, Message-ID) after its own, then the body. An empty Date becomes the time of
     // writing and an empty identifier a new one (NouvelIdentifiant), both kept in the mail. A
-    // display name holding characters above 127 is written as encoded words, never between quotes.
+    // display name holding characters above 127 or control characters is written as encoded
+    // words, never between quotes.
     String EntetesEtContenu(const TypeParametresSmtp& AParametres) const;
     // 32 random hexadecimal digits "@" the sender's domain ("tlx.invalid" without a usable one).
     static String NouvelIdentifiant(const String& AAdresseExpediteur);

@@ -248,6 +248,9 @@ TEST(ObjetMime, EncodedWordsOfHeaderLines) {
         {u"From: \"Hélène\" <h@x>", u"From: =?utf-8?Q?=22H=C3=A9l=C3=A8ne=22?= <h@x>"},
         {u"From: \"Helene\" <h@x>", u"From: \"Helene\" <h@x>"},
         {u"X: \t€", u"X: \t=?utf-8?Q?=E2=82=AC?="},
+        // What a reader would take for an encoded word, and control characters, are encoded.
+        {u"Subject: a=?b?= c", u"Subject: =?utf-8?Q?a=3D=3Fb=3F=3D?= c"},
+        {u"Subject: a\x01" u"b c\x7F", u"Subject: =?utf-8?Q?a=01b=20c=7F?="},
     };
     for (const Cas& k : cas) EXPECT_EQ(TObjetMime::EncoderEntete(k.ligne), k.attendu) << ToUtf8(k.ligne);
     EXPECT_EQ(TObjetMime::EncoderQ(u"aZ09!*+-/ \t=?_\"é"), u"aZ09!*+-/=20=09=3D=3F=5F=22=C3=A9");

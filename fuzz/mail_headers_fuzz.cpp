@@ -5,6 +5,7 @@
 // file name the one the writer made of it; a header line never exceeds 998 characters. A text
 // holding a line break is refused by the writer (its own Exception).
 
+#include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Streams.h"
 #include "fuzz/CibleFuzz.h"
 #include "messaging/ObjetMime.h"
@@ -14,6 +15,7 @@
 namespace {
 
 String DecouperMailFuzz(const String& ATexte, size_t& APosition) {
+    if (APosition > ATexte.size()) return {};
     const size_t fin = std::min(ATexte.find(u'\x1F', APosition), ATexte.size());
     String r = ATexte.substr(APosition, fin - APosition);
     APosition = fin + 1;
@@ -55,6 +57,16 @@ int ChiffreHexaMailFuzz(char16_t c) {
     return -1;
 }
 
+// The byte of the two hexadecimal digits after position AIndice (a "=" or a "%"), which moves
+// past them; a writer that leaves fewer is wrong.
+char OctetHexaMailFuzz(StringView ATexte, size_t& AIndice) {
+    if (AIndice + 2 >= ATexte.size()) std::abort();
+    const int a = ChiffreHexaMailFuzz(ATexte[AIndice + 1]), b = ChiffreHexaMailFuzz(ATexte[AIndice + 2]);
+    if (a < 0 || b < 0) std::abort();
+    AIndice += 2;
+    return char(a * 16 + b);
+}
+
 // One encoded word's text ("=?utf-8?Q?...?=" or "?B?"), or false when the token is none.
 bool DecoderMotMailFuzz(StringView AMot, String& ATexte) {
     if (AMot.size() < 12 || AMot.substr(0, 8) != u"=?utf-8?" || AMot.substr(AMot.size() - 2) != u"?=" || AMot[9] != u'?')
@@ -66,11 +78,7 @@ bool DecoderMotMailFuzz(StringView AMot, String& ATexte) {
             if (corps[i] == u'_') {
                 octets += ' ';
             } else if (corps[i] == u'=') {
-                if (i + 2 >= corps.size()) std::abort();
-                const int a = ChiffreHexaMailFuzz(corps[i + 1]), b = ChiffreHexaMailFuzz(corps[i + 2]);
-                if (a < 0 || b < 0) std::abort();
-                octets += char(a * 16 + b);
-                i += 2;
+                octets += OctetHexaMailFuzz(corps, i);
             } else {
                 if (corps[i] > 126 || corps[i] <= 32) std::abort();
                 octets += char(corps[i]);
@@ -182,39 +190,35 @@ String MotsMailFuzz(StringView ATexte) {
     return r;
 }
 
-// The attachment's "filename" parameter of its Content-Disposition: quoted, or in RFC 2231
-// pieces of UTF-8 escaped with "%".
+// The attachment's "filename" parameter of its Content-Disposition: a quoted string (its quoted
+// pairs read), or RFC 2231 pieces of UTF-8 escaped with "%".
 String NomFichierMailFuzz(const String& ADisposition) {
     String nom;
     std::string octets;
     bool etendu = false;
     for (size_t p = 0; (p = ADisposition.find(u"filename", p)) != String::npos;) {
-        p += 8;
         const size_t egal = ADisposition.find(u'=', p);
         if (egal == String::npos) std::abort();
         const bool piece = ADisposition[egal - 1] == u'*';
-        size_t fin = ADisposition.find(u';', egal);
-        if (fin == String::npos) fin = ADisposition.size();
-        StringView valeur = StringView(ADisposition).substr(egal + 1, fin - egal - 1);
-        while (!valeur.empty() && BlancMailFuzz(valeur.back())) valeur.remove_suffix(1);
+        p = egal + 1;
         if (!piece) {
-            if (valeur.size() < 2 || valeur.front() != u'"' || valeur.back() != u'"') std::abort();
-            nom = String(valeur.substr(1, valeur.size() - 2));
+            if (p >= ADisposition.size() || ADisposition[p] != u'"') std::abort();
+            for (++p;; ++p) {
+                if (p >= ADisposition.size()) std::abort(); // never closed
+                if (ADisposition[p] == u'"') break;
+                if (ADisposition[p] == u'\\' && ++p >= ADisposition.size()) std::abort();
+                nom += ADisposition[p];
+            }
+            ++p;
             continue;
         }
         etendu = true;
+        size_t fin = ADisposition.find(u';', p);
+        if (fin == String::npos) fin = ADisposition.size();
+        StringView valeur = StringView(ADisposition).substr(p, fin - p);
+        while (!valeur.empty() && BlancMailFuzz(valeur.back())) valeur.remove_suffix(1);
         if (valeur.substr(0, 7) == u"utf-8''") valeur.remove_prefix(7);
-        for (size_t i = 0; i < valeur.size(); ++i) {
-            if (valeur[i] == u'%') {
-                if (i + 2 >= valeur.size()) std::abort();
-                const int a = ChiffreHexaMailFuzz(valeur[i + 1]), b = ChiffreHexaMailFuzz(valeur[i + 2]);
-                if (a < 0 || b < 0) std::abort();
-                octets += char(a * 16 + b);
-                i += 2;
-            } else {
-                octets += char(valeur[i]);
-            }
-        }
+        for (size_t i = 0; i < valeur.size(); ++i) octets += valeur[i] == u'%' ? OctetHexaMailFuzz(valeur, i) : char(valeur[i]);
         p = fin;
     }
     return etendu ? FromUtf8(octets) : nom;

@@ -508,8 +508,7 @@ void TCibleExportTxt::ExporterTuple(TCorrespondanceExport* ACorresp) {
     TChampExport* champ = nullptr;
     String valeur;
     while (ACorresp->GetNextDonneeExport(FOptionsFormat, champ, valeur)) {
-        // Protected as the file holds it: an encoder that drops an invisible first character must
-        // not uncover a formula.
+        // Protected as the file holds it: what the encoder makes of the value, not the value.
         valeurs.push_back(FProtegerFormules && champ->EstTexteLibre() ? ProtegerFormule(FWriter->TexteEcrit(valeur))
                                                                      : valeur);
         valeur.clear();

@@ -27,8 +27,8 @@
 //
 // Formulas: a spreadsheet takes a cell starting with "=", "+", "-", "@", tab or CR for a
 // formula. The target writes such a free-text value (and one that starts with apostrophes
-// followed by such a character), as the file's encoding holds it (an invisible first character
-// it cannot hold dropped), behind one more apostrophe, unless FProtegerFormules is off
+// followed by such a character), as the file's encoding holds it, behind one more apostrophe,
+// unless FProtegerFormules is off
 // (for a file meant for a program that reads values as they are); a text source drops one
 // apostrophe from such a value, so a round trip keeps the value.
 //
@@ -115,8 +115,7 @@ public:
 
     void EcrireLigne(StringView ALigne);
     void Flush();
-    // The text as the file holds it once written in the encoding (what it cannot hold is "?",
-    // or nothing for an invisible character).
+    // The text as the file holds it once written in the encoding (what it cannot hold is "?").
     String TexteEcrit(const String& ATexte) const;
 
 private:

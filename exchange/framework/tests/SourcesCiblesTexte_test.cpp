@@ -303,6 +303,7 @@ TEST(TexteImportExport, LeMemeTexteAvecOuSansBOMDonneLesMemesLignes) {
 
 // Without a mark: bytes beyond ASCII that are valid UTF-8 read as UTF-8, others in the
 // default code page; a UTF-16 default is never second-guessed. The encoding used is named.
+// A chosen encoding (a non-null default) reads its own mark alone.
 TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
     struct Cas {
         const char* Nom;
@@ -318,6 +319,21 @@ TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
         {"ASCII", "Muller", nullptr, u"Muller", u"Windows-1252"},
         {"UTF-16 default", std::string("M\0\xFC\0", 4), TEncoding::Unicode(), u"Mü", u"UTF-16"},
         {"mark first", "\xEF\xBB\xBF\x4D", nullptr, u"M", u"UTF-8"},
+        // A mark is looked for only where the encoding can carry one: any of them when none was
+        // chosen, else the chosen one's own; the bytes are then read in the encoding chosen.
+        {"Windows-1252 chosen, \"ÿþ\" first", "\xFF\xFE" "ab;\xE9t\xE9", TEncoding::Default(), u"\u00FF\u00FEab;\u00E9t\u00E9",
+         u"Windows-1252"},
+        {"Windows-1252 chosen, \"ï»¿\" first", "\xEF\xBB\xBFx", TEncoding::Default(), u"\u00EF\u00BB\u00BFx",
+         u"Windows-1252"},
+        {"Windows-1252 chosen, valid UTF-8", "\xC3\xA9t\xC3\xA9", TEncoding::Default(), u"\u00C3\u00A9t\u00C3\u00A9",
+         u"Windows-1252"},
+        {"none chosen, \"ÿþ\" before an odd count", "\xFF\xFE" "abc", nullptr, u"\u00FF\u00FEabc", u"Windows-1252"},
+        {"none chosen, a UTF-16 mark", std::string("\xFF\xFE" "a\0b\0", 6), nullptr, u"ab", u"UTF-16"},
+        {"none chosen, a UTF-8 mark", "\xEF\xBB\xBF\xC3\xA9", nullptr, u"\u00E9", u"UTF-8"},
+        {"UTF-8 chosen, its mark", "\xEF\xBB\xBF\xC3\xA9", TEncoding::UTF8(), u"\u00E9", u"UTF-8"},
+        {"UTF-16 chosen, a UTF-8 mark's bytes", std::string("\xEF\xBB\xBF\0", 4), TEncoding::Unicode(),
+         u"\uBBEF\u00BF", u"UTF-16"},
+        {"UTF-16 chosen, its mark", std::string("\xFF\xFE" "a\0", 4), TEncoding::Unicode(), u"a", u"UTF-16"},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.Nom);
@@ -382,39 +398,8 @@ TEST(TexteImportExport, UneDemiPaireUtf16EstRefuseeAvecOuSansMarque) {
     EXPECT_THROW(TSourceImportClipboard(demiPaire, u';', 0, &options), EExceptionImportExport);
 }
 
-// A mark is looked for only where the encoding can carry one: any of them when none was chosen,
-// else the chosen one's own; the bytes are then read in the encoding chosen.
-TEST(TexteImportExport, UneMarqueNEstLueQueLaOuLEncodageEnPorte) {
-    struct Cas {
-        const char* Nom;
-        std::string Octets;
-        TEncoding* Encodage; // chosen; null: none
-        String Ligne;
-        const char16_t* Lu;
-    } cas[] = {
-        {"Windows-1252 chosen, \"ÿþ\" first", "\xFF\xFE" "ab;\xE9t\xE9", TEncoding::Default(), u"\u00FF\u00FEab;\u00E9t\u00E9",
-         u"Windows-1252"},
-        {"Windows-1252 chosen, \"ï»¿\" first", "\xEF\xBB\xBFx", TEncoding::Default(), u"\u00EF\u00BB\u00BFx",
-         u"Windows-1252"},
-        {"Windows-1252 chosen, valid UTF-8", "\xC3\xA9t\xC3\xA9", TEncoding::Default(), u"\u00C3\u00A9t\u00C3\u00A9",
-         u"Windows-1252"},
-        {"none chosen, \"ÿþ\" before an odd count", "\xFF\xFE" "abc", nullptr, u"\u00FF\u00FEabc", u"Windows-1252"},
-        {"none chosen, a UTF-16 mark", std::string("\xFF\xFE" "a\0b\0", 6), nullptr, u"ab", u"UTF-16"},
-        {"none chosen, a UTF-8 mark", "\xEF\xBB\xBF\xC3\xA9", nullptr, u"\u00E9", u"UTF-8"},
-        {"UTF-8 chosen, its mark", "\xEF\xBB\xBF\xC3\xA9", TEncoding::UTF8(), u"\u00E9", u"UTF-8"},
-        {"UTF-16 chosen, a UTF-8 mark's bytes", std::string("\xEF\xBB\xBF\0", 4), TEncoding::Unicode(),
-         u"\uBBEF\u00BF", u"UTF-16"},
-        {"UTF-16 chosen, its mark", std::string("\xFF\xFE" "a\0", 4), TEncoding::Unicode(), u"a", u"UTF-16"},
-    };
-    for (const Cas& k : cas) {
-        SCOPED_TRACE(k.Nom);
-        TMemoryStream flux;
-        Ecrire(flux, k.Octets);
-        TTextStreamReader lecteur(&flux, k.Encodage);
-        EXPECT_EQ(lecteur.ReadLine(), k.Ligne);
-        EXPECT_EQ(lecteur.NomEncodageLu(), k.Lu);
-    }
-    // The clipboard's text is its own, whatever its first characters.
+// The clipboard's text is its own, whatever its first characters.
+TEST(TexteImportExport, LePressePapiersNaPasDeMarque) {
     TOptionsFormatImportExport options;
     TSourceImportClipboard presse(u"\uBBEF\u00BF;x\r\n\u00FF\u00FE;y", u';', 0, &options);
     presse.InitialiserSource();
@@ -422,7 +407,7 @@ TEST(TexteImportExport, UneMarqueNEstLueQueLaOuLEncodageEnPorte) {
 }
 
 // The formula protection looks at what the file holds: an invisible first character Windows-1252
-// cannot hold is dropped by the encoder, so the value is protected as the "=" it becomes.
+// cannot hold is written "?", as any other it cannot hold, never dropped to uncover a formula.
 TEST(TexteImportExport, LaProtectionDesFormulesPorteSurCeQuiEstEcrit) {
     const struct {
         const char* Nom;
@@ -430,8 +415,9 @@ TEST(TexteImportExport, LaProtectionDesFormulesPorteSurCeQuiEstEcrit) {
         String Valeur;
         std::string Octets;
     } cas[] = {
-        {"Windows-1252, U+FEFF first", TEncoding::Default(), u"\uFEFF=1+1", "'=1+1\r\n"},
-        {"Windows-1252, U+200B first", TEncoding::Default(), u"\u200B@SUM(A1)", "'@SUM(A1)\r\n"},
+        {"Windows-1252, U+FEFF first", TEncoding::Default(), u"\uFEFF=1+1", "?=1+1\r\n"},
+        {"Windows-1252, U+200B first", TEncoding::Default(), u"\u200B@SUM(A1)", "?@SUM(A1)\r\n"},
+        {"Windows-1252, a formula", TEncoding::Default(), u"=1+1", "'=1+1\r\n"},
         {"Windows-1252, a letter it holds", TEncoding::Default(), u"\u00E9=1", "\xE9=1\r\n"},
         {"Windows-1252, a letter it does not hold", TEncoding::Default(), u"\u4E2D=1", "?=1\r\n"},
         {"UTF-16, U+FEFF kept", TEncoding::Unicode(), u"\uFEFF=1", std::string("\xFF\xFE\xFF\xFE=\0" "1\0\r\0\n\0", 12)},

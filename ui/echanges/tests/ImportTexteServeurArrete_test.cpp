@@ -1,6 +1,7 @@
 // The text import from the window of a server that is stopped, on the base the server's own
-// instantiator opened from its file: the console's super user is offered every kind; the pupils
-// imported reach no journal, so the base is marked modified ("Enregistrer" is offered), and
+// instantiator opened from its file: the console's super user is offered every kind, the pupils
+// also on a new base not yet managed per pupil (their import asks the head-count question and
+// switches it); the pupils imported reach no journal, so the base is marked modified ("Enregistrer" is offered), and
 // putting it in service writes it first: the file the clients take holds them. The windows are
 // driven from PiloteImportTexte_test.cpp.
 
@@ -65,7 +66,8 @@ TEST_F(ImportTexteServeurArrete, PupilsImportedWithTheServerStoppedReachTheFileT
     TNetBase* net = BaseEnService();
     ASSERT_TRUE(net);
     auto* base = dynamic_cast<TBaseXiBrv*>(net->BaseXi());
-    base->ParametresConfiguration()->SetGestionParEleves(true);
+    // A new base, not managed per pupil: the import offers the pupils all the same.
+    ASSERT_FALSE(base->ParametresConfiguration()->Valeurs().GestionParEleves);
     ComPtr<IResultat> ecrite;
     net->Enregistrer(nullptr, ecrite);
     // The network server stopped: the base's changes reach no journal, as its module has them.
@@ -81,7 +83,11 @@ TEST_F(ImportTexteServeurArrete, PupilsImportedWithTheServerStoppedReachTheFileT
     EXPECT_EQ(r.Types, (std::vector<std::string>{"Matières", "Professeurs", "Classes", "Salles", "Cours", "MEF",
                                                  "Elèves", "Planning"}))
         << "the super user is offered every kind";
+    EXPECT_EQ(std::count_if(r.Vues.begin(), r.Vues.end(), [](const std::string& V) { return V.starts_with("boîte: "); }),
+              1)
+        << "the head-count question, answered by Escape";
     EXPECT_EQ(r.Notice, "L'import s'est déroulé avec succès.");
+    EXPECT_TRUE(base->ParametresConfiguration()->Valeurs().GestionParEleves) << "the base now managed per pupil";
     EXPECT_TRUE(NetBaseModifiee(0)) << "\"Enregistrer\" is offered";
     EXPECT_TRUE(ElevesDuFichier(net->NomFichier()).empty()) << "not in the file yet";
 

@@ -28,6 +28,8 @@ class ImportTexteServeurArrete : public essai_fichiers_serveur::ServeurFichiersE
 protected:
     ImportTexteServeurArrete() { AvecServicesBase = true; }
     void SetUp() override {
+        // The external files' root the start-up gives, where the import reports are kept.
+        RacineAvant = TInstanciateurBaseServeur::SetRacineFichiersExternes(Dossier.Nom("fichiers"));
         ServeurFichiersEssai::SetUp();
         EmpilerNumeroBaseCourante();
         SetNumeroBaseCourante(0);
@@ -41,7 +43,9 @@ protected:
         GetDroitDeTlx()->Initialiser(NonAutorise, TypeDroitsFonctionnelsTlx(), personne, nullptr, 0, {}, 0, 0);
         DepilerNumeroBaseCourante();
         ServeurFichiersEssai::TearDown();
+        TInstanciateurBaseServeur::SetRacineFichiersExternes(RacineAvant);
     }
+    String RacineAvant;
     // The pupils of a base file read back (a copy: the server keeps its file open).
     std::vector<std::string> ElevesDuFichier(const String& AFichier) {
         const String copie = Dossier.Nom("lue.tlx");
@@ -78,7 +82,7 @@ TEST_F(ImportTexteServeurArrete, PupilsImportedWithTheServerStoppedReachTheFileT
     const std::string fichier = ToUtf8(Dossier.Nom("eleves.csv"));
     std::ofstream(fichier) << "DURAND;Léa\r\nMARTIN;Hugo\r\n";
     const TResultatPiloteImportTexte r =
-        PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "NOM"}, {1, "PRENOM"}}, .Type = "Elèves"});
+        PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "NOM"}, {1, "PRENOM"}}, .VoirRapport = true, .Type = "Elèves"});
     ASSERT_TRUE(r.Montree);
     EXPECT_EQ(r.Types, (std::vector<std::string>{"Matières", "Professeurs", "Classes", "Salles", "Cours", "MEF",
                                                  "Elèves", "Planning"}))
@@ -88,6 +92,7 @@ TEST_F(ImportTexteServeurArrete, PupilsImportedWithTheServerStoppedReachTheFileT
         << "the head-count question, answered by Escape";
     EXPECT_EQ(r.Notice, "L'import s'est déroulé avec succès.");
     EXPECT_TRUE(base->ParametresConfiguration()->Valeurs().GestionParEleves) << "the base now managed per pupil";
+    EXPECT_EQ(r.Onglets, std::vector<std::string>{"Nouveaux élèves créés (2)"}) << "the report stored with the base";
     EXPECT_TRUE(NetBaseModifiee(0)) << "\"Enregistrer\" is offered";
     EXPECT_TRUE(ElevesDuFichier(net->NomFichier()).empty()) << "not in the file yet";
 

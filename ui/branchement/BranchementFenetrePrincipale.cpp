@@ -438,8 +438,9 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     };
     definir({"CmdAdminUserAppliDebut", "CmdAdminUserAppliCharge"}, [fiche] {
         const std::shared_ptr<const TContexteAdministrationUtilisateurs> contexte = ContexteUtilisateursServeur();
+        // The same three displays as the users' tab, the summary of the open base's copies among them.
         if (contexte)
-            OuvrirAdministrationUtilisateurs(*contexte);
+            OuvrirAdministrationUtilisateurs(*contexte, RecapitulatifBaseOuverte(contexte->Base));
         else
             Refuser(SSansBaseUtilisateurs);
     });

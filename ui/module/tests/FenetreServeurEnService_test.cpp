@@ -5,6 +5,8 @@
 
 #include "ui/module/tests/FenetreServeurEssai.h"
 
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
 TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
 TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
@@ -488,6 +490,34 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
         for (int i : {0, 1, 2, 3}) {
             onglets->setCurrentIndex(i);
             EXPECT_EQ(PageCourante(fenetre).toStdString(), pages[i]);
+        }
+
+        // With copies of users in the open base, the menu's users window offers their summary, as
+        // the users' tab does.
+        {
+            auto* ecole = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+            ASSERT_TRUE(ecole && ecole->XiCopieUtilisateur());
+            TypeCopieUtilisateur copie{};
+            ecole->XiCopieUtilisateur()->RemplirArticleDefaut(copie);
+            copie.Nom = u"Ancien";
+            const uint32_t numero = ecole->XiCopieUtilisateur()->CreerArticle(copie);
+            bool vue = false, recapitulatif = false;
+            QTimer sonde;
+            sonde.setInterval(2);
+            QObject::connect(&sonde, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QLatin1String("FicheBaseUtilisateur") && w->isVisible()) {
+                        vue = true;
+                        QWidget* bouton = w->findChild<QWidget*>(QStringLiteral("ADMINCONFLITSBU"));
+                        recapitulatif = bouton && bouton->isVisible();
+                        if (auto* fermer = w->findChild<QPushButton*>(QStringLiteral("BtnFermer"))) fermer->click();
+                    }
+            });
+            sonde.start();
+            Declencher(fenetre, "CmdAdminUserAppliCharge");
+            EXPECT_TRUE(vue);
+            EXPECT_TRUE(recapitulatif) << "the base users' summary";
+            ecole->XiCopieUtilisateur()->Supprimer(numero);
         }
 
         TFermeurModales fermeur;

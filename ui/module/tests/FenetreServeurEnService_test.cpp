@@ -641,6 +641,10 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
                 nouveaux.push_back(f);
         ASSERT_EQ(nouveaux.size(), 1u);
         EXPECT_TRUE(EstCopieServeur(FromUtf8(nouveaux.front().string())));
+        // Named as a backup, not as the copy of a putting in service.
+        const std::string nom = nouveaux.front().filename().string();
+        EXPECT_NE(nom.find("_SAUV"), std::string::npos) << nom;
+        EXPECT_EQ(nom.find("-MS_"), std::string::npos) << nom;
         const uint32_t apres = CreerLigne(client);
         ASSERT_NE(apres, 0u);
 

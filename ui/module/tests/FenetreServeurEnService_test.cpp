@@ -600,6 +600,17 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase1");
         EXPECT_TRUE(repondeur.Fini());
         ASSERT_TRUE(NetBaseChargee(0));
+        // The save proposes a name after the new year, beside the former base.
+        auto* annee = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0))->ParametresAnnee();
+        int debutAnnee = 0, finAnnee = 0, mois = 0, jour = 0;
+        DecodeDate(annee->PremiereDate(), debutAnnee, mois, jour);
+        DecodeDate(annee->DerniereDate(), finAnnee, mois, jour);
+        const QFileInfo origine(QString::fromStdU16String(ancienne));
+        ASSERT_FALSE(repondeur.Proposes.isEmpty());
+        EXPECT_EQ(repondeur.Proposes.back().toStdString(),
+                  origine.dir()
+                      .filePath(QStringLiteral("%1 %2-%3.tlx").arg(origine.completeBaseName()).arg(debutAnnee).arg(finAnnee))
+                      .toStdString());
         EXPECT_EQ(NomFichierNetBase(0), nouvelle.toStdU16String());
         EXPECT_TRUE(fs::exists(Dossier / "Annee2.tlx"));
         // The year moved on by about a year (its first day on the start of a grid week).

@@ -5,6 +5,9 @@
 
 #include "ui/module/tests/FenetreServeurEssai.h"
 
+#include "server/miseenservice/ConnexionAdministration.h"
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
 TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
 TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
@@ -490,6 +493,34 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
             EXPECT_EQ(PageCourante(fenetre).toStdString(), pages[i]);
         }
 
+        // With copies of users in the open base, the menu's users window offers their summary, as
+        // the users' tab does.
+        {
+            auto* ecole = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+            ASSERT_TRUE(ecole && ecole->XiCopieUtilisateur());
+            TypeCopieUtilisateur copie{};
+            ecole->XiCopieUtilisateur()->RemplirArticleDefaut(copie);
+            copie.Nom = u"Ancien";
+            const uint32_t numero = ecole->XiCopieUtilisateur()->CreerArticle(copie);
+            bool vue = false, recapitulatif = false;
+            QTimer sonde;
+            sonde.setInterval(2);
+            QObject::connect(&sonde, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QLatin1String("FicheBaseUtilisateur") && w->isVisible()) {
+                        vue = true;
+                        QWidget* bouton = w->findChild<QWidget*>(QStringLiteral("ADMINCONFLITSBU"));
+                        recapitulatif = bouton && bouton->isVisible();
+                        if (auto* fermer = w->findChild<QPushButton*>(QStringLiteral("BtnFermer"))) fermer->click();
+                    }
+            });
+            sonde.start();
+            Declencher(fenetre, "CmdAdminUserAppliCharge");
+            EXPECT_TRUE(vue);
+            EXPECT_TRUE(recapitulatif) << "the base users' summary";
+            ecole->XiCopieUtilisateur()->Supprimer(numero);
+        }
+
         TFermeurModales fermeur;
         const struct {
             const char* Commande;
@@ -570,6 +601,17 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase1");
         EXPECT_TRUE(repondeur.Fini());
         ASSERT_TRUE(NetBaseChargee(0));
+        // The save proposes a name after the new year, beside the former base.
+        auto* annee = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0))->ParametresAnnee();
+        int debutAnnee = 0, finAnnee = 0, mois = 0, jour = 0;
+        DecodeDate(annee->PremiereDate(), debutAnnee, mois, jour);
+        DecodeDate(annee->DerniereDate(), finAnnee, mois, jour);
+        const QFileInfo origine(QString::fromStdU16String(ancienne));
+        ASSERT_FALSE(repondeur.Proposes.isEmpty());
+        EXPECT_EQ(repondeur.Proposes.back().toStdString(),
+                  origine.dir()
+                      .filePath(QStringLiteral("%1 %2-%3.tlx").arg(origine.completeBaseName()).arg(debutAnnee).arg(finAnnee))
+                      .toStdString());
         EXPECT_EQ(NomFichierNetBase(0), nouvelle.toStdU16String());
         EXPECT_TRUE(fs::exists(Dossier / "Annee2.tlx"));
         // The year moved on by about a year (its first day on the start of a grid week).
@@ -611,6 +653,10 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
                 nouveaux.push_back(f);
         ASSERT_EQ(nouveaux.size(), 1u);
         EXPECT_TRUE(EstCopieServeur(FromUtf8(nouveaux.front().string())));
+        // Named as a backup, not as the copy of a putting in service.
+        const std::string nom = nouveaux.front().filename().string();
+        EXPECT_NE(nom.find("_SAUV"), std::string::npos) << nom;
+        EXPECT_EQ(nom.find("-MS_"), std::string::npos) << nom;
         const uint32_t apres = CreerLigne(client);
         ASSERT_NE(apres, 0u);
 
@@ -913,4 +959,69 @@ TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCourse
         ASSERT_EQ(NomFichierNetBase(0), convertie.toStdU16String());
         verifier("read back");
     });
+}
+
+// Another program holds the server's port and says nothing: the window offers no piloting of it
+// (no log-in box), opens its own base and says it cannot listen; while that box is up the title
+// does not say the base is in service.
+TEST_F(FenetreServeurEnService, AnotherProgramOnThePortIsNotPilotedAndTheTitleDoesNotSayTheBaseIsServed) {
+    const int occupant = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in adresse = essai_reel::AdresseBoucleBoutEnBout(PortTcp);
+    ASSERT_EQ(bind(occupant, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ASSERT_EQ(listen(occupant, 4), 0);
+    const auto sondage = TDelaisConnexionAdministration::Sondage;
+    TDelaisConnexionAdministration::Sondage = std::chrono::milliseconds(200);
+    bool boitePilotage = false;
+    QStringList messages, titres;
+    QTimer sonde;
+    sonde.setInterval(2);
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (w->objectName() == QLatin1String("BoiteConnexionPilotage")) {
+                boitePilotage = true;
+                w->close();
+            } else if (w->windowModality() != Qt::NonModal && w != FenetrePrincipale() &&
+                       std::string_view(typeid(*w).name()).find("TFichePatience") == std::string_view::npos) {
+                for (QLabel* l : w->findChildren<QLabel*>())
+                    if (!l->text().isEmpty()) messages << l->text();
+                if (QWidget* principale = FenetrePrincipale())
+                    if (auto* titre = principale->findChild<QLabel*>(QStringLiteral("LabelTitre"))) titres << titre->text();
+                w->close();
+            }
+        }
+    });
+    sonde.start();
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    // The look at the port runs the loop's events before the window exists: the body waits for it.
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::function<void()> quandPrete = [&] {
+        QWidget* fenetre = FenetrePrincipale();
+        if ((!fenetre || !fenetre->isVisible() || QApplication::activeModalWidget()) &&
+            std::chrono::steady_clock::now() < fin) {
+            QTimer::singleShot(10, quandPrete);
+            return;
+        }
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        EXPECT_FALSE(boitePilotage) << "nothing to pilot on that port";
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        EXPECT_FALSE(serveur && serveur->EstActif());
+        EXPECT_TRUE(NetBaseChargee(0)) << "the window's own base";
+        ASSERT_FALSE(titres.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        for (const QString& t : titres) EXPECT_FALSE(t.contains(QStringLiteral("Base en service"))) << t.toStdString();
+        auto* titre = fenetre->findChild<QLabel*>(QStringLiteral("LabelTitre"));
+        ASSERT_TRUE(titre);
+        EXPECT_FALSE(titre->text().contains(QStringLiteral("Base en service"))) << titre->text().toStdString();
+        parcouru = true;
+    };
+    TApplicationQt::Poster(quandPrete);
+    application->Executer();
+    OublierApplicationCourante();
+    EXPECT_TRUE(parcouru);
+    TDelaisConnexionAdministration::Sondage = sondage;
+    close(occupant);
 }

@@ -167,7 +167,7 @@ private:
     void CreerMenus();
     void CreerMenusContextuels();
     void CreerPanneaux();
-    void AppliquerRegles(TVqMainMenu* AMenu);
+    void AppliquerRegles();
     void AppliquerRegleEtablissements(const TypeItemMenu& AItem, QAction* AAction, bool AVisible);
     void MontrerPage(int AIndex);
     void ActualiserOnglets();

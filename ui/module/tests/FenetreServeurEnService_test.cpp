@@ -567,7 +567,7 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         repondeur.Fichier(QString::fromStdU16String(ancienne));
         repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(nouvelle);
-        Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase1");
+        Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase");
         EXPECT_TRUE(repondeur.Fini());
         ASSERT_TRUE(NetBaseChargee(0));
         EXPECT_EQ(NomFichierNetBase(0), nouvelle.toStdU16String());

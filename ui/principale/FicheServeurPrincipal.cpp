@@ -2,6 +2,7 @@
 
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/options/WinOptions.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/MenuContextuel.h"
@@ -157,6 +158,8 @@ TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, Q
       FMenuDebugCalcul(OptionsVeltrane.menu_debug_calcul) {
     setObjectName(QStringLiteral("FormServeurPrincipal"));
     SetFermer(true);
+    // Its closing ends the program: a key that closes a list or a box must never do it.
+    SetFermetureParEchap(false);
     CreerMenus();
     CreerPanneaux();
     CreerMenusContextuels();
@@ -782,12 +785,23 @@ void TFormServeurPrincipal::Demarrer() {
     if (!FPage) MontrerPage(FOnglets->currentIndex());
 }
 
+bool TFormServeurPrincipal::ConfirmerArretEnQuittant() {
+    // The stop asks itself when clients are connected; a server piloted from here keeps serving;
+    // the test tools are asked nothing.
+    if (!FServeur->EnService() || FServeur->UtilisateursLogues() || !FServeur->AdresseServeurPilote().empty() ||
+        LanceParLesOutilsDeTest())
+        return true;
+    return MessageSimple(true, t::SConfirmerArretEnQuittant, String(), GMS_Question,
+                         TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false, true) == cReponseMessageSimpleOui;
+}
+
 void TFormServeurPrincipal::closeEvent(QCloseEvent* AEvent) {
-    // With a base open the access is checked and the server stopped first; the administrator
-    // may refuse when clients are connected, and the window then stays. The program's end asks
-    // nothing.
+    // With a base open the access is checked and the server stopped first. A base in service
+    // stops for every client, those still to come too: the administrator confirms it (also with
+    // nobody connected), and may refuse, the window then staying. The program's end asks nothing.
     const bool base = FServeur->BaseChargee();
-    if (!FFini && base && (!AutoriserAcces() || (FServeur->EnService() && !FServeur->ArreterServeur()))) {
+    if (!FFini && base &&
+        (!AutoriserAcces() || !ConfirmerArretEnQuittant() || (FServeur->EnService() && !FServeur->ArreterServeur()))) {
         AEvent->ignore();
         Actualiser();
         return;

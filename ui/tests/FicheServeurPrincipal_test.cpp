@@ -561,18 +561,52 @@ TEST(FicheServeurPrincipal, AnItemWhoseCommandIsNotBuiltStaysDisabled) {
     EXPECT_EQ(appels, 1);
 }
 
-TEST(FicheServeurPrincipal, ClosingWaitsForTheServerToStop) {
+// Escape never closes the console; closing it stops a base in service only once the
+// administrator confirmed (the stop's own question when clients are connected), and the window
+// stays when the stop is refused.
+TEST(FicheServeurPrincipal, EscapeKeepsTheWindowAndClosingAServedBaseAsksFirst) {
+    AvecReponses reponses;
     ServeurJoue serveur;
     TFormServeurPrincipal fiche(&serveur);
     MontrerEtDemarrer(fiche);
-    serveur.ArretAccepte = false;
-    EXPECT_FALSE(fiche.close());
+    ASSERT_TRUE(serveur.Actif);
+    QTest::keyClick(&fiche, Qt::Key_Escape);
     EXPECT_TRUE(fiche.isVisible());
-    EXPECT_EQ(serveur.Quitte, 0);
-    serveur.ArretAccepte = true;
-    EXPECT_TRUE(fiche.close());
-    EXPECT_FALSE(serveur.Actif);
-    EXPECT_EQ(serveur.Quitte, 1);
+    EXPECT_TRUE(serveur.Actif);
+    EXPECT_TRUE(g_questions.empty()) << "Escape asks nothing either";
+
+    struct Cas {
+        const char* Nom;
+        bool Actif;
+        uint32_t Connectes;
+        bool ArretAccepte;
+        int32_t Reponse;
+        bool Ferme;
+        size_t Questions;
+    } cas[] = {
+        {"in service, answered no", true, 0, true, 7, false, 1},
+        {"stop refused", true, 0, false, 6, false, 1},
+        {"clients connected: the stop asks", true, 2, true, 6, true, 0},
+        {"out of service", false, 0, true, 7, true, 0},
+        {"in service, answered yes", true, 0, true, 6, true, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        serveur.Actif = c.Actif;
+        serveur.Connexions.Utilisateurs = c.Connectes;
+        serveur.ArretAccepte = c.ArretAccepte;
+        serveur.Quitte = 0;
+        g_reponse = c.Reponse;
+        g_questions.clear();
+        fiche.show();
+        EXPECT_EQ(fiche.close(), c.Ferme);
+        EXPECT_EQ(fiche.isVisible(), !c.Ferme);
+        EXPECT_EQ(serveur.Quitte, c.Ferme ? 1 : 0);
+        EXPECT_EQ(serveur.Actif, c.Actif && !c.Ferme);
+        ASSERT_EQ(g_questions.size(), c.Questions);
+        if (c.Questions) EXPECT_EQ(g_questions[0], String(textes_serveur_principal::SConfirmerArretEnQuittant));
+    }
+    g_reponse = 6;
 }
 
 TEST(FicheServeurPrincipal, TheAboutBoxShowsTheProductAndTheProjectsNoticeAndCloses) {

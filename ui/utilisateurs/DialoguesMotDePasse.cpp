@@ -2,6 +2,7 @@
 
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Exceptions.h"
+#include "ui/controls/BoucleModale.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/SaisieDynamique.h"
 #include "ui/controls/VqLabelVerrMaj.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -105,22 +105,19 @@ int TFormeMotDePasseModale::ShowModal() {
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
     show();
-    QEventLoop boucle;
+    TBoucleModale boucle(this);
     FBoucle = &boucle;
-    if (FModalResult == 0) boucle.exec();
+    if (FModalResult == 0) boucle.Executer();
     FBoucle = nullptr;
     hide();
+    // Hidden from outside (the program's end hides every window): cancelled.
+    if (FModalResult == 0) FModalResult = mrCancelMotDePasse;
     return FModalResult;
 }
 
 void TFormeMotDePasseModale::Terminer(int AModalResult) {
     FModalResult = AModalResult;
-    if (FBoucle) FBoucle->quit();
-}
-
-void TFormeMotDePasseModale::hideEvent(QHideEvent* AEvent) {
-    TVqSkinFormArrondie::hideEvent(AEvent);
-    if (FBoucle && FModalResult == 0) Terminer(mrCancelMotDePasse);
+    if (FBoucle) FBoucle->Quitter();
 }
 
 void TFormeMotDePasseModale::closeEvent(QCloseEvent* AEvent) {

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-class QEventLoop;
+class TBoucleModale;
 class QLabel;
 class QLineEdit;
 class TVqbsSkinButton;
@@ -34,11 +34,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* AEvent) override;
-    // Hidden from outside (the program's end hides every window): cancelled, its loop ends.
-    void hideEvent(QHideEvent* AEvent) override;
 
 private:
-    QEventLoop* FBoucle = nullptr;
+    TBoucleModale* FBoucle = nullptr;
     int FModalResult = 0;
 };
 

@@ -83,6 +83,7 @@ using TEnregistrerMotDePasse =
 class TFicheMotDePasse : public TFormeMotDePasseModale {
 public:
     static constexpr int LongueurMinimale = 8;
+    // A new password is refused past it as it is typed, and told so: never cut.
     static constexpr int LongueurMaximale = 12;
 
     explicit TFicheMotDePasse(QWidget* AOwner = nullptr);
@@ -100,6 +101,8 @@ public:
     QLabel* Label2;
     TVqbsSkinPasswordEdit* NewPassword;
     TVqbsSkinPasswordEdit* ConfirmPassword;
+    // The lengths a new password takes; the refusal of a longer one, in the alert's colour.
+    QLabel* LabelLongueur;
     QWidget* PanelBouton;
     TVqLabelVerrMaj* VqLabelVerrMaj1;
     TVqbsSkinButton* BtnOk;
@@ -124,6 +127,7 @@ protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 
 private:
+    void MontrerLongueur(bool ARefus);
     bool FEnregistre = false;
 };
 

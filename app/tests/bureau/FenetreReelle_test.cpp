@@ -119,8 +119,8 @@ protected:
         Cliquer(cBoutonVerrou);
         ASSERT_TRUE(Attendre("Identification")) << "the password box";
         Ecran.Taper(cMotDePasseBoutEnBout);
-        // Enter goes to the button, which Enter then presses.
-        Touches({"Return", "Return"});
+        // Enter presses the box's button.
+        Touches({"Return"});
         ASSERT_TRUE(AttendreQue([&] { return !Ecran.Fenetre("Identification"); }));
         ASSERT_TRUE(AttendreQue([&] { return Page().Differences(Verrouillee) > 1000; })) << "the page shows again";
     }

@@ -18,7 +18,7 @@ struct TCasFinModale {
 
 const TCasFinModale cCasFinModales[] = {
     {"FormLocalLoop", "CmdExporterAutoICAL", "FicheExportIcalAuto"},
-    {"PasswordForm", "CmdModifierMotDePasse", "TFicheMotDePasse"},
+    {"PasswordForm", "CmdModifierMotDePasse", "FicheMotDePasse"},
     {"LoopWhileShown", "CmdAdminUserAppliCharge", "FicheBaseUtilisateur"},
     {"ConnectedUsers", "CmdListeDesConnectes", "FicheModaleUtilisateursConnectes"},
     {"FileSearch", "CmdRechercherBase", "RechercheFichiers"},

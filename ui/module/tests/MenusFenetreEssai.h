@@ -93,7 +93,7 @@ const TCasMenu cCasMenus[] = {
     {"CmdExporterVersCLOEE",                    "DE D", "QFileDialog"},
     {"CmdExporterAutoICAL",                     "EE E", "FicheExportIcalAuto", "Cette commande porte sur une base"},
     {"Utilitaires1",                            "EE E", ""},
-    {"CmdModifierMotDePasse",                   "EEEE", "TFicheMotDePasse", "serveur piloté"},
+    {"CmdModifierMotDePasse",                   "EEEE", "FicheMotDePasse", "serveur piloté"},
     {"CmdRecupererUtilisateursCharge",          "DEED", "DialogueRecupererUtilisateurs"},
     {"CmdRechercherBase",                       "EEEE", "RechercheFichiers"},
     {"CmdConvertirunebase",                     "DEED", "DialogueConversionBase"},

@@ -411,3 +411,89 @@ TEST_F(FenetreReelle, DISABLED_Galerie) {
     garder("reelle-hors-service");
     menus("reelle-menu-hors-service");
 }
+
+namespace {
+
+// The title block, the new-base button and the lock button, from the window's corner.
+constexpr TPoint cBlocTitre{520, 150};
+constexpr TPoint cBoutonNouvelle{50, 110};
+constexpr TPoint cBoutonParametresSauvegarde{100, 173};
+
+} // namespace
+
+// The popups of the real executable's administration window on the X server, for the gallery:
+// the lists that open from the lists of its "Fichier" menu (walked with the keyboard), the title
+// block's context menu, the new-base button's menu and the lock's menu of delays, in service and
+// out of it. Run by scripts/screenshots --xvfb with the gallery above.
+TEST_F(FenetreReelle, DISABLED_GaleriePopups) {
+    const char* dossier = std::getenv("TLX_GALERIE_FENETRE");
+    ASSERT_TRUE(dossier) << "TLX_GALERIE_FENETRE names the gallery's folder";
+    const auto garder = [&](const std::string& ANom) {
+        int x0 = Principale.X, y0 = Principale.Y, x1 = Principale.X + Principale.Largeur, y1 = Principale.Y + Principale.Hauteur;
+        for (const TFenetreEcran& f : Ecran.Surgissantes()) {
+            x0 = std::min(x0, f.X), y0 = std::min(y0, f.Y);
+            x1 = std::max(x1, f.X + f.Largeur), y1 = std::max(y1, f.Y + f.Hauteur);
+        }
+        EXPECT_TRUE(Ecran.Capturer(x0, y0, x1 - x0, y1 - y0).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
+    };
+    const auto surgissants = [&](const std::string& AEtat) {
+        // Each item of "Fichier" reached with the keyboard, from its top (Down) and from its end
+        // (Up): where Right opens a list beside it, the two are taken; the menus closed after each.
+        for (const char* sens : {"Down", "Up"})
+            for (int i = 1; i <= (std::string_view(sens) == "Down" ? 5 : 16); ++i) {
+                Cliquer(cMenuFichier);
+                for (int k = 0; k < i; ++k) Ecran.Touche(sens);
+                Touches({"Right"});
+                if (Ecran.Surgissantes().size() == 2)
+                    garder("reelle-sous-menu-" + AEtat + "-" + (std::string_view(sens) == "Down" ? "haut-" : "bas-") +
+                           std::to_string(i));
+                Touches({"Escape", "Escape", "Escape"});
+            }
+        Ecran.Cliquer(Principale.X + cBlocTitre.X, Principale.Y + cBlocTitre.Y, 3);
+        Ecran.AttendreRepos();
+        garder("reelle-menu-contextuel-titre-" + AEtat);
+        Touches({"Escape"});
+        Ecran.Cliquer(Principale.X + cBoutonVerrou.X, Principale.Y + cBoutonVerrou.Y, 3);
+        Ecran.AttendreRepos();
+        garder("reelle-menu-delais-verrou-" + AEtat);
+        Touches({"Escape"});
+    };
+    surgissants("en-service");
+    // The windows the commands open over it, each closed with Escape: the backup settings' box
+    // (its button), the password form (Fichier > Utilitaires, the first), the users' window
+    // (Fichier, fifth from the end).
+    const auto fenetre = [&](const std::string& ANom, const std::function<void()>& AOuvrir) {
+        const size_t avant = Ecran.Fenetres().size();
+        AOuvrir();
+        EXPECT_TRUE(AttendreQue([&] { return Ecran.Fenetres().size() > avant; })) << ANom;
+        Ecran.AttendreRepos();
+        Ecran.Capturer(0, 0, 1280, 1024).EnregistrerPng(fs::path(dossier) / ("reelle-fenetre-" + ANom + ".png"));
+        Touches({"Escape"});
+        EXPECT_TRUE(AttendreQue([&] { return Ecran.Fenetres().size() == avant; })) << ANom << " closed";
+    };
+    fenetre("parametres-sauvegarde", [&] { Cliquer(cBoutonParametresSauvegarde); });
+    fenetre("mot-de-passe", [&] {
+        Ecran.Touche("f", {"Alt_L"});
+        Ecran.AttendreRepos();
+        Touches({"Up", "Up", "Up", "Up", "Up", "Up", "Right", "Return"});
+    });
+    fenetre("utilisateurs", [&] {
+        Ecran.Touche("f", {"Alt_L"});
+        Ecran.AttendreRepos();
+        Touches({"Up", "Up", "Up", "Up", "Return"});
+    });
+    Cliquer(cBoutonActivation);
+    ASSERT_TRUE(AttendreQue([&] { return !PortEcoute(PortTcp); }));
+    surgissants("hors-service");
+    // Out of service the new-base button opens its menu.
+    Cliquer(cBoutonNouvelle);
+    garder("reelle-menu-nouvelle-base");
+    Touches({"Escape"});
+    // New base > Empty: the grid window of its parameters.
+    fenetre("grille", [&] {
+        Ecran.Touche("f", {"Alt_L"});
+        Ecran.AttendreRepos();
+        Touches({"n", "Up", "Return"});
+    });
+    EXPECT_TRUE(Ecran.Fenetre("Serveur TLX", true)) << "Escape closed popups only";
+}

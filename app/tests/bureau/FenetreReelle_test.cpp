@@ -347,6 +347,22 @@ TEST_F(FenetreReelle, AStopSignalWithABoxOpenEndsTheProgramInOrder) {
     Serveur.reset();
 }
 
+// The same with a rounded form's own loop open, the automatic iCal export's (Fichier, seventh
+// from the end): once hidden by the stop, it spun for ever.
+TEST_F(FenetreReelle, AStopSignalWithTheIcalExportFormOpenEndsTheProgramInOrder) {
+    const size_t avant = Ecran.Fenetres().size();
+    Ecran.Touche("f", {"Alt_L"});
+    Ecran.AttendreRepos();
+    Touches({"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Return"});
+    ASSERT_TRUE(AttendreQue([&] { return Ecran.Fenetres().size() > avant; })) << "the form opened";
+    Ecran.AttendreRepos();
+    Garder("1-export-ical");
+    const int etat = Serveur->Arreter(5000);
+    EXPECT_NE(etat, -1) << "ended within 5 s, not killed";
+    EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
+    Serveur.reset();
+}
+
 // The display goes away under the window (its session ended): the server stops in order, its
 // client told and its journal closed, and ends with an error status of its own.
 TEST_F(FenetreReelle, WhenTheDisplayGoesAwayTheServerStopsInOrder) {

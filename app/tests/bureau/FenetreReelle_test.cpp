@@ -383,6 +383,16 @@ namespace {
 // The titles of the menu bar, from the window's corner.
 constexpr TPoint cMenusBarre[] = {{30, 40}, {91, 40}, {137, 40}};
 
+// The window with the popups shown over it (menus, lists), as far as they reach.
+TCaptureEcran CapturerAvecSurgissantes(TEcranXvfb& AEcran, const TFenetreEcran& AFenetre) {
+    int x0 = AFenetre.X, y0 = AFenetre.Y, x1 = AFenetre.X + AFenetre.Largeur, y1 = AFenetre.Y + AFenetre.Hauteur;
+    for (const TFenetreEcran& f : AEcran.Surgissantes()) {
+        x0 = std::min(x0, f.X), y0 = std::min(y0, f.Y);
+        x1 = std::max(x1, f.X + f.Largeur), y1 = std::max(y1, f.Y + f.Hauteur);
+    }
+    return AEcran.Capturer(x0, y0, x1 - x0, y1 - y0);
+}
+
 } // namespace
 
 // The pictures of the gallery's administration window, taken of the real executable's window on
@@ -392,12 +402,7 @@ TEST_F(FenetreReelle, DISABLED_Galerie) {
     const char* dossier = std::getenv("TLX_GALERIE_FENETRE");
     ASSERT_TRUE(dossier) << "TLX_GALERIE_FENETRE names the gallery's folder";
     const auto garder = [&](const std::string& ANom) {
-        int x0 = Principale.X, y0 = Principale.Y, x1 = Principale.X + Principale.Largeur, y1 = Principale.Y + Principale.Hauteur;
-        for (const TFenetreEcran& f : Ecran.Surgissantes()) {
-            x0 = std::min(x0, f.X), y0 = std::min(y0, f.Y);
-            x1 = std::max(x1, f.X + f.Largeur), y1 = std::max(y1, f.Y + f.Hauteur);
-        }
-        EXPECT_TRUE(Ecran.Capturer(x0, y0, x1 - x0, y1 - y0).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
+        EXPECT_TRUE(CapturerAvecSurgissantes(Ecran, Principale).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
     };
     const auto menus = [&](const std::string& ANom) {
         int n = 0;
@@ -445,12 +450,7 @@ TEST_F(FenetreReelle, DISABLED_GaleriePopups) {
     const char* dossier = std::getenv("TLX_GALERIE_FENETRE");
     ASSERT_TRUE(dossier) << "TLX_GALERIE_FENETRE names the gallery's folder";
     const auto garder = [&](const std::string& ANom) {
-        int x0 = Principale.X, y0 = Principale.Y, x1 = Principale.X + Principale.Largeur, y1 = Principale.Y + Principale.Hauteur;
-        for (const TFenetreEcran& f : Ecran.Surgissantes()) {
-            x0 = std::min(x0, f.X), y0 = std::min(y0, f.Y);
-            x1 = std::max(x1, f.X + f.Largeur), y1 = std::max(y1, f.Y + f.Hauteur);
-        }
-        EXPECT_TRUE(Ecran.Capturer(x0, y0, x1 - x0, y1 - y0).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
+        EXPECT_TRUE(CapturerAvecSurgissantes(Ecran, Principale).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
     };
     const auto surgissants = [&](const std::string& AEtat) {
         // Each item of "Fichier" reached with the keyboard, from its top (Down) and from its end

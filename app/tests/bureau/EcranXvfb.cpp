@@ -273,11 +273,11 @@ void TEcranXvfb::DeplacerPointeur(int AX, int AY) {
     XSync(dpy, False);
 }
 
-void TEcranXvfb::Cliquer(int AX, int AY) {
+void TEcranXvfb::Cliquer(int AX, int AY, unsigned ABouton) {
     Display* dpy = Dpy(FAffichage);
     DeplacerPointeur(AX, AY);
-    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XTestFakeButtonEvent(dpy, ABouton, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, ABouton, False, CurrentTime);
     XSync(dpy, False);
 }
 

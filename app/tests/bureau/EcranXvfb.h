@@ -59,8 +59,8 @@ public:
     // The windows the window manager does not frame, mapped now: menus, drop-down lists, hints.
     std::vector<TFenetreEcran> Surgissantes();
 
-    // The pointer moved there, then the left button pressed and released.
-    void Cliquer(int AX, int AY);
+    // The pointer moved there, then a button pressed and released (1 the left one, 3 the right one).
+    void Cliquer(int AX, int AY, unsigned ABouton = 1);
     void DeplacerPointeur(int AX, int AY);
     // A key by its X name ("Tab", "Return", "Escape", "Down", "a"), with modifiers held
     // ("Alt_L", "Control_L", "Shift_L").

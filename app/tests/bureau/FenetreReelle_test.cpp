@@ -119,8 +119,8 @@ protected:
         Cliquer(cBoutonVerrou);
         ASSERT_TRUE(Attendre("Identification")) << "the password box";
         Ecran.Taper(cMotDePasseBoutEnBout);
-        // Enter goes to the button, which Enter then presses.
-        Touches({"Return", "Return"});
+        // Enter presses the box's button.
+        Touches({"Return"});
         ASSERT_TRUE(AttendreQue([&] { return !Ecran.Fenetre("Identification"); }));
         ASSERT_TRUE(AttendreQue([&] { return Page().Differences(Verrouillee) > 1000; })) << "the page shows again";
     }
@@ -347,6 +347,22 @@ TEST_F(FenetreReelle, AStopSignalWithABoxOpenEndsTheProgramInOrder) {
     Serveur.reset();
 }
 
+// The same with a rounded form's own loop open, the automatic iCal export's (Fichier, seventh
+// from the end): once hidden by the stop, it spun for ever.
+TEST_F(FenetreReelle, AStopSignalWithTheIcalExportFormOpenEndsTheProgramInOrder) {
+    const size_t avant = Ecran.Fenetres().size();
+    Ecran.Touche("f", {"Alt_L"});
+    Ecran.AttendreRepos();
+    Touches({"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Return"});
+    ASSERT_TRUE(AttendreQue([&] { return Ecran.Fenetres().size() > avant; })) << "the form opened";
+    Ecran.AttendreRepos();
+    Garder("1-export-ical");
+    const int etat = Serveur->Arreter(5000);
+    EXPECT_NE(etat, -1) << "ended within 5 s, not killed";
+    EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
+    Serveur.reset();
+}
+
 // The display goes away under the window (its session ended): the server stops in order, its
 // client told and its journal closed, and ends with an error status of its own.
 TEST_F(FenetreReelle, WhenTheDisplayGoesAwayTheServerStopsInOrder) {
@@ -367,6 +383,16 @@ namespace {
 // The titles of the menu bar, from the window's corner.
 constexpr TPoint cMenusBarre[] = {{30, 40}, {91, 40}, {137, 40}};
 
+// The window with the popups shown over it (menus, lists), as far as they reach.
+TCaptureEcran CapturerAvecSurgissantes(TEcranXvfb& AEcran, const TFenetreEcran& AFenetre) {
+    int x0 = AFenetre.X, y0 = AFenetre.Y, x1 = AFenetre.X + AFenetre.Largeur, y1 = AFenetre.Y + AFenetre.Hauteur;
+    for (const TFenetreEcran& f : AEcran.Surgissantes()) {
+        x0 = std::min(x0, f.X), y0 = std::min(y0, f.Y);
+        x1 = std::max(x1, f.X + f.Largeur), y1 = std::max(y1, f.Y + f.Hauteur);
+    }
+    return AEcran.Capturer(x0, y0, x1 - x0, y1 - y0);
+}
+
 } // namespace
 
 // The pictures of the gallery's administration window, taken of the real executable's window on
@@ -376,12 +402,7 @@ TEST_F(FenetreReelle, DISABLED_Galerie) {
     const char* dossier = std::getenv("TLX_GALERIE_FENETRE");
     ASSERT_TRUE(dossier) << "TLX_GALERIE_FENETRE names the gallery's folder";
     const auto garder = [&](const std::string& ANom) {
-        int x0 = Principale.X, y0 = Principale.Y, x1 = Principale.X + Principale.Largeur, y1 = Principale.Y + Principale.Hauteur;
-        for (const TFenetreEcran& f : Ecran.Surgissantes()) {
-            x0 = std::min(x0, f.X), y0 = std::min(y0, f.Y);
-            x1 = std::max(x1, f.X + f.Largeur), y1 = std::max(y1, f.Y + f.Hauteur);
-        }
-        EXPECT_TRUE(Ecran.Capturer(x0, y0, x1 - x0, y1 - y0).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
+        EXPECT_TRUE(CapturerAvecSurgissantes(Ecran, Principale).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
     };
     const auto menus = [&](const std::string& ANom) {
         int n = 0;
@@ -410,4 +431,85 @@ TEST_F(FenetreReelle, DISABLED_Galerie) {
     ASSERT_TRUE(AttendreQue([&] { return !PortEcoute(PortTcp); }));
     garder("reelle-hors-service");
     menus("reelle-menu-hors-service");
+}
+
+namespace {
+
+// The title block, the new-base button and the lock button, from the window's corner.
+constexpr TPoint cBlocTitre{520, 150};
+constexpr TPoint cBoutonNouvelle{50, 110};
+constexpr TPoint cBoutonParametresSauvegarde{100, 173};
+
+} // namespace
+
+// The popups of the real executable's administration window on the X server, for the gallery:
+// the lists that open from the lists of its "Fichier" menu (walked with the keyboard), the title
+// block's context menu, the new-base button's menu and the lock's menu of delays, in service and
+// out of it. Run by scripts/screenshots --xvfb with the gallery above.
+TEST_F(FenetreReelle, DISABLED_GaleriePopups) {
+    const char* dossier = std::getenv("TLX_GALERIE_FENETRE");
+    ASSERT_TRUE(dossier) << "TLX_GALERIE_FENETRE names the gallery's folder";
+    const auto garder = [&](const std::string& ANom) {
+        EXPECT_TRUE(CapturerAvecSurgissantes(Ecran, Principale).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
+    };
+    const auto surgissants = [&](const std::string& AEtat) {
+        // Each item of "Fichier" reached with the keyboard, from its top (Down) and from its end
+        // (Up): where Right opens a list beside it, the two are taken; the menus closed after each.
+        for (const char* sens : {"Down", "Up"})
+            for (int i = 1; i <= (std::string_view(sens) == "Down" ? 5 : 16); ++i) {
+                Cliquer(cMenuFichier);
+                for (int k = 0; k < i; ++k) Ecran.Touche(sens);
+                Touches({"Right"});
+                if (Ecran.Surgissantes().size() == 2)
+                    garder("reelle-sous-menu-" + AEtat + "-" + (std::string_view(sens) == "Down" ? "haut-" : "bas-") +
+                           std::to_string(i));
+                Touches({"Escape", "Escape", "Escape"});
+            }
+        Ecran.Cliquer(Principale.X + cBlocTitre.X, Principale.Y + cBlocTitre.Y, 3);
+        Ecran.AttendreRepos();
+        garder("reelle-menu-contextuel-titre-" + AEtat);
+        Touches({"Escape"});
+        Ecran.Cliquer(Principale.X + cBoutonVerrou.X, Principale.Y + cBoutonVerrou.Y, 3);
+        Ecran.AttendreRepos();
+        garder("reelle-menu-delais-verrou-" + AEtat);
+        Touches({"Escape"});
+    };
+    surgissants("en-service");
+    // The windows the commands open over it, each closed with Escape: the backup settings' box
+    // (its button), the password form (Fichier > Utilitaires, the first), the users' window
+    // (Fichier, fifth from the end).
+    const auto fenetre = [&](const std::string& ANom, const std::function<void()>& AOuvrir) {
+        const size_t avant = Ecran.Fenetres().size();
+        AOuvrir();
+        EXPECT_TRUE(AttendreQue([&] { return Ecran.Fenetres().size() > avant; })) << ANom;
+        Ecran.AttendreRepos();
+        Ecran.Capturer(0, 0, 1280, 1024).EnregistrerPng(fs::path(dossier) / ("reelle-fenetre-" + ANom + ".png"));
+        Touches({"Escape"});
+        EXPECT_TRUE(AttendreQue([&] { return Ecran.Fenetres().size() == avant; })) << ANom << " closed";
+    };
+    fenetre("parametres-sauvegarde", [&] { Cliquer(cBoutonParametresSauvegarde); });
+    fenetre("mot-de-passe", [&] {
+        Ecran.Touche("f", {"Alt_L"});
+        Ecran.AttendreRepos();
+        Touches({"Up", "Up", "Up", "Up", "Up", "Up", "Right", "Return"});
+    });
+    fenetre("utilisateurs", [&] {
+        Ecran.Touche("f", {"Alt_L"});
+        Ecran.AttendreRepos();
+        Touches({"Up", "Up", "Up", "Up", "Return"});
+    });
+    Cliquer(cBoutonActivation);
+    ASSERT_TRUE(AttendreQue([&] { return !PortEcoute(PortTcp); }));
+    surgissants("hors-service");
+    // Out of service the new-base button opens its menu.
+    Cliquer(cBoutonNouvelle);
+    garder("reelle-menu-nouvelle-base");
+    Touches({"Escape"});
+    // New base > Empty: the grid window of its parameters.
+    fenetre("grille", [&] {
+        Ecran.Touche("f", {"Alt_L"});
+        Ecran.AttendreRepos();
+        Touches({"n", "Up", "Return"});
+    });
+    EXPECT_TRUE(Ecran.Fenetre("Serveur TLX", true)) << "Escape closed popups only";
 }

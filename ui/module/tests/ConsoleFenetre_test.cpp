@@ -122,15 +122,22 @@ TEST_F(FenetreServeurEnService, TheSuperUsersPasswordChangedFromTheMenuIsTheOnly
         ASSERT_TRUE(item);
         Module->ActualiserFenetrePrincipale();
         EXPECT_EQ(item->text(), QStringLiteral("Modifier le mot de passe...")) << "the super user has one";
-        const QString nouveau = QStringLiteral("Nouveau-2026");
+        // Typed as a person types: the current one whole (longer than a new one may be), the new
+        // one with three characters too many, which the form refuses and says so.
+        const QString tape = QStringLiteral("Nouveau-2026-xyz"), nouveau = tape.left(12);
+        QString avis;
         TRepondeurModal repondeur;
         repondeur.Bouton(QStringLiteral("Valider"), [&](QWidget* AFiche) {
-            AFiche->findChild<QLineEdit*>(QStringLiteral("Password"))->setText(QString::fromUtf8(cMotDePasse));
-            AFiche->findChild<QLineEdit*>(QStringLiteral("NewPassword"))->setText(nouveau);
-            AFiche->findChild<QLineEdit*>(QStringLiteral("ConfirmPassword"))->setText(nouveau);
+            for (const char* champ : {"Password", "NewPassword", "ConfirmPassword"}) {
+                auto* edit = AFiche->findChild<QLineEdit*>(QLatin1String(champ));
+                edit->setFocus();
+                QTest::keyClicks(edit, std::string_view(champ) == "Password" ? QString::fromUtf8(cMotDePasse) : tape);
+            }
+            avis = AFiche->findChild<QLabel*>(QStringLiteral("LabelLongueurMotDePasse"))->text();
         });
         item->trigger();
         EXPECT_TRUE(repondeur.Fini()) << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(avis, QStringLiteral("12 caractères au plus : la saisie qui dépasse est refusée."));
         TClientServeurEssai& avec = NouveauClient();
         EXPECT_EQ(avec.SeConnecter(u"SPR", nouveau.toStdU16String(), DemandeModif), AutoriseModif);
         TClientServeurEssai& ancien = NouveauClient();
@@ -210,5 +217,48 @@ TEST_F(FenetreServeurMenus, TheUsersOfAnotherUserBaseFileAreRecoveredAndTheRepor
         const QString rapport = repondeur.Textes.join(QLatin1Char('|'));
         EXPECT_TRUE(rapport.contains(QStringLiteral("modifié"))) << rapport.toStdString();
         EXPECT_FALSE(rapport.contains(QStringLiteral("erreur"))) << rapport.toStdString();
+    });
+}
+
+namespace {
+
+// The families the text of a window's visible widgets is drawn in.
+std::set<QString> FamillesPolices(QWidget* AFenetre) {
+    std::set<QString> familles;
+    QList<QWidget*> widgets = AFenetre->findChildren<QWidget*>();
+    widgets.push_back(AFenetre);
+    for (QWidget* w : widgets)
+        if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)))
+            familles.insert(QFontInfo(w->font()).family());
+    return familles;
+}
+
+} // namespace
+
+// The main window and the windows it opens (the password form, the users' window, the grid of a
+// new base, the backup settings' box) draw their texts in one family, the console's.
+TEST_F(FenetreServeurEnService, TheConsolesWindowsDrawTheirTextsInOneFontFamily) {
+    ParcourirFenetre([&](QWidget* fenetre) {
+        const std::set<QString> principale = FamillesPolices(fenetre);
+        EXPECT_EQ(principale.size(), 1u) << QStringList(principale.begin(), principale.end()).join(QLatin1Char(',')).toStdString();
+        for (const char* item : {"CmdModifierMotDePasse", "CmdAdminUserAppliCharge", "CmdModifierparametresSauvegardearchivage",
+                                 "CmdNouvelleBaseVide"}) {
+            std::set<QString> familles;
+            QString nom;
+            QTimer guet;
+            QObject::connect(&guet, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m || m == fenetre || !m->isVisible()) return;
+                nom = m->objectName();
+                familles = FamillesPolices(m);
+                m->close();
+            });
+            guet.start(2);
+            Declencher(fenetre, item);
+            guet.stop();
+            SCOPED_TRACE(std::string(item) + " " + nom.toStdString());
+            EXPECT_FALSE(familles.empty());
+            EXPECT_EQ(familles, principale) << QStringList(familles.begin(), familles.end()).join(QLatin1Char(',')).toStdString();
+        }
     });
 }

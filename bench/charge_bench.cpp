@@ -11,7 +11,9 @@
 //    its clients alone would; each side's calls/s printed beside;
 //  - the author's reply to that call with 200 other clients logged in and holding the published
 //    base, against the same call to a second server where the author is alone, in alternate
-//    blocks, the other server (and its clients) stopped meanwhile (goal <= 1.3), on /dev/shm;
+//    blocks, the other server (and its clients) stopped meanwhile, each call with the others
+//    followed by a pause until they are at rest and each call alone by as long a pause (goal
+//    <= 1.3), on /dev/shm;
 //  - on disk ($TMPDIR, else /tmp), calls/s with 8 clients committing at once against 1 client
 //    (goal >= 3): commits that come while a sync runs share the next one;
 //  - a commit's own server CPU with one client on /dev/shm, this process calling alone (goal
@@ -236,12 +238,12 @@ TMesureAppels MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, c
     return somme.Mesure();
 }
 
-// Whether the process APid is stopped (its state in /proc is "T").
+// Whether the process APid runs nothing any more: stopped (its state in /proc is "T"), or ended.
 bool ProcessusArrete(pid_t APid) {
     std::ifstream f("/proc/" + std::to_string(APid) + "/stat");
     std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const size_t fin = texte.rfind(')');
-    return fin == std::string::npos || fin + 2 >= texte.size() || texte[fin + 2] == 'T';
+    return fin == std::string::npos || fin + 2 >= texte.size() || std::strchr("TZX", texte[fin + 2]);
 }
 
 // A side of a ratio: a server and its calling clients.
@@ -495,14 +497,42 @@ int Executer(int argc, char** argv) {
         std::vector<pid_t> cote200{avec.Serveur->Pid()};
         for (const auto& e : clients) cote200.push_back(e->Pid());
         const std::vector<pid_t> coteSeul{seul.Serveur->Pid()};
+        // After a call with the others, until its notices are taken in: the server and the
+        // others' processes at rest (under 50 us of CPU in 1 ms together), 2 ms at least and
+        // 100 ms at most. A fixed 2 ms left the next call among the last notices' work on a
+        // loaded machine (the ratio's rounds 1.02 to 21.9 in one run, 0.91-0.96 with 8 ms).
+        // Each call alone then waits as long as the call of the same rank with the others did.
+        const auto repos = [&] {
+            const auto debut = Horloge::now();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            const auto cpu = [&] {
+                int64_t total = 0;
+                for (pid_t p : cote200) total += TempsCpuTaches(p);
+                return total;
+            };
+            for (int64_t avant = cpu(); Horloge::now() - debut < std::chrono::milliseconds(100);) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const int64_t apres = cpu();
+                if (apres - avant < 50000) break;
+                avant = apres;
+            }
+            return Horloge::now() - debut;
+        };
+        std::vector<Horloge::duration> pauses(20);
+        std::vector<double> pausesMs;
         const auto appels = [&](IServiceInformationBase* AJournal, const std::vector<pid_t>& AAutre,
                                 std::vector<double>* ADurees) {
             TSuspension autre(AAutre);
+            const bool avecAutres = AJournal == journal.get();
             for (int i = 0; i < 20; ++i) {
                 const double d = appel(AJournal);
                 if (ADurees) ADurees->push_back(d);
-                // The others' notices taken in: the next call meets a server at rest.
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                if (avecAutres) {
+                    pauses[size_t(i)] = repos();
+                    pausesMs.push_back(std::chrono::duration<double, std::milli>(pauses[size_t(i)]).count());
+                }
+                else
+                    std::this_thread::sleep_for(pauses[size_t(i)]);
             }
         };
         appels(journal.get(), coteSeul, nullptr);
@@ -524,6 +554,8 @@ int Executer(int argc, char** argv) {
         auteur.Proxies.clear();
         auteurSeul.Proxies.clear();
         LigneRatios("the author's reply, 200 clients (ms, against 1)", reponses, reponsesSeul, "ms", ratios, "<= 1.3");
+        std::printf("  the pause after each call, both sides: median %.1f ms\n", Mediane(pausesMs));
+        std::fflush(stdout);
     }
 
     // 200 clients that never read while one commits: the server's memory against its bound on

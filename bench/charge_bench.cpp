@@ -257,11 +257,28 @@ struct TCote {
     }
 };
 
+// The processes stopped now, continued by a stop of the bench too (a stopped process would not
+// take the end its parent's death sends it, nor a SIGINT of the terminal).
+std::atomic<pid_t> g_arretes[80];
+
+void ReprendreArretes(int ASignal) {
+    for (std::atomic<pid_t>& p : g_arretes)
+        if (const pid_t pid = p.load()) kill(pid, SIGCONT);
+    signal(ASignal, SIG_DFL);
+    raise(ASignal);
+}
+
 // Processes stopped for as long as this lives, once they all are, so that what runs meanwhile
 // runs as a client alone would, with nothing else of the bench on the machine's cores.
 class TSuspension {
 public:
     explicit TSuspension(std::vector<pid_t> APids) : FPids(std::move(APids)) {
+        static const bool installe = [] {
+            for (int s : {SIGINT, SIGTERM, SIGHUP}) signal(s, &ReprendreArretes);
+            return true;
+        }();
+        (void)installe;
+        for (size_t i = 0; i < FPids.size() && i < std::size(g_arretes); ++i) g_arretes[i] = FPids[i];
         for (pid_t p : FPids) kill(p, SIGSTOP);
         for (pid_t p : FPids)
             for (int i = 0; i < 1000 && !ProcessusArrete(p); ++i)
@@ -269,6 +286,7 @@ public:
     }
     ~TSuspension() {
         for (pid_t p : FPids) kill(p, SIGCONT);
+        for (std::atomic<pid_t>& p : g_arretes) p = 0;
     }
     TSuspension(const TSuspension&) = delete;
     TSuspension& operator=(const TSuspension&) = delete;

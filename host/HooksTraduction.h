@@ -27,6 +27,9 @@ extern uint8_t UNatureExecutable;
 // Run once at start-up, before the server's application object exists (the Qt
 // application must exist for a language-module update): gives the program's DRC listing,
 // redirects the loaders, and loads the language module of "Config.lng"'s Defaut line.
+// The start does not require a language module (VerifierModuleDeTraduction is not chained
+// into the application's initialisation): the program's own texts are its French texts, and
+// no module is installed with it, so that check would stop every start.
 void InitialiserHooks();
 
 // The replacement behaviours.

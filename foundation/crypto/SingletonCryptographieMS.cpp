@@ -1,6 +1,7 @@
 #include "foundation/crypto/SingletonCryptographieMS.h"
 
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/InitProc.h"
 
 #include <cstring>
 #include <mutex>
@@ -56,6 +57,22 @@ void LibererGardes(TAlgorithmesGardes<T>& AGardes, FFree AFree) {
     for (size_t i = 0; i < AGardes.Nombre; ++i) AFree(AGardes.Gardes[i].Algorithme);
     AGardes.Nombre = 0;
 }
+
+TInitProc g_initProcPrecedentCryptographie = nullptr;
+
+// Acquired when the application initialises, after what was installed before: a provider
+// that cannot be loaded stops the start rather than the first digest in service.
+void InitialiserCryptographie() {
+    if (g_initProcPrecedentCryptographie) g_initProcPrecedentCryptographie();
+    TSingletonCryptographieMS::Initialiser();
+}
+
+struct TInitialisationCryptographie {
+    TInitialisationCryptographie() {
+        g_initProcPrecedentCryptographie = InitProc;
+        InitProc = &InitialiserCryptographie;
+    }
+} g_initialisationCryptographie;
 
 } // namespace
 

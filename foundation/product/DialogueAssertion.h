@@ -3,6 +3,9 @@
 // assertion from now on. This unit holds its decisions; the message box itself is shown by
 // the window layer, which installs its display with DefinirAfficheurMessageBox. Without a
 // display (the server runs headless), every box answers 0 and the dialog continues.
+// The other threads of the process run on while a box is shown: this system has no call that
+// suspends another thread, and stopping them by signal could leave the box itself waiting on
+// a lock that a stopped thread holds (the allocator's, the window system's).
 
 #include "foundation/rtl/String.h"
 

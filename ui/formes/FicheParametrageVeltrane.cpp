@@ -3,6 +3,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/options/OptionsWrapper.h"
 #include "foundation/options/OptionsWrapperTest.h"
+#include "foundation/properties/EncodageSetOf.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -138,8 +139,6 @@ public:
         const P::TypeTypeProp genre = AValeur.TypeProp();
         if (genre == P::tvBoolean || genre == P::tvProprietes || genre == P::tvBlob) return false;
         const bool noms = AListeEnum.Count() > 0;
-        // A set without names has no editor here.
-        if (genre == P::tvSet && !noms) return false;
         p::TFicheSaisieOption fiche(QTexte(ACaption), static_cast<QWidget*>(AFicheReference));
         if ((genre == P::tvInteger || genre == P::tvCardinal) && noms) {
             fiche.Combo = new TVqbsSkinComboBox(fiche.Client());
@@ -150,7 +149,7 @@ public:
                 genre == P::tvInteger ? int64_t(AValeur.AsInteger()) : int64_t(AValeur.AsCardinal());
             fiche.Combo->setCurrentIndex(n >= 0 && n < AListeEnum.Count() ? int(n) : -1);
             fiche.Corps->addWidget(fiche.Combo);
-        } else if (genre == P::tvSet) {
+        } else if (genre == P::tvSet && noms) {
             for (int32_t i = 0; i < AListeEnum.Count(); ++i) {
                 auto* c = new QCheckBox(QTexte(AListeEnum.GetVal(i)), fiche.Client());
                 c->setObjectName(QStringLiteral("CaseSaisie%1").arg(i));
@@ -178,6 +177,12 @@ public:
             case P::tvTDateTime:
                 texte = QTexte(DateToStr(AValeur.AsDateTime()));
                 break;
+            case P::tvSet: {
+                // Without names, the set's text form: [1..3,8].
+                String forme;
+                if (TEncodageSetOf::EncoderSetOfEnCHaine(forme, AValeur.AsSet())) texte = QTexte(forme);
+                break;
+            }
             default:
                 texte = QTexte(AValeur.AsString());
                 break;
@@ -222,6 +227,12 @@ public:
             const double v = QLocale().toDouble(texte, &ok);
             const double w = ok ? v : texte.toDouble(&ok);
             if (ok) AValeur = P::TypeValeurProp((long double)w);
+            break;
+        }
+        case P::tvSet: {
+            P::TypeByteSet membres;
+            ok = TEncodageSetOf::DecoderChaineEnSetOf(STexte(texte), membres);
+            if (ok) AValeur = P::TypeValeurProp(membres);
             break;
         }
         case P::tvTDateTime: {

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -32,6 +33,7 @@
 #include <QTreeView>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QPainter>
 #include <QPointer>
 
@@ -206,6 +208,23 @@ bool RendreGalerieC87(const QString& ADossier) {
             }
         QToolTip::hideText();
         fait &= EcrireImageGalerie(image, ADossier, QStringLiteral("options-dynamiques"));
+        // The value editor of a set without names: its text form, in the field.
+        options->SelectionnerJeu(3);
+        const int ensemble = options->ChercherOption(QStringLiteral("TesOptions.TonSetOfNonType"));
+        QImage saisie;
+        QTimer minuterie;
+        minuterie.setInterval(1);
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            QWidget* fenetre = SaisieOptionOuverte();
+            if (!fenetre) return;
+            minuterie.stop();
+            QApplication::processEvents();
+            saisie = ImageFenetreGalerie(*fenetre);
+            fenetre->findChild<QPushButton*>(QStringLiteral("BtnAnnuler"))->click();
+        });
+        minuterie.start();
+        options->EditerOption(ensemble);
+        fait &= EcrireImageGalerie(saisie, ADossier, QStringLiteral("options-saisie-ensemble"));
         options->close();
         OptionsVeltrane = avant;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

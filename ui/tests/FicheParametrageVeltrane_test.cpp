@@ -149,6 +149,23 @@ TEST(FicheParametrageVeltrane, SeveralSetsChangeTheLiveOptionsAtEachEditAndTheFo
     });
     fiche->EditerOption(ensemble);
     EXPECT_EQ(TestOptionsParametrables.TesOptions.TonSetOfType, (TypeSetOfPourTest{Trois, Quatre}));
+    // A set without names through its text form; a text that is not one keeps the value.
+    const int nonType = LigneOption(*fiche, "TesOptions.TonSetOfNonType");
+    QString montre;
+    RepondreSaisie([&montre](QWidget* ASaisie) {
+        auto* champ = ASaisie->findChild<QLineEdit*>(QStringLiteral("EditSaisie"));
+        montre = champ->text();
+        champ->setText(QStringLiteral("[0, 5..6]"));
+    });
+    fiche->EditerOption(nonType);
+    EXPECT_EQ(montre, QStringLiteral("[1..3,8..9]"));
+    EXPECT_EQ(TestOptionsParametrables.TesOptions.TonSetOfNonType, (TSet<uint8_t, 0, 31>{0, 5, 6}));
+    EXPECT_EQ(fiche->ListeParam()->item(nonType, 3)->text(), QStringLiteral("[0,5..6]"));
+    RepondreSaisie([](QWidget* ASaisie) {
+        ASaisie->findChild<QLineEdit*>(QStringLiteral("EditSaisie"))->setText(QStringLiteral("0,5"));
+    });
+    fiche->EditerOption(nonType);
+    EXPECT_EQ(TestOptionsParametrables.TesOptions.TonSetOfNonType, (TSet<uint8_t, 0, 31>{0, 5, 6}));
 
     // The default put back on one row, then on every row.
     fiche->ValeurParDefaut({booleen});

@@ -45,8 +45,13 @@ const TEcranCurseurs EcranSimule{
     }};
 
 TEST(Curseurs, LoadedWhenTheApplicationInitialisesAfterTheFormerHook) {
-    EXPECT_EQ(InitProc, &ChargerCurseurs); // the unit's initialisation installed it
-    const TInitProc installe = InitProc;
+    // The unit's initialisation installed it, in the chain of the units that chain their hook:
+    // the hook in place loads the cursors.
+    g_appels.clear();
+    DefinirEcranCurseurs(&EcranSimule);
+    InitProc();
+    DefinirEcranCurseurs(nullptr);
+    EXPECT_EQ(g_appels.size(), 2u * 36);
 
     InitProc = [] { g_appels.push_back(u"precedent"); };
     InstallerChargementCurseurs();
@@ -70,8 +75,8 @@ TEST(Curseurs, LoadedWhenTheApplicationInitialisesAfterTheFormerHook) {
     EXPECT_EQ(g_appels[72], u"definir 36");
 
     InitProc = nullptr;
-    InstallerChargementCurseurs(); // back to the state of the start: no former hook
-    EXPECT_EQ(InitProc, installe);
+    InstallerChargementCurseurs(); // without a former hook, this unit's alone
+    EXPECT_EQ(InitProc, &ChargerCurseurs);
 }
 
 } // namespace

@@ -19,7 +19,7 @@
 //  - with 200 logged-in clients that hold the published base and never read (4 processes that
 //    stop handling their events, --muets N PORT) while one client commits small changes back to
 //    back, on a server whose waiting output is bounded at 256 MiB (TailleMaxEmissionServeur), then
-//    at 1 GiB (the default), then at 1 GiB with changes of a 500,000-character text each: the
+//    at 1 GiB (the default), then at 1 GiB with changes of a 900,000-character text each: the
 //    server's resident memory above what it was before them, against that bound (goal <= 1.2);
 //    a legitimate client's call meanwhile, its 99th percentile against the same call before
 //    them (goal: under 200 ms); the resident memory once they have closed, against before them,
@@ -467,8 +467,8 @@ int Executer(int argc, char** argv) {
     // 200 clients that never read while one commits: the server's memory against its bound on
     // waiting output, a legitimate call meanwhile, the memory once they have gone.
     // At 256 MiB, and at the bound a server has by default (1 GiB), with small changes; at 1 GiB
-    // again with changes that each carry a text of 500,000 characters (near a text's bound), each
-    // broadcast a frame of about 1 MB to every client.
+    // again with changes that each carry a text of 900,000 random characters (near a text's
+    // bound), each broadcast in a frame of most of a MB to every client.
     struct TEmission {
         int64_t Borne;
         bool Grands;
@@ -515,6 +515,9 @@ int Executer(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         s.Serveur->AttendreRepos();
         const int64_t avant = s.Serveur->MemoireResidente();
+        // The peak as the kernel saw it, not only where it was sampled: a broadcast's copies
+        // last a few milliseconds.
+        const bool picNoyau = s.Serveur->RemettrePicMemoire();
         std::vector<std::unique_ptr<TEnfant>> muets;
         for (int i = 0; i < 4; ++i)
             muets.push_back(std::make_unique<TEnfant>(
@@ -526,7 +529,13 @@ int Executer(int argc, char** argv) {
         const auto fin = Horloge::now() + std::chrono::milliseconds(10 * duree);
         TypeInformationBase grand{};
         grand.Operation = IBO_ImportSCO;
-        grand.ComplementInfo = String(500000, u'x');
+        {
+            // Printable characters drawn at random: the frame's compression keeps most of them.
+            String texte(900000, u' ');
+            std::mt19937 generateur(7);
+            for (char16_t& c : texte) c = char16_t(0x21 + generateur() % 94);
+            grand.ComplementInfo = texte;
+        }
         bool grands = config.Grands;
         for (int i = 0; Horloge::now() < fin; ++i) {
             if (grands) {
@@ -543,6 +552,7 @@ int Executer(int argc, char** argv) {
                 pic = std::max(pic, s.Serveur->MemoireResidente());
             }
         }
+        if (picNoyau) pic = std::max(pic, s.Serveur->PicMemoireResidente());
         for (auto& e : muets) e->Ecrire("fin");
         muets.clear();
         essaitcp::Traiter(20);
@@ -557,6 +567,12 @@ int Executer(int argc, char** argv) {
               centile99(pendant) / centile99(seul), "p99 < 200 ms (reference: before them)");
         Ligne(("resident memory once they have gone (MiB" + suffixe + ")").c_str(), double(apres) / MiB, "MiB",
               double(avant) / MiB, double(apres) / double(avant), "<= 1.2 (reference: before them)");
+        // The large changes stay in the base (their texts, in memory): what the peak held above
+        // what remains once the clients have gone is the output.
+        if (config.Grands)
+            Ligne(("the peak above what remains once they have gone (MiB" + suffixe + ")").c_str(),
+                  double(pic - apres) / MiB, "MiB", double(Borne) / MiB, double(pic - apres) / double(Borne),
+                  "<= 1.2 (reference: the output's bound)");
     }
 
     // On disk: 8 clients committing at once against 1.

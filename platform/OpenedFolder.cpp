@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +10,12 @@
 namespace platform {
 
 namespace {
+
+// Whether the descriptors can be named under /proc (a root without /proc mounted cannot).
+bool ProcDescriptors() {
+    static const bool available = ::access("/proc/self/fd", X_OK) == 0;
+    return available;
+}
 
 // Creates the folder's missing parents and itself, each of mode; existing ones are kept.
 bool CreateFolders(const std::string& path, unsigned mode) {
@@ -52,6 +59,7 @@ void OpenedFolder::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     stat_ = {};
+    path_.clear();
 }
 
 bool OpenedFolder::Open(const std::string& path, bool create, unsigned mode) {
@@ -74,11 +82,22 @@ bool OpenedFolder::Open(const std::string& path, bool create, unsigned mode) {
         return false;
     }
     fd_ = fd;
+    path_ = name;
     return true;
 }
 
 std::string OpenedFolder::RealPath() const {
     if (fd_ < 0) return {};
+    if (!ProcDescriptors()) {
+        // Only the name to go by: the folder it names now, if it is the one opened.
+        char* real = ::realpath(path_.c_str(), nullptr);
+        std::string result = real ? real : "";
+        std::free(real);
+        struct stat st {};
+        if (result.empty() || ::stat(result.c_str(), &st) != 0 || st.st_dev != stat_.st_dev || st.st_ino != stat_.st_ino)
+            return {};
+        return result;
+    }
     char buffer[PATH_MAX];
     const std::string link = "/proc/self/fd/" + std::to_string(fd_);
     const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
@@ -95,6 +114,7 @@ bool OpenedFolder::WritableByOthers() const {
 }
 
 std::string OpenedFolder::PathOf(const std::string& name) const {
+    if (!ProcDescriptors()) return path_ + "/" + name;
     return "/proc/self/fd/" + std::to_string(fd_) + "/" + name;
 }
 

@@ -10,7 +10,9 @@
 //     d.Rename("copie.ecriture", "copie");   d.Sync();
 //
 // PathOf names a file inside the opened folder for code that takes a path only: a name under
-// "/proc/self/fd/<descriptor>", which the kernel resolves through the descriptor, not the name.
+// "/proc/self/fd/<descriptor>", which the kernel resolves through the descriptor, not the name
+// (where /proc is not mounted, the name the folder was opened by, and RealPath what that name
+// resolves to only while it is still the folder opened).
 
 #include <cstdint>
 #include <string>
@@ -28,7 +30,7 @@ public:
 
     // Opens the folder (created first, with its missing parents, as folders of mode when
     // create is true and it is missing). False (errno set) when it is no folder, or a link
-    // (ELOOP).
+    // (ENOTDIR, or ELOOP).
     bool Open(const std::string& path, bool create = false, unsigned mode = 0700);
     bool IsOpen() const { return fd_ >= 0; }
     int Fd() const { return fd_; }
@@ -57,6 +59,7 @@ public:
 private:
     int fd_ = -1;
     struct stat stat_ {};
+    std::string path_; // the name it was opened by
 };
 
 } // namespace platform

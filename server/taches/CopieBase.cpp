@@ -2,13 +2,13 @@
 
 #include "data/persistence/NetBase.h"
 #include "data/settings/DossiersTaches.h"
-#include "foundation/files/File.h"
 #include "foundation/crypto/Empreintes.h"
+#include "foundation/files/File.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
-#include "host/ApplicationVeltrane.h"
 #include "foundation/rtl/Streams.h"
+#include "host/ApplicationVeltrane.h"
 #include "platform/FileSystem.h"
 #include "platform/OpenedFolder.h"
 

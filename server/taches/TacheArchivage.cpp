@@ -8,13 +8,12 @@
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "host/InvocateurMultiple.h"
-#include "server/parametres/ServicesParametresDeclares.h"
 #include "platform/OpenedFolder.h"
+#include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/CopieBase.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <sys/stat.h>
 
 

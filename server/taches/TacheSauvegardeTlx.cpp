@@ -9,8 +9,8 @@
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "host/InvocateurMultiple.h"
-#include "server/parametres/ServicesParametresDeclares.h"
 #include "platform/OpenedFolder.h"
+#include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/CopieBase.h"
 
 #include <cmath>
@@ -226,15 +226,18 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
         if (!dossier.OuvrirOuDefaut(repertoire, TParametresTachesAuto::RepertoireSauvegardesParDefaut(), FTache->NetBase(),
                                     sauvegarde_tlx_messages::SCategorie)) {
             AErreur = new TErreur(Format(sauvegarde_tlx_messages::SRepertoireImpossible, repertoire));
-        } else if (FNomSauvegarde = dossier.Chemin(nom); !verrou.Prendre(dossier.Systeme(), CheminSysteme(nomVerrou))) {
-            AErreur = new TErreur(Format(sauvegarde_tlx_messages::SFichierImpossible, dossier.Chemin(nomVerrou)));
         } else {
-            TypeParametresSauvegarde parametres = FTache->Parametres();
-            parametres.DateDerniereSauvegarde = Now();
-            FTache->AppliquerParametres(parametres);
-            // A failed copy is reported: the backup did not happen.
-            AErreur = EnregistrerUneCopieSous(FTache->NetBase(), dossier, nom);
-            if (!AErreur) NoterCopieServeur(dossier, nom);
+            FNomSauvegarde = dossier.Chemin(nom);
+            if (!verrou.Prendre(dossier.Systeme(), CheminSysteme(nomVerrou))) {
+                AErreur = new TErreur(Format(sauvegarde_tlx_messages::SFichierImpossible, dossier.Chemin(nomVerrou)));
+            } else {
+                TypeParametresSauvegarde parametres = FTache->Parametres();
+                parametres.DateDerniereSauvegarde = Now();
+                FTache->AppliquerParametres(parametres);
+                // A failed copy is reported: the backup did not happen.
+                AErreur = EnregistrerUneCopieSous(FTache->NetBase(), dossier, nom);
+                if (!AErreur) NoterCopieServeur(dossier, nom);
+            }
         }
     } catch (const Exception& e) {
         // Reported as well: the backup did not happen.

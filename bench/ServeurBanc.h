@@ -215,6 +215,12 @@ public:
     int64_t MemoireResidente() const { return ChampStatut("VmRSS:"); }
     // The highest resident memory so far.
     int64_t PicMemoireResidente() const { return ChampStatut("VmHWM:"); }
+    // The highest so far brought back to what is resident now (clear_refs), so that
+    // PicMemoireResidente holds the peak from here on, however short. False when refused.
+    bool RemettrePicMemoire() const {
+        std::ofstream f("/proc/" + std::to_string(FPid) + "/clear_refs");
+        return bool(f << "5" << std::flush);
+    }
     // Of the resident memory, the anonymous part (heap, stacks, the pages the loader wrote) and
     // the part mapped from files (the executable's and the libraries' pages), in bytes.
     std::pair<int64_t, int64_t> MemoireAnonymeEtFichiers() const {

@@ -22,7 +22,8 @@
 //    the same folder (reported);
 //  - with 200 logged-in clients that hold the published base and never read (4 processes that
 //    stop handling their events, --muets N PORT) while one client commits small changes back to
-//    back, on a server whose waiting output is bounded at 256 MiB (TailleMaxEmissionServeur): the
+//    back, on a server whose waiting output is bounded at 256 MiB (TailleMaxEmissionServeur), then
+//    at 1 GiB (the default), then at 1 GiB with changes of a 900,000-character text each: the
 //    server's resident memory above what it was before them, against that bound (goal <= 1.2);
 //    a legitimate client's call meanwhile, its 99th percentile against the same call before
 //    them (goal: under 200 ms); the resident memory once they have closed, against before them,
@@ -578,10 +579,21 @@ int Executer(int argc, char** argv) {
 
     // 200 clients that never read while one commits: the server's memory against its bound on
     // waiting output, a legitimate call meanwhile, the memory once they have gone.
-    if (partie("emission")) {
-        constexpr int64_t Borne = int64_t(256) << 20;
+    // At 256 MiB, and at the bound a server has by default (1 GiB), with small changes; at 1 GiB
+    // again with changes that each carry a text of 900,000 random characters (near a text's
+    // bound), each broadcast in a frame of most of a MB to every client.
+    struct TEmission {
+        int64_t Borne;
+        bool Grands;
+        const char* Suffixe;
+    };
+    for (const TEmission& config : {TEmission{int64_t(256) << 20, false, ""}, TEmission{int64_t(1) << 30, false, ", bound 1 GiB"},
+                                    TEmission{int64_t(1) << 30, true, ", 1 GiB, large changes"}}) {
+        if (!partie("emission")) break;
         constexpr double MiB = 1024.0 * 1024.0;
-        TServeurDossier s(memoire / "emission",
+        const int64_t Borne = config.Borne;
+        const std::string suffixe = config.Suffixe;
+        TServeurDossier s(memoire / ("emission-" + std::to_string(Borne >> 20) + (config.Grands ? "-grands" : "")),
                           "<TailleMaxEmissionServeur>" + std::to_string(Borne) + "</TailleMaxEmissionServeur>");
         TClientBanc auteur(s.Lieu->PortTcp), legitime(s.Lieu->PortTcp);
         ComPtr<IServiceInformationBase> journal = JournalDe(auteur), journalLegitime = JournalDe(legitime);
@@ -616,6 +628,9 @@ int Executer(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         s.Serveur->AttendreRepos();
         const int64_t avant = s.Serveur->MemoireResidente();
+        // The peak as the kernel saw it, not only where it was sampled: a broadcast's copies
+        // last a few milliseconds.
+        const bool picNoyau = s.Serveur->RemettrePicMemoire();
         std::vector<std::unique_ptr<TEnfant>> muets;
         for (int i = 0; i < 4; ++i)
             muets.push_back(std::make_unique<TEnfant>(
@@ -625,13 +640,32 @@ int Executer(int argc, char** argv) {
         std::vector<double> pendant;
         int64_t pic = avant;
         const auto fin = Horloge::now() + std::chrono::milliseconds(10 * duree);
+        TypeInformationBase grand{};
+        grand.Operation = IBO_ImportSCO;
+        {
+            // Printable characters drawn at random: the frame's compression keeps most of them.
+            String texte(900000, u' ');
+            std::mt19937 generateur(7);
+            for (char16_t& c : texte) c = char16_t(0x21 + generateur() % 94);
+            grand.ComplementInfo = texte;
+        }
+        bool grands = config.Grands;
         for (int i = 0; Horloge::now() < fin; ++i) {
-            journal->Creer(IBO_ImportSCO, cree);
+            if (grands) {
+                try {
+                    journal->CreerSurModele(grand, true, cree);
+                } catch (const Exception&) {
+                    grands = false; // the author's texts of the hour are spent: small changes go on
+                }
+            } else {
+                journal->Creer(IBO_ImportSCO, cree);
+            }
             if (i % 8 == 0) {
                 pendant.push_back(appel());
                 pic = std::max(pic, s.Serveur->MemoireResidente());
             }
         }
+        if (picNoyau) pic = std::max(pic, s.Serveur->PicMemoireResidente());
         for (auto& e : muets) e->Ecrire("fin");
         muets.clear();
         essaitcp::Traiter(20);
@@ -640,12 +674,18 @@ int Executer(int argc, char** argv) {
         const int64_t apres = s.Serveur->MemoireResidente();
         auteur.Proxies.clear();
         legitime.Proxies.clear();
-        Ligne("resident memory above before, 200 never reading (MiB)", double(pic - avant) / MiB, "MiB",
-              double(Borne) / MiB, double(pic - avant) / double(Borne), "<= 1.2 (reference: the output's bound)");
-        Ligne("a legitimate call's p99 meanwhile (ms)", centile99(pendant), "ms", centile99(seul),
+        Ligne(("resident memory above before, 200 never reading (MiB" + suffixe + ")").c_str(), double(pic - avant) / MiB,
+              "MiB", double(Borne) / MiB, double(pic - avant) / double(Borne), "<= 1.2 (reference: the output's bound)");
+        Ligne(("a legitimate call's p99 meanwhile (ms" + suffixe + ")").c_str(), centile99(pendant), "ms", centile99(seul),
               centile99(pendant) / centile99(seul), "p99 < 200 ms (reference: before them)");
-        Ligne("resident memory once they have gone (MiB)", double(apres) / MiB, "MiB", double(avant) / MiB,
-              double(apres) / double(avant), "<= 1.2 (reference: before them)");
+        Ligne(("resident memory once they have gone (MiB" + suffixe + ")").c_str(), double(apres) / MiB, "MiB",
+              double(avant) / MiB, double(apres) / double(avant), "<= 1.2 (reference: before them)");
+        // The large changes stay in the base (their texts, in memory): what the peak held above
+        // what remains once the clients have gone is the output.
+        if (config.Grands)
+            Ligne(("the peak above what remains once they have gone (MiB" + suffixe + ")").c_str(),
+                  double(pic - apres) / MiB, "MiB", double(Borne) / MiB, double(pic - apres) / double(Borne),
+                  "<= 1.2 (reference: the output's bound)");
     }
 
     // On disk: 8 clients committing at once against 1.

@@ -1013,7 +1013,61 @@ bool TCommunicationTcpServeur::EnCours(const TSocketTcp* ASocket) const {
 }
 
 void TCommunicationTcpServeur::SuivreEnvoi(TEnvoi& AEnvoi) {
+    Degager(AEnvoi);
     EnvoyerTrameSurSocket(AEnvoi.Socket, AEnvoi.Reste.data(), uint32_t(AEnvoi.Reste.size()));
+}
+
+std::vector<int32_t> TCommunicationTcpServeur::EngagerEnvois(std::vector<TEnvoi>& AEnvois) {
+    std::vector<int32_t> delestees;
+    const uint64_t borne = FLimites.TailleMaxEmissionServeur;
+    int64_t total = FEmissionEnAttente;
+    for (const TEnvoi& e : AEnvois) total += e.Engagee;
+    if (borne != 0 && total > int64_t(borne)) {
+        // What each would hold with the group, the largest first, as the server's bound sheds.
+        std::vector<std::pair<int64_t, size_t>> rangs;
+        rangs.reserve(AEnvois.size());
+        for (size_t i = 0; i < AEnvois.size(); ++i) {
+            const auto it = FSuivis.find(AEnvois[i].Ident);
+            const int64_t avant = it != FSuivis.end() && !it->second.Fermee ? it->second.EmissionEnAttente : 0;
+            rangs.emplace_back(avant + AEnvois[i].Engagee, i);
+        }
+        std::sort(rangs.begin(), rangs.end(), std::greater<>());
+        std::vector<bool> ecartes(AEnvois.size(), false);
+        for (const auto& [attente, i] : rangs) {
+            if (total <= int64_t(borne)) break;
+            ecartes[i] = true;
+            total -= attente;
+            delestees.push_back(AEnvois[i].Ident);
+        }
+        size_t garde = 0;
+        for (size_t i = 0; i < AEnvois.size(); ++i)
+            if (!ecartes[i]) AEnvois[garde++] = std::move(AEnvois[i]);
+        AEnvois.resize(garde);
+    }
+    for (TEnvoi& e : AEnvois) {
+        const auto it = FSuivis.find(e.Ident);
+        if (it == FSuivis.end() || it->second.Fermee) {
+            e.Engagee = 0;
+            continue;
+        }
+        it->second.EmissionEngagee += e.Engagee;
+        it->second.EmissionEnAttente += e.Engagee;
+        FEmissionEnAttente += e.Engagee;
+    }
+    return delestees;
+}
+
+void TCommunicationTcpServeur::Degager(TEnvoi& AEnvoi) {
+    const int64_t octets = std::exchange(AEnvoi.Engagee, 0);
+    if (octets == 0) return;
+    const auto it = FSuivis.find(AEnvoi.Ident);
+    if (it == FSuivis.end()) return;
+    TSuivi& suivi = it->second;
+    suivi.EmissionEngagee -= octets;
+    // A dropped connection's output was taken out of the server's whole already.
+    if (suivi.Fermee) return;
+    suivi.EmissionEnAttente -= octets;
+    FEmissionEnAttente -= octets;
 }
 
 void TCommunicationTcpServeur::TerminerEnvois() {
@@ -1023,7 +1077,10 @@ void TCommunicationTcpServeur::TerminerEnvois() {
     enCours->Travail->Attendre();
     for (size_t i : enCours->Restants) {
         TEnvoi& envoi = enCours->Envois[i];
-        if (envoi.Erreur) continue; // the connection's frames are lost, as when its socket fails
+        if (envoi.Erreur) {
+            Degager(envoi); // the connection's frames are lost, as when its socket fails
+            continue;
+        }
         try {
             SuivreEnvoi(envoi);
         } catch (const Exception&) {
@@ -1145,11 +1202,30 @@ void TCommunicationTcpServeur::ViderGroupe() {
             // the group's frames are through.
             const bool libre = queue && queue->EstVide() && c.SocketClient->Connecte() &&
                                c.SocketClient->OctetsEnAttenteEmission() == 0;
+            // What waits before its frames holds their copy whole until the loop queues it: that copy
+            // is counted from now. A connection with nothing waiting hands its copy to the system
+            // at once, which takes what its buffers hold.
+            int64_t octets = 0;
+            for (size_t i = debut; i < indices.size() && !libre; ++i) {
+                const int32_t taille = int32_t(trames[indices[i]].size());
+                octets += emission.Format == 2
+                              ? int64_t(TailleEnteteTrame) + TChiffreurClientServeur::TailleApresChiffrement(taille)
+                              : int64_t(taille);
+            }
             envois.push_back({c.IdentConnexion, c.SocketClient,
                               emission.Format == 2 ? &ChiffreurEmission(c.IdentConnexion, emission) : nullptr, libre,
-                              debut, indices.size(), {}, nullptr});
+                              debut, indices.size(), {}, nullptr, octets});
         }
     }
+    // Counted where it is committed, before the copies exist: their bytes are the server's
+    // output as much as a queue's, and past its bound the largest are dropped unbuilt.
+    const std::vector<int32_t> delestees = EngagerEnvois(envois);
+    // Closed once the group is on its way; their frames are not built.
+    const auto fermerDelestees = [&] {
+        for (int32_t ident : delestees)
+            if (const auto it = FSuivis.find(ident); it != FSuivis.end() && !it->second.Fermee)
+                FermerPourEmission(ident, it->second, it->second.EmissionEnAttente);
+    };
     if (envois.empty()) {
         // Nobody left to write to (the usual group of an order whose author took its frames with
         // its reply): the lists, emptied, serve the next group in the storage they have.
@@ -1161,6 +1237,7 @@ void TCommunicationTcpServeur::ViderGroupe() {
         rendre(FEnAttente, enAttente);
         rendre(FDiffusionsDifferees, differees);
         rendre(FDiffereesPrises, prises);
+        fermerDelestees();
         return;
     }
     // The clients just answered were woken by their replies, often onto this processor: they run
@@ -1230,12 +1307,14 @@ void TCommunicationTcpServeur::ViderGroupe() {
     for (size_t i : faits) {
         TEnvoi& envoi = groupe->Envois[i];
         if (envoi.Erreur) {
+            Degager(envoi);
             if (!erreur) erreur = envoi.Erreur;
             continue;
         }
         // The rest queued, the connection's bounds and output followed as for every frame.
         SuivreEnvoi(envoi);
     }
+    fermerDelestees();
     if (erreur) std::rethrow_exception(erreur);
 }
 
@@ -1796,8 +1875,9 @@ void TCommunicationTcpServeur::SuivreEmission(TSocketTcp* ASocket, int32_t AIden
     const auto it = FSuivis.find(AIdentConnexion);
     if (it == FSuivis.end()) return;
     TSuivi& suivi = it->second;
-    // A dropped connection's output counts no more: its queue only waits to be freed.
-    const int64_t compte = suivi.Fermee ? 0 : AEnAttente;
+    // A dropped connection's output counts no more: its queue only waits to be freed. What a
+    // group being written commits to it counts beside its queue.
+    const int64_t compte = suivi.Fermee ? 0 : AEnAttente + suivi.EmissionEngagee;
     FEmissionEnAttente += compte - suivi.EmissionEnAttente;
     suivi.EmissionEnAttente = compte;
     const uint32_t limite =
@@ -1847,12 +1927,16 @@ void TCommunicationTcpServeur::DelesterEmission() {
         if (FEmissionEnAttente <= int64_t(borne)) break;
         const auto it = FSuivis.find(ident);
         if (it == FSuivis.end() || it->second.Fermee) continue;
-        const int64_t total = FEmissionEnAttente;
-        Fermer(ident, it->second, u"Connexion fermée (émission du serveur)",
-               Format(u"%d octets attendaient qu'elle les reçoive, et %d toutes connexions ensemble, au plus %d",
-                      {enAttente, total, int64_t(borne)}));
+        FermerPourEmission(ident, it->second, enAttente);
     }
     FDelestage = false;
+}
+
+void TCommunicationTcpServeur::FermerPourEmission(int32_t AIdentConnexion, TSuivi& ASuivi, int64_t AEnAttente) {
+    const int64_t total = FEmissionEnAttente;
+    Fermer(AIdentConnexion, ASuivi, u"Connexion fermée (émission du serveur)",
+           Format(u"%d octets attendaient qu'elle les reçoive, et %d toutes connexions ensemble, au plus %d",
+                  {AEnAttente, total, int64_t(FLimites.TailleMaxEmissionServeur)}));
 }
 
 void TCommunicationTcpServeur::RendreMemoireEmission(int64_t AOctets) {

@@ -26,7 +26,10 @@
 //     read until the output falls below it again, and is dropped when the output does not
 //     move for DelaiEmissionBloquee; the output waiting for all connections together is bounded
 //     too (TailleMaxEmissionServeur): past it the connections with the most waiting are dropped,
-//     the largest first, and once they are gone the allocator gives their memory back;
+//     the largest first, and once they are gone the allocator gives their memory back. A group's
+//     copy for a connection that already has output waiting counts from the moment the group
+//     commits it, before it is built, so that a broadcast to many such connections never passes
+//     the bound while its copies are made (those past it are dropped, their copies never built);
 //   - a frame announced larger than 64 KiB is read only once its bytes are reserved in the
 //     server's reception budget; until then the connection waits, first come first served.
 //     A frame of a logged-in connection up to TailleMaxTramePrioritaireApresLogin is read at
@@ -400,6 +403,7 @@ private:
         bool AttenteBudget = false;   // its frame waits for the reception budget
         bool Fermee = false;          // dropped; the row goes with the socket's loss
         int64_t EmissionEnAttente = 0; // its output waiting, as last told, in FEmissionEnAttente
+        int64_t EmissionEngagee = 0;   // of it, what a group being written commits to it, not queued yet
         int64_t EmissionAuDepart = 0;  // what waited when it was dropped
     };
     int64_t Maintenant() const;
@@ -487,7 +491,14 @@ private:
         size_t Debut, Fin;                  // its frames' indices, [Debut, Fin) in Indices
         TBytes Reste;                       // what the system did not take, for the queue
         std::exception_ptr Erreur;
+        int64_t Engagee = 0;                // its bytes, counted in its output until it is followed
     };
+    // Counts what each recipient of a group is committed to before any copy of its frames is
+    // built. Past the server's bound, the recipients that would then hold the most are taken out
+    // of the group (their copies never built) and returned, to be closed once it has left.
+    std::vector<int32_t> EngagerEnvois(std::vector<TEnvoi>& AEnvois);
+    // The recipient's committed bytes taken back, before what was sent is followed.
+    void Degager(TEnvoi& AEnvoi);
     // A group whose last connections other threads still write when the loop's thread is done
     // with its part: the loop goes on (the next order does not wait for them); whatever touches
     // one of those connections (its socket, its cipher, its row) or sends the next group ends
@@ -540,6 +551,7 @@ private:
     // Past the server's bound on waiting output, the connections with the most waiting are
     // dropped, the largest first, until it holds again.
     void DelesterEmission();
+    void FermerPourEmission(int32_t AIdentConnexion, TSuivi& ASuivi, int64_t AEnAttente);
     // The memory of connections gone with much output given back to the system, once a burst of
     // them has gone.
     void RendreMemoireEmission(int64_t AOctets);

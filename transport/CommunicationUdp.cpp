@@ -346,8 +346,8 @@ void TCommunicationUdpServeur::TraiterDatagramme(const std::vector<uint8_t>& ADa
     contexte.Adresse = ASource;
     contexte.Machine = client.Host;
     contexte.IdentConnexion = client.IdentConnexion;
-    // What it may be sent back: every byte of its datagram.
-    FEchanges[client.IdentConnexion].Recus += ADatagramme.size();
+    // What it may be sent back: every byte of its datagram, headers included.
+    FEchanges[client.IdentConnexion].Recus += ADatagramme.size() + EnteteDatagramme;
     // A new peer whose address is proved is asked who it is first, as ever.
     if (Eprouvee(ASource.sin_addr.s_addr)) DemanderHostNouveau(client.IdentConnexion);
     // The entry may go while its frame is handled: the queue is held meanwhile.
@@ -388,8 +388,8 @@ bool TCommunicationUdpServeur::Eprouvee(uint32_t AAdresse) {
 bool TCommunicationUdpServeur::PeutEmettre(const TypeClientIP& AClient, uint32_t ATaille) {
     if (Eprouvee(AClient.Adresse.sin_addr.s_addr)) return true;
     TEchangesSource& echanges = FEchanges[AClient.IdentConnexion];
-    if (echanges.Emis + ATaille <= echanges.Recus) {
-        echanges.Emis += ATaille;
+    if (echanges.Emis + ATaille + EnteteDatagramme <= echanges.Recus) {
+        echanges.Emis += ATaille + EnteteDatagramme;
         return true;
     }
     // Not sent: a host request of this side is made at a later datagram of the peer.

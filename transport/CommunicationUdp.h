@@ -20,7 +20,7 @@
 //     servers it found), a source that has not proved it receives what is sent to it
 //     (SourceEprouvee: the server knows a user logged in from that address over TCP) is never
 //     sent more bytes, in all, than it sent (its whole datagrams, what follows their
-//     first frame included). What would pass that is not sent (a host request is then left
+//     first frame included, each with its IP and UDP headers: a datagram sent costs those too). What would pass that is not sent (a host request is then left
 //     unanswered, the new peer's host description not asked yet) and is journalled as a
 //     counted summary. So a peer that wants its host request answered pads its datagram after
 //     the request; this side pads its presence requests to TailleDemandePresenceRembourree,
@@ -195,7 +195,9 @@ private:
 
     std::unique_ptr<TXiClientPresent> FTableClientPresent;
     // What each present client sent and was sent, by its identifier: what an unproven source
-    // may be sent.
+    // may be sent. Each datagram counts with the headers the network carries it in
+    // (EnteteDatagramme), so that two small answers to one request never outweigh it on the wire.
+    static constexpr uint32_t EnteteDatagramme = 46; // Ethernet (14 and its check, 4), IPv4 (20), UDP (8)
     struct TEchangesSource {
         uint64_t Recus = 0, Emis = 0;
         bool HoteADemander = false; // a new peer whose host description is still to ask

@@ -133,7 +133,9 @@ protected:
 // What comes back to a socket until nothing came for ADelaiMs: its bytes, the datagrams that
 // carry a frame, and how many of those carry a host record.
 struct TDatagrammesRecus {
-    size_t Octets = 0, Datagrammes = 0, Hotes = 0;
+    size_t Octets = 0, Datagrammes = 0, Hotes = 0, Tous = 0;
+    // As the network carries them: each datagram in its IPv4 and UDP headers.
+    size_t SurLeReseau() const { return Octets + 28 * Tous; }
 };
 TDatagrammesRecus RecevoirDatagrammes(int AFd, int ADelaiMs) {
     TDatagrammesRecus r;
@@ -142,6 +144,7 @@ TDatagrammesRecus RecevoirDatagrammes(int AFd, int ADelaiMs) {
         const ssize_t n = recv(AFd, b, sizeof b, 0);
         if (n <= 0) continue;
         r.Octets += size_t(n);
+        ++r.Tous;
         if (n <= 6) continue;
         ++r.Datagrammes;
         r.Hotes += essaitcp::LirePaquetEssai(b + 6, size_t(n) - 6).Id == CM_ENVOYER_HOST;
@@ -783,6 +786,7 @@ TEST_F(AttaquesReseau, AnUnprovedSourceGetsNoMoreBytesThanItSent) {
     const TDatagrammesRecus suite = RecevoirDatagrammes(usurpee, 1000);
     EXPECT_EQ(suite.Hotes, 1u);
     EXPECT_LE(nue.Octets + suite.Octets, demande.size() + rembourree.size());
+    EXPECT_LE(nue.SurLeReseau() + suite.SurLeReseau(), demande.size() + rembourree.size() + 2 * 28);
     close(usurpee);
 
     const TClientLegitime legitime = ClientLegitime();

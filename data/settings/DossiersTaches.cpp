@@ -28,7 +28,7 @@ std::vector<String>& LocauxDossiersTaches() {
 
 // The canonical form of an absolute name; empty for a relative or empty one.
 fs::path CanoniqueDossiersTaches(const String& AChemin) {
-    if (AChemin.empty()) return {};
+    if (AChemin.empty() || CheminAvecNul(AChemin)) return {};
     const fs::path chemin(CheminSysteme(AChemin));
     if (!chemin.is_absolute()) return {};
     std::error_code erreur;

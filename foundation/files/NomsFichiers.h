@@ -29,4 +29,9 @@ String ExpandFileName(StringView AChemin);
 String GetCurrentDir();
 // The path in the bytes the system takes (UTF-8), and back.
 std::string CheminSysteme(StringView AChemin);
+// A name holding U+0000 (a text from the wire keeps it) names no file: the system would read only
+// what comes before it, while a rule would judge the whole. Every check of an outside path refuses it.
+inline bool CheminAvecNul(StringView AChemin) {
+    return AChemin.find(u'\0') != StringView::npos;
+}
 String CheminDeSysteme(const std::string& AChemin);

@@ -47,6 +47,12 @@ bool TLimiteurAuthentifications::Proprietaire(uint64_t ACompte, uint32_t AAdress
     return it != FProprietaires.end() && AMaintenant - it->second < DureeProprietaire;
 }
 
+bool TLimiteurAuthentifications::Devine(uint32_t AAdresse, TDateTime AMaintenant) const {
+    const auto it = FAdresses.find(AAdresse);
+    return it != FAdresses.end() && AMaintenant - it->second.Dernier < 1.0 &&
+           (it->second.Plusieurs || int64_t(it->second.Echecs) > std::max(FNbSansDelai, 0));
+}
+
 bool TLimiteurAuthentifications::Autoriser(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant,
                                            int32_t& ARestant, TypeRefus& ARefus) {
     ARestant = 0;
@@ -59,13 +65,15 @@ bool TLimiteurAuthentifications::Autoriser(uint64_t ACompte, uint32_t AAdresse, 
     if (restant > 0) {
         ARefus = RA_DelaiAdresse;
     } else if (FNbParMinute > 0 && !Proprietaire(ACompte, AAdresse, AMaintenant)) {
-        // Examined, it spends one of the account's budget; none left, it waits for the next.
+        // Examined, it spends one of the account's budget; none left (or, for a guesser, only
+        // the part kept for the others), it waits for the next.
         TSeau* seau = Seau(ACompte, AMaintenant);
         if (!seau) seau = &(FSeaux[ACompte] = TSeau{double(FNbParMinute), AMaintenant});
-        if (seau->Jetons >= 1.0) {
+        const double requis = 1.0 + (Devine(AAdresse, AMaintenant) ? ReserveNeuves() : 0);
+        if (seau->Jetons >= requis) {
             seau->Jetons -= 1.0;
         } else {
-            restant = (1.0 - seau->Jetons) * 60.0 / FNbParMinute;
+            restant = (requis - seau->Jetons) * 60.0 / FNbParMinute;
             ARefus = RA_BudgetCompte;
         }
     }
@@ -77,7 +85,14 @@ bool TLimiteurAuthentifications::Autoriser(uint64_t ACompte, uint32_t AAdresse, 
 
 TLimiteurAuthentifications::TEchec TLimiteurAuthentifications::Echouer(uint64_t ACompte, uint32_t AAdresse,
                                                                          TDateTime AMaintenant) {
-    if (++FEchecsDepuisOubli >= 1024 || FPaires.size() >= NbMaxPaires) Oublier(AMaintenant);
+    if (++FEchecsDepuisOubli >= 1024 || FPaires.size() >= NbMaxPaires || FAdresses.size() >= NbMaxPaires)
+        Oublier(AMaintenant);
+    TAdresse& adresse = FAdresses[AAdresse];
+    if (adresse.Echecs > 0 && (AMaintenant - adresse.Dernier) >= 1.0) adresse = TAdresse();
+    if (adresse.Echecs == 0) adresse.Compte = ACompte;
+    adresse.Plusieurs = adresse.Plusieurs || adresse.Compte != ACompte;
+    if (adresse.Echecs < UINT32_MAX) ++adresse.Echecs;
+    adresse.Dernier = AMaintenant;
     TEtat& etat = FPaires[{ACompte, AAdresse}];
     if (etat.Echecs > 0 && (AMaintenant - etat.DernierEchec) >= 1.0) etat = TEtat();
     if (etat.Echecs < UINT32_MAX) ++etat.Echecs;
@@ -111,6 +126,17 @@ void TLimiteurAuthentifications::Oublier(TDateTime AMaintenant) {
     std::erase_if(FSeaux, [&](const auto& ASeau) {
         return FNbParMinute <= 0 || (AMaintenant - ASeau.second.Derniere) * SecondesParJourLimiteur >= 60.0;
     });
+    std::erase_if(FAdresses, [&](const auto& AAdresse) { return (AMaintenant - AAdresse.second.Dernier) >= 1.0; });
+    if (FAdresses.size() >= NbMaxPaires) {
+        // Past the bound, the older half goes: such an address takes what a new one would.
+        std::vector<TDateTime> dates;
+        dates.reserve(FAdresses.size());
+        for (const auto& [adresse, etat] : FAdresses) dates.push_back(etat.Dernier);
+        auto milieu = dates.begin() + ptrdiff_t(dates.size() / 2);
+        std::nth_element(dates.begin(), milieu, dates.end());
+        const TDateTime seuil = *milieu;
+        std::erase_if(FAdresses, [&](const auto& AAdresse) { return AAdresse.second.Dernier <= seuil; });
+    }
     if (FPaires.size() < NbMaxPaires) return;
     // Past the bound, the older half goes: forgetting an address's failures gives it no more
     // than a new address would have.

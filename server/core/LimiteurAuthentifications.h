@@ -11,9 +11,16 @@
 // account's bucket of NbEchecsParMinute, which refills at that rate a minute: a fresh address
 // gets no free guess, and many addresses together go no faster than that. An address that
 // logged in on the account (its owner's, as far as can be told) never draws on the bucket: only
-// its own delays bound it. An attempt that is refused is not examined: it neither fails nor
-// succeeds and changes nothing but a count of refused attempts. The account is never locked.
-// A pair quiet for a day is forgotten, and at most NbMaxPaires are kept (the oldest go first);
+// its own delays bound it. Part of the bucket (a quarter of NbEchecsParMinute, ReserveNeuves) is
+// kept for addresses that do not guess: an address that failed on two accounts, or more times
+// than the failures that bring no delay, takes a token only while more than that part is left.
+// A guesser spreading its guesses over many accounts from addresses it reuses thus leaves that
+// part to a user who logs in from a new address (a laptop on another network), while together
+// they still go no faster than the bucket. An attempt that is refused is not examined: it
+// neither fails nor succeeds and changes nothing but a count of refused attempts. The account
+// is never locked.
+// A pair or an address quiet for a day is forgotten, and at most NbMaxPaires of each are kept
+// (the oldest go first);
 // an owner's address is remembered for DureeProprietaire after its last success, at most
 // NbMaxProprietaires of them (the oldest go first). Both are kept in memory: after a restart,
 // owners are known again from their next log-in.
@@ -74,6 +81,10 @@ public:
     size_t NbPaires() const { return FPaires.size(); }
     size_t NbProprietaires() const { return FProprietaires.size(); }
     int32_t NbParMinute() const { return FNbParMinute; }
+    // The tokens of an account's bucket that only addresses that do not guess may take.
+    int32_t ReserveNeuves() const { return FNbParMinute > 0 ? FNbParMinute / 4 : 0; }
+    // Whether the address failed on two accounts, or more often than without delay, within a day.
+    bool Devine(uint32_t AAdresse, TDateTime AMaintenant) const;
 
     // The key of an account: the kind of the person (0 for a user-base account) and its
     // identifier (the account's, or the person's for a person of the school base).
@@ -91,6 +102,13 @@ private:
         double Jetons = 0;
         TDateTime Derniere = 0;
     };
+    // The failures of an address on every account.
+    struct TAdresse {
+        uint64_t Compte = 0;    // the account of its first failure
+        uint32_t Echecs = 0;
+        bool Plusieurs = false; // it failed on another account too
+        TDateTime Dernier = 0;
+    };
     // The account's bucket refilled up to AMaintenant; null when it is full (none is kept).
     TSeau* Seau(uint64_t ACompte, TDateTime AMaintenant);
     bool Proprietaire(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant) const;
@@ -104,5 +122,6 @@ private:
     std::unordered_map<uint64_t, TSeau> FSeaux;
     // The addresses that logged in on each account, with the time of their last success.
     std::map<std::pair<uint64_t, uint32_t>, TDateTime> FProprietaires;
+    std::unordered_map<uint32_t, TAdresse> FAdresses;
     uint32_t FEchecsDepuisOubli = 0;
 };

@@ -7,7 +7,8 @@
 // identification and is enciphered; identifications of one address are capped per minute, and
 // an account's failed authentications from one address delay the examination of its next one
 // from that address, under a budget of examinations for the account as a whole that the
-// addresses which logged in on it never draw on (TLimiteurAuthentifications). An
+// addresses which logged in on it never draw on, and whose last part the addresses that guess
+// leave to the others (TLimiteurAuthentifications). An
 // unauthenticated connection's steps are told to the TCP server, which at its ceiling closes the
 // one that has gone least far.
 

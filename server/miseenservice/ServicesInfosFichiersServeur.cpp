@@ -79,7 +79,7 @@ bool ExtensionBase(const String& ANom) {
 // empty for a relative or empty path.
 fs::path Canonique(const String& AChemin) {
     const fs::path chemin(ToUtf8(AChemin));
-    if (AChemin.empty() || !chemin.is_absolute()) return {};
+    if (AChemin.empty() || CheminAvecNul(AChemin) || !chemin.is_absolute()) return {};
     std::error_code erreur;
     fs::path canonique = fs::weakly_canonical(chemin, erreur);
     if (erreur) return {};
@@ -155,7 +155,7 @@ String FichierAutorise(const String& ANom) {
 // The name a base is saved as: a bare ".tlx" name (the folder of the base in service), or one
 // under the configured folders.
 String CibleAutorisee(const String& ANom) {
-    if (!ExtensionBase(ANom) || ExtractFileName(ANom).empty()) RefuserAction();
+    if (!ExtensionBase(ANom) || ExtractFileName(ANom).empty() || CheminAvecNul(ANom)) RefuserAction();
     if (ExtractFilePath(ANom).empty()) {
         if (ANom.find(u'/') != String::npos || ANom == u"." || ANom == u"..") RefuserAction();
         return ANom;

@@ -8,12 +8,13 @@
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "host/InvocateurMultiple.h"
+#include "platform/OpenedFolder.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/CopieBase.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <sys/stat.h>
 
 
 TLX_CLASS_IMPL(TErrArchivageNonParametre)
@@ -187,13 +188,11 @@ bool TArchivageBase::AnalyserNomArchive(const String& AFichier, String& ABase, T
     return true;
 }
 
-std::vector<TFichierEtDate> TArchivageBase::ArchivesDeBase(const String& ABase) {
+std::vector<TFichierEtDate> TArchivageBase::ArchivesDeBase(const TDossierCopies& ADossier, const String& ABase) {
     std::vector<TFichierEtDate> archives;
-    std::error_code erreur;
-    const String& repertoire = FTache->Parametres().Repertoire;
-    if (repertoire.empty()) return archives;
-    for (const auto& entree : std::filesystem::directory_iterator(CheminSysteme(repertoire), erreur)) {
-        const String nom = CheminDeSysteme(entree.path().filename().string());
+    if (!ADossier.EstOuvert()) return archives;
+    for (const std::string& entree : ADossier.Systeme().List()) {
+        const String nom = CheminDeSysteme(entree);
         String base, suffixe;
         TDateTime date;
         if (AnalyserNomArchive(nom, base, date, suffixe) && base == ABase) archives.push_back({nom, date});
@@ -204,34 +203,36 @@ std::vector<TFichierEtDate> TArchivageBase::ArchivesDeBase(const String& ABase) 
 bool TArchivageBase::AucuneArchiveDuJour() {
     TNetBase* net = FTache->NetBase();
     if (!net) return true;
+    TDossierCopies dossier;
+    if (!dossier.Ouvrir(FTache->Parametres().Repertoire, net, String(), false)) return true;
     const double aujourdhui = std::trunc(double(Now()));
-    for (const TFichierEtDate& archive : ArchivesDeBase(ChangeFileExt(ExtractFileName(net->NomFichier()), u"")))
+    for (const TFichierEtDate& archive : ArchivesDeBase(dossier, ChangeFileExt(ExtractFileName(net->NomFichier()), u"")))
         if (std::trunc(double(archive.Date)) == aujourdhui) return false;
     return true;
 }
 
-void TArchivageBase::DetruireAnciennesArchives(const String& ANouvelleArchive) {
+void TArchivageBase::DetruireAnciennesArchives(const TDossierCopies& ADossier, const String& ANouvelleArchive) {
     String base, suffixe;
     TDateTime date;
     if (!AnalyserNomArchive(ANouvelleArchive, base, date, suffixe)) return;
-    std::vector<TFichierEtDate> archives = ArchivesDeBase(base);
+    std::vector<TFichierEtDate> archives = ArchivesDeBase(ADossier, base);
     const size_t garder = FTache->Parametres().NombreMax;
     if (archives.size() <= garder) return;
     std::stable_sort(archives.begin(), archives.end(),
                      [](const TFichierEtDate& a, const TFichierEtDate& b) { return double(a.Date) > double(b.Date); });
-    const String& repertoire = FTache->Parametres().Repertoire;
+    // Listed and deleted in the folder the archive was written to, through its descriptor.
+    const platform::OpenedFolder& dossier = ADossier.Systeme();
     for (size_t i = garder; i < archives.size(); ++i) {
-        const String chemin = CombinerChemin(repertoire, archives[i].Fichier);
-        if (!TFile::Delete(chemin)) {
+        const String chemin = ADossier.Chemin(archives[i].Fichier);
+        if (!dossier.Remove(CheminSysteme(archives[i].Fichier))) {
             JournaliserArchivage(archivage_messages::SDestructionImpossible, chemin);
             AfficherHorsService(archivage_messages::SDestructionImpossible, chemin);
             continue;
         }
         // The folder named like the archive, when it is a real folder (never a link).
-        const std::filesystem::path dossier(CheminSysteme(CombinerChemin(repertoire, Trim(ChangeFileExt(archives[i].Fichier, u"")))));
-        std::error_code erreur;
-        if (std::filesystem::is_directory(std::filesystem::symlink_status(dossier, erreur)))
-            std::filesystem::remove_all(dossier, erreur);
+        const std::string compagnon = CheminSysteme(Trim(ChangeFileExt(archives[i].Fichier, u"")));
+        struct stat etat {};
+        if (dossier.StatFile(compagnon, etat) && S_ISDIR(etat.st_mode)) dossier.RemoveTree(compagnon);
     }
 }
 
@@ -240,15 +241,18 @@ ComPtr<IErreur> TArchivageBase::ArchiverLaBaseCourante(bool AMiseEnService) {
     String nom;
     if (!net || !NomArchive(net->NomFichier(), nom, AMiseEnService)) return nullptr;
     const String& repertoire = FTache->Parametres().Repertoire;
-    // Nobody to ask on a server: the configured folder is created.
-    if (!RepertoireCopiesExiste(repertoire) && !CreerRepertoireCopies(repertoire))
+    // Nobody to ask on a server: the configured folder is created. It is opened and checked
+    // once; the archive, the purge and the record all go to the folder so opened.
+    TDossierCopies dossier;
+    if (!dossier.OuvrirOuDefaut(repertoire, TParametresTachesAuto::RepertoireArchivesParDefaut(), net,
+                                archivage_messages::SCategorie))
         return ComPtr<IErreur>(new TErreur(Format(u"Impossible de créer le répertoire d'archivage '%s'.", repertoire)));
-    FNomArchive = CombinerChemin(repertoire, nom);
-    ComPtr<IErreur> erreur = EnregistrerUneCopieSous(net, FNomArchive);
+    FNomArchive = dossier.Chemin(nom);
+    ComPtr<IErreur> erreur = EnregistrerUneCopieSous(net, dossier, nom);
     // A failed copy destroys nothing: the older archives stay as they are.
     if (!erreur) {
-        DetruireAnciennesArchives(FNomArchive);
-        NoterCopieServeur(FNomArchive);
+        DetruireAnciennesArchives(dossier, nom);
+        NoterCopieServeur(dossier, nom);
     }
     return erreur;
 }

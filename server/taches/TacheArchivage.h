@@ -23,6 +23,7 @@
 class TBaseXi;
 class TNetBase;
 class TTacheArchivageTlx;
+class TDossierCopies;
 
 // A file of the archive folder with the date its name gives.
 struct TFichierEtDate {
@@ -114,9 +115,9 @@ public:
 
     // True when no archive of the open base carries today's date.
     bool AucuneArchiveDuJour();
-    // Keeps the NombreMax newest archives of the same base as the new one (by the dates of
-    // their names), deleting the others and the folder named like each of them.
-    void DetruireAnciennesArchives(const String& ANouvelleArchive);
+    // Keeps the NombreMax newest archives of the same base as the new one (a bare name) in the
+    // folder (by the dates of their names), deleting the others and the folder named like each.
+    void DetruireAnciennesArchives(const TDossierCopies& ADossier, const String& ANouvelleArchive);
     const String& NomArchiveCourante() const { return FNomArchive; }
 
     // The extension is ".arch" (any letter case).
@@ -133,7 +134,7 @@ private:
     // The same, a failure journaled under AEchec; True when written.
     bool ArchiverJournalise(bool AMiseEnService, const String& AEchec);
     // The folder's archives of that base part.
-    std::vector<TFichierEtDate> ArchivesDeBase(const String& ABase);
+    std::vector<TFichierEtDate> ArchivesDeBase(const TDossierCopies& ADossier, const String& ABase);
 
     TTacheArchivageTlx* FTache;
     String FNomArchive;

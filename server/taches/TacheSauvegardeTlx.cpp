@@ -9,6 +9,7 @@
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "host/InvocateurMultiple.h"
+#include "platform/OpenedFolder.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/CopieBase.h"
 
@@ -41,30 +42,32 @@ bool BaseChargeeSauvegarde(TNetBase* ANetBase) {
     return ANetBase && ANetBase->EstChargee();
 }
 
-// The lock file of a backup, held while the copy is written. Another holder (a backup of
-// another process in the same folder) makes Prendre fail; a file left behind by a process
-// that died holds nothing.
+// The lock file of a backup, held while the copy is written, in the folder opened for it
+// (which outlives it). Another holder (a backup of another process in the same folder) makes
+// Prendre fail; a file left behind by a process that died holds nothing.
 class TVerrouSauvegarde {
 public:
-    bool Prendre(const String& ANom) {
-        FChemin = CheminSysteme(ANom);
-        FFd = ::open(FChemin.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool Prendre(const platform::OpenedFolder& ADossier, const std::string& ANom) {
+        FFd = ADossier.OpenFile(ANom, O_RDWR | O_CREAT, 0600);
         if (FFd < 0) return false;
         if (::flock(FFd, LOCK_EX | LOCK_NB) != 0) {
             ::close(FFd);
             FFd = -1;
             return false;
         }
+        FDossier = &ADossier;
+        FNom = ANom;
         return true;
     }
     ~TVerrouSauvegarde() {
         if (FFd < 0) return;
-        ::unlink(FChemin.c_str());
+        FDossier->Remove(FNom);
         ::close(FFd);
     }
 
 private:
-    std::string FChemin;
+    const platform::OpenedFolder* FDossier = nullptr;
+    std::string FNom;
     int FFd = -1;
 };
 
@@ -214,19 +217,27 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
     try {
         NomSauvegarde(true, FMiseEnService, FNomSauvegarde);
         const String repertoire = ExtractFilePath(FNomSauvegarde);
+        const String nom = ExtractFileName(FNomSauvegarde);
+        // The folder is opened and checked once: the name, the lock, the copy and its record are
+        // all in the folder so opened, the default one when it is refused.
+        TDossierCopies dossier;
         TVerrouSauvegarde verrou;
-        const String nomVerrou = ChangeFileExt(FNomSauvegarde, u"_sem");
-        if (!RepertoireCopiesExiste(repertoire) && !CreerRepertoireCopies(repertoire))
+        const String nomVerrou = ChangeFileExt(nom, u"_sem");
+        if (!dossier.OuvrirOuDefaut(repertoire, TParametresTachesAuto::RepertoireSauvegardesParDefaut(), FTache->NetBase(),
+                                    sauvegarde_tlx_messages::SCategorie)) {
             AErreur = new TErreur(Format(sauvegarde_tlx_messages::SRepertoireImpossible, repertoire));
-        else if (!verrou.Prendre(nomVerrou))
-            AErreur = new TErreur(Format(sauvegarde_tlx_messages::SFichierImpossible, nomVerrou));
-        else {
-            TypeParametresSauvegarde parametres = FTache->Parametres();
-            parametres.DateDerniereSauvegarde = Now();
-            FTache->AppliquerParametres(parametres);
-            // A failed copy is reported: the backup did not happen.
-            AErreur = EnregistrerUneCopieSous(FTache->NetBase(), FNomSauvegarde);
-            if (!AErreur) NoterCopieServeur(FNomSauvegarde);
+        } else {
+            FNomSauvegarde = dossier.Chemin(nom);
+            if (!verrou.Prendre(dossier.Systeme(), CheminSysteme(nomVerrou))) {
+                AErreur = new TErreur(Format(sauvegarde_tlx_messages::SFichierImpossible, dossier.Chemin(nomVerrou)));
+            } else {
+                TypeParametresSauvegarde parametres = FTache->Parametres();
+                parametres.DateDerniereSauvegarde = Now();
+                FTache->AppliquerParametres(parametres);
+                // A failed copy is reported: the backup did not happen.
+                AErreur = EnregistrerUneCopieSous(FTache->NetBase(), dossier, nom);
+                if (!AErreur) NoterCopieServeur(dossier, nom);
+            }
         }
     } catch (const Exception& e) {
         // Reported as well: the backup did not happen.

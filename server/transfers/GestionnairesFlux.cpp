@@ -101,6 +101,7 @@ void JournaliserErreurFlux(const String& AMessage, const String& ADetail) {
 
 // The folder of a path, resolved (links followed); empty when it does not exist.
 std::string CheminResoluFlux(const String& AChemin) {
+    if (CheminAvecNul(AChemin)) return {};
     std::error_code e;
     const fs::path p = fs::canonical(fs::path(ToUtf8(AChemin)), e);
     return e ? std::string() : p.string();

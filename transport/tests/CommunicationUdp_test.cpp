@@ -35,12 +35,14 @@ public:
                 const QByteArray o = d.data();
                 const auto* p = reinterpret_cast<const uint8_t*>(o.constData());
                 OctetsRecus += size_t(o.size());
+                ++DatagrammesRecus;
                 Recus.push_back(LirePaquetEssai(p + 6, size_t(o.size()) - 6));
             }
         });
     }
     void Envoyer(const TBytes& AOctets) {
         OctetsEnvoyes += AOctets.size();
+        ++DatagrammesEnvoyes;
         FSocket.writeDatagram(reinterpret_cast<const char*>(AOctets.data()), qint64(AOctets.size()),
                               QHostAddress::LocalHost, FPortServeur);
     }
@@ -50,7 +52,10 @@ public:
     }
 
     std::vector<TPaquetEssai> Recus;
-    size_t OctetsEnvoyes = 0, OctetsRecus = 0;
+    size_t OctetsEnvoyes = 0, OctetsRecus = 0, DatagrammesEnvoyes = 0, DatagrammesRecus = 0;
+    // The bytes each way as the network carries them: every datagram in its IPv4 and UDP headers.
+    size_t SurLeReseauEnvoyes() const { return OctetsEnvoyes + 28 * DatagrammesEnvoyes; }
+    size_t SurLeReseauRecus() const { return OctetsRecus + 28 * DatagrammesRecus; }
 
 private:
     QUdpSocket FSocket;
@@ -327,6 +332,29 @@ TEST_F(ServeurUdp, AnUnprovedSourceIsNeverSentMoreThanItSent) {
     SourcesEprouvees = true;
     pair.Envoyer(demande);
     ASSERT_TRUE(Attendre([&] { return pair.Nombre(CM_ENVOYER_HOST) == 2; }));
+    FServeur->JournalSecurite().Sortie = nullptr;
+}
+
+// Counted on the wire, headers included, an unproven source still gets no more than it sent: a
+// request padded just enough for the answer and the server's host request in payload alone (64
+// bytes) gets the answer only, since the second datagram's headers would pass what it sent.
+TEST_F(ServeurUdp, AnUnprovedSourceGetsNoMoreOnTheWireThanItSent) {
+    SourcesEprouvees = false;
+    CapterJournalSecurite();
+    const TBytes nue = DemandePresence();
+    for (const size_t taille : {size_t(0), size_t(64), size_t(80), size_t(91), size_t(120), size_t(1200)}) {
+        SCOPED_TRACE(taille);
+        TPairUdpEssai pair(FServeur->GetPortNum());
+        TBytes demande = nue;
+        demande.resize(std::max(taille, nue.size()), 0);
+        pair.Envoyer(demande);
+        ASSERT_TRUE(Attendre([&] { return pair.Nombre(CM_SIGNALER_PRESENCE) == 1; }));
+        Traiter(10);
+        EXPECT_LE(pair.SurLeReseauRecus(), pair.SurLeReseauEnvoyes()) << pair.DatagrammesRecus << " datagrams";
+        if (taille >= 120) {
+            EXPECT_EQ(pair.Nombre(CM_DEMANDER_HOST), 1u) << "room for the host request";
+        }
+    }
     FServeur->JournalSecurite().Sortie = nullptr;
 }
 

@@ -111,10 +111,14 @@ TEST_F(LoginAbus, GuessesShareTheAccountsBudgetAndNeverLockTheOwnerOut) {
     EXPECT_EQ(essayer(proprietaire, u"marie", u"pas-ca"), MotDePasseIncorrect);
     EXPECT_EQ(essayer(proprietaire, u"marie", u"mdp-marie"), LoginOk);
     EXPECT_EQ(essayer(devin, u"paul", u"mdp-paul"), LoginOk);
-    // Its delay over, the guessing address still waits for the budget; 12 s give it one more.
+    // Its delay over, the guessing address still waits for the budget; 12 s give one token
+    // more, which it may not take (it is the part kept for addresses that do not guess, one of
+    // the five); 12 s more give it one.
     avancer(1.1);
     EXPECT_EQ(essayer(devin, u"marie", u"devine"), ConnexionRefusee);
     EXPECT_EQ(essayer("127.0.0.5", u"marie", u"devine"), ConnexionRefusee);
+    avancer(12);
+    EXPECT_EQ(essayer(devin, u"marie", u"devine"), ConnexionRefusee);
     avancer(12);
     EXPECT_EQ(essayer(devin, u"marie", u"devine"), MotDePasseIncorrect);
     ASSERT_EQ(journaux->Entrees.size(), 2u);
@@ -123,13 +127,16 @@ TEST_F(LoginAbus, GuessesShareTheAccountsBudgetAndNeverLockTheOwnerOut) {
                      u"prochaine tentative de cette adresse sera examinée dans 1 s (0 tentatives refusées depuis "
                      u"l'échec précédent)",
                      IdentDe(Modificateur)));
-    EXPECT_TRUE(journaux->Entrees[1].ends_with(u"dans 2 s (2 tentatives refusées depuis l'échec précédent)"))
+    EXPECT_TRUE(journaux->Entrees[1].ends_with(u"dans 2 s (3 tentatives refusées depuis l'échec précédent)"))
         << ToUtf8(journaux->Entrees[1]);
     // Never locked: once the budget has refilled, the right password logs in from a fresh
     // address too, which is its owner's from then on.
     avancer(12);
     EXPECT_EQ(essayer("127.0.0.6", u"marie", u"mdp-marie"), LoginOk);
     EXPECT_EQ(essayer("127.0.0.6", u"marie", u"mdp-marie"), LoginOk);
+    // The token left is the part the guesser may not take: a user from yet another address gets it.
+    EXPECT_EQ(essayer(devin, u"marie", u"devine"), ConnexionRefusee);
+    EXPECT_EQ(essayer("127.0.0.7", u"marie", u"mdp-marie"), LoginOk);
 
     // The refusals for the budget are journalled once, then counted.
     Serveur->CommunicationTcp()->JournalSecurite().Vider();
@@ -141,7 +148,7 @@ TEST_F(LoginAbus, GuessesShareTheAccountsBudgetAndNeverLockTheOwnerOut) {
                u"sont pas connectées ; la prochaine dans 12 s.",
                IdentDe(Modificateur)));
     EXPECT_TRUE(journaux->NonExaminees[1].starts_with(
-        u"Authentification non examinée (compte) (résumé)|2 de plus en "))
+        u"Authentification non examinée (compte) (résumé)|4 de plus en "))
         << ToUtf8(journaux->NonExaminees[1]);
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
 }
@@ -183,6 +190,53 @@ TEST(LimiteurAuthentifications, TheAccountsBudgetIsSharedByAllButItsOwnersAddres
     TLimiteurAuthentifications sansBudget(3, 60, 0);
     for (uint32_t adresse = 0; adresse < 100; ++adresse)
         EXPECT_TRUE(sansBudget.Autoriser(compte, adresse, t, restant));
+}
+
+// A guesser spreads wrong passwords over 40 accounts from 400 addresses it reuses, each account
+// tried 0.33 times a second, for ten minutes. Meanwhile owners come from addresses never seen,
+// one every 20 s, retrying every 5 s when refused: each is examined within 30 s (at once, in
+// fact), while what the guesser gets examined stays within each account's bucket.
+TEST(LimiteurAuthentifications, AnOwnerFromANewAddressLogsInWhileGuessesAreSpreadOverManyAccounts) {
+    TLimiteurAuthentifications limiteur(3, 60, 10);
+    constexpr int Comptes = 40, Devins = 400;
+    constexpr double Seconde = 1.0 / 86400, Duree = 600, PasDevin = 1.0 / (Comptes / 3.0);
+    const TDateTime debut = 46000.0;
+    std::vector<int> examinees(Comptes, 0);
+    struct TProprietaire {
+        uint64_t Compte;
+        uint32_t Adresse;
+        double Arrivee, Essai;
+        double Attente = -1;
+    };
+    std::vector<TProprietaire> proprietaires;
+    for (uint32_t j = 0; 120 + 20.0 * j < Duree - 30; ++j)
+        proprietaires.push_back({uint64_t(1 + j % Comptes), 100000 + j, 120 + 20.0 * j, 120 + 20.0 * j});
+    int32_t restant = 0;
+    uint64_t devine = 0;
+    for (double s = 0; s < Duree; s += PasDevin, ++devine) {
+        const uint64_t compte = 1 + devine % Comptes;
+        const uint32_t adresse = 1000 + uint32_t(devine / 7 % Devins);
+        if (limiteur.Autoriser(compte, adresse, debut + s * Seconde, restant)) {
+            ++examinees[compte - 1];
+            limiteur.Echouer(compte, adresse, debut + s * Seconde);
+        }
+        for (TProprietaire& p : proprietaires) {
+            if (p.Attente >= 0 || p.Essai > s) continue;
+            if (limiteur.Autoriser(p.Compte, p.Adresse, debut + s * Seconde, restant)) {
+                limiteur.Reussir(p.Compte, p.Adresse, debut + s * Seconde);
+                p.Attente = s - p.Arrivee;
+            } else {
+                p.Essai = s + 5;
+            }
+        }
+    }
+    ASSERT_FALSE(proprietaires.empty());
+    for (const TProprietaire& p : proprietaires) {
+        EXPECT_GE(p.Attente, 0) << "the owner arrived at " << p.Arrivee << " s never got in";
+        EXPECT_LE(p.Attente, 30) << "the owner arrived at " << p.Arrivee << " s";
+    }
+    for (int c = 0; c < Comptes; ++c) EXPECT_LE(examinees[c], 10 + 10 * Duree / 60) << "account " << c + 1;
+    EXPECT_GE(examinees[0], 10 * Duree / 60 / 2) << "the guesses are slowed, not stopped";
 }
 
 TEST(LimiteurAuthentifications, TheDelayDoublesUpToItsMaximum) {

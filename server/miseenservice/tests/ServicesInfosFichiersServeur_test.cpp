@@ -114,6 +114,9 @@ TEST_F(ServicesInfosFichiersServeur, OnlyAdministratorsAndOnlyNamesUnderTheFolde
         {"the user base", Donnees.Nom("Tlx2012.profils")},
         {"a bare name", u"base_SAUV1.tmp"},
         {"the base in service", FichierBase},
+        // Judged whole, it would lie in the folder; the system would read the file outside it.
+        {"a NUL byte", FromUtf8(Ailleurs.Chemin + "/ailleurs.tlx") + u'\0' + u"/../../" +
+                           FromUtf8(fs::path(Dossier.Chemin).filename().string()) + u"/base_SAUV1.tmp"},
     };
     for (const Cas& c : refus) {
         SCOPED_TRACE(c.Nom);
@@ -135,6 +138,10 @@ TEST_F(ServicesInfosFichiersServeur, OnlyAdministratorsAndOnlyNamesUnderTheFolde
     EXPECT_EQ(MessageDuRefus([&] { service->ChangerBaseServeurEnService(FromUtf8(Ailleurs.Chemin + "/ailleurs.tlx"), u"x.tlx", {}); }),
               SActionRefusee);
     EXPECT_EQ(MessageDuRefus([&] { service->ChangerBaseServeurEnService(Dossier.Nom("base_SAUV1.tmp"), u"x.profils", {}); }),
+              SActionRefusee);
+    EXPECT_EQ(MessageDuRefus([&] {
+                  service->ChangerBaseServeurEnService(String(), String(u"x.tlx") + u'\0' + u".tlx", {});
+              }),
               SActionRefusee);
     EXPECT_EQ(Pilote->EtapesEnAttente(), 0u);
 

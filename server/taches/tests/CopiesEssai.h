@@ -6,6 +6,7 @@
 
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/persistence/ExceptionNet.h"
+#include "foundation/crypto/Empreintes.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "platform/FileSystem.h"
@@ -17,6 +18,7 @@
 #include "storage/tests/BaseEssai.h"
 
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sys/stat.h>
 
@@ -163,6 +165,23 @@ protected:
         std::set<int32_t> valeurs;
         for (uint32_t n : *couple.BaseXi->Articles) valeurs.insert(couple.BaseXi->Articles->Lire(n).Valeur);
         return valeurs;
+    }
+    // The line the record of the copies holds for the file as it is: name, device, inode, size
+    // and SHA-256, apart by tabs.
+    static std::string LigneNotee(const std::string& AChemin) {
+        struct stat st {};
+        ::lstat(AChemin.c_str(), &st);
+        std::ifstream f(AChemin, std::ios::binary);
+        const std::string octets(std::istreambuf_iterator<char>(f), {});
+        TypeEmpreinteSha256 empreinte;
+        Sha256DeTampon(octets.data(), octets.size(), empreinte);
+        return std::filesystem::path(AChemin).filename().string() + "\t" + std::to_string(st.st_dev) + "\t" +
+               std::to_string(st.st_ino) + "\t" + std::to_string(st.st_size) + "\t" +
+               ToUtf8(EmpreinteSha256EnHexa(empreinte)) + "\n";
+    }
+    static std::string Contenu(const std::string& AChemin) {
+        std::ifstream f(AChemin, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
     }
     static unsigned ModeCopie(const std::string& AChemin) {
         struct stat st {};

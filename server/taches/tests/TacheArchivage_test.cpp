@@ -2,6 +2,7 @@
 // base files (private), the oldest destroyed beyond the count, and a failed copy that destroys
 // nothing.
 
+#include "foundation/files/NomsFichiers.h"
 #include "server/taches/TacheArchivage.h"
 #include "server/taches/tests/CopiesEssai.h"
 
@@ -133,6 +134,32 @@ TEST_F(Archivage, TheOldestArchivesOfTheBaseGoBeyondTheCount) {
     EXPECT_EQ(ValeursCopie(FromUtf8(archive)), (std::set<int32_t>{1}));
     EXPECT_EQ(ModeCopie(archive), 0600u);
     EXPECT_FALSE(Archive->AucuneArchiveDuJour());
+}
+
+// The archives' folder checked, then replaced by a link to another folder holding archives of
+// the same base: the archive goes to the default folder, and the purge deletes nothing where
+// the link leads.
+TEST_F(Archivage, AFolderSwappedForALinkIsNeitherWrittenNorPurged) {
+    namespace fs = std::filesystem;
+    const std::string defaut = CheminSysteme(TParametresTachesAuto::RepertoireArchivesParDefaut());
+    const bool defautExistait = fs::exists(defaut);
+    Regler(true, {oaQuotidien}, 1);
+    fs::create_directories(Repertoire);
+    TDossierEssai ailleurs;
+    const std::set<std::string> anciennes{"Lycee_01032026_13h00.arch", "Lycee_02032026_13h00.arch"};
+    for (const std::string& nom : anciennes) Toucher(ailleurs.Chemin + "/" + nom);
+    fs::rename(Repertoire, Repertoire + ".deplace");
+    fs::create_directory_symlink(ailleurs.Chemin, Repertoire);
+    ComPtr<IErreur> erreur;
+    Archive->Sauvegarder(erreur);
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(Fichiers(ailleurs.Chemin), anciennes);
+    EXPECT_TRUE(fs::exists(defaut + "/Lycee_05032026_14h00.arch"));
+    EXPECT_EQ(Archive->NomArchiveCourante(), FromUtf8(defaut + "/Lycee_05032026_14h00.arch"));
+    EXPECT_EQ(Journaux.Lignes, (std::vector<String>{u"Archivage/Dossier de copies refusé",
+                                                    u"Archivage/Dossier non autorisé par le serveur"}));
+    fs::remove(defaut + "/Lycee_05032026_14h00.arch");
+    if (!defautExistait) fs::remove_all(defaut);
 }
 
 TEST_F(Archivage, AFailedCopyLeavesEveryArchiveAndReportsIt) {

@@ -150,11 +150,8 @@ TEST_F(SauvegardeTlx, TheServerNotesItsCopiesAndWritesOnlyWhereItIsAllowed) {
     EXPECT_EQ(Sauvegarder(), u""); // SAUV1
     EXPECT_EQ(Sauvegarder(), u""); // SAUV2
     const std::string registre = Repertoire + "/" + copie_base_messages::SRegistreCopies;
-    const auto contenu = [](const std::string& AChemin) {
-        std::ifstream f(AChemin, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    };
-    EXPECT_EQ(contenu(registre), "Lycee_SAUV1.tmp\nLycee_SAUV2.tmp\n");
+    const auto contenu = [](const std::string& AChemin) { return Contenu(AChemin); };
+    EXPECT_EQ(contenu(registre), LigneNotee(Repertoire + "/Lycee_SAUV1.tmp") + LigneNotee(Repertoire + "/Lycee_SAUV2.tmp"));
     EXPECT_EQ(ModeCopie(registre), 0600u);
     const String copie = FromUtf8(Repertoire + "/Lycee_SAUV1.tmp");
     EXPECT_TRUE(EstCopieServeur(copie));
@@ -168,11 +165,137 @@ TEST_F(SauvegardeTlx, TheServerNotesItsCopiesAndWritesOnlyWhereItIsAllowed) {
     std::filesystem::permissions(registre, std::filesystem::perms::others_write, std::filesystem::perm_options::remove);
     std::filesystem::remove(Repertoire + "/Lycee_SAUV2.tmp");
     EXPECT_EQ(Sauvegarder(), u""); // SAUV1 again
-    EXPECT_EQ(contenu(registre), "Lycee_SAUV1.tmp\n");
+    EXPECT_EQ(contenu(registre), LigneNotee(Repertoire + "/Lycee_SAUV1.tmp"));
 
     Service()->ModifierSauvegardeTlx(true, true, 24, u"/nulle/part", 0, 0);
     EXPECT_EQ(Tache->Parametres().RepertoireSauvegarde, TParametresTachesAuto::RepertoireSauvegardesParDefaut());
     EXPECT_EQ(Journaux.Lignes, (std::vector<String>{u"Sauvegarde/Dossier non autorisé par le serveur"}));
+}
+
+// The folder checked, then moved away and replaced by a link to another folder (or a folder
+// on its way replaced so): the next backup is not written there, nor noted there; the default
+// folder takes it, and both events are journalled. A folder opened before the swap keeps
+// receiving what is written through it.
+TEST_F(SauvegardeTlx, AFolderSwappedForALinkAfterItsCheckReceivesNothing) {
+    namespace fs = std::filesystem;
+    const std::string defaut = CheminSysteme(TParametresTachesAuto::RepertoireSauvegardesParDefaut());
+    const bool defautExistait = fs::exists(defaut);
+    TDossierEssai ailleurs;
+    fs::create_directories(ailleurs.Chemin + "/sauv");
+    struct TCas {
+        const char* Nom;
+        std::string Configure, Remplace, Cible; // the folder set; the one replaced by a link to Cible
+    } cas[] = {
+        {"the folder itself", Dossier.Chemin + "/sauvegardes", Dossier.Chemin + "/sauvegardes", ailleurs.Chemin},
+        {"a folder on its way", Dossier.Chemin + "/parent/sauv", Dossier.Chemin + "/parent", ailleurs.Chemin},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Repertoire = c.Configure;
+        Regler(true, 1);
+        ASSERT_EQ(Sauvegarder(), u"");
+        ASSERT_TRUE(fs::exists(c.Configure + "/Lycee_SAUV1.tmp"));
+        fs::rename(c.Remplace, c.Remplace + ".deplace");
+        fs::create_directory_symlink(c.Cible, c.Remplace);
+        Journaux.Lignes.clear();
+        EXPECT_EQ(Sauvegarder(), u"");
+        EXPECT_TRUE(Fichiers(ailleurs.Chemin + "/sauv").empty());
+        EXPECT_EQ(Fichiers(ailleurs.Chemin), std::set<std::string>{"sauv"});
+        EXPECT_TRUE(fs::exists(defaut + "/Lycee_SAUV2.tmp"));
+        EXPECT_TRUE(EstCopieServeur(FromUtf8(defaut + "/Lycee_SAUV2.tmp")));
+        EXPECT_EQ(Journaux.Lignes, (std::vector<String>{u"Sauvegarde/Dossier de copies refusé",
+                                                        u"Sauvegarde/Dossier non autorisé par le serveur"}));
+        fs::remove(c.Remplace);
+        fs::rename(c.Remplace + ".deplace", c.Remplace);
+        fs::remove(defaut + "/Lycee_SAUV2.tmp");
+    }
+
+    // Opened and checked, then swapped: the copy and its record still go to the folder opened.
+    Repertoire = Dossier.Chemin + "/sauvegardes";
+    TDossierCopies dossier;
+    ASSERT_TRUE(dossier.Ouvrir(FromUtf8(Repertoire), Couple->Net.get(), u"Sauvegarde", true));
+    fs::rename(Repertoire, Repertoire + ".deplace");
+    fs::create_directory_symlink(ailleurs.Chemin + "/sauv", Repertoire);
+    ASSERT_FALSE(EnregistrerUneCopieSous(Couple->Net.get(), dossier, u"Lycee_SAUV3.tmp"));
+    NoterCopieServeur(dossier, u"Lycee_SAUV3.tmp");
+    EXPECT_TRUE(fs::is_empty(ailleurs.Chemin + "/sauv"));
+    EXPECT_TRUE(fs::exists(Repertoire + ".deplace/Lycee_SAUV3.tmp"));
+    EXPECT_TRUE(EstCopieServeur(FromUtf8(Repertoire + ".deplace/Lycee_SAUV3.tmp")));
+    if (!defautExistait) fs::remove_all(defaut);
+}
+
+// What the record notes proves the file is the server's: another file put in a copy's place
+// (the same bytes under another inode, or other bytes in the same file) is not served, and is
+// journalled. A folder others may write is neither written to nor served from.
+TEST_F(SauvegardeTlx, AnotherFileInACopysPlaceIsRefusedAndJournalled) {
+    namespace fs = std::filesystem;
+    Regler(true, 1);
+    ASSERT_EQ(Sauvegarder(), u"");
+    const std::string copie = Repertoire + "/Lycee_SAUV1.tmp";
+    ASSERT_TRUE(EstCopieServeur(FromUtf8(copie)));
+    Journaux.Lignes.clear();
+    // The same bytes, another file.
+    fs::copy_file(copie, copie + ".autre");
+    fs::rename(copie + ".autre", copie);
+    EXPECT_FALSE(EstCopieServeur(FromUtf8(copie)));
+    EXPECT_EQ(Journaux.Lignes, std::vector<String>{u"Sauvegarde/Copie non reconnue"});
+    // Noted again, then its bytes changed in place, its size kept.
+    ASSERT_EQ(Sauvegarder(), u""); // SAUV2
+    const std::string deuxieme = Repertoire + "/Lycee_SAUV2.tmp";
+    ASSERT_TRUE(EstCopieServeur(FromUtf8(deuxieme)));
+    {
+        std::fstream f(deuxieme, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(-1, std::ios::end);
+        f.put('\x7f');
+    }
+    EXPECT_FALSE(EstCopieServeur(FromUtf8(deuxieme)));
+
+    // Open to others: refused for serving, and the task writes to the default folder instead.
+    const std::string defaut = CheminSysteme(TParametresTachesAuto::RepertoireSauvegardesParDefaut());
+    const bool defautExistait = fs::exists(defaut);
+    ASSERT_EQ(Sauvegarder(), u""); // SAUV1, noted again
+    ASSERT_TRUE(EstCopieServeur(FromUtf8(copie)));
+    fs::permissions(Repertoire, fs::perms::all);
+    Journaux.Lignes.clear();
+    EXPECT_FALSE(EstCopieServeur(FromUtf8(copie)));
+    EXPECT_EQ(Journaux.Lignes, std::vector<String>{u"Sauvegarde/Dossier de copies refusé"});
+    const std::set<std::string> avant = Fichiers(Repertoire);
+    EXPECT_EQ(Sauvegarder(), u"");
+    EXPECT_EQ(Fichiers(Repertoire), avant);
+    EXPECT_TRUE(fs::exists(defaut + "/Lycee_SAUV2.tmp"));
+    fs::remove(defaut + "/Lycee_SAUV2.tmp");
+    if (!defautExistait) fs::remove_all(defaut);
+}
+
+// A name holding a line break is never noted, so that no line of the record names another file;
+// a record an older server wrote (names alone) still serves a file no other account could have
+// put there.
+TEST_F(SauvegardeTlx, ALineBreakInANameForgesNoRecordAndOlderRecordsStayReadable) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Repertoire);
+    TDossierCopies dossier;
+    ASSERT_TRUE(dossier.Ouvrir(FromUtf8(Repertoire), Couple->Net.get(), u"Sauvegarde", false));
+    ASSERT_FALSE(EnregistrerUneCopieSous(Couple->Net.get(), dossier, u"Lycee_SAUV1.tmp"));
+    NoterCopieServeur(dossier, u"Lycee_SAUV1.tmp");
+    ASSERT_FALSE(EnregistrerUneCopieSous(Couple->Net.get(), dossier, u"a\nLycee_SAUV2.tmp"));
+    ASSERT_FALSE(EnregistrerUneCopieSous(Couple->Net.get(), dossier, u"Lycee_SAUV2.tmp"));
+    Journaux.Lignes.clear();
+    NoterCopieServeur(dossier, u"a\nLycee_SAUV2.tmp");
+    EXPECT_EQ(Journaux.Lignes, std::vector<String>{u"Sauvegarde/Nom de copie refusé"});
+    const std::string registre = Repertoire + "/" + copie_base_messages::SRegistreCopies;
+    EXPECT_EQ(Contenu(registre), LigneNotee(Repertoire + "/Lycee_SAUV1.tmp"));
+    EXPECT_FALSE(EstCopieServeur(FromUtf8(Repertoire + "/Lycee_SAUV2.tmp")));
+    EXPECT_TRUE(EstCopieServeur(FromUtf8(Repertoire + "/Lycee_SAUV1.tmp")));
+
+    // An older record: the name alone, trusted for a file of this account nobody else may write.
+    ASSERT_TRUE(platform::ReplaceFileContent(registre, "Lycee_SAUV2.tmp\n", 16, 0600, false));
+    EXPECT_TRUE(EstCopieServeur(FromUtf8(Repertoire + "/Lycee_SAUV2.tmp")));
+    fs::permissions(Repertoire + "/Lycee_SAUV2.tmp", fs::perms::others_write, fs::perm_options::add);
+    EXPECT_FALSE(EstCopieServeur(FromUtf8(Repertoire + "/Lycee_SAUV2.tmp")));
+    // Noting a copy keeps the older line as it was.
+    fs::permissions(Repertoire + "/Lycee_SAUV2.tmp", fs::perms::others_write, fs::perm_options::remove);
+    NoterCopieServeur(dossier, u"Lycee_SAUV1.tmp");
+    EXPECT_EQ(Contenu(registre), "Lycee_SAUV2.tmp\n" + LigneNotee(Repertoire + "/Lycee_SAUV1.tmp"));
 }
 
 TEST_F(SauvegardeTlx, FoldersMasksAndTheStateCheck) {

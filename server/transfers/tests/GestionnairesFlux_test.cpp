@@ -989,8 +989,9 @@ TEST_F(GestionnairesFlux, ArchivesDansLesSeulsDossiersPrevus) {
     std::filesystem::create_symlink(ToUtf8(Nom), dossier + "/lien.tlx");
     for (const String& note : {Nom, FromUtf8(dossier + "/lien.tlx"), FromUtf8(dossier + "/notes.txt")})
         NoterCopieServeur(note);
+    // A NUL byte: the system would read the noted copy before it.
     for (const String& chemin : {Nom, FromUtf8(dossier + "/lien.tlx"), FromUtf8(dossier + "/../College.tlx"),
-                                 FromUtf8(dossier + "/notes.txt")}) {
+                                 FromUtf8(dossier + "/notes.txt"), zip + u'\0' + u"/../College.zip"}) {
         SCOPED_TRACE(ToUtf8(chemin));
         auto refuse = std::make_unique<TInfosProductionFluxBaseArchivee>();
         refuse->CheminArchive = chemin;

@@ -146,7 +146,10 @@ TEST_F(ServicesParametres, AutomaticTasksReachTheirRecordOfTheChosenUse) {
     // one already set may come again with the rest changed.
     {
         const TPairEssai pair;
-        for (const char16_t* dossier : {u"/etc", u"/srv/taches/../../etc", u"relatif/sauv"})
+        // Canonicalised whole, the last one lies under the allowed folder; the system would stop
+        // at its NUL and write in /etc.
+        for (const String& dossier : {String(u"/etc"), String(u"/srv/taches/../../etc"), String(u"relatif/sauv"),
+                                      String(u"/etc/") + u'\0' + u"/../../srv/taches/sauv"})
             EXPECT_EQ(MessageDeRefusParametres([&] { service->ModifierSauvegardeTlx(true, true, 3, dossier, 3, 0); }),
                       Format(SDossierTacheRefuse, dossier));
         EXPECT_EQ(MessageDeRefusParametres([&] { service->ModifierArchivageTlx(true, true, {}, 600, u"/etc", 4); }),

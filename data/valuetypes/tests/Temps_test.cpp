@@ -53,6 +53,12 @@ TEST(Temps, ReadingTimes) {
     EXPECT_EQ(TCustomTime::StringToMinute(u"1.30"), 90);
     EXPECT_EQ(TCustomTime::StringToMinute(u"1h75"), 135);
     EXPECT_THROW(TCustomTime::StringToMinute(u"2h"), EConvertError);
+    try {
+        TCustomTime::StringToMinute(u"xh30");
+        ADD_FAILURE() << "an hour part that is no integer raises";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), u"''x'' n'est pas une valeur entière valide");
+    }
     EXPECT_EQ(TCustomTime::StringToCentihour(u"1,5"), 105);
     EXPECT_EQ(TCustomTime::StringToCentihour(u"1,50"), 150);
     EXPECT_EQ(TCustomTime::StringToCentihour(u"75"), 75);

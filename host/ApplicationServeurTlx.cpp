@@ -94,6 +94,7 @@ void TApplicationServeurTlx::LancerApplication() {
         journaux->Initialiser();
         DeclarerCategories(journaux.get());
     }
+    LireFichierParametres();
     if (ComPtr<IInformationApplication> information = GetInformationApplication())
         EcrirePreferenceSession(u"Version executable", information->GetVersion().EnChaine(u"."));
     JournaliserApplication(u"Informations", u"Lancement application", u"Lancement de l'application");
@@ -103,7 +104,6 @@ void TApplicationServeurTlx::LancerApplication() {
     // At most two servers on one machine; started by the service manager, a third ends silently.
     if (!OptionsVeltrane.zarn.guiplus)
         VerifierInstanceUnique(!EstLanceEnServiceNT(), NomInstanceServeur(), String(), cNombreMaxServeurs);
-    LireFichierParametres();
     // It only tells of a newer version: the server never stops for an update.
     if (!EstLanceEnServiceNT()) CablerServeur(ECS_MiseAJourLogiciel);
     EcrirePreferenceSession(u"Chemin Executable", ExtractFilePath(CheminExecutable()));

@@ -11,6 +11,7 @@
 #include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/tests/EssaiApplication.h"
+#include "storage/NotificationChgt.h"
 
 #include <memory>
 
@@ -89,6 +90,22 @@ TEST_F(ApplicationServeur, TheMeetingsCalculatorAndTheViolationCorrectorAreRegis
     app->TerminerApplication();
     EXPECT_FALSE(GetCalculateurRencontres());
     EXPECT_FALSE(GetCorrecteurViolation());
+}
+
+// The automatic exports run only for the changes signalled to the tracker since they last ran:
+// a started server has one, and shutdown takes it out.
+TEST_F(ApplicationServeur, TheChangeTrackerOfTheAutomaticExportsIsRegisteredAtStartUp) {
+    ASSERT_FALSE(GetExtensionNotificationChgt());
+    auto app = CreerApplication<TApplicationServeurTlx>();
+    app->Initialiser();
+    ComPtr<INotificationChgt> suivi = GetExtensionNotificationChgt();
+    ASSERT_TRUE(suivi);
+    suivi->SignalerChangement(MEAVA_TLX);
+    EXPECT_TRUE(suivi->ChangementEnAttente(MEAVA_TLX, 0));
+    EXPECT_TRUE(suivi->ChangementEnAttente(MEAVA_TLX, 1));
+    suivi = nullptr;
+    app->TerminerApplication();
+    EXPECT_FALSE(GetExtensionNotificationChgt());
 }
 
 TEST_F(ApplicationServeur, TheTemporaryFolderIsTheApplicationsOwn) {

@@ -1,7 +1,4 @@
 #include "data/persistence/ExceptionNet.h"
-#include "foundation/objects/DictionnaireExtensions.h"
-#include "foundation/objects/InformationApplication.h"
-#include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Erreur.h"
@@ -145,47 +142,6 @@ TEST(ExceptionNet, ABaseOfALaterVersionAsksForAnUpdate) {
         EXPECT_EQ(e.URLSiteWeb(), u"https://exemple.invalid/tlx");
         EXPECT_EQ(e.Titre(), u"Mettez à jour TLX !");
     }
-}
-
-// The running product's names as the application information gives them.
-class TInformationProduitEssai : public TObjetInterfacable, public virtual IInformationApplication {
-    TLX_CLASS(TInformationProduitEssai, TObjetInterfacable)
-    TLX_INTERFACES(IInformationApplication)
-public:
-    TInformationProduitEssai() : TObjetInterfacable(true) {}
-    String GetNomProduitCourt() override { return u"STELVAR"; }
-    String TexteVersion(const TypeVersion& AVersion, int32_t ANombre, uint32_t AFlags) override {
-        return u"STELVAR 20" + IntToStr(AVersion.VersionMajeure()) + u" (" + IntToStr(ANombre) + u" numéros, " +
-               IntToStr(AFlags) + u")";
-    }
-    TypeInfoBaseTypeApplication GetGenreProgramme() override { return IBTA_Serveur; }
-    TypeVersion GetVersion() override { return {}; }
-    String GetNomProduitLong() override { return u"Serveur STELVAR"; }
-    String GetTitre() override { return {}; }
-    String GetTexteVersion(int32_t, uint32_t) override { return {}; }
-    String TexteVersionProduit(const TypeVersion&, int32_t, TypeInfoBaseTypeApplication, TypeProduitVeltrane,
-                               uint32_t) override {
-        return {};
-    }
-    int32_t VersionMajeureVoisine(TypeProduitVeltrane, int32_t, int32_t) override { return 0; }
-    String GetNomApplication() override { return {}; }
-    String GetSousRepertoire() override { return {}; }
-    String GetAnnee() override { return {}; }
-    String GetCodeLangue() override { return {}; }
-    TypeProduitVeltrane GetProduit() override { return PVQ_TLX; }
-    bool GetDrapeau() override { return false; }
-    void GetRepertoire(int32_t, int32_t, String&, bool) override {}
-};
-TLX_CLASS_IMPL(TInformationProduitEssai)
-
-TEST(ExceptionNet, TheUpdateIsAskedInTheRunningProductsWords) {
-    ComPtr<IInformationApplication> information(new TInformationProduitEssai);
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, information.get());
-    EExceptionAbandonLectureVersionUlterieure e(TypeVersion({23, 0, 1}), nullptr, true, String());
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    EXPECT_EQ(e.Titre(), u"Mettez à jour STELVAR !");
-    EXPECT_EQ(e.Message(), u"Pour pouvoir ouvrir cette base, vous devez installer la dernière version de "
-                           u"STELVAR 2023 (3 numéros, 0) (Assistance > Mettre à jour STELVAR)");
 }
 
 TEST(ExceptionNet, AnAbandonForTheBackupNamesTheBackupFile) {

@@ -1,3 +1,4 @@
+#include "data/persistence/ExceptionNet.h"
 #include "engine/meetings/I_CalculateurRencontres.h"
 #include "engine/violations/CorrecteurViolation.h"
 #include "engine/violations/GestionViolationsBase.h"
@@ -106,6 +107,20 @@ TEST_F(ApplicationServeur, TheChangeTrackerOfTheAutomaticExportsIsRegisteredAtSt
     suivi = nullptr;
     app->TerminerApplication();
     EXPECT_FALSE(GetExtensionNotificationChgt());
+}
+
+// A base written by a later version asks for the update in the running product's words.
+TEST_F(ApplicationServeur, ALaterBaseAsksForTheUpdateOfTheRunningProduct) {
+    auto app = CreerApplication<TApplicationServeurTlx>();
+    app->Initialiser();
+    const TypeVersion lue({23, 0, 1});
+    const String texteVersion = GetInformationApplication()->TexteVersion(lue, 3, 0);
+    EXPECT_EQ(texteVersion.rfind(u"TLX ", 0), 0u) << ToUtf8(texteVersion);
+    EExceptionAbandonLectureVersionUlterieure e(lue, nullptr, true, String());
+    app->TerminerApplication();
+    EXPECT_EQ(e.Titre(), u"Mettez à jour TLX !");
+    EXPECT_EQ(e.Message(), u"Pour pouvoir ouvrir cette base, vous devez installer la dernière version de " + texteVersion +
+                               u" (Assistance > Mettre à jour TLX)");
 }
 
 TEST_F(ApplicationServeur, TheTemporaryFolderIsTheApplicationsOwn) {

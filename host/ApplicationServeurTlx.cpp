@@ -10,6 +10,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/options/WinOptions.h"
 #include "foundation/xml/DocumentXML.h"
+#include "foundation/xml/FonctionsDOM.h"
 #include "host/ApplicationQt.h"
 #include "host/CablageServeur.h"
 #include "host/Journaux.h"
@@ -210,4 +211,9 @@ void TApplicationServeurTlx::LireOptions(const TNoeudXML& ARacine, const String&
         (void)ARacine.SelectSingleNode(u"OPTIONS");
     } catch (const Exception&) {
     }
+}
+
+void TApplicationServeurTlx::EcrireOptions(const TNoeudXML& ANoeud, String& AErreur) {
+    AErreur.clear();
+    AjouterElementDOM(ANoeud, u"OPTIONS", std::nullopt);
 }

@@ -30,6 +30,8 @@ constexpr const char16_t* SInstancesMax = u"Cette application ne peut être lanc
 // Instance names are copied into buffers of this many characters.
 constexpr size_t cLongueurMaxNomInstance = 127;
 
+TAccesErreursVerifiables g_accesErreursVerifiables = nullptr;
+
 TCrochetTraiterMessages g_crochetAvant = nullptr;
 TCrochetTraiterMessages g_crochetApres = nullptr;
 
@@ -108,6 +110,21 @@ void DefinirCrochetAvantTraiterMessages(TCrochetTraiterMessages ACrochet) {
 }
 void DefinirCrochetApresTraiterMessages(TCrochetTraiterMessages ACrochet) {
     g_crochetApres = ACrochet;
+}
+
+void InstallerAccesErreursVerifiables(TAccesErreursVerifiables AAcces) {
+    g_accesErreursVerifiables = AAcces;
+}
+
+TApplicationDBVeltrane::TApplicationDBVeltrane() {
+    if (g_accesErreursVerifiables)
+        g_accesErreursVerifiables(true)->Ajouter(Methode<&TApplicationDBVeltrane::SurErreurVerifiables>(this));
+}
+
+TApplicationDBVeltrane::~TApplicationDBVeltrane() {
+    if (!g_accesErreursVerifiables) return;
+    if (auto* erreurs = g_accesErreursVerifiables(false))
+        erreurs->Enlever(Methode<&TApplicationDBVeltrane::SurErreurVerifiables>(this));
 }
 
 TApplicationCommuneVeltrane* GetApplicationCommuneVeltrane() {

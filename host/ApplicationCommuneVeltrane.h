@@ -9,6 +9,7 @@
 // packages the program is built on are its prerequisites.
 
 #include "host/ApplicationVeltrane.h"
+#include "host/ServicesApplication.h"
 
 #include <cstdint>
 
@@ -28,11 +29,24 @@ void TraiterMessagesApplication(uint8_t AParametre);
 void DefinirCrochetAvantTraiterMessages(TCrochetTraiterMessages ACrochet);
 void DefinirCrochetApresTraiterMessages(TCrochetTraiterMessages ACrochet);
 
+// The error event of the verifiable objects' service, which lives above the host: its layer
+// installs the access from a static initialiser. ACreer: the service is made when missing;
+// otherwise nil when there is none.
+using TAccesErreursVerifiables = TInvocateurMultiple<TypeProcSurErreurService>* (*)(bool ACreer);
+void InstallerAccesErreursVerifiables(TAccesErreursVerifiables AAcces);
+
 class TApplicationDBVeltrane : public TApplicationVeltrane {
     TLX_CLASS(TApplicationDBVeltrane, TApplicationVeltrane)
 public:
+    // Follows the errors the verifiable objects' service finds, for as long as the object lives.
+    TApplicationDBVeltrane();
+    ~TApplicationDBVeltrane() override;
+
     // An error found while checking the loaded data (a result object).
     virtual void SignalerErreurBase(IInterface*) {}
+
+private:
+    void SurErreurVerifiables(IErreur* AErreur) { SignalerErreurBase(AErreur); }
 };
 
 class TApplicationCommuneVeltrane : public TApplicationDBVeltrane {

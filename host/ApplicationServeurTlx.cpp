@@ -10,6 +10,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/options/WinOptions.h"
 #include "foundation/xml/DocumentXML.h"
+#include "foundation/xml/FonctionsDOM.h"
 #include "host/ApplicationQt.h"
 #include "host/CablageServeur.h"
 #include "host/Journaux.h"
@@ -94,6 +95,7 @@ void TApplicationServeurTlx::LancerApplication() {
         journaux->Initialiser();
         DeclarerCategories(journaux.get());
     }
+    LireFichierParametres();
     if (ComPtr<IInformationApplication> information = GetInformationApplication())
         EcrirePreferenceSession(u"Version executable", information->GetVersion().EnChaine(u"."));
     JournaliserApplication(u"Informations", u"Lancement application", u"Lancement de l'application");
@@ -103,7 +105,6 @@ void TApplicationServeurTlx::LancerApplication() {
     // At most two servers on one machine; started by the service manager, a third ends silently.
     if (!OptionsVeltrane.zarn.guiplus)
         VerifierInstanceUnique(!EstLanceEnServiceNT(), NomInstanceServeur(), String(), cNombreMaxServeurs);
-    LireFichierParametres();
     // It only tells of a newer version: the server never stops for an update.
     if (!EstLanceEnServiceNT()) CablerServeur(ECS_MiseAJourLogiciel);
     EcrirePreferenceSession(u"Chemin Executable", ExtractFilePath(CheminExecutable()));
@@ -210,4 +211,9 @@ void TApplicationServeurTlx::LireOptions(const TNoeudXML& ARacine, const String&
         (void)ARacine.SelectSingleNode(u"OPTIONS");
     } catch (const Exception&) {
     }
+}
+
+void TApplicationServeurTlx::EcrireOptions(const TNoeudXML& ANoeud, String& AErreur) {
+    AErreur.clear();
+    AjouterElementDOM(ANoeud, u"OPTIONS", std::nullopt);
 }

@@ -4,6 +4,7 @@
 // are built.
 
 #include "host/ApplicationCommuneVeltrane.h"
+#include "host/NotificationsApplication.h"
 
 struct IJournauxEvenements;
 class TNoeudXML;
@@ -42,6 +43,13 @@ public:
     String LireFichierParametres(const String& AChemin);
     // Looks up the root's "OPTIONS"; nothing else is read, and nothing raises.
     virtual void LireOptions(const TNoeudXML& ARacine, const String& AVersion, String& AErreur);
+    // Adds the child "OPTIONS" under ANoeud.
+    virtual void EcrireOptions(const TNoeudXML& ANoeud, String& AErreur);
+
+    // The user in front of the program left it inactive (the application's multicast event).
+    TInvocateurMultiple<TNotifInactivite::Signature>& GetNotifInactivite() {
+        return InvocateursMultiples().Creer<TNotifInactivite>();
+    }
 
 private:
     // The application's common data folder must be writable: otherwise the start's line says so

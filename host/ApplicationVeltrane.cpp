@@ -4,6 +4,7 @@
 #include "foundation/files/Path.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/InformationApplication.h"
+#include "foundation/product/GestionAssertions.h"
 #include "foundation/rtl/Format.h"
 #include "host/ApplicationQt.h"
 #include "host/CmdLine.h"
@@ -119,6 +120,8 @@ void TApplicationVeltrane::Initialiser() {
     ++FNiveauInitialisation;
     auto* app = TApplicationQt::Instance();
     if (FNiveauInitialisation != 1 || !app) return;
+    // A failed assertion is reported as the library options ask, no longer by the run time alone.
+    InstallerGestionAssertions();
     if (app->OnIdle) FOnIdlePrecedent = app->OnIdle;
     app->OnIdle = Methode<&TApplicationVeltrane::Idle>(this);
     if (EstLanceEnServiceNT()) ServiceNTVeltrane().Demarrer();
@@ -184,6 +187,7 @@ void TApplicationVeltrane::TerminerApplication() {
     app->OnIdle = {};
     platform::IgnoreHangup(false);
     app->ArreterSurveillanceSignaux();
+    RetirerGestionAssertions();
 }
 
 void TApplicationVeltrane::InstallerServiceNT() {

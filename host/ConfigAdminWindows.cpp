@@ -1,6 +1,7 @@
 #include "host/ConfigAdminWindows.h"
 
 #include "foundation/rtl/Exceptions.h"
+#include "foundation/text/ChainesUtilitaires.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,56 +15,18 @@ namespace {
 constexpr const char16_t* cEtiquette = u"CAW1";
 constexpr const char16_t* cParametreIncorrect = u"Paramètre incorrect";
 
-// Each value with ";" and "\" escaped, followed by ";"; and back, a last field without its ";"
-// or a lone escape at the end refused (the same form as the text utilities' escaped joins).
-String JoindreChamps(const std::vector<String>& AValeurs) {
-    String texte;
-    for (const String& v : AValeurs) {
-        for (char16_t c : v) {
-            if (c == u';' || c == u'\\') texte += u'\\';
-            texte += c;
-        }
-        texte += u';';
-    }
-    return texte;
-}
-
-std::vector<String> SeparerChamps(StringView ATexte) {
-    std::vector<String> champs;
-    String champ;
-    bool ouvert = false;
-    for (size_t i = 0; i < ATexte.size(); ++i) {
-        ouvert = true;
-        if (ATexte[i] == u'\\') {
-            if (++i == ATexte.size()) throw Exception(u"Chaîne de caractères tronquée");
-            champ += ATexte[i];
-        } else if (ATexte[i] == u';') {
-            champs.push_back(champ);
-            champ.clear();
-            ouvert = false;
-        } else {
-            champ += ATexte[i];
-        }
-    }
-    if (ouvert) throw Exception(u"Chaîne de caractères tronquée");
-    return champs;
-}
-
-String Hexa2(uint8_t AValeur) {
-    const char16_t* chiffres = u"0123456789ABCDEF";
-    return String{chiffres[AValeur >> 4], chiffres[AValeur & 15]};
-}
-
 } // namespace
 
 String EncoderParamConfigAdminWindows(const TypeParamConfigAdminWindows& AParametres) {
     const TypeParamCreationServiceWindows& s = AParametres.ServiceACreer;
-    return JoindreChamps({cEtiquette, Hexa2(AParametres.Affichages), AParametres.Titre, AParametres.DossierConfig,
-                          AParametres.UrlAReserver, s.NomCourt, s.NomLong, s.Description, s.LigneDeCommande, s.Groupe});
+    return JoindreAvecEchappement({cEtiquette, IntToHex(AParametres.Affichages, 2), AParametres.Titre,
+                                   AParametres.DossierConfig, AParametres.UrlAReserver, s.NomCourt, s.NomLong,
+                                   s.Description, s.LigneDeCommande, s.Groupe},
+                                  u';', u'\\');
 }
 
 TypeParamConfigAdminWindows DecoderParamConfigAdminWindows(StringView ATexte) {
-    const std::vector<String> champs = SeparerChamps(ATexte);
+    const TStringDynArray champs = SeparerAvecEchappement(ATexte, u';', u'\\');
     if (champs.size() != 10 || champs[0] != cEtiquette) throw Exception(cParametreIncorrect);
     const int32_t affichages = StrToInt(u"$" + champs[1]);
     if (affichages < 0 || affichages > 7) throw Exception(cParametreIncorrect);

@@ -4,6 +4,7 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/text/ChainesUtilitaires.h"
 
 #include <charconv>
 #include <cmath>
@@ -18,10 +19,6 @@ constexpr const char16_t* SBooleenInvalide = u"'%s' n'est pas une valeur boolée
 constexpr const char16_t* SNombreCaracteres = u"L'expression \"%s\" n'a pas le nombre de caractères attendu.";
 constexpr const char16_t* SDebordementEntier = u"Débordement d'entier";
 constexpr const char16_t* SMauvaisFormat = u"Mauvais format";
-
-bool EstChiffre(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "data/persistence/ExceptionNet.h"
 
+#include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
 
 TLX_CLASS_IMPL(EExceptionAbandonUtilisateur)
@@ -55,14 +56,16 @@ struct TInitialisationExceptionNet {
     }
 } g_initialisationExceptionNet;
 
-// What the application information says of the running product. Its operations are declared
-// with its implementation in the server runtime, out of this layer's reach so far: the
-// product's short name and the version's numbers stand in for them.
+// What the application information says of the running product; without one (a program
+// that registers none), this server's short name and the version's numbers.
 String NomProduit() {
-    return u"TLX";
+    const ComPtr<IInformationApplication> information = GetInformationApplication();
+    return information ? information->GetNomProduitCourt() : String(u"TLX");
 }
 String TexteVersion(const TypeVersion& AVersion) {
-    return AVersion.EnChaine(u".");
+    const ComPtr<IInformationApplication> information = GetInformationApplication();
+    return information ? information->TexteVersion(AVersion, int32_t(AVersion.Numeros.size()), 0)
+                       : AVersion.EnChaine(u".");
 }
 
 } // namespace

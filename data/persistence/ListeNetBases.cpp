@@ -238,6 +238,17 @@ int32_t PremierNumeroLibre() {
     return liste ? liste->PremierNumeroLibre() : 0;
 }
 
+int32_t NumeroBaseLibre(int32_t AExclu) {
+    if (!Liste()) return -1;
+    for (int32_t n = 0; n <= 3; ++n)
+        if (n != AExclu && !NetBaseExiste(n)) return n;
+    return -1;
+}
+
+int32_t NumeroBasePrincipale() {
+    return NetBaseExiste(0) ? 0 : -1;
+}
+
 String NomFichierNetBase(int32_t ANumeroBase) {
     TNetBase* base = GetNetBase(ANumeroBase);
     return base ? base->NomFichier() : String();

@@ -157,3 +157,8 @@ String NomFichierNetBase(int32_t ANumeroBase);
 String NomCourtNetBase(int32_t ANumeroBase);
 String RepertoireNetBase(int32_t ANumeroBase);
 bool NetBaseModifiee(int32_t ANumeroBase);
+// The first base number from 0 to 3 other than AExclu that holds no base; -1 when none (and
+// without a list).
+int32_t NumeroBaseLibre(int32_t AExclu);
+// 0 when base 0 is open, otherwise -1.
+int32_t NumeroBasePrincipale();

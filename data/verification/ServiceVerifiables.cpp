@@ -1,6 +1,7 @@
 #include "data/verification/ServiceVerifiables.h"
 
 #include "data/verification/Verifiable.h"
+#include "host/ApplicationCommuneVeltrane.h"
 
 #include <atomic>
 
@@ -18,6 +19,17 @@ struct TMemoireThread {
     TObject* Donnees = nullptr;
 };
 thread_local TMemoireThread t_memoire;
+
+// The application follows the errors found (host/ApplicationCommuneVeltrane.h).
+TInvocateurMultiple<TypeProcSurErreurService>* ErreursVerifiables(bool ACreer) {
+    ComPtr<IServiceVeltrane> service;
+    TSingletonVerifiables::GetService(ACreer, service);
+    return service ? &ObjetDe<TServiceVeltrane>(service.get())->SurErreurService() : nullptr;
+}
+const bool g_accesErreursVerifiablesInstalle = [] {
+    InstallerAccesErreursVerifiables(&ErreursVerifiables);
+    return true;
+}();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "foundation/math/MethodesMathematique.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/xml/DocumentXML.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationServeurTlx.h"
 #include "host/JournalEvenementsHTML.h"
@@ -165,6 +166,18 @@ TEST_F(ApplicationServeurTlx, TheParametersFileNeedsAVersion) {
     EXPECT_EQ(app->LireFichierParametres(FromUtf8(f.string())), u"XMLParam Erreur lecture version");
     std::ofstream(f) << "<PARAMETRES";
     EXPECT_NE(app->LireFichierParametres(FromUtf8(f.string())), u"");
+
+    // What the options write reads back without an error.
+    TDocumentXML document = TDocumentXML::Creer();
+    TNoeudXML racine = document.CreateElement(u"PARAMETRES");
+    document.SetDocumentElement(racine);
+    racine.SetAttribute(u"VERSION", u"1");
+    String erreur = u"?";
+    app->EcrireOptions(racine, erreur);
+    EXPECT_EQ(erreur, u"");
+    EXPECT_EQ(racine.SelectNodes(u"OPTIONS").size(), 1u);
+    document.Save(FromUtf8(f.string()));
+    EXPECT_EQ(app->LireFichierParametres(FromUtf8(f.string())), u"");
 }
 
 TEST_F(ApplicationServeurTlx, TheConfigurationModeIsAskedForExactly) {

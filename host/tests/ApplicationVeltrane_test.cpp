@@ -1,5 +1,6 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/Assert.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationVeltrane.h"
 #include "host/Minuterie.h"
@@ -248,16 +249,21 @@ TEST_F(ApplicationVeltrane, AForeignExceptionSkipsTheLoopButNotTheShutdown) {
 }
 
 TEST_F(ApplicationVeltrane, NestedInitialiseOnlyCounts) {
+    const TAssertErrorProc standard = AssertErrorProc;
     auto app = CreerApplication<TApplicationTest>();
     app->Initialiser();
     auto installe = qt->OnIdle;
+    const TAssertErrorProc rapporteur = AssertErrorProc;
+    EXPECT_NE(rapporteur, standard) << "the application's reporter of failed assertions is installed";
     app->Initialiser();
     EXPECT_EQ(app->NiveauInitialisation(), 2);
     app->TerminerApplication();
     EXPECT_EQ(app->NiveauInitialisation(), 1);
     EXPECT_TRUE(qt->OnIdle == installe);
+    EXPECT_EQ(AssertErrorProc, rapporteur);
     app->TerminerApplication();
     EXPECT_FALSE(qt->OnIdle);
+    EXPECT_EQ(AssertErrorProc, standard);
 }
 
 TEST_F(ApplicationVeltrane, WithoutTheFrameworkInitialiseOnlyCounts) {

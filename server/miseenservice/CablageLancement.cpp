@@ -1,6 +1,7 @@
 // What the server application does of this layer at launch and at shutdown
 // (host/CablageServeur.h): the interlocutor registry, the commit mode, the meetings calculator
-// the meeting services ask, the violation corrector, and the data-server module
+// the meeting services ask, the violation corrector, the change tracker of the automatic
+// exports, and the data-server module
 // with its network server (which takes the saved listening settings), the application-level
 // services (published base, server files, iCal settings, server information, and those the layers
 // above install on interlocutor 8: InstallerServicesInterlocuteurBaseUtilisateurs), the user base and
@@ -37,6 +38,7 @@
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "storage/GestionSqueletteNetBase.h"
+#include "storage/NotificationChgt.h"
 #include "transport/ContexteDesactivation.h"
 #include "transport/InterlocuteursReseau.h"
 #include "transport/invocation/Interlocuteurs.h"
@@ -155,6 +157,11 @@ void CreerServeurDonnees() {
     // The verification of a base switches violation management off through it before it
     // repairs violation rows.
     if (!GetCorrecteurViolation()) RecenserCorrecteurViolations();
+    // The changes the automatic exports follow are signalled to it by the services and orders.
+    if (!GetExtensionNotificationChgt()) {
+        ComPtr<INotificationChgt> suivi(new TNotificationChgtTlx);
+        TSingletonDictionnaireExtensions::AjouterExtension(INotificationChgt::IID, suivi.get());
+    }
     if (ExtensionDe<IServeur>()) return; // the network server exists already
     g_moduleServeurDonnees =
         std::make_unique<TModuleTlxServeurDonnees>(GetPersistanceParametresApplicatif().get(), InvocateursApplication());
@@ -177,6 +184,7 @@ void RetirerServeurDonnees() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(ICalculateurRencontres::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(ICorrecteurViolation::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgt::IID);
 }
 
 void LancerServeur() {

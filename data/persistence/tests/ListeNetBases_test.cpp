@@ -164,4 +164,27 @@ TEST_F(ListeNetBases, TheApplicationHelpersGoThroughTheExtension) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
 }
 
+// The free numbers are 0 to 3 only, one of them left out on demand; the principal base is 0.
+TEST_F(ListeNetBases, FreeAndPrincipalBaseNumbers) {
+    EXPECT_EQ(NumeroBaseLibre(-1), -1) << "without a list";
+    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, Liste.get());
+    EXPECT_EQ(NumeroBasePrincipale(), -1);
+    const struct {
+        std::vector<int32_t> Ouvertes;
+        int32_t Exclu, Libre;
+    } cas[] = {{{}, -1, 0}, {{}, 0, 1}, {{0, 2}, 1, 3}, {{0, 1, 2}, -1, 3}, {{0, 1, 2}, 3, -1}, {{0, 1, 2, 3}, -1, -1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::PrintToString(c.Ouvertes) + " sauf " + std::to_string(c.Exclu));
+        Liste->Vider();
+        for (int32_t n : c.Ouvertes) Liste->CreerBase(n, nullptr);
+        EXPECT_EQ(NumeroBaseLibre(c.Exclu), c.Libre);
+    }
+    Liste->CreerBase(5, nullptr); // beyond 3: not a place these numbers give
+    EXPECT_EQ(NumeroBaseLibre(-1), -1);
+    EXPECT_EQ(NumeroBasePrincipale(), 0);
+    Liste->SupprimerBase(0);
+    EXPECT_EQ(NumeroBasePrincipale(), -1);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "data/verification/ServiceVerifiables.h"
 #include "data/verification/Verifiable.h"
+#include "host/ApplicationCommuneVeltrane.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -89,6 +90,31 @@ TEST_F(ServiceVerifiables, RunsInIdleTimeOnceSwitchedOnAndGathersTheErrors) {
     a.SetVerificationActive(true);
     TServicesApplication::Invoquer(S_Defaut); // the service is gone from the application services
     EXPECT_EQ(a.Verifications, 1);
+}
+
+// An application of the common layer that keeps what it shows.
+class TApplicationMessages : public TApplicationCommuneVeltrane {
+public:
+    void AfficherMessage(const String& ATitre, const String& ATexte) override {
+        Messages += ATitre + u" : " + ATexte + u"|";
+    }
+    String Messages;
+};
+
+TEST_F(ServiceVerifiables, TheApplicationShowsTheErrorsFoundWhileItLives) {
+    TSingletonVerifiables::Ajouter(static_cast<IVerifiable*>(&a));
+    TSingletonVerifiables::Ajouter(static_cast<IVerifiable*>(&b));
+    TSingletonVerifiables::SetServiceActif(true);
+    {
+        auto application = CreerApplication<TApplicationMessages>();
+        TServicesApplication::Invoquer(S_Defaut);
+        EXPECT_EQ(application->Messages, u"Erreur Base de données : TServiceVerifiables.Verifier\r\n\r\nDétail "
+                                         u":\r\n\r\nTable A incohérente\r\nTable B incohérente|");
+    }
+    // Gone, it is no longer told.
+    a.SetVerificationActive(true);
+    TServicesApplication::Invoquer(S_Defaut);
+    EXPECT_EQ(a.Verifications, 2);
 }
 
 TEST_F(ServiceVerifiables, EachThreadHasItsOwnList) {

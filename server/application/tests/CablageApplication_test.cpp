@@ -1,3 +1,4 @@
+#include "data/persistence/ExceptionNet.h"
 #include "engine/meetings/I_CalculateurRencontres.h"
 #include "engine/violations/CorrecteurViolation.h"
 #include "engine/violations/GestionViolationsBase.h"
@@ -11,6 +12,7 @@
 #include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/tests/EssaiApplication.h"
+#include "storage/NotificationChgt.h"
 
 #include <memory>
 
@@ -89,6 +91,36 @@ TEST_F(ApplicationServeur, TheMeetingsCalculatorAndTheViolationCorrectorAreRegis
     app->TerminerApplication();
     EXPECT_FALSE(GetCalculateurRencontres());
     EXPECT_FALSE(GetCorrecteurViolation());
+}
+
+// The automatic exports run only for the changes signalled to the tracker since they last ran:
+// a started server has one, and shutdown takes it out.
+TEST_F(ApplicationServeur, TheChangeTrackerOfTheAutomaticExportsIsRegisteredAtStartUp) {
+    ASSERT_FALSE(GetExtensionNotificationChgt());
+    auto app = CreerApplication<TApplicationServeurTlx>();
+    app->Initialiser();
+    ComPtr<INotificationChgt> suivi = GetExtensionNotificationChgt();
+    ASSERT_TRUE(suivi);
+    suivi->SignalerChangement(MEAVA_TLX);
+    EXPECT_TRUE(suivi->ChangementEnAttente(MEAVA_TLX, 0));
+    EXPECT_TRUE(suivi->ChangementEnAttente(MEAVA_TLX, 1));
+    suivi = nullptr;
+    app->TerminerApplication();
+    EXPECT_FALSE(GetExtensionNotificationChgt());
+}
+
+// A base written by a later version asks for the update in the running product's words.
+TEST_F(ApplicationServeur, ALaterBaseAsksForTheUpdateOfTheRunningProduct) {
+    auto app = CreerApplication<TApplicationServeurTlx>();
+    app->Initialiser();
+    const TypeVersion lue({23, 0, 1});
+    const String texteVersion = GetInformationApplication()->TexteVersion(lue, 3, 0);
+    EXPECT_EQ(texteVersion.rfind(u"TLX ", 0), 0u) << ToUtf8(texteVersion);
+    EExceptionAbandonLectureVersionUlterieure e(lue, nullptr, true, String());
+    app->TerminerApplication();
+    EXPECT_EQ(e.Titre(), u"Mettez à jour TLX !");
+    EXPECT_EQ(e.Message(), u"Pour pouvoir ouvrir cette base, vous devez installer la dernière version de " + texteVersion +
+                               u" (Assistance > Mettre à jour TLX)");
 }
 
 TEST_F(ApplicationServeur, TheTemporaryFolderIsTheApplicationsOwn) {

@@ -1,6 +1,7 @@
 #include "tables/establishment/TableCP_Entete.h"
 
 #include "foundation/text/ChainesRessources.h"
+#include "tables/pattern/NumerosReserves.h"
 
 TLX_CLASS_IMPL(TXiEnteteCP_Base)
 TLX_CLASS_IMPL(TXiEnteteCP)
@@ -8,6 +9,10 @@ TLX_CLASS_IMPL(TXiEnteteCP)
 TXiEnteteCP_Base::TXiEnteteCP_Base() {
     IndexLibelle = DeclarerIndex(true, {u"Libelle"});
     IndexOrigine = DeclarerIndexFiltre({u"OrigineCreation"});
+}
+
+TXiEnteteCP::TXiEnteteCP() {
+    SuivreNumerosReserves(this, {&FNumeroEntetePrincipal});
 }
 
 void TXiEnteteCP::RemplirArticleDefaut(TypeEnteteCP& ARecord) {
@@ -48,6 +53,11 @@ uint32_t TXiEnteteCP::TrouverOuCreerEntetePrincipal(bool ARechercheSeule) {
         entete.Libelle = RS_EntetePrincipal;
         numero = CreerArticle(entete);
     }
-    FNumeroEntetePrincipal = numero;
+    SetNumeroEntetePrincipal(numero);
     return numero;
+}
+
+void TXiEnteteCP::SetNumeroEntetePrincipal(uint32_t ANumero) {
+    OuvrirNiveauSiDemande();
+    FNumeroEntetePrincipal = ANumero;
 }

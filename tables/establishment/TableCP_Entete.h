@@ -60,6 +60,8 @@ public:
 class TXiEnteteCP : public TXiEnteteCP_Base {
     TLX_CLASS(TXiEnteteCP, TXiEnteteCP_Base)
 public:
+    TXiEnteteCP();
+
     TypeModeIndexation FiltreIndex(const TypeEnteteCP& ARecord) override {
         return ModeIndexOrigineCreation(ARecord.OrigineCreation);
     }
@@ -69,13 +71,13 @@ public:
     bool EstSupprimable(uint32_t ANumero) override;
     void Vider() override;
 
-    // 0 until the principal header is found or made.
+    // 0 until the principal header is found or made; follows the base's transactions.
     uint32_t NumeroEntetePrincipal() const { return FNumeroEntetePrincipal; }
     // Finds the principal header, or (unless only looking) creates it with the default
     // values and the name "Principal"; remembers its number (0 when none).
     uint32_t TrouverOuCreerEntetePrincipal(bool ARechercheSeule);
     // The verification's repair names another principal header.
-    void SetNumeroEntetePrincipal(uint32_t ANumero) { FNumeroEntetePrincipal = ANumero; }
+    void SetNumeroEntetePrincipal(uint32_t ANumero);
 
 private:
     uint32_t FNumeroEntetePrincipal = 0;

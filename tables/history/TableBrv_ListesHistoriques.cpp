@@ -1,7 +1,9 @@
 #include "tables/history/TableBrv_ListesHistoriques.h"
 
+#include "foundation/rtl/Encoding.h"
 #include "foundation/text/Comparaisons.h"
 #include "foundation/text/Encodages.h"
+#include "platform/Locale.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Niveau.h"
@@ -13,10 +15,12 @@ TLX_CLASS_IMPL(TXiClasseHistorique)
 
 namespace {
 
-// The key of a tolerant search: the text as the ASCII code page writes it (characters it
-// cannot write become '?'), so that the walk starts before the names it may match.
+// The key of a tolerant search: the text in its closest ASCII form, accented letters losing
+// their accent, so that the walk starts at the names it may match. Written through the code page
+// alone, an accented letter would become "?", which sorts before every letter: the walk would
+// start at whatever name lies there (Atelier for Élèves) and find nothing.
 String CleAsciiHistorique(const String& ATexte) {
-    return FiltrerParEncodage(ATexte, *EncodageDePage(20127));
+    return FiltrerParEncodage(String(platform::RemoveAccents(ATexte)), *TEncoding::ASCII());
 }
 
 // Equal ignoring case and accents, blanks included.

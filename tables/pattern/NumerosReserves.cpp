@@ -1,9 +1,11 @@
 #include "tables/pattern/NumerosReserves.h"
 
+#include <utility>
+
 TLX_CLASS_IMPL(THookNumerosReserves)
 
-THookNumerosReserves::THookNumerosReserves(TXi* ATable, std::initializer_list<uint32_t*> AChamps)
-    : THookXi(ATable), FChamps(AChamps) {}
+THookNumerosReserves::THookNumerosReserves(TXi* ATable, std::vector<uint32_t*> AChamps)
+    : THookXi(ATable), FChamps(std::move(AChamps)) {}
 
 THookXi* THookNumerosReserves::DebutNiveau() {
     auto* sauvegarde = new THookNumerosReserves(FTable, {});
@@ -18,5 +20,11 @@ void THookNumerosReserves::AnnulerNiveau(THookXi* ASauvegarde) {
 }
 
 void SuivreNumerosReserves(TXi* ATable, std::initializer_list<uint32_t*> AChamps) {
-    ATable->AjouterHook(new THookNumerosReserves(ATable, AChamps));
+    ATable->AjouterHook(new THookNumerosReserves(ATable, std::vector<uint32_t*>(AChamps)));
+}
+
+void SuivreNumerosReserves(TXi* ATable, std::span<uint32_t> AChamps) {
+    std::vector<uint32_t*> champs;
+    for (uint32_t& champ : AChamps) champs.push_back(&champ);
+    ATable->AjouterHook(new THookNumerosReserves(ATable, std::move(champs)));
 }

@@ -12,13 +12,14 @@
 #include "data/xi/Xi.h"
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 class THookNumerosReserves : public THookXi {
     TLX_CLASS(THookNumerosReserves, THookXi)
 public:
     // AChamps: fields of the table, which lives as long as the hook.
-    THookNumerosReserves(TXi* ATable, std::initializer_list<uint32_t*> AChamps);
+    THookNumerosReserves(TXi* ATable, std::vector<uint32_t*> AChamps);
 
     THookXi* DebutNiveau() override;
     void AnnulerNiveau(THookXi* ASauvegarde) override;
@@ -31,3 +32,5 @@ private:
 
 // Registers the hook on the table.
 void SuivreNumerosReserves(TXi* ATable, std::initializer_list<uint32_t*> AChamps);
+// The same for an array of numbers (one per origin of a list's predefined rows).
+void SuivreNumerosReserves(TXi* ATable, std::span<uint32_t> AChamps);

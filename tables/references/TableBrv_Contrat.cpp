@@ -1,9 +1,12 @@
 #include "tables/references/TableBrv_Contrat.h"
 
+#include "tables/pattern/NumerosReserves.h"
+
 TLX_CLASS_IMPL(TXiContrat)
 
 TXiContrat::TXiContrat() {
     IndexCode = DeclarerIndex(true, {u"Code"});
+    SuivreNumerosReserves(this, {&FNumeroContratParDefaut});
 }
 
 void TXiContrat::Vider() {
@@ -24,6 +27,7 @@ uint32_t TXiContrat::TrouverOuCreerContratParDefaut(bool ARechercheSeule) {
         RemplirArticleDefaut(contrat);
         numero = CreerArticle(contrat);
     }
+    OuvrirNiveauSiDemande();
     FNumeroContratParDefaut = numero;
     return numero;
 }

@@ -26,7 +26,7 @@ public:
 
     // The contract of that code (ignoring case); 0 when none.
     uint32_t ChercherParCode(const String& ACode);
-    // 0 until the default contract is found or made.
+    // 0 until the default contract is found or made; follows the base's transactions.
     uint32_t NumeroContratParDefaut() const { return FNumeroContratParDefaut; }
     // Finds the contract of the empty code, or (unless only looking) creates it; remembers
     // its number (0 when none).

@@ -1,6 +1,7 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 
 #include "data/settings/ParametresBrv_Previsionnel.h"
+#include "tables/pattern/NumerosReserves.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 
@@ -24,6 +25,12 @@ void TXiMatiere_Base::DeclarerReferencements() {
     if (FMetaMatieres) DeclarerReferencement(u"NumeroMetaMatiere", FMetaMatieres, true);
 }
 
+TXiMatiere::TXiMatiere(TParametresPrevisionnel* APrevisionnel, TXiDiscipline* ADisciplines,
+                       TXiMetaMatiere* AMetaMatieres)
+    : TXiMatiere_Base(APrevisionnel, ADisciplines, AMetaMatieres) {
+    SuivreNumerosReserves(this, {&FNumeroMatiereVide});
+}
+
 void TXiMatiere::RemplirArticleDefaut(TypeMatiere& ARecord) {
     TXiMatiere_Base::RemplirArticleDefaut(ARecord);
     ARecord.CouleurMatiere = CouleurParDefaut;
@@ -42,6 +49,7 @@ uint32_t TXiMatiere::TrouverOuCreerMatiereVide(bool ARechercheSeule) {
         RemplirArticleDefaut(matiere);
         numero = CreerArticle(matiere);
     }
+    OuvrirNiveauSiDemande();
     FNumeroMatiereVide = numero;
     return numero;
 }

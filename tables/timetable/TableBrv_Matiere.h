@@ -57,7 +57,7 @@ class TXiMatiere : public TXiMatiere_Base {
 public:
     static constexpr TColor CouleurParDefaut = 12632256; // light grey
 
-    using TXiMatiere_Base::TXiMatiere_Base;
+    TXiMatiere(TParametresPrevisionnel* APrevisionnel, TXiDiscipline* ADisciplines, TXiMetaMatiere* AMetaMatieres);
 
     TXiClientServeur_* CreerTableVide() const override {
         return new TXiMatiere(FPrevisionnel, FDisciplines, FMetaMatieres);
@@ -72,7 +72,7 @@ public:
     // What the table keeps when it takes over another: the empty subject.
     void ReprendreEtat(const TXiMatiere& AAutre) { FNumeroMatiereVide = AAutre.FNumeroMatiereVide; }
 
-    // 0 until the empty subject is found or made.
+    // 0 until the empty subject is found or made; follows the base's transactions.
     uint32_t NumeroMatiereVide() const { return FNumeroMatiereVide; }
     // Finds the subject of empty label and code, or (unless only looking) creates it with the
     // default values; remembers its number (0 when none).

@@ -26,6 +26,9 @@ uint32_t TXiMetaMatiere_Base::ChercherParLibelle(const String& ALibelle) {
 
 uint32_t TXiMetaMatiere_Base::ChercherParLibelleSansCasseNiAccents(const String& ALibelle, bool AApproche) {
     if (!AApproche) return ChercherParLibelle(ALibelle);
+    // The key drops its accents: kept in it (as a code page that has them writes the label),
+    // an accented label would start the walk after the row written without them, and a search
+    // that ignores accents would not find it.
     return ChercherParNomTolerant<TypeMetaMatiere, &TypeMetaMatiere::Libelle>(IndexLibelle, ALibelle);
 }
 

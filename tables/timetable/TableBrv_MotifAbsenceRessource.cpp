@@ -1,6 +1,7 @@
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 
 #include "foundation/text/ChainesRessources.h"
+#include "tables/pattern/NumerosReserves.h"
 
 TLX_CLASS_IMPL(TXiMotifAbsenceRessource_Base)
 TLX_CLASS_IMPL(TXiMotifAbsenceRessource)
@@ -41,6 +42,10 @@ struct TMotifStandard {
 TXiMotifAbsenceRessource_Base::TXiMotifAbsenceRessource_Base() {
     IndexLibelle = DeclarerIndex(true, {u"Libelle"});
     IndexOrigine = DeclarerIndexFiltre({u"OrigineCreation"});
+}
+
+TXiMotifAbsenceRessource::TXiMotifAbsenceRessource() {
+    SuivreNumerosReserves(this, std::span<uint32_t>(FMotifsStandards));
 }
 
 void TXiMotifAbsenceRessource::Vider() {

@@ -66,6 +66,8 @@ public:
 class TXiMotifAbsenceRessource : public TXiMotifAbsenceRessource_Base {
     TLX_CLASS(TXiMotifAbsenceRessource, TXiMotifAbsenceRessource_Base)
 public:
+    TXiMotifAbsenceRessource();
+
     TypeModeIndexation FiltreIndex(const TypeMotifAbsenceRessource& ARecord) override {
         return ModeIndexOrigineCreation(ARecord.OrigineCreation);
     }
@@ -74,11 +76,13 @@ public:
     void Vider() override;
     void ReprendreEtat(const TXiMotifAbsenceRessource& AAutre) { FMotifsStandards = AAutre.FMotifsStandards; }
 
-    // The registered reason of the origin; 0 when none.
+    // The registered reason of the origin; 0 when none. The registrations follow the base's
+    // transactions.
     uint32_t GetMotifStandard(TypeOrigineCreationMotifAbsenceRessource AOrigine) const {
         return FMotifsStandards[AOrigine];
     }
     void SetMotifStandard(TypeOrigineCreationMotifAbsenceRessource AOrigine, uint32_t ANumero) {
+        OuvrirNiveauSiDemande();
         FMotifsStandards[AOrigine] = ANumero;
     }
     // The reason exists and its origin is not OCMAR_Utilisateur.

@@ -1,5 +1,6 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
+#include "tables/pattern/NumerosReserves.h"
 #include "tables/timetable/TableBrv_Site.h"
 
 TLX_CLASS_IMPL(TXiSalle_Base)
@@ -14,6 +15,10 @@ TXiSalle_Base::TXiSalle_Base(TXiSite* ASites) : FSites(ASites) {
 void TXiSalle_Base::DeclarerReferencements() {
     TXiClientServeur::DeclarerReferencements();
     DeclarerReferencement(u"NumeroSite", FSites, false);
+}
+
+TXiSalle::TXiSalle(TXiSite* ASites) : TXiSalle_Base(ASites) {
+    SuivreNumerosReserves(this, {&FNumeroSalleVide});
 }
 
 void TXiSalle::RemplirArticleDefaut(TypeSalle& ARecord) {
@@ -42,6 +47,7 @@ uint32_t TXiSalle::TrouverOuCreerSalleVide(bool ARechercheSeule) {
         RemplirArticleDefaut(salle);
         numero = CreerArticle(salle);
     }
+    OuvrirNiveauSiDemande();
     FNumeroSalleVide = numero;
     return numero;
 }

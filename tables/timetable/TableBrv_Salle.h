@@ -43,7 +43,7 @@ protected:
 class TXiSalle : public TXiSalle_Base {
     TLX_CLASS(TXiSalle, TXiSalle_Base)
 public:
-    using TXiSalle_Base::TXiSalle_Base;
+    explicit TXiSalle(TXiSite* ASites);
 
     TXiClientServeur_* CreerTableVide() const override { return new TXiSalle(FSites); }
     // One occurrence, on the principal site.
@@ -56,7 +56,7 @@ public:
     // What the table keeps when it takes over another: the empty room.
     void ReprendreEtat(const TXiSalle& AAutre) { FNumeroSalleVide = AAutre.FNumeroSalleVide; }
 
-    // 0 until the empty room is found or made.
+    // 0 until the empty room is found or made; follows the base's transactions.
     uint32_t NumeroSalleVide() const { return FNumeroSalleVide; }
     // Finds the room of empty name, or (unless only looking) creates it with the default
     // values; remembers its number (0 when none). Creating it needs the principal site.

@@ -1,6 +1,7 @@
 #include "tables/timetable/TableBrv_Site.h"
 
 #include "foundation/text/ChainesRessources.h"
+#include "tables/pattern/NumerosReserves.h"
 
 TLX_CLASS_IMPL(TXiSite_Base)
 TLX_CLASS_IMPL(TXiSite)
@@ -12,6 +13,10 @@ TLX_RESOURCESTRING(TableBrv_Site, RS_SitePrincipal, u"Principal")
 TXiSite_Base::TXiSite_Base() {
     IndexNom = DeclarerIndex(true, {u"Nom"});
     IndexOrigine = DeclarerIndexFiltre({u"OrigineCreation"});
+}
+
+TXiSite::TXiSite() {
+    SuivreNumerosReserves(this, {&FNumeroSitePrincipal});
 }
 
 bool TXiSite::EstSupprimable(uint32_t ANumero) {
@@ -33,6 +38,7 @@ uint32_t TXiSite::TrouverOuCreerSitePrincipal(bool ARechercheSeule) {
         site.Couleur = CouleurSitePrincipal;
         numero = CreerArticle(site);
     }
+    OuvrirNiveauSiDemande();
     FNumeroSitePrincipal = numero;
     return numero;
 }

@@ -32,6 +32,8 @@ public:
     // The colour of the principal site.
     static constexpr TColor CouleurSitePrincipal = 12632256;
 
+    TXiSite();
+
     TypeModeIndexation FiltreIndex(const TypeSite& ARecord) override {
         return ModeIndexOrigineCreation(ARecord.OrigineCreation);
     }
@@ -42,7 +44,7 @@ public:
     // What the table keeps when it takes over another: the principal site.
     void ReprendreEtat(const TXiSite& AAutre) { FNumeroSitePrincipal = AAutre.FNumeroSitePrincipal; }
 
-    // 0 until the principal site is found or made.
+    // 0 until the principal site is found or made; follows the base's transactions.
     uint32_t NumeroSitePrincipal() const { return FNumeroSitePrincipal; }
     // Finds the principal site by its origin, or (unless only looking) creates it named
     // "Principal" in its colour; remembers its number (0 when none).

@@ -28,7 +28,7 @@ uint32_t TXiSousMatiere_Base::ChercherParLibelleSansCasseNiAccents(uint32_t AMat
     if (!AApproche) return ChercherParLibelle(AMatiereMere, ALibelle);
     TypeSousMatiere cle{};
     cle.NumeroMatiereMere = AMatiereMere;
-    cle.Libelle = CleRechercheTolerante(ALibelle);
+    cle.Libelle = CleRechercheTolerante(ALibelle); // without accents, as the subject groups' search
     auto parcours = IndexMereLibelle->ParcoursDepuisCle(cle, 2);
     if (!parcours.Suivant()) return 0;
     const TypeSousMatiere& trouvee = parcours.Article();

@@ -281,12 +281,16 @@ TEST_F(Historique, ListsAreSearchedByNameExactlyOrTolerantly) {
     EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"Première T", true), 0u);
     EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"Zèbre", true), 0u); // nothing at or after the key
 
-    // Only the first row at or after the key is looked at: an accent that the key cannot
-    // write puts another class of the index before the one sought.
+    // The key is the name's closest ASCII form: an accented first letter does not put the
+    // walk before the names of another letter (a key of "?" would start it at Atelier). Only
+    // the first row at or after the key is looked at: a name holding more words behind it is
+    // not that row.
     const uint32_t eleve = ClassePassee(u"Eleves");
-    EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"Eleves", true), eleve);
     ClassePassee(u"Atelier");
-    EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"Élèves", true), 0u);
+    EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"Élèves", true), eleve);
+    EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"ÉLÈVES", true), eleve);
+    ClassePassee(u"Ecole A");
+    EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"École", true), 0u);
 
     TXiProfesseurHistorique& profs = *B->XiProfesseurHistorique();
     const uint32_t martin = ProfesseurPasse(u"Martin", u"Helene");

@@ -22,6 +22,7 @@
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -365,6 +366,60 @@ TEST(TablesEcole, ARollbackRestoresTheReservedTeachers) {
     TSetupBaseXi::ValiderTransactionTables(transaction);
     EXPECT_EQ(professeurs.NumeroProfesseurNonDesigne(), 0u);
     EXPECT_EQ(professeurs.NumeroProfesseurReserve(), reserve);
+}
+
+// The rows other lists remember by number (default contract, principal header and site, empty
+// subject and room, standard absence reasons) follow the base's transactions as the rows do: a
+// rolled-back creation leaves no number of a freed row behind, which the next row created would
+// take over and be protected as; a rolled-back emptying gives the number back.
+TEST(TablesEcole, RollbacksRestoreTheRowsTheListsRemember) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+    TBaseXiTlx& b = *base;
+    const struct {
+        const char* Liste;
+        TXiClientServeur_* Table;
+        std::function<uint32_t()> TrouverOuCreer;
+        std::function<uint32_t()> Retenu;
+    } cas[] = {
+        {"default contract", b.XiContrat(), [&] { return b.XiContrat()->TrouverOuCreerContratParDefaut(false); },
+         [&] { return b.XiContrat()->NumeroContratParDefaut(); }},
+        {"principal header", b.XiEntete(), [&] { return b.XiEntete()->TrouverOuCreerEntetePrincipal(false); },
+         [&] { return b.XiEntete()->NumeroEntetePrincipal(); }},
+        {"principal site", b.XiSite(), [&] { return b.XiSite()->TrouverOuCreerSitePrincipal(false); },
+         [&] { return b.XiSite()->NumeroSitePrincipal(); }},
+        {"empty subject", b.XiMatiere(), [&] { return b.XiMatiere()->TrouverOuCreerMatiereVide(false); },
+         [&] { return b.XiMatiere()->NumeroMatiereVide(); }},
+        {"empty room", b.XiSalle(), [&] { return b.XiSalle()->TrouverOuCreerSalleVide(false); },
+         [&] { return b.XiSalle()->NumeroSalleVide(); }},
+        {"standard absence reasons", b.XiMotifAbsenceRessource(),
+         [&] {
+             b.XiMotifAbsenceRessource()->TrouverOuCreerMotifsStandards(false);
+             return b.XiMotifAbsenceRessource()->GetMotifStandard(OCMAR_Pre_Stage);
+         },
+         [&] { return b.XiMotifAbsenceRessource()->GetMotifStandard(OCMAR_Pre_Stage); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Liste);
+        // A room is made on the principal site, which the rolled-back case before left out.
+        if (c.Table == b.XiSalle()) b.XiSite()->TrouverOuCreerSitePrincipal(false);
+        TypeTransactionBaseXi transaction;
+        TSetupBaseXi::DebuterTransactionTables(&b, transaction);
+        const uint32_t annule = c.TrouverOuCreer();
+        EXPECT_NE(annule, 0u);
+        TSetupBaseXi::AnnulerTransactionTables(transaction);
+        EXPECT_EQ(c.Table->NombreArticles(), 0u);
+        EXPECT_EQ(c.Retenu(), 0u);
+
+        const uint32_t retenu = c.TrouverOuCreer();
+        ASSERT_NE(retenu, 0u);
+        EXPECT_FALSE(c.Table->EstSupprimable(retenu));
+        TSetupBaseXi::DebuterTransactionTables(&b, transaction);
+        c.Table->Vider();
+        EXPECT_EQ(c.Retenu(), 0u);
+        TSetupBaseXi::AnnulerTransactionTables(transaction);
+        EXPECT_EQ(c.Retenu(), retenu);
+        EXPECT_FALSE(c.Table->EstSupprimable(retenu));
+    }
 }
 
 // What the references, forbidden values and unique keys let in.

@@ -214,6 +214,9 @@ TEST_F(Matieres, GroupsAreFoundByLabelExactlyOrApproximately) {
     EXPECT_EQ(groupes->ChercherParLibelleSansCasseNiAccents(u"  francais ", true), francais);
     EXPECT_EQ(groupes->ChercherParLibelleSansCasseNiAccents(u"Franc", true), 0u);
     EXPECT_EQ(groupes->ChercherParLibelleSansCasseNiAccents(u"Physique", true), 0u);
+    // An accented label finds the group written without its accents.
+    const uint32_t civique = MetaMatiere(u"Education civique");
+    EXPECT_EQ(groupes->ChercherParLibelleSansCasseNiAccents(u"Éducation civique", true), civique);
 }
 
 TEST_F(Matieres, GroupsOfAPillarNameExistingPillars) {

@@ -442,7 +442,9 @@ TEST(FicheServeurPrincipal, TheTitleBlocksContextMenusCopyTheirItems) {
         EXPECT_EQ(menu->EndGradientColor, liste->EndGradientColor);
         EXPECT_EQ(menu->FontColor, liste->FontColor);
         for (const QAction* a : menu->actions())
-            if (!a->isSeparator()) EXPECT_FALSE(TVqPopupMenu::EstTitre(a)) << a->text().toStdString();
+            if (!a->isSeparator()) {
+                EXPECT_FALSE(TVqPopupMenu::EstTitre(a)) << a->text().toStdString();
+            }
     }
 }
 
@@ -628,7 +630,9 @@ TEST(FicheServeurPrincipal, EscapeKeepsTheWindowAndClosingAServedBaseAsksFirst) 
         EXPECT_EQ(serveur.Quitte, c.Ferme ? 1 : 0);
         EXPECT_EQ(serveur.Actif, c.Actif && !c.Ferme);
         ASSERT_EQ(g_questions.size(), c.Questions);
-        if (c.Questions) EXPECT_EQ(g_questions[0], String(textes_serveur_principal::SConfirmerArretEnQuittant));
+        if (c.Questions) {
+            EXPECT_EQ(g_questions[0], String(textes_serveur_principal::SConfirmerArretEnQuittant));
+        }
     }
     g_reponse = 6;
 }

@@ -241,6 +241,7 @@ bool VerifierMotDePasse(const String& AStrMessage, const TypeMotDePasseChiffre& 
 // ---------------------------------------------------------------------------------------
 
 TFicheMotDePasse::TFicheMotDePasse(QWidget* AOwner) : TFormeMotDePasseModale(AOwner) {
+    setObjectName(QStringLiteral("FicheMotDePasse"));
     QWidget* client = Client();
     auto* colonne = new QVBoxLayout(client);
 
@@ -281,8 +282,10 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* AOwner) : TFormeMotDePasseModale(AOw
     rangee->addWidget(VqLabelVerrMaj1);
     rangee->addStretch();
     BtnOk = new TVqbsSkinButton(PanelBouton);
+    BtnOk->setObjectName(QStringLiteral("BtnOk"));
     BtnOk->SetCaption(QTexte(u"Valider"));
     BtnCancel = new TVqbsSkinButton(PanelBouton);
+    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
     BtnCancel->SetCaption(QTexte(u"Annuler"));
     BtnCancel->SetCancel(true);
     BtnCancel->SetModalResult(mrCancelMotDePasse);

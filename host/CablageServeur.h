@@ -22,6 +22,7 @@ enum TEtapeCablageServeur : uint8_t {
     ECS_RetraitListeNetBases,   // at shutdown, once what reads it is gone: the list of open bases freed
     ECS_MiseAJourLogiciel,      // at launch, not as a service: the check for a newer version
     ECS_ParametresExports,      // after the settings file: the exports read their settings
+    ECS_RacineExports,          // at launch, with the data folder's own folders: the exports' root made
     ECS_Nombre
 };
 

@@ -141,6 +141,21 @@ TEST_F(ServeurBoutEnBout, EachCauseOfNoBaseInServiceHasItsOwnLineAndEndsTheStart
          "tlxserveur : aucune base en service : la base de démarrage " + (Dossier / "absente.tlx").string() +
              " n'a pas pu être lue (voir le journal des évènements)" + donnees,
          1},
+        {"a start base whose loading is switched off",
+         {},
+         {},
+         [&] {
+             std::string texte = parametresEcrits;
+             texte.insert(texte.rfind("</ROOT>"), "<ParametresBaseDemarrage VERSION=\"1\"><ChargementBase>false"
+                                                  "</ChargementBase><NomBase>" +
+                                                      (Dossier / "absente.tlx").string() +
+                                                      "</NomBase></ParametresBaseDemarrage>");
+             std::ofstream(parametres) << texte;
+         },
+         "tlxserveur : aucune base en service : le chargement de la base de démarrage " +
+             (Dossier / "absente.tlx").string() +
+             " est désactivé (ChargementBase de la section ParametresBaseDemarrage des paramètres)" + donnees,
+         1},
         {"its TCP port taken",
          {},
          {},

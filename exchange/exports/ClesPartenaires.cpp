@@ -1,5 +1,6 @@
 #include "exchange/exports/ClesPartenaires.h"
 
+#include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "host/ModeCommit.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace cles_partenaires {
 
@@ -78,13 +80,35 @@ bool ClePartenaireDefinie(const TypeInfosDestinataireExport& ADestinataire) {
     return std::any_of(ADestinataire.Modulo.begin(), ADestinataire.Modulo.end(), [](uint32_t m) { return m != 0; });
 }
 
+String FichierClePartenaire(const String& ANom) {
+    const String regle = Trim(LireReglageApplicatif(cSectionClesPartenaires, ANom));
+    if (!regle.empty()) return regle;
+    ComPtr<IInformationApplication> information = GetInformationApplication();
+    String configuration;
+    if (information) information->GetRepertoire(GR_Configuration, 2, configuration, false);
+    if (configuration.empty()) return {};
+    return FromUtf8((std::filesystem::path(ToUtf8(configuration)) / ToUtf8(cSectionClesPartenaires) /
+                     (ToUtf8(ANom) + ".pem"))
+                        .string());
+}
+
+String MessageClePartenaireAbsente(const String& ANom) {
+    const String fichier = FichierClePartenaire(ANom);
+    return fichier.empty() ? Format(SClePartenaireAbsenteSansDossier, ANom, ANom) : Format(SClePartenaireAbsente, ANom, fichier);
+}
+
 void ChargerClesPartenaires() {
     for (uint8_t p = 0; p <= TSEP_ENT02; ++p) {
         const auto partenaire = TypeSocleEntPartenaire(p);
         TypeInfosDestinataireExport infos;
         if (!InfosDestinataireExport(partenaire, infos) || infos.Nom.empty()) continue;
-        const String chemin = Trim(LireReglageApplicatif(cSectionClesPartenaires, infos.Nom));
+        const String chemin = FichierClePartenaire(infos.Nom);
         if (chemin.empty()) continue;
+        // The default file is looked for: its absence is no fault, the recipient has no key yet.
+        std::error_code absence;
+        if (Trim(LireReglageApplicatif(cSectionClesPartenaires, infos.Nom)).empty() &&
+            !std::filesystem::exists(ToUtf8(chemin), absence))
+            continue;
         std::string pem;
         String erreur;
         TypeEntierRsa2048 exposant{}, modulo{};

@@ -1,15 +1,16 @@
 #pragma once
 // The public keys of the enciphered exports' recipients (tables/common/PartenairesENT.h), which
-// the program sets at its start from the section "ClesPartenaires" of the application settings
-// file: one element per recipient, named after it, whose text is the path of its RSA public key
-// in PEM ("PUBLIC KEY", at most 2048 bits). No key is built in: a recipient without a readable
-// key keeps none (the reason goes to the event journal), and an export to it is refused before
-// anything is written.
+// the program reads at its start: for each recipient the RSA public key in PEM ("PUBLIC KEY", at
+// most 2048 bits) of the file "<NAME>.pem" in the folder "ClesPartenaires" beside the settings
+// file, unless the section "ClesPartenaires" of the settings file names another for it (one
+// element per recipient, named after it, whose text is the path). No key is built in: a
+// recipient without a readable key keeps none (the reason of a file that does not read goes to
+// the event journal), and an export to it is refused before anything is written, its message
+// naming the file to put the key in.
 //
 //     <ClesPartenaires>
 //       <VELTRANE>/etc/tlx/cles/veltrane.pem</VELTRANE>
 //       <VARENTA>/etc/tlx/cles/varenta.pem</VARENTA>
-//       <AC-RENNES>/etc/tlx/cles/ac-rennes.pem</AC-RENNES>
 //     </ClesPartenaires>
 
 #include "data/valuetypes/DestinataireExport.h"
@@ -18,16 +19,27 @@
 #include <string>
 
 inline constexpr const char16_t* cSectionClesPartenaires = u"ClesPartenaires";
+// The recipient's name, then the file its key is read from.
 inline constexpr const char16_t* SClePartenaireAbsente =
-    u"Aucune clé publique n'est définie pour le destinataire %s (réglage %s de la section ClesPartenaires des "
-    u"paramètres du serveur) : l'export ne peut pas être chiffré.";
+    u"Aucune clé publique n'est définie pour le destinataire %s : l'export ne peut pas être chiffré. Placez la clé "
+    u"publique RSA (fichier PEM) que ce destinataire vous a remise dans le fichier %s du serveur, puis relancez "
+    u"l'export.";
+// Without a settings folder to put it in: the recipient's name twice.
+inline constexpr const char16_t* SClePartenaireAbsenteSansDossier =
+    u"Aucune clé publique n'est définie pour le destinataire %s : l'export ne peut pas être chiffré. Nommez le fichier "
+    u"PEM de sa clé publique dans le réglage %s de la section ClesPartenaires des paramètres du serveur.";
 
 // The exponent and modulus (least significant word first) of the RSA public key of a PEM text;
 // False with the reason when it holds none, another kind of key or one over 2048 bits.
 bool LireClePubliqueRsaPem(const std::string& APem, TypeEntierRsa2048& AExposant, TypeEntierRsa2048& AModulo,
                            String& AErreur);
-// Every recipient's key from the settings; a recipient the settings name no readable key for
-// keeps the one it holds.
+// The file a recipient's key is read from: the one the settings name, else "<ANom>.pem" in the
+// folder "ClesPartenaires" beside the settings file (empty without a settings folder).
+String FichierClePartenaire(const String& ANom);
+// The refusal of an export to a recipient without a key, naming the file to put it in.
+String MessageClePartenaireAbsente(const String& ANom);
+// Every recipient's key from its file; a recipient whose file is missing or holds no key keeps
+// the one it holds.
 void ChargerClesPartenaires();
 // The recipient has a key (its modulus is not zero).
 bool ClePartenaireDefinie(const TypeInfosDestinataireExport& ADestinataire);

@@ -15,6 +15,7 @@
 #include "exchange/exports/FichierDBase.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "host/ApplicationServeurTlx.h"
@@ -32,6 +33,7 @@
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "transport/FluxCrypteExport.h"
+#include "users/GestionBaseUtilisateurs.h"
 #include "platform/FileSystem.h"
 
 #include <cerrno>
@@ -41,7 +43,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
-String TExportationVarenta::RacineExports = u"/var/lib/tlx/exports";
+String TExportationVarenta::RacineExports;
 TConstructeurTablesVarenta TExportationVarenta::ConstructeurTablesVarenta =
     static_cast<bool (*)(const TContexteTablesVarenta&, uint8_t, TypeSocleEntPartenaire, ICollectionFluxImportExport&)>(
         ConstruireTablesVarenta);
@@ -163,7 +165,26 @@ void TExportationVarenta::ChargerParametres() {
         const String lu = Trim(LireReglageApplicatif(cSectionParametres, nom));
         if (!lu.empty()) *valeur = lu;
     }
+    if (RacineExports.empty()) RacineExports = RacineExportsParDefaut();
     ChargerClesPartenaires();
+}
+
+String TExportationVarenta::RacineExportsParDefaut() {
+    const String donnees = TGestionBaseUtilisateurs::RepertoireParDefaut();
+    return donnees.empty() ? String() : FromUtf8((fs::path(ToUtf8(donnees)) / "EXPORTS").string());
+}
+
+void TExportationVarenta::PreparerRacineExports() {
+    if (RacineExports.empty()) return;
+    const fs::path racine = Chemin(RacineExports);
+    std::error_code e;
+    if (!fs::exists(racine, e) && !platform::CreatePrivateFolders(racine.string())) {
+        JournaliserEvenement(u"Export", priorites_journal::Anomalie, u"Dossier des exports non créé",
+                             Format(rtl_messages::SFCreateErrorEx, RacineExports, SysErrorMessage(errno)));
+        return;
+    }
+    const fs::path canonique = fs::canonical(racine, e);
+    if (!e) RacineExports = FromUtf8(canonique.string());
 }
 
 String TExportationVarenta::NomCompletBase() const {
@@ -448,6 +469,7 @@ bool TExportationVarenta::ExporterVersFichier(bool AManuel) {
         return false;
     }
     std::vector<TypeInfosDestinataireExport> destinataires(1);
+    std::vector<TypeSocleEntPartenaire> partenaires{TSEP_VELTRANE};
     InfosDestinataireExport(TSEP_VELTRANE, destinataires[0]);
     const std::vector<uint32_t> etablissements = GetEtablissementsBaseTraites();
     String nom = u"VARENTA";
@@ -457,18 +479,26 @@ bool TExportationVarenta::ExporterVersFichier(bool AManuel) {
             !ExportENTPossible(FSocleEntPartenaire, etablissements, true))
             return false;
         destinataires.push_back(partenaire);
+        partenaires.push_back(FSocleEntPartenaire);
         nom = partenaire.Nom;
     } else {
         TypeInfosDestinataireExport varenta;
         if (InfosDestinataireExport(TSEP_VARENTA, varenta)) {
             destinataires.push_back(varenta);
+            partenaires.push_back(TSEP_VARENTA);
             if (!varenta.Nom.empty()) nom = varenta.Nom;
         }
     }
-    // Without its recipients' keys the container cannot be enciphered: said, nothing written.
+    // Without its recipients' keys the container cannot be enciphered: said, nothing written. A
+    // key put in its file since the start is read now, without a restart.
+    if (std::any_of(destinataires.begin(), destinataires.end(),
+                    [](const TypeInfosDestinataireExport& D) { return !ClePartenaireDefinie(D); })) {
+        ChargerClesPartenaires();
+        for (size_t i = 0; i < destinataires.size(); ++i) InfosDestinataireExport(partenaires[i], destinataires[i]);
+    }
     for (const TypeInfosDestinataireExport& d : destinataires)
         if (!ClePartenaireDefinie(d)) {
-            Signaler(Format(SClePartenaireAbsente, d.Nom, d.Nom), GetTitre());
+            Signaler(MessageClePartenaireAbsente(d.Nom), GetTitre());
             return false;
         }
     const String fichier = NomFichierExport(dossier, nom);
@@ -678,6 +708,7 @@ namespace {
 const bool g_exportateurVarenta = [] {
     EnregistrerExportateurVarenta();
     InstallerCablageServeur(ECS_ParametresExports, &TExportationVarenta::ChargerParametres);
+    InstallerCablageServeur(ECS_RacineExports, &TExportationVarenta::PreparerRacineExports);
     return true;
 }();
 } // namespace

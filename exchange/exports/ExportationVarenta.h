@@ -57,8 +57,9 @@ using TConstructeurTablesVarenta = std::function<bool(const TContexteTablesVaren
 
 class TExportationVarenta {
 public:
-    // Settings: the folder every export folder must lie under; the table set (the marks
-    // product's, ConstruireTablesVarenta, unless a test puts another).
+    // Settings: the folder every export folder must lie under (by default the data folder's
+    // "EXPORTS", RacineExportsParDefaut); the table set (the marks product's,
+    // ConstruireTablesVarenta, unless a test puts another).
     static String RacineExports;
     static TConstructeurTablesVarenta ConstructeurTablesVarenta;
     // The hosted upload: the folder of its "BaseTlx.ini"; the installation's account (its
@@ -72,7 +73,7 @@ public:
     // application settings file, read once at the server's start:
     //
     //     <ExportVarenta>
-    //       <RacineExports>/var/lib/tlx/exports</RacineExports>
+    //       <RacineExports>/srv/tlx/exports</RacineExports>
     //       <DossierDonnees>/var/lib/tlx</DossierDonnees>
     //       <IdentifiantCompte>...</IdentifiantCompte>
     //       <CleCompte1>...</CleCompte1>
@@ -80,10 +81,17 @@ public:
     //       <HoteEditeur>hebergement.veltrane.fr</HoteEditeur>
     //     </ExportVarenta>
     //
-    // An element that is absent or blank keeps the value held (the built-in one at start). The
-    // account's keys are secrets: they are never logged nor shown. The recipients' public keys
-    // of the section "ClesPartenaires" are read at the same time (ClesPartenaires.h).
+    // An element that is absent or blank keeps the value held (the built-in one at start); an
+    // exports' root held by no one becomes RacineExportsParDefaut. The account's keys are
+    // secrets: they are never logged nor shown. The recipients' public keys are read at the
+    // same time (ClesPartenaires.h).
     static void ChargerParametres();
+    // "EXPORTS" in the data folder, beside the user base and the backups.
+    static String RacineExportsParDefaut();
+    // At launch: the exports' root made when missing (0700, as the data folder), then held by
+    // its canonical path, so that the folder proposed under it is taken as it reads; a root that
+    // cannot be made is journaled.
+    static void PreparerRacineExports();
     static constexpr const char16_t* cSectionParametres = u"ExportVarenta";
 
     // The choice of target of a manual export that has none: True when the user chose one (it

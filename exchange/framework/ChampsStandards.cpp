@@ -14,6 +14,7 @@ TLX_CLASS_IMPL(EExceptionImportExportChaineObligatoireVide)
 TLX_CLASS_IMPL(EExceptionImportExportChaineVide)
 TLX_CLASS_IMPL(EExceptionImportExportCaractereIncorrect)
 TLX_CLASS_IMPL(EExceptionImportExportCaractereControle)
+TLX_CLASS_IMPL(EExceptionImportExportPlusieursLignes)
 TLX_CLASS_IMPL(EExceptionImportExportEnumere)
 TLX_CLASS_IMPL(EExceptionImportExportDureeIncorrecte)
 TLX_CLASS_IMPL(EExceptionImportExportFormatDate)
@@ -52,6 +53,25 @@ bool EnFormatTexte(const TOptionsFormatImportExport* AFormat) {
 
 bool EstCaractereControle(char16_t c) {
     return c < 0x20 && c != u'\t';
+}
+
+bool EstFinDeLigneChamp(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// Every line break (CR LF, a lone CR or LF) as AFin.
+String LignesJointesChamp(const String& AValeur, StringView AFin) {
+    String r;
+    r.reserve(AValeur.size());
+    for (size_t i = 0; i < AValeur.size(); ++i) {
+        if (!EstFinDeLigneChamp(AValeur[i])) {
+            r += AValeur[i];
+            continue;
+        }
+        if (AValeur[i] == u'\r' && i + 1 < AValeur.size() && AValeur[i + 1] == u'\n') ++i;
+        r += AFin;
+    }
+    return r;
 }
 
 // A real written with the decimal separator ASeparateur, blanks around ignored.
@@ -127,6 +147,11 @@ EExceptionImportExportCaractereControle EExceptionImportExportCaractereControle:
     String visible;
     for (char16_t c : V) visible += EstCaractereControle(c) ? u'?' : c;
     return {S, Format(msgstd::RS_CaractereControle, visible), visible};
+}
+EExceptionImportExportPlusieursLignes EExceptionImportExportPlusieursLignes::Creer(
+    TypeSolutionErreurImportation S, const String& V) {
+    const String visible = LignesJointesChamp(V, u"\u21B5");
+    return {S, Format(msgstd::RS_PlusieursLignes, visible), visible};
 }
 EExceptionImportExportEnumere EExceptionImportExportEnumere::Creer(TypeSolutionErreurImportation S,
                                                                    const String& AListe) {
@@ -229,9 +254,18 @@ void TChampImportString::AppliquerReglesChaine(bool AAutoCorrection) {
             FVal = std::move(coupe);
         }
     }
-    if (std::any_of(FVal.begin(), FVal.end(), EstCaractereControle)) {
+    if (std::any_of(FVal.begin(), FVal.end(), EstFinDeLigneChamp)) {
+        if (FMultiLigne) {
+            FVal = LignesJointesChamp(FVal, u"\r\n");
+        } else {
+            if (!AAutoCorrection) throw EExceptionImportExportPlusieursLignes::Creer(SEI_AIgnorer, FVal);
+            FVal = FValDefaut;
+        }
+    }
+    const auto controle = [this](char16_t c) { return EstCaractereControle(c) && !(FMultiLigne && EstFinDeLigneChamp(c)); };
+    if (std::any_of(FVal.begin(), FVal.end(), controle)) {
         if (!AAutoCorrection) throw EExceptionImportExportCaractereControle::Creer(SEI_Modification, FVal);
-        std::erase_if(FVal, EstCaractereControle);
+        std::erase_if(FVal, controle);
     }
     if (FLongueurMax > 0 && int32_t(FVal.size()) > FLongueurMax) {
         if (!AAutoCorrection) throw EExceptionImportExportChaineTropLongue(SEI_Modification, FLongueurMax, FVal);

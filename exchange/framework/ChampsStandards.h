@@ -44,6 +44,9 @@ inline constexpr const char16_t* RS_CaractereNonNumerique =
     u"Les caractères non numériques de la valeur \"%s\" seront supprimés.";
 inline constexpr const char16_t* RS_CaractereControle =
     u"Les caractères de contrôle de la valeur \"%s\" seront supprimés.";
+inline constexpr const char16_t* RS_PlusieursLignes =
+    u"La valeur \"%s\" tient sur plusieurs lignes alors que cette colonne n'en prend qu'une : elle ne sera pas "
+    u"importée.";
 inline constexpr const char16_t* RS_ChampEnumErreur = u"La valeur doit appartenir à la liste de valeurs suivantes : %s %s";
 inline constexpr const char16_t* RS_ChampDureeErreur =
     u"La valeur %s ne peut être convertie en durée.%sExemples corrects : 1%s15 pour 75 minutes ou 1%s25 pour 85 minutes.";
@@ -85,6 +88,8 @@ TLX_EXCEPTION_STATUT(EExceptionImportExportChaineObligatoireVide)
 TLX_EXCEPTION_STATUT(EExceptionImportExportChaineVide)
 TLX_EXCEPTION_STATUT(EExceptionImportExportCaractereIncorrect)
 TLX_EXCEPTION_STATUT(EExceptionImportExportCaractereControle)
+// FValeur: the value read, each line break shown as "↵".
+TLX_EXCEPTION_STATUT(EExceptionImportExportPlusieursLignes)
 // FValeur: the list text of the accepted values.
 TLX_EXCEPTION_STATUT(EExceptionImportExportEnumere)
 TLX_EXCEPTION_STATUT(EExceptionImportExportDureeIncorrecte)
@@ -177,6 +182,9 @@ public:
     int32_t FLongueurMin;
     String FValDefaut;
     bool FTrim = true;
+    // The column takes several lines: its line breaks are kept, each as CR LF. Elsewhere a value
+    // on several lines is refused (never glued into one line).
+    bool FMultiLigne = false;
 
 protected:
     // The string rules on FVal (after the text was taken).

@@ -25,7 +25,8 @@ TImportExportSauvegardeFormat::TImportExportSauvegardeFormat() : FProprietes(std
 
 TImportExportSauvegardeFormat::~TImportExportSauvegardeFormat() = default;
 
-String TImportExportSauvegardeFormat::Charger(const String& AFileName, const char16_t* ARacine) {
+String TImportExportSauvegardeFormat::Charger(const String& AFileName, const char16_t* ARacine,
+                                              const char16_t* AAutreRacine) {
     std::string octets;
     try {
         TFileStream fichier(AFileName, fmOpenRead | fmShareDenyWrite);
@@ -44,7 +45,7 @@ String TImportExportSauvegardeFormat::Charger(const String& AFileName, const cha
     for (const TNoeudXML& n : document.Node().ChildNodes())
         if (n.NodeType() == ntTypeDocument) return Format(format_messages::RS_FormatAvecDTD, AFileName);
     const TNoeudXML racine = document.DocumentElement();
-    if (!racine || racine.NodeName() != ARacine) return {};
+    if (!racine || racine.NodeName() != ARacine) return Format(AAutreRacine, AFileName);
     // Read aside: a tree that does not read whole leaves the former one.
     auto lu = std::make_unique<TProprietes>();
     try {
@@ -67,40 +68,50 @@ TProprietes* TImportExportSauvegardeFormat::General(bool AVider) {
     return general;
 }
 
-void TImportExportSauvegardeFormat::Ecrire(const String& AFile, const char16_t* ARacine) {
+bool TImportExportSauvegardeFormat::Ecrire(const String& AFile, const char16_t* ARacine) {
     try {
         const TDocumentXML document = TDocumentXML::Creer();
         const TNoeudXML racine = TUtilitaireXML::InitialiserEnteteFichierExport(document, ARacine, u"UTF-8", u"1.0", u"yes");
         TSauvegardeurXML::EcrireXML(*FProprietes, racine);
         document.Save(AFile);
+        return true;
     } catch (const Exception& e) {
         Montrer(e.Message());
+        return false;
     }
 }
 
-void TImportExportSauvegardeFormat::LireLesParametresDExport(const String& AFileName, TViewExportBase* AViewBase,
+bool TImportExportSauvegardeFormat::LireLesParametresDExport(const String& AFileName, TViewExportBase* AViewBase,
                                                              TViewExportCible* AViewCible, bool AInitialisation) {
-    const String erreur = Charger(AFileName, u"EXPORT");
-    if (!erreur.empty() && !AInitialisation) Montrer(erreur);
+    const String erreur = Charger(AFileName, u"EXPORT", format_messages::RS_PasUnFormatExport);
+    if (!erreur.empty() && !AInitialisation) {
+        Montrer(erreur);
+        return false;
+    }
     if (AViewCible) AViewCible->LireOptions(General(false));
     if (AViewBase) AViewBase->LireOptions(FProprietes.get());
+    return erreur.empty();
 }
 
-void TImportExportSauvegardeFormat::EcrireLesParametresDExport(const String& AFile, TViewExportBase* AViewBase,
+bool TImportExportSauvegardeFormat::EcrireLesParametresDExport(const String& AFile, TViewExportBase* AViewBase,
                                                                TViewExportCible* AViewCible) {
     TProprietes* general = General(true);
     if (AViewCible) AViewCible->EcrireOptions(general);
     if (AViewBase) AViewBase->EcrireOptions(FProprietes.get());
-    Ecrire(AFile, u"EXPORT");
+    return Ecrire(AFile, u"EXPORT");
 }
 
-void TImportExportSauvegardeFormat::LireLesParametresDImport(const String& AFileName, TViewImportBase* AViewBase,
+bool TImportExportSauvegardeFormat::LireLesParametresDImport(const String& AFileName, TViewImportBase* AViewBase,
                                                              TViewImportSimulation* AViewSource,
                                                              TCorrespondanceImport* ACorresp, bool AInitialisation) {
-    const String erreur = Charger(AFileName, u"IMPORT");
-    if (!erreur.empty() && !AInitialisation) Montrer(erreur);
+    const String erreur = Charger(AFileName, u"IMPORT", format_messages::RS_PasUnFormatImport);
+    if (!erreur.empty() && !AInitialisation) {
+        Montrer(erreur);
+        return false;
+    }
     if (AViewSource) AViewSource->LireOptions(General(false));
     LireLaCorrespondance(AViewBase, AViewSource, ACorresp);
+    return erreur.empty();
 }
 
 void TImportExportSauvegardeFormat::LireLaCorrespondance(TViewImportBase* AViewBase, TViewImportSimulation* AViewSource,
@@ -113,12 +124,12 @@ void TImportExportSauvegardeFormat::LireLaCorrespondance(TViewImportBase* AViewB
     LireLaCorrespondance(AViewBase, nullptr, ACorresp);
 }
 
-void TImportExportSauvegardeFormat::EcrireLesParametresDImport(const String& AFile, TViewImportBase* AViewBase,
+bool TImportExportSauvegardeFormat::EcrireLesParametresDImport(const String& AFile, TViewImportBase* AViewBase,
                                                                TCorrespondanceImport* ACorresp,
                                                                TViewImportSimulation* AViewSource) {
     TProprietes* general = General(true);
     if (AViewSource) AViewSource->EcrireOptions(general);
     if (AViewBase) AViewBase->EcrireOptions(FProprietes.get(), ACorresp);
     if (AViewBase && AViewSource) AViewSource->EcrireOptionsTable(FProprietes.get(), AViewBase->GetNomRefTableCourante());
-    Ecrire(AFile, u"IMPORT");
+    return Ecrire(AFile, u"IMPORT");
 }

@@ -29,6 +29,8 @@ class TViewImportSimulation;
 namespace format_messages {
 inline constexpr const char16_t* RS_FormatTropGrand = u"Le fichier de format %s dépasse la taille autorisée.";
 inline constexpr const char16_t* RS_FormatAvecDTD = u"Le fichier de format %s déclare une DTD, ce qui n'est pas admis.";
+inline constexpr const char16_t* RS_PasUnFormatImport = u"Le fichier %s n'est pas un format d'import.";
+inline constexpr const char16_t* RS_PasUnFormatExport = u"Le fichier %s n'est pas un format d'export.";
 } // namespace format_messages
 
 class TImportExportSauvegardeFormat : public TObject {
@@ -39,27 +41,31 @@ public:
     TImportExportSauvegardeFormat();
     ~TImportExportSauvegardeFormat() override;
 
-    void LireLesParametresDExport(const String& AFileName, TViewExportBase* AViewBase, TViewExportCible* AViewCible,
+    // The readers: True when the file was read. One that cannot be, or holds another kind of format,
+    // leaves the tree as it was; the user's choice is told and leaves the views as they were, the
+    // default format read at the start (AInitialisation) is passed over silently, the views then
+    // reading their defaults. The writers: True when the file was written, else the error told.
+    bool LireLesParametresDExport(const String& AFileName, TViewExportBase* AViewBase, TViewExportCible* AViewCible,
                                   bool AInitialisation);
-    void EcrireLesParametresDExport(const String& AFile, TViewExportBase* AViewBase, TViewExportCible* AViewCible);
-    void LireLesParametresDImport(const String& AFileName, TViewImportBase* AViewBase,
+    bool EcrireLesParametresDExport(const String& AFile, TViewExportBase* AViewBase, TViewExportCible* AViewCible);
+    bool LireLesParametresDImport(const String& AFileName, TViewImportBase* AViewBase,
                                   TViewImportSimulation* AViewSource, TCorrespondanceImport* ACorresp,
                                   bool AInitialisation);
     void LireLaCorrespondance(TViewImportBase* AViewBase, TViewImportSimulation* AViewSource,
                               TCorrespondanceImport* ACorresp);
     void LireLaCorrespondance(TViewImportBase* AViewBase, TCorrespondanceImport* ACorresp);
-    void EcrireLesParametresDImport(const String& AFile, TViewImportBase* AViewBase, TCorrespondanceImport* ACorresp,
+    bool EcrireLesParametresDImport(const String& AFile, TViewImportBase* AViewBase, TCorrespondanceImport* ACorresp,
                                     TViewImportSimulation* AViewSource);
 
     TProprietes* Proprietes() const { return FProprietes.get(); }
 
 private:
-    // Reads the file into the tree when its root is ARacine; the error's text otherwise (empty
-    // for a file of another root, which is ignored).
-    String Charger(const String& AFileName, const char16_t* ARacine);
+    // Reads the file into the tree when its root is ARacine; the error's text otherwise (AAutreRacine
+    // for a file of another root).
+    String Charger(const String& AFileName, const char16_t* ARacine, const char16_t* AAutreRacine);
     // "GENERAL", emptied or created.
     TProprietes* General(bool AVider);
-    void Ecrire(const String& AFile, const char16_t* ARacine);
+    bool Ecrire(const String& AFile, const char16_t* ARacine);
 
     std::unique_ptr<TProprietes> FProprietes;
 };

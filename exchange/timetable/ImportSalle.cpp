@@ -21,6 +21,7 @@ void TImportSalle::DeclarerChamps() {
     AjouterChamp(FNom = new TChampImportSalle(u"NOM", true));
     AjouterChamp(FFamille = new TChampImportFamillesTlx(u"FAMILLE", FAM_Salle, false));
     AjouterChamp(FInfos = new TChampImportString(u"INFOS", false, 255));
+    FInfos->FMultiLigne = true;
     AjouterChamp(FEmail = new TChampImportString(u"MAIL", false, 60));
     AjouterChamp(FCapacite = new TChampImportInteger(u"CAPACITE", false, 0));
     AjouterChamp(FNombre = new TChampImportInteger(u"NOMBRE", false, 0));

@@ -233,6 +233,7 @@ void LancerServeur() {
         serveur->SetIdentProfilServeur(profils->IdentDeNumero(profils->GetNumeroProfilCourant()));
     }
     PreparerFichiersExternes();
+    CablerServeur(ECS_RacineExports);
     // What the file-information service asks of the base in service runs through the pilot.
     if (!ExtensionDe<IPilotageServeur>()) {
         ComPtr<IPilotageServeur> pilote(new TPilotageServeurSansFenetre);

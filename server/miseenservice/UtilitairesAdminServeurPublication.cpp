@@ -242,7 +242,10 @@ bool DemarrerBaseAuLancement(IServeur* AServeur, bool AEnServiceNT) {
     if (!MotDePasseSPRRequisPresent())
         g_motifHorsService = SMotifSansMotDePasseSPR;
     else if (!NetBaseChargee(0))
-        g_motifHorsService = nom.empty() ? String(SMotifSansBaseDemarrage) : Format(SMotifBaseNonLue, nom);
+        // A base not read because its loading is switched off is no base that failed to read.
+        g_motifHorsService = nom.empty()                             ? String(SMotifSansBaseDemarrage)
+                             : demarrage && !demarrage->GetChargementBase() ? Format(SMotifChargementDesactive, nom)
+                                                                       : Format(SMotifBaseNonLue, nom);
     else if (!PeutMettreEnService(nom, false, AEnServiceNT))
         g_motifHorsService = Format(SMotifBaseRefusee, GetNetBase(0)->NomFichier(), SurUneLigne(g_refusMiseEnService));
     else {

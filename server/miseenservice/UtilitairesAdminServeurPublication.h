@@ -34,6 +34,9 @@ inline constexpr const char16_t* SMotifSansMotDePasseSPR = u"le superviseur (SPR
 inline constexpr const char16_t* SMotifSansBaseDemarrage = u"aucune base de démarrage n'est choisie";
 inline constexpr const char16_t* SMotifBaseNonLue =
     u"la base de démarrage %s n'a pas pu être lue (voir le journal des évènements)";
+inline constexpr const char16_t* SMotifChargementDesactive =
+    u"le chargement de la base de démarrage %s est désactivé (ChargementBase de la section ParametresBaseDemarrage "
+    u"des paramètres)";
 inline constexpr const char16_t* SMotifBaseRefusee = u"la base %s ne peut pas être mise en service : %s";
 inline constexpr const char16_t* SMotifActivation = u"le serveur ne peut pas écouter : %s";
 } // namespace mise_en_service_messages

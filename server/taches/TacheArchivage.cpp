@@ -279,15 +279,23 @@ void TArchivageBase::ArchiverALOuverture() {
     }
 }
 
-bool TArchivageBase::ArchiverALaMiseEnService() {
+bool TArchivageBase::ArchiverJournalise(bool AMiseEnService, const String& AEchec) {
     try {
-        ComPtr<IErreur> erreur = ArchiverLaBaseCourante(true);
+        ComPtr<IErreur> erreur = ArchiverLaBaseCourante(AMiseEnService);
         if (!erreur) return true;
         String texte;
         erreur->GetLibelle(texte);
-        JournaliserArchivage(archivage_messages::SExceptionMiseEnService, texte);
+        JournaliserArchivage(AEchec, texte);
     } catch (const Exception& e) {
-        JournaliserArchivage(archivage_messages::SExceptionMiseEnService, e.Message());
+        JournaliserArchivage(AEchec, e.Message());
     }
     return false;
+}
+
+bool TArchivageBase::ArchiverALaMiseEnService() {
+    return ArchiverJournalise(true, archivage_messages::SExceptionMiseEnService);
+}
+
+bool TArchivageBase::ArchiverMaintenant() {
+    return ArchiverJournalise(false, archivage_messages::SExceptionExecution);
 }

@@ -109,6 +109,8 @@ public:
     void ArchiverALOuverture();
     // True when the archive was written.
     bool ArchiverALaMiseEnService();
+    // One archive now, named as the periodic ones; True when it was written.
+    bool ArchiverMaintenant();
 
     // True when no archive of the open base carries today's date.
     bool AucuneArchiveDuJour();
@@ -128,6 +130,8 @@ public:
 private:
     // The copy, the folder created when missing; the error of a failed copy (nil else).
     ComPtr<IErreur> ArchiverLaBaseCourante(bool AMiseEnService);
+    // The same, a failure journaled under AEchec; True when written.
+    bool ArchiverJournalise(bool AMiseEnService, const String& AEchec);
     // The folder's archives of that base part.
     std::vector<TFichierEtDate> ArchivesDeBase(const String& ABase);
 

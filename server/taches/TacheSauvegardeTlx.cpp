@@ -241,6 +241,12 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
     }
 }
 
+bool TSauvegardeBase::SauvegarderMaintenant() {
+    ComPtr<IErreur> erreur;
+    Sauvegarder(erreur);
+    return !erreur;
+}
+
 bool TSauvegardeBase::SauvegarderALaMiseEnService() {
     FMiseEnService = true;
     ComPtr<IErreur> erreur;

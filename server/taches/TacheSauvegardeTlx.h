@@ -94,6 +94,8 @@ public:
     void Sauvegarder(ComPtr<IErreur>& AErreur) override;
     // One backup named for a putting in service; True when it was written.
     bool SauvegarderALaMiseEnService();
+    // One backup now, named as the periodic ones; True when it was written.
+    bool SauvegarderMaintenant();
     const String& NomSauvegardeCourante() const { return FNomSauvegarde; }
 
 private:

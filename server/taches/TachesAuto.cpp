@@ -206,6 +206,11 @@ void TImplTachesAutoTlx::SauvegarderALaMiseEnService(uint8_t AGenres) {
     if ((AGenres & 2) && FArchivage) FArchivage->ArchiverALaMiseEnService();
 }
 
+void TImplTachesAutoTlx::SauvegarderMaintenant(uint8_t AGenres) {
+    if ((AGenres & 1) && FSauvegarde) FSauvegarde->SauvegarderMaintenant();
+    if ((AGenres & 2) && FArchivage) FArchivage->ArchiverMaintenant();
+}
+
 void TImplTachesAutoTlx::ExporterALEnregistrement() {
     ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
     if (FNetBase && liste && liste->NetBaseModifiee(FNetBase->NumeroBase())) return;

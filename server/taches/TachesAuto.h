@@ -41,6 +41,8 @@ public:
     virtual void GetParametres(TypeParametresSauvegarde& AParametres) = 0;
     virtual void AppliquerParametres(const TypeParametresSauvegarde& AParametres) = 0;
     virtual void SauvegarderALaMiseEnService() = 0;
+    // One backup now, named and kept as the periodic ones.
+    virtual void SauvegarderMaintenant() = 0;
     virtual void MasqueFichiers(const String& ANomBase, bool AMiseEnService, String& AMasque) = 0;
     // The name of the next backup, the counter not recorded.
     virtual void NomSauvegardeCourante(String& ANom) = 0;
@@ -61,6 +63,8 @@ public:
     virtual void GetParametres(TypeArchivageAutomatiqueTlx& AParametres) = 0;
     virtual void AppliquerParametres(const TypeArchivageAutomatiqueTlx& AParametres) = 0;
     virtual void ArchiverALaMiseEnService() = 0;
+    // One archive now, named and kept as the periodic ones.
+    virtual void ArchiverMaintenant() = 0;
     virtual void MasqueFichiers(const String& ANomBase, bool AMiseEnService, String& AMasque) = 0;
     virtual IControleEtatApplication* ControleEtat() = 0;
     virtual bool SuitSesParametres() { return false; }
@@ -124,6 +128,9 @@ public:
     virtual bool ExportVarentaHeberge() = 0;
     // Bit 1 the backup, bit 2 the archive, in that order.
     virtual void SauvegarderALaMiseEnService(uint8_t AGenres) = 0;
+    // The same copies asked by the administrator, named as the periodic ones (not as those of a
+    // putting in service).
+    virtual void SauvegarderMaintenant(uint8_t AGenres) = 0;
     virtual void ExporterALEnregistrement() = 0;
     virtual void ExporterPeriodique() = 0;
     virtual void MasqueFichiersSauvegarde(const String& ANomBase, bool AMiseEnService, String& AMasque) = 0;
@@ -159,6 +166,7 @@ public:
     void ModifierParametresArchivage(const TypeArchivageAutomatiqueTlx& AParametres) override;
     bool ExportVarentaHeberge() override;
     void SauvegarderALaMiseEnService(uint8_t AGenres) override;
+    void SauvegarderMaintenant(uint8_t AGenres) override;
     void ExporterALEnregistrement() override;
     void ExporterPeriodique() override;
     void MasqueFichiersSauvegarde(const String& ANomBase, bool AMiseEnService, String& AMasque) override;

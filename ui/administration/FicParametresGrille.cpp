@@ -2,6 +2,7 @@
 
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/FormatSettings.h"
+#include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/miseenservice/PilotageServeur.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/ChainesQt.h"
@@ -9,10 +10,12 @@
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "users/GestionBaseUtilisateurs.h"
 
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,6 +97,14 @@ private:
     TModeleParametresGrille& FModele;
 };
 
+QString RepertoireNouvelleBase() {
+    if (ComPtr<IGestionDernieresBasesOuvertes> dernieres = GetGestionDernieresBasesOuvertes())
+        for (int32_t i = 0; i < dernieres->GetNombreBases(); ++i)
+            if (const QFileInfo base(QTexte(dernieres->GetBase(i))); !base.fileName().isEmpty() && base.absoluteDir().exists())
+                return base.absolutePath();
+    return QTexte(TGestionBaseUtilisateurs::RepertoireParDefaut());
+}
+
 TFicheParametresGrille::TFicheParametresGrille(QWidget* AOwner, const TypeParametresGrilleNouvelleBase& AGrille,
                                                bool AConversion)
     : TVqSkinFormArrondie(AOwner), FModele(std::make_unique<TModeleParametresGrille>(AGrille, AConversion)),
@@ -104,6 +115,7 @@ TFicheParametresGrille::TFicheParametresGrille(QWidget* AOwner, const TypeParame
         return pilote && pilote->CreerNouvelleBase(ANom, AParametres);
     };
     ExecuterDialogue = [](QFileDialog& d) { return d.exec() == QDialog::Accepted; };
+    FRepertoireInitial = RepertoireNouvelleBase();
     Informer = [](const QString& AMessage) {
         MessageSimple(true, STexte(AMessage), u"", GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
                       true, true);

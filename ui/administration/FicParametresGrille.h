@@ -81,6 +81,10 @@ private:
     TVqSkinRadioButton* FRBEnleverFin = nullptr;
 };
 
+// Where a new base's file is first proposed: the folder of the last base opened that still
+// exists, else the default folder of bases (the data folder).
+QString RepertoireNouvelleBase();
+
 // AfficherParametresGrille without conversion: shows the window on the grid given and answers
 // whether a base was created (through ACreerBase when given, else the server pilot); only after
 // the administration's authentication accepts.

@@ -51,6 +51,7 @@
 #include "host/ModeCommit.h"
 #include "host/PreferencesSession.h"
 #include "server/application/MajLogicielSW.h"
+#include "foundation/rtl/DateTime.h"
 #include "ui/administration/FicParametresGrille.h"
 #include "ui/echanges/fusion/GrilleConversion.h"
 #include "ui/principale/DialoguesEtendus.h"
@@ -60,6 +61,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -200,9 +202,27 @@ void RecupererBaseCompactee(TFormServeurPrincipal& AFiche) {
         AFiche.OuvrirBase(QString::fromStdU16String(restauree), true, true, 0);
 }
 
+// The file a base of a new school year is proposed under, beside the former: its name with the
+// years it ends with replaced by the new ones ("Lycee 2025-2026" becomes "Lycee 2026-2027"),
+// or with the new years added.
+QString FichierBaseNouvelleAnnee(const QString& AAncienne, TDateTime ADebut, TDateTime AFin) {
+    int anneeDebut = 0, anneeFin = 0, mois = 0, jour = 0;
+    DecodeDate(ADebut, anneeDebut, mois, jour);
+    DecodeDate(AFin, anneeFin, mois, jour);
+    const QFileInfo ancienne(AAncienne);
+    QString nom = ancienne.completeBaseName();
+    const QString annees = QStringLiteral("%1-%2").arg(anneeDebut).arg(anneeFin);
+    static const QRegularExpression fin(QStringLiteral("\\d{4}[-_]\\d{4}$"));
+    if (const QRegularExpressionMatch m = fin.match(nom); m.hasMatch())
+        nom.replace(m.capturedStart(), m.capturedLength(), annees);
+    else
+        nom += QLatin1Char(' ') + annees;
+    return ancienne.dir().filePath(nom + QStringLiteral(".tlx"));
+}
+
 // "A partir d'une ancienne base": an older base opened as it is (no format check), prepared
-// for the next school year in its window, then saved under a new name; the base is closed
-// when the window is cancelled or fails, or the save is cancelled.
+// for the next school year in its window, then saved under a new name (proposed after the new
+// year); the base is closed when the window is cancelled or fails, or the save is cancelled.
 void NouvelleAnneeDepuisAncienneBase(TFormServeurPrincipal& AFiche) {
     QString fichier;
     if (!ChoisirFichierBase(&AFiche, false, fichier) || !AFiche.OuvrirBase(fichier, true, false, 0)) return;
@@ -225,7 +245,11 @@ void NouvelleAnneeDepuisAncienneBase(TFormServeurPrincipal& AFiche) {
             resultat = 0;
         }
     }
-    if (resultat != 1 || !EnregistrerSous(QString(), true)) FermerBase(false);
+    const QString propose = resultat == 1 && base && base->ParametresAnnee()
+                                ? FichierBaseNouvelleAnnee(fichier, base->ParametresAnnee()->PremiereDate(),
+                                                           base->ParametresAnnee()->DerniereDate())
+                                : QString();
+    if (resultat != 1 || !EnregistrerSous(propose, true)) FermerBase(false);
 }
 
 // What a service command said, and the dialogs it points to.
@@ -438,8 +462,9 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     };
     definir({"CmdAdminUserAppliDebut", "CmdAdminUserAppliCharge"}, [fiche] {
         const std::shared_ptr<const TContexteAdministrationUtilisateurs> contexte = ContexteUtilisateursServeur();
+        // The same three displays as the users' tab, the summary of the open base's copies among them.
         if (contexte)
-            OuvrirAdministrationUtilisateurs(*contexte);
+            OuvrirAdministrationUtilisateurs(*contexte, RecapitulatifBaseOuverte(contexte->Base));
         else
             Refuser(SSansBaseUtilisateurs);
     });

@@ -102,12 +102,10 @@ QWidget* PageAdministrationUtilisateurs(QWidget* AParent, std::shared_ptr<const 
                       frame->setObjectName(QStringLiteral("FrameBaseUtilisateurUtilisateurs"));
                       return frame;
                   });
-    // The copies are changed through the school base's own services.
-    auto services = std::make_shared<TServicesAdministrationUtilisateurs>(SourceDeListe(ServicesBaseOuverte()));
-    if (auto recapitulatif = RecapitulatifDeBase(BaseOuverte(), AContexte ? AContexte->Base : nullptr, services.get()))
+    if (auto recapitulatif = RecapitulatifBaseOuverte(AContexte ? AContexte->Base : nullptr))
         page->Ajouter("FeuilleRecapitulatif", QStringLiteral("Récapitulatif des utilisateurs de la base"),
                       QStringLiteral("Afficher le récapitulatif des utilisateurs de la base"),
-                      [recapitulatif, services](QWidget* AFeuille) -> QWidget* {
+                      [recapitulatif](QWidget* AFeuille) -> QWidget* {
                           QWidget* frame = recapitulatif(AFeuille);
                           if (frame) frame->setObjectName(QStringLiteral("FrameConflitsBUCopieBU"));
                           return frame;
@@ -167,6 +165,14 @@ struct TContexteUtilisateursPossede {
 };
 
 } // namespace
+
+std::function<QWidget*(QWidget* AParent)> RecapitulatifBaseOuverte(TBaseXiUtilisateurs* AUtilisateurs) {
+    // The copies are changed through the school base's own services.
+    auto services = std::make_shared<TServicesAdministrationUtilisateurs>(SourceDeListe(ServicesBaseOuverte()));
+    auto recapitulatif = RecapitulatifDeBase(BaseOuverte(), AUtilisateurs, services.get());
+    if (!recapitulatif) return {};
+    return [recapitulatif, services](QWidget* AParent) { return recapitulatif(AParent); };
+}
 
 std::shared_ptr<const TContexteAdministrationUtilisateurs> ContexteUtilisateursServeur() {
     ComPtr<IGestionBaseUtilisateurs> gestion = GetGestionBaseUtilisateurs();

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+class TBaseXiUtilisateurs;
 class TFormServeurPrincipal;
 struct TContexteAdministrationUtilisateurs;
 
@@ -16,6 +18,11 @@ using TFournisseurContexteUtilisateurs = std::function<std::shared_ptr<const TCo
 // server's own calls run as its local super user, the console having authenticated); null
 // without a user base.
 std::shared_ptr<const TContexteAdministrationUtilisateurs> ContexteUtilisateursServeur();
+
+// The summary of the open base's copies of users against the user base AUtilisateurs, changed
+// through the open base's own services (which the maker keeps alive); none while the open base
+// keeps no copies.
+std::function<QWidget*(QWidget* AParent)> RecapitulatifBaseOuverte(TBaseXiUtilisateurs* AUtilisateurs);
 
 // AContexte: by default ContexteUtilisateursServeur.
 void BrancherPagesServeurPrincipal(TFormServeurPrincipal& AFiche, TFournisseurContexteUtilisateurs AContexte = {});

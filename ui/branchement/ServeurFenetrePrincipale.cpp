@@ -86,15 +86,15 @@ bool CopierMaintenant(TypeCopieMaintenant AGenre, String& AMessage) {
         return false;
     }
     // The tasks journal a failure without answering it: the copy is looked for where they
-    // write it, as made on putting in service.
+    // write it, named as the periodic copies (it is no putting in service).
     const String nom = NomFichierBaseOuverte();
     String masque;
     if (AGenre == TypeCopieMaintenant::Sauvegarde)
-        taches->MasqueFichiersSauvegarde(nom, true, masque);
+        taches->MasqueFichiersSauvegarde(nom, false, masque);
     else
-        taches->MasqueFichiersArchive(nom, true, masque);
+        taches->MasqueFichiersArchive(nom, false, masque);
     const fs::file_time_type avant = DerniereCopie(masque);
-    taches->SauvegarderALaMiseEnService(uint8_t(AGenre));
+    taches->SauvegarderMaintenant(uint8_t(AGenre));
     if (masque.empty() || DerniereCopie(masque) <= avant) {
         AMessage = AGenre == TypeCopieMaintenant::Sauvegarde ? u"La sauvegarde de la base n'a pas pu être faite (voir le journal)."
                                                              : u"L'archive de la base n'a pas pu être faite (voir le journal).";

@@ -464,6 +464,27 @@ bool TFicheExportationAutoVarenta::VerifierDossierAvecMessages(const String& ADo
     return false;
 }
 
+bool TFicheExportationAutoVarenta::StockerCible(uint32_t AEtablissement, const String& ACible) const {
+    try {
+        const ComPtr<IServiceEtablissementBase> service = GetServiceEtablissementBase(FBase->ListeServices());
+        if (!service) throw Exception(u"Service non recensé IServiceEtablissementBase");
+        if (FMode == MEAV_Heberge) {
+            service->ModifierNumeroHebergement(AEtablissement, ACible);
+            return true;
+        }
+        // A folder target replaces the hosted upload.
+        service->ModifierNumeroHebergement(AEtablissement, String());
+        if (FMode == MEAV_SocleENT)
+            service->ModifierCheminExportSocleEnt(AEtablissement, ACible);
+        else
+            service->ModifierCheminExportVarenta(AEtablissement, ACible);
+        return true;
+    } catch (const Exception& e) {
+        MessageSimple(true, e.Message(), STitreIncomplet, GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+        return false;
+    }
+}
+
 void TFicheExportationAutoVarenta::BtnValiderClick() {
     if (!BtnValider->isEnabled()) return;
     const bool actif = CBActiver->Checked();
@@ -490,14 +511,10 @@ void TFicheExportationAutoVarenta::BtnValiderClick() {
                 continue;
             }
         }
-        if (FMode == MEAV_Heberge) {
-            ModifierNumeroHebergementEtablissementBase(etablissement, cible);
-            continue;
+        if (!StockerCible(etablissement, cible)) {
+            arret = true;
+            break;
         }
-        // A folder target replaces the hosted upload.
-        ModifierNumeroHebergementEtablissementBase(etablissement, String());
-        if (socle) ModifierCheminExportSocleEntEtablissementBase(etablissement, cible);
-        else ModifierCheminExportVarentaEtablissementBase(etablissement, cible);
     }
     if (arret) return;
     const int item = ComboBoxSocleENT->currentIndex();

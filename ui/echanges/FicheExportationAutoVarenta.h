@@ -99,6 +99,9 @@ private:
     void Afficher();
     // The folder accepted (messages while the automation is on).
     bool VerifierDossierAvecMessages(const String& ADossier) const;
+    // The establishment's target stored through the base's establishments' service (a folder
+    // clearing the hosting number); a refusal is told and gives False.
+    bool StockerCible(uint32_t AEtablissement, const String& ACible) const;
     bool DejaVersHeberge() const;
     // The hour typed, in minutes from midnight.
     uint32_t HeureSaisie() const;

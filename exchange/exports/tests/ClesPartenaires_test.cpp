@@ -1,6 +1,7 @@
 // The recipients' public keys: read from PEM files that the server's settings name at its start,
-// the key kept as the container enciphers with it; a file that holds no RSA key of at most 2048
-// bits leaves the recipient without one.
+// else from "<NAME>.pem" in "ClesPartenaires" beside the settings file, the key kept as the
+// container enciphers with it; a file that holds no RSA key of at most 2048 bits leaves the
+// recipient without one; the refusal of an export without a key names the file to put it in.
 
 #include "exchange/exports/ClesPartenaires.h"
 #include "exchange/exports/ExportationVarenta.h"
@@ -8,6 +9,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/CablageServeur.h"
 #include "server/application/PersistanceParametresApplicatif.h"
+#include "server/application/tests/EssaiApplication.h"
 #include "tables/common/PartenairesENT.h"
 #include "transport/tests/FluxCrypteEssai.h"
 
@@ -93,6 +95,36 @@ TEST(ClesPartenaires, TheServersSettingsGiveTheRecipientsKeysAtStart) {
         EXPECT_FALSE(ClePartenaireDefinie(cle(p))) << int(p);
     EXPECT_EQ(cle(TSEP_LIBERSCOL).Modulo, un) << "left out: kept";
     for (TypeSocleEntPartenaire p : {TSEP_VARENTA, TSEP_LIBERSCOL}) DefinirClePartenaire(p, {}, {});
+    fs::remove_all(dossier);
+}
+
+// Without a setting, the key is the file "<NAME>.pem" of "ClesPartenaires" in the settings'
+// folder: the refusal names that file, and a key put there is read without anything else.
+TEST(ClesPartenaires, AKeyPutInTheFileTheRefusalNamesIsRead) {
+    const fs::path dossier = fs::temp_directory_path() / ("tlx-cles-defaut-" + std::to_string(getpid()));
+    fs::remove_all(dossier);
+    essaiapplication::TEnvironnement env;
+    env.Definir("CONFIGURATION_DIRECTORY", (dossier / "config").string());
+    ComPtr<IInformationApplication> information = essaiapplication::EnregistrerInformation(TypeVersion({22, 0, 1, 11}, u"TLX"));
+    const fs::path cle = dossier / "config" / "Veltrane" / "TLX" / "SERVEUR" / "ClesPartenaires" / "VARENTA.pem";
+    EXPECT_EQ(FichierClePartenaire(u"VARENTA"), FromUtf8(cle.string()));
+    EXPECT_EQ(MessageClePartenaireAbsente(u"VARENTA"),
+              u"Aucune clé publique n'est définie pour le destinataire VARENTA : l'export ne peut pas être chiffré. "
+              u"Placez la clé publique RSA (fichier PEM) que ce destinataire vous a remise dans le fichier " +
+                  FromUtf8(cle.string()) + u" du serveur, puis relancez l'export.");
+    const auto definie = [] {
+        TypeInfosDestinataireExport infos;
+        InfosDestinataireExport(TSEP_VARENTA, infos);
+        return ClePartenaireDefinie(infos);
+    };
+    ChargerClesPartenaires();
+    EXPECT_FALSE(definie()) << "no file yet";
+    fs::create_directories(cle.parent_path());
+    std::ofstream(cle) << essai_cles_partenaires::PemPublique(essai_flux_crypte::Cle().Cle);
+    ChargerClesPartenaires();
+    EXPECT_TRUE(definie());
+    DefinirClePartenaire(TSEP_VARENTA, {}, {});
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     fs::remove_all(dossier);
 }
 

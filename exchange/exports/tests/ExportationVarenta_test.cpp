@@ -17,6 +17,7 @@
 #include "host/CablageServeur.h"
 #include "host/tests/ServeurEssai.h"
 #include "server/application/PersistanceParametresApplicatif.h"
+#include "server/application/tests/EssaiApplication.h"
 #include "server/taches/ExportAuto.h"
 #include "server/taches/TachesAuto.h"
 #include "storage/NotificationChgt.h"
@@ -400,6 +401,38 @@ TEST_F(ExportationVarenta, TheServersSettingsFileGivesTheExportsSettingsAtStart)
         *reglages[i] = avant[i];
     }
     EXPECT_EQ(lus, (std::vector<String>{u"/srv/exports", avant[1], u"C-0", u"17", u"4242", u"hote.exemple"}));
+}
+
+// Without a root in the settings, the exports' root is the data folder's "EXPORTS": made at the
+// launch for the server's account alone, and held by its real path so that a folder proposed
+// under it is taken; one that exists is left as it is.
+TEST_F(ExportationVarenta, TheExportsRootIsTheDataFoldersMadeAtLaunch) {
+    const String avant = TExportationVarenta::RacineExports;
+    essaiapplication::TEnvironnement env;
+    fs::create_directories(Racine.Chemin() / "etat");
+    fs::create_directory_symlink(Racine.Chemin() / "etat", Racine.Chemin() / "lien");
+    env.Definir("STATE_DIRECTORY", (Racine.Chemin() / "lien").string());
+    ComPtr<IInformationApplication> information = essaiapplication::EnregistrerInformation(TypeVersion({22, 0, 1, 11}, u"TLX"));
+    TExportationVarenta::RacineExports.clear();
+    CablerServeur(ECS_ParametresExports);
+    const fs::path racine = Racine.Chemin() / "lien" / "Veltrane" / "TLX" / "SERVEUR" / "EXPORTS";
+    EXPECT_EQ(TExportationVarenta::RacineExports, FromUtf8(racine.string()));
+    EXPECT_FALSE(fs::exists(racine)) << "made at the launch, not while reading the settings";
+    CablerServeur(ECS_RacineExports);
+    const fs::path reelle = Racine.Chemin() / "etat" / "Veltrane" / "TLX" / "SERVEUR" / "EXPORTS";
+    EXPECT_EQ(TExportationVarenta::RacineExports, FromUtf8(fs::canonical(reelle).string()));
+    struct stat etat{};
+    ASSERT_EQ(::stat(reelle.c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 0777, 0700u);
+    String canonique;
+    EXPECT_TRUE(TExportationVarenta::DossierExportSur(TExportationVarenta::RacineExports, canonique))
+        << "the root proposed is a folder the export takes";
+    ::chmod(reelle.c_str(), 0750);
+    CablerServeur(ECS_RacineExports);
+    ASSERT_EQ(::stat(reelle.c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 0777, 0750u) << "an existing root left as it is";
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    TExportationVarenta::RacineExports = avant;
 }
 
 } // namespace

@@ -141,6 +141,7 @@ TEST(ChampsStandards, ChainesEtTelephones) {
         bool Auto;
         String Valeur;
         String Classe;
+        bool MultiLigne = false;
     };
     const Cas cas[] = {
         {"trop longue", 5, u"Dupont", false, u"", u"EExceptionImportExportChaineTropLongue"},
@@ -150,10 +151,17 @@ TEST(ChampsStandards, ChainesEtTelephones) {
         {"caractère nul", -1, String(u"Du\0pont", 7), false, u"", u"EExceptionImportExportCaractereControle"},
         {"caractères de contrôle retirés", -1, String(u"Du\0po\anT", 8), true, u"DuponT", u""},
         {"tabulation admise", -1, u"a\tb", false, u"a\tb", u""},
+        {"deux lignes refusées", -1, u"première ligne\r\nseconde ligne", false, u"",
+         u"EExceptionImportExportPlusieursLignes"},
+        {"deux lignes non importées", -1, u"première ligne\nseconde ligne", true, u"", u""},
+        {"plusieurs lignes gardées", -1, u"a\r\nb\nc\rd", false, u"a\r\nb\r\nc\r\nd", u"", true},
+        {"retour à la ligne compté", 4, u"a\nbc", false, u"", u"EExceptionImportExportChaineTropLongue", true},
+        {"autres contrôles retirés", -1, u"a\r\nb\a", true, u"a\r\nb", u"", true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         TChampImportString champ(u"Nom", false, c.LongueurMax);
+        champ.FMultiLigne = c.MultiLigne;
         const TIssue issue = Convertir(champ, c.Texte, c.Auto);
         EXPECT_EQ(issue.Classe, c.Classe);
         if (issue.Classe.empty()) {
@@ -169,6 +177,12 @@ TEST(ChampsStandards, ChainesEtTelephones) {
     } catch (const EExceptionImportExportTrim& e) {
         EXPECT_EQ(e.FValeur, u"\" Dupont\"");
     }
+    // The refusal says why, the line breaks shown.
+    TChampImportString uneLigne(u"Nom", false);
+    const TIssue refus = Convertir(uneLigne, u"première ligne\r\nseconde ligne", false);
+    EXPECT_EQ(refus.Solution, SEI_AIgnorer);
+    EXPECT_EQ(refus.Message, u"La valeur \"première ligne\u21B5seconde ligne\" tient sur plusieurs lignes alors que "
+                             u"cette colonne n'en prend qu'une : elle ne sera pas importée.");
     TChampImportTelephone tel(u"Tel", false);
     EXPECT_EQ(Convertir(tel, u"01 23", false).Classe, u"EExceptionImportExportCaractereIncorrect");
     EXPECT_EQ(Convertir(tel, u"01 23", true).Valeur, u"0123");

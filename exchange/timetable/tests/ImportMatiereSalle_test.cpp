@@ -191,6 +191,22 @@ TEST_F(ImportMatiereSalle, SallesEtGroupesDeSalles) {
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 1);
 }
 
+// A quoted line break: kept in the room's information, which takes several lines; a name on two
+// lines is not glued into one but refused, the report saying why.
+TEST_F(ImportMatiereSalle, UneValeurSurDeuxLignesGardeeDansLesInformationsRefuseeDansLeNom) {
+    Correspondance = [](TImport&, TCorrespondanceImport& C) { C.SetAutoCorrection(true); };
+    const int32_t importees = Importer<TImportSalle>(
+        "B14;\"première ligne\r\nseconde ligne\"\r\n\"C1\r\nC2\";Labo\r\n", u"Salles",
+        [](TImportSalle& I) { return std::vector<TChampImport*>{I.FNom, I.FInfos}; });
+    EXPECT_EQ(importees, 1);
+    EXPECT_EQ(Salle(u"B14").Infos, u"première ligne\r\nseconde ligne");
+    EXPECT_EQ(B.Base()->XiSalle()->ChercherParNom(u"C1C2"), 0u);
+    EXPECT_EQ(B.Base()->XiSalle()->ChercherParNom(u"C1"), 0u);
+    const std::string rapport = Rapport->Octets();
+    EXPECT_NE(rapport.find("tient sur plusieurs lignes alors que cette colonne n'en prend qu'une"), std::string::npos)
+        << rapport;
+}
+
 TEST_F(ImportMatiereSalle, ParLeServeurLeRapportEstStockeRecuPuisGardeApresRedemarrage) {
     const uint32_t francais = NouvelleMatiere(u"Français", u"FR");
     size_t vues = 0;

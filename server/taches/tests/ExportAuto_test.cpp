@@ -235,6 +235,7 @@ public:
     void GetParametres(TypeParametresSauvegarde& A) override { A.SauvegardeActive = true; }
     void AppliquerParametres(const TypeParametresSauvegarde&) override {}
     void SauvegarderALaMiseEnService() override { FJournal->Appels.push_back(u"sauvegarde.MS"); }
+    void SauvegarderMaintenant() override { FJournal->Appels.push_back(u"sauvegarde"); }
     void MasqueFichiers(const String&, bool, String& AMasque) override { AMasque = u"*_SAUV*.tmp"; }
     void NomSauvegardeCourante(String& ANom) override { ANom = u"b_SAUV1.tmp"; }
     IControleEtatApplication* ControleEtat() override { return nullptr; }
@@ -257,6 +258,7 @@ public:
     void GetParametres(TypeArchivageAutomatiqueTlx&) override {}
     void AppliquerParametres(const TypeArchivageAutomatiqueTlx&) override {}
     void ArchiverALaMiseEnService() override { FJournal->Appels.push_back(u"archive.MS"); }
+    void ArchiverMaintenant() override { FJournal->Appels.push_back(u"archive"); }
     void MasqueFichiers(const String&, bool, String&) override {}
     IControleEtatApplication* ControleEtat() override { return nullptr; }
 
@@ -310,6 +312,9 @@ TEST_F(TachesAutoConteneur, EnregistreSurLaBaseEtSuitSesReglages) {
     taches->SauvegarderALaMiseEnService(3);
     taches->SauvegarderALaMiseEnService(2);
     EXPECT_EQ(Journal.Appels, (std::vector<String>{u"sauvegarde.MS", u"archive.MS", u"archive.MS"}));
+    Journal.Appels.clear();
+    taches->SauvegarderMaintenant(3);
+    EXPECT_EQ(Journal.Appels, (std::vector<String>{u"sauvegarde", u"archive"})) << "named as the periodic copies";
 
     taches->DesactiverTaches();
     EXPECT_FALSE(taches->GetTacheExportVarenta()->GetActive());

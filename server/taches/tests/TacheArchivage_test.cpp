@@ -173,11 +173,15 @@ TEST_F(Archivage, OpeningsArchiveAsTheOptionsSayAndTheFolderIsMadePrivate) {
     EXPECT_EQ(Fichiers(Repertoire).size(), 2u);
     EXPECT_TRUE(Archive->ArchiverALaMiseEnService());
     EXPECT_TRUE(Fichiers(Repertoire).contains("Lycee-MS_05032026_14h01.arch"));
+    // One asked now is named as the periodic ones.
+    Avancer(Minute);
+    EXPECT_TRUE(Archive->ArchiverMaintenant());
+    EXPECT_TRUE(Fichiers(Repertoire).contains("Lycee_05032026_14h02.arch"));
     // Off: nothing at opening.
     Regler(false, {oaAChaqueOuverture}, 15);
     Avancer(Minute);
     Archive->ArchiverALOuverture();
-    EXPECT_EQ(Fichiers(Repertoire).size(), 3u);
+    EXPECT_EQ(Fichiers(Repertoire).size(), 4u);
 }
 
 TEST_F(Archivage, TheStateCheckNamesWhatIsMissing) {

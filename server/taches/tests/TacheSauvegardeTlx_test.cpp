@@ -100,6 +100,9 @@ TEST_F(SauvegardeTlx, NamesRotateOverOneMoreFileThanTheFrequency) {
     EXPECT_EQ(ModeCopie(Repertoire), 0700u);
     EXPECT_TRUE(Sauvegarde->SauvegarderALaMiseEnService());
     EXPECT_EQ(ExtractFileName(Sauvegarde->NomSauvegardeCourante()), u"Lycee-MS_SAUV2.tmp");
+    // One asked now is a backup of the rotation, not a putting in service's.
+    EXPECT_TRUE(Sauvegarde->SauvegarderMaintenant());
+    EXPECT_EQ(ExtractFileName(Sauvegarde->NomSauvegardeCourante()), u"Lycee_SAUV3.tmp");
 }
 
 TEST_F(SauvegardeTlx, AHeldLockFileStopsTheBackupAndNamesIt) {

@@ -5,6 +5,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/donnees/ParametrageCreationBase.h"
 #include "server/miseenservice/LancementServeur.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -225,6 +228,30 @@ TEST_F(FicheParametresGrille, ANewBaseOfSixDaysTenSequencesAndTwoPlacesIsCreated
     EXPECT_NEAR(double(grille->DureeSequence()) * 1440.0, 60.0, 1e-6);
     EXPECT_EQ(grille->PremierJourSemaine(), 2u);
     EXPECT_EQ(grille->JoursOuvres(), (TypeJoursOuvres{true, true, true, true, true, true, false}));
+}
+
+// The new base's file is proposed beside the last base opened whose folder is still there, not
+// in the program's working folder.
+TEST_F(FicheParametresGrille, TheNewBasesFileIsProposedBesideTheLastBaseOpened) {
+    ComPtr<TGestionDernieresBasesOuvertes> dernieres(new TGestionDernieresBasesOuvertes(nullptr, 20));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionDernieresBasesOuvertes::IID, dernieres.get());
+    std::filesystem::create_directories(Dossier.Chemin + "/bases");
+    dernieres->AjouterOuRetirer(FromUtf8(Dossier.Chemin + "/bases/college.tlx"), true);
+    dernieres->AjouterOuRetirer(FromUtf8(Dossier.Chemin + "/parti/lycee.tlx"), true); // its folder gone
+    TypeParametresGrilleNouvelleBase depart;
+    depart.InitSelonPays();
+    TFicheParametresGrille fiche(nullptr, depart, false);
+    fiche.show();
+    QString dossier;
+    fiche.ExecuterDialogue = [&](QFileDialog& ADialogue) {
+        dossier = ADialogue.directory().absolutePath();
+        return false;
+    };
+    fiche.CreerBase = [](const String&, const TypeParametresGrilleNouvelleBase&) { return false; };
+    QApplication::setActiveWindow(&fiche);
+    QTest::mouseClick(Controle<QPushButton>(fiche, "OKBtn"), Qt::LeftButton);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionDernieresBasesOuvertes::IID);
+    EXPECT_EQ(dossier.toStdString(), std::filesystem::canonical(Dossier.Chemin + "/bases").string());
 }
 
 TEST_F(FicheParametresGrille, ACancelledSaveOrAFailedCreationLeavesTheWindowOpen) {

@@ -181,9 +181,10 @@ bool RendreRapportDetaille(const QString& ADossier) {
     std::string octets = import.Rapport.Octets();
     for (size_t p = octets.find("\"MATIERE\""); p != std::string::npos; p = octets.find("\"MATIERE\"", p))
         octets.replace(p, 9, "\"Matiere\"");
-    TRapportDetaille lu;
-    if (!lu.RestaurerDepuisOctets(octets)) return false;
-    TFicheRapportDetaille fiche(&lu);
+    auto lu = std::make_unique<TRapportDetaille>();
+    if (!lu->RestaurerDepuisOctets(octets)) return false;
+    TFicheRapportDetaille fiche(nullptr);
+    fiche.AfficherRapport(std::move(lu));
     fiche.show();
     bool ok = EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille");
     fiche.Frame->PageControl->setCurrentIndex(fiche.Frame->PageControl->count() - 1);
@@ -200,9 +201,10 @@ bool RendreRapportAutres(const QString& ADossier) {
     std::string octets = import.Rapport.Octets();
     for (size_t p = octets.find("\"MATIERE\""); p != std::string::npos; p = octets.find("\"MATIERE\"", p))
         octets.replace(p, 9, "\"Matiere\"");
-    TRapportDetaille lu;
-    if (!lu.RestaurerDepuisOctets(octets)) return false;
-    TFicheRapportDetaille fiche(&lu);
+    auto lu = std::make_unique<TRapportDetaille>();
+    if (!lu->RestaurerDepuisOctets(octets)) return false;
+    TFicheRapportDetaille fiche(nullptr);
+    fiche.AfficherRapport(std::move(lu));
     fiche.show();
     QTabWidget* onglets = fiche.Frame->PageControl;
     for (int i = 0; i < onglets->count(); ++i)

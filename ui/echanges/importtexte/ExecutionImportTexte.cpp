@@ -34,17 +34,31 @@ TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImpor
                                          TCorrespondanceImport* ACorrespondance, const String& ATexteClipboard) {
     TResultatImportTexte r;
     auto* import = ACatalogue ? dynamic_cast<TImport*>(ACatalogue->GetTable()) : nullptr;
-    if (!AVue || !import || !ACorrespondance) return r;
+    if (!AVue || !import) return r;
     PreparerImportTexte(AVue, ACatalogue);
     std::unique_ptr<TSourceImport> source = AVue->InitSourceImport(false, ATexteClipboard);
-    if (!source) return r;
-    // The source learns its columns (into a correspondence of its own: the window's mapping stays).
+    if (!source) {
+        r.SourceVide = true;
+        return r;
+    }
+    // The view forgets the source once the run ends, however it ends.
+    struct TOubliSource {
+        TViewImportSimulation* Vue;
+        ~TOubliSource() { Vue->ViewSource()->FSource = nullptr; }
+    } oubli{AVue};
+    // The source learns its columns (into a correspondence of its own: the window's mapping stays);
+    // a source without any imports nothing.
     {
         std::unique_ptr<TCorrespondanceImport> colonnes = std::make_unique<TCorrespondanceImport>(true);
         TCorrespondanceImport* c = colonnes.get();
         source->InitialiserCorrespondance(c);
         if (c != colonnes.get()) colonnes.reset(c);
+        if (!c || c->NbChampsSources() == 0) {
+            r.SourceVide = true;
+            return r;
+        }
     }
+    if (!ACorrespondance) return r;
     auto rapport = std::make_shared<TRapportDetaille>();
     rapport->DefinitionTable(AVue, ACatalogue->ViewTable(), ACorrespondance);
     if (auto* detaille = dynamic_cast<TImportAvecRapportDetaille*>(import)) detaille->SetRapportDetaille(rapport.get());
@@ -57,8 +71,8 @@ TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImpor
     if (auto* detaille = dynamic_cast<TImportAvecRapportDetaille*>(import)) detaille->SetRapportDetaille(nullptr);
     for ([[maybe_unused]] const TNoeudXML& l : rapport->Document().DocumentElement().SelectNodes(u"Lecture/Ligne"))
         ++r.LignesLues;
-    AVue->ViewSource()->FSource = nullptr;
-    ACatalogue->AjouterInformationBase(r.Erreur.empty() && r.LignesImportees >= 0);
+    // Failed when it raised or took no line.
+    ACatalogue->AjouterInformationBase(r.Erreur.empty() && r.LignesImportees > 0);
     // The report as its window reads it: written out and read back, as a stored one is.
     auto lu = std::make_shared<TRapportDetaille>();
     if (lu->RestaurerDepuisOctets(rapport->Octets())) r.Rapport = std::move(lu);

@@ -15,11 +15,16 @@ class TViewImportSimulation;
 
 struct TResultatImportTexte {
     bool Lance = false;       // the import ran (a source and an import were there)
+    bool SourceVide = false;  // the source gave no column: nothing imported
     int32_t LignesImportees = 0;
     int32_t LignesLues = 0;   // the lines the detailed report read
-    String Erreur;            // what stopped it, empty when it ran
+    String Erreur;            // the message of the exception that stopped the run, empty when it ran
     std::shared_ptr<TRapportDetaille> Rapport; // the run's detailed report
 };
+
+// "Import impossible: fichier vide ou contenu inexploitable", titled "Import des données".
+inline constexpr const char16_t* SImportSourceVide = u"Import impossible: fichier vide ou contenu inexploitable";
+inline constexpr const char16_t* STitreImportDonnees = u"Import des données";
 
 TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue,
                                          TCorrespondanceImport* ACorrespondance, const String& ATexteClipboard);

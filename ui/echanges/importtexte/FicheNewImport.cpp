@@ -3,11 +3,14 @@
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
 #include "exchange/framework/SauvegardeFormat.h"
+#include "exchange/timetable/RapportDetaille.h"
 #include "foundation/memory/Stockage.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "ui/controls/FabriqueControles.h"
+#include "ui/controls/FenetresProprietaires.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -34,6 +37,12 @@ namespace fiche_new_import {
 // The clipboard's text read at most this long (characters).
 constexpr qsizetype cTailleMaxPressePapier = qsizetype(8) << 20;
 
+// A failure told as the window's error, under its title.
+void SignalerErreur(const String& AMessage) {
+    MessageSimple(true, AMessage, STitreImportDonnees, GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
+                  true);
+}
+
 QLabel* Label(const QString& ATexte, const char* ANom, QWidget* AParent, bool AGras = false) {
     auto* l = new QLabel(ATexte, AParent);
     l->setObjectName(QString::fromLatin1(ANom));
@@ -48,7 +57,7 @@ QLabel* Label(const QString& ATexte, const char* ANom, QWidget* AParent, bool AG
 } // namespace fiche_new_import
 
 TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, const String& AClipboard, QWidget* AOwner)
-    : TFormeArrondieModale(AOwner), FDepuisPressePapier(ADepuisPressePapier), FTexteClipboard(AClipboard),
+    : TFormeArrondieModale(AOwner), FBase(ABase), FDepuisPressePapier(ADepuisPressePapier), FTexteClipboard(AClipboard),
       FViewBase(TViewImportExportBase::Creer<TViewImportBaseTlx>(tsiTexteAvecSeparateur, ABase)),
       FViewSimulation(std::make_unique<TViewImportSimulationTlx>(ADepuisPressePapier ? tsiClipboard : tsiTexteAvecSeparateur)),
       FCorrespondance(std::make_unique<TCorrespondanceImport>(true)),
@@ -298,7 +307,9 @@ bool TFicheNewImport::OuvrirFichier(const String& AFichier) {
     auto flux = std::make_unique<TMemoryStream>();
     try {
         flux->LoadFromFile(AFichier);
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+        // The previous source, if any, stays the one shown and imported.
+        fiche_new_import::SignalerErreur(e.Message());
         return false;
     }
     FFlux = std::move(flux);
@@ -309,13 +320,27 @@ bool TFicheNewImport::OuvrirFichier(const String& AFichier) {
     return true;
 }
 
+QWidget* TFicheNewImport::ProprietaireDialogues() {
+    // Before the window shows (the file is chosen first), the dialog opens over the window that
+    // opened it, not at the corner where the hidden one lies.
+    if (isVisible()) return this;
+    if (parentWidget()) return parentWidget()->window();
+    return FenetrePrincipaleApplication();
+}
+
 bool TFicheNewImport::ChoisirFichier() {
-    QFileDialog dialogue(this);
+    QFileDialog dialogue(ProprietaireDialogues(), QStringLiteral("Choisissez le fichier à importer"));
     dialogue.setObjectName(QStringLiteral("DialogueImportTexte"));
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setNameFilters({QStringLiteral("Fichiers texte (*.txt *.csv)"), QStringLiteral("Tous les fichiers (*)")});
-    if (!FNomFichier.empty()) dialogue.selectFile(QTexte(FNomFichier));
+    dialogue.setNameFilters({QStringLiteral("Fichier texte (*.txt)"), QStringLiteral("Fichier CSV (*.csv)"),
+                             QStringLiteral("Autre format texte (*)")});
+    dialogue.setDefaultSuffix(QStringLiteral("txt"));
+    // Where the last file was taken, else beside the open base.
+    if (!FNomFichier.empty())
+        dialogue.selectFile(QTexte(FNomFichier));
+    else if (TNetBase* net = FBase ? GetNetBase(FBase->NumeroBase()) : nullptr; net && !net->NomFichier().empty())
+        dialogue.setDirectory(QFileInfo(QTexte(net->NomFichier())).absolutePath());
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
     return OuvrirFichier(STexte(dialogue.selectedFiles().first()));
 }
@@ -325,8 +350,13 @@ void TFicheNewImport::BtnImporterClick() {
     if (TViewImportExportTable* table = FViewBase->ViewTable(); table && !FDepuisPressePapier) table->FNomFichier = FNomFichier;
     const TResultatImportTexte r =
         ExecuterImportTexte(FViewSimulation.get(), FViewBase.get(), FSelection->GetCorrespondance(), FTexteClipboard);
-    if (!r.Lance) return;
-    TFicheTlxVoirRapport fin(r.Erreur.empty() && r.LignesImportees == r.LignesLues, r.Rapport.get(), this);
+    // An empty source imports nothing; a run that raised shows its error: neither has a notice.
+    if (r.SourceVide) fiche_new_import::SignalerErreur(SImportSourceVide);
+    if (!r.Erreur.empty()) fiche_new_import::SignalerErreur(r.Erreur);
+    if (!r.Lance || !r.Erreur.empty()) return;
+    // The report is stored with the base under its kind's label.
+    TFicheTlxVoirRapport fin(r.LignesImportees == r.LignesLues, FBase, r.Rapport ? r.Rapport->TableContenue() : String(),
+                             this);
     fin.ShowModal();
     if (CheckBoxFermerImport->Checked()) SetModalResult(cResultatOK);
     else ActualiserVisualisation(false);
@@ -334,25 +364,21 @@ void TFicheNewImport::BtnImporterClick() {
 
 bool TFicheNewImport::EnregistrerFormat(const String& AFichier) {
     TCorrespondanceImport* c = FSelection->GetCorrespondance() ? FSelection->GetCorrespondance() : FCorrespondance.get();
-    try {
-        FSauvegardeFormat->EcrireLesParametresDImport(AFichier, FViewBase.get(), c, FViewSimulation.get());
-    } catch (const Exception&) {
-        return false;
-    }
+    // A file that cannot be written is told by the writer; the window stays as it was.
+    if (!FSauvegardeFormat->EcrireLesParametresDImport(AFichier, FViewBase.get(), c, FViewSimulation.get())) return false;
     FNomFichierFormat = AFichier;
     LabelNomFormat->setText(QFileInfo(QTexte(AFichier)).fileName());
     return true;
 }
 
 bool TFicheNewImport::OuvrirFormat(const String& AFichier) {
+    // A file that cannot be read, or is no import format, is told by the reader; the window keeps
+    // its kind, options and mapping.
     auto correspondance = std::make_unique<TCorrespondanceImport>(true);
-    try {
-        FSauvegardeFormat->LireLesParametresDImport(AFichier, FViewBase.get(), FViewSimulation.get(), correspondance.get(),
-                                                    false);
-        FSauvegardeFormat->LireLaCorrespondance(FViewBase.get(), correspondance.get());
-    } catch (const Exception&) {
+    if (!FSauvegardeFormat->LireLesParametresDImport(AFichier, FViewBase.get(), FViewSimulation.get(),
+                                                     correspondance.get(), false))
         return false;
-    }
+    FSauvegardeFormat->LireLaCorrespondance(FViewBase.get(), correspondance.get());
     FNomFichierFormat = AFichier;
     LabelNomFormat->setText(QFileInfo(QTexte(AFichier)).fileName());
     // The kind the format names, its options, then its mapping carried over by column name.
@@ -367,7 +393,7 @@ bool TFicheNewImport::OuvrirFormat(const String& AFichier) {
 }
 
 void TFicheNewImport::ChoisirFormat(bool AEnregistrer) {
-    QFileDialog dialogue(this);
+    QFileDialog dialogue(ProprietaireDialogues());
     dialogue.setObjectName(QStringLiteral("DialogueFormatImport"));
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setAcceptMode(AEnregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -383,7 +409,7 @@ void TFicheNewImport::ChoisirFormat(bool AEnregistrer) {
         OuvrirFormat(fichier);
 }
 
-TFicheTlxVoirRapport::TFicheTlxVoirRapport(bool ASucces, TRapportDetaille* ARapport, QWidget* AOwner)
+TFicheTlxVoirRapport::TFicheTlxVoirRapport(bool ASucces, TBaseXiBrv* ABase, const String& ANomRapport, QWidget* AOwner)
     : TFormeArrondieModale(AOwner) {
     namespace f = fiche_new_import;
     setObjectName(QStringLiteral("FicheTlxVoirRapport"));
@@ -399,9 +425,8 @@ TFicheTlxVoirRapport::TFicheTlxVoirRapport(bool ASucces, TRapportDetaille* ARapp
     bas->addStretch();
     BtnVoirLeRapport =
         fabrique::Bouton(QStringLiteral("Voir le rapport détaillé"), "BtnVoirLeRapport", Client());
-    BtnVoirLeRapport->setEnabled(ARapport != nullptr);
     QObject::connect(BtnVoirLeRapport, &QPushButton::clicked, this,
-                     [this, ARapport] { AfficherRapportDetailleImport(ARapport, this); });
+                     [this, ABase, ANomRapport] { AfficherRapportDetailleImport(ABase, ANomRapport, this); });
     bas->addWidget(BtnVoirLeRapport);
     BtnFermer = fabrique::Bouton(QStringLiteral("Fermer"), "BtnFermer", Client());
     BtnFermer->SetDefault(true);

@@ -36,13 +36,17 @@ public:
 
     // The file dialog "DialogueImportTexte"; True when a file was read.
     bool ChoisirFichier();
-    // The file read as the source (what the dialog's choice does).
+    // The file read as the source (what the dialog's choice does); one that cannot be read is told
+    // with its error, the previous source kept.
     bool OuvrirFichier(const String& AFichier);
     void ChoisirTable(int APosition);
     void ChoisirSeparateur(char16_t ASeparateur);
+    // The import with its report; an empty source ("Import impossible: fichier vide ou contenu
+    // inexploitable") or a run that raised is told, without the end notice.
     void BtnImporterClick();
     // The import format: the kind, the reading options and the mapping, written to or read from
     // a format file (the dialog "DialogueFormatImport" chooses it). False when it could not be.
+    // A file that cannot be written or read is told with its error.
     bool EnregistrerFormat(const String& AFichier);
     bool OuvrirFormat(const String& AFichier);
 
@@ -81,7 +85,10 @@ private:
     void AfficherOptions();
     void LignesChangees();
     void ChoisirFormat(bool AEnregistrer);
+    // The window a file dialog opens over.
+    QWidget* ProprietaireDialogues();
 
+    TBaseXiBrv* FBase;
     bool FDepuisPressePapier;
     String FTexteClipboard;
     std::unique_ptr<TViewImportBaseTlx> FViewBase;
@@ -100,8 +107,9 @@ private:
 // The end notice: "Import terminé", and whether every line went in.
 class TFicheTlxVoirRapport : public TFormeArrondieModale {
 public:
-    // ARapport: the run's report, opened by "Voir le rapport détaillé" (not owned).
-    TFicheTlxVoirRapport(bool ASucces, TRapportDetaille* ARapport = nullptr, QWidget* AOwner = nullptr);
+    // "Voir le rapport détaillé" opens the report the base stores under ANomRapport (the kind's label).
+    TFicheTlxVoirRapport(bool ASucces, TBaseXiBrv* ABase = nullptr, const String& ANomRapport = {},
+                         QWidget* AOwner = nullptr);
     QLabel* LblLigne2;
     TVqbsSkinButton* BtnVoirLeRapport;
     TVqbsSkinButton* BtnFermer;

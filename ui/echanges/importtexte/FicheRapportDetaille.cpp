@@ -3,10 +3,14 @@
 #include "exchange/framework/ChampsStandards.h"
 #include "exchange/framework/SimulationImport.h"
 #include "exchange/timetable/RapportDetaille.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
 #include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/FicheModaleEchange.h"
+#include "ui/echanges/importtexte/ViewImportBaseTlx.h"
+#include "ui/principale/DialogueFichiers.h"
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 
 #include <QAbstractTableModel>
@@ -16,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -439,38 +444,55 @@ bool TFrameRapportDetailleTlx::ExpliquerCellule(int AOnglet, int ALigne, int ACo
     return true;
 }
 
-TFicheRapportDetaille::TFicheRapportDetaille(TRapportDetaille* ARapport, QWidget* AOwner) : TFormeArrondieModale(AOwner) {
+TFicheRapportDetaille::TFicheRapportDetaille(TBaseXiBrv* ABase, QWidget* AOwner)
+    : TFormeArrondieModale(AOwner), FBase(ABase) {
     setObjectName(QStringLiteral("FicheRapportDetaille"));
-    SetCaption(ARapport ? QTexte(Format(u"Rapport détaillé de l'import des %s du %s",
-                                        {ARapport->GetEntitePluriel(), ARapport->GetStrDate()}))
-                        : QStringLiteral("Rapport détaillé"));
+    SetCaption(QStringLiteral("Rapport détaillé"));
     auto* colonne = new QVBoxLayout(Client());
     colonne->setContentsMargins(12, 10, 12, 10);
+    QFont gras = font();
+    gras.setBold(true);
+
+    PanelChoixTable = new QWidget(Client());
+    PanelChoixTable->setObjectName(QStringLiteral("PanelChoixTable"));
+    auto* choix = new QHBoxLayout(PanelChoixTable);
+    choix->setContentsMargins(0, 0, 0, 0);
+    choix->setSpacing(5);
+    LabelTitreTypeDonneesImport = new QLabel(QStringLiteral("Rapport détaillé de l'import :"), PanelChoixTable);
+    LabelTitreTypeDonneesImport->setObjectName(QStringLiteral("LabelTitreTypeDonneesImport"));
+    LabelTitreTypeDonneesImport->setFont(gras);
+    CBChoixDonnees = new TVqbsSkinComboBox(PanelChoixTable);
+    CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
+    CBChoixDonnees->setMinimumWidth(180);
+    choix->addWidget(LabelTitreTypeDonneesImport);
+    choix->addWidget(CBChoixDonnees);
+    choix->addStretch();
+    PanelChoixTable->hide();
+    colonne->addWidget(PanelChoixTable);
+    QObject::connect(CBChoixDonnees, &QComboBox::currentIndexChanged, this, [this](int I) {
+        if (!FViewBase || I < 0) return;
+        FNomRapport = FViewBase->GetLibelleTableParPosition(I);
+        ChargerRapport();
+    });
+
     auto* recap = new QHBoxLayout;
-    auto* libelle = new QLabel(QStringLiteral("Fichier importé :"), Client());
-    libelle->setObjectName(QStringLiteral("LblNomFichier"));
+    recap->setSpacing(5);
+    LblNomFichier = new QLabel(QStringLiteral("Fichier importé :"), Client());
+    LblNomFichier->setObjectName(QStringLiteral("LblNomFichier"));
+    LblAutreTexte = new QLabel(Client());
+    LblAutreTexte->setObjectName(QStringLiteral("LblAutreTexte"));
     NomFichier = new QLabel(Client());
     NomFichier->setObjectName(QStringLiteral("NomFichier"));
-    QFont gras = NomFichier->font();
-    gras.setBold(true);
     NomFichier->setFont(gras);
-    // The clipboard's text has no file: its report says so; a file's names it.
-    const String source = ARapport ? ARapport->GetNomFichierSource() : String();
-    const bool pressePapier =
-        ARapport && (ARapport->GetOrigineSource() == tsiClipboard || source == rapport_messages::RS_CopierColler);
-    if (!ARapport || pressePapier) {
-        libelle->setText(ARapport ? QStringLiteral("Données importées par Copier/Coller")
-                                  : QStringLiteral("Aucun fichier rapport pour cet import"));
-        NomFichier->hide();
-    } else {
-        NomFichier->setText(QTexte(source.substr(source.find_last_of(u"/\\") + 1)));
-    }
-    recap->addWidget(libelle);
+    NomFichier->setWordWrap(true);
+    NomFichier->setToolTip(QStringLiteral("Double-cliquez sur le nom du fichier pour y accéder"));
+    NomFichier->installEventFilter(this);
+    recap->addWidget(LblNomFichier);
+    recap->addWidget(LblAutreTexte);
     recap->addWidget(NomFichier, 1);
     colonne->addLayout(recap);
     Frame = new TFrameRapportDetailleTlx(Client());
     Frame->setMinimumSize(640, 260);
-    Frame->AfficherRapport(ARapport);
     colonne->addWidget(Frame, 1);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
@@ -478,14 +500,91 @@ TFicheRapportDetaille::TFicheRapportDetaille(TRapportDetaille* ARapport, QWidget
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->SetCaption(QStringLiteral("Fermer"));
     BtnFermer->SetDefault(true);
+    BtnFermer->SetCancel(true);
     BtnFermer->setMinimumWidth(90);
     QObject::connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(cResultatOK); });
     bas->addWidget(BtnFermer);
     colonne->addLayout(bas);
+    Montrer(false);
     AjusterClient(*this, colonne, 660);
 }
 
-void AfficherRapportDetailleImport(TRapportDetaille* ARapport, QWidget* AParent) {
-    TFicheRapportDetaille fiche(ARapport, AParent);
+TFicheRapportDetaille::~TFicheRapportDetaille() {
+    // The frame reads the report while it lives.
+    Frame->AfficherRapport(nullptr);
+}
+
+void TFicheRapportDetaille::InitialiserRapport(const String& ANomRapport) {
+    FAvecChoix = false;
+    FNomRapport = ANomRapport;
+    ChargerRapport();
+}
+
+void TFicheRapportDetaille::AfficherRapport(std::unique_ptr<TRapportDetaille> ARapport) {
+    FAvecChoix = false;
+    Frame->AfficherRapport(nullptr);
+    FRapport = std::move(ARapport);
+    Montrer(FRapport != nullptr);
+}
+
+void TFicheRapportDetaille::showEvent(QShowEvent* AEvent) {
+    if (FAvecChoix && !FViewBase) {
+        FViewBase = TViewImportExportBase::Creer<TViewImportBaseTlx>(tsiTexteAvecSeparateur, FBase);
+        const QSignalBlocker bloque(CBChoixDonnees);
+        for (int32_t i = 0; i < FViewBase->GetNombreTables(); ++i)
+            CBChoixDonnees->addItem(QTexte(FViewBase->GetLibelleTableParPosition(i)));
+        const int32_t position = FViewBase->ChoisirTableSelonContexte(0);
+        CBChoixDonnees->setCurrentIndex(position);
+        FNomRapport = position >= 0 ? FViewBase->GetLibelleTableParPosition(position) : String();
+        PanelChoixTable->show();
+        ChargerRapport();
+    }
+    TFormeArrondieModale::showEvent(AEvent);
+}
+
+bool TFicheRapportDetaille::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AObjet == NomFichier && AEvent->type() == QEvent::MouseButtonDblClick && FRapport) {
+        const String dossier = FRapport->GetRepertoireFichierSource();
+        if (!dossier.empty()) TVqDialogueFichiers::OuvrirRepertoire(QTexte(dossier));
+        return true;
+    }
+    return TFormeArrondieModale::eventFilter(AObjet, AEvent);
+}
+
+void TFicheRapportDetaille::ChargerRapport() {
+    Frame->AfficherRapport(nullptr);
+    FRapport = std::make_unique<TRapportDetaille>();
+    Montrer(FBase && !FNomRapport.empty() && FRapport->RestaurerDepuisFichier(FBase, FNomRapport));
+}
+
+void TFicheRapportDetaille::Montrer(bool ARestaure) {
+    Frame->AfficherRapport(ARestaure ? FRapport.get() : nullptr);
+    bool avecFichier = false;
+    if (!ARestaure) {
+        SetCaption(QStringLiteral("Rapport détaillé"));
+        LblAutreTexte->setText(QStringLiteral("Aucun fichier rapport pour cet import"));
+    } else {
+        SetCaption(QTexte(Format(u"Rapport détaillé de l'import des %s du %s",
+                                 {FRapport->GetEntitePluriel(), FRapport->GetStrDate()})));
+        const String source = FRapport->GetNomFichierSource();
+        switch (FRapport->GetOrigineSource()) {
+        case tsiTexteAvecSeparateur:
+            avecFichier = source != rapport_messages::RS_CopierColler;
+            NomFichier->setText(QTexte(source.substr(source.find_last_of(u"/\\") + 1)));
+            if (!avecFichier) LblAutreTexte->setText(QStringLiteral("Données importées par Copier/Coller"));
+            break;
+        case tsiLDAP: LblAutreTexte->setText(QStringLiteral("Données importées depuis un LDAP")); break;
+        case tsiSQL: LblAutreTexte->setText(QStringLiteral("Données importées par une requête SQL")); break;
+        default: LblAutreTexte->setText(QStringLiteral("Données importées par Copier/Coller")); break;
+        }
+    }
+    NomFichier->setVisible(avecFichier);
+    LblNomFichier->setVisible(avecFichier);
+    LblAutreTexte->setVisible(!avecFichier);
+}
+
+void AfficherRapportDetailleImport(TBaseXiBrv* ABase, const String& ANomRapport, QWidget* AParent) {
+    TFicheRapportDetaille fiche(ABase, AParent);
+    fiche.InitialiserRapport(ANomRapport);
     fiche.ShowModal();
 }

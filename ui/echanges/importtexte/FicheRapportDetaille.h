@@ -15,6 +15,9 @@
 
 class QLabel;
 class QTabWidget;
+class TBaseXiBrv;
+class TViewImportBaseTlx;
+class TVqbsSkinComboBox;
 class QTableView;
 class TModeleDetailAutres;
 class TModeleRapportDetaille;
@@ -47,13 +50,46 @@ private:
     std::vector<std::unique_ptr<TModeleDetailAutres>> FModelesDetail;
 };
 
+// The report window "Rapport détaillé": a report stored with the open base, read back under its
+// kind's label. Opened from the end notice it shows the kind just imported; opened on its own it
+// offers a chooser of the kinds, whose last report it shows ("Aucun fichier rapport pour cet
+// import" for a kind never imported).
 class TFicheRapportDetaille : public TFormeArrondieModale {
 public:
-    explicit TFicheRapportDetaille(TRapportDetaille* ARapport, QWidget* AOwner = nullptr);
-    TFrameRapportDetailleTlx* Frame;
+    // ABase: the open base whose stored import reports are read (nil: none).
+    explicit TFicheRapportDetaille(TBaseXiBrv* ABase, QWidget* AOwner = nullptr);
+    ~TFicheRapportDetaille() override;
+
+    // The report of that kind (its label) shown, without the chooser of kinds.
+    void InitialiserRapport(const String& ANomRapport);
+    // A report given whole (the galleries'), without the chooser.
+    void AfficherRapport(std::unique_ptr<TRapportDetaille> ARapport);
+
+    QWidget* PanelChoixTable;
+    QLabel* LabelTitreTypeDonneesImport;
+    TVqbsSkinComboBox* CBChoixDonnees;
+    QLabel* LblNomFichier;
+    QLabel* LblAutreTexte;
     QLabel* NomFichier;
+    TFrameRapportDetailleTlx* Frame;
     TVqbsSkinButton* BtnFermer;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+
+private:
+    // The stored report of FNomRapport read back and shown.
+    void ChargerRapport();
+    // The report held shown: restored, or none.
+    void Montrer(bool ARestaure);
+
+    TBaseXiBrv* FBase;
+    String FNomRapport;
+    bool FAvecChoix = true;
+    std::unique_ptr<TRapportDetaille> FRapport;
+    std::unique_ptr<TViewImportBaseTlx> FViewBase;
 };
 
-// The report window over a report of an import just run (not owned), shown modally.
-void AfficherRapportDetailleImport(TRapportDetaille* ARapport, QWidget* AParent = nullptr);
+// The report window over the base's stored report of a kind (its label), shown modally.
+void AfficherRapportDetailleImport(TBaseXiBrv* ABase, const String& ANomRapport, QWidget* AParent = nullptr);

@@ -106,9 +106,13 @@ public:
                 cellule.Solution = ASolution;
                 if (cellule.Prepare && AValeur == cellule.Valeur && nom.empty() == cellule.Texte.isEmpty())
                     return;
+                // A cell holds one line: a value's line breaks are shown by their sign.
                 const QString texte = nom.empty()       ? QString()
                                       : AValeur.empty() ? QStringLiteral("<vide>")
-                                                        : QTexte(AValeur);
+                                                        : QTexte(AValeur)
+                                                              .replace(QLatin1String("\r\n"), QStringLiteral("\u21B5"))
+                                                              .replace(QLatin1Char('\r'), QChar(0x21B5))
+                                                              .replace(QLatin1Char('\n'), QChar(0x21B5));
                 cellule.Valeur = AValeur;
                 if (cellule.Prepare && texte == cellule.Texte) return;
                 cellule.Prepare = true;

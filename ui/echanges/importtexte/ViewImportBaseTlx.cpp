@@ -30,8 +30,10 @@ bool TViewImportBaseTlx::Droit(uint8_t ADroit) const {
 }
 
 void TViewImportBaseTlx::DeclarerTables() {
-    const bool eleves = FBase && FBase->ParametresConfiguration() &&
-                        FBase->ParametresConfiguration()->Valeurs().GestionParEleves && Droit(DroitImportEleves);
+    // The pupils to the holder of their right, whether the base manages them yet or not: their
+    // import's first run switches it to pupil management (after the head-count question), and
+    // without it a base that never had the national pupil files could take none.
+    const bool eleves = FBase && FBase->ParametresConfiguration() && Droit(DroitImportEleves);
     const bool salles = Droit(DroitImportSalles);
     const bool cours = Droit(DroitImportCours);
     const bool planning = FTypeSource == tsiTexteAvecSeparateur;

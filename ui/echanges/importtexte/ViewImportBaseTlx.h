@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue of what a user may import from a text source: for each kind its reference name,
 // its label, its import, its columns and its import options, offered by the user's functional
-// rights and the base's configuration; and the preview view carrying the timetable options.
+// rights and the kind of source (the pupils also to a base not yet managed per pupil, which their
+// import switches); and the preview view carrying the timetable options.
 
 #include "exchange/framework/SimulationImport.h"
 #include "exchange/timetable/OptionsFormatImportTlx.h"

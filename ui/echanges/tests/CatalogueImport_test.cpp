@@ -35,8 +35,9 @@ TEST(CatalogueImport, KindsAreOfferedByRightsConfigurationAndSource) {
         {"no right, a file", tsiTexteAvecSeparateur, {}, true, {"Matieres", "Enseignants", "Classes", "MEF", "Planning"}},
         {"every right, the clipboard", tsiClipboard, {0x41, 0x42, 0x43}, true,
          {"Matieres", "Enseignants", "Classes", "Salles", "Cours", "MEF", "Etudiants"}},
-        {"the pupils' right on a base without pupils", tsiClipboard, {0x41}, false,
-         {"Matieres", "Enseignants", "Classes", "MEF"}},
+        {"the pupils' right on a base not yet managed per pupil", tsiClipboard, {0x41}, false,
+         {"Matieres", "Enseignants", "Classes", "MEF", "Etudiants"}},
+        {"no pupils' right", tsiClipboard, {0x42}, true, {"Matieres", "Enseignants", "Classes", "Cours", "MEF"}},
         {"rooms only", tsiClipboard, {0x43}, true, {"Matieres", "Enseignants", "Classes", "Salles", "MEF"}},
     };
     for (const auto& c : cas) {

@@ -4,6 +4,7 @@
 // and the end notice. The windows are driven from PiloteImportTexte_test.cpp.
 
 #include "data/settings/ParametresBrv_Grille.h"
+#include "exchange/timetable/tests/ImportTlxEssai.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
@@ -16,11 +17,17 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+// The document store's stand-ins, registered once in this test program.
+TLX_CLASS_IMPL(TConfigurationDocumentsEssai)
+TLX_CLASS_IMPL(TInstanciateurDocumentsEssai)
+TLX_CLASS_IMPL(TControleBaseDocumentsEssai)
+
 namespace {
 
 using namespace essai_fusion_menu;
 
-class ImportTexteMenu : public essai_services::TServeurBaseEssai<TBaseServieFusionEssai> {};
+// The base with its document store, where the import reports are kept.
+class ImportTexteMenu : public essai_services::TServeurBaseEssai<import_tlx_essai::TBaseImportTlxEssai> {};
 
 bool AvecMatiere(TBaseXiBrv* B, const String& ALibelle) {
     for (uint32_t n : *B->XiMatiere()) {
@@ -85,6 +92,29 @@ TEST_F(ImportTexteMenu, TheDetailedReportCountsItsLinesAndExplainsARefusal) {
     EXPECT_FALSE(r.TexteExplication.empty());
     ASSERT_FALSE(r.Vues.empty());
     EXPECT_EQ(r.Vues.back().rfind("boîte: ", 0), 0u) << "the explanation box showed over the report";
+    EXPECT_FALSE(r.ChoixTypesRapport) << "opened from the notice: the kind just imported, no chooser";
+}
+
+// Opened on its own, the report window offers the kinds and shows the report the base stores
+// for the one chosen; a kind never imported has none.
+TEST_F(ImportTexteMenu, TheReportWindowOnItsOwnShowsTheStoredReportOfTheKindChosen) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    const std::string fichier = B.Dossier.Chemin + "/matieres.txt";
+    std::ofstream(fichier) << "LAT;Latin\r\nGREC;Grec\r\n";
+    ASSERT_TRUE(PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "CODE"}, {1, "LIBELLE"}}}).Montree);
+    const TRapportsStockesVus r = ParcourirRapportsStockes(B.Base(), {"MEF", "Matières"});
+    EXPECT_TRUE(r.Choix);
+    ASSERT_FALSE(r.Types.empty());
+    EXPECT_EQ(r.Types.front(), "Matières");
+    EXPECT_EQ(r.TypeInitial, "Matières");
+    ASSERT_EQ(r.Rapports.size(), 3u);
+    EXPECT_EQ(r.Rapports[0].Source, "Fichier importé : matieres.txt");
+    EXPECT_EQ(r.Rapports[0].Onglets, std::vector<std::string>{"Nouvelles matières créées (2)"});
+    EXPECT_EQ(r.Rapports[0].Titre.rfind("Rapport détaillé de l'import des Matières du ", 0), 0u) << r.Rapports[0].Titre;
+    EXPECT_EQ(r.Rapports[1].Titre, "Rapport détaillé");
+    EXPECT_EQ(r.Rapports[1].Source, "Aucun fichier rapport pour cet import");
+    EXPECT_TRUE(r.Rapports[1].Onglets.empty());
+    EXPECT_EQ(r.Rapports[2].Onglets, r.Rapports[0].Onglets) << "back to the subjects";
 }
 
 TEST_F(ImportTexteMenu, TheClipboardsTextIsImportedWithoutAFile) {

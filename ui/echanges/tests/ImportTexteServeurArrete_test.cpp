@@ -1,6 +1,7 @@
 // The text import from the window of a server that is stopped, on the base the server's own
-// instantiator opened from its file: the console's super user is offered every kind; the pupils
-// imported reach no journal, so the base is marked modified ("Enregistrer" is offered), and
+// instantiator opened from its file: the console's super user is offered every kind, the pupils
+// also on a new base not yet managed per pupil (their import asks the head-count question and
+// switches it); the pupils imported reach no journal, so the base is marked modified ("Enregistrer" is offered), and
 // putting it in service writes it first: the file the clients take holds them. The windows are
 // driven from PiloteImportTexte_test.cpp.
 
@@ -27,6 +28,8 @@ class ImportTexteServeurArrete : public essai_fichiers_serveur::ServeurFichiersE
 protected:
     ImportTexteServeurArrete() { AvecServicesBase = true; }
     void SetUp() override {
+        // The external files' root the start-up gives, where the import reports are kept.
+        RacineAvant = TInstanciateurBaseServeur::SetRacineFichiersExternes(Dossier.Nom("fichiers"));
         ServeurFichiersEssai::SetUp();
         EmpilerNumeroBaseCourante();
         SetNumeroBaseCourante(0);
@@ -40,7 +43,9 @@ protected:
         GetDroitDeTlx()->Initialiser(NonAutorise, TypeDroitsFonctionnelsTlx(), personne, nullptr, 0, {}, 0, 0);
         DepilerNumeroBaseCourante();
         ServeurFichiersEssai::TearDown();
+        TInstanciateurBaseServeur::SetRacineFichiersExternes(RacineAvant);
     }
+    String RacineAvant;
     // The pupils of a base file read back (a copy: the server keeps its file open).
     std::vector<std::string> ElevesDuFichier(const String& AFichier) {
         const String copie = Dossier.Nom("lue.tlx");
@@ -65,7 +70,8 @@ TEST_F(ImportTexteServeurArrete, PupilsImportedWithTheServerStoppedReachTheFileT
     TNetBase* net = BaseEnService();
     ASSERT_TRUE(net);
     auto* base = dynamic_cast<TBaseXiBrv*>(net->BaseXi());
-    base->ParametresConfiguration()->SetGestionParEleves(true);
+    // A new base, not managed per pupil: the import offers the pupils all the same.
+    ASSERT_FALSE(base->ParametresConfiguration()->Valeurs().GestionParEleves);
     ComPtr<IResultat> ecrite;
     net->Enregistrer(nullptr, ecrite);
     // The network server stopped: the base's changes reach no journal, as its module has them.
@@ -76,12 +82,17 @@ TEST_F(ImportTexteServeurArrete, PupilsImportedWithTheServerStoppedReachTheFileT
     const std::string fichier = ToUtf8(Dossier.Nom("eleves.csv"));
     std::ofstream(fichier) << "DURAND;Léa\r\nMARTIN;Hugo\r\n";
     const TResultatPiloteImportTexte r =
-        PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "NOM"}, {1, "PRENOM"}}, .Type = "Elèves"});
+        PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "NOM"}, {1, "PRENOM"}}, .VoirRapport = true, .Type = "Elèves"});
     ASSERT_TRUE(r.Montree);
     EXPECT_EQ(r.Types, (std::vector<std::string>{"Matières", "Professeurs", "Classes", "Salles", "Cours", "MEF",
                                                  "Elèves", "Planning"}))
         << "the super user is offered every kind";
+    EXPECT_EQ(std::count_if(r.Vues.begin(), r.Vues.end(), [](const std::string& V) { return V.starts_with("boîte: "); }),
+              1)
+        << "the head-count question, answered by Escape";
     EXPECT_EQ(r.Notice, "L'import s'est déroulé avec succès.");
+    EXPECT_TRUE(base->ParametresConfiguration()->Valeurs().GestionParEleves) << "the base now managed per pupil";
+    EXPECT_EQ(r.Onglets, std::vector<std::string>{"Nouveaux élèves créés (2)"}) << "the report stored with the base";
     EXPECT_TRUE(NetBaseModifiee(0)) << "\"Enregistrer\" is offered";
     EXPECT_TRUE(ElevesDuFichier(net->NomFichier()).empty()) << "not in the file yet";
 

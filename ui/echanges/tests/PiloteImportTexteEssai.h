@@ -37,8 +37,24 @@ struct TResultatPiloteImportTexte {
     // The detailed report's source line ("Fichier importé :" and the file, or the clipboard's
     // words), its tabs, and the explanation of the first cell of its refused lines.
     std::string SourceRapport;
+    bool ChoixTypesRapport = true;           // the report window offered the chooser of kinds
     std::vector<std::string> Onglets;
     std::string TitreExplication, TexteExplication;
 };
 
 TResultatPiloteImportTexte PiloterImportTexte(const TReponsesImportTexte& AReponses);
+
+// The report window opened on its own over the base's stored reports: the kinds its chooser
+// offers, then for each kind chosen in turn (by its label) its caption, its source line and its tabs.
+class TBaseXiBrv;
+struct TRapportStockeVu {
+    std::string Titre, Source;
+    std::vector<std::string> Onglets;
+};
+struct TRapportsStockesVus {
+    bool Choix = false;                     // the chooser of kinds shown
+    std::vector<std::string> Types;         // the kinds it offers
+    std::string TypeInitial;                // the one chosen at the start
+    std::vector<TRapportStockeVu> Rapports; // the first shown at the start, then one per kind asked
+};
+TRapportsStockesVus ParcourirRapportsStockes(TBaseXiBrv* ABase, const std::vector<std::string>& ATypes);

@@ -109,9 +109,12 @@ protected:
             TResultatPiloteImportTexte* r = &R;
             PlusTard(garde, [r](QWidget* W) {
                 auto* fiche = static_cast<TFicheRapportDetaille*>(W);
-                if (auto* libelle = fiche->findChild<QLabel*>(QStringLiteral("LblNomFichier")))
-                    r->SourceRapport = libelle->text().toStdString();
-                if (!fiche->NomFichier->isHidden()) r->SourceRapport += " " + fiche->NomFichier->text().toStdString();
+                // What the window shows: the file's label and name, or the other text.
+                r->SourceRapport = fiche->NomFichier->isHidden()
+                                       ? fiche->LblAutreTexte->text().toStdString()
+                                       : fiche->LblNomFichier->text().toStdString() + " " +
+                                             fiche->NomFichier->text().toStdString();
+                r->ChoixTypesRapport = !fiche->PanelChoixTable->isHidden();
                 TFrameRapportDetailleTlx* frame = fiche->Frame;
                 for (int i = 0; i < frame->PageControl->count(); ++i)
                     r->Onglets.push_back(frame->PageControl->tabText(i).toStdString());
@@ -161,5 +164,32 @@ TResultatPiloteImportTexte PiloterImportTexte(const TReponsesImportTexte& ARepon
     TUtilisateurImport utilisateur(AReponses, r);
     if (AReponses.PressePapier) QApplication::clipboard()->setText(QString::fromStdString(AReponses.Texte));
     r.Montree = ImporterDonneesTexte(AReponses.PressePapier);
+    return r;
+}
+
+TRapportsStockesVus ParcourirRapportsStockes(TBaseXiBrv* ABase, const std::vector<std::string>& ATypes) {
+    TRapportsStockesVus r;
+    TModeFenetresEssai fenetres;
+    TFicheRapportDetaille fiche(ABase);
+    fiche.show();
+    r.Choix = fiche.PanelChoixTable->isVisible();
+    for (int i = 0; i < fiche.CBChoixDonnees->count(); ++i) r.Types.push_back(fiche.CBChoixDonnees->itemText(i).toStdString());
+    r.TypeInitial = fiche.CBChoixDonnees->currentText().toStdString();
+    auto vu = [&] {
+        TRapportStockeVu v;
+        v.Titre = fiche.Caption().toStdString();
+        v.Source = fiche.NomFichier->isHidden() ? fiche.LblAutreTexte->text().toStdString()
+                                                : fiche.LblNomFichier->text().toStdString() + " " +
+                                                      fiche.NomFichier->text().toStdString();
+        if (fiche.Frame->PageControl->isVisible())
+            for (int i = 0; i < fiche.Frame->PageControl->count(); ++i)
+                v.Onglets.push_back(fiche.Frame->PageControl->tabText(i).toStdString());
+        r.Rapports.push_back(v);
+    };
+    vu();
+    for (const std::string& type : ATypes) {
+        fiche.CBChoixDonnees->setCurrentIndex(fiche.CBChoixDonnees->findText(QString::fromStdString(type)));
+        vu();
+    }
     return r;
 }

@@ -5,6 +5,8 @@
 
 #include "ui/module/tests/FenetreServeurEssai.h"
 
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
 TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
 TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
@@ -490,6 +492,34 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
             EXPECT_EQ(PageCourante(fenetre).toStdString(), pages[i]);
         }
 
+        // With copies of users in the open base, the menu's users window offers their summary, as
+        // the users' tab does.
+        {
+            auto* ecole = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+            ASSERT_TRUE(ecole && ecole->XiCopieUtilisateur());
+            TypeCopieUtilisateur copie{};
+            ecole->XiCopieUtilisateur()->RemplirArticleDefaut(copie);
+            copie.Nom = u"Ancien";
+            const uint32_t numero = ecole->XiCopieUtilisateur()->CreerArticle(copie);
+            bool vue = false, recapitulatif = false;
+            QTimer sonde;
+            sonde.setInterval(2);
+            QObject::connect(&sonde, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QLatin1String("FicheBaseUtilisateur") && w->isVisible()) {
+                        vue = true;
+                        QWidget* bouton = w->findChild<QWidget*>(QStringLiteral("ADMINCONFLITSBU"));
+                        recapitulatif = bouton && bouton->isVisible();
+                        if (auto* fermer = w->findChild<QPushButton*>(QStringLiteral("BtnFermer"))) fermer->click();
+                    }
+            });
+            sonde.start();
+            Declencher(fenetre, "CmdAdminUserAppliCharge");
+            EXPECT_TRUE(vue);
+            EXPECT_TRUE(recapitulatif) << "the base users' summary";
+            ecole->XiCopieUtilisateur()->Supprimer(numero);
+        }
+
         TFermeurModales fermeur;
         const struct {
             const char* Commande;
@@ -570,6 +600,17 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase1");
         EXPECT_TRUE(repondeur.Fini());
         ASSERT_TRUE(NetBaseChargee(0));
+        // The save proposes a name after the new year, beside the former base.
+        auto* annee = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0))->ParametresAnnee();
+        int debutAnnee = 0, finAnnee = 0, mois = 0, jour = 0;
+        DecodeDate(annee->PremiereDate(), debutAnnee, mois, jour);
+        DecodeDate(annee->DerniereDate(), finAnnee, mois, jour);
+        const QFileInfo origine(QString::fromStdU16String(ancienne));
+        ASSERT_FALSE(repondeur.Proposes.isEmpty());
+        EXPECT_EQ(repondeur.Proposes.back().toStdString(),
+                  origine.dir()
+                      .filePath(QStringLiteral("%1 %2-%3.tlx").arg(origine.completeBaseName()).arg(debutAnnee).arg(finAnnee))
+                      .toStdString());
         EXPECT_EQ(NomFichierNetBase(0), nouvelle.toStdU16String());
         EXPECT_TRUE(fs::exists(Dossier / "Annee2.tlx"));
         // The year moved on by about a year (its first day on the start of a grid week).
@@ -611,6 +652,10 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
                 nouveaux.push_back(f);
         ASSERT_EQ(nouveaux.size(), 1u);
         EXPECT_TRUE(EstCopieServeur(FromUtf8(nouveaux.front().string())));
+        // Named as a backup, not as the copy of a putting in service.
+        const std::string nom = nouveaux.front().filename().string();
+        EXPECT_NE(nom.find("_SAUV"), std::string::npos) << nom;
+        EXPECT_EQ(nom.find("-MS_"), std::string::npos) << nom;
         const uint32_t apres = CreerLigne(client);
         ASSERT_NE(apres, 0u);
 

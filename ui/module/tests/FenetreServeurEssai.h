@@ -55,6 +55,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,6 +280,8 @@ public:
     }
     bool Fini() const { return FReponses.empty(); }
     QStringList Textes;
+    // What each file dialog proposed before it was answered: its folder and the name typed.
+    QStringList Proposes;
 
 private:
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
@@ -346,8 +349,10 @@ private:
         FReponses.erase(FReponses.begin());
         if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
             EXPECT_TRUE(reponse.Fichier) << "a file dialog where a box was awaited";
+            auto* edit = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            Proposes << QDir(dialogue->directory().absolutePath()).filePath(edit ? edit->text() : QString());
             dialogue->selectFile(reponse.Valeur);
-            if (auto* edit = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(reponse.Valeur);
+            if (edit) edit->setText(reponse.Valeur);
             QMetaObject::invokeMethod(dialogue, "accept");
             return;
         }

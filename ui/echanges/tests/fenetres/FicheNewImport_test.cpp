@@ -14,11 +14,17 @@
 
 #include "ui/echanges/FicheModaleEchange.h"
 
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMap>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +98,117 @@ TEST(FicheNewImport, TheWindowOpensWhereItWasLeft) {
     f.MagasinPlacements = &magasin;
     f.show();
     EXPECT_EQ(f.pos(), laissee);
+}
+
+// The messages shown, with their titles; and an end notice, which must not come, closed.
+struct TMessagesEssai {
+    static inline std::vector<std::pair<String, String>> Vus;
+    static int32_t Repondre(const String& AMessage, const String& ATitre, TypeGenreMessageSimple) {
+        Vus.emplace_back(ATitre, AMessage);
+        return 0;
+    }
+    TMessagesEssai() {
+        Vus.clear();
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
+    }
+    ~TMessagesEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID); }
+    ComPtr<IGestionMessageSimple> Reponses{new TGestionMessageSimpleCallback(Repondre, false, nullptr)};
+    ComPtr<TPileGestionMessageSimple> Pile{new TPileGestionMessageSimple(Reponses.get())};
+};
+
+// A source, a format that cannot be read or written: each failure told with its error under the
+// window's title, and the previous source kept.
+TEST(FicheNewImport, AFileOrFormatThatFailsIsToldAndThePreviousSourceKept) {
+    TMessagesEssai messages;
+    QTemporaryDir dossier;
+    const QDir d(dossier.path());
+    const String source = STexte(d.filePath(QStringLiteral("matieres.csv")));
+    std::ofstream(ToUtf8(source)) << "HG;Histoire\r\n";
+    const String pasXml = STexte(d.filePath(QStringLiteral("format.xml")));
+    std::ofstream(ToUtf8(pasXml)) << "ceci n'est pas un format";
+    const String export_ = STexte(d.filePath(QStringLiteral("export.xml")));
+    std::ofstream(ToUtf8(export_)) << "<?xml version=\"1.0\"?><EXPORT/>";
+    TFicheNewImport f(false, nullptr);
+    f.MagasinPlacements = nullptr;
+    f.show();
+    ASSERT_TRUE(f.OuvrirFichier(source));
+    ASSERT_TRUE(messages.Vus.empty());
+    const struct {
+        const char* Cas;
+        std::function<bool()> Action;
+        String Message; // its start
+    } cas[] = {
+        {"a source that is not there", [&] { return f.OuvrirFichier(STexte(d.filePath(QStringLiteral("absent.csv")))); },
+         u""},
+        {"a source that is a folder", [&] { return f.OuvrirFichier(STexte(dossier.path())); }, u""},
+        {"a format that is no XML", [&] { return f.OuvrirFormat(pasXml); }, u""},
+        {"an export's format", [&] { return f.OuvrirFormat(export_); },
+         u"Le fichier " + export_ + u" n'est pas un format d'import."},
+        {"a format in a folder that is not there",
+         [&] { return f.EnregistrerFormat(STexte(d.filePath(QStringLiteral("absent/format.xml")))); }, u""},
+    };
+    f.Separateurs[1]->SetChecked(true);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TMessagesEssai::Vus.clear();
+        EXPECT_FALSE(c.Action());
+        ASSERT_EQ(TMessagesEssai::Vus.size(), 1u);
+        EXPECT_FALSE(TMessagesEssai::Vus[0].second.empty());
+        EXPECT_TRUE(TMessagesEssai::Vus[0].second.starts_with(c.Message)) << ToUtf8(TMessagesEssai::Vus[0].second);
+        EXPECT_EQ(f.LabelNomFichier->text(), QTexte(source)) << "the previous source kept";
+        EXPECT_TRUE(f.LabelNomFormat->text().isEmpty()) << "no format taken";
+        EXPECT_TRUE(f.Separateurs[1]->Checked()) << "the options kept";
+        EXPECT_EQ(f.Selection()->NombreColonnes(), 2);
+    }
+}
+
+// An empty source: the import says it is impossible, imports nothing and shows no end notice.
+TEST(FicheNewImport, AnEmptySourceSaysTheImportIsImpossible) {
+    TMessagesEssai messages;
+    TFicheNewImport f(true, nullptr, u"");
+    f.MagasinPlacements = nullptr;
+    f.show();
+    bool notice = false;
+    QTimer fermeture;
+    QObject::connect(&fermeture, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* n = dynamic_cast<TFicheTlxVoirRapport*>(w); n && n->isVisible()) {
+                notice = true;
+                n->SetModalResult(cResultatOK);
+            }
+    });
+    fermeture.start(0);
+    f.BtnImporterClick();
+    EXPECT_FALSE(notice);
+    EXPECT_EQ(TMessagesEssai::Vus,
+              (std::vector<std::pair<String, String>>{
+                  {u"Import des données", u"Import impossible: fichier vide ou contenu inexploitable"}}));
+}
+
+// The file is chosen before the window shows: its dialog opens over the window that asked for the
+// import, not at the corner where the hidden window lies.
+TEST(FicheNewImport, TheFileDialogOpensOverTheWindowThatAskedForIt) {
+    QWidget principal;
+    principal.setGeometry(100, 80, 560, 420);
+    principal.show();
+    TFicheNewImport f(false, nullptr, {}, &principal);
+    f.MagasinPlacements = nullptr;
+    QWidget* parent = nullptr;
+    QString titre;
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                parent = d->parentWidget();
+                titre = d->windowTitle();
+                centre = d->geometry().center();
+                d->reject();
+            }
+    });
+    EXPECT_FALSE(f.ChoisirFichier());
+    EXPECT_EQ(parent, &principal);
+    EXPECT_EQ(titre, QStringLiteral("Choisissez le fichier à importer"));
+    EXPECT_LT((centre - principal.geometry().center()).manhattanLength(), 40) << centre.x() << "," << centre.y();
 }
 
 } // namespace

@@ -89,6 +89,22 @@ TEST(FrameImportSelectionChamps, EachCellShowsWhatTheImportWouldDoWithIt) {
     EXPECT_TRUE(e.Cadre.LabelMessageErreur->text().isEmpty());
 }
 
+// A quoted value on two lines in a one-line column: one line in its cell, the break shown by its
+// sign, and the hint says why it will not be imported.
+TEST(FrameImportSelectionChamps, AValueOnTwoLinesIsShownOnOneAndItsRefusalSaysWhy) {
+    TCadreEssai e("Durand;Jean;;\"Luc\r\nDurand\"\r\n");
+    e.Memorisee.Associer(u"1", e.Import->ChercherChampParNom(u"Nom"));
+    e.Memorisee.Associer(u"2", e.Import->ChercherChampParNom(u"Prenom"));
+    e.Memorisee.Associer(u"4", e.Import->ChercherChampParNom(u"Pere"));
+    e.Afficher();
+    ASSERT_EQ(e.Cadre.NombreLignes(), 1);
+    EXPECT_EQ(e.Cadre.Texte(0, 3), QStringLiteral("Luc\u21B5Durand"));
+    EXPECT_TRUE(e.Cadre.EnRouge(0, 3));
+    EXPECT_EQ(e.Cadre.Hint(0, 3), QStringLiteral("Ce champ ne sera pas importé !\nLa valeur \"Luc\u21B5Durand\" tient sur "
+                                                 "plusieurs lignes alors que cette colonne n'en prend qu'une : elle ne "
+                                                 "sera pas importée."));
+}
+
 TEST(FrameImportSelectionChamps, AFieldChosenInATitlesMenuRunsThePreviewAgain) {
     TCadreEssai e("Duval;Jean;12\r\n");
     e.Afficher();

@@ -33,6 +33,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The establishments' service refusing every export folder, as a server refuses a write.
+class TServiceEtablissementBaseRefusEssai : public TServiceEtablissementBase {
+    TLX_CLASS(TServiceEtablissementBaseRefusEssai, TServiceEtablissementBase)
+public:
+    using TServiceEtablissementBase::TServiceEtablissementBase;
+    void ModifierCheminExportVarenta(uint32_t, const String&) override {
+        throw Exception(u"Écriture refusée par le serveur");
+    }
+};
+TLX_CLASS_IMPL(TServiceEtablissementBaseRefusEssai)
+
 class ExportationAutoFiche : public TBaseTablesVarentaEssai {
 protected:
     void SetUp() override {
@@ -105,6 +116,31 @@ TEST_F(ExportationAutoFiche, TheSettingsChosenAreStoredOnlyWithAFolderUnderTheEx
     EXPECT_NEAR(p.PeriodeExport.FValeur, 1.0 / 24, 1e-9);
     EXPECT_EQ(Principal().CheminExportationVarenta, dossier);
     EXPECT_EQ(Principal().NumeroHebergement, u"") << "the folder replaces the hosted upload";
+}
+
+// With the server stopped the base is not in service: the target goes through the form's base all
+// the same, not lost behind a validation that closed.
+TEST_F(ExportationAutoFiche, TheTargetIsStoredWithTheBaseOutOfService) {
+    EnService.reset();
+    const String dossier = Dossier("exports/notes");
+    ASSERT_TRUE(ReglerExportAuto(Couple.BaseXi.get(), Dossier("ailleurs"), Dossier("exports/absent"), dossier).Valide);
+    EXPECT_EQ(Principal().CheminExportationVarenta, dossier);
+    EXPECT_TRUE(Couple.BaseXi->ParametresTachesAuto()->Valeurs().ExportVarenta[1].Activer);
+}
+
+// A target the server refuses to write is told, the form stays open and the settings are not stored.
+TEST_F(ExportationAutoFiche, ATargetTheServerRefusesKeepsTheFormOpen) {
+    Services->Vider();
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    TServiceInvocable::Creer<TServiceParametresTachesAuto>(Services.get(), &b);
+    TServiceInvocable::Creer<TServiceEtablissementBaseRefusEssai>(Services.get(), &b);
+    const TReglageExportAuto r =
+        ReglerExportAuto(&b, Dossier("ailleurs"), Dossier("exports/absent"), Dossier("exports/notes"));
+    EXPECT_FALSE(r.Valide);
+    ASSERT_EQ(r.Messages.size(), 2u);
+    EXPECT_EQ(r.Messages[1], u"Configuration incomplète: Écriture refusée par le serveur");
+    EXPECT_EQ(Principal().CheminExportationVarenta, u"");
+    EXPECT_FALSE(b.ParametresTachesAuto()->Valeurs().ExportVarenta[1].Activer) << "nothing stored";
 }
 
 // The workspace platform "Aucun" leaves the automation off, which may be validated; an automatic

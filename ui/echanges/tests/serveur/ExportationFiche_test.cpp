@@ -264,13 +264,13 @@ TEST_F(ExportationFiche, AFolderOutsideTheExportsRootOrACancelWritesNothing) {
     EXPECT_TRUE(Fichiers(Racine.Chemin() / "fiche").empty());
 }
 
-// Without the marks product's key the container cannot be enciphered: the run says which key
-// the settings lack and writes nothing.
+// Without the marks product's key the container cannot be enciphered: the run says which file
+// the key goes in and writes nothing.
 TEST_F(ExportationFiche, WithoutTheRecipientsKeyTheRunSaysSoAndWritesNothing) {
     DefinirClePartenaire(TSEP_VARENTA, {}, {});
     const TDeroulementExportation d = ExporterDepuisFiche(Couple.BaseXi.get(), {{Dossier("fiche")}});
     EXPECT_FALSE(d.Resultat);
-    EXPECT_EQ(d.Messages, std::vector<String>{String(cTitre) + Format(SClePartenaireAbsente, u"VARENTA", u"VARENTA")});
+    EXPECT_EQ(d.Messages, std::vector<String>{String(cTitre) + MessageClePartenaireAbsente(u"VARENTA")});
     EXPECT_TRUE(Fichiers(Racine.Chemin() / "fiche").empty());
 }
 

@@ -154,10 +154,11 @@ bool UnderHiddenFolder(const fs::path& APath) {
     return false;
 }
 
-// A password of 24 characters of the Base64 alphabet (144 bits), ended by a line feed.
+// A password of 12 characters of the Base64 alphabet (72 bits), ended by a line feed: as long as
+// the longest the windows' password forms make, so that it can be typed wherever one is asked.
 bool DrawPassword(std::string& AText) {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    unsigned char bytes[18];
+    unsigned char bytes[9];
     if (!RandomBytes(bytes, sizeof bytes)) return false;
     AText.clear();
     for (size_t i = 0; i < sizeof bytes; i += 3) {

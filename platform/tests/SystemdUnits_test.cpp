@@ -302,9 +302,9 @@ TEST_F(SystemdUnits, TheCredentialIsAFileOfItsOwnerAlone) {
     ASSERT_EQ(stat((root / "credstore").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 077, 0u);
     const std::string drawn = Read(path);
-    ASSERT_EQ(drawn.size(), 25u);
+    ASSERT_EQ(drawn.size(), 13u);
     EXPECT_EQ(drawn.back(), '\n');
-    EXPECT_EQ(drawn.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"), 24u);
+    EXPECT_EQ(drawn.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"), 12u);
 
     // Installed again, the service takes the file as it is.
     ASSERT_TRUE(sd::RemoveService("S1"));

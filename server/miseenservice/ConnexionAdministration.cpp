@@ -3,6 +3,7 @@
 #include "foundation/crypto/Aleatoire.h"
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
+#include "host/ApplicationQt.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "transport/ChiffreurClientServeur.h"
 #include "transport/CommunicationTcpServeur.h"
@@ -36,6 +37,9 @@ constexpr auto cDelaiReponse = std::chrono::seconds(20);
 bool AttendreCondition(const std::function<bool()>& ACondition) {
     const auto fin = std::chrono::steady_clock::now() + cDelaiReponse;
     while (!ACondition()) {
+        // The program's stop does not wait for the answer.
+        if (const TApplicationQt* application = TApplicationQt::Instance(); application && application->Terminated())
+            return false;
         if (std::chrono::steady_clock::now() > fin) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     }

@@ -8,7 +8,7 @@
 
 #include <QDialog>
 #include <QEvent>
-#include <QEventLoop>
+#include "ui/controls/BoucleModale.h"
 #include <QMenu>
 #include <QPointer>
 
@@ -25,34 +25,16 @@ std::unique_ptr<QWidget> CreerFicheSkinnee(TClasseFenetre AClasse) {
     return std::unique_ptr<QWidget>(AClasse ? AClasse->Construire(nullptr) : nullptr);
 }
 
-// Ends a local loop when the window it watches is hidden or closed.
-class TFinModaleParametres : public QObject {
-public:
-    explicit TFinModaleParametres(QEventLoop& ABoucle) : FBoucle(ABoucle) {}
-    bool eventFilter(QObject*, QEvent* AEvenement) override {
-        if (AEvenement->type() == QEvent::Hide || AEvenement->type() == QEvent::Close) FBoucle.quit();
-        return false;
-    }
-
-private:
-    QEventLoop& FBoucle;
-};
-
 // Shows the window modally and returns when it is hidden.
 void MontrerModaleParametres(QWidget* AFenetre) {
     if (auto* dialogue = qobject_cast<QDialog*>(AFenetre)) {
         dialogue->exec();
         return;
     }
-    QEventLoop boucle;
-    TFinModaleParametres fin(boucle);
-    QPointer<QWidget> fenetre(AFenetre);
     AFenetre->setWindowModality(Qt::ApplicationModal);
-    AFenetre->installEventFilter(&fin);
-    QObject::connect(AFenetre, &QObject::destroyed, &boucle, &QEventLoop::quit);
+    TBoucleModale boucle(AFenetre);
     AFenetre->show();
-    if (AFenetre->isVisible()) boucle.exec();
-    if (fenetre) fenetre->removeEventFilter(&fin);
+    boucle.Executer();
 }
 
 String TexteEntree(const TObjetAffichage* AObjet) {

@@ -460,7 +460,7 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     auto libre = [fiche](std::initializer_list<const char*> ANoms, std::function<void()> ACommande) {
         for (const char* nom : ANoms) fiche->DefinirCommande(QLatin1String(nom), ACommande);
     };
-    definir({"CmdAdminUserAppliDebut", "CmdAdminUserAppliCharge"}, [fiche] {
+    definir({"CmdAdminUserAppliCharge"}, [fiche] {
         const std::shared_ptr<const TContexteAdministrationUtilisateurs> contexte = ContexteUtilisateursServeur();
         // The same three displays as the users' tab, the summary of the open base's copies among them.
         if (contexte)
@@ -475,33 +475,31 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
         liste.Afficher(action.get(), true, true);
     });
     definirBase({"CmdModifierparametresSauvegardearchivage"}, [fiche] { ParametresSauvegarde(fiche); });
-    definirBase({"CmdNouvelleBaseApartirduneanciennebase", "CmdNouvelleBaseApartirduneanciennebase1"},
-            [fiche] { NouvelleAnneeDepuisAncienneBase(*fiche); });
+    definirBase({"CmdNouvelleBaseApartirduneanciennebase"}, [fiche] { NouvelleAnneeDepuisAncienneBase(*fiche); });
     // The system service that serves the start base at boot (the items' enabling follows the
     // units then installed at the window's refresh).
     definir({"CmdEnregistrerLeService"}, [fiche] { MontrerResultatService(service_systeme::Installer(), fiche); });
     definir({"CmdDesEnregistrerLeService"}, [fiche] { MontrerResultatService(service_systeme::Supprimer(), fiche); });
-    definir({"CmdDesenregistrerLesServicesTlx", "CmdDesenregistrerLesServicesTlx1"},
-            [fiche] { MontrerResultatService(service_systeme::SupprimerTous(), fiche); });
+    definir({"CmdDesenregistrerLesServicesTlx1"}, [fiche] { MontrerResultatService(service_systeme::SupprimerTous(), fiche); });
     definirBase({"CmdSauvegarderMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Sauvegarde); });
     definirBase({"CmdArchiverMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Archive); });
     definir({"CmdRestaurerSauvegarde"}, [fiche] { Restaurer(*fiche); });
-    definir({"Archiveretcompacterunebase1", "Enregistrerunearchive1"}, [] { ArchiverEtCompacter(); });
-    definir({"Recuprerunebasecompacte1", "LireuneArchive1"}, [fiche] { RecupererBaseCompactee(*fiche); });
-    definir({"ParametresConnexion1", "CmdParametresConnexion"}, [] { ParametresMessagerie(); });
-    definir({"GererProfilsMessagerie1", "CmdGererProfilsMessagerie"}, [] { GererProfilsMessagerie(); });
+    definir({"Enregistrerunearchive1"}, [] { ArchiverEtCompacter(); });
+    definir({"LireuneArchive1"}, [fiche] { RecupererBaseCompactee(*fiche); });
+    definir({"CmdParametresConnexion"}, [] { ParametresMessagerie(); });
+    definir({"CmdGererProfilsMessagerie"}, [] { GererProfilsMessagerie(); });
     // The question to the support service, the loaded base offered (sent as its copy from
     // memory), the SMTP parameters asked again while the connection fails.
-    definirBase({"EnvoiBaseAssistance1", "EnvoiBaseAssistance2"}, [] {
+    definirBase({"EnvoiBaseAssistance2"}, [] {
         LancerCourrierAssistanceBaseChargee(
             false, [](TypeParametresSmtp& AParametres) { return TDemandeParametresInternet::EditerParametres(AParametres, nullptr); },
             [] { return EnregistrerBase(); });
     });
     definirBase({"CmdFusionnerAvec"}, [fiche] { LancerFusionDeBase(fiche); });
-    definirBase({"CmdRecupererUtilisateurs", "CmdRecupererUtilisateursCharge"}, [] { RecupererUtilisateurs(); });
+    definirBase({"CmdRecupererUtilisateursCharge"}, [] { RecupererUtilisateurs(); });
     // The super user's password: defined when he has none, changed otherwise; the items are
     // captioned again by the refresh.
-    libre({"CmdModifierMotDePasseDebut", "CmdModifierMotDePasse"}, [fiche] {
+    libre({"CmdModifierMotDePasse"}, [fiche] {
         if (fiche->Serveur() && !fiche->Serveur()->AdresseServeurPilote().empty()) {
             Refuser(SMotDePassePilote);
             return;
@@ -510,23 +508,22 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
         fiche->Actualiser();
     });
     // A picture of the window, into the clipboard.
-    libre({"cmdCaptureEcranDebut", "cmdCaptureEcran"}, [fiche] { TVqClipboard::CaptureEcranForm(fiche); });
-    definir({"TelechargerUneMiseAJour1", "CmdTelechargerUneMiseAjour"}, [] { VerifierMiseAJour(); });
-    definir({"ActivationeMiseAJourAuto", "CmdActivationMiseAJourAuto"}, [] {
+    libre({"cmdCaptureEcran"}, [fiche] { TVqClipboard::CaptureEcranForm(fiche); });
+    definir({"CmdTelechargerUneMiseAjour"}, [] { VerifierMiseAJour(); });
+    definir({"CmdActivationMiseAJourAuto"}, [] {
         const bool active = LirePreferenceSession(SPreferenceMiseAJourAutomatique) != u"0";
         EcrirePreferenceSession(SPreferenceMiseAJourAutomatique, active ? u"0" : u"1");
     });
     // The configuration folder's rights and the system's settings, without authentication: the
     // window only reports what it would change, apart from the folder's rights.
-    for (const char* nom : {"CmdConfigurationAdminWindows", "CmdConfigurationAdminWindowsC"})
-        fiche->DefinirCommande(QLatin1String(nom), [fiche] {
-            TypeParamConfigAdminWindows parametres;
-            parametres.Affichages = 6;
-            parametres.Titre = u"Configuration administrateur système";
-            OuvrirConfigAdminWindows(fiche, parametres);
-        });
+    fiche->DefinirCommande(QStringLiteral("CmdConfigurationAdminWindowsC"), [fiche] {
+        TypeParamConfigAdminWindows parametres;
+        parametres.Affichages = 6;
+        parametres.Titre = u"Configuration administrateur système";
+        OuvrirConfigAdminWindows(fiche, parametres);
+    });
     // A base found is opened as the menu's own opening does.
-    definir({"Rechercherunebase", "CmdRechercherBase"}, [fiche] {
+    definir({"CmdRechercherBase"}, [fiche] {
         AfficherRechercheFichiers([fiche](const QString& AFichier) { return fiche->OuvrirBase(AFichier, true, true, 0); });
     });
     // The display tests of the internal menu do nothing; the base's preview has no window here.

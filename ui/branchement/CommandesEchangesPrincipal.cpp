@@ -184,7 +184,7 @@ void BrancherCommandesEchangesPrincipal(TFormServeurPrincipal& AFiche) {
                 fiche->Actualiser();
             });
     };
-    definir({"CmdApartirdeSTS1", "CmdApartirdeSTS", "STSWEBConstruire", "STSWEBConstruireBase"},
+    definir({"CmdApartirdeSTS", "STSWEBConstruireBase"},
             [fiche] { ConstruireBase(*fiche, IE_STSWEB); });
     definir({"ConstruireUneBaseDepuisPROSEC1", "CmdCreerDepuisPROSEC"}, [fiche] { ConstruireBase(*fiche, IE_PROECO); });
     definir({"CmdImporterDonneesPROSEC"}, [] { EtablirCorrespondances(IE_PROECO, sf::EtablissementPrincipalBaseOuverte()); });
@@ -216,7 +216,7 @@ void BrancherCommandesEchangesPrincipal(TFormServeurPrincipal& AFiche) {
         if (VerifierOrigineBase(u"STSWEB"))
             ExporterEchange(IE_STSWEB, TG_ExporterSansAssistant, EtablissementDeLItem(*fiche, false));
     });
-    definir({"STSWEBVisualiser", "STSWEBVisualiserXML"}, [] {
+    definir({"STSWEBVisualiserXML"}, [] {
         ComPtr<IErreurStatut> erreur;
         VisionnerDocumentSTSWeb(erreur);
     });

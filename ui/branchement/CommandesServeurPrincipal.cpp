@@ -184,9 +184,7 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
     ComPtr<IGestionDernieresBasesOuvertes> dernieres;
     EssayerGestionDernieresBasesOuvertes(dernieres);
     std::vector<QMenu*> menus;
-    for (const char* nom : {"RouvrirUneBaseDebut", "RouvrirUneBase"})
-        if (QAction* item = fiche->Item(QLatin1String(nom)); item && item->menu())
-            menus.push_back(item->menu());
+    if (QAction* item = fiche->Item(QStringLiteral("RouvrirUneBase")); item && item->menu()) menus.push_back(item->menu());
     auto recentes = std::make_shared<TGestionMenuDernieresBasesOuvertes>(
         dernieres.get(), std::vector<QMenu*>{}, menus, [fiche](const String& AFichier) {
             if (AutoriserActionAdministration()) RouvrirBaseRecente(*fiche, AFichier);
@@ -196,8 +194,8 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
                          [recentes, dernieres] { recentes->ActualiserMenus(); });
     recentes->ActualiserMenus();
 
-    definir({"Convertirunebase2", "CmdConvertirunebase"}, [fiche] { ConvertirBaseGrilleHoraire(*fiche); });
-    definir({"cmdGuidePratiqueDebut", "cmdGuidePratiqueCharge"}, [fiche] {
+    definir({"CmdConvertirunebase"}, [fiche] { ConvertirBaseGrilleHoraire(*fiche); });
+    definir({"cmdGuidePratiqueCharge"}, [fiche] {
         if (ComPtr<IInformationApplication> information = GetInformationApplication())
             OuvrirGuidePratique(*information, fiche);
     });
@@ -234,24 +232,21 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
     });
 
     // The four option sets, changed at once.
-    for (const char* nom : {"CmdOptionsdebug", "CmdOptionDebug2"})
-        fiche->DefinirCommande(QLatin1String(nom), [fiche] {
-            std::vector<std::unique_ptr<TOptionsWrapper>> jeux;
-            jeux.push_back(std::make_unique<TOptionsWrapperTlx>());
-            jeux.push_back(std::make_unique<TOptionsWrapperBrivel>());
-            jeux.push_back(std::make_unique<TOptionsWrapperCommunProduits>());
-            jeux.push_back(std::make_unique<TOptionsWrapperLibrairies>());
-            TVqFicheParametrageVeltrane::OuvrirParametrage(std::move(jeux),
-                                                           QString::fromUtf16(t::STitreOptions), true, fiche);
-        });
-    for (const char* nom : {"CmdVoirJournalD", "CmdVoirJournal"})
-        fiche->DefinirCommande(QLatin1String(nom), [] {
-            try {
-                if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements()) journaux->Afficher(0);
-            } catch (const std::exception&) {
-                // Nothing to show.
-            }
-        });
+    fiche->DefinirCommande(QStringLiteral("CmdOptionDebug2"), [fiche] {
+        std::vector<std::unique_ptr<TOptionsWrapper>> jeux;
+        jeux.push_back(std::make_unique<TOptionsWrapperTlx>());
+        jeux.push_back(std::make_unique<TOptionsWrapperBrivel>());
+        jeux.push_back(std::make_unique<TOptionsWrapperCommunProduits>());
+        jeux.push_back(std::make_unique<TOptionsWrapperLibrairies>());
+        TVqFicheParametrageVeltrane::OuvrirParametrage(std::move(jeux), QString::fromUtf16(t::STitreOptions), true, fiche);
+    });
+    fiche->DefinirCommande(QStringLiteral("CmdVoirJournal"), [] {
+        try {
+            if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements()) journaux->Afficher(0);
+        } catch (const std::exception&) {
+            // Nothing to show.
+        }
+    });
     // The version written in the open base's file, as its header gives it.
     fiche->DefinirCommande(QStringLiteral("CmdVersionLueBase"), [] {
         if (!AutoriserActionAdministration() || !VerifierBaseIci()) return;
@@ -265,5 +260,5 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
                       TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
     });
     definir({"CmdDbgCalculTraces"}, [] { AfficherFicheTraceCalcul(); });
-    definir({"CmdDbgOuvrirCopie", "CmdDbgCalculOuvrirCopie"}, [fiche] { OuvrirCopieBase(*fiche); });
+    definir({"CmdDbgCalculOuvrirCopie"}, [fiche] { OuvrirCopieBase(*fiche); });
 }

@@ -373,6 +373,11 @@ void TRechercheFichiers::Terminer(int AResultat) {
     hide();
 }
 
+void TRechercheFichiers::hideEvent(QHideEvent* AEvent) {
+    FStop = true;
+    TVqSkinFormArrondie::hideEvent(AEvent);
+}
+
 bool TRechercheFichiers::eventFilter(QObject* AObjet, QEvent* AEvenement) {
     if (AObjet == FListe && AEvenement->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(AEvenement)->key() == Qt::Key_Delete) {

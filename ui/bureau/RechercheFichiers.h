@@ -87,6 +87,8 @@ public:
 
 protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+    // A search still running stops with its window (closed, or hidden by the program's stop).
+    void hideEvent(QHideEvent* AEvent) override;
 
 private:
     void RechercheGenerale(const QString& ARacine);

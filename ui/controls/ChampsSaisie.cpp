@@ -3,6 +3,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/text/ChainesRessources.h"
+#include "ui/controls/LongueurSaisie.h"
 #include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VqbsSkinMonthCalendar.h"
@@ -294,7 +295,10 @@ bool SaisieMotDePasseCellule(TTlxCustomAbstractList* AListe, int ACol, int ARow,
     palette.setColor(QPalette::Text, Qt::black);
     champ->setPalette(palette);
     champ->setEchoMode(QLineEdit::Password);
-    if (ALongueurMax > 0) champ->setMaxLength(ALongueurMax);
+    if (ALongueurMax > 0)
+        LimiterLongueurSaisie(champ, ALongueurMax, [champ, ALongueurMax] {
+            AvisSousChamp(champ, TexteLimiteLongueurSaisie(ALongueurMax));
+        });
     champ->setText(ATexte);
     champ->selectAll();
     champ->Obligatoire = AObligatoire;

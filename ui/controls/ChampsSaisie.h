@@ -86,7 +86,8 @@ bool EditerCelluleListe(TTlxCustomAbstractList* AListe, int ACol, int ARow, int 
 bool SaisieTexteSurControle(QWidget* AControle, int ALongueurMax, bool AAutoSelect, bool AObligatoire,
                             const TFonctionToucheSaisie& AFonctionTouche, TypeToucheDeValidation& AToucheFinale,
                             QString& ATexte);
-// A stars-only text entry over a list cell, as high as the row, its whole text selected.
+// A stars-only text entry over a list cell, as high as the row, its whole text selected; what
+// would pass ALongueurMax is refused, and said in a balloon under the cell.
 bool SaisieMotDePasseCellule(TTlxCustomAbstractList* AListe, int ACol, int ARow, int ALongueurMax, bool AObligatoire,
                              const TFonctionToucheSaisie& AFonctionTouche, TypeToucheDeValidation& AToucheFinale,
                              QString& ATexte);

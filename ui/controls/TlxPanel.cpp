@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyle>
 
 TTlxCustomPanel::TTlxCustomPanel(QWidget* AParent) : QWidget(AParent) {
     const QPalette palette = QApplication::palette();

@@ -50,13 +50,19 @@ TVqPopupMenu* TVqMainMenu::AjouterMenu(const QString& ACaption, const QString& A
     menu->setTitle(ACaption);
     menu->setObjectName(ANom);
     menu->menuAction()->setObjectName(ANom);
-    Configurer(menu);
+    AjouterMenu(menu);
+    return menu;
+}
+
+void TVqMainMenu::AjouterMenu(TVqPopupMenu* AMenu) {
+    Configurer(AMenu);
     // Menus of the bar open one after the other: the loop starts at the first and ends when the
-    // last one closed without another opening.
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-        if (!FEnBoucle) BoucleMenu(true);
+    // last one closed without another opening. A list another bar holds too is this bar's only
+    // while this bar shows.
+    connect(AMenu, &QMenu::aboutToShow, this, [this] {
+        if (!FEnBoucle && isVisible()) BoucleMenu(true);
     });
-    connect(menu, &QMenu::aboutToHide, this, [this] {
+    connect(AMenu, &QMenu::aboutToHide, this, [this] {
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -64,8 +70,7 @@ TVqPopupMenu* TVqMainMenu::AjouterMenu(const QString& ACaption, const QString& A
             },
             Qt::QueuedConnection);
     });
-    addMenu(menu);
-    return menu;
+    addMenu(AMenu);
 }
 
 void TVqMainMenu::AppliquerApparence() {

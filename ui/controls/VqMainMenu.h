@@ -40,6 +40,8 @@ public:
 
     // A drop-down list of the bar, drawn with the bar's colours and measures.
     TVqPopupMenu* AjouterMenu(const QString& ACaption, const QString& ANom);
+    // A list made elsewhere (one another bar may also hold), given the bar's colours and measures.
+    void AjouterMenu(TVqPopupMenu* AMenu);
     // The bar's colours and measures given again to every list (after a change of colours).
     void AppliquerApparence();
     // A menu loop starts or ends: NotifyEnterLoop is raised.

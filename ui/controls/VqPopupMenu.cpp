@@ -66,11 +66,16 @@ TVqPopupMenu::TVqPopupMenu(QWidget* AParent) : QMenu(AParent) {
 
 QAction* TVqPopupMenu::AjouterElement(const QString& ACaption, std::function<void()> AOnClick) {
     if (ACaption == u"-") return addSeparator();
-    QAction* action = addAction(ACaption);
-    if (AOnClick) {
-        action->setProperty(ProprieteClic, true);
-        connect(action, &QAction::triggered, this, [AOnClick] { AOnClick(); });
-    }
+    if (!AOnClick) return addAction(ACaption);
+    QAction* action = CreerElement(ACaption, std::move(AOnClick), this);
+    addAction(action);
+    return action;
+}
+
+QAction* TVqPopupMenu::CreerElement(const QString& ACaption, std::function<void()> AOnClick, QObject* AProprietaire) {
+    auto* action = new QAction(ACaption, AProprietaire);
+    action->setProperty(ProprieteClic, true);
+    if (AOnClick) connect(action, &QAction::triggered, action, [AOnClick] { AOnClick(); });
     return action;
 }
 

@@ -54,6 +54,9 @@ public:
 
     // An item that runs AOnClick; without one it is a title. "-" adds a separator.
     QAction* AjouterElement(const QString& ACaption, std::function<void()> AOnClick = {});
+    // An item that runs AOnClick, owned by AProprietaire, for the menus it is then added to
+    // (one action several menus hold).
+    static QAction* CreerElement(const QString& ACaption, std::function<void()> AOnClick, QObject* AProprietaire);
     static bool EstSeparateur(const QAction* AAction);
     static bool EstTitre(const QAction* AAction);
 

@@ -295,7 +295,7 @@ void TVqCustomFormArrondie::keyPressEvent(QKeyEvent* AEvent) {
         OnKeyDown(AEvent);
         return;
     }
-    if (AEvent->key() == Qt::Key_Escape && AEvent->modifiers() == Qt::NoModifier) {
+    if (AEvent->key() == Qt::Key_Escape && AEvent->modifiers() == Qt::NoModifier && FFermetureParEchap) {
         close();
         return;
     }

@@ -3,7 +3,8 @@
 // its shape a rounded rectangle (the corners left out of its mask, its background translucent)
 // framed in a border colour, with a title band that moves the window and carries its buttons
 // (help, close, maximise or restore, full screen, pin, configuration, custom ones). The client
-// area lies under the band, inside the frame (Client()); Escape closes the form, the edges
+// area lies under the band, inside the frame (Client()); Escape closes the form (unless it is
+// told not to: a window whose closing ends more than itself), the edges
 // resize it when Resizeable is on, and a form larger than its screen's work area is scaled
 // down when shown. The skinned form takes its colours and band from its skin data.
 
@@ -37,6 +38,9 @@ public:
     void SetAvecTitre(bool AValue);
     bool Resizeable() const { return FResizeable; }
     void SetResizeable(bool AValue);
+    // Whether Escape closes the form (by default it does).
+    bool FermetureParEchap() const { return FFermetureParEchap; }
+    void SetFermetureParEchap(bool AValue) { FFermetureParEchap = AValue; }
     int BorderWidth() const { return FBorderWidth; }
     // At least the border's width and three tenths of the radius.
     void SetBorderWidth(int AValue);
@@ -99,6 +103,7 @@ private:
     QWidget* FClient;
     bool FAvecTitre = true;
     bool FResizeable = false;
+    bool FFermetureParEchap = true;
     int FBorderWidth = 0;
     QString FIdentifiantAide;
     QRegion FRegion;

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
+#include "ui/controls/BoucleModale.h"
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -115,11 +115,14 @@ int TVqSelec::Afficher() {
     FControleTaille = true;
     if (FModes.Contains(msNonBloquant)) return 0;
     QPointer<TVqSelec> moi(this);
-    QEventLoop boucle;
+    // Ended by Terminer, by the window hidden (the program's stop hides it) or by the application
+    // leaving.
+    TBoucleModale boucle(this);
     FBoucle = &boucle;
-    // Ended by Terminer, or by the application leaving.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &boucle, &QEventLoop::quit);
-    if (FResultat == 0) boucle.exec();
+    const QMetaObject::Connection sortie =
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&boucle] { boucle.Quitter(); });
+    if (FResultat == 0) boucle.Executer();
+    QObject::disconnect(sortie);
     if (!moi) return 3;
     FBoucle = nullptr;
     return FResultat == 0 ? 3 : FResultat;
@@ -127,7 +130,7 @@ int TVqSelec::Afficher() {
 
 void TVqSelec::Terminer(int AResultat) {
     FResultat = AResultat == 0 ? 2 : AResultat;
-    if (FBoucle) FBoucle->quit();
+    if (FBoucle) FBoucle->Quitter();
     if (FFermeture) return;
     FFermeture = true;
     close();
@@ -136,7 +139,7 @@ void TVqSelec::Terminer(int AResultat) {
 
 void TVqSelec::closeEvent(QCloseEvent* AEvent) {
     if (FResultat == 0) FResultat = 2;
-    if (FBoucle) FBoucle->quit();
+    if (FBoucle) FBoucle->Quitter();
     TVqSkinFormArrondie::closeEvent(AEvent);
     if (FModes.Contains(msNonBloquant)) deleteLater();
 }

@@ -10,7 +10,7 @@
 
 #include <QRect>
 
-class QEventLoop;
+class TBoucleModale;
 class TVqbsSkinButton;
 class TVqbsSkinData;
 
@@ -97,6 +97,6 @@ private:
     int FResultat = 0;
     bool FOuverte = false;
     bool FEnvoiTouche = false;
-    QEventLoop* FBoucle = nullptr;
+    TBoucleModale* FBoucle = nullptr;
     bool FFermeture = false;
 };

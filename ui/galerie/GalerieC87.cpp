@@ -36,18 +36,17 @@
 #include <cstdio>
 
 void VerifierEtatFenetrePrincipaleGalerie(TFormServeurPrincipal& AFiche) {
-    // The bar shown: the other one is refreshed only when it shows.
+    // The items of the bar shown.
     const TypeMenuAdministration courant = AFiche.MenuCourant() && AFiche.MenuCourant()->objectName() == u"MenuCharge"
                                                ? TypeMenuAdministration::Charge
                                                : TypeMenuAdministration::Debut;
-    for (const TypeItemMenu& item : ItemsMenusAdministration()) {
-        if (item.Menu != courant) continue;
-        const QAction* action = AFiche.Item(QLatin1String(item.Nom));
+    for (const TypeItemMenu* item : ItemsDuMenu(courant)) {
+        const QAction* action = AFiche.Item(QLatin1String(item->Nom));
         if (!action || !action->isVisible() || !action->isEnabled()) continue;
-        const bool conteneur = item.Titre || action->menu() || action->isSeparator() || !item.Parent;
-        if (!conteneur && !AFiche.CommandeDisponible(QLatin1String(item.Nom)))
+        const bool conteneur = item->Titre || action->menu() || action->isSeparator() || item->Liste;
+        if (!conteneur && !AFiche.CommandeDisponible(QLatin1String(item->Nom)))
             SignalerDefautGalerie(QStringLiteral("élément de menu actif sans commande : %1 (%2)")
-                                      .arg(QLatin1String(item.Nom), item.Caption));
+                                      .arg(QLatin1String(item->Nom), item->Caption));
     }
     if (!AFiche.Serveur() || !AFiche.Serveur()->EnService()) return;
     for (const char* nom : {"PanelSaisiePortDEcouteUDP", "PanelSaisiePortDEcouteTCP"})

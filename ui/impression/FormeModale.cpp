@@ -1,7 +1,8 @@
 #include "ui/impression/FormeModale.h"
 
+#include "ui/controls/BoucleModale.h"
+
 #include <QCloseEvent>
-#include <QEventLoop>
 
 TFormeArrondieModale::TFormeArrondieModale(QWidget* AOwner) : TVqSkinFormArrondie(AOwner) {}
 
@@ -9,9 +10,10 @@ int TFormeArrondieModale::ShowModal() {
     FModalResult = cResultatAucun;
     setWindowModality(Qt::ApplicationModal);
     show();
-    QEventLoop boucle;
+    // Hidden without a result (the program's stop hides it), it answers none.
+    TBoucleModale boucle(this);
     FBoucle = &boucle;
-    if (FModalResult == cResultatAucun && isVisible()) boucle.exec();
+    if (FModalResult == cResultatAucun) boucle.Executer();
     FBoucle = nullptr;
     if (isVisible()) {
         Fermeture();
@@ -25,7 +27,7 @@ void TFormeArrondieModale::SetModalResult(int AValue) {
     if (AValue == cResultatAucun) return;
     Fermeture();
     hide();
-    if (FBoucle) FBoucle->quit();
+    if (FBoucle) FBoucle->Quitter();
 }
 
 void TFormeArrondieModale::closeEvent(QCloseEvent* AEvent) {

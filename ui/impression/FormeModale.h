@@ -1,12 +1,12 @@
 #pragma once
 // A skinned rounded form shown modally by the print windows: ShowModal runs until a modal
 // result is set (OK by the window's own action, cancel by Escape or the band's close button)
-// and answers it. A form only shown (as tests and the gallery show it) hides when the result
-// is set.
+// and answers it, or until the form is hidden from outside (the program's stop), answering none
+// then. A form only shown (as tests and the gallery show it) hides when the result is set.
 
 #include "ui/formes/VqFormArrondie.h"
 
-class QEventLoop;
+class TBoucleModale;
 
 inline constexpr int cResultatAucun = 0, cResultatOK = 1, cResultatAnnuler = 2;
 
@@ -26,5 +26,5 @@ protected:
 
 private:
     int FModalResult = cResultatAucun;
-    QEventLoop* FBoucle = nullptr;
+    TBoucleModale* FBoucle = nullptr;
 };

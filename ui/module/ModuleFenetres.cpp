@@ -23,6 +23,7 @@
 #include "ui/texte/VqTraductionEditeur.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPointer>
@@ -112,6 +113,8 @@ void FinirFenetres() {
     }
     for (QWidget* fenetre : QApplication::topLevelWidgets())
         if (fenetre->isVisible() && fenetre != g_fichePrincipale) TFinFenetres::Cacher(fenetre);
+    // A drag under way runs a loop of its own too.
+    QDrag::cancel();
 }
 
 void AbandonnerFenetres() {

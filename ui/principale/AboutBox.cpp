@@ -6,7 +6,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QEventLoop>
+#include "ui/controls/BoucleModale.h"
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -190,11 +190,8 @@ TAboutBox* TAboutBox::MontrerBase(QWidget* AOwner, const TDonneesAProposBase& AB
 void TAboutBox::MontrerBaseModale(QWidget* AOwner) {
     const auto& source = SourceDonneesAProposBase();
     if (!source) return;
-    QPointer<TAboutBox> boite = MontrerBase(AOwner, source(), 1);
-    QEventLoop boucle;
-    connect(boite, &QObject::destroyed, &boucle, &QEventLoop::quit);
-    // Closed by the time the loop would start: nothing to wait for.
-    if (boite && boite->isVisible()) boucle.exec();
+    // Until it is closed, or hidden by the program's stop.
+    TBoucleModale(MontrerBase(AOwner, source(), 1)).Executer();
 }
 
 TAboutBox* TAboutBox::Montrer(QWidget* AOwner) {

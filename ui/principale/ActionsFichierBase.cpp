@@ -49,16 +49,15 @@ private:
     ComPtr<IProgression> FPatience;
 };
 
-// The program was started by the test tools: nothing is asked on closing.
-bool LanceParLesTests() {
+} // namespace
+
+bool LanceParLesOutilsDeTest() {
     for (QString argument : QCoreApplication::arguments().mid(1)) {
         while (argument.startsWith(QLatin1Char('-')) || argument.startsWith(QLatin1Char('/'))) argument.remove(0, 1);
         if (argument.compare(QLatin1String("UnitTests"), Qt::CaseInsensitive) == 0) return true;
     }
     return false;
 }
-
-} // namespace
 
 bool EnregistrerBase() {
     IAdministrationServeur* serveur = Serveur();
@@ -176,7 +175,7 @@ QString EcritureForceeEnLocal() {
 bool DemanderEnregistrement(bool& AEnregistre) {
     AEnregistre = false;
     IAdministrationServeur* serveur = Serveur();
-    if (!serveur || !serveur->BaseChargee() || !serveur->Modifiee() || LanceParLesTests()) return true;
+    if (!serveur || !serveur->BaseChargee() || !serveur->Modifiee() || LanceParLesOutilsDeTest()) return true;
     const int32_t reponse = MessageSimple(true, ta::SEnregistrerModifications, String(), GMS_Question,
                                           TypeBoutonsMessageSimple{BMS_Oui, BMS_Non, BMS_Annuler}, nullptr, false, true);
     if (reponse == 7) return true;

@@ -11,6 +11,9 @@
 
 // Saves the open base in place (its file copied to ".bak" first); on a failure, the save as
 // once, then the forced local copy.
+// The program was started by the test tools (its switch "UnitTests"): closing asks nothing.
+bool LanceParLesOutilsDeTest();
+
 bool EnregistrerBase();
 // EnregistrerBase, then the main window's Actualiser.
 bool EnregistrerBaseEtActualiser();

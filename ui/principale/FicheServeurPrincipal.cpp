@@ -2,6 +2,7 @@
 
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/options/WinOptions.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/MenuContextuel.h"
@@ -133,10 +134,8 @@ public:
 const QSet<QString>& Conteneurs() {
     static const QSet<QString> conteneurs = [] {
         QSet<QString> c;
-        for (const TypeItemMenu& i : ItemsMenusAdministration()) {
-            if (!i.Parent || i.SousMenu) c.insert(QLatin1String(i.Nom));
-            if (i.Parent) c.insert(QLatin1String(i.Parent));
-        }
+        for (const TypeItemMenu& i : ItemsMenusAdministration())
+            if (i.Liste) c.insert(QLatin1String(i.Nom));
         return c;
     }();
     return conteneurs;
@@ -159,34 +158,32 @@ TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, Q
       FMenuDebugCalcul(OptionsVeltrane.menu_debug_calcul) {
     setObjectName(QStringLiteral("FormServeurPrincipal"));
     SetFermer(true);
+    // Its closing ends the program: a key that closes a list or a box must never do it.
+    SetFermetureParEchap(false);
     CreerMenus();
     CreerPanneaux();
     CreerMenusContextuels();
     resize(870, 770);
     DefinirCommande(QStringLiteral("CmdActiverServeur"), [this] { BtnActivationClick(); });
     // Closing asks what it must itself (the server's stop, the unsaved changes).
-    DefinirCommande(QStringLiteral("Quitter1"), [this] { close(); });
     DefinirCommande(QStringLiteral("CmdQuitter"), [this] { close(); });
-    for (const char* ouvrir : {"Chargerunebase1", "CmdChargerBase"})
-        DefinirCommande(QLatin1String(ouvrir), [this] {
-            if (AutoriserAcces()) OuvrirBaseChoisie();
-            ActualiserEtat();
-        });
-    for (const char* vide : {"CmdNouvelleBaseVide1", "CmdNouvelleBaseVide"})
-        DefinirCommande(QLatin1String(vide), [this] {
-            if (AutoriserAcces()) CreerBaseChoisie();
-            ActualiserEtat();
-        });
+    DefinirCommande(QStringLiteral("CmdChargerBase"), [this] {
+        if (AutoriserAcces()) OuvrirBaseChoisie();
+        ActualiserEtat();
+    });
+    DefinirCommande(QStringLiteral("CmdNouvelleBaseVide"), [this] {
+        if (AutoriserAcces()) CreerBaseChoisie();
+        ActualiserEtat();
+    });
     DefinirCommande(QStringLiteral("CmdEnregistrer"), [this] {
         if (AutoriserAcces()) Enregistrer(nullptr);
     });
     DefinirCommande(QStringLiteral("CmdEnregistrerSous"), [this] {
         if (AutoriserAcces()) EnregistrerSous(QString(), true);
     });
-    for (const char* apropos : {"Apropos1", "Apropos2"})
-        DefinirCommande(QLatin1String(apropos), [this] {
-            if (AutoriserAcces()) TAboutBox::Montrer(this);
-        });
+    DefinirCommande(QStringLiteral("Apropos1"), [this] {
+        if (AutoriserAcces()) TAboutBox::Montrer(this);
+    });
     ChangementEtatBase(false);
 }
 
@@ -197,48 +194,60 @@ void TFormServeurPrincipal::CreerMenus() {
     FMenuDebut->setObjectName(QStringLiteral("MenuDebut"));
     FMenuCharge = new TVqMainMenu(Client());
     FMenuCharge->setObjectName(QStringLiteral("MenuCharge"));
+    // The lists first, then what each holds: an item two lists hold is one action in both.
     QHash<QString, TVqPopupMenu*> listes;
     for (const TypeItemMenu& item : ItemsMenusAdministration()) {
-        TVqMainMenu* barre = item.Menu == TypeMenuAdministration::Debut ? FMenuDebut : FMenuCharge;
+        if (!item.Liste) continue;
         const QString nom = QLatin1String(item.Nom);
-        if (!item.Parent) {
-            TVqPopupMenu* liste = barre->AjouterMenu(item.Caption, nom);
-            listes.insert(nom, liste);
-            FItems.insert(nom, liste->menuAction());
-            continue;
+        auto* liste = new TVqPopupMenu(this);
+        liste->setTitle(item.Caption);
+        liste->setObjectName(nom);
+        liste->menuAction()->setObjectName(nom);
+        liste->menuAction()->setProperty("tag", item.Tag);
+        listes.insert(nom, liste);
+        FItems.insert(nom, liste->menuAction());
+    }
+    for (const TypeItemMenu& item : ItemsMenusAdministration()) {
+        if (!item.Liste) continue;
+        TVqPopupMenu* liste = listes.value(QLatin1String(item.Nom));
+        for (const char* sous : item.Items) {
+            const TypeItemMenu* element = ItemMenuAdministration(QLatin1String(sous));
+            if (!element) continue;
+            const QString nom = QLatin1String(sous);
+            if (element->Liste) {
+                liste->addMenu(listes.value(nom));
+                continue;
+            }
+            QAction* action = FItems.value(nom);
+            if (!action) {
+                if (element->Separateur()) {
+                    action = new QAction(liste);
+                    action->setSeparator(true);
+                } else if (element->Titre) {
+                    action = new QAction(element->Caption, liste);
+                } else {
+                    const int32_t tag = element->Tag;
+                    action = TVqPopupMenu::CreerElement(element->Caption, [this, nom, tag] { Executer(nom, tag); }, liste);
+                }
+                action->setObjectName(nom);
+                action->setProperty("tag", element->Tag);
+                FItems.insert(nom, action);
+            }
+            liste->addAction(action);
         }
-        TVqPopupMenu* parent = listes.value(QLatin1String(item.Parent));
-        if (!parent) continue;
-        QAction* action = nullptr;
-        if (item.Separateur()) {
-            action = parent->addSeparator();
-        } else if (item.Titre) {
-            action = parent->AjouterElement(item.Caption);
-        } else if (Conteneurs().contains(nom)) {
-            auto* liste = new TVqPopupMenu(parent);
-            liste->setTitle(item.Caption);
-            liste->setObjectName(nom);
-            listes.insert(nom, liste);
-            action = parent->addMenu(liste);
-        } else {
-            const int32_t tag = item.Tag;
-            action = parent->AjouterElement(item.Caption, [this, nom, tag] { Executer(nom, tag); });
-        }
-        action->setObjectName(nom);
-        action->setProperty("tag", item.Tag);
-        FItems.insert(nom, action);
     }
     for (TVqMainMenu* barre : {FMenuDebut, FMenuCharge}) {
+        const TypeMenuAdministration menu =
+            barre == FMenuDebut ? TypeMenuAdministration::Debut : TypeMenuAdministration::Charge;
+        for (const char* nom : BarreMenuAdministration(menu))
+            if (TVqPopupMenu* liste = listes.value(QLatin1String(nom))) barre->AjouterMenu(liste);
         ApparenceMenuServeur(barre);
         // The menus are refreshed as they open: the rules read the server's state of that moment.
         for (QAction* action : barre->actions())
-            AssocierMiseAJourMenu(action, [this, barre] {
-                if (barre == MenuCourant()) AppliquerRegles(barre);
-            });
+            AssocierMiseAJourMenu(action, [this] { AppliquerRegles(); });
     }
     if (QAction* verification = FItems.value(QStringLiteral("CmdVerificationBase"))) verification->setCheckable(true);
-    for (const char* ouvrir : {"Chargerunebase1", "CmdChargerBase"})
-        if (QAction* action = FItems.value(QLatin1String(ouvrir))) action->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    if (QAction* ouvrir = FItems.value(QStringLiteral("CmdChargerBase"))) ouvrir->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
 }
 
 void TFormServeurPrincipal::CreerMenusContextuels() {
@@ -251,11 +260,8 @@ void TFormServeurPrincipal::CreerMenusContextuels() {
         for (const TypeEntreeMenuContextuel& e : m.Entrees)
             if (QAction* item = FItems.value(QLatin1String(e.Item))) liste.Ajouter(item, e.Groupe, e.Rang);
         gestion->AjouterItems(m.Groupes, liste);
-        TVqMainMenu* barre = m.Menu == TypeMenuAdministration::Debut ? FMenuDebut : FMenuCharge;
         // The items copied as the rules of that moment make them.
-        gestion->SurPreparation = [this, barre](TMenuContextuel*) {
-            if (barre == MenuCourant()) AppliquerRegles(barre);
-        };
+        gestion->SurPreparation = [this](TMenuContextuel*) { AppliquerRegles(); };
         FMenusContextuels.insert(QLatin1String(m.Nom), menu);
         FGestionsMenusContextuels.push_back(std::move(gestion));
     }
@@ -317,7 +323,7 @@ void TFormServeurPrincipal::CreerPanneaux() {
     FBtnSauvegarde = bouton("BtnSauvegarde", QStringLiteral("Modifier les paramètres"),
                             QStringLiteral("Paramètres de sauvegarde et d'archivage automatique"), 180);
     connect(FBtnOuvrir, &QPushButton::clicked, this,
-            [this] { Executer(FServeur->BaseChargee() ? QStringLiteral("CmdChargerBase") : QStringLiteral("Chargerunebase1")); });
+            [this] { Executer(QStringLiteral("CmdChargerBase")); });
     connect(FBtnNouvelle, &QPushButton::clicked, this, [this] {
         // The new-base context menu, under the button.
         if (TVqPopupMenu* menu = MenuContextuelCourant(true)) {
@@ -539,7 +545,7 @@ void TFormServeurPrincipal::DefinirCommande(const QString& ANom, std::function<v
 
 void TFormServeurPrincipal::DefinirCoche(const QString& ANom, std::function<bool()> ALecture) {
     FCoches.insert(ANom, std::move(ALecture));
-    AppliquerRegles(MenuCourant());
+    AppliquerRegles();
 }
 
 void TFormServeurPrincipal::DefinirMenusInternes(bool AInterne, bool ADebugCalcul) {
@@ -614,11 +620,10 @@ void TFormServeurPrincipal::AppliquerRegleEtablissements(const TypeItemMenu& AIt
     if (ancien) ancien->deleteLater();
 }
 
-void TFormServeurPrincipal::AppliquerRegles(TVqMainMenu* AMenu) {
+void TFormServeurPrincipal::AppliquerRegles() {
+    // Both menus: the rules read the situation alone, and an item either menu holds is one action.
     const TypeSituationMenus situation = Situation();
-    const TypeMenuAdministration menu = AMenu == FMenuCharge ? TypeMenuAdministration::Charge : TypeMenuAdministration::Debut;
     for (const TypeItemMenu& item : ItemsMenusAdministration()) {
-        if (item.Menu != menu) continue;
         QAction* action = FItems.value(QLatin1String(item.Nom));
         if (!action) continue;
         const TypeEtatItemMenu etat = EtatItemMenu(item, situation);
@@ -683,7 +688,7 @@ void TFormServeurPrincipal::ActualiserEtat() {
     }
     FLabelNomSauvegarde->setText(base && OnLibelleSauvegarde ? OnLibelleSauvegarde() : QString());
     FLabelNomArchivage->setText(base && OnLibelleArchivage ? OnLibelleArchivage() : QString());
-    AppliquerRegles(MenuCourant());
+    AppliquerRegles();
     QAction* activer = FItems.value(QStringLiteral("CmdActiverServeur"));
     activer->setText(actif ? QTexte(t::SArreterServeur) : QTexte(t::SMettreEnService));
     FBtnActivation->SetCaption(activer->text());
@@ -780,12 +785,23 @@ void TFormServeurPrincipal::Demarrer() {
     if (!FPage) MontrerPage(FOnglets->currentIndex());
 }
 
+bool TFormServeurPrincipal::ConfirmerArretEnQuittant() {
+    // The stop asks itself when clients are connected; a server piloted from here keeps serving;
+    // the test tools are asked nothing.
+    if (!FServeur->EnService() || FServeur->UtilisateursLogues() || !FServeur->AdresseServeurPilote().empty() ||
+        LanceParLesOutilsDeTest())
+        return true;
+    return MessageSimple(true, t::SConfirmerArretEnQuittant, String(), GMS_Question,
+                         TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false, true) == cReponseMessageSimpleOui;
+}
+
 void TFormServeurPrincipal::closeEvent(QCloseEvent* AEvent) {
-    // With a base open the access is checked and the server stopped first; the administrator
-    // may refuse when clients are connected, and the window then stays. The program's end asks
-    // nothing.
+    // With a base open the access is checked and the server stopped first. A base in service
+    // stops for every client, those still to come too: the administrator confirms it (also with
+    // nobody connected), and may refuse, the window then staying. The program's end asks nothing.
     const bool base = FServeur->BaseChargee();
-    if (!FFini && base && (!AutoriserAcces() || (FServeur->EnService() && !FServeur->ArreterServeur()))) {
+    if (!FFini && base &&
+        (!AutoriserAcces() || !ConfirmerArretEnQuittant() || (FServeur->EnService() && !FServeur->ArreterServeur()))) {
         AEvent->ignore();
         Actualiser();
         return;

@@ -6,7 +6,8 @@
 // lock button, and the home picture in place of the page while the window is locked. A command
 // whose dialog is not built stays disabled. The first show locks the window and runs the
 // start-up sequence (the super user's first password asked when he has none, then the start
-// base put in service when it may be).
+// base put in service when it may be). Escape does not close it; closing it while its base is in
+// service asks first, as the stop itself does when clients are connected.
 
 #include "ui/principale/FenetrePrincipale.h"
 #include "ui/principale/MenusAdministration.h"
@@ -164,10 +165,12 @@ protected:
 private:
     // The start-up sequence, run at the first turn of the loop after the first show.
     void Demarrer();
+    // Before the window closes a base in service: False when the administrator keeps it.
+    bool ConfirmerArretEnQuittant();
     void CreerMenus();
     void CreerMenusContextuels();
     void CreerPanneaux();
-    void AppliquerRegles(TVqMainMenu* AMenu);
+    void AppliquerRegles();
     void AppliquerRegleEtablissements(const TypeItemMenu& AItem, QAction* AAction, bool AVisible);
     void MontrerPage(int AIndex);
     void ActualiserOnglets();
@@ -217,4 +220,7 @@ inline constexpr const char16_t* SMettreEnService = u"Mettre en service";
 inline constexpr const char16_t* SArreterServeur = u"Arrêter le serveur";
 inline constexpr const char16_t* SProduit = u"Serveur TLX";
 inline constexpr const char16_t* SModifie = u" modifié";
+inline constexpr const char16_t* SConfirmerArretEnQuittant =
+    u"La base est en service : en quittant, le serveur s'arrête et plus aucun client ne pourra s'y connecter.\r\n"
+    u"Confirmez-vous l'arrêt du serveur ?";
 } // namespace textes_serveur_principal

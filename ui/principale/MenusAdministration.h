@@ -1,7 +1,9 @@
 #pragma once
-// The two main menus of the administration window, as data: each item's menu, parent, name,
-// caption, tag and rule, and what the rules make of an item in a given situation (visible,
-// enabled, its caption). The window builds its menus from the table and applies the rules at
+// The two main menus of the administration window, as data: every item declared once (its
+// name, caption, tag and rule; a list with the items it holds, in their order), each menu's bar
+// naming the lists it shows, and what the rules make of an item in a given situation (visible,
+// enabled, its caption). An item the two menus share is one item, held by a list of each: it
+// changes in one place. The window builds its menus from the table and applies the rules at
 // each refresh; the context menus of the title block are listed here too.
 
 #include <QString>
@@ -37,7 +39,7 @@ enum class TypeMenuAdministration { Debut, Charge };
 
 enum class TypeRegleMenu {
     Aucune,         // always visible and enabled
-    D,              // MenuDebut's base commands: visible and enabled
+    D,              // the base commands of the menu without a base: visible and enabled
     B,              // visible unless exclusive, enabled when free (not exclusive, not in service)
     BVisible,       // rule B's visibility alone
     L,              // visible; enabled when free or nobody is logged in
@@ -52,7 +54,7 @@ enum class TypeRegleMenu {
     CacheB,         // hidden, enabled as rule B says
     Desactive,      // visible, never enabled
     NonExclusif,    // enabled unless a client holds exclusive mode
-    A,              // assistance: with MenuDebut visible and enabled; with MenuCharge as rule B
+    A,              // assistance: as rule B (without a base, visible and enabled)
     U,              // visible when the update service is offered
     UA,             // rule U's visibility, then rule A
     SecondEtablissement, // rule B, visible only for a base built from the staff file whose
@@ -80,13 +82,12 @@ enum class TypeLibelleMenu {
 enum class TypeRegleEtablissement { Aucune, ParEtablissement, AvecTous };
 
 struct TypeItemMenu {
-    TypeMenuAdministration Menu;
-    const char* Parent; // null: an item of the bar
     const char* Nom;
     QString Caption;
-    TypeRegleMenu Regle;
-    // A list even without items in the table (its owner fills it).
-    bool SousMenu = false;
+    TypeRegleMenu Regle = TypeRegleMenu::Aucune;
+    // A list: the items it holds, in their order (a list its owner fills holds none here).
+    bool Liste = false;
+    std::vector<const char*> Items = {};
     int32_t Tag = 0;
     // A title line, drawn in the menus' title font, that runs nothing.
     bool Titre = false;
@@ -95,9 +96,13 @@ struct TypeItemMenu {
     bool Separateur() const { return Caption == QLatin1String("-"); }
 };
 
-// Every item, in the menus' order (parents before their items).
+// Every item once, lists after the items they hold.
 const std::vector<TypeItemMenu>& ItemsMenusAdministration();
 const TypeItemMenu* ItemMenuAdministration(const QString& ANom);
+// The lists of a menu's bar, from its left.
+const std::vector<const char*>& BarreMenuAdministration(TypeMenuAdministration AMenu);
+// The items a menu holds at any depth, each once, a list before its items.
+std::vector<const TypeItemMenu*> ItemsDuMenu(TypeMenuAdministration AMenu);
 
 struct TypeEtatItemMenu {
     bool Visible = true;

@@ -4,12 +4,14 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "ui/controls/ChampsSaisie.h"
+#include "ui/controls/LongueurSaisie.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -369,3 +371,28 @@ TEST_F(Saisie, AnIntegerOutOfItsBoundsIsRefusedAndTheEntryGoesOnWithItsTextSelec
 }
 
 } // namespace
+
+// The limit of a field (the password cell of the users' list): what would pass it is refused
+// whole, a key as a paste, and told in a balloon under the field.
+TEST(LongueurSaisie, AKeyOrAPastePastTheLimitIsRefusedWholeAndToldUnderTheField) {
+    QWidget fenetre;
+    auto* champ = new QLineEdit(&fenetre);
+    champ->setEchoMode(QLineEdit::Password);
+    int refus = 0;
+    LimiterLongueurSaisie(champ, 4, [&] {
+        ++refus;
+        AvisSousChamp(champ, TexteLimiteLongueurSaisie(4));
+    });
+    fenetre.show();
+    champ->setFocus();
+    QTest::keyClicks(champ, QStringLiteral("abcde"));
+    EXPECT_EQ(champ->text(), QStringLiteral("abcd"));
+    EXPECT_EQ(refus, 1);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("4 caractères au plus : la saisie qui dépasse est refusée."));
+    champ->clear();
+    QApplication::clipboard()->setText(QStringLiteral("abcdef"));
+    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(champ->text().isEmpty()) << "not cut to four";
+    EXPECT_EQ(refus, 2);
+    QApplication::clipboard()->clear();
+}

@@ -5,10 +5,13 @@
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "ui/principale/ConnexionPilotage.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -111,8 +114,7 @@ TEST_F(MotsDePasse, VerificationEnTroisEssaisAuPlus) {
             EXPECT_EQ(d->EditMotDePasse->echoMode(), QLineEdit::Password);
             EXPECT_EQ(d->PUserName->text(), QStringLiteral("dupont"));
             EXPECT_FALSE(d->PUserName->isEnabled());
-            Taper(d->EditMotDePasse, ATexte, true); // Enter goes to OK
-            QTest::keyClick(d->BtnOK, Qt::Key_Return);
+            Taper(d->EditMotDePasse, ATexte, true); // Enter presses OK
         };
     };
     TypeLoginChiffre login;
@@ -243,4 +245,90 @@ TEST_F(MotsDePasse, CasSansFormeOuSansEnregistrement) {
     });
     EXPECT_FALSE(ChangerMotDePasse(2, &vierge, enregistrer));
     EXPECT_EQ(appels, 1);
+}
+
+// Enter in the last field of each password box presses its default button: the typed password
+// is taken at once, on the main keyboard's key as on the keypad's.
+TEST_F(MotsDePasse, EnterInAPasswordBoxPressesItsDefaultButton) {
+    TypeLoginChiffre login;
+    login.DeChaine(u"dupont");
+    for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(touche == Qt::Key_Return ? "Return" : "Enter");
+        {
+            TPilote pilote;
+            pilote.Puis([touche](TFormeMotDePasseModale* f) {
+                auto* d = static_cast<TDlgVerificationMDP*>(f);
+                Taper(d->EditMotDePasse, "ancien-mdp");
+                QTest::keyClick(d->EditMotDePasse, touche);
+                if (f->ModalResult() == 0) f->Terminer(mrCancelMotDePasse);
+            });
+            EXPECT_TRUE(VerifierMotDePasse(u"", Mdp(u"ancien-mdp"), login));
+            EXPECT_EQ(pilote.Vues, 1) << "one key";
+        }
+        {
+            int enregistrements = 0;
+            const TypeCompteMotDePasse spr = Compte(u"");
+            TPilote pilote;
+            pilote.Puis([touche](TFormeMotDePasseModale* f) {
+                auto* m = static_cast<TFicheMotDePasse*>(f);
+                Taper(m->NewPassword, "nouveau-mdp");
+                Taper(m->ConfirmPassword, "nouveau-mdp");
+                QTest::keyClick(m->ConfirmPassword, touche);
+                if (f->ModalResult() == 0) f->Terminer(mrCancelMotDePasse);
+            });
+            EXPECT_TRUE(ChangerMotDePasse(1, &spr, [&](const TypeMotDePasseChiffre&, const TypeMotDePasseChiffre& ANouveau) {
+                ++enregistrements;
+                return ANouveau.MemeValeurQue(StringView(u"nouveau-mdp"));
+            }));
+            EXPECT_EQ(enregistrements, 1);
+        }
+        // The box of the server the window pilots.
+        QTimer::singleShot(0, [touche] {
+            auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(boite);
+            auto* mdp = boite->findChild<QLineEdit*>(QStringLiteral("EditMotDePasse"));
+            ASSERT_TRUE(mdp);
+            Taper(mdp, "ancien-mdp");
+            QTest::keyClick(mdp, touche);
+            if (boite->isVisible()) boite->reject();
+        });
+        String identifiant = u"SPR", motDePasse;
+        EXPECT_TRUE(DemanderIdentifiantsPilotage(u"127.0.0.1:49500", u"", identifiant, motDePasse, nullptr));
+        EXPECT_EQ(motDePasse, u"ancien-mdp");
+    }
+}
+
+// A new password has twelve characters at most: the thirteenth typed, or a longer text pasted,
+// is refused whole and the form says why, where it would have been cut without a word; the
+// current password, as stored (a start's file may give a longer one), takes any length.
+TEST_F(MotsDePasse, ANewPasswordPastItsLimitIsRefusedAndToldNeverCut) {
+    const TypeCompteMotDePasse compte = Compte(u"un-mot-de-passe-de-vingt");
+    TPilote pilote;
+    pilote.Puis([](TFormeMotDePasseModale* f) {
+        auto* m = static_cast<TFicheMotDePasse*>(f);
+        EXPECT_EQ(m->LabelLongueur->text(), QStringLiteral("De 8 à 12 caractères."));
+        Taper(m->Password, "un-mot-de-passe-de-vingt");
+        EXPECT_EQ(m->Password->text().size(), 24);
+        Taper(m->NewPassword, "douze-lettre");
+        EXPECT_EQ(m->LabelLongueur->text(), QStringLiteral("De 8 à 12 caractères."));
+        QTest::keyClicks(m->NewPassword, QStringLiteral("s"));
+        EXPECT_EQ(m->NewPassword->text(), QStringLiteral("douze-lettre")) << "the thirteenth is refused";
+        EXPECT_EQ(m->LabelLongueur->text(), QStringLiteral("12 caractères au plus : la saisie qui dépasse est refusée."));
+        QApplication::clipboard()->setText(QStringLiteral("quatorze-signe"));
+        m->ConfirmPassword->setFocus();
+        QTest::keyClick(m->ConfirmPassword, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(m->ConfirmPassword->text().isEmpty()) << "a longer paste is refused whole, not cut";
+        QApplication::clipboard()->setText(QStringLiteral("douze-lettre"));
+        QTest::keyClick(m->ConfirmPassword, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(m->ConfirmPassword->text(), QStringLiteral("douze-lettre"));
+        EXPECT_EQ(m->LabelLongueur->text(), QStringLiteral("De 8 à 12 caractères.")) << "the hint back once a key is taken";
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(m->BtnOk, Qt::LeftButton);
+    });
+    TypeMotDePasseChiffre stocke;
+    EXPECT_TRUE(ChangerMotDePasse(2, &compte, [&](const TypeMotDePasseChiffre&, const TypeMotDePasseChiffre& ANouveau) {
+        stocke = ANouveau;
+        return true;
+    }));
+    EXPECT_TRUE(stocke.MemeValeurQue(StringView(u"douze-lettre")));
 }

@@ -33,6 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 struct ServeurJoue : IAdministrationServeur {
@@ -143,6 +146,41 @@ void MontrerEtDemarrer(TFormServeurPrincipal& AFiche) {
 
 } // namespace
 
+// Every item declared once, every list naming declared items, every item held by a menu.
+TEST(MenusAdministration, EachItemIsDeclaredOnceAndHeldByAMenu) {
+    std::set<std::string> noms, tenus;
+    for (const TypeItemMenu& item : ItemsMenusAdministration()) {
+        EXPECT_TRUE(noms.insert(item.Nom).second) << item.Nom << " declared twice";
+        for (const char* sous : item.Items) EXPECT_TRUE(ItemMenuAdministration(QLatin1String(sous))) << sous;
+    }
+    for (const TypeMenuAdministration menu : {TypeMenuAdministration::Debut, TypeMenuAdministration::Charge})
+        for (const TypeItemMenu* item : ItemsDuMenu(menu)) tenus.insert(item->Nom);
+    EXPECT_EQ(tenus, noms) << "every item in a menu, and only those";
+}
+
+// An item the two menus share is one action: the refresh of one situation reaches both menus.
+TEST(FicheServeurPrincipal, AnItemBothMenusHoldIsOneActionInBoth) {
+    ServeurJoue serveur;
+    TFormServeurPrincipal fiche(&serveur);
+    const auto tenu = [](TVqMainMenu* ABarre, const char* AListe, QAction* AItem) {
+        for (QAction* a : ABarre->actions())
+            if (a->objectName() == QLatin1String(AListe)) return a->menu() && a->menu()->actions().contains(AItem);
+        return false;
+    };
+    for (const char* nom : {"CmdChargerBase", "NouvelleBase", "CmdQuitter"}) {
+        QAction* item = fiche.Item(QLatin1String(nom));
+        ASSERT_TRUE(item) << nom;
+        EXPECT_TRUE(tenu(fiche.MenuDebut(), "Fichier1", item)) << nom;
+        EXPECT_TRUE(tenu(fiche.MenuCharge(), "FileMenu", item)) << nom;
+    }
+    QAction* assistance = fiche.Item(QStringLiteral("Assistance2"));
+    EXPECT_TRUE(fiche.MenuDebut()->actions().contains(assistance) && fiche.MenuCharge()->actions().contains(assistance));
+    // In service, the open command is disabled whichever menu shows it.
+    serveur.Base = serveur.Actif = true;
+    fiche.Actualiser();
+    EXPECT_FALSE(fiche.Item(QStringLiteral("CmdChargerBase"))->isEnabled());
+}
+
 TEST(MenusAdministration, EachRuleInEachSituation) {
     TypeSituationMenus sansBase;
     TypeSituationMenus chargee;
@@ -170,7 +208,7 @@ TEST(MenusAdministration, EachRuleInEachSituation) {
         const TypeSituationMenus* Situation;
         TypeEtatItemMenu Attendu;
     } cas[] = {
-        {"Chargerunebase1", &sansBase, VE},
+        {"CmdChargerBase", &sansBase, VE},
         {"CmdChargerBase", &chargee, VE},
         {"CmdChargerBase", &enService, VD},
         {"CmdChargerBase", &exclusif, HD},
@@ -223,14 +261,10 @@ TEST(MenusAdministration, TheConversionGuideAndInternalMenusInEachSituation) {
         const char* Item;
         TypeEtatItemMenu Attendu[std::size(situations)];
     } cas[] = {
-        {"Convertirunebase2", {VE, VE, VE, VE, VE, VE, VE}},
         {"CmdConvertirunebase", {VE, VE, VE, VE, VE, VD, VD}},
-        {"RouvrirUneBaseDebut", {VE, VE, VE, VE, VE, VE, VE}},
         {"RouvrirUneBase", {VE, VE, VE, VE, VE, VD, VD}},
-        {"cmdGuidePratiqueDebut", {VE, VE, VE, VE, VE, VE, VE}},
         {"cmdGuidePratiqueCharge", {VE, VE, VE, VE, VE, VE, VE}},
-        // The support mail: always without a base; with one, as rule B (not while in service).
-        {"EnvoiBaseAssistance1", {VE, VE, VE, VE, VE, VE, VE}},
+        // The support mail: as rule B (not while in service), so always without a base.
         {"EnvoiBaseAssistance2", {VE, VE, VE, VE, VE, VD, VD}},
         {"cmdTestsAutomatiques", {HD, HD, VE, HD, VE, VE, VE}},
         // Rule L: enabled in service while nobody is logged in.
@@ -281,13 +315,11 @@ TEST(MenusAdministration, TheAssistanceUpdateAndStaffFileRulesAndTheCaptions) {
         TypeEtatItemMenu Attendu;
     } cas[] = {
         // Rule A: the mail's settings follow the access, not the service alone.
-        {"ParametresConnexion1", &enService, VE},
         {"CmdParametresConnexion", &chargee, VE},
         {"CmdParametresConnexion", &enService, VD},
         {"CmdGererProfilsMessagerie", &exclusif, HD},
         // Rule U: the updates only where the maker's service is set; then rule A.
-        {"TelechargerUneMiseAJour1", &chargee, HE},
-        {"TelechargerUneMiseAJour1", &miseAJour, VE},
+        {"CmdTelechargerUneMiseAjour", &chargee, HE},
         {"CmdTelechargerUneMiseAjour", &miseAJour, VE},
         {"CmdTelechargerUneMiseAjour", &miseAJourEnService, VD},
         {"CmdActivationMiseAJourAuto", &miseAJourEnService, VE},
@@ -316,14 +348,14 @@ TEST(MenusAdministration, TheAssistanceUpdateAndStaffFileRulesAndTheCaptions) {
     TypeSituationMenus s;
     auto libelle = [&s](const char* ANom) { return LibelleItemMenu(*ItemMenuAdministration(QLatin1String(ANom)), s); };
     EXPECT_EQ(libelle("CmdModifierMotDePasse"), QStringLiteral("Définir un mot de passe..."));
-    EXPECT_EQ(libelle("ActivationeMiseAJourAuto"), QStringLiteral("Activer la mise à jour automatique"));
+    EXPECT_EQ(libelle("CmdActivationMiseAJourAuto"), QStringLiteral("Activer la mise à jour automatique"));
     EXPECT_EQ(libelle("CmdActiverServeur"), QStringLiteral("Mettre en service"));
     EXPECT_EQ(libelle("CmdAProposDeLaBase"), QStringLiteral("A propos de la base..."));
     EXPECT_EQ(libelle("ConstruireUneBaseDepuisPROSEC1"), QStringLiteral("Construire une base depuis ... PROECO ..."));
     s.MotDePasseSPR = s.MiseAJourAutomatique = s.EnService = true;
     s.NomBase = QStringLiteral("/srv/Lycee.tlx");
     s.NomApplicationGestion = QStringLiteral("STSWEB");
-    EXPECT_EQ(libelle("CmdModifierMotDePasseDebut"), QStringLiteral("Modifier le mot de passe..."));
+    EXPECT_EQ(libelle("CmdModifierMotDePasse"), QStringLiteral("Modifier le mot de passe..."));
     EXPECT_EQ(libelle("CmdActivationMiseAJourAuto"), QStringLiteral("Désactiver la mise à jour automatique"));
     EXPECT_EQ(libelle("CmdActiverServeur"), QStringLiteral("Arrêter le serveur"));
     EXPECT_EQ(libelle("CmdAProposDeLaBase"), QStringLiteral("A propos de /srv/Lycee.tlx"));
@@ -418,10 +450,8 @@ TEST(FicheServeurPrincipal, TheInternalMenusShowOnlyWhenAskedAndTheRecentBasesAr
     fiche.DefinirMenusInternes(true, true);
     EXPECT_TRUE(fiche.Item(QStringLiteral("DebugMenu"))->isVisible());
     // The re-open items are lists for the recent bases, even while empty.
-    for (const char* nom : {"RouvrirUneBase", "RouvrirUneBaseDebut"}) {
-        ASSERT_TRUE(fiche.Item(QLatin1String(nom))) << nom;
-        EXPECT_TRUE(fiche.Item(QLatin1String(nom))->menu()) << nom;
-    }
+    ASSERT_TRUE(fiche.Item(QStringLiteral("RouvrirUneBase")));
+    EXPECT_TRUE(fiche.Item(QStringLiteral("RouvrirUneBase"))->menu());
     fiche.DefinirMenusInternes(false, false);
     EXPECT_FALSE(interne->isVisible());
     // Without a base the other internal menu follows the same switch; its display tests stay
@@ -487,7 +517,8 @@ TEST(FicheServeurPrincipal, TheFirstShowPutsTheStartBaseInServiceAndTheMenuFollo
     serveur.Base = serveur.Actif = false;
     fiche.Actualiser();
     EXPECT_EQ(fiche.MenuCourant(), fiche.MenuDebut());
-    EXPECT_TRUE(fiche.Item(QStringLiteral("Chargerunebase1"))->isVisible());
+    EXPECT_TRUE(fiche.Item(QStringLiteral("CmdChargerBase"))->isVisible());
+    EXPECT_TRUE(fiche.Item(QStringLiteral("CmdChargerBase"))->isEnabled());
 }
 
 TEST(FicheServeurPrincipal, TheConnectedUsersLineCountsEachKindAndFollowsTheLogins) {
@@ -530,24 +561,58 @@ TEST(FicheServeurPrincipal, AnItemWhoseCommandIsNotBuiltStaysDisabled) {
     EXPECT_EQ(appels, 1);
 }
 
-TEST(FicheServeurPrincipal, ClosingWaitsForTheServerToStop) {
+// Escape never closes the console; closing it stops a base in service only once the
+// administrator confirmed (the stop's own question when clients are connected), and the window
+// stays when the stop is refused.
+TEST(FicheServeurPrincipal, EscapeKeepsTheWindowAndClosingAServedBaseAsksFirst) {
+    AvecReponses reponses;
     ServeurJoue serveur;
     TFormServeurPrincipal fiche(&serveur);
     MontrerEtDemarrer(fiche);
-    serveur.ArretAccepte = false;
-    EXPECT_FALSE(fiche.close());
+    ASSERT_TRUE(serveur.Actif);
+    QTest::keyClick(&fiche, Qt::Key_Escape);
     EXPECT_TRUE(fiche.isVisible());
-    EXPECT_EQ(serveur.Quitte, 0);
-    serveur.ArretAccepte = true;
-    EXPECT_TRUE(fiche.close());
-    EXPECT_FALSE(serveur.Actif);
-    EXPECT_EQ(serveur.Quitte, 1);
+    EXPECT_TRUE(serveur.Actif);
+    EXPECT_TRUE(g_questions.empty()) << "Escape asks nothing either";
+
+    struct Cas {
+        const char* Nom;
+        bool Actif;
+        uint32_t Connectes;
+        bool ArretAccepte;
+        int32_t Reponse;
+        bool Ferme;
+        size_t Questions;
+    } cas[] = {
+        {"in service, answered no", true, 0, true, 7, false, 1},
+        {"stop refused", true, 0, false, 6, false, 1},
+        {"clients connected: the stop asks", true, 2, true, 6, true, 0},
+        {"out of service", false, 0, true, 7, true, 0},
+        {"in service, answered yes", true, 0, true, 6, true, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        serveur.Actif = c.Actif;
+        serveur.Connexions.Utilisateurs = c.Connectes;
+        serveur.ArretAccepte = c.ArretAccepte;
+        serveur.Quitte = 0;
+        g_reponse = c.Reponse;
+        g_questions.clear();
+        fiche.show();
+        EXPECT_EQ(fiche.close(), c.Ferme);
+        EXPECT_EQ(fiche.isVisible(), !c.Ferme);
+        EXPECT_EQ(serveur.Quitte, c.Ferme ? 1 : 0);
+        EXPECT_EQ(serveur.Actif, c.Actif && !c.Ferme);
+        ASSERT_EQ(g_questions.size(), c.Questions);
+        if (c.Questions) EXPECT_EQ(g_questions[0], String(textes_serveur_principal::SConfirmerArretEnQuittant));
+    }
+    g_reponse = 6;
 }
 
 TEST(FicheServeurPrincipal, TheAboutBoxShowsTheProductAndTheProjectsNoticeAndCloses) {
     ServeurJoue serveur;
     TFormServeurPrincipal fiche(&serveur);
-    fiche.Item(QStringLiteral("Apropos2"))->trigger();
+    fiche.Item(QStringLiteral("Apropos1"))->trigger();
     auto* boite = qobject_cast<QWidget*>(QApplication::activeModalWidget());
     ASSERT_TRUE(boite);
     EXPECT_EQ(boite->objectName(), QStringLiteral("AboutBox"));
@@ -608,10 +673,10 @@ TEST(FicheServeurPrincipal, ANewEmptyBaseIsCreatedInTheChosenFileWithoutAQuestio
         AFichier = QStringLiteral("/srv/tlx/Nouvelle.tlx");
         return !annule;
     };
-    fiche.Item(QStringLiteral("CmdNouvelleBaseVide1"))->trigger();
+    fiche.Item(QStringLiteral("CmdNouvelleBaseVide"))->trigger();
     EXPECT_TRUE(serveur.Crees.empty()) << "no file chosen";
     annule = false;
-    fiche.Item(QStringLiteral("CmdNouvelleBaseVide1"))->trigger();
+    fiche.Item(QStringLiteral("CmdNouvelleBaseVide"))->trigger();
     ASSERT_EQ(serveur.Crees.size(), 1u);
     EXPECT_EQ(serveur.Crees[0], u"/srv/tlx/Nouvelle.tlx");
     EXPECT_TRUE(g_questions.empty());

@@ -2,7 +2,10 @@
 
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Exceptions.h"
+#include "foundation/rtl/Format.h"
+#include "ui/controls/BoucleModale.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/LongueurSaisie.h"
 #include "ui/controls/SaisieDynamique.h"
 #include "ui/controls/VqLabelVerrMaj.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -10,7 +13,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,10 +78,11 @@ void Message(const String& ATexte) {
     MessageSimple(true, ATexte, String(), GMS_Erreur, {BMS_OK}, nullptr, false, true);
 }
 
-TVqbsSkinPasswordEdit* ChampMotDePasse(QWidget* AParent, int ALongueurMax) {
+TVqbsSkinPasswordEdit* ChampMotDePasse(QWidget* AParent, const char* ANom, const char16_t* ALibelle) {
     auto* champ = new TVqbsSkinPasswordEdit(AParent);
+    champ->setObjectName(QLatin1String(ANom));
+    champ->setAccessibleName(QTexte(ALibelle));
     champ->setEchoMode(QLineEdit::Password);
-    if (ALongueurMax > 0) champ->setMaxLength(ALongueurMax);
     return champ;
 }
 
@@ -105,22 +108,19 @@ int TFormeMotDePasseModale::ShowModal() {
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
     show();
-    QEventLoop boucle;
+    TBoucleModale boucle(this);
     FBoucle = &boucle;
-    if (FModalResult == 0) boucle.exec();
+    if (FModalResult == 0) boucle.Executer();
     FBoucle = nullptr;
     hide();
+    // Hidden from outside (the program's end hides every window): cancelled.
+    if (FModalResult == 0) FModalResult = mrCancelMotDePasse;
     return FModalResult;
 }
 
 void TFormeMotDePasseModale::Terminer(int AModalResult) {
     FModalResult = AModalResult;
-    if (FBoucle) FBoucle->quit();
-}
-
-void TFormeMotDePasseModale::hideEvent(QHideEvent* AEvent) {
-    TVqSkinFormArrondie::hideEvent(AEvent);
-    if (FBoucle && FModalResult == 0) Terminer(mrCancelMotDePasse);
+    if (FBoucle) FBoucle->Quitter();
 }
 
 void TFormeMotDePasseModale::closeEvent(QCloseEvent* AEvent) {
@@ -141,8 +141,8 @@ TDlgVerificationMDP::TDlgVerificationMDP(QWidget* AOwner) : TFormeMotDePasseModa
     PUserName = new TVqbsSkinEdit(client);
     PUserName->setEnabled(false);
     Label1 = new QLabel(QTexte(u"Mot de passe :"), client);
-    EditMotDePasse = ChampMotDePasse(client, 0);
-    EditMotDePasse->setObjectName(QStringLiteral("EditMotDePasse"));
+    // A stored password of any length is typed here (the start's file may give a longer one).
+    EditMotDePasse = ChampMotDePasse(client, "EditMotDePasse", u"Mot de passe");
     EditMotDePasse->installEventFilter(this);
     VqLabelVerrMaj1 = new TVqLabelVerrMaj(client);
     grille->addWidget(LUserName, 0, 0);
@@ -211,8 +211,10 @@ void TDlgVerificationMDP::BtnCancelClick() { Terminer(mrCancelMotDePasse); }
 bool TDlgVerificationMDP::eventFilter(QObject* AObjet, QEvent* AEvent) {
     if (AObjet == EditMotDePasse && AEvent->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(AEvent)->key();
+        // Enter goes to OK and presses it.
         if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
             BtnOK->setFocus();
+            if (BtnOK->isEnabled()) BtnOK->ExecuterClic();
             return true;
         }
     }
@@ -258,8 +260,7 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* AOwner) : TFormeMotDePasseModale(AOw
     LabelPassword->setAlignment(Qt::AlignCenter);
     // The current password as it is stored, whatever its length: one given by the start's file
     // may be longer than the new ones this form makes.
-    Password = ChampMotDePasse(PanelPassword, 0);
-    Password->setObjectName(QStringLiteral("Password"));
+    Password = ChampMotDePasse(PanelPassword, "Password", u"Mot de passe actuel");
     actuel->addWidget(LabelPassword);
     actuel->addWidget(Password);
 
@@ -267,14 +268,21 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* AOwner) : TFormeMotDePasseModale(AOw
     auto* nouveau = new QGridLayout(PanelNewPassword);
     LabelNouveau = new QLabel(QTexte(u"Nouveau mot de passe :"), PanelNewPassword);
     Label2 = new QLabel(QTexte(u"Confirmation du mot de passe :"), PanelNewPassword);
-    NewPassword = ChampMotDePasse(PanelNewPassword, LongueurMaximale);
-    NewPassword->setObjectName(QStringLiteral("NewPassword"));
-    ConfirmPassword = ChampMotDePasse(PanelNewPassword, LongueurMaximale);
-    ConfirmPassword->setObjectName(QStringLiteral("ConfirmPassword"));
+    NewPassword = ChampMotDePasse(PanelNewPassword, "NewPassword", u"Nouveau mot de passe");
+    ConfirmPassword = ChampMotDePasse(PanelNewPassword, "ConfirmPassword", u"Confirmation du mot de passe");
+    LabelLongueur = new QLabel(PanelNewPassword);
+    LabelLongueur->setObjectName(QStringLiteral("LabelLongueurMotDePasse"));
+    LabelLongueur->setWordWrap(true);
+    for (QLineEdit* champ : std::initializer_list<QLineEdit*>{NewPassword, ConfirmPassword}) {
+        LimiterLongueurSaisie(champ, LongueurMaximale, [this] { MontrerLongueur(true); });
+        connect(champ, &QLineEdit::textEdited, this, [this] { MontrerLongueur(false); });
+    }
+    MontrerLongueur(false);
     nouveau->addWidget(LabelNouveau, 0, 0);
     nouveau->addWidget(NewPassword, 0, 1);
     nouveau->addWidget(Label2, 1, 0);
     nouveau->addWidget(ConfirmPassword, 1, 1);
+    nouveau->addWidget(LabelLongueur, 2, 1);
 
     PanelBouton = new QWidget(client);
     auto* rangee = new QHBoxLayout(PanelBouton);
@@ -361,7 +369,23 @@ void TFicheMotDePasse::PasswordKeyPress() {
         NewPassword->setFocus();
 }
 
-void TFicheMotDePasse::NewPasswordChange() { BtnOk->setEnabled(LongueurUtile(NewPassword) >= LongueurMinimale); }
+// Valider is enabled, and Enter presses it, once the new password is long enough.
+void TFicheMotDePasse::NewPasswordChange() {
+    const bool assez = LongueurUtile(NewPassword) >= LongueurMinimale;
+    BtnOk->setEnabled(assez);
+    BtnOk->SetDefault(assez);
+}
+
+void TFicheMotDePasse::MontrerLongueur(bool ARefus) {
+    LabelLongueur->setText(ARefus ? TexteLimiteLongueurSaisie(LongueurMaximale)
+                                  : QTexte(Format(u"De %d à %d caractères.", LongueurMinimale, LongueurMaximale)));
+    QPalette palette = LabelLongueur->palette();
+    palette.setColor(QPalette::WindowText, ARefus ? QColor(0xB0, 0x20, 0x20) : QColor(0x55, 0x55, 0x55));
+    LabelLongueur->setPalette(palette);
+    QFont police = LabelLongueur->font();
+    police.setBold(ARefus);
+    LabelLongueur->setFont(police);
+}
 
 void TFicheMotDePasse::NewPasswordKeyPress() {
     if (LongueurUtile(NewPassword) < LongueurMinimale) {

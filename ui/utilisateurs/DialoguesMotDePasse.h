@@ -11,7 +11,7 @@
 
 #include <functional>
 
-class QEventLoop;
+class TBoucleModale;
 class QLabel;
 class QLineEdit;
 class TVqbsSkinButton;
@@ -34,11 +34,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* AEvent) override;
-    // Hidden from outside (the program's end hides every window): cancelled, its loop ends.
-    void hideEvent(QHideEvent* AEvent) override;
 
 private:
-    QEventLoop* FBoucle = nullptr;
+    TBoucleModale* FBoucle = nullptr;
     int FModalResult = 0;
 };
 
@@ -85,6 +83,7 @@ using TEnregistrerMotDePasse =
 class TFicheMotDePasse : public TFormeMotDePasseModale {
 public:
     static constexpr int LongueurMinimale = 8;
+    // A new password is refused past it as it is typed, and told so: never cut.
     static constexpr int LongueurMaximale = 12;
 
     explicit TFicheMotDePasse(QWidget* AOwner = nullptr);
@@ -102,6 +101,8 @@ public:
     QLabel* Label2;
     TVqbsSkinPasswordEdit* NewPassword;
     TVqbsSkinPasswordEdit* ConfirmPassword;
+    // The lengths a new password takes; the refusal of a longer one, in the alert's colour.
+    QLabel* LabelLongueur;
     QWidget* PanelBouton;
     TVqLabelVerrMaj* VqLabelVerrMaj1;
     TVqbsSkinButton* BtnOk;
@@ -126,6 +127,7 @@ protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 
 private:
+    void MontrerLongueur(bool ARefus);
     bool FEnregistre = false;
 };
 

@@ -122,15 +122,22 @@ TEST_F(FenetreServeurEnService, TheSuperUsersPasswordChangedFromTheMenuIsTheOnly
         ASSERT_TRUE(item);
         Module->ActualiserFenetrePrincipale();
         EXPECT_EQ(item->text(), QStringLiteral("Modifier le mot de passe...")) << "the super user has one";
-        const QString nouveau = QStringLiteral("Nouveau-2026");
+        // Typed as a person types: the current one whole (longer than a new one may be), the new
+        // one with three characters too many, which the form refuses and says so.
+        const QString tape = QStringLiteral("Nouveau-2026-xyz"), nouveau = tape.left(12);
+        QString avis;
         TRepondeurModal repondeur;
         repondeur.Bouton(QStringLiteral("Valider"), [&](QWidget* AFiche) {
-            AFiche->findChild<QLineEdit*>(QStringLiteral("Password"))->setText(QString::fromUtf8(cMotDePasse));
-            AFiche->findChild<QLineEdit*>(QStringLiteral("NewPassword"))->setText(nouveau);
-            AFiche->findChild<QLineEdit*>(QStringLiteral("ConfirmPassword"))->setText(nouveau);
+            for (const char* champ : {"Password", "NewPassword", "ConfirmPassword"}) {
+                auto* edit = AFiche->findChild<QLineEdit*>(QLatin1String(champ));
+                edit->setFocus();
+                QTest::keyClicks(edit, std::string_view(champ) == "Password" ? QString::fromUtf8(cMotDePasse) : tape);
+            }
+            avis = AFiche->findChild<QLabel*>(QStringLiteral("LabelLongueurMotDePasse"))->text();
         });
         item->trigger();
         EXPECT_TRUE(repondeur.Fini()) << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(avis, QStringLiteral("12 caractères au plus : la saisie qui dépasse est refusée."));
         TClientServeurEssai& avec = NouveauClient();
         EXPECT_EQ(avec.SeConnecter(u"SPR", nouveau.toStdU16String(), DemandeModif), AutoriseModif);
         TClientServeurEssai& ancien = NouveauClient();

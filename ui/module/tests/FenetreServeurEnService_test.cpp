@@ -59,9 +59,28 @@ TEST_F(FenetreServeurEnService, TheWindowPutsTheStartBaseInServiceAndItsButtonTa
         ASSERT_EQ(second.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
         EXPECT_NE(CreerLigne(second), 0u);
         Deconnecter();
-        parcouru = true;
-        // Closing the window stops the server and ends the program's loop.
-        fenetre->close();
+        // Escape, also as a list or a box closes, leaves the window and the base in service.
+        QTest::keyClick(fenetre, Qt::Key_Escape);
+        EXPECT_TRUE(fenetre->isVisible());
+        EXPECT_TRUE(serveur->EstActif());
+        // Closing asks first, nobody connected though: kept, then stopped and the program's loop ended.
+        {
+            TRepondeurModal repondeur;
+            repondeur.Bouton(QStringLiteral("&Non"));
+            fenetre->close();
+            EXPECT_TRUE(repondeur.Fini());
+            EXPECT_TRUE(fenetre->isVisible());
+            EXPECT_TRUE(serveur->EstActif());
+            EXPECT_NE(NouveauClient().Connexion, 0) << "still served";
+            Clients.clear();
+            repondeur.Bouton(QStringLiteral("&Oui"));
+            parcouru = true;
+            fenetre->close();
+            EXPECT_TRUE(repondeur.Fini());
+            EXPECT_TRUE(repondeur.Textes.join(QLatin1Char('|')).contains(QStringLiteral("Confirmez-vous l'arrêt du serveur ?")))
+                << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_FALSE(fenetre->isVisible());
         EXPECT_FALSE(serveur->EstActif());
     });
     application->Executer();
@@ -597,7 +616,7 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         repondeur.Fichier(QString::fromStdU16String(ancienne));
         repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(nouvelle);
-        Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase1");
+        Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase");
         EXPECT_TRUE(repondeur.Fini());
         ASSERT_TRUE(NetBaseChargee(0));
         // The save proposes a name after the new year, beside the former base.

@@ -143,9 +143,12 @@ public:
         DefinirModuleFenetresProgramme(Module);
         InstallerProcedurePatience(Module->ExecuterAvecPatience);
         InstallerCreationPatience(Module->CreerPatienceSkinnee);
+        // The end of the program's loop ends the windows' own loops.
+        TApplicationQt::InstallerFinFenetres(Module->FinirFenetres);
     }
     void TearDown() override {
         Clients.clear();
+        TApplicationQt::InstallerFinFenetres(nullptr);
         InstallerProcedurePatience(nullptr);
         InstallerCreationPatience(nullptr);
         DefinirModuleFenetresProgramme(nullptr);
@@ -224,15 +227,15 @@ public:
     std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
 };
 
-// Whatever fails in a test's body, the window closes (the clients gone first), which ends the
-// program's loop.
+// Whatever fails in a test's body, the program's loop ends (the clients gone first) and the
+// window closes, asking nothing then.
 struct TFermeture {
     FenetreServeurEnService* Essai;
     QWidget* Fenetre;
     ~TFermeture() {
         Essai->Deconnecter();
-        if (Fenetre) Fenetre->close();
         if (TApplicationQt* application = TApplicationQt::Instance()) application->Terminate();
+        if (Fenetre) Fenetre->close();
     }
 };
 

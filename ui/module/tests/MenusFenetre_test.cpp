@@ -123,7 +123,7 @@ TEST_F(FenetreServeurMenus, EveryItemInEveryStateFollowsItsRuleAndOpensItsWindow
                     for (const auto& f : fs::recursive_directory_iterator(Dossier / "data"))
                         copie |= f.path().filename().string().find("_SAUV") != std::string::npos;
                     EXPECT_TRUE(copie) << "the backup's file";
-                } else if (nom == "cmdCaptureEcran" || nom == "cmdCaptureEcranDebut") {
+                } else if (nom == "cmdCaptureEcran") {
                     QApplication::clipboard()->clear();
                     action->trigger();
                     EXPECT_FALSE(QApplication::clipboard()->image().isNull()) << "the window's picture";
@@ -148,7 +148,7 @@ TEST_F(FenetreServeurMenus, EveryItemInEveryStateFollowsItsRuleAndOpensItsWindow
                     action->trigger();
                     EXPECT_FALSE(fermeur.Prendre().isEmpty());
                     EXPECT_EQ(unitesEcrites(), nom == "CmdEnregistrerLeService" ? avant + 1 : avant - 1);
-                } else if (nom == "Quitter1") {
+                } else if (nom == "CmdQuitter") {
                     // Last: the window closes and the program's loop ends.
                     quitte = true;
                 } else {
@@ -162,7 +162,7 @@ TEST_F(FenetreServeurMenus, EveryItemInEveryStateFollowsItsRuleAndOpensItsWindow
         }
         parcouru = true;
         if (quitte) {
-            item("Quitter1")->trigger();
+            item("CmdQuitter")->trigger();
             EXPECT_FALSE(fiche->isVisible()) << "Quitter closes the window";
         }
     });

@@ -93,6 +93,28 @@ bool EstChamp(const TControleEcran& AControle, const std::string& AChamp) {
            AControle.Texte.substr(debut) == AChamp;
 }
 
+// A window the main window opens, and how: a menu path, or a button of the main window.
+struct TOuverture {
+    const char* Fenetre;
+    std::vector<const char*> Menu;
+    const char* Bouton = nullptr;
+};
+
+// The windows of the day that the main window opens, with their picture in the gallery.
+const struct TFenetreJour {
+    TOuverture Ouverture;
+    const char* Galerie;
+} cFenetresJour[] = {
+    {{"AboutBox", {"Aide1", "Apropos1"}}, "reelle-a-propos"},
+    {{"FicheMotDePasse", {"FileMenu", "Utilitaires1", "CmdModifierMotDePasse"}}, "reelle-mot-de-passe"},
+    {{"FicheBaseUtilisateur", {"FileMenu", "CmdAdminUserAppliCharge"}}, "reelle-utilisateurs"},
+    {{"FicheModaleUtilisateursConnectes", {}, "BtnAfficherConnectes"}, "reelle-connectes"},
+    {{"BoiteParametresSauvegarde", {}, "BtnSauvegarde"}, "reelle-parametres-sauvegarde"},
+    {{"FicheRestaurationBase", {"FileMenu", "Utilitaires1", "CmdRestaurerSauvegarde"}},
+     "reelle-restauration"},
+    {{"FicheExportIcalAuto", {"FileMenu", "CmdExporterAutoICAL"}}, "reelle-export-ical"},
+};
+
 class FenetreReelle : public ServeurBoutEnBout {
 protected:
     void SetUp() override {
@@ -199,7 +221,7 @@ protected:
         return Cliquer(AttendreControle(ANom, AFenetre));
     }
     // The items of a menu path, from the bar's: each one clicked once it shows enabled.
-    bool Menu(std::initializer_list<const char*> AItems) {
+    bool Menu(const std::vector<const char*>& AItems) {
         for (const char* item : AItems) {
             Ecran.AttendreRepos();
             const auto action = Attendre([&](const TArbreFenetres& A) {
@@ -208,6 +230,11 @@ protected:
             if (!Cliquer(action)) return false;
         }
         return true;
+    }
+    // The window opened as its table says, until it shows.
+    bool Ouvrir(const TOuverture& AOuverture) {
+        return (AOuverture.Bouton ? Cliquer(AOuverture.Bouton) : Menu(AOuverture.Menu)) &&
+               AttendreFenetre(AOuverture.Fenetre);
     }
     // A tab by the name of its page.
     bool Onglet(const std::string& APage) {
@@ -592,39 +619,14 @@ TEST_F(FenetreReelle, PupilsImportedFromATextWithTheServerStoppedAreReadByAClien
     EXPECT_EQ(noms, (std::set<std::u16string>{u"Dupont Jean", u"Martin Léa"}));
 }
 
-namespace {
-
-// A window the main window opens, and how: a menu path, or a button of the main window.
-struct TOuverture {
-    const char* Fenetre;
-    std::vector<const char*> Menu;
-    const char* Bouton = nullptr;
-};
-
-} // namespace
-
 // Escape closes every window the main window opens, the rounded forms holding a list among them.
 TEST_F(FenetreReelle, EscapeClosesEveryWindowTheMainWindowOpens) {
-    const TOuverture fenetres[] = {
-        {"AboutBox", {"Aide1", "Apropos1"}},
-        {"FicheMotDePasse", {"FileMenu", "Utilitaires1", "CmdModifierMotDePasse"}},
-        {"FicheBaseUtilisateur", {"FileMenu", "CmdAdminUserAppliCharge"}},
-        {"FicheModaleUtilisateursConnectes", {}, "BtnAfficherConnectes"},
-        {"BoiteParametresSauvegarde", {}, "BtnSauvegarde"},
-        {"FicheRestaurationBase", {"FileMenu", "Utilitaires1", "CmdRestaurerSauvegarde"}},
-        {"FicheExportIcalAuto", {"FileMenu", "CmdExporterAutoICAL"}},
-    };
-    for (const TOuverture& o : fenetres) {
-        SCOPED_TRACE(o.Fenetre);
-        if (o.Bouton) {
-            ASSERT_TRUE(Cliquer(o.Bouton));
-        } else {
-            for (const char* item : o.Menu) ASSERT_TRUE(Menu({item}));
-        }
-        ASSERT_TRUE(AttendreFenetre(o.Fenetre));
-        Garder(o.Fenetre);
+    for (const TFenetreJour& f : cFenetresJour) {
+        SCOPED_TRACE(f.Ouverture.Fenetre);
+        ASSERT_TRUE(Ouvrir(f.Ouverture));
+        Garder(f.Ouverture.Fenetre);
         Touches({"Escape"});
-        EXPECT_TRUE(AttendreFermeture(o.Fenetre));
+        EXPECT_TRUE(AttendreFermeture(f.Ouverture.Fenetre));
     }
     EXPECT_TRUE(Arbre().Fenetre("FormServeurPrincipal"));
 }
@@ -644,25 +646,19 @@ namespace {
 // A kind of modal window, each with a loop of its own, and how the main window opens it.
 struct TModale {
     const char* Nom;
-    const char* Fenetre;
-    std::vector<const char*> Menu;
-    const char* Bouton = nullptr;
+    TOuverture Ouverture;
     // Out of service first.
     bool HorsService = false;
 };
 
 const TModale cModales[] = {
-    {"Boite", "AboutBox", {"Aide1", "Apropos1"}},
-    {"Message", "Information - TLX 2012", {"FileMenu", "Utilitaires1", "CmdSauvegarderMaintenant"}},
-    {"Dialogue", "BoiteParametresSauvegarde", {}, "BtnSauvegarde"},
-    {"MotDePasse", "FicheMotDePasse", {"FileMenu", "Utilitaires1", "CmdModifierMotDePasse"}},
-    {"FormeModale", "FicheExportIcalAuto", {"FileMenu", "CmdExporterAutoICAL"}},
-    {"DialogueFichiers",
-     "DialogueImportTexte",
-     {"FileMenu", "ImportExport1", "CmdImporterASCII"},
-     nullptr,
-     true},
-    {"Menu", "FileMenu", {"FileMenu"}},
+    {"Boite", {"AboutBox", {"Aide1", "Apropos1"}}},
+    {"Message", {"Information - TLX 2012", {"FileMenu", "Utilitaires1", "CmdSauvegarderMaintenant"}}},
+    {"Dialogue", {"BoiteParametresSauvegarde", {}, "BtnSauvegarde"}},
+    {"MotDePasse", {"FicheMotDePasse", {"FileMenu", "Utilitaires1", "CmdModifierMotDePasse"}}},
+    {"FormeModale", {"FicheExportIcalAuto", {"FileMenu", "CmdExporterAutoICAL"}}},
+    {"DialogueFichiers", {"DialogueImportTexte", {"FileMenu", "ImportExport1", "CmdImporterASCII"}}, true},
+    {"Menu", {"FileMenu", {"FileMenu"}}},
 };
 
 class FenetreReelleArret : public FenetreReelle, public testing::WithParamInterface<TModale> {};
@@ -675,12 +671,7 @@ TEST_P(FenetreReelleArret, AStopSignalWithThisWindowOpenEndsTheProgramInOrder) {
     if (m.HorsService) {
         ASSERT_TRUE(Activer(false));
     }
-    if (m.Bouton) {
-        ASSERT_TRUE(Cliquer(m.Bouton));
-    } else {
-        for (const char* item : m.Menu) ASSERT_TRUE(Menu({item}));
-    }
-    ASSERT_TRUE(AttendreFenetre(m.Fenetre));
+    ASSERT_TRUE(Ouvrir(m.Ouverture));
     Garder(m.Nom);
     ArretEnOrdre();
 }
@@ -759,28 +750,10 @@ TEST_F(FenetreReelle, DISABLED_Galerie) {
         garder(nom);
     }
     menus("reelle-menu-en-service");
-    // The windows of the day, each over the main window.
-    const struct {
-        TOuverture Ouverture;
-        const char* Nom;
-    } fenetres[] = {
-        {{"FicheMotDePasse", {"FileMenu", "Utilitaires1", "CmdModifierMotDePasse"}}, "reelle-mot-de-passe"},
-        {{"FicheBaseUtilisateur", {"FileMenu", "CmdAdminUserAppliCharge"}}, "reelle-utilisateurs"},
-        {{"FicheModaleUtilisateursConnectes", {}, "BtnAfficherConnectes"}, "reelle-connectes"},
-        {{"BoiteParametresSauvegarde", {}, "BtnSauvegarde"}, "reelle-parametres-sauvegarde"},
-        {{"FicheRestaurationBase", {"FileMenu", "Utilitaires1", "CmdRestaurerSauvegarde"}},
-         "reelle-restauration"},
-        {{"FicheExportIcalAuto", {"FileMenu", "CmdExporterAutoICAL"}}, "reelle-export-ical"},
-        {{"AboutBox", {"Aide1", "Apropos1"}}, "reelle-a-propos"},
-    };
-    for (const auto& f : fenetres) {
-        if (f.Ouverture.Bouton) {
-            ASSERT_TRUE(Cliquer(f.Ouverture.Bouton));
-        } else {
-            for (const char* item : f.Ouverture.Menu) ASSERT_TRUE(Menu({item}));
-        }
-        ASSERT_TRUE(AttendreFenetre(f.Ouverture.Fenetre));
-        garder(f.Nom, f.Ouverture.Fenetre);
+    // The windows of the day, each alone.
+    for (const TFenetreJour& f : cFenetresJour) {
+        ASSERT_TRUE(Ouvrir(f.Ouverture));
+        garder(f.Galerie, f.Ouverture.Fenetre);
         Touches({"Escape"});
         ASSERT_TRUE(AttendreFermeture(f.Ouverture.Fenetre));
     }

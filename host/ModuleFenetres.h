@@ -49,10 +49,14 @@ struct TlxModuleFenetres {
     void (*ActualiserFenetrePrincipale)();
     void (*FermerFenetrePrincipale)();
     // The account the window logs in with to pilot the server that another process runs here
-    // (AServeur: where it answers; ARefus: why the previous try failed, empty at first): 1 with
-    // the identifier and the password typed, 0 when the administrator cancelled.
+    // (AServeur: where it answers; ARefus: why an earlier try failed, empty at first). The box
+    // stays shown while AEssayer (with AContexte) tries each account typed: 1 logged in, 0
+    // refused with ARefus (another may be typed), -1 refused with ARefus for good. 1 when one
+    // logged in (AIdentifiant its identifier), 0 when the administrator cancelled.
+    using TEssaiPilotage = int (*)(void* AContexte, const String& AIdentifiant, const String& AMotDePasse,
+                                   String& ARefus);
     int (*DemanderIdentifiantsPilotage)(const String& AServeur, const String& ARefus, String& AIdentifiant,
-                                        String& AMotDePasse);
+                                        void* AContexte, TEssaiPilotage AEssayer);
     // The program's loop is ended (a stop signal, the window closed): every window but the
     // administration window closes, now and whenever one opens until Arreter, so that the loops
     // of the boxes and modal forms return to the program's own, which then ends in order.
@@ -64,7 +68,7 @@ struct TlxModuleFenetres {
     void (*SurveillerAffichage)(void (*APerte)());
 };
 
-inline constexpr uint32_t TlxVersionModuleFenetres = 7;
+inline constexpr uint32_t TlxVersionModuleFenetres = 8;
 
 // The module's one exported symbol.
 using TlxFonctionModuleFenetres = const TlxModuleFenetres* (*)();

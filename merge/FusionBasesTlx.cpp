@@ -557,6 +557,19 @@ struct TGenreRun {
         Preparer;
 };
 
+String MessageNonFusionnes(const std::vector<String>& ARaisons, const String& ADoublons) {
+    std::vector<String> refus;
+    for (const String& r : ARaisons)
+        if (r != fusion_messages::RS_ArticleNonFusionne) refus.push_back(r);
+    if (refus.empty()) return ADoublons;
+    String message = RS_DonneesNonFusionnees;
+    for (size_t i = 0; i < refus.size() && i < RaisonsNommees; ++i) message += u"\r\n" + refus[i];
+    if (refus.size() > RaisonsNommees)
+        message += u"\r\n" + Format(RS_AutresDonneesNonFusionnees, int32_t(refus.size() - RaisonsNommees));
+    if (refus.size() < ARaisons.size()) message += String(u"\r\n") + ADoublons;
+    return message;
+}
+
 // A merge succeeds when it ran to its end without errors but articles' failures, and refreshes
 // the open base last, also when the source did not open. A conversion succeeds once it ran and
 // refreshes the open base before its source closes; nothing is done when the source cannot be
@@ -578,6 +591,7 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
     record.Initialiser();
     record.NbSequencesDebut = AGenre.NbSequencesDebut;
     bool lancee = false, reussie = false, erreursArticles = false;
+    std::vector<String> raisons; // the articles left out, each with its reason
     std::optional<TRapportFusion> rapport; // window mode: shown once the source is closed
     try {
         TBaseSourceFusion source(destination);
@@ -613,6 +627,7 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
                     JournaliserApplication(u"Anomalie", RS_ArticleNonFusionneJournal, texte);
                     nonFusionnes.push_back(texte);
                 }
+            raisons = nonFusionnes;
             reussie = AGenre.Conversion ||
                       (fusion->ModeDemandeAcheve() && !TFusionBasesTlx::AvecAutresErreurs(resultat.get()));
             if (reussie && fusion->Rapport()) {
@@ -634,9 +649,12 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
     if (lancee) EnregistrerOperation(dest, AGenre.Operation, reussie);
     if (!AGenre.Conversion) RafraichirApresFusion(dest);
     IDialoguesFusion* dialogues = rapport ? DialoguesFusion() : nullptr;
-    // The report names what was left out and why: the message points to it.
+    // The report names what was left out and why: the message points to it. Without it, the
+    // message gives the reasons themselves, unless every article left out was only a duplicate.
     if (erreursArticles)
-        Signaler(dialogues && !AGenre.Conversion ? String(RS_DonneesNonFusionneesVoirRapport) : String(AGenre.NonFusionnes));
+        Signaler(dialogues && !AGenre.Conversion ? String(RS_DonneesNonFusionneesVoirRapport)
+                 : AGenre.Conversion           ? String(AGenre.NonFusionnes)
+                                               : MessageNonFusionnes(raisons, AGenre.NonFusionnes));
     if (dialogues) dialogues->AfficherRapport(*rapport);
     return reussie;
 }

@@ -22,6 +22,7 @@
 #include "merge/DialoguesFusion.h"
 
 #include <optional>
+#include <vector>
 
 class TBaseXiBrv;
 struct IServiceParametresGrille;
@@ -124,6 +125,13 @@ inline constexpr const char16_t* RS_BaseOuverte = u"Fusion impossible avec la ba
 inline constexpr const char16_t* RS_DoublonsNonFusionnes =
     u"Des données en doublon n'ont pas pu être fusionnées.\r\nVeuillez contacter le SAV.";
 inline constexpr const char16_t* RS_DonneesNonConverties = u"Des données n'ont pas pu être converties.";
+inline constexpr const char16_t* RS_DonneesNonFusionnees = u"Des données n'ont pas pu être fusionnées :";
+inline constexpr const char16_t* RS_AutresDonneesNonFusionnees = u"… et %d autres";
+inline constexpr size_t RaisonsNommees = 10;
+// What a merge without its report says of the articles it left out (their texts): ADoublons
+// when each was only a duplicate, else the reasons of the others (the first RaisonsNommees),
+// followed by ADoublons when duplicates were left out too.
+String MessageNonFusionnes(const std::vector<String>& ARaisons, const String& ADoublons);
 inline constexpr const char16_t* RS_DonneesNonFusionneesVoirRapport =
     u"Des données n'ont pas pu être fusionnées : le rapport de la fusion les nomme, avec la raison de chacune.";
 inline constexpr const char16_t* RS_ArticleNonFusionneJournal = u"Fusion de bases : article non fusionné";

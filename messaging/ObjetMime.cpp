@@ -25,9 +25,25 @@ bool EstBlanc(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
-// The line cut after every "; " whose preceding character is not a space; the rest of each
-// cut starts with a TAB in place of the space.
+// What a header cannot hold as it stands: a character beyond ASCII, a control character but the
+// tab.
+bool HorsTexteClair(char16_t c) {
+    return c > 127 || c == 0x7F || (c < 0x20 && c != u'\t');
+}
+
+// A header whose value is a media type or a disposition followed by "; "-separated parameters:
+// the blank after a ";" there is a separator a reader ignores, unlike in an unstructured value
+// (a subject, a description), where it is text.
+bool EnteteAParametres(const String& ALigne) {
+    for (const StringView nom : {StringView(u"Content-Type:"), StringView(u"Content-Disposition:")})
+        if (ALigne.size() >= nom.size() && SameText(StringView(ALigne).substr(0, nom.size()), nom)) return true;
+    return false;
+}
+
+// A header with parameters cut after every "; " whose preceding character is not a space; the
+// rest of each cut starts with a TAB in place of the space. Other headers are left whole.
 std::vector<String> Plier(const String& ALigne) {
+    if (!EnteteAParametres(ALigne)) return {ALigne};
     std::vector<String> lignes;
     String courante;
     for (size_t i = 0; i < ALigne.size(); ++i) {
@@ -154,8 +170,15 @@ bool EstAtomeMime(StringView ATexte) {
     });
 }
 
+// A quoted string's content with its quoted pairs ("\\x") read.
+String SansPairesCitees(StringView ATexte) {
+    String r;
+    for (size_t i = 0; i < ATexte.size(); ++i) r += ATexte[i] == u'\\' && i + 1 < ATexte.size() ? ATexte[++i] : ATexte[i];
+    return r;
+}
+
 // A recipient or sender entry whose display name holds characters above 127: the name (its
-// double quotes taken off) as a phrase, then the address. Its words beyond ASCII, with the
+// double quotes taken off, its quoted pairs read) as a phrase, then the address. Its words beyond ASCII, with the
 // blanks between them, become encoded words ("B", the shortest for letters beyond Latin); its
 // other words stay atoms, or quoted strings when they hold what an atom cannot. An encoded
 // word is never put between quotes, where a reader must take it as it stands (RFC 2047 5(3)),
@@ -165,9 +188,13 @@ String EncoderAdresse(const String& AEntree, size_t AColonne) {
     const size_t ouvrant = AEntree.rfind(u'<');
     if (ouvrant == String::npos) return AEntree;
     String nom = Trim(StringView(AEntree).substr(0, ouvrant));
-    const auto nonAscii = [](StringView T) { return std::any_of(T.begin(), T.end(), [](char16_t c) { return c > 127; }); };
+    // A line break stays as it is: the header that holds it is refused when written.
+    const auto nonAscii = [](StringView T) {
+        return std::any_of(T.begin(), T.end(), [](char16_t c) { return HorsTexteClair(c) && c != u'\r' && c != u'\n'; });
+    };
     if (!nonAscii(nom)) return AEntree;
-    if (nom.size() >= 2 && nom.front() == u'"' && nom.back() == u'"') nom = nom.substr(1, nom.size() - 2);
+    if (nom.size() >= 2 && nom.front() == u'"' && nom.back() == u'"')
+        nom = SansPairesCitees(StringView(nom).substr(1, nom.size() - 2));
     std::vector<String> mots;
     for (size_t i = 0; i < nom.size();) {
         while (i < nom.size() && EstBlanc(nom[i])) ++i;
@@ -180,7 +207,8 @@ String EncoderAdresse(const String& AEntree, size_t AColonne) {
     for (size_t k = 0; k < mots.size();) {
         if (!r.empty()) r += u' ';
         if (!nonAscii(mots[k])) {
-            if (EstAtomeMime(mots[k])) {
+            // An atom a reader would take for an encoded word goes between quotes.
+            if (EstAtomeMime(mots[k]) && mots[k].find(u"=?") == String::npos) {
                 r += mots[k];
             } else {
                 r += u'"';
@@ -394,6 +422,11 @@ String TObjetMime::EncoderQ(StringView ARun) {
 }
 
 String TObjetMime::EncoderEntete(const String& ALigne) {
+    // Text a user typed, where "=?" is text; elsewhere it starts the encoded words the line
+    // already holds (an address's display name).
+    bool nonStructure = false;
+    for (const StringView nom : {StringView(u"Subject:"), StringView(u"Content-Description:")})
+        if (ALigne.size() >= nom.size() && SameText(StringView(ALigne).substr(0, nom.size()), nom)) nonStructure = true;
     // Runs alternating between blanks and the rest.
     std::vector<String> runs;
     for (size_t i = 0; i < ALigne.size();) {
@@ -406,14 +439,19 @@ String TObjetMime::EncoderEntete(const String& ALigne) {
     std::vector<bool> encoder(runs.size(), false);
     bool guillemetAEncoder = false;
     for (size_t k = 0; k < runs.size(); ++k) {
-        encoder[k] = std::any_of(runs[k].begin(), runs[k].end(), [](char16_t c) { return c > 127; }) ||
-                     (!EstBlanc(runs[k][0]) && runs[k].size() > LongueurMaxMotClair);
+        // Beyond ASCII, a control character (which a header may not hold as it is), a word too
+        // long to fold, and what a reader would take for an encoded word ("=?...").
+        encoder[k] = std::any_of(runs[k].begin(), runs[k].end(), HorsTexteClair) ||
+                     (!EstBlanc(runs[k][0]) && runs[k].size() > LongueurMaxMotClair) ||
+                     (nonStructure && runs[k].find(u"=?") != String::npos);
         if (encoder[k] && runs[k].find(u'"') != String::npos) guillemetAEncoder = true;
     }
     if (guillemetAEncoder)
         for (size_t k = 0; k < runs.size(); ++k)
             if (runs[k].find(u'"') != String::npos) encoder[k] = true;
-    // The runs between two encoded ones join them when that costs less than 12 characters.
+    // The runs between two encoded ones join them when that costs less than 12 characters; a
+    // run of blanks alone between two always does, since a reader drops the blanks between two
+    // encoded words.
     const std::vector<bool> marques = encoder;
     size_t precedent = runs.size();
     for (size_t k = 0; k < runs.size(); ++k) {
@@ -421,7 +459,7 @@ String TObjetMime::EncoderEntete(const String& ALigne) {
         if (precedent < runs.size() && k > precedent + 1) {
             size_t surcout = 0;
             for (size_t m = precedent + 1; m < k; ++m) surcout += EncoderQ(runs[m]).size() - runs[m].size();
-            if (surcout < 12)
+            if (surcout < 12 || k == precedent + 2)
                 for (size_t m = precedent + 1; m < k; ++m) encoder[m] = true;
         }
         precedent = k;
@@ -613,9 +651,33 @@ String TCourrierHtml::TypeMediaSelonExtension(const String& AExtension) {
     return u"application/octet-stream";
 }
 
+String TCourrierHtml::NomFichierPieceJointe(const String& ANom) {
+    // The extension (from the last dot) is kept whole; a name of nothing but it, or one whose
+    // "extension" is longer than an extension, is all base.
+    constexpr size_t cOctetsMax = 200, cExtensionMax = 16;
+    const size_t point = ANom.rfind(u'.');
+    String extension = point == String::npos || point == 0 ? String() : NettoyerNomFichierUnicode(StringView(ANom).substr(point));
+    if (extension.size() < 2 || ToUtf8(extension).size() > cExtensionMax) extension.clear();
+    String base = NettoyerNomFichierUnicode(extension.empty() ? StringView(ANom) : StringView(ANom).substr(0, point));
+    // The base within what the extension leaves, cut between characters.
+    const size_t place = cOctetsMax - ToUtf8(extension).size();
+    size_t octets = 0, fin = 0;
+    while (fin < base.size()) {
+        const size_t n = EstDebutPaire(base, fin) ? 2 : 1;
+        const size_t taille = ToUtf8(StringView(base).substr(fin, n)).size();
+        if (octets + taille > place) break;
+        octets += taille;
+        fin += n;
+    }
+    base.resize(fin);
+    // A name of no character a file name may hold still names the file, as a report's does.
+    if (base.empty()) base = u"Document";
+    return base + extension;
+}
+
 TObjetMime* TCourrierHtml::AjouterPieceJointe(TStream* APieceJointe, const String& ANomPieceJointe) {
     const String type = TypeMediaSelonExtension(ExtraireExtension(ANomPieceJointe));
-    const String propre = NettoyerNomFichierUnicode(ANomPieceJointe);
+    const String propre = NomFichierPieceJointe(ANomPieceJointe);
     String nom = propre;
     const size_t point = propre.find(u'.');
     for (int32_t rang = 2; std::find(FNomsPiecesJointes.begin(), FNomsPiecesJointes.end(), AnsiLowerCase(nom)) !=
@@ -638,9 +700,12 @@ std::vector<String> TCourrierHtml::FormerAdresseEMail(const String& APrenom, con
         return s;
     };
     const String nom = nettoyer(!APrenom.empty() && !ANom.empty() ? APrenom + u" " + ANom : APrenom + ANom);
+    // Between quotes a backslash starts a quoted pair (RFC 5322): one of the name is doubled,
+    // else a last one would leave the string open.
+    const String cite = ReplaceAll(nom, u"\\", u"\\\\");
     std::vector<String> adresses;
     for (const String& piece : Decouper(nettoyer(AEmail), u";", -1))
-        adresses.push_back((nom.empty() ? String() : u"\"" + nom + u"\" ") + u"<" + piece + u">");
+        adresses.push_back((nom.empty() ? String() : u"\"" + cite + u"\" ") + u"<" + piece + u">");
     return adresses;
 }
 

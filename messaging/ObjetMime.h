@@ -4,8 +4,9 @@
 //
 // An entity is header lines, then either a content (already encoded) or child entities
 // between boundary lines. An entity with one child and reduction on is written as that child.
-// A top-level entity (AConteneur) starts with "MIME-Version: 1.0"; header lines are folded
-// after every "; " (the rest continues on a line starting with a TAB) and their runs holding
+// A top-level entity (AConteneur) starts with "MIME-Version: 1.0"; Content-Type and
+// Content-Disposition lines are folded after every "; " (the rest continues on a line starting
+// with a TAB), other headers never there (a blank of a subject is text), and their runs holding
 // characters above 127 become RFC 2047 "Q" words in UTF-8, one per run of encoded words while
 // it fits in 75 characters, else several cut between characters; a line still longer than 78
 // characters is folded before a blank (RFC 5322). A leaf whose content is not short 7-bit text
@@ -76,7 +77,9 @@ public:
     bool ReduireSiUneSeuleSection() const { return FReduireSiUneSeuleSection; }
     void SetReduireSiUneSeuleSection(bool AValeur) { FReduireSiUneSeuleSection = AValeur; }
 
-    // A header line as it is written: its runs that must be encoded as "Q" words.
+    // A header line as it is written: its runs that must be encoded as "Q" words (those beyond
+    // ASCII or holding a control character, too long to fold, or, in a subject or a
+    // description, holding "=?").
     static String EncoderEntete(const String& ALigne);
     // One run: its UTF-8 bytes, those outside "!*+-/0-9A-Za-z" as "=" and two hexadecimal digits.
     static String EncoderQ(StringView ARun);
@@ -104,7 +107,8 @@ public:
     // The message text: the mail's headers (From, Reply-To, Sender, TO, CC, Subject, Date,
     // X-Mailer, Message-ID) after its own, then the body. An empty Date becomes the time of
     // writing and an empty identifier a new one (NouvelIdentifiant), both kept in the mail. A
-    // display name holding characters above 127 is written as encoded words, never between quotes.
+    // display name holding characters above 127 or control characters is written as encoded
+    // words, never between quotes.
     String EntetesEtContenu(const TypeParametresSmtp& AParametres) const;
     // 32 random hexadecimal digits "@" the sender's domain ("tlx.invalid" without a usable one).
     static String NouvelIdentifiant(const String& AAdresseExpediteur);
@@ -118,6 +122,10 @@ public:
     // earlier attachment of the mail has (without regard to case) takes "_2", "_3"... before
     // its extension.
     TObjetMime* AjouterPieceJointe(TStream* APieceJointe, const String& ANomPieceJointe);
+    // An attachment's file name: its base and its extension (from the last dot) made usable
+    // (NettoyerNomFichierUnicode), the base cut between characters so that the whole stays
+    // within 200 UTF-8 bytes with the extension kept, "Document" for a base left empty.
+    static String NomFichierPieceJointe(const String& ANom);
     // Turns the mail into its backup copy for AAdresseCopie (";"-separated): a banner naming
     // the date and the recipients at the top of the body, "Copy" before the identifier, and
     // the copy's addresses as the only recipients.
@@ -126,7 +134,7 @@ public:
 
     // One entry per address of AEmail (";"-separated): "<address>", preceded by the name
     // between double quotes and a space when a name is given; double quotes and angle
-    // brackets in the name and the addresses become "_".
+    // brackets in the name and the addresses become "_", a backslash of the name is doubled.
     static std::vector<String> FormerAdresseEMail(const String& APrenom, const String& ANom, const String& AEmail);
     // The local date and time in RFC 822 form ("Tue, 05 Mar 2024 14:07:09 +0100").
     static String GetDateRfc822();

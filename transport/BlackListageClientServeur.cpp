@@ -692,9 +692,12 @@ void TClassBlackListageClientServeur::JournaliserSecurite(uint32_t AEntree, cons
                                                           const String& ACommentaire) {
     if (!FTableBlackListageCSIP->Existe(AEntree)) return;
     const TEntree& e = FTableBlackListageCSIP->Entree(AEntree);
-    // A flood of bans is summed up per interval: it cannot push the journal's history out.
-    JournalSecurite().Signaler(u"Sécurité", RS_Informations, AAction,
-                               Format(u"%d.%d.%d.%d", {e.IP_1, e.IP_2, e.IP_3, e.IP_4}),
-                               Format(u"%s (ceci concerne le poste %s d'adresse IP %d.%d.%d.%d", ACommentaire,
-                                      e.IdentifiantMachine, e.IP_1, e.IP_2, e.IP_3, e.IP_4));
+    // A flood of bans is summed up per interval: it cannot push the journal's history out. An
+    // address banned without a machine's identifier names the address alone.
+    const String ip = Format(u"%d.%d.%d.%d", {e.IP_1, e.IP_2, e.IP_3, e.IP_4});
+    const String concerne = e.IdentifiantMachine.empty()
+                                ? Format(u"%s (ceci concerne l'adresse IP %s)", ACommentaire, ip)
+                                : Format(u"%s (ceci concerne le poste %s d'adresse IP %s)", ACommentaire,
+                                         e.IdentifiantMachine, ip);
+    JournalSecurite().Signaler(u"Sécurité", RS_Informations, AAction, ip, concerne);
 }

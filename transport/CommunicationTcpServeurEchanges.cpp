@@ -77,9 +77,16 @@ bool TCommunicationTcpServeur::TraiterEnvoiHost(const sockaddr_in&, const TypeIn
     }
     if (!client.Direct()) return true;
     // On a connection this server contacted, the peer's record answers the one sent with the
-    // contact: answering it again would start an endless exchange of host records.
-    if (const auto suivi = FSuivis.find(client.IdentConnexion); suivi != FSuivis.end() && suivi->second.Contacte)
+    // contact: answering it again would start an endless exchange of host records. A server's
+    // record is told to the owner.
+    if (const auto suivi = FSuivis.find(client.IdentConnexion); suivi != FSuivis.end() && suivi->second.Contacte) {
+        if (OnReceptionHostServeur && ATaille == sizeof(TypeEnvoiHostServeur)) {
+            TypeEnvoiHostServeur serveur;
+            std::memcpy(static_cast<void*>(&serveur), AParametre, sizeof serveur);
+            OnReceptionHostServeur(AInfos, serveur);
+        }
         return true;
+    }
     if (ATaille == 53) {
         // The oldest clients read the short record.
         TypeEnvoiHostServeur complet;

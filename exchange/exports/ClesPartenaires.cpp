@@ -27,7 +27,10 @@ struct TLibereCle {
     void operator()(EVP_PKEY* ACle) const { EVP_PKEY_free(ACle); }
     void operator()(BIO* AFlux) const { BIO_free(AFlux); }
     void operator()(BIGNUM* ANombre) const { BN_free(ANombre); }
+    void operator()(EVP_PKEY_CTX* AContexte) const { EVP_PKEY_CTX_free(AContexte); }
 };
+
+constexpr int cBitsModulo = 2048;
 
 // The number on 64 words, least significant first; False when it needs more.
 bool EnMots(const BIGNUM* ANombre, TypeEntierRsa2048& AMots) {
@@ -57,17 +60,37 @@ bool LireClePubliqueRsaPem(const std::string& APem, TypeEntierRsa2048& AExposant
         AErreur = u"la clé n'est pas une clé RSA";
         return false;
     }
-    if (EVP_PKEY_get_bits(cle.get()) > 2048) {
-        AErreur = Format(u"la clé RSA a %d bits, au plus 2048 sont pris", {EVP_PKEY_get_bits(cle.get())});
-        return false;
-    }
     BIGNUM* n = nullptr;
     BIGNUM* e = nullptr;
     EVP_PKEY_get_bn_param(cle.get(), OSSL_PKEY_PARAM_RSA_N, &n);
     EVP_PKEY_get_bn_param(cle.get(), OSSL_PKEY_PARAM_RSA_E, &e);
     std::unique_ptr<BIGNUM, c::TLibereCle> modulo(n), exposant(e);
+    if (!modulo || !exposant) {
+        AErreur = u"la clé RSA ne se lit pas";
+        return false;
+    }
+    // The container takes 2048 bits at most, and a shorter modulus is factored: exactly 2048.
+    if (const int bits = BN_num_bits(modulo.get()); bits != c::cBitsModulo) {
+        AErreur = Format(bits > c::cBitsModulo ? u"la clé RSA a %d bits, au plus 2048 sont pris"
+                                               : u"la clé RSA n'a que %d bits, il en faut 2048",
+                         {bits});
+        return false;
+    }
+    // An exponent of 1 leaves the key enciphered in clear, 0 leaves nothing to decipher.
+    if (BN_is_negative(exposant.get()) || (BN_num_bits(exposant.get()) <= 2 && BN_get_word(exposant.get()) < 3)) {
+        AErreur = Format(u"l'exposant public de la clé RSA vaut %s%d, il doit valoir au moins 3",
+                         {String(BN_is_negative(exposant.get()) ? u"-" : u""), int32_t(BN_get_word(exposant.get()))});
+        return false;
+    }
+    std::unique_ptr<EVP_PKEY_CTX, c::TLibereCle> controle(EVP_PKEY_CTX_new_from_pkey(nullptr, cle.get(), nullptr));
+    const bool valide = controle && EVP_PKEY_public_check(controle.get()) == 1;
+    ERR_clear_error();
+    if (!valide) {
+        AErreur = u"la clé RSA est refusée par la vérification d'OpenSSL (modulo ou exposant invalide)";
+        return false;
+    }
     TypeEntierRsa2048 mn{}, me{};
-    if (!modulo || !exposant || !c::EnMots(modulo.get(), mn) || !c::EnMots(exposant.get(), me)) {
+    if (!c::EnMots(modulo.get(), mn) || !c::EnMots(exposant.get(), me)) {
         AErreur = u"la clé RSA ne se lit pas";
         return false;
     }
@@ -118,6 +141,7 @@ void ChargerClesPartenaires() {
             DefinirClePartenaire(partenaire, exposant, modulo);
         if (!erreur.empty())
             JournaliserEvenement(u"Export", priorites_journal::Anomalie, u"Clé publique d'un destinataire non lue",
-                                 Format(u"%s : %s (%s)", {infos.Nom, chemin, erreur}));
+                                 Format(u"réglage %s de la section %s : %s (%s)",
+                                        {infos.Nom, String(cSectionClesPartenaires), chemin, erreur}));
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The public keys of the enciphered exports' recipients (tables/common/PartenairesENT.h), which
-// the program reads at its start: for each recipient the RSA public key in PEM ("PUBLIC KEY", at
-// most 2048 bits) of the file "<NAME>.pem" in the folder "ClesPartenaires" beside the settings
-// file, unless the section "ClesPartenaires" of the settings file names another for it (one
-// element per recipient, named after it, whose text is the path). No key is built in: a
+// the program reads at its start: for each recipient the RSA public key in PEM ("PUBLIC KEY", a
+// modulus of exactly 2048 bits, an exponent of at least 3, and what OpenSSL's own check of a
+// public key accepts) of the file "<NAME>.pem" in the folder "ClesPartenaires" beside the
+// settings file, unless the section "ClesPartenaires" of the settings file names another for it
+// (one element per recipient, named after it, whose text is the path). No key is built in: a
 // recipient without a readable key keeps none (the reason of a file that does not read goes to
 // the event journal), and an export to it is refused before anything is written, its message
 // naming the file to put the key in.
@@ -30,7 +31,8 @@ inline constexpr const char16_t* SClePartenaireAbsenteSansDossier =
     u"PEM de sa clé publique dans le réglage %s de la section ClesPartenaires des paramètres du serveur.";
 
 // The exponent and modulus (least significant word first) of the RSA public key of a PEM text;
-// False with the reason when it holds none, another kind of key or one over 2048 bits.
+// False with the reason when it holds none, another kind of key, a modulus of other than 2048
+// bits, an exponent below 3 or a key OpenSSL's check refuses.
 bool LireClePubliqueRsaPem(const std::string& APem, TypeEntierRsa2048& AExposant, TypeEntierRsa2048& AModulo,
                            String& AErreur);
 // The file a recipient's key is read from: the one the settings name, else "<ANom>.pem" in the

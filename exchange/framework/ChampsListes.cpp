@@ -26,18 +26,18 @@ bool EnTexte(const TOptionsFormatImportExport* AFormat) {
     return !AFormat || AFormat->FTypeFormat == vqFormatString;
 }
 
-String Separateur(const TOptionsFormatImportExport* AFormat) {
-    return String(1, AFormat ? AFormat->FSeparateurListe : u';') + u" ";
+char16_t Separateur(const TOptionsFormatImportExport* AFormat) {
+    return AFormat ? AFormat->FSeparateurListe : u';';
 }
 
-String Joindre(const std::vector<String>& AValeurs, size_t ADebut, size_t AFin, const String& ASeparateur) {
-    String r;
-    for (size_t i = ADebut; i < AFin && i < AValeurs.size(); ++i) {
-        if (AValeurs[i].empty()) continue;
-        if (!Trim(r).empty()) r += ASeparateur;
-        r += AValeurs[i];
-    }
-    return r;
+// The values joined as the list import reads them back, each one whole: a value holding the
+// separator or a quote is quoted, an empty one kept as "".
+String Joindre(const std::vector<String>& AValeurs, size_t ADebut, size_t AFin, char16_t ASeparateur) {
+    AFin = std::min(AFin, AValeurs.size());
+    if (ADebut >= AFin) return {};
+    return EcrireListeDelimitee(std::vector<String>(AValeurs.begin() + std::ptrdiff_t(ADebut),
+                                                    AValeurs.begin() + std::ptrdiff_t(AFin)),
+                                ASeparateur);
 }
 
 String ValeurDe(const std::vector<String>& AValeurs, int32_t APosition) {

@@ -138,7 +138,7 @@ void RetirerProtectionFormule(String& AValeur) {
 
 TTextStreamReader::TTextStreamReader(TStream* AStream, TEncoding* AEncodingSiPasBOM, char16_t ASeparateur)
     : FStream(AStream), FDefaultEncoding(AEncodingSiPasBOM ? AEncodingSiPasBOM : TEncoding::Default()),
-      FSeparateur(ASeparateur) {}
+      FAutomatique(!AEncodingSiPasBOM), FSeparateur(ASeparateur) {}
 
 void TTextStreamReader::ChargerLignes() {
     String().swap(FTexte);
@@ -156,17 +156,25 @@ void TTextStreamReader::ChargerLignes() {
         if (!octets.empty()) FStream->ReadBuffer(octets.data(), int32_t(octets.size()));
         const auto* p = reinterpret_cast<const uint8_t*>(octets.data());
         const int page = FDefaultEncoding->CodePage();
-        if (CommencePar(octets, {0xEF, 0xBB, 0xBF})) {
+        // A mark is looked for only where it can stand: any of them when no encoding was chosen,
+        // else the chosen encoding's own. A UTF-16 mark counts only before an even count of bytes,
+        // which a UTF-16 text always has.
+        const bool marqueUtf8 = FAutomatique ? CommencePar(octets, {0xEF, 0xBB, 0xBF})
+                                             : page == 65001 && CommencePar(octets, {0xEF, 0xBB, 0xBF});
+        const auto marqueUtf16 = [&](std::initializer_list<uint8_t> AMarque, int APage) {
+            return CommencePar(octets, AMarque) && (FAutomatique ? octets.size() % 2 == 0 : page == APage);
+        };
+        if (marqueUtf8) {
             if (!DecoderUtf8Strict(p + 3, octets.size() - 3, FTexte)) EncodageInvalide(u"UTF-8");
             FNomEncodageLu = u"UTF-8";
-        } else if (CommencePar(octets, {0xFF, 0xFE})) {
+        } else if (marqueUtf16({0xFF, 0xFE}, 1200)) {
             LireUtf16(p + 2, octets.size() - 2, false, u"UTF-16");
-        } else if (CommencePar(octets, {0xFE, 0xFF})) {
+        } else if (marqueUtf16({0xFE, 0xFF}, 1201)) {
             LireUtf16(p + 2, octets.size() - 2, true, u"UTF-16 BE");
         } else if (page == 1200 || page == 1201) {
             // Without its mark, the same text as with it: a half pair is refused alike.
             LireUtf16(p, octets.size(), page == 1201, page == 1201 ? u"UTF-16 BE" : u"UTF-16");
-        } else if (page != 65001 && AOctetsNonAscii(octets) && DecoderUtf8Strict(p, octets.size(), FTexte)) {
+        } else if (FAutomatique && AOctetsNonAscii(octets) && DecoderUtf8Strict(p, octets.size(), FTexte)) {
             // Most tools write UTF-8 without a mark. Bytes beyond ASCII that form valid UTF-8
             // are next to never a single-byte code page's text: they are read as UTF-8.
             FNomEncodageLu = u"UTF-8";
@@ -292,6 +300,16 @@ TEcrivainTexte::~TEcrivainTexte() {
     }
 }
 
+String TEcrivainTexte::TexteEcrit(const String& ATexte) const {
+    // Every code page keeps ASCII, and UTF-16 every unit; the rest goes through the encoder.
+    const int page = FEncoding->CodePage();
+    if (page == 1200 || page == 1201 ||
+        std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x80; }))
+        return ATexte;
+    const TBytes octets = FEncoding->GetBytes(ATexte);
+    return FEncoding->GetString(octets.data(), octets.size());
+}
+
 void TEcrivainTexte::EcrireLigne(StringView ALigne) {
     FTampon.append(ALigne);
     FTampon += u"\r\n";
@@ -312,7 +330,8 @@ TSourceImportTxt::TSourceImportTxt(TStream* AStream, char16_t ASeparateurChamps,
     : FReader(std::make_unique<TTextStreamReader>(AStream, AEncodingSiPasBOM, ASeparateurChamps)),
       FSeparateurChamps(ASeparateurChamps) {
     FOptionsFormat = AOptionsFormat;
-    FNbLignesIgnorees = std::min(ANbLignesIgnorees, FReader->GetNbLignes() - 1);
+    // Never more than the text holds: a text of its header lines alone has no tuple.
+    FNbLignesIgnorees = std::clamp(ANbLignesIgnorees, 0, FReader->GetNbLignes());
 }
 
 TSourceImportTxt::~TSourceImportTxt() = default;
@@ -489,7 +508,9 @@ void TCibleExportTxt::ExporterTuple(TCorrespondanceExport* ACorresp) {
     TChampExport* champ = nullptr;
     String valeur;
     while (ACorresp->GetNextDonneeExport(FOptionsFormat, champ, valeur)) {
-        valeurs.push_back(FProtegerFormules && champ->EstTexteLibre() ? ProtegerFormule(valeur) : valeur);
+        // Protected as the file holds it: what the encoder makes of the value, not the value.
+        valeurs.push_back(FProtegerFormules && champ->EstTexteLibre() ? ProtegerFormule(FWriter->TexteEcrit(valeur))
+                                                                     : valeur);
         valeur.clear();
     }
     ACorresp->FinaliserParcoursArbre();

@@ -5,11 +5,15 @@
 //
 // Reading outside bytes, bounded:
 // - a text over TTextStreamReader::TailleMaximale bytes is refused before anything is read;
-// - a text that begins with a byte-order mark (UTF-8, UTF-16 LE or BE) must decode in that
-//   encoding: otherwise EExceptionImportExport, and nothing is imported; without a mark, bytes
-//   beyond ASCII that are valid UTF-8 are read as UTF-8 (unless the default encoding is UTF-16),
-//   and otherwise the default encoding (the system's ANSI code page, Windows-1252) reads every
-//   byte; the encoding used is named for the import's report (NomEncodageLu);
+// - without a chosen encoding (a file: none given), a text that begins with a byte-order mark
+//   (UTF-8, or UTF-16 LE or BE before an even count of bytes) must decode in that encoding:
+//   otherwise EExceptionImportExport, and nothing is imported; without a mark, bytes beyond
+//   ASCII that are valid UTF-8 are read as UTF-8, and otherwise the system's ANSI code page
+//   (Windows-1252) reads every byte;
+// - with a chosen encoding (the clipboard's UTF-16, or one given), only that encoding's own
+//   mark is looked for, and the bytes are read in it: a Windows-1252 text beginning "ÿþ" stays
+//   Windows-1252, a clipboard text beginning U+BBEF U+00BF stays itself;
+// - the encoding used is named for the import's report (NomEncodageLu);
 // - UTF-16 is read strictly with or without its mark (a default encoding of UTF-16): an odd
 //   count of bytes, or a surrogate without its other half, refuses the text, the message naming
 //   the line;
@@ -23,7 +27,8 @@
 //
 // Formulas: a spreadsheet takes a cell starting with "=", "+", "-", "@", tab or CR for a
 // formula. The target writes such a free-text value (and one that starts with apostrophes
-// followed by such a character) behind one more apostrophe, unless FProtegerFormules is off
+// followed by such a character), as the file's encoding holds it, behind one more apostrophe,
+// unless FProtegerFormules is off
 // (for a file meant for a program that reads values as they are); a text source drops one
 // apostrophe from such a value, so a round trip keeps the value.
 //
@@ -58,7 +63,8 @@ public:
     // The largest text read, in bytes.
     static inline int64_t TailleMaximale = int64_t(64) * 1024 * 1024;
 
-    // Neither the stream nor the encoding is owned; nil: the system's ANSI code page.
+    // Neither the stream nor the encoding is owned; nil: none chosen, the marks and UTF-8
+    // recognised, else the system's ANSI code page.
     // ASeparateur: the values' separator, when quoted values may hold line breaks (none: 0).
     TTextStreamReader(TStream* AStream, TEncoding* AEncodingSiPasBOM, char16_t ASeparateur = 0);
     TTextStreamReader(const TTextStreamReader&) = delete;
@@ -94,6 +100,7 @@ private:
     int32_t FCurseur = 0;
     TStream* FStream;
     TEncoding* FDefaultEncoding;
+    bool FAutomatique; // no encoding was chosen
     char16_t FSeparateur;
 };
 
@@ -108,6 +115,8 @@ public:
 
     void EcrireLigne(StringView ALigne);
     void Flush();
+    // The text as the file holds it once written in the encoding (what it cannot hold is "?").
+    String TexteEcrit(const String& ATexte) const;
 
 private:
     TStream* FStream;
@@ -121,7 +130,8 @@ public:
     static inline int32_t NombreMaximalColonnes = 1024;
     static inline int32_t LongueurMaximaleValeur = 32768;
 
-    // ANbLignesIgnorees: header lines, at most the line count less one.
+    // ANbLignesIgnorees: header lines, at most the line count (a text of its header lines alone
+    // has no tuple).
     TSourceImportTxt(TStream* AStream, char16_t ASeparateurChamps, int32_t ANbLignesIgnorees,
                      TOptionsFormatImportExport* AOptionsFormat, TEncoding* AEncodingSiPasBOM);
     ~TSourceImportTxt() override;

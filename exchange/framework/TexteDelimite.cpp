@@ -64,23 +64,49 @@ std::vector<String> LireTexteDelimite(StringView ALigne, char16_t ASeparateur) {
     return valeurs;
 }
 
+namespace {
+
+void AjouterEntreQuotes(String& ALigne, const String& AValeur, char16_t AQuote) {
+    ALigne += AQuote;
+    for (char16_t c : AValeur) {
+        if (c == AQuote) ALigne += AQuote;
+        ALigne += c;
+    }
+    ALigne += AQuote;
+}
+
+bool DoitEtreEntreQuotes(const String& AValeur, char16_t ASeparateur, char16_t AQuote) {
+    const char16_t speciaux[] = {AQuote, ASeparateur, u'\r', u'\n'};
+    return AValeur.find_first_of(speciaux, 0, 4) != String::npos;
+}
+
+} // namespace
+
 String EcrireTexteDelimite(const std::vector<String>& AValeurs, char16_t ASeparateur, char16_t AQuote) {
     if (AValeurs.size() == 1 && AValeurs[0].empty()) return String(2, AQuote);
-    const char16_t speciaux[] = {AQuote, ASeparateur, u'\r', u'\n'};
+    String ligne;
+    for (size_t i = 0; i < AValeurs.size(); ++i) {
+        if (i) ligne += ASeparateur;
+        if (DoitEtreEntreQuotes(AValeurs[i], ASeparateur, AQuote))
+            AjouterEntreQuotes(ligne, AValeurs[i], AQuote);
+        else
+            ligne += AValeurs[i];
+    }
+    return ligne;
+}
+
+String EcrireListeDelimitee(const std::vector<String>& AValeurs, char16_t ASeparateur) {
     String ligne;
     for (size_t i = 0; i < AValeurs.size(); ++i) {
         if (i) ligne += ASeparateur;
         const String& v = AValeurs[i];
-        if (v.find_first_of(speciaux, 0, 4) == String::npos) {
-            ligne += v;
+        if (v.empty() || DoitEtreEntreQuotes(v, ASeparateur, u'"')) {
+            // A quote groups a value only where the value starts: no space before it.
+            AjouterEntreQuotes(ligne, v, u'"');
             continue;
         }
-        ligne += AQuote;
-        for (char16_t c : v) {
-            if (c == AQuote) ligne += AQuote;
-            ligne += c;
-        }
-        ligne += AQuote;
+        if (i) ligne += u' ';
+        ligne += v;
     }
     return ligne;
 }

@@ -36,3 +36,8 @@ void LireTexteDelimite(StringView ALigne, const TOptionsLectureDelimitee& AOptio
                        std::vector<size_t>* ATropLongues = nullptr);
 std::vector<String> LireTexteDelimite(StringView ALigne, char16_t ASeparateur);
 String EcrireTexteDelimite(const std::vector<String>& AValeurs, char16_t ASeparateur, char16_t AQuote = u'"');
+// A list field's values as an export writes them: joined by the separator and a space; a value
+// that is empty or holds the separator, a double quote, a CR or a LF is written between double
+// quotes (its quotes doubled) right after the separator, without the space, so that the strict
+// reading above groups it: every value, empty ones included, reads back (trimmed) as it was.
+String EcrireListeDelimitee(const std::vector<String>& AValeurs, char16_t ASeparateur);

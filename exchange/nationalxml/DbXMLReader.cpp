@@ -153,7 +153,8 @@ const TAssociationCleBaseDbXML* TDbXMLReader::Association(const String& ANom) {
     return d && d->Association >= 0 ? &Associations[size_t(d->Association)] : nullptr;
 }
 
-inline TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom, int32_t* AChamp, bool ANomElement) {
+inline TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom, int32_t* AChamp, bool ANomElement,
+                                           bool AJournaliserInconnu) {
     if (const TNomDeclare* d = NomDeclare(ANom, ANomElement)) {
         if (d->Association >= 0) return Associations[size_t(d->Association)].FType;
         if (d->Champ >= 0) {
@@ -161,7 +162,7 @@ inline TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom, int32_t* AChamp, 
             return TN_NoeudChamp;
         }
     }
-    JournaliserInconnu(ANom);
+    if (AJournaliserInconnu) JournaliserInconnu(ANom);
     return TN_Aucun;
 }
 
@@ -295,13 +296,17 @@ void TDbXMLReader::CreerArticle(const TNoeudDbXML& ANoeud, ComPtr<IErreurStatut>
     }
     ArticleCourant->SetNoeudRacine(NoeudRacine);
     ArticleAEcrire = true;
+    // A file of ever new attributes would fill the journal: the first few unknown ones of a file
+    // are journaled, the others counted, and their count journaled once the file is read.
+    TDbXMLReader* racine = Racine();
     for (const auto& [nom, valeur] : ANoeud.FListeAttributs) {
         Base->AvancerProgression();
         ComPtr<IErreurStatut> erreur;
         int32_t champ = -1;
-        if (TypeDuNoeud(nom, &champ) == TN_NoeudChamp)
+        const bool nommer = racine->FAttributsNonGeres < AttributsNonGeresNommes;
+        if (TypeDuNoeud(nom, &champ, false, nommer) == TN_NoeudChamp)
             AffecterChamp(nom, champ, valeur, erreur);
-        else
+        else if (++racine->FAttributsNonGeres <= AttributsNonGeresNommes)
             Base->Journaliser(1, Format(RS_AttributNonGere, nom), false);
         if (erreur) Base->JournaliserResultat(erreur.get());
     }
@@ -513,7 +518,12 @@ void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErr
     try {
         FTablesReservees.clear();
         FNoeudsOuverts.clear();
-        ecran->Maximum = TLecteurSax::CompterNoeuds(AChemin, &FNombresParElement);
+        int32_t attributs = 0;
+        ecran->Maximum = TLecteurSax::CompterNoeuds(AChemin, &FNombresParElement, &attributs);
+        // Refused before the parse, which would spend its time on them.
+        if (attributs > TLecteurSax::AttributsMaximum)
+            throw ESaxParseException(Format(lecteur_sax_messages::RS_TropDAttributs, TLecteurSax::AttributsMaximum));
+        FAttributsNonGeres = 0;
         ecran->Texte = Format(RS_LectureFichier, nom);
         ecran->Actualiser();
         lecteur->SetContentHandler(this);
@@ -521,6 +531,9 @@ void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErr
         TJournalRetenu journal(Base);
         try {
             lecteur->Parser(AChemin);
+            if (FAttributsNonGeres > AttributsNonGeresNommes)
+                Base->Journaliser(1, Format(RS_AutresAttributsNonGeres, FAttributsNonGeres - AttributsNonGeresNommes),
+                                  false);
         } catch (const Exception&) {
             if (erreurs.Erreur()) {
                 Fils.clear();

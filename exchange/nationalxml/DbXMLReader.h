@@ -59,6 +59,7 @@ inline constexpr const char16_t* RS_NoeudNonConnu = u"Noeud %s non connu";
 inline constexpr const char16_t* RS_LectureDonnees = u"Lecture des données %s.";
 inline constexpr const char16_t* RS_TableNonOuverte = u"La Table %s n'est pas ouverte";
 inline constexpr const char16_t* RS_AttributNonGere = u"Attribut non géré %s";
+inline constexpr const char16_t* RS_AutresAttributsNonGeres = u"%d autres attributs non gérés";
 inline constexpr const char16_t* RS_ChampSansArticle = u"Champ %s hors d'un article";
 inline constexpr const char16_t* RS_OuvertureFichier = u"Ouverture du fichier %s. Patientez...";
 inline constexpr const char16_t* RS_LectureFichier = u"Lecture du fichier %s";
@@ -183,7 +184,12 @@ private:
     static constexpr int32_t ArticlesReservesMaximum = 100000;
     const TAssociationCleBaseDbXML* Association(const String& ANom);
     // AChamp, when given, receives the field number of a field element.
-    TypeNoeud TypeDuNoeud(const String& ANom, int32_t* AChamp = nullptr, bool ANomElement = false);
+    TypeNoeud TypeDuNoeud(const String& ANom, int32_t* AChamp = nullptr, bool ANomElement = false,
+                          bool AJournaliserInconnu = true);
+    // The unknown attributes of a file journaled one by one; the others are counted on the root
+    // reader (FAttributsNonGeres) and journaled as one line once the file is read.
+    static constexpr int32_t AttributsNonGeresNommes = 10;
+    int32_t FAttributsNonGeres = 0;
     // "Noeud %s non connu", with the table's class when there is one.
     [[gnu::noinline]] void JournaliserInconnu(const String& ANom);
     void TraiterDebut(const TNoeudDbXML& ANoeud);

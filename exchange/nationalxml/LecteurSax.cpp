@@ -166,6 +166,10 @@ struct TLecteurSaxEvenements {
             e->Echouer(Format(RS_TropProfond, TLecteurSax::ProfondeurMaximale));
             return;
         }
+        if (ANombreAttributs > TLecteurSax::AttributsMaximum) {
+            e->Echouer(Format(RS_TropDAttributs, TLecteurSax::AttributsMaximum));
+            return;
+        }
         e->LongueurTexte = 0;
         const String& nom = e->Nom(ALocal);
         TAttributsSax& attributs = e->Attributs;
@@ -378,6 +382,7 @@ public:
                     const char* nom = FinDuNom(p + 1, fin);
                     if (nom < fin) {
                         ++Total;
+                        FAttributsBalise = 0;
                         if (ParElement && size_t(nom - p) <= LongueurNomCompte) {
                             const std::string_view n(p, size_t(nom - p));
                             CompterNom(n, Empreinte(n));
@@ -406,6 +411,7 @@ public:
                     FNom.clear();
                 } else {
                     ++Total;
+                    FAttributsBalise = 0;
                     FEtat = NomElement;
                     FNomDansBloc = true;
                     FPremier = c;
@@ -460,7 +466,10 @@ public:
                 if (FNom.size() < 7) FNom.append(debut, std::min(size_t(p - debut), 7 - FNom.size()));
                 if (p < fin) {
                     // Namespace declarations are no attributes of the element.
-                    if (FNom != "xmlns" && !FNom.starts_with("xmlns:")) ++Total;
+                    if (FNom != "xmlns" && !FNom.starts_with("xmlns:")) {
+                        ++Total;
+                        AttributsMax = std::max(AttributsMax, ++FAttributsBalise);
+                    }
                     FEtat = AvantValeur;
                 }
                 break;
@@ -535,6 +544,8 @@ public:
     }
 
     int32_t Total = 0;
+    // The most attributes one start tag carries.
+    int32_t AttributsMax = 0;
     // Start tags by element name, when given.
     TNombresParElement* ParElement = nullptr;
 
@@ -633,6 +644,7 @@ private:
     }
 
     TEtat FEtat = Texte;
+    int32_t FAttributsBalise = 0;
     char FGuillemet = '"';
     size_t FSuite = 0;
     // The first characters of the attribute being read (enough to tell a namespace declaration),
@@ -656,10 +668,12 @@ bool BalisageNonAscii(const unsigned char* AOctets, size_t ALongueur) {
 
 } // namespace lecteur_sax
 
-int32_t TLecteurSax::CompterNoeuds(const String& AChemin, TNombresParElement* AParElement) {
+int32_t TLecteurSax::CompterNoeuds(const String& AChemin, TNombresParElement* AParElement,
+                                   int32_t* AAttributsMax) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(CheminSysteme(AChemin).c_str(), "rb"),
                                                             &std::fclose);
     if (AParElement) AParElement->clear();
+    if (AAttributsMax) *AAttributsMax = 0;
     if (!fichier) return 0;
     lecteur_sax::TCompteurOctets compteur;
     compteur.ParElement = AParElement;
@@ -685,5 +699,6 @@ int32_t TLecteurSax::CompterNoeuds(const String& AChemin, TNombresParElement* AP
         lus += int64_t(n);
         if (n < sizeof bloc || lus > TailleMaximaleFichier) break;
     }
+    if (AAttributsMax) *AAttributsMax = compteur.AttributsMax;
     return compteur.Total;
 }

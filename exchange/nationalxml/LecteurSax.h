@@ -3,7 +3,8 @@
 // that hand one out. The files come from outside: the reader never loads a document type
 // (any DTD is a fatal error, so no entity can be declared, expanded or fetched), never opens
 // the network, and stops with a fatal error at the first of its limits (static settings a
-// caller may change): the file's size, the elements nested, the characters of one text.
+// caller may change): the file's size, the elements nested, the characters of one text, the
+// attributes of one element.
 // A fatal error is kept by the error handler and raised by Parser as ESaxParseException;
 // an exception a content handler raises (EAbort among them) stops the parse and passes.
 
@@ -25,6 +26,8 @@ public:
     static inline int32_t ProfondeurMaximale = 256;
     // Characters of one text (between two tags) at most.
     static inline int32_t LongueurMaximaleTexte = 1 << 20;
+    // Attributes of one element at most: a national file's elements carry a few.
+    static inline int32_t AttributsMaximum = 256;
     // Distinct element names CompterNoeuds counts at most: a hostile file of ever new names
     // holds no more memory.
     static constexpr size_t NomsComptesMaximum = 4096;
@@ -45,8 +48,11 @@ public:
     // cannot be read. A file whose markup is not in ASCII bytes (UTF-16, UCS-4) is parsed.
     // AParElement, when given, receives the start tags of each element name of the scan (left
     // empty for a file that is parsed); names longer than 64 bytes, and names first met after
-    // 4,096 others, are not counted.
-    static int32_t CompterNoeuds(const String& AChemin, TNombresParElement* AParElement = nullptr);
+    // 4,096 others, are not counted. AAttributsMax, when given, receives the most attributes
+    // one start tag of the scan carries (0 for a file that is parsed): a caller refuses a file
+    // over AttributsMaximum before the parse spends its time on a flood of them.
+    static int32_t CompterNoeuds(const String& AChemin, TNombresParElement* AParElement = nullptr,
+                                 int32_t* AAttributsMax = nullptr);
     // While Parser runs, the number of that parse (no other parse of the process has it), else 0.
     // The element names handed to the content handler during one parse keep their address and
     // their text until it ends: a handler may find a name of the parse again by its address.
@@ -82,4 +88,5 @@ inline constexpr const char16_t* RS_DTDRefusee = u"Une déclaration de type de d
 inline constexpr const char16_t* RS_EntiteRefusee = u"L'entité %s n'est pas admise";
 inline constexpr const char16_t* RS_TropProfond = u"Plus de %d éléments imbriqués";
 inline constexpr const char16_t* RS_TexteTropLong = u"Un texte dépasse %d caractères";
+inline constexpr const char16_t* RS_TropDAttributs = u"Un élément porte plus de %d attributs";
 } // namespace lecteur_sax_messages

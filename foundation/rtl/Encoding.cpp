@@ -41,6 +41,16 @@ void VersUnicodeRemplacement(const void*, UConverterToUnicodeArgs* AArgs, const 
     ucnv_cbToUWriteUChars(AArgs, &remplacement, 1, 0, AErreur);
 }
 
+// A character the code page cannot hold becomes its substitute ("?"), an invisible one too:
+// ICU's own substitution drops the default-ignorable ones (U+FEFF, U+200B...), which would let a
+// text change silently (a formula appear behind a dropped first character).
+void VersOctetsRemplacement(const void*, UConverterFromUnicodeArgs* AArgs, const UChar*, int32_t, UChar32,
+                            UConverterCallbackReason ARaison, UErrorCode* AErreur) {
+    if (ARaison > UCNV_IRREGULAR) return; // reset, close, clone: nothing to write
+    *AErreur = U_ZERO_ERROR;
+    ucnv_cbFromUWriteSub(AArgs, 0, AErreur);
+}
+
 // An ICU converter of the code page, configured once per thread and kept: converters keep
 // state and are not shared between threads, and opening one (a lookup by name under a lock,
 // an allocation, the substitute and the callback) cost more than converting a short text.
@@ -116,6 +126,7 @@ private:
         static const UChar interrogation = u'?';
         ucnv_setSubstString(c, &interrogation, 1, &erreur);
         ucnv_setToUCallBack(c, VersUnicodeRemplacement, nullptr, nullptr, nullptr, &erreur);
+        ucnv_setFromUCallBack(c, VersOctetsRemplacement, nullptr, nullptr, nullptr, &erreur);
         if (U_FAILURE(erreur)) {
             ucnv_close(c);
             ErreurConversion(ACodePage, erreur);

@@ -22,6 +22,9 @@
 #include "merge/FusionBasesTlx.h"
 #include "merge/tests/BaseEcoleFusionEssai.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
+#include "merge/tests/FusionsClassesEssai.h"
+#include "storedtables/tests/BasesConseilsEssai.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ServicesBase.h"
@@ -234,6 +237,50 @@ TEST(FusionBasesTlx, AHeadlessMergeTakesEveryMeetingSession) {
     const uint32_t avant = b.Destination.Base()->XiSessionRencontre()->NombreArticles();
     ASSERT_TRUE(FusionnerBaseOuverte(b.FichierSource())) << (g_Messages.empty() ? "" : g_Messages.back());
     EXPECT_EQ(b.Destination.Base()->XiSessionRencontre()->NombreArticles(), avant + 1);
+}
+
+// Headless, there is no report to point to: the message gives each article's reason, and the
+// duplicates' words only when an article was nothing but a duplicate.
+TEST(FusionBasesTlx, AHeadlessMergeTellsWhyAnArticleWasLeftOut) {
+    TBasesDriverEssai b;
+    TBaseXiBrvEssai* src = b.Source.Base();
+    TDateTime debut, fin;
+    src->ParametresAnnee()->DatesDuDomaine(CDomainePlein, debut, fin);
+    TypeRelationRessourceEleve l{};
+    src->XiRelationRessourceEleve()->RemplirArticleDefaut(l);
+    l.GenreRessource = Classe;
+    l.NumeroRessource = TClassesEssai::Classe(b.Source, u"3A");
+    l.NumeroEleve = conseils_essai::Eleve(*src, u"Bob");
+    l.DateDebut = TDateTime(debut.Valeur + 200);
+    l.DateFin = fin;
+    ASSERT_NE(src->XiRelationRessourceEleve()->CreerArticle(l), 0u);
+    // The destination's year ends before the membership starts.
+    TParametresAnnee* annee = b.Destination.Base()->ParametresAnnee();
+    const TDateTime finDest(debut.Valeur + 120);
+    annee->SetPremiereEtDerniereDate(true, finDest, debut);
+
+    FusionnerBaseOuverte(b.FichierSource());
+    const std::string attendu =
+        ": Des données n'ont pas pu être fusionnées :\r\nArticle non fusionné, l'inscription de Bob à la classe 3A du " +
+        ToUtf8(DateToStr(l.DateDebut)) + " au " + ToUtf8(DateToStr(fin)) + " : Les dates sont hors de l'année scolaire (du " +
+        ToUtf8(DateToStr(debut)) + " au " + ToUtf8(DateToStr(finDest)) + ")";
+    EXPECT_NE(std::find(g_Messages.begin(), g_Messages.end(), attendu), g_Messages.end())
+        << (g_Messages.empty() ? "" : g_Messages.back());
+    for (const std::string& m : g_Messages) EXPECT_EQ(m.find("doublon"), std::string::npos) << m;
+
+    // The words of the duplicates stay for articles that were nothing else, after the reasons.
+    using fusion_bases_tlx::MessageNonFusionnes;
+    EXPECT_EQ(MessageNonFusionnes({u"Article non fusionné"}, u"D"), u"D");
+    EXPECT_EQ(MessageNonFusionnes({u"Article non fusionné", u"R"}, u"D"),
+              u"Des données n'ont pas pu être fusionnées :\r\nR\r\nD");
+    const std::vector<String> douze(12, u"R");
+    EXPECT_EQ(MessageNonFusionnes(douze, u"D"), u"Des données n'ont pas pu être fusionnées :" +
+                                                    [] {
+                                                        String r;
+                                                        for (int i = 0; i < 10; ++i) r += u"\r\nR";
+                                                        return r;
+                                                    }() +
+                                                    u"\r\n… et 2 autres");
 }
 
 TEST(FusionBasesTlx, IncompatibleBasesAreRefusedWithNothingWrittenAndAFailedMergeRecorded) {

@@ -140,13 +140,12 @@ TEST_F(FusionRelationRessourceEleve, UneInscriptionQueLeServiceRefuseEstSignalee
     Inscrire(Source, Src.Ana, ::Classe, Src.TroisA, Debut, TDateTime(Debut.Valeur + 60));
     Inscrire(Source, Src.Bob, ::Classe, Src.TroisB, TDateTime(Debut.Valeur + 200), Fin);
 
-    const std::string texte = TexteFusionEssai(Fusionner());
-    const std::string debut = "Erreur pendant la fusion\nArticle non fusionné, l'inscription de Bob à la classe 3B du ";
-    EXPECT_EQ(texte.substr(0, debut.size()), debut) << texte;
-    const size_t raison = texte.find(" : ", debut.size());
-    ASSERT_NE(raison, std::string::npos) << texte;
-    EXPECT_GT(texte.size(), raison + 3) << "the service's refusal follows";
-    EXPECT_EQ(texte.find('\n', debut.size()), std::string::npos) << "one line only: " << texte;
+    // Its dates are in order: the reason is the destination's year they lie outside.
+    EXPECT_EQ(TexteFusionEssai(Fusionner()),
+              "Erreur pendant la fusion\nArticle non fusionné, l'inscription de Bob à la classe 3B du " +
+                  ToUtf8(DateToStr(TDateTime(Debut.Valeur + 200))) + " au " + ToUtf8(DateToStr(Fin)) +
+                  " : Les dates sont hors de l'année scolaire (du " + ToUtf8(DateToStr(Debut)) + " au " +
+                  ToUtf8(DateToStr(finDest)) + ")");
     const std::set<std::string> apres = Lignes(Destination.Base());
     EXPECT_TRUE(apres.count("Ana classe 3A"));
     EXPECT_FALSE(apres.count("Bob classe 3B"));

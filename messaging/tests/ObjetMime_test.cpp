@@ -248,6 +248,9 @@ TEST(ObjetMime, EncodedWordsOfHeaderLines) {
         {u"From: \"Hélène\" <h@x>", u"From: =?utf-8?Q?=22H=C3=A9l=C3=A8ne=22?= <h@x>"},
         {u"From: \"Helene\" <h@x>", u"From: \"Helene\" <h@x>"},
         {u"X: \t€", u"X: \t=?utf-8?Q?=E2=82=AC?="},
+        // What a reader would take for an encoded word, and control characters, are encoded.
+        {u"Subject: a=?b?= c", u"Subject: =?utf-8?Q?a=3D=3Fb=3F=3D?= c"},
+        {u"Subject: a\x01" u"b c\x7F", u"Subject: =?utf-8?Q?a=01b=20c=7F?="},
     };
     for (const Cas& k : cas) EXPECT_EQ(TObjetMime::EncoderEntete(k.ligne), k.attendu) << ToUtf8(k.ligne);
     EXPECT_EQ(TObjetMime::EncoderQ(u"aZ09!*+-/ \t=?_\"é"), u"aZ09!*+-/=20=09=3D=3F=5F=22=C3=A9");
@@ -467,3 +470,77 @@ TEST(ObjetMime, TheBackupCopyNamesTheRecipientsAtTheTopOfTheBody) {
 }
 
 } // namespace
+
+namespace {
+
+// A mail of that subject, sender's name and attachment names, as it is written.
+String CourrierDEssaiEntetes(const String& ATitre, const String& ANomExpediteur, const std::vector<String>& APieces) {
+    const auto c = CourrierEssai(ATitre);
+    c->SetContenuHtml(u"<p>x</p>");
+    c->AjouterDestinataire(u"a@example.org", TypeDestinataire::Direct);
+    TMemoryStream a;
+    a.WriteBuffer("A", 1);
+    for (const String& nom : APieces) c->AjouterPieceJointe(&a, nom);
+    return c->EntetesEtContenu(ParametresMime(ANomExpediteur));
+}
+
+} // namespace
+
+// What a reader unfolds and decodes of a header is what was given: a blank after a ";" of a
+// subject stays a blank (never a TAB, never dropped between encoded words), a run of blanks
+// between encoded words stays, a display name ending in a backslash closes its quotes, and an
+// attachment keeps a name (its extension whole) whatever it was given.
+TEST(ObjetMime, HeadersDecodeToWhatWasGiven) {
+    const struct {
+        const char* Cas;
+        String Titre;
+        const char16_t* Ligne; // the Subject line as written
+    } sujets[] = {
+        {"a; b", u"a; b", u"Subject: a; b\r\n"},
+        {"é; é", u"é; é", u"Subject: =?utf-8?Q?=C3=A9=3B=20=C3=A9?=\r\n"},
+        {"blanks between encoded words", u"é            é", u"Subject: =?utf-8?Q?=C3=A9=20=20=20=20=20=20=20=20=20=20=20=20=C3=A9?=\r\n"},
+        {"a clear word between", u"é (((((( é", u"Subject: =?utf-8?Q?=C3=A9?= (((((( =?utf-8?Q?=C3=A9?=\r\n"},
+    };
+    for (const auto& s : sujets) {
+        SCOPED_TRACE(s.Cas);
+        const String texte = CourrierDEssaiEntetes(s.Titre, u"Vie scolaire", {});
+        EXPECT_NE(texte.find(s.Ligne), String::npos) << ToUtf8(texte);
+    }
+    const String longue(300, u'é');
+    const struct {
+        const char* Cas;
+        String Nom;
+        const char16_t* Parametre; // the name parameter as written
+        std::string Lu;            // the file name Python reads
+    } pieces[] = {
+        {"no character a file name holds", u"?<>|", u"\tname=\"Document\"\r\n", "Document"},
+        {"nothing but its extension's", u"???.pdf", u"\tname=\"Document.pdf\"\r\n", "Document.pdf"},
+        {"a long name keeps its extension", longue + u".pdf", u"\tname*0*=utf-8''", ToUtf8(String(98, u'é')) + ".pdf"},
+        {"a dotted name", u"report.final.pdf", u"\tname=\"report.final.pdf\"\r\n", "report.final.pdf"},
+    };
+    for (const auto& p : pieces) {
+        SCOPED_TRACE(p.Cas);
+        EXPECT_EQ(ToUtf8(TCourrierHtml::NomFichierPieceJointe(p.Nom)), p.Lu);
+        const String texte = CourrierDEssaiEntetes(u"x", u"Vie scolaire", {p.Nom});
+        EXPECT_NE(texte.find(p.Parametre), String::npos) << ToUtf8(texte);
+    }
+    EXPECT_EQ(TCourrierHtml::FormerAdresseEMail(String(), u"a\\", u"vs@example.org"),
+              std::vector<String>{u"\"a\\\\\" <vs@example.org>"});
+
+    TLX_PYTHON_REQUIS();
+    for (const auto& s : sujets) {
+        SCOPED_TRACE(s.Cas);
+        const std::vector<std::string> lu = LuParPython(CourrierDEssaiEntetes(s.Titre, u"a\\", {}));
+        ASSERT_GE(lu.size(), 3u);
+        EXPECT_EQ(lu[0], "defects: 0");
+        EXPECT_EQ(lu[1], "subject: " + ToUtf8(s.Titre));
+        EXPECT_EQ(lu[2], "from: \"a\\\\\" <vs@example.org>");
+    }
+    for (const auto& p : pieces) {
+        SCOPED_TRACE(p.Cas);
+        const std::vector<std::string> lu = LuParPython(CourrierDEssaiEntetes(u"x", u"Vie scolaire", {p.Nom}));
+        ASSERT_GE(lu.size(), 8u) << ::testing::PrintToString(lu);
+        EXPECT_EQ(lu[0], "defects: 0");
+        EXPECT_EQ(lu[7].substr(0, lu[7].find(' ', 12)), "attachment: " + p.Lu);
+    }
+}

@@ -28,8 +28,13 @@ String EchapperTexte(StringView ATexte) {
         case u'\n':
             r += u"\\n";
             break;
-        default:
+        case u'\t':
             r += c;
+            break;
+        default:
+            // TEXT holds no control character but the tab (RFC 5545 3.3.11): a reader refuses
+            // the line, so it is dropped.
+            if (c >= 0x20 && c != 0x7F) r += c;
         }
     }
     return r;

@@ -653,7 +653,7 @@ bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
                         else if (!avecGroupe)
                             refuser(GroupeInconnu);
                         else if (groupe.Autorisations == GA_Consult)
-                            refuser(MotDePasseIncorrect);
+                            refuser(ConnexionRefusee); // the group's rights, not the password
                         else
                             statut = AutoriseModif;
                     }
@@ -665,8 +665,10 @@ bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
                     else if (groupe.Autorisations == GA_Consult && demande == DemandeAutomatique)
                         statut = DemandeConsult;
                     if (statut == DemandeModif) {
+                        // A consultation group may not modify: refused for its rights, the
+                        // password having been right (the authentication checked it).
                         if (groupe.Autorisations == GA_Consult)
-                            refuser(MotDePasseIncorrect);
+                            refuser(ConnexionRefusee);
                         else
                             statut = AutoriseModif;
                     }

@@ -168,6 +168,8 @@ public:
             TGestionnaireInvocateursMultiples* evenements = FServeurSuivi->GetGestionnaireInvocateursMultiples();
             evenements->Creer<TEvenementChangementActivationTcp>().Enlever(
                 Methode<&TAdministrationServeurFenetre::SurActivation>(this));
+            evenements->Creer<TEvenementChangementActivationUdp>().Enlever(
+                Methode<&TAdministrationServeurFenetre::SurActivation>(this));
             evenements->Creer<TEvenementChangementClientsConnectes>().Enlever(
                 Methode<&TAdministrationServeurFenetre::SurClientsConnectes>(this));
         }
@@ -179,7 +181,11 @@ public:
         FServeurSuivi = ExtensionDe<IServeur>();
         if (FServeurSuivi) {
             TGestionnaireInvocateursMultiples* evenements = FServeurSuivi->GetGestionnaireInvocateursMultiples();
+            // Either half of the service makes it "in service": a start whose TCP half fails
+            // takes the UDP half down again, which the window follows too.
             evenements->Creer<TEvenementChangementActivationTcp>().Ajouter(
+                Methode<&TAdministrationServeurFenetre::SurActivation>(this));
+            evenements->Creer<TEvenementChangementActivationUdp>().Ajouter(
                 Methode<&TAdministrationServeurFenetre::SurActivation>(this));
             evenements->Creer<TEvenementChangementClientsConnectes>().Ajouter(
                 Methode<&TAdministrationServeurFenetre::SurClientsConnectes>(this));
@@ -261,6 +267,7 @@ struct TPilotage {
     TypeMotDePasseChiffre MotDePasse;
     bool AvecMotDePasse = false;
     bool Abandon = false; // the administrator cancelled the box: it is not asked again
+    int Refus = 0;        // the accounts the server refused
     std::unique_ptr<TConnexionAdministration> Connexion;
     // The connections replaced, closed: a window still holding their service (the restoration
     // window, while it is open) gets errors from it, never a freed endpoint.
@@ -275,6 +282,21 @@ struct TPilotage {
     }
     bool Essayer(const String& AMotDePasse) {
         return Connexion->Connecter(Port, Identifiant, AMotDePasse);
+    }
+    // A try from the box, which stays shown meanwhile: 1 logged in, 0 refused (another account
+    // may be typed, or the same once the server answers), -1 after three accounts refused.
+    static int EssayerDepuisBoite(void* AContexte, const String& AIdentifiant, const String& AMotDePasse,
+                                  String& ARefus) {
+        auto* pilotage = static_cast<TPilotage*>(AContexte);
+        pilotage->Identifiant = AIdentifiant;
+        if (pilotage->Essayer(AMotDePasse)) {
+            pilotage->MotDePasse.DeChaine(AMotDePasse);
+            pilotage->AvecMotDePasse = true;
+            return 1;
+        }
+        ARefus = pilotage->Connexion->Refus();
+        if (pilotage->Connexion->Injoignable()) return 0;
+        return ++pilotage->Refus >= 3 ? -1 : 0;
     }
 
     // Null when the server does not answer (it may be switching its base), or when the
@@ -297,26 +319,14 @@ struct TPilotage {
             AvecMotDePasse = false;
             MotDePasse = {};
         }
-        for (int essai = 0; essai < 3 && !Abandon; ++essai) {
-            String clair;
-            if (!Module || !Module->DemanderIdentifiantsPilotage ||
-                Module->DemanderIdentifiantsPilotage(Adresse(), refus, Identifiant, clair) != 1) {
-                Abandon = true;
-                break;
-            }
-            const bool connecte = Essayer(clair);
-            if (connecte) {
-                MotDePasse.DeChaine(clair);
-                AvecMotDePasse = true;
-            }
-            std::fill(clair.begin(), clair.end(), u'\0');
-            if (connecte) return Connexion->ServiceInfosFichiers();
-            if (Connexion->Injoignable()) return {};
-            refus = Connexion->Refus();
+        // Once cancelled, or after three refusals, the box is not asked again at each of the
+        // window's questions.
+        if (Abandon || !Module || !Module->DemanderIdentifiantsPilotage ||
+            Module->DemanderIdentifiantsPilotage(Adresse(), refus, Identifiant, this, &TPilotage::EssayerDepuisBoite) != 1) {
+            Abandon = true;
+            return {};
         }
-        // Three refusals: the box is not asked again at each of the window's questions.
-        Abandon = true;
-        return {};
+        return Connexion->ServiceInfosFichiers();
     }
 };
 

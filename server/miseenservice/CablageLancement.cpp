@@ -181,10 +181,11 @@ void RetirerServeurDonnees() {
 
 void LancerServeur() {
     // In window mode, a server of this machine that answers on this program's port already serves
-    // the base: the window pilots it and this process opens no base file of its own.
+    // the base: the window pilots it and this process opens no base file of its own. Another
+    // program holding the port is not offered to be piloted: the start then says the port is taken.
     if (const TlxModuleFenetres* module = ModuleFenetresProgramme()) {
         const uint16_t port = PortTcpServeurProgramme();
-        if (PortTcpEnServiceIci(port) && OuvrirAdministrationPilotage(module, port)) return;
+        if (ServeurTlxEcouteIci(port) && OuvrirAdministrationPilotage(module, port)) return;
     }
     TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplication();
     // The server's broadcasting interlocutors: 1 with the application-level services (the

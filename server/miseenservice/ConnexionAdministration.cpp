@@ -18,6 +18,7 @@
 #include "users/TypesUtilisateurs.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -31,17 +32,21 @@ namespace {
 
 // The server's interlocutor of its application-level services.
 constexpr int32_t cInterlocuteurServicesServeur = 1;
-// A step of the log-in the server does not answer within this delay is given up.
-constexpr auto cDelaiReponse = std::chrono::seconds(20);
-
-bool AttendreCondition(const std::function<bool()>& ACondition) {
-    const auto fin = std::chrono::steady_clock::now() + cDelaiReponse;
+// Waits for the condition, the main thread's events handled meanwhile (the answer comes as one of
+// them): the thread sleeps until an event comes, a timer waking it at the delay's end. False when
+// the delay passes first or the program stops.
+bool AttendreCondition(const std::function<bool()>& ACondition,
+                       std::chrono::milliseconds ADelai = TDelaisConnexionAdministration::Reponse) {
+    const auto fin = std::chrono::steady_clock::now() + ADelai;
+    QTimer reveil;
+    reveil.setSingleShot(true);
+    reveil.start(ADelai);
     while (!ACondition()) {
         // The program's stop does not wait for the answer.
         if (const TApplicationQt* application = TApplicationQt::Instance(); application && application->Terminated())
             return false;
-        if (std::chrono::steady_clock::now() > fin) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        if (std::chrono::steady_clock::now() >= fin) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -115,6 +120,8 @@ bool PortTcpEnServiceIci(uint16_t APort) {
 struct TConnexionAdministration::TEtat {
     TEtat() {
         TCommunicationTcpServeur* tcp = Point.CommunicationTcp();
+        // The server answers the host record with its own: the proof that it is one.
+        tcp->OnReceptionHostServeur = Methode<&TEtat::HoteServeurRecu>(this);
         for (uint32_t ordre : {CM_REPONDRE_IDENTIFICATION, CM_REPONDRE_AUTHENTIFICATION})
             tcp->DefinirOrdreReseau(ordre,
                                     ordre == CM_REPONDRE_IDENTIFICATION ? u"CM_REPONDRE_IDENTIFICATION"
@@ -128,19 +135,39 @@ struct TConnexionAdministration::TEtat {
         if (Point.CommunicationTcp()->Actif()) Point.CommunicationTcp()->Desactiver(MDA_Aucun, true);
     }
 
+    bool Connectee() {
+        uint32_t numero;
+        TypeClientIP ligne;
+        return Point.CommunicationTcp()->TrouverClientConnecteDIdent(Connexion, numero, ligne);
+    }
+    // The answer AReponse to the message AId; empty when none came (SansReponse then set while the
+    // connection stays: a peer that says nothing is no server refusing the account).
     TBytes Demander(uint32_t AId, const TBytes& AParametre, uint32_t AReponse) {
         Recus.erase(AReponse);
         Point.CommunicationTcp()->EnvoyerOrdreRecord({Connexion, GE_Unique}, AId, AParametre.data(),
                                                      uint32_t(AParametre.size()));
         // The connection lost ends the wait too.
-        AttendreCondition([&] {
-            uint32_t numero;
-            TypeClientIP ligne;
-            return Recus.contains(AReponse) ||
-                   !Point.CommunicationTcp()->TrouverClientConnecteDIdent(Connexion, numero, ligne);
-        });
+        AttendreCondition([&] { return Recus.contains(AReponse) || !Connectee(); });
         const auto it = Recus.find(AReponse);
-        return it == Recus.end() ? TBytes() : it->second;
+        if (it == Recus.end()) {
+            SansReponse = SansReponse || Connectee();
+            return TBytes();
+        }
+        return it->second;
+    }
+    // The host record sent as a client's; True when the peer answered with a server's.
+    bool EchangerHotes(std::chrono::milliseconds ADelai) {
+        TypeEnvoiHostClient hote;
+        std::memset(static_cast<void*>(&hote), 0, sizeof hote);
+        hote.GenreProcess = GP_Client;
+        hote.GenreProduit = PVQ_TLX;
+        HoteServeur = false;
+        Point.CommunicationTcp()->EnvoyerHostClient({Connexion, GE_Unique}, &hote);
+        AttendreCondition([&] { return HoteServeur || !Connectee(); }, ADelai);
+        return HoteServeur;
+    }
+    void HoteServeurRecu(const TypeInfosEchange& AInfos, const TypeEnvoiHostServeur&) {
+        if (AInfos.IdentConnexion == Connexion) HoteServeur = true;
     }
     bool Recevoir(const sockaddr_in&, const TypeInfosEchange&, uint32_t AOrdreId, const void* AParametre,
                   uint32_t ATaille) {
@@ -214,6 +241,8 @@ struct TConnexionAdministration::TEtat {
     TPointAccesAdministration Point;
     int32_t Connexion = 0;
     bool Logue = false;
+    bool SansReponse = false;
+    bool HoteServeur = false;
     TypeLoginChiffre Login, LoginEtendu;
     TypeMotDePasseChiffre MotDePasse, MotDePasseEtendu;
     TypeMasqueCryptage Masque = {};
@@ -226,22 +255,25 @@ TConnexionAdministration::TConnexionAdministration() = default;
 
 TConnexionAdministration::~TConnexionAdministration() = default;
 
+bool ServeurTlxEcouteIci(uint16_t APort) {
+    if (!PortTcpEnServiceIci(APort)) return false;
+    TConnexionAdministration::TEtat etat;
+    etat.Connexion = etat.Point.Contacter(APort);
+    return etat.Connexion != 0 && etat.EchangerHotes(TDelaisConnexionAdministration::Sondage);
+}
+
 bool TConnexionAdministration::Connecter(uint16_t APort, const String& ALogin, const String& AMotDePasse) {
     FEtat = std::make_unique<TEtat>();
     FRefus.clear();
     FInjoignable = false;
     FEtat->Connexion = FEtat->Point.Contacter(APort);
-    if (FEtat->Connexion == 0) {
+    // A peer that does not answer as a server is not asked for the account.
+    if (FEtat->Connexion == 0 || !FEtat->EchangerHotes(TDelaisConnexionAdministration::Reponse)) {
         FInjoignable = true;
         FRefus = Format(SConnexionAdministrationInjoignable, IntToStr(APort));
         FEtat.reset();
         return false;
     }
-    TypeEnvoiHostClient hote;
-    std::memset(static_cast<void*>(&hote), 0, sizeof hote);
-    hote.GenreProcess = GP_Client;
-    hote.GenreProduit = PVQ_TLX;
-    FEtat->Point.CommunicationTcp()->EnvoyerHostClient({FEtat->Connexion, GE_Unique}, &hote);
     FEtat->Login.DeChaine(ALogin);
     FEtat->MotDePasse.DeChaine(AMotDePasse);
     // An administration account is no person of the school base: no extended credentials.
@@ -255,12 +287,9 @@ bool TConnexionAdministration::Connecter(uint16_t APort, const String& ALogin, c
     // The password has no use past the log-in.
     FEtat->MotDePasse.DeChaine(String());
     if (!FEtat->Logue) {
-        // A connection the server dropped meanwhile (it stopped to switch its base) refused
-        // nothing: it is to be made again later.
-        uint32_t numero;
-        TypeClientIP ligne;
-        FInjoignable =
-            !FEtat->Point.CommunicationTcp()->TrouverClientConnecteDIdent(FEtat->Connexion, numero, ligne);
+        // A connection the server dropped meanwhile (it stopped to switch its base), or a step it
+        // never answered, refused nothing: it is to be made again later.
+        FInjoignable = FEtat->SansReponse || !FEtat->Connectee();
         FRefus = FInjoignable ? Format(SConnexionAdministrationInjoignable, IntToStr(APort))
                               : String(SConnexionAdministrationRefusee);
         FEtat.reset();

@@ -6,20 +6,32 @@
 // then reached through the server's interlocutor 1. The orders the server sends are never run
 // here (they would act on this process's state).
 //
-// Every wait handles the main thread's events, bounded (a server that never answers is given
-// up); main thread only. The typed password is only held, enciphered, for the log-in's steps.
+// Every wait handles the main thread's events, sleeping between them, bounded (a server that
+// never answers is given up, as the program's stop gives it up); main thread only. The typed
+// password is only held, enciphered, for the log-in's steps.
 
 #include "foundation/rtl/Interface.h"
 #include "foundation/rtl/String.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
 struct IServiceInfosFichiersServeur;
 
-// Something listens on the TCP port of the loopback address (a server in service): its log-in
-// then tells whether it is one.
+// How long each wait lasts at most: a step of the log-in, and the host record of what holds the
+// port at the start (tests shorten them).
+struct TDelaisConnexionAdministration {
+    static inline std::chrono::milliseconds Reponse{std::chrono::seconds(20)};
+    static inline std::chrono::milliseconds Sondage{std::chrono::seconds(5)};
+};
+
+// Something listens on the TCP port of the loopback address (a server in service, or another
+// program).
 bool PortTcpEnServiceIci(uint16_t APort);
+// What listens there answers a client's host record as a server of this product does (within a
+// few seconds); nothing else is offered to be piloted.
+bool ServeurTlxEcouteIci(uint16_t APort);
 
 class TConnexionAdministration {
 public:
@@ -45,8 +57,9 @@ public:
     // The server's file-information service; null before a log-in that passed.
     ComPtr<IServiceInfosFichiersServeur> ServiceInfosFichiers();
 
-private:
     struct TEtat;
+
+private:
     std::unique_ptr<TEtat> FEtat;
     String FRefus;
     bool FInjoignable = false;

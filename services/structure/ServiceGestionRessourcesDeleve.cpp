@@ -10,6 +10,7 @@
 #include "queries/competences/RequetesCompetenceEleve.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/eleves/RequetesEleve.h"
+#include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
@@ -41,6 +42,10 @@ TLX_CLASS_IMPL(TServiceGestionRessourcesDeleve)
 namespace {
 
 constexpr const char16_t* cDatesIncoherentesEnrolement = u"La date d'entrée est supérieure à la date de sortie";
+// Dates in order that the year or the pupil's presence leave no day of.
+constexpr const char16_t* cDatesHorsAnneeEnrolement = u"Les dates sont hors de l'année scolaire (du %s au %s)";
+constexpr const char16_t* cDatesHorsPresenceEnrolement =
+    u"L'élève n'est pas présent dans l'établissement à ces dates";
 constexpr const char16_t* cPresenceIncoherenteEnrolement = u"Dates de présence dans l'établissement incohérentes";
 constexpr const char16_t* cIntervalleVideEnrolement = u"Ajout dans un groupe sur un interval vide";
 constexpr const char16_t* cNotesPresentesEnrolement =
@@ -158,12 +163,20 @@ void TServiceGestionRessourcesDeleve::NormaliserDatesPresence(uint32_t AEleve, b
         if (ADebut <= premiere) ADebut = 0;
         if (AFin >= derniere) AFin = DateFinOuverte;
     } else {
+        const double debutDemande = ADebut, finDemandee = AFin;
         const double entree = Base()->XiEleve()->GetDateEntreeEtablissement(AEleve);
         ADebut = JourEnrolement(std::max({ADebut, entree, premiere}));
         AFin = JourEnrolement(std::min(AFin, derniere));
         TDateTime sortie;
         if (Base()->XiEleve()->EstSorti(AEleve, sortie, TDateTime(AFin)) && double(sortie) < AFin)
             AFin = JourEnrolement(sortie);
+        // Dates given in order that leave no day once clamped: the cause is what they lie outside.
+        if (ADebut > AFin && debutDemande <= finDemandee) {
+            if (finDemandee < JourEnrolement(premiere) || debutDemande > JourEnrolement(derniere))
+                throw EErreurDatesIncoherentes(
+                    Format(cDatesHorsAnneeEnrolement, DateToStr(TDateTime(premiere)), DateToStr(TDateTime(derniere))));
+            throw EErreurDatesIncoherentes(cDatesHorsPresenceEnrolement);
+        }
     }
     if (ADebut > AFin) throw EErreurDatesIncoherentes(cDatesIncoherentesEnrolement);
 }

@@ -153,7 +153,7 @@ TEST_F(BlackListage, FailedIdentificationsBanTheMachineFirst) {
     EXPECT_TRUE(Autorise(u"10.0.0.5", u"pc1")); // identifiers compare with case
     ASSERT_EQ(FJournaux->Entrees.size(), 1u);
     EXPECT_EQ(FJournaux->Entrees[0], u"Sécurité|Informations|Blacklistage|mauvais login (ceci concerne le poste PC1 "
-                                     u"d'adresse IP 10.0.0.5|1");
+                                     u"d'adresse IP 10.0.0.5)|1");
 
     // Banned, the machine ignores further events; its ban ends on the first test after the delay.
     FBlackListe.EnregistrerResultatEvenement(u"EchangeDonnées", u"10.0.0.5", u"", true, u"PC1");
@@ -167,7 +167,7 @@ TEST_F(BlackListage, FailedIdentificationsBanTheMachineFirst) {
     EXPECT_EQ(EtatDe(u"10.0.0.5"), (Etat{760, false, 0})); // the same drop of 100
     ASSERT_EQ(FJournaux->Entrees.size(), 2u);
     EXPECT_EQ(FJournaux->Entrees[1], u"Sécurité|Informations|Déblacklistage|Délai de blacklistage dépassé (ceci "
-                                     u"concerne le poste PC1 d'adresse IP 10.0.0.5|1");
+                                     u"concerne le poste PC1 d'adresse IP 10.0.0.5)|1");
 
     // Successes remove points, never below 0; a name never declared changes nothing.
     FBlackListe.EnregistrerResultatEvenement(u"authentification", u"10.0.0.5", u"", false, u"PC1");
@@ -182,9 +182,13 @@ TEST_F(BlackListage, AddressOnly) {
     FBlackListe.FBLackListageUniquementParIP = true;
     FBlackListe.SetLimiteBlackListage(EntiteIP, 300);
     for (int i = 0; i < 3; ++i)
-        FBlackListe.EnregistrerResultatEvenement(u"Identification", u"10.0.0.6", u"", true, u"PC1");
+        FBlackListe.EnregistrerResultatEvenement(u"Identification", u"10.0.0.6", u"mauvais login", true, u"PC1");
     EXPECT_EQ(EtatDe(u"10.0.0.6", u"PC1"), (Etat{-1, false, 0}));
     EXPECT_EQ(EtatDe(u"10.0.0.6"), (Etat{300, true, 1}));
+    // The ban's line names the address alone, its parenthesis closed.
+    ASSERT_FALSE(FJournaux->Entrees.empty());
+    EXPECT_EQ(FJournaux->Entrees.back(), u"Sécurité|Informations|Blacklistage|mauvais login (ceci concerne l'adresse IP "
+                                         u"10.0.0.6)|1");
     EXPECT_FALSE(Autorise(u"10.0.0.6", u"PC9"));
     // A machine event without identifier counts only where the event says the address counts.
     FBlackListe.FBLackListageUniquementParIP = false;
@@ -435,7 +439,8 @@ TEST_F(BlackListage, AFloodOfBansKeepsTheJournalsHistory) {
     std::ifstream f(dossier / "JournalEvenements" / "Journal.log");
     const std::string tout{std::istreambuf_iterator<char>(f), {}};
     EXPECT_NE(tout.find("\"Avant l\\'attaque\""), std::string::npos);
-    EXPECT_NE(tout.find("\"Blacklistage\", \"trame (ceci concerne le poste "), std::string::npos);
+    EXPECT_NE(tout.find("\"Blacklistage\", \"trame (ceci concerne l\\'adresse IP 10."), std::string::npos)
+        << "an address without a machine's name";
     EXPECT_NE(tout.find("\"Blacklistage (résumé)\", \"9999 de plus en "), std::string::npos);
     EXPECT_NE(tout.find("... et 9989 autres"), std::string::npos);
     size_t copies = 0;
@@ -477,7 +482,7 @@ TEST_F(BlackListage, PurgeAndReports) {
     EXPECT_EQ(EtatDe(u"10.0.0.5", u"PC1"), (Etat{200, false, 1}));
     EXPECT_EQ(EtatDe(u"10.0.0.5"), (Etat{200, false, 0}));
     EXPECT_EQ(FJournaux->Entrees.back(), u"Sécurité|Informations|Déblacklistage|Purge de la blacklist (ceci concerne "
-                                         u"le poste PC1 d'adresse IP 10.0.0.5|1");
+                                         u"le poste PC1 d'adresse IP 10.0.0.5)|1");
     g_maintenant += 30 * 60 * Seconde;
     FBlackListe.PurgerBlackList();
     EXPECT_EQ(EtatDe(u"10.0.0.5", u"PC1").points, -1);

@@ -1,5 +1,6 @@
 #include "ui/administration/FrameBaseUtilisateur.h"
 
+#include "foundation/rtl/Format.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/ChainesQt.h"
@@ -391,8 +392,11 @@ void TFrameBaseUtilisateur::BasculerGenre() {
     if (FLectureSeule || FModele->GetGroupeCourant(groupe) == 0 || FModele->GetUtilisateurCourant(FUtilisateur) != 0) return;
     const TypeGenreAutorisation genre = groupe.GroupeUtilisateurs.Autorisations;
     if (genre != GA_Modif && genre != GA_Consult) return;
-    if (!ConfirmationAdministration(u"Confirmez-vous cette modification")) return;
     const TypeGenreAutorisation nouveau = genre == GA_Modif ? GA_Consult : GA_Modif;
+    // What changes, the group's own rights among it, before the question.
+    if (!ConfirmationAdministration(Format(SConfirmationChangementGenre, groupe.GroupeUtilisateurs.Nom,
+                                           String(nouveau == GA_Consult ? u"consultation" : u"modification"))))
+        return;
     TServicesAdministrationUtilisateurs& s = *FContexte.Services;
     if (s.ModifierAutorisations(groupe.NumeroArticle(), nouveau)) {
         // The rights of the group model of that name and kind.

@@ -16,6 +16,12 @@
 
 #include <memory>
 
+// The question before a group changes between modification and consultation: its name, the new
+// kind; its rights then become those of its kind's model.
+inline constexpr const char16_t* SConfirmationChangementGenre =
+    u"Le groupe %s passera en %s et ses autorisations redeviendront celles du modèle de ce type de groupe.\r\n"
+    u"Confirmez-vous cette modification ?";
+
 class QLabel;
 class QMenu;
 class QLineEdit;

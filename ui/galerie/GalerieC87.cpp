@@ -18,12 +18,14 @@
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqPopupMenu.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolTip>
@@ -85,6 +87,15 @@ bool RendreGalerieC87(const QString& ADossier) {
         boite->show();
         QApplication::processEvents();
         fait &= EcrireImageGalerie(ImageFenetreGalerie(*boite), ADossier, QStringLiteral("boite-connexion-pilotage"));
+    }
+    {
+        // While the account typed is tried: the box stays, its controls still.
+        std::unique_ptr<QDialog> boite = CreerBoiteConnexionPilotage(u"127.0.0.1:49500", SConnexionPilotageEnCours, u"SPR");
+        for (QWidget* w : boite->findChildren<QWidget*>())
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) w->setEnabled(false);
+        boite->show();
+        QApplication::processEvents();
+        fait &= EcrireImageGalerie(ImageFenetreGalerie(*boite), ADossier, QStringLiteral("boite-connexion-pilotage-essai"));
     }
     {
         // The save dialog of a compacted copy, a base chosen.

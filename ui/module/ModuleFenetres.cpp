@@ -199,10 +199,15 @@ int OuvrirFenetrePrincipale(IAdministrationServeur* AServeur) {
     }
 }
 
-int DemanderIdentifiants(const String& AServeur, const String& ARefus, String& AIdentifiant, String& AMotDePasse) {
-    if (!g_demarrage) return 0;
+int DemanderIdentifiants(const String& AServeur, const String& ARefus, String& AIdentifiant, void* AContexte,
+                         TlxModuleFenetres::TEssaiPilotage AEssayer) {
+    if (!g_demarrage || !AEssayer) return 0;
     try {
-        return DemanderIdentifiantsPilotage(AServeur, ARefus, AIdentifiant, AMotDePasse, g_fichePrincipale) ? 1 : 0;
+        const auto essai = [AContexte, AEssayer](const String& AIdentifiantEssaye, const String& AMotDePasse,
+                                                 String& AMotif) {
+            return AEssayer(AContexte, AIdentifiantEssaye, AMotDePasse, AMotif);
+        };
+        return DemanderIdentifiantsPilotage(AServeur, ARefus, AIdentifiant, essai, g_fichePrincipale) ? 1 : 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fenêtres : %s\n", e.what());
         return 0;

@@ -4,6 +4,7 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFont>
 #include <QFormLayout>
@@ -12,9 +13,28 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace {
+
+// While an account is tried the box cannot go: a close asked meanwhile (its title bar, Escape,
+// the program's stop) comes once the try is over.
+class TBoiteConnexionPilotage : public QDialog {
+public:
+    using QDialog::QDialog;
+    bool Occupee = false;
+    bool FermetureDemandee = false;
+    void reject() override {
+        if (Occupee)
+            FermetureDemandee = true;
+        else
+            QDialog::reject();
+    }
+};
+
+} // namespace
+
 std::unique_ptr<QDialog> CreerBoiteConnexionPilotage(const String& AServeur, const String& ARefus,
                                                      const String& AIdentifiant, QWidget* AParent) {
-    auto boite = std::make_unique<QDialog>(AParent);
+    auto boite = std::make_unique<TBoiteConnexionPilotage>(AParent);
     boite->setObjectName(QStringLiteral("BoiteConnexionPilotage"));
     boite->setWindowTitle(QStringLiteral("Connexion au serveur en service"));
     auto* colonne = new QVBoxLayout(boite.get());
@@ -65,16 +85,42 @@ std::unique_ptr<QDialog> CreerBoiteConnexionPilotage(const String& AServeur, con
 }
 
 bool DemanderIdentifiantsPilotage(const String& AServeur, const String& ARefus, String& AIdentifiant,
-                                  String& AMotDePasse, QWidget* AParent) {
-    std::unique_ptr<QDialog> boite = CreerBoiteConnexionPilotage(AServeur, ARefus, AIdentifiant, AParent);
+                                  const TEssaiConnexionPilotage& AEssayer, QWidget* AParent) {
+    std::unique_ptr<QDialog> dialogue = CreerBoiteConnexionPilotage(AServeur, ARefus, AIdentifiant, AParent);
+    auto* boite = static_cast<TBoiteConnexionPilotage*>(dialogue.get());
     auto* identifiant = boite->findChild<QLineEdit*>(QStringLiteral("EditIdentifiant"));
     auto* motDePasse = boite->findChild<QLineEdit*>(QStringLiteral("EditMotDePasse"));
-    const bool valide = boite->exec() == QDialog::Accepted;
-    if (valide) {
-        AIdentifiant = identifiant->text().trimmed().toStdU16String();
-        AMotDePasse = motDePasse->text().toStdU16String();
-    }
+    auto* refus = boite->findChild<QLabel*>(QStringLiteral("LabelRefus"));
+    auto* valider = boite->findChild<QAbstractButton*>(QStringLiteral("BtnValider"));
+    auto* annuler = boite->findChild<QAbstractButton*>(QStringLiteral("BtnAnnuler"));
+    QObject::disconnect(valider, &QAbstractButton::clicked, boite, &QDialog::accept);
+    QObject::connect(valider, &QAbstractButton::clicked, boite, [&] {
+        if (boite->Occupee) return;
+        // The box says what it waits for, its controls still until the server answered.
+        boite->Occupee = true;
+        refus->setText(QTexte(SConnexionPilotageEnCours));
+        refus->setVisible(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{identifiant, motDePasse, valider, annuler}) w->setEnabled(false);
+        const String compte = identifiant->text().trimmed().toStdU16String();
+        String motif;
+        const int essai = AEssayer(compte, motDePasse->text().toStdU16String(), motif);
+        motDePasse->clear();
+        boite->Occupee = false;
+        if (essai == 1) {
+            AIdentifiant = compte;
+            boite->accept();
+            return;
+        }
+        refus->setText(QTexte(motif));
+        identifiant->setEnabled(essai == 0);
+        motDePasse->setEnabled(essai == 0);
+        valider->setEnabled(essai == 0);
+        annuler->setEnabled(true);
+        if (essai == 0) motDePasse->setFocus();
+        if (boite->FermetureDemandee) boite->reject();
+    });
+    const bool connecte = boite->exec() == QDialog::Accepted;
     // The typed text goes with the box.
     motDePasse->clear();
-    return valide;
+    return connecte;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The box in which the administrator gives the account the window logs in with when it pilots
 // a server that another process runs on this machine: an identifier, a password (never shown
-// nor kept past the call), the reason of the previous refusal when there was one.
+// nor kept past the call), the reason of the previous refusal when there was one. The box stays
+// shown while each account typed is tried ("Connexion au serveur en cours..."), then shows why
+// the try failed, until one logs in or the administrator cancels.
 
 #include "foundation/rtl/String.h"
 
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -14,6 +17,14 @@ class QWidget;
 std::unique_ptr<QDialog> CreerBoiteConnexionPilotage(const String& AServeur, const String& ARefus,
                                                      const String& AIdentifiant, QWidget* AParent = nullptr);
 
-// True when validated, the two texts filled; false when cancelled.
+// A try of the account typed: 1 logged in, 0 refused with ARefus (another may be typed), -1
+// refused with ARefus for good (the box then only closes).
+using TEssaiConnexionPilotage =
+    std::function<int(const String& AIdentifiant, const String& AMotDePasse, String& ARefus)>;
+
+// True when an account typed logged in (AIdentifiant is then its identifier); false when
+// cancelled.
 bool DemanderIdentifiantsPilotage(const String& AServeur, const String& ARefus, String& AIdentifiant,
-                                  String& AMotDePasse, QWidget* AParent = nullptr);
+                                  const TEssaiConnexionPilotage& AEssayer, QWidget* AParent = nullptr);
+
+inline constexpr const char16_t* SConnexionPilotageEnCours = u"Connexion au serveur en cours...";

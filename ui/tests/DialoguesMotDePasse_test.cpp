@@ -293,7 +293,11 @@ TEST_F(MotsDePasse, EnterInAPasswordBoxPressesItsDefaultButton) {
             if (boite->isVisible()) boite->reject();
         });
         String identifiant = u"SPR", motDePasse;
-        EXPECT_TRUE(DemanderIdentifiantsPilotage(u"127.0.0.1:49500", u"", identifiant, motDePasse, nullptr));
+        const TEssaiConnexionPilotage essayer = [&](const String&, const String& AMotDePasse, String&) {
+            motDePasse = AMotDePasse;
+            return 1;
+        };
+        EXPECT_TRUE(DemanderIdentifiantsPilotage(u"127.0.0.1:49500", u"", identifiant, essayer, nullptr));
         EXPECT_EQ(motDePasse, u"ancien-mdp");
     }
 }

@@ -39,6 +39,10 @@ TEST(TexteRtf, EcritLesOctetsAttendus) {
                                          "\\pard {\\i\\ul soulign\\'e9 italique}\\par\n"
                                          "}");
     EXPECT_EQ(EcrireRtf({}), Entete + "\n}");
+    // A size not above 0 is the default one: no group whose blank would read back as text.
+    const TTexteRtf negatives = {{{Seg(u"a", Style("", -4)), Seg(u"b"), Seg(u"c", Style("b", -1))}}};
+    EXPECT_EQ(EcrireRtf(negatives), Entete + "\n\\pard ab{\\b c}\\par\n}");
+    EXPECT_EQ(LireRtf(EcrireRtf(negatives)), (TTexteRtf{{{Seg(u"ab"), Seg(u"c", Gras())}}}));
 }
 
 TEST(TexteRtf, ToutTexteRelu) {

@@ -50,7 +50,14 @@ void EcrireStyle(std::string& ASortie, const TStyleRtf& AStyle, const std::vecto
         while (ACouleurs[i] != *AStyle.Couleur) ++i;
         ASortie += "\\cf" + std::to_string(i + 1);
     }
-    ASortie += ' ';
+    // Only a control word takes the blank as its end: after "{" it would be text.
+    if (ASortie.back() != '{') ASortie += ' ';
+}
+
+// The style as it is written: a size that is not above 0 is the document's own.
+TStyleRtf StyleEcrit(TStyleRtf AStyle) {
+    AStyle.DemiPoints = std::max(AStyle.DemiPoints, 0);
+    return AStyle;
 }
 
 struct TEtatGroupe {
@@ -299,13 +306,14 @@ std::string EcrireRtf(const TTexteRtf& ATexte) {
         sortie += "\\pard ";
         for (size_t i = 0; i < paragraphe.Segments.size(); ++i) {
             const auto& segment = paragraphe.Segments[i];
+            const TStyleRtf style = StyleEcrit(segment.Style);
             // Neighbours of one style are one run.
-            const bool suite = i > 0 && paragraphe.Segments[i - 1].Style == segment.Style;
-            const bool suivi = i + 1 < paragraphe.Segments.size() && paragraphe.Segments[i + 1].Style == segment.Style;
-            const bool styleParDefaut = segment.Style == TStyleRtf{};
+            const bool suite = i > 0 && StyleEcrit(paragraphe.Segments[i - 1].Style) == style;
+            const bool suivi = i + 1 < paragraphe.Segments.size() && StyleEcrit(paragraphe.Segments[i + 1].Style) == style;
+            const bool styleParDefaut = style == TStyleRtf{};
             if (!styleParDefaut && !suite) {
                 sortie += '{';
-                EcrireStyle(sortie, segment.Style, couleurs);
+                EcrireStyle(sortie, style, couleurs);
             }
             for (const char16_t c : segment.Texte) EcrireCaractere(sortie, c);
             if (!styleParDefaut && !suivi) sortie += '}';

@@ -42,7 +42,8 @@ struct ERtfInvalide : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Every paragraph ends with \par; neighbour segments of the same style are written as one.
+// Every paragraph ends with \par; neighbour segments of the same style are written as one; a
+// size that is not above 0 is written as the default.
 std::string EcrireRtf(const TTexteRtf& ATexte);
 // Unknown control words and the destinations \fonttbl, \stylesheet, \info and {\* ...} are
 // skipped; a paragraph left open at the end is kept when it holds text.

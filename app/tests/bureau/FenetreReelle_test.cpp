@@ -446,9 +446,7 @@ TEST_F(FenetreReelle, ABaseCreatedFromTheMenuOnItsGridIsPutInServiceAndTakesACli
 // A user of the consultation group, made in the users' page: a client logging in as him is
 // refused a modifying connection for his rights, not for his password, and, connected to consult,
 // is refused a modification, which changes nothing.
-// Awaits the refusal of a consultation user's modifying connection for his rights (today
-// MotDePasseIncorrect).
-TEST_F(FenetreReelle, DISABLED_AConsultationUserMadeInTheUsersPageIsRefusedModifications) {
+TEST_F(FenetreReelle, AConsultationUserMadeInTheUsersPageIsRefusedModifications) {
     const std::string motDePasse = "lecture-2026";
     ASSERT_TRUE(CreerUtilisateur("Consultation", "LECTEUR", "Lecteur", motDePasse));
     ASSERT_TRUE(AttendreTexte("************")) << "his password set";
@@ -459,7 +457,7 @@ TEST_F(FenetreReelle, DISABLED_AConsultationUserMadeInTheUsersPageIsRefusedModif
     ASSERT_EQ(modif.Authentifier(), 0) << "his password is right";
     const auto [statut, motif] = modif.Login(DemandeModif);
     EXPECT_EQ(statut, NonAutorise);
-    EXPECT_NE(motif, MotDePasseIncorrect) << "refused for his rights";
+    EXPECT_EQ(motif, ConnexionRefusee) << "refused for his rights";
 
     TClientServeurEssai& temoin = ClientConnecte(u"SPR", cMotDePasseBoutEnBout, DemandeConsult);
     EXPECT_FALSE(

@@ -60,3 +60,44 @@ TEST(ChampsListes, ExportDesFamillesUneParLigne) {
     familles.GetAs(valeur, &options);
     EXPECT_EQ(valeur, u"");
 }
+
+// Every list a list export writes reads back through the list import, value by value: a value
+// holding the separator or a quote is quoted, an empty one kept.
+TEST(ChampsListes, UneListeExporteeRevientValeurParValeur) {
+    const struct {
+        const char* Cas;
+        char16_t Separateur;
+        std::vector<String> Valeurs;
+        String Texte;
+    } cas[] = {
+        {"plain", u',', {u"Maths", u"Anglais"}, u"Maths, Anglais"},
+        {"the separator", u',', {u"Histoire, géographie", u"SVT"}, u"\"Histoire, géographie\", SVT"},
+        {"quotes", u',', {u"a \"b\"", u"\"", u"c"}, u"\"a \"\"b\"\"\",\"\"\"\", c"},
+        {"an empty value", u',', {u"a", u"", u"b"}, u"a,\"\", b"},
+        {"empty first and last", u';', {u"", u"x", u""}, u"\"\"; x;\"\""},
+        {"one empty value", u',', {u""}, u"\"\""},
+        {"a line break", u',', {u"a\r\nb", u"c"}, u"\"a\r\nb\", c"},
+        {"no value", u',', {}, u""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TOptionsFormatImportExport options;
+        options.FSeparateurListe = c.Separateur;
+        options.FOptionListe = tfelEnListe;
+        TChampExportListeSimple simple(u"Liste", u"Liste", false);
+        simple.FVal = c.Valeurs;
+        String texte;
+        simple.GetAs(texte, &options);
+        EXPECT_EQ(texte, c.Texte);
+        TChampExportListe liste(u"Liste", u"Liste", false);
+        liste.FVal = c.Valeurs;
+        String enListe;
+        liste.GetAs(enListe, &options);
+        EXPECT_EQ(enListe, c.Texte);
+
+        TChampImportListe lue(u"Liste", false);
+        lue.SetFrom(texte, &options, false);
+        ASSERT_EQ(lue.GetNbValeurs(), int32_t(c.Valeurs.size()));
+        for (size_t i = 0; i < c.Valeurs.size(); ++i) EXPECT_EQ(lue.GetValeur(int32_t(i)), c.Valeurs[i]) << i;
+    }
+}

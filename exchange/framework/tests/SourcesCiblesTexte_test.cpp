@@ -69,8 +69,8 @@ TResultatImport Importer(TStream& AFlux, TOptionsFormatImportExport& AOptions, b
 
 std::vector<TupleEssai> TuplesEssai() {
     TupleEssai a{u"Dupont; \"Jean\" é", 42, 1.75, EncodeDate(2024, 12, 25), TypeDuree(75.0 / 1440), true, true,
-                 u"+33123456789", u"Rouge", {u"Maths", u"Anglais"}, {u"Sport", u"Chant"}, u"<Bâtiment A> Salle 12",
-                 u"abc/de"};
+                 u"+33123456789", u"Rouge", {u"Maths", u"Histoire, géographie", u"\"Arts\" plastiques", u"", u"Anglais"},
+                 {u"Sport, danse", u"Chant"}, u"<Bâtiment A> Salle 12", u"abc/de"};
     TupleEssai b{u"=cmd|' /C calc'!A0", 0, 0, TDateTime(0), TypeDuree(-30.0 / 1440), false, false, u"", u"Vert",
                  {}, {}, u"Salle 3", u"x/y"};
     TupleEssai c{u"'-quote", 150, 0.5, EncodeDate(2000, 1, 31), TypeDuree(0), true, false, u"01", u"Vert",
@@ -246,12 +246,23 @@ TEST(TexteImportExport, LaProtectionDesFormulesSeDesactiveEtNeTouchePasAuxNombre
 TEST(TexteImportExport, LignesDEnteteLignesCourtesEtLimiteDeTuples) {
     TOptionsFormatImportExport options;
     TMemoryStream flux;
-    // Three lines, two header lines asked, then ten: at least one line stays.
+    // Three lines, two header lines asked, then ten: never more than the text holds.
     Ecrire(flux, "a;b\r\nc;d\ne;f");
     EXPECT_EQ(TSourceImportTxt(&flux, u';', 2, &options, nullptr).NbLignesIgnorees(), 2);
-    EXPECT_EQ(TSourceImportTxt(&flux, u';', 10, &options, nullptr).NbLignesIgnorees(), 2);
+    EXPECT_EQ(TSourceImportTxt(&flux, u';', 10, &options, nullptr).NbLignesIgnorees(), 3);
+    EXPECT_EQ(TSourceImportTxt(&flux, u';', -1, &options, nullptr).NbLignesIgnorees(), 0);
     Ecrire(flux, "");
-    EXPECT_EQ(TSourceImportTxt(&flux, u';', 1, &options, nullptr).NbLignesIgnorees(), -1);
+    EXPECT_EQ(TSourceImportTxt(&flux, u';', 1, &options, nullptr).NbLignesIgnorees(), 0);
+
+    // An export of no tuple is its header line alone, and reads back as no tuple.
+    TOptionsFormatImportExport listes = OptionsListes();
+    TMemoryStream vide;
+    Exporter({}, vide, TEncoding::Default(), listes);
+    EXPECT_EQ(Octets(vide), "Nom;Age;Taille;Naissance;Dur\xE9" "e;Actif;Sexe;T\xE9l.;Couleur;Mati\xE8res;Familles;Salle;Code\r\n");
+    vide.SetPosition(0);
+    const TResultatImport relu = Importer(vide, listes);
+    EXPECT_EQ(relu.Tuples.size(), 0u);
+    EXPECT_EQ(relu.Acceptes, 0);
 
     // A line with fewer values than the correspondence's entries gives empty texts to the rest.
     Ecrire(flux, "Durand;3\r\nMartin\r\n");
@@ -292,6 +303,7 @@ TEST(TexteImportExport, LeMemeTexteAvecOuSansBOMDonneLesMemesLignes) {
 
 // Without a mark: bytes beyond ASCII that are valid UTF-8 read as UTF-8, others in the
 // default code page; a UTF-16 default is never second-guessed. The encoding used is named.
+// A chosen encoding (a non-null default) reads its own mark alone.
 TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
     struct Cas {
         const char* Nom;
@@ -307,6 +319,21 @@ TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
         {"ASCII", "Muller", nullptr, u"Muller", u"Windows-1252"},
         {"UTF-16 default", std::string("M\0\xFC\0", 4), TEncoding::Unicode(), u"Mü", u"UTF-16"},
         {"mark first", "\xEF\xBB\xBF\x4D", nullptr, u"M", u"UTF-8"},
+        // A mark is looked for only where the encoding can carry one: any of them when none was
+        // chosen, else the chosen one's own; the bytes are then read in the encoding chosen.
+        {"Windows-1252 chosen, \"ÿþ\" first", "\xFF\xFE" "ab;\xE9t\xE9", TEncoding::Default(), u"\u00FF\u00FEab;\u00E9t\u00E9",
+         u"Windows-1252"},
+        {"Windows-1252 chosen, \"ï»¿\" first", "\xEF\xBB\xBFx", TEncoding::Default(), u"\u00EF\u00BB\u00BFx",
+         u"Windows-1252"},
+        {"Windows-1252 chosen, valid UTF-8", "\xC3\xA9t\xC3\xA9", TEncoding::Default(), u"\u00C3\u00A9t\u00C3\u00A9",
+         u"Windows-1252"},
+        {"none chosen, \"ÿþ\" before an odd count", "\xFF\xFE" "abc", nullptr, u"\u00FF\u00FEabc", u"Windows-1252"},
+        {"none chosen, a UTF-16 mark", std::string("\xFF\xFE" "a\0b\0", 6), nullptr, u"ab", u"UTF-16"},
+        {"none chosen, a UTF-8 mark", "\xEF\xBB\xBF\xC3\xA9", nullptr, u"\u00E9", u"UTF-8"},
+        {"UTF-8 chosen, its mark", "\xEF\xBB\xBF\xC3\xA9", TEncoding::UTF8(), u"\u00E9", u"UTF-8"},
+        {"UTF-16 chosen, a UTF-8 mark's bytes", std::string("\xEF\xBB\xBF\0", 4), TEncoding::Unicode(),
+         u"\uBBEF\u00BF", u"UTF-16"},
+        {"UTF-16 chosen, its mark", std::string("\xFF\xFE" "a\0", 4), TEncoding::Unicode(), u"a", u"UTF-16"},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.Nom);
@@ -371,6 +398,47 @@ TEST(TexteImportExport, UneDemiPaireUtf16EstRefuseeAvecOuSansMarque) {
     EXPECT_THROW(TSourceImportClipboard(demiPaire, u';', 0, &options), EExceptionImportExport);
 }
 
+// The clipboard's text is its own, whatever its first characters.
+TEST(TexteImportExport, LePressePapiersNaPasDeMarque) {
+    TOptionsFormatImportExport options;
+    TSourceImportClipboard presse(u"\uBBEF\u00BF;x\r\n\u00FF\u00FE;y", u';', 0, &options);
+    presse.InitialiserSource();
+    EXPECT_EQ(presse.GetEntreeCourante(), (std::vector<String>{u"\uBBEF\u00BF", u"x"}));
+}
+
+// The formula protection looks at what the file holds: an invisible first character Windows-1252
+// cannot hold is written "?", as any other it cannot hold, never dropped to uncover a formula.
+TEST(TexteImportExport, LaProtectionDesFormulesPorteSurCeQuiEstEcrit) {
+    const struct {
+        const char* Nom;
+        TEncoding* Encodage;
+        String Valeur;
+        std::string Octets;
+    } cas[] = {
+        {"Windows-1252, U+FEFF first", TEncoding::Default(), u"\uFEFF=1+1", "?=1+1\r\n"},
+        {"Windows-1252, U+200B first", TEncoding::Default(), u"\u200B@SUM(A1)", "?@SUM(A1)\r\n"},
+        {"Windows-1252, a formula", TEncoding::Default(), u"=1+1", "'=1+1\r\n"},
+        {"Windows-1252, a letter it holds", TEncoding::Default(), u"\u00E9=1", "\xE9=1\r\n"},
+        {"Windows-1252, a letter it does not hold", TEncoding::Default(), u"\u4E2D=1", "?=1\r\n"},
+        {"UTF-16, U+FEFF kept", TEncoding::Unicode(), u"\uFEFF=1", std::string("\xFF\xFE\xFF\xFE=\0" "1\0\r\0\n\0", 12)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TOptionsFormatImportExport options;
+        auto exportation = TImportExport::Creer<TExportEssai>();
+        TupleEssai t;
+        t.Nom = c.Valeur;
+        exportation->Donnees = {t};
+        exportation->FNombreTuple = -1;
+        TCorrespondanceExport correspondance(u"Essai");
+        correspondance.AjouterChampAExporter(exportation->GetChampExport(0));
+        TMemoryStream flux;
+        TCibleExportTxt cible(&flux, c.Encodage, u';', &options);
+        exportation->LancerExport(&cible, &correspondance, nullptr, nullptr);
+        EXPECT_EQ(Octets(flux), c.Octets);
+    }
+}
+
 TEST(TexteImportExport, LePressePapiersVideNaNiLigneNiColonne) {
     TOptionsFormatImportExport options;
     TSourceImportClipboard vide(u"", u';', 1, &options);
@@ -414,7 +482,8 @@ TEST(TexteImportExport, EntreesHostiles) {
         {"UTF-8 coupé en fin", "\xEF\xBB\xBFok\xE2\x82", -1, {}, u""},
         {"UTF-8 d'une demi-paire", "\xEF\xBB\xBF\xED\xA0\x80", -1, {}, u""},
         {"UTF-8 au-delà de U+10FFFF", "\xEF\xBB\xBF\xF4\x90\x80\x80", -1, {}, u""},
-        {"UTF-16 de longueur impaire", "\xFF\xFEo\0k\0!", -1, {}, u""},
+        // No UTF-16 text has an odd count of bytes: the "mark" is Windows-1252's "ÿþ".
+        {"marque UTF-16 avant un nombre impair d'octets", "\xFF\xFEo\0k\0!", 1, {}, u"\u00FF\u00FEo"},
         {"UTF-16 demi-paire", std::string("\xFF\xFE\x00\xD8", 4), -1, {}, u""},
         {"fichier au-delà du plafond", grand, -1, {}, u""},
         {"champ de plus de la longueur admise", champ1Mo, 0, {21}, u""},

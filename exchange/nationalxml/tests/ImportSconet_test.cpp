@@ -243,6 +243,37 @@ TEST_F(ImportSconet, TheJournalTellsWhatWasNotUnderstood) {
     EXPECT_EQ(std::count(ecran.begin(), ecran.end(), String(u"Lecture des données ELEVES.\r\n")), 1);
 }
 
+// A flood of unknown attributes: the first ten are journaled as any unknown attribute, the rest
+// counted in one line; an element over the bound is refused before the parse, as a corrupted
+// file.
+TEST_F(ImportSconet, AFloodOfUnknownAttributesIsCountedAndBounded) {
+    const auto eleve = [](int ANombre) {
+        std::string attributs;
+        for (int i = 0; i < ANombre; ++i) attributs += " a" + std::to_string(i) + "=\"1\"";
+        return fne::Fichier("BEE_ELEVES", "0750001A",
+                            "<ELEVES><ELEVE ELEVE_ID=\"1\"" + attributs + "><NOM>Dupont</NOM></ELEVE></ELEVES>");
+    };
+    Importer({{"BEE_ELEVES", eleve(TLecteurSax::AttributsMaximum - 1)}});
+    EXPECT_EQ(Nombre(BEE(EleveEleve)), 1);
+    const auto nombre = [&](const String& ADebut) {
+        return std::count_if(Base->LignesJournal.begin(), Base->LignesJournal.end(),
+                             [&](const String& L) { return L.starts_with(ADebut); });
+    };
+    EXPECT_EQ(nombre(u"WARNING : Attribut non géré a"), 10);
+    EXPECT_EQ(nombre(u"WARNING : Table TArticleDbSconetBEEEleveEleve = Noeud a"), 10);
+    EXPECT_TRUE(Journalise(u"WARNING : Attribut non géré a9"));
+    EXPECT_FALSE(Journalise(u"WARNING : Attribut non géré a10"));
+    EXPECT_TRUE(Journalise(u"WARNING : 245 autres attributs non gérés"));
+
+    Base = std::make_unique<TBaseSconetEssai>();
+    Importer({{"BEE_ELEVES", eleve(TLecteurSax::AttributsMaximum)}});
+    EXPECT_EQ(Nombre(BEE(EleveEleve)), 0);
+    EXPECT_TRUE(Journalise(u"ERREUR : Un élément porte plus de 256 attributs"));
+    EXPECT_EQ(nombre(u"WARNING : Attribut non géré"), 0);
+    EXPECT_EQ(Base->LignesJournal.back(), u"ERREUR : Traitement impossible !");
+    EXPECT_EQ(Base->Transferts, 0);
+}
+
 TEST_F(ImportSconet, ATableTheBaseLacksIsJournaledTwiceAndReadingGoesOn) {
     Base->TablesOmises = {BEE(EleveBourse)};
     Importer({{"BEE_ELEVES", fne::Eleves()}});

@@ -34,6 +34,7 @@ protected:
         TLecteurSax::TailleMaximaleFichier = FTaille;
         TLecteurSax::LongueurMaximaleTexte = FTexte;
         TLecteurSax::ProfondeurMaximale = FProfondeur;
+        TLecteurSax::AttributsMaximum = FAttributs;
     }
     fne::TDossierEssai Dossier;
 
@@ -41,6 +42,7 @@ private:
     int64_t FTaille = TLecteurSax::TailleMaximaleFichier;
     int32_t FTexte = TLecteurSax::LongueurMaximaleTexte;
     int32_t FProfondeur = TLecteurSax::ProfondeurMaximale;
+    int32_t FAttributs = TLecteurSax::AttributsMaximum;
 };
 
 TEST_F(LecteurSax, EventsCarryLocalNamesAttributesAndJoinedText) {
@@ -117,6 +119,30 @@ TEST_F(LecteurSax, TheByteScanCountsAsTheParseOnWellFormedFiles) {
     for (char c : utf8) utf16 += std::string{c, '\0'};
     EXPECT_EQ(TLecteurSax::CompterNoeuds(Dossier.Ecrire("u.xml", utf16)), 3);
     EXPECT_EQ(TLecteurSax::CompterNoeuds(u"/nonexistent/x.xml"), 0);
+}
+
+// The scan tells the most attributes one start tag carries, namespace declarations left out,
+// whatever the block the tag lies across.
+TEST_F(LecteurSax, TheByteScanTellsTheMostAttributesOfOneTag) {
+    std::string large;
+    for (int i = 0; i < 40000; ++i) large += " a" + std::to_string(i) + "='1'";
+    const struct {
+        const char* Nom;
+        std::string Octets;
+        int32_t Attributs;
+    } cas[] = {
+        {"none", "<r><a/>texte<b></b></r>", 0},
+        {"the largest tag", "<r x='1'><a x='1' y='2' z='3'/><b y='2'/></r>", 3},
+        {"namespaces", "<r xmlns='u' xmlns:p='v' p:a='1'/>", 1},
+        {"in a comment", "<r><!-- <a x='1' y='2'/> --></r>", 0},
+        {"over two blocks", "<r>" + std::string(65530, ' ') + "<e" + large + "/></r>", 40000},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        int32_t attributs = -1;
+        TLecteurSax::CompterNoeuds(Dossier.Ecrire("m.xml", c.Octets), nullptr, &attributs);
+        EXPECT_EQ(attributs, c.Attributs);
+    }
 }
 
 TEST_F(LecteurSax, TheByteScanCountsStartTagsByElementName) {
@@ -219,6 +245,7 @@ TEST_F(LecteurSax, HostileFilesAreFatalErrorsAndNeverReadOutsideBytes) {
     for (int i = 0; i < 10000; ++i) profond += "</a>";
     TLecteurSax::TailleMaximaleFichier = 4096;
     TLecteurSax::LongueurMaximaleTexte = 1000;
+    TLecteurSax::AttributsMaximum = 3;
 
     struct Cas {
         const char* Nom;
@@ -237,6 +264,7 @@ TEST_F(LecteurSax, HostileFilesAreFatalErrorsAndNeverReadOutsideBytes) {
         {"10,000 nested levels", profond},
         {"over the size cap", "<r>" + std::string(5000, ' ') + "</r>"},
         {"text over the cap", "<r>" + std::string(1001, 'x') + "</r>"},
+        {"attributes over the cap", "<r><a w='1' x='2' y='3' z='4'/></r>"},
         {"empty", ""},
     };
     for (const Cas& c : cas) {
@@ -258,6 +286,7 @@ TEST_F(LecteurSax, HostileFilesAreFatalErrorsAndNeverReadOutsideBytes) {
     TLecteurSax lecteur;
     lecteur.SetContentHandler(&trace);
     lecteur.Parser(Dossier.Ecrire("ok.xml", "<r>" + std::string(1000, 'x') + "</r>"));
+    lecteur.Parser(Dossier.Ecrire("a3.xml", "<r xmlns='u' xmlns:p='v'><a x='2' y='3' p:z='4'/></r>"));
     TLecteurSax::ProfondeurMaximale = 3;
     lecteur.Parser(Dossier.Ecrire("p3.xml", "<a><b><c/></b></a>"));
     EXPECT_THROW(lecteur.Parser(Dossier.Ecrire("p4.xml", "<a><b><c><d/></c></b></a>")), ESaxParseException);

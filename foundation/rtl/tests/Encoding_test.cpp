@@ -81,6 +81,9 @@ TEST(Encoding, WhatCannotBeHeldBecomesQuestionMarkOrReplacementCharacter) {
     // No best-fit mapping: accented letters do not lose their accent.
     EXPECT_EQ(TEncoding::ASCII()->GetBytes(u"Élève"), (TBytes{'?', 'l', '?', 'v', 'e'}));
     EXPECT_EQ(TEncoding::Default()->GetBytes(u"Ω\U0001F600!"), (TBytes{'?', '?', '!'})); // one per character
+    // Invisible characters too: none vanishes (a formula would appear behind a dropped U+FEFF).
+    EXPECT_EQ(TEncoding::Default()->GetBytes(u"\uFEFF=1\u200B\u2060"), (TBytes{'?', '=', '1', '?', '?'}));
+    EXPECT_EQ(TEncoding::ASCII()->GetBytes(u"a\u00AD\uFE0F"), (TBytes{'a', '?', '?'}));
     EXPECT_EQ(TEncoding::UTF8()->GetBytes(u"a\xD800"
                                           u"b"),
               (TBytes{'a', 0xEF, 0xBF, 0xBD, 'b'}));

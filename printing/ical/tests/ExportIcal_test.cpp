@@ -47,6 +47,18 @@ TDateTime HorlogeEssai() { return EncodeDateTime(2024, 9, 5, 10, 15, 30, 0); }
 
 TEST(ICalTexte, EchappementEtRepliement) {
     EXPECT_EQ(ical::EchapperTexte(u"a,b;c\\d\r\ne\nf"), u"a\\,b\\;c\\\\d\\ne\\nf");
+    // TEXT holds no control character but the tab: a reader would refuse the line.
+    const struct {
+        String Texte;
+        std::string Ligne;
+    } controles[] = {
+        {u"a\x01" u"b", "SUMMARY;LANGUAGE=fr:ab\r\n"},
+        {String(u"a\0b\x1F\x7F", 5), "SUMMARY;LANGUAGE=fr:ab\r\n"},
+        {u"a\tb\x0B" u"c\x0C", "SUMMARY;LANGUAGE=fr:a\tbc\r\n"},
+        {u"\x80\u00E9", "SUMMARY;LANGUAGE=fr:\xC2\x80\xC3\xA9\r\n"},
+    };
+    for (const auto& c : controles)
+        EXPECT_EQ(ical::EnOctets({u"SUMMARY;LANGUAGE=fr:" + ical::EchapperTexte(c.Texte)}), c.Ligne);
     struct TCas {
         String Ligne;
         std::string Octets;

@@ -296,8 +296,9 @@ TEST_F(LoginServeur, LogInStatusesTable) {
         {u"SPR", u"secret", AutoriseModif, 0, NonAutorise, UtilisateurDejaLogue},
         {u"marie", u"mdp-marie", DemandeModif, 0, AutoriseModif, LoginOk},
         {u"marie", u"mdp-marie", DemandeModif, 1, NonAutorise, GroupeInconnu},
-        // Profile 0 is the server's profile: a consult-only user asking modification is refused.
-        {u"paul", u"mdp-paul", DemandeModif, 0, NonAutorise, MotDePasseIncorrect},
+        // Profile 0 is the server's profile: a consult-only user asking modification is refused
+        // for his group's rights, his password being right.
+        {u"paul", u"mdp-paul", DemandeModif, 0, NonAutorise, ConnexionRefusee},
         {u"paul", u"mdp-paul", DemandeAutomatique, 0, AutoriseConsult, LoginOk},
         {u"paul", u"mdp-paul", DemandeConsult, 0, AutoriseConsult, LoginOk},
         // Without an assignment nobody logs in.
@@ -354,7 +355,8 @@ TEST_F(LoginServeur, GuestStatusTable) {
         {GP_Relais, ParametreSecuriteClientServeur_AdresseServeur, u"anne", u"mdp-anne", true, DemandeInvite,
          NonAutorise, 0xFF},
         {GP_Client, Aucune, u"marie", u"mdp-marie", false, DemandeInvite, AutoriseModif, LoginOk},
-        {GP_Client, Aucune, u"paul", u"mdp-paul", false, DemandeInvite, NonAutorise, MotDePasseIncorrect},
+        // A consultation group: refused for its rights, not its password.
+        {GP_Client, Aucune, u"paul", u"mdp-paul", false, DemandeInvite, NonAutorise, ConnexionRefusee},
         {GP_Client, Aucune, u"INV", u"mdp-inv", false, DemandeInvite, DemandeInvite, LoginOk},
         {GP_Client, Aucune, u"INV", u"mdp-inv", false, DemandeModif, NonAutorise, MotDePasseIncorrect},
         {GP_Client, Aucune, u"INV", u"mdp-inv", false, DemandeModifRestreinte, NonAutorise, GroupeInconnu},

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using Lignes = std::vector<TBaseInscriptionsEssai::Ligne>;
@@ -130,7 +132,15 @@ TEST_F(GestionRessourcesDeleve, BadDatesAndUnknownArticlesAreRefusedBeforeAnyWri
     TypeEleve e = B.Eleve(E);
     e.DateSortieEtablissement = TDateTime(D1 - 1);
     B.Eleves()->ModifierArticle(E, e);
-    EXPECT_EQ(MessageDe([&] { Affecter(A, D1, D2); }), u"La date d'entrée est supérieure à la date de sortie");
+    EXPECT_EQ(MessageDe([&] { Affecter(A, D1, D2); }), u"L'élève n'est pas présent dans l'établissement à ces dates");
+    // Dates in order, but outside the school year: the year is named, not their order.
+    e.DateSortieEtablissement = TDateTime(0);
+    B.Eleves()->ModifierArticle(E, e);
+    const double derniere = B.Base()->ParametresAnnee()->DerniereDate();
+    const String annee = u"Les dates sont hors de l'année scolaire (du " + DateToStr(TDateTime(P)) + u" au " +
+                         DateToStr(TDateTime(std::trunc(derniere))) + u")";
+    EXPECT_EQ(MessageDe([&] { Affecter(A, derniere + 60, derniere + 365); }), annee);
+    EXPECT_EQ(MessageDe([&] { Affecter(A, P - 365, P - 60); }), annee);
     EXPECT_THROW(Affecter(9999, D1, D2), Exception);
     EXPECT_TRUE(B.LignesDe(E, Classe).empty());
     EXPECT_EQ(B.Lignes->Creations, 0);

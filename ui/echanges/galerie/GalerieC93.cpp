@@ -247,8 +247,16 @@ bool RendrePlanning(const QString& ADossier) {
     return ok;
 }
 
+// The report window opened on its own: the chooser of kinds, a kind never imported.
+bool RendreRapportSansImport(const QString& ADossier) {
+    TFicheRapportDetaille fiche(nullptr);
+    fiche.show();
+    return EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille-choix");
+}
+
 bool Rendre(const QString& ADossier) {
     bool ok = RendreCorrespondance(ADossier);
+    ok &= RendreRapportSansImport(ADossier);
     ok &= RendreRapportAutres(ADossier);
     ok &= RendrePlanning(ADossier);
     ok &= RendreRapportDetaille(ADossier);

@@ -157,6 +157,7 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     options->addWidget(f::Label(QStringLiteral(" premières lignes"), "LabelFinLignesIgnorees", Client()));
     options->addSpacing(20);
     PanelOptionsSeparateurListe = new QWidget(Client());
+    PanelOptionsSeparateurListe->setObjectName(QStringLiteral("PanelOptionsSeparateurListe"));
     auto* liste = new QHBoxLayout(PanelOptionsSeparateurListe);
     liste->setContentsMargins(0, 0, 0, 0);
     liste->addWidget(f::Label(QStringLiteral("Séparateur de ressources multiples"), "LabelSeparateurListe", PanelOptionsSeparateurListe));

@@ -538,6 +538,8 @@ void TFicheRapportDetaille::showEvent(QShowEvent* AEvent) {
         FNomRapport = position >= 0 ? FViewBase->GetLibelleTableParPosition(position) : String();
         PanelChoixTable->show();
         ChargerRapport();
+        // The chooser's band takes its place above the rest.
+        AjusterClient(*this, Client()->layout(), 660);
     }
     TFormeArrondieModale::showEvent(AEvent);
 }

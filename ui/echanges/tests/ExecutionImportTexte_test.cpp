@@ -57,6 +57,7 @@ struct TRunEssai {
         Catalogue->SetTableActive(0);
         Correspondance.Associer(u"1", Catalogue->GetTable()->ChercherChampParNom(u"NOM"));
     }
+    // The source's first line is its header, as the view reads by default.
     TResultatImportTexte Executer(const String& ATexte) {
         return ExecuterImportTexte(&Vue, Catalogue.get(), &Correspondance, ATexte);
     }
@@ -73,7 +74,7 @@ TEST(ExecutionImportTexte, AnEmptySourceImportsAndLogsNothing) {
 TEST(ExecutionImportTexte, ARunThatRaisesGivesItsMessageAndIsLoggedFailed) {
     TRunEssai e;
     TImportQuiLeveEssai::Lever = true;
-    const TResultatImportTexte r = e.Executer(u"Dupont\r\n");
+    const TResultatImportTexte r = e.Executer(u"Nom\r\nDupont\r\n");
     EXPECT_TRUE(r.Lance);
     EXPECT_FALSE(r.SourceVide);
     EXPECT_EQ(r.Erreur, u"Le disque est plein");
@@ -82,9 +83,9 @@ TEST(ExecutionImportTexte, ARunThatRaisesGivesItsMessageAndIsLoggedFailed) {
     // No line taken: failed as well; one taken: done.
     TImportQuiLeveEssai::Lever = false;
     TImportQuiLeveEssai::Accepter = false;
-    EXPECT_TRUE(e.Executer(u"Dupont\r\n").Erreur.empty());
+    EXPECT_TRUE(e.Executer(u"Nom\r\nDupont\r\n").Erreur.empty());
     TImportQuiLeveEssai::Accepter = true;
-    EXPECT_EQ(e.Executer(u"Dupont\r\n").LignesImportees, 1);
+    EXPECT_EQ(e.Executer(u"Nom\r\nDupont\r\n").LignesImportees, 1);
     EXPECT_EQ(Journal(e.B.Base()), (std::vector<TypeInfoBaseResultatOperation>{IBR_Echec, IBR_Echec, IBR_Ok}));
 }
 

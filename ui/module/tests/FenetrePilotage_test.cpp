@@ -104,14 +104,19 @@ private:
             autre->reject();
             return;
         }
-        if (!boite || boite == FRepondue) return;
+        if (!boite) return;
+        // The box stays while an account is tried, its buttons still; then it shows why it was
+        // refused and takes another.
+        auto* valider = boite->findChild<QPushButton*>(QStringLiteral("BtnValider"));
+        auto* annuler = boite->findChild<QPushButton*>(QStringLiteral("BtnAnnuler"));
+        if (!annuler->isEnabled()) return;
+        if (boite != FRepondue) ++Boites;
         FRepondue = boite;
-        ++Boites;
         if (auto* refus = boite->findChild<QLabel*>(QStringLiteral("LabelRefus"));
             refus && !refus->isHidden())
             Refus << refus->text();
-        if (Comptes.empty()) {
-            boite->findChild<QPushButton*>(QStringLiteral("BtnAnnuler"))->click();
+        if (Comptes.empty() || !valider->isEnabled()) {
+            annuler->click();
             return;
         }
         const TCompte compte = Comptes.front();

@@ -5,6 +5,7 @@
 
 #include "ui/module/tests/FenetreServeurEssai.h"
 
+#include "server/miseenservice/ConnexionAdministration.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
@@ -977,4 +978,69 @@ TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCourse
         ASSERT_EQ(NomFichierNetBase(0), convertie.toStdU16String());
         verifier("read back");
     });
+}
+
+// Another program holds the server's port and says nothing: the window offers no piloting of it
+// (no log-in box), opens its own base and says it cannot listen; while that box is up the title
+// does not say the base is in service.
+TEST_F(FenetreServeurEnService, AnotherProgramOnThePortIsNotPilotedAndTheTitleDoesNotSayTheBaseIsServed) {
+    const int occupant = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in adresse = essai_reel::AdresseBoucleBoutEnBout(PortTcp);
+    ASSERT_EQ(bind(occupant, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ASSERT_EQ(listen(occupant, 4), 0);
+    const auto sondage = TDelaisConnexionAdministration::Sondage;
+    TDelaisConnexionAdministration::Sondage = std::chrono::milliseconds(200);
+    bool boitePilotage = false;
+    QStringList messages, titres;
+    QTimer sonde;
+    sonde.setInterval(2);
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (w->objectName() == QLatin1String("BoiteConnexionPilotage")) {
+                boitePilotage = true;
+                w->close();
+            } else if (w->windowModality() != Qt::NonModal && w != FenetrePrincipale() &&
+                       std::string_view(typeid(*w).name()).find("TFichePatience") == std::string_view::npos) {
+                for (QLabel* l : w->findChildren<QLabel*>())
+                    if (!l->text().isEmpty()) messages << l->text();
+                if (QWidget* principale = FenetrePrincipale())
+                    if (auto* titre = principale->findChild<QLabel*>(QStringLiteral("LabelTitre"))) titres << titre->text();
+                w->close();
+            }
+        }
+    });
+    sonde.start();
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    // The look at the port runs the loop's events before the window exists: the body waits for it.
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::function<void()> quandPrete = [&] {
+        QWidget* fenetre = FenetrePrincipale();
+        if ((!fenetre || !fenetre->isVisible() || QApplication::activeModalWidget()) &&
+            std::chrono::steady_clock::now() < fin) {
+            QTimer::singleShot(10, quandPrete);
+            return;
+        }
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        EXPECT_FALSE(boitePilotage) << "nothing to pilot on that port";
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        EXPECT_FALSE(serveur && serveur->EstActif());
+        EXPECT_TRUE(NetBaseChargee(0)) << "the window's own base";
+        ASSERT_FALSE(titres.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        for (const QString& t : titres) EXPECT_FALSE(t.contains(QStringLiteral("Base en service"))) << t.toStdString();
+        auto* titre = fenetre->findChild<QLabel*>(QStringLiteral("LabelTitre"));
+        ASSERT_TRUE(titre);
+        EXPECT_FALSE(titre->text().contains(QStringLiteral("Base en service"))) << titre->text().toStdString();
+        parcouru = true;
+    };
+    TApplicationQt::Poster(quandPrete);
+    application->Executer();
+    OublierApplicationCourante();
+    EXPECT_TRUE(parcouru);
+    TDelaisConnexionAdministration::Sondage = sondage;
+    close(occupant);
 }

@@ -516,7 +516,9 @@ TEST_F(AdministrationUtilisateurs, TheTypeCellTogglesModifAndConsultOnceConfirme
     g_messages.clear();
     g_reponses = {7};
     f.BasculerType(u"Modification");
-    EXPECT_EQ(g_messages, (std::vector<String>{u"Confirmez-vous cette modification"}));
+    EXPECT_EQ(g_messages, (std::vector<String>{u"Le groupe Modification passera en consultation et ses autorisations "
+                                               u"redeviendront celles du modèle de ce type de groupe.\r\n"
+                                               u"Confirmez-vous cette modification ?"}));
     EXPECT_EQ(genre(u"Modification"), GA_Modif) << "answered no";
     f.BasculerType(u"Modification");
     EXPECT_EQ(genre(u"Modification"), GA_Consult);

@@ -115,6 +115,18 @@ uint16_t PortLibre(int AType) {
     return libre(0);
 }
 
+// The run time of all the threads of the process APid so far, in nanoseconds.
+int64_t TempsCpuTaches(pid_t APid) {
+    int64_t total = 0;
+    std::error_code e;
+    for (const auto& t : fs::directory_iterator("/proc/" + std::to_string(APid) + "/task", e)) {
+        std::ifstream f(t.path() / "schedstat");
+        int64_t ns = 0;
+        if (f >> ns) total += ns;
+    }
+    return total;
+}
+
 // The real executable, its standard output read line by line.
 class TServeurBanc {
 public:
@@ -181,16 +193,7 @@ public:
         }
     }
     // The run time of all its threads so far, in nanoseconds.
-    int64_t TempsCpu() const {
-        int64_t total = 0;
-        std::error_code e;
-        for (const auto& t : fs::directory_iterator("/proc/" + std::to_string(FPid) + "/task", e)) {
-            std::ifstream f(t.path() / "schedstat");
-            int64_t ns = 0;
-            if (f >> ns) total += ns;
-        }
-        return total;
-    }
+    int64_t TempsCpu() const { return TempsCpuTaches(FPid); }
     // The process's user and system times so far, in seconds (clock ticks: coarse, for long runs).
     std::pair<double, double> TempsUtilisateurSysteme() const {
         std::ifstream f("/proc/" + std::to_string(FPid) + "/stat");

@@ -6,10 +6,14 @@
 //    logged-in client calling back to back, at 64 clients against 8 (goal >= 0.6), on /dev/shm;
 //  - the server's CPU per call at 64 clients against 1 (goal <= 2), the same calls; both on two
 //    servers side by side, one with 64 clients, the other with 1 then 8, calling in turn by
-//    blocks of a quarter of a round's time;
+//    blocks of a quarter of a round's time after a block each that does not count, the other
+//    server and its clients stopped (SIGSTOP) while one side calls, so that each side runs as
+//    its clients alone would; each side's calls/s printed beside;
 //  - the author's reply to that call with 200 other clients logged in and holding the published
 //    base, against the same call to a second server where the author is alone, in alternate
-//    blocks (goal <= 1.3), on /dev/shm;
+//    blocks, the other server (and its clients) stopped meanwhile, each call with the others
+//    followed by a pause until they are at rest and each call alone by as long a pause (goal
+//    <= 1.3), on /dev/shm;
 //  - on disk ($TMPDIR, else /tmp), calls/s with 8 clients committing at once against 1 client
 //    (goal >= 3): commits that come while a sync runs share the next one;
 //  - a commit's own server CPU with one client on /dev/shm, this process calling alone (goal
@@ -178,6 +182,7 @@ public:
         while (read(FLecture, &c, 1) == 1 && c != '\n') ligne += c;
         return ligne;
     }
+    pid_t Pid() const { return FPid; }
 
 private:
     pid_t FPid = -1;
@@ -233,15 +238,83 @@ TMesureAppels MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, c
     return somme.Mesure();
 }
 
+// Whether the process APid runs nothing any more: stopped (its state in /proc is "T"), or ended.
+bool ProcessusArrete(pid_t APid) {
+    std::ifstream f("/proc/" + std::to_string(APid) + "/stat");
+    std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const size_t fin = texte.rfind(')');
+    return fin == std::string::npos || fin + 2 >= texte.size() || std::strchr("TZX", texte[fin + 2]);
+}
+
+// A side of a ratio: a server and its calling clients.
+struct TCote {
+    std::vector<std::unique_ptr<TEnfant>>& Appelants;
+    const TServeurBanc& Serveur;
+    std::vector<pid_t> Processus() const {
+        std::vector<pid_t> pids{Serveur.Pid()};
+        for (const auto& e : Appelants) pids.push_back(e->Pid());
+        return pids;
+    }
+};
+
+// The processes stopped now, continued by a stop of the bench too (a stopped process would not
+// take the end its parent's death sends it, nor a SIGINT of the terminal).
+std::atomic<pid_t> g_arretes[80];
+
+void ReprendreArretes(int ASignal) {
+    for (std::atomic<pid_t>& p : g_arretes)
+        if (const pid_t pid = p.load()) kill(pid, SIGCONT);
+    signal(ASignal, SIG_DFL);
+    raise(ASignal);
+}
+
+// Processes stopped for as long as this lives, once they all are, so that what runs meanwhile
+// runs as a client alone would, with nothing else of the bench on the machine's cores.
+class TSuspension {
+public:
+    explicit TSuspension(std::vector<pid_t> APids) : FPids(std::move(APids)) {
+        static const bool installe = [] {
+            for (int s : {SIGINT, SIGTERM, SIGHUP}) signal(s, &ReprendreArretes);
+            return true;
+        }();
+        (void)installe;
+        for (size_t i = 0; i < FPids.size() && i < std::size(g_arretes); ++i) g_arretes[i] = FPids[i];
+        for (pid_t p : FPids) kill(p, SIGSTOP);
+        for (pid_t p : FPids)
+            for (int i = 0; i < 1000 && !ProcessusArrete(p); ++i)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ~TSuspension() {
+        for (pid_t p : FPids) kill(p, SIGCONT);
+        for (std::atomic<pid_t>& p : g_arretes) p = 0;
+    }
+    TSuspension(const TSuspension&) = delete;
+    TSuspension& operator=(const TSuspension&) = delete;
+
+private:
+    std::vector<pid_t> FPids;
+};
+
+// One block of ADureeMs of ACote's calls, the other side stopped meanwhile.
+void MesurerSeul(TCote ACote, TCote AAutre, int ADureeMs, TSommeAppels& ASomme) {
+    TSuspension autre(AAutre.Processus());
+    MesurerAppels(ACote.Appelants, ACote.Serveur, ADureeMs, ASomme);
+}
+
 // Each side's clients call in turn for ABlocs blocks of ADureeMs / ABlocs each, so that both
-// meet the machine as it is over the same seconds.
+// meet the machine as it is over the same seconds, each alone while it calls and warmed by a
+// first block of its own that does not count.
 void MesurerEnAlternance(std::vector<std::unique_ptr<TEnfant>>& AAppelantsA, const TServeurBanc& AServeurA,
                          std::vector<std::unique_ptr<TEnfant>>& AAppelantsB, const TServeurBanc& AServeurB,
                          int ADureeMs, int ABlocs, TSommeAppels& ASommeA, TSommeAppels& ASommeB) {
     const int bloc = std::max(50, ADureeMs / ABlocs);
-    for (int b = 0; b < ABlocs; ++b) {
-        MesurerAppels(AAppelantsA, AServeurA, bloc, ASommeA);
-        MesurerAppels(AAppelantsB, AServeurB, bloc, ASommeB);
+    const TCote a{AAppelantsA, AServeurA}, b{AAppelantsB, AServeurB};
+    TSommeAppels chauffe;
+    MesurerSeul(a, b, bloc, chauffe);
+    MesurerSeul(b, a, bloc, chauffe);
+    for (int i = 0; i < ABlocs; ++i) {
+        MesurerSeul(a, b, bloc, ASommeA);
+        MesurerSeul(b, a, bloc, ASommeB);
     }
 }
 
@@ -348,7 +421,7 @@ int Executer(int argc, char** argv) {
     // a second apart, found it in another state (a server's CPU per call at 1 client went from
     // 18 to 44 us between runs, as the machine's load came and went).
     if (partie("appels")) {
-        std::vector<double> a8, a64, c1, c64;
+        std::vector<double> a1, a8, a64, a64seul, c1, c64;
         TRatios debit, cpu;
         constexpr int blocs = 4;
         for (int t = 0; t < tours; ++t) {
@@ -379,8 +452,10 @@ int Executer(int argc, char** argv) {
                         t + 1, m1.ParSeconde, m8.ParSeconde, m64a.ParSeconde, m64b.ParSeconde, m1.CpuParAppel * 1e6,
                         m8.CpuParAppel * 1e6, m64a.CpuParAppel * 1e6, m64b.CpuParAppel * 1e6);
             std::fflush(stdout);
+            a1.push_back(m1.ParSeconde);
             a8.push_back(m8.ParSeconde);
             a64.push_back(m64b.ParSeconde);
+            a64seul.push_back(m64a.ParSeconde);
             c1.push_back(m1.CpuParAppel * 1e6);
             c64.push_back(m64a.CpuParAppel * 1e6);
             debit.Valeurs.push_back(m64b.ParSeconde / m8.ParSeconde);
@@ -389,6 +464,8 @@ int Executer(int argc, char** argv) {
         if (debit.Valeurs.empty()) throw Exception(u"aucun tour des appels n'a pu se faire");
         LigneRatios("calls/s, 64 clients calling (against 8)", a64, a8, "/s", debit, ">= 0.6");
         LigneRatios("server CPU per call, 64 clients (us, against 1)", c64, c1, "us", cpu, "<= 2");
+        std::printf("  its calls/s: %.0f at 64 clients, %.0f at 1 (medians)\n", Mediane(a64seul), Mediane(a1));
+        std::fflush(stdout);
     }
 
     // A commit's own CPU: one client of this process calling alone, against the bare row write
@@ -433,24 +510,58 @@ int Executer(int argc, char** argv) {
             AJournal->Creer(IBO_ImportSCO, cree);
             return double(MaintenantNs() - t0) / 1e9;
         };
-        for (int i = 0; i < 20; ++i) {
-            appel(journal.get());
-            appel(journalSeul.get());
-        }
+        // Each side calls alone: the other server stopped, and with it its clients when it has
+        // them.
+        std::vector<pid_t> cote200{avec.Serveur->Pid()};
+        for (const auto& e : clients) cote200.push_back(e->Pid());
+        const std::vector<pid_t> coteSeul{seul.Serveur->Pid()};
+        // After a call with the others, until its notices are taken in: the server and the
+        // others' processes at rest (under 50 us of CPU in 1 ms together), 2 ms at least and
+        // 100 ms at most. A fixed 2 ms left the next call among the last notices' work on a
+        // loaded machine (the ratio's rounds 1.02 to 21.9 in one run, 0.91-0.96 with 8 ms).
+        // Each call alone then waits as long as the call of the same rank with the others did.
+        const auto repos = [&] {
+            const auto debut = Horloge::now();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            const auto cpu = [&] {
+                int64_t total = 0;
+                for (pid_t p : cote200) total += TempsCpuTaches(p);
+                return total;
+            };
+            for (int64_t avant = cpu(); Horloge::now() - debut < std::chrono::milliseconds(100);) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const int64_t apres = cpu();
+                if (apres - avant < 50000) break;
+                avant = apres;
+            }
+            return Horloge::now() - debut;
+        };
+        std::vector<Horloge::duration> pauses(20);
+        std::vector<double> pausesMs;
+        const auto appels = [&](IServiceInformationBase* AJournal, const std::vector<pid_t>& AAutre,
+                                std::vector<double>* ADurees) {
+            TSuspension autre(AAutre);
+            const bool avecAutres = AJournal == journal.get();
+            for (int i = 0; i < 20; ++i) {
+                const double d = appel(AJournal);
+                if (ADurees) ADurees->push_back(d);
+                if (avecAutres) {
+                    pauses[size_t(i)] = repos();
+                    pausesMs.push_back(std::chrono::duration<double, std::milli>(pauses[size_t(i)]).count());
+                }
+                else
+                    std::this_thread::sleep_for(pauses[size_t(i)]);
+            }
+        };
+        appels(journal.get(), coteSeul, nullptr);
+        appels(journalSeul.get(), cote200, nullptr);
         std::vector<double> reponses, reponsesSeul;
         TRatios ratios;
         for (int t = 0; t < tours; ++t) {
             std::vector<double> bloc, blocSeul;
             for (int b = 0; b < 10; ++b) {
-                for (int i = 0; i < 20; ++i) {
-                    bloc.push_back(appel(journal.get()));
-                    // The others' notices taken in: the next call meets a server at rest.
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                }
-                for (int i = 0; i < 20; ++i) {
-                    blocSeul.push_back(appel(journalSeul.get()));
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                }
+                appels(journal.get(), coteSeul, &bloc);
+                appels(journalSeul.get(), cote200, &blocSeul);
             }
             ratios.Valeurs.push_back(Mediane(bloc) / Mediane(blocSeul));
             reponses.push_back(Mediane(bloc) * 1e3);
@@ -461,6 +572,8 @@ int Executer(int argc, char** argv) {
         auteur.Proxies.clear();
         auteurSeul.Proxies.clear();
         LigneRatios("the author's reply, 200 clients (ms, against 1)", reponses, reponsesSeul, "ms", ratios, "<= 1.3");
+        std::printf("  the pause after each call, both sides: median %.1f ms\n", Mediane(pausesMs));
+        std::fflush(stdout);
     }
 
     // 200 clients that never read while one commits: the server's memory against its bound on

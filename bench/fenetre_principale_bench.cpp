@@ -45,6 +45,8 @@
 #include <QWindow>
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
@@ -168,6 +170,15 @@ struct TEnvironnementFenetreBanc {
     }
 };
 
+// A run that could not measure: said on the standard error and in the row, and the program
+// ends with a failure's status rather than print no figure.
+bool g_echecBanc = false;
+void EchouerBanc(benchmark::State& AEtat, const std::string& AMotif) {
+    g_echecBanc = true;
+    std::fprintf(stderr, "tlx_bench_fenetre_principale: %s\n", AMotif.c_str());
+    AEtat.SkipWithError(AMotif.c_str());
+}
+
 template <class F>
 double MesurerFenetre(F&& AFaire) {
     const double debut = TempsProcesseur();
@@ -180,7 +191,7 @@ void OuvertureFenetrePrincipale(benchmark::State& AEtat) {
     std::string erreur;
     const TlxModuleFenetres* module = ChargerModuleFenetres(TLX_DOSSIER_FENETRES, erreur);
     if (!module) {
-        AEtat.SkipWithError(erreur.c_str());
+        EchouerBanc(AEtat, "the window module did not load: " + erreur);
         return;
     }
     DefinirParametresProcessus({u"/opt/tlx/tlxserveur"});
@@ -193,7 +204,7 @@ void OuvertureFenetrePrincipale(benchmark::State& AEtat) {
     auto qt = std::make_unique<TApplicationQt>(argc, argv);
     TApplicationQt::InstallerFabriqueQt(nullptr);
     if (module->Demarrer() != 0) {
-        AEtat.SkipWithError("the window module did not start");
+        EchouerBanc(AEtat, "the window module did not start");
         return;
     }
     DefinirModuleFenetresProgramme(module);
@@ -203,11 +214,23 @@ void OuvertureFenetrePrincipale(benchmark::State& AEtat) {
     auto application = CreerApplication<TApplicationServeurTlx>();
     application->FOnIdleSupplementaire = {};
     TApplicationQt::Poster([&] {
-        // The program's start opened the window on an empty start base: it becomes the school.
-        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
-        TNetBase* base = BaseOuverteBanc();
-        if (!serveur || !base || !FenetrePrincipaleBanc()) {
-            AEtat.SkipWithError("the window did not open the start base");
+        // The program's start opened the window on an empty start base, which the window's first
+        // show puts in service at a later turn of the loop: waited for, a minute at most. It then
+        // becomes the school.
+        ComPtr<IServeur> serveur;
+        TNetBase* base = nullptr;
+        for (const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+             std::chrono::steady_clock::now() < limite;) {
+            serveur = ExtensionDe<IServeur>();
+            base = BaseOuverteBanc();
+            if (serveur && serveur->EstActif() && base && FenetrePrincipaleBanc()) break;
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        }
+        if (!FenetrePrincipaleBanc() || !serveur || !base || !serveur->EstActif()) {
+            EchouerBanc(AEtat, !FenetrePrincipaleBanc() ? "the main window was not shown"
+                               : !serveur               ? "the window's start made no network server"
+                               : !base                  ? "the window did not open the start base"
+                                                        : "the window did not put the start base in service");
             TApplicationQt::Instance()->Terminate();
             return;
         }
@@ -251,7 +274,7 @@ void OuvertureFenetrePrincipale(benchmark::State& AEtat) {
                     return t;
                 },
                 "fenetre_principale", 1.3, "fenetre_s", "sans_fenetre_s");
-        if (!servie) AEtat.SkipWithError("a start did not put the school in service");
+        if (!servie) EchouerBanc(AEtat, "a start did not put the school in service");
         AEtat.counters["cours"] = double(CoursEcole);
         TApplicationQt::Instance()->Terminate();
     });
@@ -270,3 +293,11 @@ void OuvertureFenetrePrincipale(benchmark::State& AEtat) {
 } // namespace
 
 BENCHMARK(OuvertureFenetrePrincipale)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return g_echecBanc ? 1 : 0;
+}

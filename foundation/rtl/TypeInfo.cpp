@@ -1,6 +1,8 @@
 #include "foundation/rtl/TypeInfo.h"
 
 #include <iterator>
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 
 const char16_t* TypeKindName(TTypeKind AKind) {
@@ -14,22 +16,34 @@ const char16_t* TypeKindName(TTypeKind AKind) {
 }
 
 namespace {
-// The names of NomsValeurs, split once per type.
+// The names of NomsValeurs, split once per type for the whole process, in a table that is never
+// destroyed: objects destroyed at the exit name values too, after the exiting thread's own
+// objects are gone (a cache of each thread was read there once freed).
 const std::vector<String>& NomsDe(const TTypeInfo* AType) {
-    thread_local std::unordered_map<const TTypeInfo*, std::vector<String>> cache;
-    auto [it, nouveau] = cache.try_emplace(AType);
-    if (nouveau && AType->NomsValeurs) {
+    struct TNoms {
+        std::shared_mutex Verrou;
+        std::unordered_map<const TTypeInfo*, std::vector<String>> ParType;
+    };
+    static TNoms& tous = *new TNoms;
+    {
+        std::shared_lock lecture(tous.Verrou);
+        if (const auto it = tous.ParType.find(AType); it != tous.ParType.end()) return it->second;
+    }
+    std::vector<String> liste;
+    if (AType->NomsValeurs) {
         StringView noms = AType->NomsValeurs;
         while (!noms.empty()) {
             size_t virgule = noms.find(u',');
             String nom = Trim(noms.substr(0, virgule));
             // A scoped enumeration lists its values qualified ("TypeX::Valeur").
             if (const size_t portee = nom.rfind(u"::"); portee != String::npos) nom.erase(0, portee + 2);
-            it->second.push_back(std::move(nom));
+            liste.push_back(std::move(nom));
             noms = virgule == StringView::npos ? StringView() : noms.substr(virgule + 1);
         }
     }
-    return it->second;
+    // A node's value stays where it is when the table grows: the reference outlives the lock.
+    std::unique_lock ecriture(tous.Verrou);
+    return tous.ParType.try_emplace(AType, std::move(liste)).first->second;
 }
 } // namespace
 

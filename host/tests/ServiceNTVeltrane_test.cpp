@@ -89,7 +89,7 @@ TEST_F(ServiceNT, InstallWritesTheUnitWithTheExtraParameters) {
     struct stat etat {};
     ASSERT_EQ(lstat(MotDePasse("Tlx1").c_str(), &etat), 0);
     EXPECT_EQ(etat.st_mode & 07777, 0400u);
-    EXPECT_EQ(fs::file_size(MotDePasse("Tlx1")), 25u);
+    EXPECT_EQ(fs::file_size(MotDePasse("Tlx1")), 13u) << "twelve characters and a line feed";
     EXPECT_TRUE(TServiceControlManager::ServiceNTEstInstalle(u"Tlx1"));
 
     // Over an existing unit: said, and the unit left as it was.

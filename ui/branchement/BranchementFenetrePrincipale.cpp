@@ -57,6 +57,7 @@
 #include "ui/principale/DialoguesEtendus.h"
 #include "ui/shell/PressePapier.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/GestionSkin.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -101,13 +102,14 @@ ComPtr<I> ServiceServeur() {
     return ServiceDe<I>(ServicesServeur());
 }
 
-// "Paramètres de sauvegarde et d'archivage": the panel in a box with "Fermer".
+// "Paramètres de sauvegarde et d'archivage": the panel in a box with "Fermer", in the skin of
+// the console's boxes.
 void ParametresSauvegarde(QWidget* AOwner) {
     TTachesAutoTlx* taches = TachesBaseOuverte();
     if (!taches) return;
     auto* boite = new TVqSkinBoiteDeDialogue(AOwner, TVqBDBoutons{VqBFermer},
                                              QStringLiteral("Paramètres de sauvegarde et d'archivage"),
-                                             &TVqCadreDialogue::ClassInfo, nullptr);
+                                             &TVqCadreDialogue::ClassInfo, SkinDataFenetres());
     std::unique_ptr<TVqSkinBoiteDeDialogue> proprietaire(boite);
     boite->setObjectName(QStringLiteral("BoiteParametresSauvegarde"));
     auto* panneau = new TFicheParametreSauvegarde(TAccesParametresSauvegarde::DeTaches(taches), false, boite->Cadre());

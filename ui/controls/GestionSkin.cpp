@@ -33,6 +33,16 @@ const char* const ImagesOutilsSkin[] = {"CroixPourFermetureFenetre",  "MonsieurF
 
 ComPtr<IGestionSkinFenetres> GetGestionSkinFenetres() { return Supports<IGestionSkinFenetres>(GetGestionSkin()); }
 
+TVqbsSkinData* SkinDataFenetres() {
+    ComPtr<IGestionSkinFenetres> gestion = GetGestionSkinFenetres();
+    if (!gestion) return nullptr;
+    try {
+        return gestion->GetSkinDataParDefaut();
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
 TGestionSkin::TGestionSkin() : TObjetInterfacable(true) {
     for (const TJeuxCouleurs& jeu : JeuxCouleursPredefinis()) FCatalogue.push_back(jeu);
     std::stable_sort(FCatalogue.begin(), FCatalogue.end(), [](const TJeuxCouleurs& a, const TJeuxCouleurs& b) {

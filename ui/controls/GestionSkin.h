@@ -59,6 +59,8 @@ struct IGestionSkinFenetres : virtual IGestionSkin {
 
 // The registered manager's operations; null when none is registered.
 ComPtr<IGestionSkinFenetres> GetGestionSkinFenetres();
+// The windows' default skin data, the skin manager's that window mode registers; null without one.
+TVqbsSkinData* SkinDataFenetres();
 
 class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkinFenetres {
     TLX_CLASS(TGestionSkin, TObjetInterfacable)

@@ -31,8 +31,13 @@ TColor DecalerHSL(TColor ACouleur, double ASaturation, double ALuminance) {
     return TUtilitairesCouleur::HSLtoRGB(h, std::clamp(s + ASaturation, 0.0, 100.0), std::clamp(l + ALuminance, 0.0, 100.0));
 }
 
-QMenu* SousMenu(QAction* AItem, QWidget* AParent) {
-    if (!AItem->menu()) AItem->setMenu(new TVqPopupMenu(AParent));
+// A copy's sub-menu, looking as the menu it opens from.
+QMenu* SousMenu(QAction* AItem, TVqPopupMenu* AParent) {
+    if (!AItem->menu()) {
+        auto* sous = new TVqPopupMenu(AParent);
+        sous->CopierApparence(*AParent);
+        AItem->setMenu(sous);
+    }
     return AItem->menu();
 }
 
@@ -107,7 +112,8 @@ bool TMenuContextuel::EstVisibleDansMenu(QAction* AItem) {
     return true;
 }
 
-QAction* TMenuContextuel::CreerMenuItem(QObject* AOwner) { return new QAction(AOwner); }
+// An item that runs its source's command, drawn as one (never as a title line).
+QAction* TMenuContextuel::CreerMenuItem(QObject* AOwner) { return TVqPopupMenu::CreerElement(QString(), {}, AOwner); }
 
 void TMenuContextuel::CopierMenuItem(QAction* ASource, QAction* ACible) {
     ACible->setText(ASource->text());
@@ -120,7 +126,7 @@ void TMenuContextuel::CopierMenuItem(QAction* ASource, QAction* ACible) {
     ACible->setIcon(ASource->icon());
     ACible->setData(ASource->data());
     if (QMenu* sous = ASource->menu()) {
-        QMenu* cible = SousMenu(ACible, FMenu);
+        QMenu* cible = SousMenu(ACible, FMenu.data());
         for (QAction* a : sous->actions()) {
             if (a->isSeparator()) {
                 cible->addSeparator();
@@ -160,7 +166,7 @@ void TMenuContextuel::Construire() {
         if (entree->EstDeployable()) {
             TListeMenuContextuelItem& sous = *entree->FListeSousMenusAssocies;
             sous.Trier();
-            QMenu* menu = SousMenu(item, FMenu);
+            QMenu* menu = SousMenu(item, FMenu.data());
             bool visible = false;
             const TMenuContextuelItem* precedentSous = nullptr;
             for (const auto& e : sous.FItems) {
@@ -195,4 +201,7 @@ void TMenuContextuel::Construire() {
         FMenu->SelectedBorderColor = jeu.CouleurMoyen1;
         FMenu->SeparatorColor = jeu.CouleurFoncee;
     }
+    // The sub-menus of the copies look as the menu does, its skin's colours included.
+    for (QAction* a : FMenu->actions())
+        if (auto* sous = dynamic_cast<TVqPopupMenu*>(a->menu())) sous->CopierApparence(*FMenu);
 }

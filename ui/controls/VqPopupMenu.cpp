@@ -18,6 +18,8 @@
 namespace {
 
 const char* const ProprieteClic = "tlxMenuClic";
+// Where an item's sub-menu arrow lies, from the item's right end.
+constexpr int cLargeurFlecheSousMenu = 12;
 
 TColor Couleur(const TObjetSkin& AObjet, const char16_t* AClef) {
     return DepuisQColor(AObjet.Couleur(QString::fromUtf16(AClef)));
@@ -81,6 +83,30 @@ QAction* TVqPopupMenu::CreerElement(const QString& ACaption, std::function<void(
 
 bool TVqPopupMenu::EstSeparateur(const QAction* AAction) { return AAction->isSeparator(); }
 
+void TVqPopupMenu::CopierApparence(const TVqPopupMenu& ASource) {
+    MenuItemHeight = ASource.MenuItemHeight;
+    SeparatorHeight = ASource.SeparatorHeight;
+    BarWidth = ASource.BarWidth;
+    BarColor = ASource.BarColor;
+    Color = ASource.Color;
+    EndGradientColor = ASource.EndGradientColor;
+    SeparatorColor = ASource.SeparatorColor;
+    CheckedColor = ASource.CheckedColor;
+    SelectedBorderColor = ASource.SelectedBorderColor;
+    SelectedColor = ASource.SelectedColor;
+    SelectedFontColor = ASource.SelectedFontColor;
+    FontColor = ASource.FontColor;
+    BorderColor = ASource.BorderColor;
+    DisabledFontColor = ASource.DisabledFontColor;
+    FlatMenu = ASource.FlatMenu;
+    UseSystemFont = ASource.UseSystemFont;
+    RayonCourbure = ASource.RayonCourbure;
+    Degrade = ASource.Degrade;
+    Police = ASource.Police;
+    FontMenuTitre = ASource.FontMenuTitre;
+    update();
+}
+
 bool TVqPopupMenu::EstTitre(const QAction* AAction) {
     return !AAction->isSeparator() && !AAction->menu() && !AAction->property(ProprieteClic).toBool();
 }
@@ -119,7 +145,8 @@ QSize TVqPopupMenu::TailleElement(const QAction* AAction) const {
     const QFontMetrics mesure(PoliceElement(AAction));
     const int largeur = mesure.horizontalAdvance(SansEperluettes(AAction->text())) +
                         mesure.horizontalAdvance(AAction->shortcut().toString(QKeySequence::NativeText)) +
-                        std::max(BarWidth, AAction->isCheckable() ? 13 + 6 : 0) + 20;
+                        std::max(BarWidth, AAction->isCheckable() ? 13 + 6 : 0) + 20 +
+                        (AAction->menu() ? cLargeurFlecheSousMenu : 0);
     return {largeur, hauteur};
 }
 
@@ -228,6 +255,21 @@ void TVqPopupMenu::DessinerElement(QPainter& p, QAction* AAction, QRect ARect, b
     p.setFont(police);
     p.setPen(couleur);
     p.drawText(zone, format, texte);
+    if (!titre && AAction->menu()) {
+        // The sub-menu's arrow, pointing where it opens.
+        const int x = ltr ? r.right() + 1 - cLargeurFlecheSousMenu : r.left() + cLargeurFlecheSousMenu;
+        const int y = r.top() + r.height() / 2;
+        const int d = ltr ? 4 : -4;
+        QPainterPath fleche;
+        fleche.moveTo(x, y - 4);
+        fleche.lineTo(x + d, y);
+        fleche.lineTo(x, y + 4);
+        fleche.closeSubpath();
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(fleche, couleur);
+        p.restore();
+    }
     const QString raccourci = AAction->shortcut().toString(QKeySequence::NativeText);
     if (!titre && !raccourci.isEmpty()) {
         const int w = p.fontMetrics().horizontalAdvance(raccourci);

@@ -1,7 +1,8 @@
 #pragma once
 // The library's popup menu: every item measured and painted by the menu itself, with a
 // coloured side bar, an optional horizontal gradient, title items (an item without an action
-// and without a sub-menu, shown centred in the title font), colours and styles per item from
+// and without a sub-menu, shown centred in the title font), an arrow at the right of an item that
+// opens a sub-menu, colours and styles per item from
 // the owner, a flat frameless window with a rounded outline (the top left corner square), and
 // an optional placement that keeps it on the screen like a menu bar's drop-down.
 // TVqSkinPopupMenu takes its colours from the skin data of the control it pops up for.
@@ -59,6 +60,8 @@ public:
     static QAction* CreerElement(const QString& ACaption, std::function<void()> AOnClick, QObject* AProprietaire);
     static bool EstSeparateur(const QAction* AAction);
     static bool EstTitre(const QAction* AAction);
+    // The measures, colours and fonts of another menu (a sub-menu takes its parent's).
+    void CopierApparence(const TVqPopupMenu& ASource);
 
     // Opens the menu at (X, Y) and returns when it closes: OnInitBeforePopup, the placement,
     // then OnPopupClosed, also when the menu raised.
@@ -69,7 +72,7 @@ public:
     QPoint PositionPopup(const QPoint& APoint, const QRect& AEcran) const;
 
     // An item's size: the item height (4 more for the first), the text and shortcut widths plus
-    // the bar and 20.
+    // the bar and 20, and the sub-menu's arrow.
     QSize TailleElement(const QAction* AAction) const;
     // The action the menu is measuring (set while Qt asks the style for its size).
     const QAction* ActionMesuree() const { return FActionMesuree; }

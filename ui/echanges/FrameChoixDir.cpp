@@ -101,13 +101,8 @@ namespace {
 
 // The windows' default skin; the library's standard one without a skin manager.
 TVqbsSkinData* SkinChoixDossier() {
-    if (ComPtr<IGestionSkinFenetres> gestion = GetGestionSkinFenetres()) {
-        try {
-            if (TVqbsSkinData* skin = gestion->GetSkinDataParDefaut()) return skin;
-        } catch (const Exception&) {
-        }
-    }
-    return &TVqbsSkinData::Standard();
+    TVqbsSkinData* skin = SkinDataFenetres();
+    return skin ? skin : &TVqbsSkinData::Standard();
 }
 
 } // namespace

@@ -18,15 +18,7 @@ namespace {
 const TObjetSkin& SkinChoixMessages() { return TVqbsSkinData::Standard().Objet(QStringLiteral("choix")); }
 
 // Skin 1 of the registered skin manager; none without a manager.
-TVqbsSkinData* SkinDesMessagesSimples() {
-    ComPtr<IGestionSkinFenetres> gestion = GetGestionSkinFenetres();
-    if (!gestion) return nullptr;
-    try {
-        return gestion->GetSkinDataParDefaut();
-    } catch (const Exception&) {
-        return nullptr;
-    }
-}
+TVqbsSkinData* SkinDesMessagesSimples() { return SkinDataFenetres(); }
 
 // A box shown without waiting for it is freed once it is answered; a box still queued frees
 // itself when it closes.

@@ -10,6 +10,8 @@
 class QAction;
 class QImage;
 class QLabel;
+class QMenu;
+class QPoint;
 class QString;
 class QWidget;
 class TFormServeurPrincipal;
@@ -50,8 +52,12 @@ QLabel* TitreGalerie(QWidget* AParent, const QString& ATexte, int AX, int AY);
 // the base is in service.
 void VerifierEtatFenetrePrincipaleGalerie(TFormServeurPrincipal& AFiche);
 // The main window's picture with the list of its bar's menu AMenu open under its title, checked
-// as above.
-QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu);
+// as above; with ASousMenu, that item's list open beside it as well. The picture grows to hold
+// what passes the window.
+QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu, QAction* ASousMenu = nullptr);
+// The main window's picture with a popup menu open at APoint (the window's coordinates), filled as
+// it is when it is about to show.
+QImage AvecMenuSurgissantGalerie(TFormServeurPrincipal& AFiche, QMenu& AMenu, const QPoint& APoint);
 
 // What a person would see wrong among the widgets of AFenetre as they are laid out, one line per
 // fault naming the widgets: a child that lies outside its parent's rectangle (the contents a

@@ -36,6 +36,8 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 void VerifierEtatFenetrePrincipaleGalerie(TFormServeurPrincipal& AFiche) {
     // The items of the bar shown.
@@ -57,8 +59,32 @@ void VerifierEtatFenetrePrincipaleGalerie(TFormServeurPrincipal& AFiche) {
                 SignalerDefautGalerie(QStringLiteral("port modifiable en service : %1").arg(QLatin1String(nom)));
 }
 
-// The list is drawn into the window's picture where it opens.
-QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu) {
+namespace {
+
+// A list as it shows: filled by its owner, measured, drawn.
+QImage ImageListeGalerie(QMenu& AListe) {
+    emit AListe.aboutToShow();
+    AListe.ensurePolished();
+    AListe.adjustSize();
+    return ImageFenetreGalerie(AListe);
+}
+
+// The window's picture with popups drawn over it, each at its point (the window's coordinates),
+// grown on the gallery's dark sheet where they pass it.
+QImage AvecSurgissantesGalerie(const QImage& AFenetre, const std::vector<std::pair<QPoint, QImage>>& ASurgissantes) {
+    QRect tout(QPoint(0, 0), AFenetre.size());
+    for (const auto& [point, image] : ASurgissantes) tout |= QRect(point, image.size());
+    QImage image(tout.size(), QImage::Format_ARGB32);
+    image.fill(QColor(0x30, 0x30, 0x30));
+    QPainter p(&image);
+    p.drawImage(-tout.topLeft(), AFenetre);
+    for (const auto& [point, surgissante] : ASurgissantes) p.drawImage(point - tout.topLeft(), surgissante);
+    return image;
+}
+
+} // namespace
+
+QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu, QAction* ASousMenu) {
     VerifierEtatFenetrePrincipaleGalerie(AFiche);
     QImage image = ImageFenetreGalerie(AFiche);
     auto* liste = dynamic_cast<TVqPopupMenu*>(AMenu->menu());
@@ -67,14 +93,24 @@ QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu) {
     barre->setActiveAction(AMenu);
     const QRect titre = barre->actionGeometry(AMenu);
     const QPoint origine = barre->mapTo(&AFiche, titre.bottomLeft());
-    liste->ensurePolished();
-    liste->adjustSize();
-    const QImage dessin = ImageFenetreGalerie(*barre);
-    QPainter p(&image);
-    p.drawImage(barre->mapTo(&AFiche, QPoint(0, 0)), dessin);
-    p.drawImage(origine, ImageFenetreGalerie(*liste));
+    std::vector<std::pair<QPoint, QImage>> surgissantes;
+    surgissantes.emplace_back(barre->mapTo(&AFiche, QPoint(0, 0)), ImageFenetreGalerie(*barre));
+    surgissantes.emplace_back(origine, ImageListeGalerie(*liste));
+    if (QMenu* sous = ASousMenu ? ASousMenu->menu() : nullptr) {
+        liste->setActiveAction(ASousMenu);
+        surgissantes.back().second = ImageFenetreGalerie(*liste);
+        const QRect element = liste->actionGeometry(ASousMenu);
+        surgissantes.emplace_back(origine + QPoint(liste->width() - 2, element.top()), ImageListeGalerie(*sous));
+        liste->setActiveAction(nullptr);
+    }
     barre->setActiveAction(nullptr);
-    return image;
+    return AvecSurgissantesGalerie(image, surgissantes);
+}
+
+QImage AvecMenuSurgissantGalerie(TFormServeurPrincipal& AFiche, QMenu& AMenu, const QPoint& APoint) {
+    VerifierEtatFenetrePrincipaleGalerie(AFiche);
+    const QImage image = ImageFenetreGalerie(AFiche);
+    return AvecSurgissantesGalerie(image, {{APoint, ImageListeGalerie(AMenu)}});
 }
 
 bool RendreGalerieC87(const QString& ADossier) {

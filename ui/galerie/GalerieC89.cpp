@@ -49,6 +49,11 @@ bool RendreGalerieC89(const QString& ADossier) {
         fiche.Compte.MDPModifiable = true;
         fiche.show();
         fait &= c89::Ecrire(fiche, ADossier + QStringLiteral("/definition-mot-de-passe-spr.png"));
+        // A thirteenth character typed: refused, and said under the fields.
+        fiche.NewPassword->setText(QStringLiteral("xxxxxxxxxxxx"));
+        fiche.NewPassword->setFocus();
+        fiche.NewPassword->insert(QStringLiteral("x"));
+        fait &= c89::Ecrire(fiche, ADossier + QStringLiteral("/definition-mot-de-passe-trop-long.png"));
     }
     return fait;
 }

@@ -9,6 +9,7 @@
 #include "ui/affichage/MoteurAffichageParametre.h"
 #include "ui/controls/CurseursTlx.h"
 #include "ui/controls/GestionSkin.h"
+#include "ui/controls/VqbsSkinData.h"
 #include "ui/shell/GestionSkinServeurGraphique.h"
 #include "ui/controls/OptionsCouleurs.h"
 #include "ui/controls/VqHint.h"
@@ -293,6 +294,9 @@ int Demarrer() {
             demarrage->GestionSkin = gestion;
             TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, demarrage->GestionSkin.get());
         }
+        // One family for every window, the skin's first font's (what its controls draw in),
+        // rather than the system's for what takes the application's font.
+        QApplication::setFont(TVqbsSkinData::Standard().GetPolice(0));
         // The program's named cursors, from the skins' pictures.
         InstallerEcranCurseursQt();
         InstallerTraductionsQt();

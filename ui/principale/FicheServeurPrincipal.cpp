@@ -34,11 +34,10 @@ namespace {
 
 namespace t = textes_serveur_principal;
 
-// The menus' colours and measures (both menus alike).
-void ApparenceMenuServeur(TVqMainMenu* AMenu) {
-    AMenu->MenuItemHeight = 21;
-    AMenu->SeparatorHeight = 10;
-    AMenu->BarWidth = 26;
+// The colours of the console's menus: its bars' lists and its context menus alike, dark text
+// on a light grey gradient.
+template <class Menu>
+void CouleursMenuServeur(Menu* AMenu) {
     AMenu->BarColor = 15527148;
     AMenu->Color = 15527148;
     AMenu->SeparatorColor = 8487297;
@@ -52,6 +51,14 @@ void ApparenceMenuServeur(TVqMainMenu* AMenu) {
     AMenu->FlatMenu = true;
     AMenu->UseSystemFont = false;
     AMenu->Police = QFont(QStringLiteral("Arial"), 9);
+}
+
+// The menus' colours and measures (both menus alike).
+void ApparenceMenuServeur(TVqMainMenu* AMenu) {
+    AMenu->MenuItemHeight = 21;
+    AMenu->SeparatorHeight = 10;
+    AMenu->BarWidth = 26;
+    CouleursMenuServeur(AMenu);
     QFont titre(QStringLiteral("Arial"));
     titre.setPixelSize(11);
     titre.setBold(true);
@@ -59,14 +66,14 @@ void ApparenceMenuServeur(TVqMainMenu* AMenu) {
     AMenu->AppliquerApparence();
 }
 
-// The context menus' look: no animation, items and separators 21 high, a side bar of 20.
+// The context menus' look: no animation, items and separators 21 high, a side bar of 20, the
+// colours of the bars' lists.
 void ApparenceMenuContextuel(TVqPopupMenu* AMenu) {
     AMenu->MenuItemHeight = 21;
     AMenu->SeparatorHeight = 21;
     AMenu->BarWidth = 20;
     AMenu->RayonCourbure = 8;
-    AMenu->UseSystemFont = false;
-    AMenu->Police = QFont(QStringLiteral("Arial"), 9);
+    CouleursMenuServeur(AMenu);
     AMenu->PositionnementLikeBarMenu = false;
 }
 
@@ -611,11 +618,7 @@ void TFormServeurPrincipal::AppliquerRegleEtablissements(const TypeItemMenu& AIt
             liste->AjouterElement(QTexte(STousEtablissements), [this, nom] { Executer(nom, cTagTousEtablissements); });
         tous->setProperty("tag", cTagTousEtablissements);
     }
-    if (auto* parent = dynamic_cast<TVqPopupMenu*>(AAction->parent())) {
-        liste->MenuItemHeight = parent->MenuItemHeight;
-        liste->Police = parent->Police;
-        liste->UseSystemFont = parent->UseSystemFont;
-    }
+    if (auto* parent = dynamic_cast<TVqPopupMenu*>(AAction->parent())) liste->CopierApparence(*parent);
     AAction->setMenu(liste);
     if (ancien) ancien->deleteLater();
 }

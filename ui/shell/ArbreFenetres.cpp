@@ -100,6 +100,7 @@ void ElementsMenu(const M* AMenu, QJsonArray& AElements) {
             Element("action", nom, a->text(), a->isEnabled(), Global(AMenu, AMenu->actionGeometry(a)));
         e[QStringLiteral("coche")] = a->isChecked();
         e[QStringLiteral("courant")] = AMenu->activeAction() == a;
+        if (a->menu()) e[QStringLiteral("menu")] = a->menu()->objectName();
         AElements.append(e);
     }
 }

@@ -24,7 +24,7 @@ class QSocketNotifier;
 //              "modale" (the window whose loop runs the input now) and "id" (its window in the
 //              window system);
 //   element:  {"genre" ("action", "onglet", "cellule", "titre"), "nom", "texte", "actif", "coche",
-//              "courant", "x", "y", "l", "h"}.
+//              "courant", "x", "y", "l", "h"}, an item that opens a menu with "menu" (its name).
 // Hidden children are listed without their own children; rectangles are global, in pixels.
 QByteArray DecrireFenetres();
 

@@ -293,7 +293,7 @@ TEST_F(MotsDePasse, EnterInAPasswordBoxPressesItsDefaultButton) {
             if (boite->isVisible()) boite->reject();
         });
         String identifiant = u"SPR", motDePasse;
-        const TEssaiConnexionPilotage essayer = [&](const String&, const String& AMotDePasse, String&) {
+        const TEssaiConnexionPilotage essayer = [&motDePasse](const String&, const String& AMotDePasse, String&) {
             motDePasse = AMotDePasse;
             return 1;
         };

@@ -430,6 +430,30 @@ TEST(FicheServeurPrincipal, TheTitleBlocksContextMenusCopyTheirItems) {
     EXPECT_EQ(copies(fiche.MenuContextuelCourant(true)),
               (QStringList{QStringLiteral("A partir de STS*"), QStringLiteral("A partir d'une ancienne base*"),
                            QStringLiteral("Vide")}));
+    // Drawn as the bars' lists are: items (no bold centred title lines), dark text on the lists'
+    // colours, the copied list of "Nouvelle base" too.
+    TVqPopupMenu* titre = fiche.MenuContextuelCourant(false);
+    copies(titre);
+    const auto* liste = dynamic_cast<TVqPopupMenu*>(fiche.Item(QStringLiteral("FileMenu"))->menu());
+    ASSERT_TRUE(liste);
+    for (const TVqPopupMenu* menu : {titre, dynamic_cast<TVqPopupMenu*>(titre->actions().at(2)->menu())}) {
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->Color, liste->Color);
+        EXPECT_EQ(menu->EndGradientColor, liste->EndGradientColor);
+        EXPECT_EQ(menu->FontColor, liste->FontColor);
+        for (const QAction* a : menu->actions())
+            if (!a->isSeparator()) EXPECT_FALSE(TVqPopupMenu::EstTitre(a)) << a->text().toStdString();
+    }
+}
+
+// An item that opens a list carries an arrow, for which it is wider.
+TEST(VqPopupMenu, AnItemOpeningAListIsWiderByItsArrow) {
+    TVqPopupMenu menu;
+    QAction* simple = menu.AjouterElement(QStringLiteral("Utilitaires"), [] {});
+    TVqPopupMenu sous(&menu);
+    sous.setTitle(QStringLiteral("Utilitaires"));
+    QAction* liste = menu.addMenu(&sous);
+    EXPECT_GT(menu.TailleElement(liste).width(), menu.TailleElement(simple).width());
 }
 
 TEST(FicheServeurPrincipal, TheInternalMenusShowOnlyWhenAskedAndTheRecentBasesAreLists) {

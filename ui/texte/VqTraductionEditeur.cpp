@@ -337,9 +337,7 @@ TMonsieurFiche::TMonsieurFiche() : TObjetInterfacable(true) {}
 int32_t TMonsieurFiche::AfficherMessageRessource(const String& ANomRessource) {
     if (ANomRessource.empty()) return 0;
     try {
-        TVqbsSkinData* skin = nullptr;
-        if (const auto gestion = GetGestionSkinFenetres()) skin = gestion->GetSkinDataParDefaut();
-        TVqTraductionEditeur editeur(nullptr, skin, true);
+        TVqTraductionEditeur editeur(nullptr, SkinDataFenetres(), true);
         editeur.ChargerDepuisRessource(QString::fromStdU16String(ANomRessource));
         TVqCustomBoiteDeDialogue* boite = editeur.BoiteDialogue();
         if (!boite) return 0;

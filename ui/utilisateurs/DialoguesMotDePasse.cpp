@@ -273,6 +273,8 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* AOwner) : TFormeMotDePasseModale(AOw
     LabelLongueur = new QLabel(PanelNewPassword);
     LabelLongueur->setObjectName(QStringLiteral("LabelLongueurMotDePasse"));
     LabelLongueur->setWordWrap(true);
+    // Room for the refusal's two lines, so that the form keeps its size when it shows.
+    LabelLongueur->setMinimumHeight(2 * LabelLongueur->fontMetrics().lineSpacing() + 2);
     for (QLineEdit* champ : std::initializer_list<QLineEdit*>{NewPassword, ConfirmPassword}) {
         LimiterLongueurSaisie(champ, LongueurMaximale, [this] { MontrerLongueur(true); });
         connect(champ, &QLineEdit::textEdited, this, [this] { MontrerLongueur(false); });
@@ -355,10 +357,9 @@ void TFicheMotDePasse::FormShow() {
         (avecActuel ? Password : NewPassword)->setFocus();
     }
     BtnOk->setEnabled(false);
-    int hauteur = 0;
-    for (QWidget* p : {PanelInitial, PanelPassword, PanelNewPassword, PanelBouton})
-        if (!p->isHidden()) hauteur += p->sizeHint().height();
-    SetClientHeight(hauteur + 12);
+    // The visible panels with the layout's margins and spacings: every field at its own height.
+    Client()->layout()->invalidate();
+    SetClientHeight(Client()->layout()->sizeHint().height());
 }
 
 void TFicheMotDePasse::PasswordKeyPress() {

@@ -28,6 +28,7 @@ TControleEcran LireControle(const QJsonObject& AObjet) {
     c.Texte = texte("texte");
     c.Titre = texte("titre");
     c.Genre = texte("genre");
+    c.Menu = texte("menu");
     c.Actif = booleen("actif", false);
     c.Visible = booleen("visible", true);
     c.Coche = booleen("coche", false);

@@ -16,6 +16,8 @@ struct TControleEcran {
     std::string Classe, Nom, Accessible, Texte;
     // A top-level window's title; a part's kind ("action", "onglet", "cellule", "titre"), empty for a widget.
     std::string Titre, Genre;
+    // The menu a menu's item opens, by its name.
+    std::string Menu;
     bool Actif = false, Visible = true, Coche = false, Courant = false, Modale = false;
     int X = 0, Y = 0, Largeur = 0, Hauteur = 0;
     // A top-level window's window in the X server.

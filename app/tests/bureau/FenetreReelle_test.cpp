@@ -269,6 +269,23 @@ protected:
         Arbre(&document);
         std::ofstream(dossier / (AEtape + ".json")) << document;
     }
+    // For the gallery: the window (the main one by default) with every popup over it, in the
+    // folder TLX_GALERIE_FENETRE names.
+    void GarderGalerie(const std::string& ANom, const std::string& AFenetre = "FormServeurPrincipal") {
+        const char* dossier = std::getenv("TLX_GALERIE_FENETRE");
+        ASSERT_TRUE(dossier) << "TLX_GALERIE_FENETRE names the gallery's folder";
+        Ecran.AttendreRepos();
+        const TArbreFenetres arbre = Arbre();
+        const TControleEcran* f = arbre.Fenetre(AFenetre);
+        ASSERT_TRUE(f) << AFenetre;
+        int x0 = f->X, y0 = f->Y, x1 = f->X + f->Largeur, y1 = f->Y + f->Hauteur;
+        for (const TFenetreEcran& s : Ecran.Surgissantes()) {
+            x0 = std::min(x0, s.X), y0 = std::min(y0, s.Y);
+            x1 = std::max(x1, s.X + s.Largeur), y1 = std::max(y1, s.Y + s.Hauteur);
+        }
+        EXPECT_TRUE(
+            Ecran.Capturer(x0, y0, x1 - x0, y1 - y0).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
+    }
     // The lock button, then the password typed in the box it opens and validated by its button, or
     // by Enter (AEntree).
     bool Deverrouiller(const std::string& AMotDePasse, bool AEntree = false) {
@@ -713,27 +730,11 @@ TEST_F(FenetreReelle, WhenTheDisplayGoesAwayTheServerStopsInOrder) {
 // the X server: each page and each menu of the bar, in service and out of it, and the windows of
 // the day. Run by scripts/screenshots --xvfb, which names the folder in TLX_GALERIE_FENETRE.
 TEST_F(FenetreReelle, DISABLED_Galerie) {
-    const char* dossier = std::getenv("TLX_GALERIE_FENETRE");
-    ASSERT_TRUE(dossier) << "TLX_GALERIE_FENETRE names the gallery's folder";
-    // The main window with every popup over it, or the top window alone.
-    const auto garder = [&](const std::string& ANom, const std::string& AFenetre = "FormServeurPrincipal") {
-        Ecran.AttendreRepos();
-        const TArbreFenetres arbre = Arbre();
-        const TControleEcran* f = arbre.Fenetre(AFenetre);
-        ASSERT_TRUE(f) << AFenetre;
-        int x0 = f->X, y0 = f->Y, x1 = f->X + f->Largeur, y1 = f->Y + f->Hauteur;
-        for (const TFenetreEcran& s : Ecran.Surgissantes()) {
-            x0 = std::min(x0, s.X), y0 = std::min(y0, s.Y);
-            x1 = std::max(x1, s.X + s.Largeur), y1 = std::max(y1, s.Y + s.Hauteur);
-        }
-        EXPECT_TRUE(
-            Ecran.Capturer(x0, y0, x1 - x0, y1 - y0).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
-    };
     const auto menus = [&](const std::string& ANom) {
         int n = 0;
         for (const char* menu : {"FileMenu", "Assistance2", "Aide1"}) {
             ASSERT_TRUE(Menu({menu}));
-            garder(ANom + "-" + std::to_string(++n));
+            GarderGalerie(ANom + "-" + std::to_string(++n));
             Touches({"Escape"});
             ASSERT_TRUE(AttendreFermeture(menu));
         }
@@ -745,27 +746,20 @@ TEST_F(FenetreReelle, DISABLED_Galerie) {
                               {"SERVEURACTIF", "reelle-page-connectes"}};
     for (const auto& [page, nom] : pages) {
         ASSERT_TRUE(Onglet(page));
-        garder(nom);
+        GarderGalerie(nom);
     }
     menus("reelle-menu-en-service");
     // The windows of the day, each alone.
     for (const TFenetreJour& f : cFenetresJour) {
         ASSERT_TRUE(Ouvrir(f.Ouverture));
-        garder(f.Galerie, f.Ouverture.Fenetre);
+        GarderGalerie(f.Galerie, f.Ouverture.Fenetre);
         Touches({"Escape"});
         ASSERT_TRUE(AttendreFermeture(f.Ouverture.Fenetre));
     }
-    // The title block's context menu and the new base's popup.
-    ASSERT_TRUE(Cliquer(AttendreControle("PanelTitre"), 3));
-    garder("reelle-menu-titre");
-    Touches({"Escape"});
     Clients.clear();
     ASSERT_TRUE(Activer(false));
-    garder("reelle-hors-service");
+    GarderGalerie("reelle-hors-service");
     menus("reelle-menu-hors-service");
-    ASSERT_TRUE(Cliquer("BtnNouvelle"));
-    garder("reelle-menu-nouvelle-base");
-    Touches({"Escape"});
     ASSERT_TRUE(Menu({"FileMenu", "ImportExport1", "CmdImporterASCII"}));
     ASSERT_TRUE(AttendreFenetre("DialogueImportTexte"));
     const fs::path source = Dossier / "matieres.csv";
@@ -773,10 +767,51 @@ TEST_F(FenetreReelle, DISABLED_Galerie) {
     ASSERT_TRUE(Saisir("fileNameEdit", source.string(), "DialogueImportTexte"));
     Touches({"Return"});
     ASSERT_TRUE(AttendreFenetre("FicheNewImport"));
-    garder("reelle-import-texte", "FicheNewImport");
+    GarderGalerie("reelle-import-texte", "FicheNewImport");
     Touches({"Escape"});
     ASSERT_TRUE(Menu({"FileMenu", "NouvelleBase", "CmdNouvelleBaseVide"}));
     ASSERT_TRUE(AttendreFenetre("FicheParametresGrille"));
-    garder("reelle-grille", "FicheParametresGrille");
+    GarderGalerie("reelle-grille", "FicheParametresGrille");
     Touches({"Escape"});
+}
+
+// The popups of the window for the gallery, in service and out of it: each list an item of the
+// "Fichier" menu opens beside it, the title block's context menu, the lock's menu of delays, and
+// out of service the new-base button's menu. Run by scripts/screenshots --xvfb with the gallery
+// above.
+TEST_F(FenetreReelle, DISABLED_GaleriePopups) {
+    const auto surgissants = [&](const std::string& AEtat) {
+        ASSERT_TRUE(Menu({"FileMenu"}));
+        std::vector<std::string> listes;
+        {
+            const TArbreFenetres arbre = Arbre();
+            std::vector<const TControleEcran*> items;
+            if (const TControleEcran* fichier = arbre.Fenetre("FileMenu"))
+                fichier->Tous([](const TControleEcran& c) { return !c.Menu.empty() && c.Actif; }, items);
+            for (const TControleEcran* item : items) listes.push_back(item->Nom);
+        }
+        Touches({"Escape"});
+        ASSERT_TRUE(AttendreFermeture("FileMenu"));
+        EXPECT_FALSE(listes.empty());
+        for (const std::string& liste : listes) {
+            ASSERT_TRUE(Menu({"FileMenu", liste.c_str()}));
+            ASSERT_TRUE(AttendreFenetre(liste));
+            GarderGalerie("reelle-sous-menu-" + AEtat + "-" + liste);
+            Touches({"Escape", "Escape"});
+            ASSERT_TRUE(AttendreFermeture("FileMenu"));
+        }
+        ASSERT_TRUE(Cliquer(AttendreControle("PanelTitre"), 3));
+        GarderGalerie("reelle-menu-contextuel-titre-" + AEtat);
+        Touches({"Escape"});
+        ASSERT_TRUE(Cliquer(AttendreControle("BtnVerrou"), 3));
+        GarderGalerie("reelle-menu-delais-verrou-" + AEtat);
+        Touches({"Escape"});
+    };
+    surgissants("en-service");
+    ASSERT_TRUE(Activer(false));
+    surgissants("hors-service");
+    ASSERT_TRUE(Cliquer("BtnNouvelle"));
+    GarderGalerie("reelle-menu-nouvelle-base");
+    Touches({"Escape"});
+    EXPECT_TRUE(Arbre().Fenetre("FormServeurPrincipal")) << "Escape closed popups only";
 }

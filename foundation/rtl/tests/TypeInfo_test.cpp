@@ -2,6 +2,10 @@
 #include "foundation/rtl/Guid.h"
 #include "foundation/rtl/Set.h"
 #include "foundation/rtl/TypeInfo.h"
+#include "foundation/rtl/String.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,23 @@ TEST(TypeInfo, EnumerationsKnowTheirNamesAndBounds) {
     EXPECT_EQ(trouee->MinValue, 1);
     EXPECT_EQ(trouee->MaxValue, 4);
     EXPECT_EQ(GetEnumName(trouee, 1), u""); // no names for explicit ordinals
+}
+
+// An object destroyed at the program's exit, after the exiting thread's own objects, that names
+// a value: the list of open bases of a static object names its event when its destructor empties it.
+void NommerEnSortant() {
+    std::fprintf(stderr, "%s\n", ToUtf8(GetEnumName(ImportTestBaseEleve)).c_str());
+}
+
+TEST(TypeInfo, EnumerationsAreNamedByObjectsDestroyedAtExit) {
+    EXPECT_EXIT(
+        {
+            // The names read once by this thread before its exit, as the program does.
+            std::fprintf(stderr, "%s\n", ToUtf8(GetEnumName(ImportTestSconet)).c_str());
+            std::atexit(NommerEnSortant);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "ImportTestSconet\nImportTestBaseEleve\n");
 }
 
 TEST(TypeInfo, RecordsListTheirFieldsInOrder) {

@@ -8,6 +8,7 @@
 #include "ui/administration/FrameConflitsBUCopieBU.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
 #include "ui/administration/FrameInformationBase.h"
+#include "ui/administration/VerrouillageAdmin.h"
 #include "ui/principale/AboutBox.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "ui/branchement/BranchementFenetrePrincipale.h"
@@ -29,6 +30,9 @@
 #include "data/xi/BaseXi.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/VqMainMenu.h"
+#include "ui/controls/VqPopupMenu.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include <QAbstractButton>
 #include "ui/controls/VqSkinListe.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
@@ -321,13 +325,34 @@ bool RendrePagesC87(const QString& ADossier) {
         VerifierEtatFenetrePrincipaleGalerie(AFiche);
         return EcrireFenetreGalerie(AFiche, ADossier, ANom);
     };
-    // Each list of the bar open over the window, numbered from its left.
+    // Each list of the bar open over the window, numbered from its left, then each of its lists
+    // open beside it (named after the list); the context menus of the title block and of the
+    // new-base button, and the lock's menu of delays, each where it opens.
     const auto menus = [&ADossier](TFormServeurPrincipal& AFiche, const char* ANom) {
         bool ecrits = true;
         int n = 0;
-        for (QAction* menu : AFiche.MenuCourant()->actions())
-            ecrits &= EcrireImageGalerie(AvecMenuOuvertGalerie(AFiche, menu), ADossier,
-                                         QStringLiteral("%1-%2").arg(QLatin1String(ANom)).arg(++n));
+        for (QAction* menu : AFiche.MenuCourant()->actions()) {
+            const QString nom = QStringLiteral("%1-%2").arg(QLatin1String(ANom)).arg(++n);
+            ecrits &= EcrireImageGalerie(AvecMenuOuvertGalerie(AFiche, menu), ADossier, nom);
+            if (!menu->isVisible() || !menu->menu()) continue;
+            for (QAction* sous : menu->menu()->actions())
+                if (sous->isVisible() && sous->menu())
+                    ecrits &= EcrireImageGalerie(AvecMenuOuvertGalerie(AFiche, menu, sous), ADossier,
+                                                 nom + QLatin1Char('-') + sous->objectName());
+        }
+        const QString etat = QString::fromLatin1(ANom).section(QLatin1Char('-'), 1);
+        if (TVqPopupMenu* titre = AFiche.MenuContextuelCourant(false))
+            ecrits &= EcrireImageGalerie(AvecMenuSurgissantGalerie(AFiche, *titre, AFiche.PanelTitre()->mapTo(&AFiche, QPoint(420, 40))),
+                                         ADossier, QStringLiteral("menu-contextuel-titre-") + etat);
+        if (TVqPopupMenu* nouvelle = AFiche.MenuContextuelCourant(true))
+            ecrits &= EcrireImageGalerie(
+                AvecMenuSurgissantGalerie(AFiche, *nouvelle, AFiche.BtnNouvelle()->mapTo(&AFiche, QPoint(0, AFiche.BtnNouvelle()->height()))),
+                ADossier, QStringLiteral("menu-nouvelle-base-") + etat);
+        if (auto* verrou = dynamic_cast<TVerrouillageAdmin*>(ExtensionDe<IAdministrationAuthentification>().get()))
+            if (auto* delais = qobject_cast<QMenu*>(verrou->MenuDelais()))
+                ecrits &= EcrireImageGalerie(
+                    AvecMenuSurgissantGalerie(AFiche, *delais, AFiche.BtnVerrou()->mapTo(&AFiche, QPoint(0, AFiche.BtnVerrou()->height()))),
+                    ADossier, QStringLiteral("menu-delais-verrou-") + etat);
         return ecrits;
     };
     bool ok = true;

@@ -219,3 +219,46 @@ TEST_F(FenetreServeurMenus, TheUsersOfAnotherUserBaseFileAreRecoveredAndTheRepor
         EXPECT_FALSE(rapport.contains(QStringLiteral("erreur"))) << rapport.toStdString();
     });
 }
+
+namespace {
+
+// The families the text of a window's visible widgets is drawn in.
+std::set<QString> FamillesPolices(QWidget* AFenetre) {
+    std::set<QString> familles;
+    QList<QWidget*> widgets = AFenetre->findChildren<QWidget*>();
+    widgets.push_back(AFenetre);
+    for (QWidget* w : widgets)
+        if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)))
+            familles.insert(QFontInfo(w->font()).family());
+    return familles;
+}
+
+} // namespace
+
+// The main window and the windows it opens (the password form, the users' window, the grid of a
+// new base, the backup settings' box) draw their texts in one family, the console's.
+TEST_F(FenetreServeurEnService, TheConsolesWindowsDrawTheirTextsInOneFontFamily) {
+    ParcourirFenetre([&](QWidget* fenetre) {
+        const std::set<QString> principale = FamillesPolices(fenetre);
+        EXPECT_EQ(principale.size(), 1u) << QStringList(principale.begin(), principale.end()).join(QLatin1Char(',')).toStdString();
+        for (const char* item : {"CmdModifierMotDePasse", "CmdAdminUserAppliCharge", "CmdModifierparametresSauvegardearchivage",
+                                 "CmdNouvelleBaseVide"}) {
+            std::set<QString> familles;
+            QString nom;
+            QTimer guet;
+            QObject::connect(&guet, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m || m == fenetre || !m->isVisible()) return;
+                nom = m->objectName();
+                familles = FamillesPolices(m);
+                m->close();
+            });
+            guet.start(2);
+            Declencher(fenetre, item);
+            guet.stop();
+            SCOPED_TRACE(std::string(item) + " " + nom.toStdString());
+            EXPECT_FALSE(familles.empty());
+            EXPECT_EQ(familles, principale) << QStringList(familles.begin(), familles.end()).join(QLatin1Char(',')).toStdString();
+        }
+    });
+}

@@ -585,9 +585,9 @@ TEST_F(FenetreReelle, PupilsImportedFromATextWithTheServerStoppedAreReadByAClien
     // The pupils' kind in the kinds' list.
     ASSERT_TRUE(Cliquer("CBChoixDonnees", "FicheNewImport"));
     ASSERT_TRUE(CliquerTexte("Elèves")) << "the pupils are offered";
-    ASSERT_TRUE(AttendreQue([&] {
-        const TControleEcran* c = Arbre().Controle("CBChoixDonnees");
-        return c && c->Texte == "Elèves";
+    ASSERT_TRUE(Attendre([](const TArbreFenetres& A) {
+        const TControleEcran* c = A.Controle("CBChoixDonnees");
+        return c && c->Texte == "Elèves" ? c : nullptr;
     }));
     // Each column's title opens the menu of the kind's fields.
     const auto colonne = [&](int ARang, const std::string& AChamp) {
@@ -634,7 +634,8 @@ TEST_F(FenetreReelle, PupilsImportedFromATextWithTheServerStoppedAreReadByAClien
     EXPECT_EQ(noms, (std::set<std::u16string>{u"Dupont Jean", u"Martin Léa"}));
 }
 
-// Escape closes every window the main window opens, the rounded forms holding a list among them.
+// Escape closes every window the main window opens, the rounded forms holding a list among them,
+// and the server still serves.
 TEST_F(FenetreReelle, EscapeClosesEveryWindowTheMainWindowOpens) {
     for (const TFenetreJour& f : cFenetresJour) {
         SCOPED_TRACE(f.Ouverture.Fenetre);
@@ -644,6 +645,8 @@ TEST_F(FenetreReelle, EscapeClosesEveryWindowTheMainWindowOpens) {
         EXPECT_TRUE(AttendreFermeture(f.Ouverture.Fenetre));
     }
     EXPECT_TRUE(Arbre().Fenetre("FormServeurPrincipal"));
+    // The server still serves.
+    ClientConnecte(u"SPR", cMotDePasseBoutEnBout);
 }
 
 // Escape on the main window, as a stray key reaches it, leaves it shown and the server serving.

@@ -513,6 +513,7 @@ void TFrameUtilisateurConnecte::RemplirMenu(QMenu& AMenu) {
         entree = AMenu.addAction(texte + QTexte(Identite(l)));
         entree->setEnabled(l.Protocole == TCP && (FIdentPropre == 0 || l.IdentConnexion != FIdentPropre));
     }
+    entree->setObjectName(QStringLiteral("CmdDeconnecter"));
     QObject::connect(entree, &QAction::triggered, this, [this] { DemanderDeconnexion(); });
 }
 

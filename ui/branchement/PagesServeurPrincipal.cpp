@@ -45,8 +45,10 @@ public:
         colonne->addWidget(FAffichages);
         connect(FAffichages, &QTabWidget::currentChanged, this, [this](int AIndex) { Montrer(AIndex); });
     }
-    void Ajouter(const QString& ALibelle, const QString& AIndication, TCreation ACreation) {
+    // ANom names the sheet, and so its tab.
+    void Ajouter(const char* ANom, const QString& ALibelle, const QString& AIndication, TCreation ACreation) {
         auto* feuille = new TVqbsSkinTabSheet(FAffichages);
+        feuille->setObjectName(QLatin1String(ANom));
         auto* disposition = new QVBoxLayout(feuille);
         disposition->setContentsMargins(0, 0, 0, 0);
         auto* defilement = new QScrollArea(feuille);
@@ -85,14 +87,15 @@ private:
 // base keeps copies of users, the summary of those copies against the server's user base.
 QWidget* PageAdministrationUtilisateurs(QWidget* AParent, std::shared_ptr<const TContexteAdministrationUtilisateurs> AContexte) {
     auto* page = new TPageAffichages(AParent, "PageAdministrationUtilisateurs", "AffichagesAdministration");
-    page->Ajouter(QStringLiteral("Groupes d'utilisateurs"), QStringLiteral("Afficher les groupes d'utilisateurs et les autorisations"),
+    page->Ajouter("FeuilleGroupes", QStringLiteral("Groupes d'utilisateurs"),
+                  QStringLiteral("Afficher les groupes d'utilisateurs et les autorisations"),
                   [AContexte](QWidget* AFeuille) -> QWidget* {
                       if (!AContexte) return nullptr;
                       auto* frame = new TFrameBaseUtilisateurGroupes(AFeuille, *AContexte);
                       frame->setObjectName(QStringLiteral("FrameBaseUtilisateurGroupes"));
                       return frame;
                   });
-    page->Ajouter(QStringLiteral("Utilisateurs"), QStringLiteral("Afficher les utilisateurs"),
+    page->Ajouter("FeuilleUtilisateurs", QStringLiteral("Utilisateurs"), QStringLiteral("Afficher les utilisateurs"),
                   [AContexte](QWidget* AFeuille) -> QWidget* {
                       if (!AContexte) return nullptr;
                       auto* frame = new TFrameBaseUtilisateurUtilisateurs(AFeuille, *AContexte);
@@ -100,7 +103,7 @@ QWidget* PageAdministrationUtilisateurs(QWidget* AParent, std::shared_ptr<const 
                       return frame;
                   });
     if (auto recapitulatif = RecapitulatifBaseOuverte(AContexte ? AContexte->Base : nullptr))
-        page->Ajouter(QStringLiteral("Récapitulatif des utilisateurs de la base"),
+        page->Ajouter("FeuilleRecapitulatif", QStringLiteral("Récapitulatif des utilisateurs de la base"),
                       QStringLiteral("Afficher le récapitulatif des utilisateurs de la base"),
                       [recapitulatif](QWidget* AFeuille) -> QWidget* {
                           QWidget* frame = recapitulatif(AFeuille);
@@ -114,14 +117,15 @@ QWidget* PageAdministrationUtilisateurs(QWidget* AParent, std::shared_ptr<const 
 // The security tab: the addresses that may connect (its default view), and the connections.
 QWidget* PageSecurite(QWidget* AParent) {
     auto* page = new TPageAffichages(AParent, "PageParametresSecurite", "AffichagesSecurite");
-    page->Ajouter(QStringLiteral("Gestion des adresses"), QStringLiteral("Gérer les adresses IP pouvant se connecter"),
+    page->Ajouter("FeuilleGestionAdresses", QStringLiteral("Gestion des adresses"),
+                  QStringLiteral("Gérer les adresses IP pouvant se connecter"),
                   [](QWidget* AFeuille) -> QWidget* {
                       auto* frame = new TFrameParamSecuGestion(ExtensionDe<IAdminParametresSecuriteClientServeur>().get(),
                                                                Serveur(), AFeuille);
                       frame->setObjectName(QStringLiteral("FrameParamSecuGestion"));
                       return frame;
                   });
-    page->Ajouter(QStringLiteral("Voir les connexions"), QStringLiteral("Afficher les connexions"),
+    page->Ajouter("FeuilleConnexions", QStringLiteral("Voir les connexions"), QStringLiteral("Afficher les connexions"),
                   [](QWidget* AFeuille) -> QWidget* {
                       auto* frame = new TFrameParamSecuControle(ExtensionDe<IAdminParametresSecuriteClientServeur>().get(),
                                                                 Serveur(), AFeuille);

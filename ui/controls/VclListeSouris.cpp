@@ -447,7 +447,7 @@ void TTlxCustomAbstractList::keyPressEvent(QKeyEvent* AEvent) {
     CalculerInfosDessin(info);
     TListCoord cible = FCourant, hautGauche = FHautGauche;
     const int32_t page = PageVisible(info);
-    bool selectionner = false;
+    bool selectionner = false, editionFinie = false;
     const bool ctrl = AEvent->modifiers() & Qt::ControlModifier;
     if (ctrl) {
         switch (cle) {
@@ -463,7 +463,10 @@ void TTlxCustomAbstractList::keyPressEvent(QKeyEvent* AEvent) {
         if (FSelection.FCount != 0) cible.Y = int32_t(FSelection.FItems[0]) + FFixedRows - 1;
         switch (cle) {
         case Qt::Key_Escape:
-            if (EditionPossible() && FModeGlisser == 2) SignalerSelection(this);
+            if (EditionPossible() && FModeGlisser == 2) {
+                SignalerSelection(this);
+                editionFinie = true;
+            }
             break;
         case Qt::Key_PageUp:
             cible.Y = cible.Y - page < FFixedRows ? FFixedRows : cible.Y - page;
@@ -500,8 +503,10 @@ void TTlxCustomAbstractList::keyPressEvent(QKeyEvent* AEvent) {
         default: break;
         }
     }
+    // Escape is the window's (a rounded form closes on it) unless it ended the list's own edit.
+    const bool pourLaFenetre = cle == Qt::Key_Escape && !editionFinie;
     if (FFixedRows >= FRowCount) {
-        AEvent->accept();
+        AEvent->setAccepted(!pourLaFenetre);
         return;
     }
     if (selectionner) {
@@ -512,6 +517,10 @@ void TTlxCustomAbstractList::keyPressEvent(QKeyEvent* AEvent) {
     if (cle != 0 && (selectionner || ctrl || cle == Qt::Key_Escape)) {
         AppliquerCibleClavier(cible, hautGauche, !(AEvent->modifiers() & Qt::ShiftModifier));
         AEvent->accept();
+    }
+    if (cle == Qt::Key_Escape) {
+        AEvent->setAccepted(!pourLaFenetre);
+        return;
     }
     // The characters: Enter while editing is possible, and the typed search.
     const QString texte = AEvent->text();

@@ -2,6 +2,7 @@
 
 #include "foundation/graphics/VqConstantes.h"
 #include "foundation/text/ChainesRessources.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/FenetresProprietaires.h"
 #include "ui/controls/OutilsAffichage.h"
@@ -241,6 +242,8 @@ void TVqCustomBoiteDeDialogue::CreerBoutons() {
         TVqbsSkinButton* bouton = nullptr;
         try {
             bouton = new TVqbsSkinButton(FRangee);
+            // Named after its kind ("VqBOK", "VqBCancel"...), as a program that drives the box finds it.
+            bouton->setObjectName(QTexte(GetEnumName(type)));
             bouton->SetCharteGraphique(false);
             const QString caption = CaptionBouton(type);
             bouton->setText(caption);

@@ -19,6 +19,7 @@
 #include "ui/principale/ConnexionPilotage.h"
 #include "ui/galerie/Galerie.h"
 #include "ui/impression/GalerieC86.h"
+#include "ui/shell/ArbreFenetres.h"
 #include "ui/shell/FenetresAttente.h"
 #include "ui/texte/VqTraductionEditeur.h"
 
@@ -31,6 +32,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string_view>
@@ -53,6 +55,7 @@ struct TDemarrage {
     ComPtr<IOptionsCouleurs> OptionsCouleurs;
     ComPtr<IMoteurAffichageParametre> MoteurParametre;
     ComPtr<IMoteurAffichageParametresPref> MoteurPreferences;
+    std::unique_ptr<TServeurArbreFenetres> Arbre;
 };
 
 // The engines of the settings and preference windows, each over its own tree.
@@ -262,6 +265,7 @@ void Arreter() {
         TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsCouleurs::IID);
     demarrage->OptionsCouleurs = nullptr;
     DefinirEcranCurseurs(nullptr);
+    demarrage->Arbre.reset();
     demarrage->Hints.reset();
     demarrage->Pile = nullptr;
     demarrage->GestionSkin = nullptr;
@@ -322,6 +326,10 @@ int Demarrer() {
         }
         // The colour set and colour-blind mode the user chose last.
         OptionsFenetres::Appliquer(OptionsFenetres::Lire());
+        // The windows' tree for a program that drives them (the real-window tests), only when
+        // the environment names its socket.
+        if (const char* arbre = std::getenv("TLX_ARBRE_FENETRES"); arbre && *arbre)
+            demarrage->Arbre = std::make_unique<TServeurArbreFenetres>(QString::fromLocal8Bit(arbre));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fenêtres : %s\n", e.what());

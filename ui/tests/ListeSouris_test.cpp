@@ -2,6 +2,7 @@
 // and the typed search; column resize and move; a drag that deletes a line once the owner
 // agrees; the creation and modification loops driven by the keys that end each editor.
 
+#include "ui/formes/VqFormArrondie.h"
 #include "ui/tests/ListeEssai.h"
 
 #include <QContextMenuEvent>
@@ -131,6 +132,22 @@ TEST(ListeSouris, ThePopupMenuOpensOnTheLineUnderTheMouse) {
     EXPECT_FALSE(menuSur(sousLaDerniere));
     EXPECT_FALSE(menuSur(e.Liste->RectangleCellule(0, 0).center())) << "a title";
     EXPECT_EQ(e.Selection(), (std::vector<uint32_t>{6}));
+}
+
+// Escape in a list, with or without lines, is the window's: the rounded form around it closes.
+TEST(ListeClavier, EscapeGoesToTheWindowThatHoldsTheList) {
+    for (const int lignes : {10, 0}) {
+        SCOPED_TRACE(lignes);
+        TVqSkinFormArrondie forme;
+        TListeEssai e({QStringLiteral("A")}, lignes);
+        e.Liste->setParent(forme.Client());
+        forme.show();
+        e.Liste->show();
+        e.Liste->setFocus();
+        if (lignes) e.Cliquer(2);
+        QTest::keyClick(e.Liste.get(), Qt::Key_Escape);
+        EXPECT_FALSE(forme.isVisible());
+    }
 }
 
 TEST(ListeClavier, DeleteAsksTheOwner) {

@@ -249,6 +249,11 @@ std::optional<TFenetreEcran> TEcranXvfb::Fenetre(const std::string& ATitre, bool
     return std::nullopt;
 }
 
+std::optional<std::pair<int, int>> TEcranXvfb::Position(unsigned long AId) {
+    if (auto f = Decrire(Dpy(FAffichage), Window(AId))) return std::pair{f->X, f->Y};
+    return std::nullopt;
+}
+
 std::vector<TFenetreEcran> TEcranXvfb::Surgissantes() {
     std::vector<TFenetreEcran> fenetres;
     Display* dpy = Dpy(FAffichage);
@@ -273,11 +278,13 @@ void TEcranXvfb::DeplacerPointeur(int AX, int AY) {
     XSync(dpy, False);
 }
 
-void TEcranXvfb::Cliquer(int AX, int AY, unsigned ABouton) {
+void TEcranXvfb::Cliquer(int AX, int AY, unsigned ABouton, int AFois) {
     Display* dpy = Dpy(FAffichage);
     DeplacerPointeur(AX, AY);
-    XTestFakeButtonEvent(dpy, ABouton, True, CurrentTime);
-    XTestFakeButtonEvent(dpy, ABouton, False, CurrentTime);
+    for (int i = 0; i < AFois; ++i) {
+        XTestFakeButtonEvent(dpy, ABouton, True, CurrentTime);
+        XTestFakeButtonEvent(dpy, ABouton, False, CurrentTime);
+    }
     XSync(dpy, False);
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 // The pixels of a rectangle of the screen, 0xRRGGBB each, row by row.
@@ -56,11 +57,14 @@ public:
     std::vector<TFenetreEcran> Fenetres();
     // The first one whose title is ATitre (or begins with it, with APrefixe).
     std::optional<TFenetreEcran> Fenetre(const std::string& ATitre, bool APrefixe = false);
+    // Where a window's top-left corner lies on the screen now; none when it is not mapped.
+    std::optional<std::pair<int, int>> Position(unsigned long AId);
     // The windows the window manager does not frame, mapped now: menus, drop-down lists, hints.
     std::vector<TFenetreEcran> Surgissantes();
 
-    // The pointer moved there, then a button pressed and released (1 the left one, 3 the right one).
-    void Cliquer(int AX, int AY, unsigned ABouton = 1);
+    // The pointer moved there, then a button (1 the left one, 3 the right one) pressed and
+    // released, AFois times in a row (2: a double click).
+    void Cliquer(int AX, int AY, unsigned ABouton = 1, int AFois = 1);
     void DeplacerPointeur(int AX, int AY);
     // A key by its X name ("Tab", "Return", "Escape", "Down", "a"), with modifiers held
     // ("Alt_L", "Control_L", "Shift_L").

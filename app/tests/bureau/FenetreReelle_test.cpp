@@ -1,12 +1,15 @@
 // The administration window of the real executable, on a real X server, used as a person uses
-// it: the mouse and the keyboard through the X server, what it shows read off the screen, what
-// it changes checked where it lands (the ports the server listens on, the files it writes, a
-// client of the project's classes). The places clicked are those of the window's own layout,
-// relative to its corner; the menus are walked with the keyboard, as their items are reached
-// whatever the fonts. Each step saves the screen in captures-bureau/ beside the test program.
+// it through an administrator's day: the mouse and the keyboard through the X server, what it
+// changes checked where it lands (the ports the server listens on, the files it writes, clients
+// of the project's classes). Each control is found by its name in the window's own tree
+// (ArbreFenetres.h), never by a place on the screen, so that a change of layout moves nothing
+// here. Each step saves the screen and the tree in captures-bureau/ beside the test program.
 
 #include "app/tests/ServeurReel.h"
+#include "app/tests/bureau/ArbreFenetres.h"
 #include "app/tests/bureau/EcranXvfb.h"
+#include "server/core/VqServeur.h"
+#include "tables/people/TableBrv_Eleve.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -49,8 +52,8 @@ public:
                 table.Retirer(n);
                 break;
             }
-        AClient.Point.CommunicationTcp()->DefinirOrdreReseau(CM_DECONNEXION, u"CM_DECONNEXION", TailleSignalDeconnexion,
-                                                             TailleSignalDeconnexion,
+        AClient.Point.CommunicationTcp()->DefinirOrdreReseau(CM_DECONNEXION, u"CM_DECONNEXION",
+                                                             TailleSignalDeconnexion, TailleSignalDeconnexion,
                                                              Methode<&TDeconnexionsRecues::Recevoir>(this));
     }
     std::vector<TypeModeDeconnexionApplicatif> Causes;
@@ -69,148 +72,6 @@ bool AttendreDeconnexion(const TDeconnexionsRecues& ARecues) {
     });
 }
 
-// Where things are in the administration window, from its corner (its layout is fixed).
-struct TPoint {
-    int X, Y;
-};
-constexpr TPoint cMenuFichier{30, 40};
-constexpr TPoint cMenuAide{137, 40};
-// The lock button, at the right end of the tabs' strip.
-constexpr TPoint cBoutonVerrou{812, 210};
-constexpr TPoint cBoutonActivation{752, 69};
-constexpr TPoint cOngletConnexion{458, 210};
-constexpr TPoint cOngletConnectes{620, 210};
-constexpr TPoint cPortTcp{200, 400};
-// The list of the connected users' page.
-constexpr int cListeX = 22, cListeY = 290, cListeLargeur = 820, cListeHauteur = 440;
-
-class FenetreReelle : public ServeurBoutEnBout {
-protected:
-    void SetUp() override {
-        ServeurBoutEnBout::SetUp();
-        if (!Ecran.Pret()) {
-            if (Ecran.SansServeurX()) GTEST_SKIP() << "pas de serveur X virtuel ici : " << Ecran.Motif();
-            FAIL() << Ecran.Motif();
-        }
-        fs::create_directories(Dossier / "run");
-        fs::permissions(Dossier / "run", fs::perms::owner_all, fs::perm_options::replace);
-        std::vector<std::string> environnement{"DISPLAY=" + Ecran.Nom(), "XDG_RUNTIME_DIR=" + (Dossier / "run").string()};
-        // A first start: no file gives the super user his first password.
-        if (PremierDemarrage) environnement.push_back("TLX_FICHIER_MOT_DE_PASSE_SPR=");
-        // A sanitized build's server reports as the test does (the X and font libraries' caches
-        // are not its leaks).
-        for (const char* nom : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-            if (const char* valeur = std::getenv(nom)) environnement.push_back(std::string(nom) + "=" + valeur);
-        Serveur = std::make_unique<TProcessusServeurBoutEnBout>(Dossier, std::string(), environnement,
-                                                                std::vector<std::string>{"-fenetres"});
-        if (!PremierDemarrage) {
-            ASSERT_EQ(Serveur->Ligne(), LigneEnService());
-        }
-        ASSERT_TRUE(AttendreQue([&] { return Ecran.Fenetre("Serveur TLX", true).has_value(); })) << "the window never showed";
-        ASSERT_TRUE(Ecran.AttendreRepos());
-        Principale = *Ecran.Fenetre("Serveur TLX", true);
-        if (PremierDemarrage) return;
-        // The console starts locked: the super user's password opens it.
-        Verrouillee = Page();
-        Deverrouiller();
-    }
-    // The lock button, then the super user's password typed in the box it opens.
-    void Deverrouiller() {
-        Cliquer(cBoutonVerrou);
-        ASSERT_TRUE(Attendre("Identification")) << "the password box";
-        Ecran.Taper(cMotDePasseBoutEnBout);
-        // Enter presses the box's button.
-        Touches({"Return"});
-        ASSERT_TRUE(AttendreQue([&] { return !Ecran.Fenetre("Identification"); }));
-        ASSERT_TRUE(AttendreQue([&] { return Page().Differences(Verrouillee) > 1000; })) << "the page shows again";
-    }
-    void TearDown() override {
-        Clients.clear();
-        if (Serveur) Serveur->Arreter();
-        Serveur.reset();
-        ServeurBoutEnBout::TearDown();
-    }
-
-    void Cliquer(TPoint AOu) {
-        Ecran.Cliquer(Principale.X + AOu.X, Principale.Y + AOu.Y);
-        Ecran.AttendreRepos();
-    }
-    void Touches(std::initializer_list<const char*> ANoms) {
-        for (const char* nom : ANoms) {
-            Ecran.Touche(nom);
-            Ecran.AttendreRepos();
-        }
-    }
-    // The screen as it is now, kept under the step's name.
-    void Garder(const std::string& AEtape) {
-        const fs::path dossier = fs::path(TLX_CAPTURES) / testing::UnitTest::GetInstance()->current_test_info()->name();
-        Ecran.Capturer(0, 0, 1280, 1024).EnregistrerPng(dossier / (AEtape + ".png"));
-    }
-    TCaptureEcran Liste() {
-        return Ecran.Capturer(Principale.X + cListeX, Principale.Y + cListeY, cListeLargeur, cListeHauteur);
-    }
-    // The page area under the tabs, where the home picture shows while the console is locked.
-    TCaptureEcran Page() { return Liste(); }
-    // A window that opened over the main one, by its title.
-    std::optional<TFenetreEcran> Attendre(const std::string& ATitre) {
-        std::optional<TFenetreEcran> f;
-        AttendreQue([&] { return (f = Ecran.Fenetre(ATitre)).has_value(); });
-        if (f) Ecran.AttendreRepos();
-        return f;
-    }
-
-    TEcranXvfb Ecran;
-    std::unique_ptr<TProcessusServeurBoutEnBout> Serveur;
-    TFenetreEcran Principale;
-    TCaptureEcran Verrouillee;
-    bool PremierDemarrage = false;
-};
-
-} // namespace
-
-TEST_F(FenetreReelle, ItPaintsOpensItsMenusKeepsATypedPortAndServesAClientThatItShows) {
-    const TCaptureEcran fenetre = Ecran.Capturer(Principale);
-    Garder("1-ouverte");
-    EXPECT_GT(fenetre.Couleurs(), 20u) << "the window is painted";
-    EXPECT_GE(Principale.Largeur, 800);
-
-    // A click on the first menu opens it; Escape closes it.
-    Cliquer(cMenuFichier);
-    Garder("2-menu");
-    ASSERT_EQ(Ecran.Surgissantes().size(), 1u) << "the File menu opened";
-    Touches({"Escape"});
-    EXPECT_TRUE(Ecran.Surgissantes().empty());
-
-    // Out of service, a port typed in the connection page and left with Tab is the one the
-    // server then listens on.
-    Cliquer(cBoutonActivation);
-    ASSERT_TRUE(AttendreQue([&] { return !PortEcoute(PortTcp); })) << "the server stopped listening";
-    Cliquer(cOngletConnexion);
-    Cliquer(cPortTcp);
-    const uint16_t nouveau = PortLibreHaut();
-    Ecran.Taper(std::to_string(nouveau));
-    Touches({"Tab"});
-    Garder("3-port-tape");
-    Cliquer(cBoutonActivation);
-    Garder("4-en-service");
-    ASSERT_TRUE(AttendreQue([&] { return PortEcoute(nouveau); })) << "the typed port was kept";
-    PortTcp = nouveau;
-
-    // A client that logs in appears in the connected users' page.
-    Cliquer(cOngletConnectes);
-    const TCaptureEcran vide = Liste();
-    TClientServeurEssai& client = NouveauClient();
-    ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
-    EXPECT_TRUE(AttendreQue([&] { return Liste().Differences(vide) > 200; })) << "the client's row shows";
-    Garder("5-client");
-}
-
-namespace {
-
-// Where the rows and the button of the window of backups lie, from its corner.
-constexpr TPoint cSecondeSauvegarde{84, 88};
-constexpr TPoint cOuvrirSauvegarde{580, 329};
-
 // The regular files under a folder.
 std::set<fs::path> FichiersSous(const fs::path& ADossier) {
     std::set<fs::path> f;
@@ -219,93 +80,285 @@ std::set<fs::path> FichiersSous(const fs::path& ADossier) {
     return f;
 }
 
+// A menu's item by its name (an item of the bar, or of a menu that is open).
+bool EstAction(const TControleEcran& AControle, const std::string& ANom) {
+    return AControle.Genre == "action" && AControle.Nomme(ANom);
+}
+
+// A field's item of the text import's column menu: its caption after the marks of a mandatory
+// or a chosen field.
+bool EstChamp(const TControleEcran& AControle, const std::string& AChamp) {
+    const size_t debut = AControle.Texte.find_first_not_of("* ");
+    return AControle.Genre == "action" && debut != std::string::npos &&
+           AControle.Texte.substr(debut) == AChamp;
+}
+
+// A window the main window opens, and how: a menu path, or a button of the main window.
+struct TOuverture {
+    const char* Fenetre;
+    std::vector<const char*> Menu;
+    const char* Bouton = nullptr;
+};
+
+// The windows of the day that the main window opens, with their picture in the gallery.
+const struct TFenetreJour {
+    TOuverture Ouverture;
+    const char* Galerie;
+} cFenetresJour[] = {
+    {{"AboutBox", {"Aide1", "Apropos1"}}, "reelle-a-propos"},
+    {{"FicheMotDePasse", {"FileMenu", "Utilitaires1", "CmdModifierMotDePasse"}}, "reelle-mot-de-passe"},
+    {{"FicheBaseUtilisateur", {"FileMenu", "CmdAdminUserAppliCharge"}}, "reelle-utilisateurs"},
+    {{"FicheModaleUtilisateursConnectes", {}, "BtnAfficherConnectes"}, "reelle-connectes"},
+    {{"BoiteParametresSauvegarde", {}, "BtnSauvegarde"}, "reelle-parametres-sauvegarde"},
+    {{"FicheRestaurationBase", {"FileMenu", "Utilitaires1", "CmdRestaurerSauvegarde"}},
+     "reelle-restauration"},
+    {{"FicheExportIcalAuto", {"FileMenu", "CmdExporterAutoICAL"}}, "reelle-export-ical"},
+};
+
+class FenetreReelle : public ServeurBoutEnBout {
+protected:
+    void SetUp() override {
+        ServeurBoutEnBout::SetUp();
+        // Only this run's screens.
+        fs::remove_all(DossierCaptures());
+        if (!Ecran.Pret()) {
+            if (Ecran.SansServeurX()) GTEST_SKIP() << "pas de serveur X virtuel ici : " << Ecran.Motif();
+            FAIL() << Ecran.Motif();
+        }
+        fs::create_directories(Dossier / "run");
+        fs::permissions(Dossier / "run", fs::perms::owner_all, fs::perm_options::replace);
+        // A server already on the port: the window pilots it.
+        if (Pilotage) Pilote = std::make_unique<TProcessusServeurBoutEnBout>(Dossier);
+        if (Pilote) {
+            ASSERT_EQ(Pilote->Ligne(), LigneEnService());
+        }
+        Lancer();
+        if (!PremierDemarrage && !Pilote) {
+            ASSERT_EQ(Serveur->Ligne(), LigneEnService());
+        }
+        // Beside a server of its own port, the window asks first the account to pilot it with.
+        if (Pilote) return;
+        ASSERT_TRUE(AttendreFenetre("FormServeurPrincipal")) << "the window never showed";
+        ASSERT_TRUE(Ecran.AttendreRepos());
+        if (PremierDemarrage) return;
+        // The console starts locked: the super user's password opens it.
+        ASSERT_TRUE(Arbre().Controle("AccueilTlxServeur")) << "locked at its start";
+        ASSERT_TRUE(Deverrouiller(cMotDePasseBoutEnBout));
+    }
+    // The program in window mode, its windows' tree on a socket of the test's folder.
+    void Lancer() {
+        std::vector<std::string> environnement{"DISPLAY=" + Ecran.Nom(),
+                                               "XDG_RUNTIME_DIR=" + (Dossier / "run").string(),
+                                               "TLX_ARBRE_FENETRES=" + Socket().string()};
+        // A first start: no file gives the super user his first password.
+        if (PremierDemarrage) environnement.push_back("TLX_FICHIER_MOT_DE_PASSE_SPR=");
+        // A sanitized build's server reports as the test does (the X and font libraries' caches
+        // are not its leaks).
+        for (const char* nom : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+            if (const char* valeur = std::getenv(nom))
+                environnement.push_back(std::string(nom) + "=" + valeur);
+        Serveur = std::make_unique<TProcessusServeurBoutEnBout>(Dossier, std::string(), environnement,
+                                                                std::vector<std::string>{"-fenetres"});
+    }
+    void TearDown() override {
+        Proxies.clear();
+        Clients.clear();
+        if (Serveur) Serveur->Arreter();
+        Serveur.reset();
+        if (Pilote) Pilote->Arreter();
+        Pilote.reset();
+        ServeurBoutEnBout::TearDown();
+    }
+
+    fs::path Socket() const { return Dossier / "run" / "arbre"; }
+    // The windows' tree now (none shown when the program does not answer), each window where the
+    // X server has it: Qt may not know yet where the window manager placed a window it showed.
+    TArbreFenetres Arbre(std::string* ADocument = nullptr) {
+        TArbreFenetres arbre = TArbreFenetres::Lire(Socket(), 10s, ADocument).value_or(TArbreFenetres{});
+        for (TControleEcran& f : arbre.Fenetres)
+            if (const auto position = Ecran.Position(f.Id))
+                f.Deplacer(position->first - f.X, position->second - f.Y);
+        return arbre;
+    }
+    // Until the tree holds what ATrouver finds; a copy of it, none after ADelai (the screen then
+    // kept as "echec").
+    std::optional<TControleEcran>
+    Attendre(const std::function<const TControleEcran*(const TArbreFenetres&)>& ATrouver,
+             std::chrono::milliseconds ADelai = 20s) {
+        std::optional<TControleEcran> trouve;
+        AttendreQue(
+            [&] {
+                const TArbreFenetres arbre = Arbre();
+                if (const TControleEcran* c = ATrouver(arbre)) trouve = *c;
+                return trouve.has_value();
+            },
+            ADelai);
+        if (!trouve) Garder("echec");
+        return trouve;
+    }
+    // A visible and enabled control by its name, in the window named so when one is.
+    std::optional<TControleEcran> AttendreControle(const std::string& ANom,
+                                                   const std::string& AFenetre = {}) {
+        return Attendre([&](const TArbreFenetres& A) {
+            return A.Chercher([&](const TControleEcran& c) { return c.Nomme(ANom) && c.Actif; }, AFenetre);
+        });
+    }
+    std::optional<TControleEcran> AttendreFenetre(const std::string& ANomOuTitre) {
+        return Attendre([&](const TArbreFenetres& A) { return A.Fenetre(ANomOuTitre); });
+    }
+    bool AttendreFermeture(const std::string& ANomOuTitre) {
+        return AttendreQue([&] { return !Arbre().Fenetre(ANomOuTitre); });
+    }
+    // The mouse on the control's middle, a button pressed AFois, then the screen at rest.
+    bool Cliquer(const std::optional<TControleEcran>& AControle, unsigned ABouton = 1, int AFois = 1) {
+        if (!AControle) return false;
+        Ecran.Cliquer(AControle->CentreX(), AControle->CentreY(), ABouton, AFois);
+        Ecran.AttendreRepos();
+        return true;
+    }
+    bool Cliquer(const std::string& ANom, const std::string& AFenetre = {}) {
+        Ecran.AttendreRepos();
+        return Cliquer(AttendreControle(ANom, AFenetre));
+    }
+    // The items of a menu path, from the bar's: each one clicked once it shows enabled.
+    bool Menu(const std::vector<const char*>& AItems) {
+        for (const char* item : AItems) {
+            Ecran.AttendreRepos();
+            const auto action = Attendre([&](const TArbreFenetres& A) {
+                return A.Chercher([&](const TControleEcran& c) { return EstAction(c, item) && c.Actif; });
+            });
+            if (!Cliquer(action)) return false;
+        }
+        return true;
+    }
+    // The window opened as its table says, until it shows.
+    bool Ouvrir(const TOuverture& AOuverture) {
+        return (AOuverture.Bouton ? Cliquer(AOuverture.Bouton) : Menu(AOuverture.Menu)) &&
+               AttendreFenetre(AOuverture.Fenetre);
+    }
+    // A tab by the name of its page.
+    bool Onglet(const std::string& APage) {
+        Ecran.AttendreRepos();
+        return Cliquer(Attendre([&](const TArbreFenetres& A) {
+            return A.Chercher([&](const TControleEcran& c) { return c.Genre == "onglet" && c.Nom == APage; });
+        }));
+    }
+    // The text typed in a field clicked first, its former text replaced.
+    bool Saisir(const std::string& AChamp, const std::string& ATexte, const std::string& AFenetre = {}) {
+        if (!Cliquer(AChamp, AFenetre)) return false;
+        Ecran.Touche("a", {"Control_L"});
+        Ecran.Taper(ATexte);
+        Ecran.AttendreRepos();
+        return true;
+    }
+    void Touches(std::initializer_list<const char*> ANoms) {
+        for (const char* nom : ANoms) {
+            Ecran.Touche(nom);
+            Ecran.AttendreRepos();
+        }
+    }
+    // Where this test keeps its screens.
+    static fs::path DossierCaptures() {
+        return fs::path(TLX_CAPTURES) / testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+    // The screen as it is now, and the windows' tree, kept under the step's name.
+    void Garder(const std::string& AEtape) {
+        const fs::path dossier = DossierCaptures();
+        Ecran.Capturer(0, 0, 1280, 1024).EnregistrerPng(dossier / (AEtape + ".png"));
+        std::string document;
+        Arbre(&document);
+        std::ofstream(dossier / (AEtape + ".json")) << document;
+    }
+    // For the gallery: the window (the main one by default) with every popup over it, in the
+    // folder TLX_GALERIE_FENETRE names.
+    void GarderGalerie(const std::string& ANom, const std::string& AFenetre = "FormServeurPrincipal") {
+        const char* dossier = std::getenv("TLX_GALERIE_FENETRE");
+        ASSERT_TRUE(dossier) << "TLX_GALERIE_FENETRE names the gallery's folder";
+        Ecran.AttendreRepos();
+        const TArbreFenetres arbre = Arbre();
+        const TControleEcran* f = arbre.Fenetre(AFenetre);
+        ASSERT_TRUE(f) << AFenetre;
+        int x0 = f->X, y0 = f->Y, x1 = f->X + f->Largeur, y1 = f->Y + f->Hauteur;
+        for (const TFenetreEcran& s : Ecran.Surgissantes()) {
+            x0 = std::min(x0, s.X), y0 = std::min(y0, s.Y);
+            x1 = std::max(x1, s.X + s.Largeur), y1 = std::max(y1, s.Y + s.Hauteur);
+        }
+        EXPECT_TRUE(
+            Ecran.Capturer(x0, y0, x1 - x0, y1 - y0).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
+    }
+    // The lock button, then the password typed in the box it opens and validated by its button, or
+    // by Enter (AEntree).
+    bool Deverrouiller(const std::string& AMotDePasse, bool AEntree = false) {
+        return Cliquer("BtnVerrou") && Identifier(AMotDePasse, AEntree) &&
+               AttendreQue([&] { return !Arbre().Controle("AccueilTlxServeur"); });
+    }
+    // The lock's password box answered.
+    bool Identifier(const std::string& AMotDePasse, bool AEntree) {
+        if (!AttendreFenetre("DlgVerificationMDP") ||
+            !Saisir("EditMotDePasse", AMotDePasse, "DlgVerificationMDP"))
+            return false;
+        if (AEntree)
+            Touches({"Return"});
+        else if (!Cliquer("BtnOK", "DlgVerificationMDP"))
+            return false;
+        return AttendreFermeture("DlgVerificationMDP");
+    }
+    // The activation button, until the server listens (AEnService) or no longer does.
+    bool Activer(bool AEnService) {
+        return Cliquer("btnActivation") && AttendreQue([&] { return PortEcoute(PortTcp) == AEnService; });
+    }
+    // A user made in the users' page, in a group, with his password.
+    bool CreerUtilisateur(const std::string& AGroupe, const std::string& ALogin, const std::string& ANom,
+                          const std::string& AMotDePasse) {
+        if (!Onglet("ADMIN") || !Onglet("FeuilleUtilisateurs") || !CliquerTexte(AGroupe) ||
+            !CliquerTexte("< Cliquez ici pour créer un utilisateur >"))
+            return false;
+        Ecran.Taper(ALogin);
+        Touches({"Tab"});
+        Ecran.Taper(ANom);
+        Touches({"Tab"});
+        return ChangerMotDePasseUtilisateur(ALogin, AMotDePasse);
+    }
+    // A user's password cell edited (a double click on his line, in the password's column), the
+    // new one typed.
+    bool ChangerMotDePasseUtilisateur(const std::string& ALogin, const std::string& AMotDePasse) {
+        const auto login = AttendreTexte(ALogin, "FormServeurPrincipal");
+        const auto colonne = AttendreTexte("Mot de passe", "FormServeurPrincipal");
+        if (!login || !colonne) return false;
+        Ecran.Cliquer(colonne->CentreX(), login->CentreY(), 1, 2);
+        Ecran.AttendreRepos();
+        Ecran.Taper(AMotDePasse);
+        Touches({"Return"});
+        return true;
+    }
+    std::optional<TControleEcran> AttendreTexte(const std::string& ATexte, const std::string& AFenetre = {}) {
+        return Attendre([&](const TArbreFenetres& A) { return A.Texte(ATexte, AFenetre); });
+    }
+    bool CliquerTexte(const std::string& ATexte, const std::string& AFenetre = {}) {
+        Ecran.AttendreRepos();
+        return Cliquer(AttendreTexte(ATexte, AFenetre));
+    }
+    TClientServeurEssai& ClientConnecte(const String& ALogin, const std::string& AMotDePasse,
+                                        TypeStatutConnection ADemande = DemandeModif) {
+        TClientServeurEssai& client = NouveauClient();
+        EXPECT_EQ(client.SeConnecter(ALogin, FromUtf8(AMotDePasse), ADemande),
+                  ADemande == DemandeModif ? AutoriseModif : AutoriseConsult);
+        return client;
+    }
+    // The program ended within 5 s of a stop signal, in order.
+    void ArretEnOrdre() {
+        const int etat = Serveur->Arreter(5000);
+        Serveur.reset();
+        EXPECT_NE(etat, -1) << "ended within 5 s, not killed";
+        EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
+    }
+
+    TEcranXvfb Ecran;
+    std::unique_ptr<TProcessusServeurBoutEnBout> Serveur, Pilote;
+    bool PremierDemarrage = false, Pilotage = false;
+};
+
 } // namespace
-
-TEST_F(FenetreReelle, ABaseCreatedFromTheMenuIsPutInServiceAndTakesAClientsRows) {
-    Cliquer(cBoutonActivation);
-    ASSERT_TRUE(AttendreQue([&] { return !PortEcoute(PortTcp); }));
-    // File > New base > Empty, the last item of its submenu (the menu wraps upwards).
-    Ecran.Touche("f", {"Alt_L"});
-    Ecran.AttendreRepos();
-    Touches({"n", "Up", "Return"});
-    // Its grid first, as proposed.
-    ASSERT_TRUE(Attendre("Paramétrage de la grille horaire")) << "the new base's grid";
-    Garder("1-grille");
-    Touches({"Return"});
-    const std::optional<TFenetreEcran> dialogue = Attendre("Enregistrer la nouvelle base sous");
-    Garder("1-nouvelle-base");
-    ASSERT_TRUE(dialogue) << "the save dialog of a new base";
-    const fs::path fichier = Dossier / "Nouvelle.tlx";
-    Ecran.Taper(fichier.string());
-    Touches({"Return"});
-    ASSERT_TRUE(AttendreQue([&] { return fs::exists(fichier) && !Ecran.Fenetre("Enregistrer la nouvelle base sous"); }));
-    Garder("2-creee");
-
-    Cliquer(cBoutonActivation);
-    ASSERT_TRUE(AttendreQue([&] { return PortEcoute(PortTcp); })) << "the new base is put in service";
-    const auto taille = fs::file_size(fichier);
-    TClientServeurEssai& client = NouveauClient();
-    ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
-    uint32_t cree = 0;
-    JournalBase(client)->Creer(IBO_ImportSCO, cree);
-    EXPECT_NE(cree, 0u);
-    EXPECT_GT(fs::file_size(fichier), taille) << "the row is in the new base's journal";
-    Garder("3-en-service");
-}
-
-TEST_F(FenetreReelle, ABackupMadeAndRestoredFromTheMenuKeepsTheWindowAndTellsTheClient) {
-    TClientServeurEssai& client = NouveauClient();
-    ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
-    const std::set<fs::path> avant = FichiersSous(DossierDonnees());
-    // File > Utilities (sixth from the end) > Back up the base now (third from the end).
-    Ecran.Touche("f", {"Alt_L"});
-    Ecran.AttendreRepos();
-    Touches({"Up", "Up", "Up", "Up", "Up", "Up", "Right", "Up", "Up", "Up", "Return"});
-    ASSERT_TRUE(Attendre("Information - TLX 2012")) << "the backup is told done";
-    Garder("1-sauvegarde");
-    Touches({"Return"});
-    size_t sauvegardes = 0;
-    for (const fs::path& f : FichiersSous(DossierDonnees()))
-        sauvegardes += !avant.contains(f) && f.filename().string().find("_SAUV") != std::string::npos;
-    EXPECT_EQ(sauvegardes, 1u);
-
-    // File > Utilities > Restore (the last one), the backup's row, Open.
-    Ecran.Touche("f", {"Alt_L"});
-    Ecran.AttendreRepos();
-    Touches({"Up", "Up", "Up", "Up", "Up", "Up", "Right", "Up", "Return"});
-    std::optional<TFenetreEcran> restauration;
-    ASSERT_TRUE(AttendreQue([&] { return (restauration = Ecran.Fenetre("Sauvegardes et archives de", true)).has_value(); }));
-    Ecran.AttendreRepos();
-    Garder("2-liste");
-    Ecran.Cliquer(restauration->X + cSecondeSauvegarde.X, restauration->Y + cSecondeSauvegarde.Y);
-    Ecran.AttendreRepos();
-    const TDeconnexionsRecues deconnexions(client);
-    Ecran.Cliquer(restauration->X + cOuvrirSauvegarde.X, restauration->Y + cOuvrirSauvegarde.Y);
-    ASSERT_TRUE(AttendreQue([&] { return !Ecran.Fenetre("Sauvegardes et archives de", true); }));
-    Ecran.AttendreRepos();
-    Garder("3-restauree");
-    EXPECT_TRUE(Ecran.Fenetre("Serveur TLX", true)) << "the main window stays shown";
-    EXPECT_TRUE(AttendreDeconnexion(deconnexions)) << "the client is told";
-    EXPECT_TRUE(AttendreQue([&] { return PortEcoute(PortTcp); })) << "served again";
-    TClientServeurEssai& revenu = NouveauClient();
-    EXPECT_EQ(revenu.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
-}
-
-// Locked by its button, the console shows its home picture in place of the page; another tab asks
-// the password, and the console stays locked until it is typed.
-TEST_F(FenetreReelle, TheLockHidesThePagesUntilThePasswordIsTypedAgain) {
-    Cliquer(cBoutonVerrou);
-    ASSERT_TRUE(AttendreQue([&] { return Page().Differences(Verrouillee) < 200; })) << "the home picture shows";
-    Garder("1-verrouillee");
-    Cliquer(cOngletConnexion);
-    ASSERT_TRUE(Attendre("Identification")) << "another tab asks the password";
-    Garder("2-mot-de-passe");
-    Touches({"Escape"});
-    ASSERT_TRUE(AttendreQue([&] { return !Ecran.Fenetre("Identification"); }));
-    EXPECT_LT(Page().Differences(Verrouillee), 200u) << "still locked";
-    Deverrouiller();
-    Garder("3-deverrouillee");
-}
 
 // At a first start without a file for it, the window asks the super user's first password before
 // it serves the start base; a client then logs in with it, and with no other.
@@ -318,57 +371,355 @@ protected:
 };
 
 TEST_F(FenetreReellePremierMotDePasse, TheFirstPasswordIsAskedThenTheBaseIsServed) {
-    ASSERT_TRUE(Attendre("Définition d'un mot de passe")) << "the super user's first password is asked";
+    ASSERT_TRUE(AttendreFenetre("FicheMotDePasse")) << "the super user's first password is asked";
     Garder("1-definition");
     const std::string premier = "Premier-2026"; // 12 characters at most
-    Ecran.Taper(premier);
-    Touches({"Return"}); // on to the confirmation
-    Ecran.Taper(premier);
-    Touches({"Tab", "Return"});
-    ASSERT_TRUE(AttendreQue([&] { return !Ecran.Fenetre("Définition d'un mot de passe"); }));
+    ASSERT_TRUE(Saisir("NewPassword", premier));
+    ASSERT_TRUE(Saisir("ConfirmPassword", premier));
+    ASSERT_TRUE(Cliquer("BtnOk", "FicheMotDePasse"));
+    ASSERT_TRUE(AttendreFermeture("FicheMotDePasse"));
     ASSERT_EQ(Serveur->Ligne(), LigneEnService()) << "the start base served once the password is set";
     Garder("2-en-service");
-    TClientServeurEssai& client = NouveauClient();
-    EXPECT_EQ(client.SeConnecter(u"SPR", FromUtf8(premier), DemandeModif), AutoriseModif);
+    ClientConnecte(u"SPR", premier);
     TClientServeurEssai& autre = NouveauClient();
     EXPECT_NE(autre.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
 }
 
-TEST_F(FenetreReelle, AStopSignalWithABoxOpenEndsTheProgramInOrder) {
-    // ? > About: a box of its own loop.
-    Cliquer(cMenuAide);
-    Touches({"Down", "Return"});
-    ASSERT_TRUE(AttendreQue([&] { return Ecran.Fenetres().size() > 1; })) << "the box opened";
-    Ecran.AttendreRepos();
-    Garder("1-boite");
-    const int etat = Serveur->Arreter(5000);
-    EXPECT_NE(etat, -1) << "ended within 5 s, not killed";
-    EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
-    Serveur.reset();
+TEST_F(FenetreReelle, ItServesOnATypedPortAClientThatItShowsAndDisconnects) {
+    Garder("1-ouverte");
+    EXPECT_GT(Ecran.Capturer(*Ecran.Fenetre("Serveur TLX", true)).Couleurs(), 20u) << "the window is painted";
+    // The first menu opens on a click; Escape closes it.
+    ASSERT_TRUE(Menu({"FileMenu"}));
+    ASSERT_TRUE(AttendreFenetre("FileMenu")) << "the File menu opened";
+    Garder("2-menu");
+    Touches({"Escape"});
+    EXPECT_TRUE(AttendreFermeture("FileMenu"));
+
+    // Out of service, a port typed in the connection page and left with Tab is the one the
+    // server then listens on.
+    ASSERT_TRUE(Activer(false)) << "the server stopped listening";
+    ASSERT_TRUE(Onglet("PARAMCONNEX"));
+    ASSERT_TRUE(Cliquer("PanelSaisiePortDEcouteTCP"));
+    const uint16_t nouveau = PortLibreHaut();
+    Ecran.Taper(std::to_string(nouveau));
+    Touches({"Tab"});
+    Garder("3-port-tape");
+    PortTcp = nouveau;
+    ASSERT_TRUE(Activer(true)) << "the typed port was kept";
+    Garder("4-en-service");
+
+    // A client that logs in appears in the connected users' page; its line's menu disconnects it.
+    ASSERT_TRUE(Onglet("SERVEURACTIF"));
+    TClientServeurEssai& client = ClientConnecte(u"SPR", cMotDePasseBoutEnBout);
+    const TDeconnexionsRecues deconnexions(client);
+    const auto ligne = Attendre([](const TArbreFenetres& A) {
+        const TControleEcran* liste = A.Controle("ListeConnections");
+        return liste ? liste->Chercher(
+                           [](const TControleEcran& c) { return c.Texte.starts_with("127.0.0.1:"); })
+                     : nullptr;
+    });
+    ASSERT_TRUE(ligne) << "the client's line shows";
+    Garder("5-client");
+    ASSERT_TRUE(Cliquer(ligne));
+    ASSERT_TRUE(Cliquer(ligne, 3));
+    ASSERT_TRUE(Menu({"CmdDeconnecter"}));
+    Garder("6-confirmation");
+    ASSERT_TRUE(Cliquer("VqBYes"));
+    ASSERT_TRUE(AttendreDeconnexion(deconnexions)) << "the client is told";
+    EXPECT_EQ(deconnexions.Causes.front(), MDA_DeconnexionParAdministrateur);
+    EXPECT_TRUE(AttendreQue([&] {
+        const TArbreFenetres arbre = Arbre();
+        const TControleEcran* liste = arbre.Controle("ListeConnections");
+        return liste &&
+               !liste->Chercher([](const TControleEcran& c) { return c.Texte.starts_with("127.0.0.1:"); });
+    })) << "its line goes";
+    Garder("7-deconnecte");
 }
 
-// The same with a rounded form's own loop open, the automatic iCal export's (Fichier, seventh
-// from the end): once hidden by the stop, it spun for ever.
-TEST_F(FenetreReelle, AStopSignalWithTheIcalExportFormOpenEndsTheProgramInOrder) {
-    const size_t avant = Ecran.Fenetres().size();
-    Ecran.Touche("f", {"Alt_L"});
-    Ecran.AttendreRepos();
-    Touches({"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Return"});
-    ASSERT_TRUE(AttendreQue([&] { return Ecran.Fenetres().size() > avant; })) << "the form opened";
-    Ecran.AttendreRepos();
-    Garder("1-export-ical");
-    const int etat = Serveur->Arreter(5000);
-    EXPECT_NE(etat, -1) << "ended within 5 s, not killed";
-    EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
-    Serveur.reset();
+TEST_F(FenetreReelle, ABaseCreatedFromTheMenuOnItsGridIsPutInServiceAndTakesAClientsRows) {
+    ASSERT_TRUE(Activer(false));
+    ASSERT_TRUE(Menu({"FileMenu", "NouvelleBase", "CmdNouvelleBaseVide"}));
+    // Its grid first, as proposed.
+    ASSERT_TRUE(AttendreFenetre("FicheParametresGrille")) << "the new base's grid";
+    Garder("1-grille");
+    ASSERT_TRUE(Cliquer("OKBtn", "FicheParametresGrille"));
+    ASSERT_TRUE(AttendreFenetre("DialogueNouvelleBase")) << "the save dialog of a new base";
+    Garder("2-nouvelle-base");
+    const fs::path fichier = Dossier / "Nouvelle.tlx";
+    ASSERT_TRUE(Saisir("fileNameEdit", fichier.string(), "DialogueNouvelleBase"));
+    Touches({"Return"});
+    ASSERT_TRUE(AttendreQue([&] { return fs::exists(fichier) && !Arbre().Fenetre("DialogueNouvelleBase"); }));
+    Garder("3-creee");
+
+    ASSERT_TRUE(Activer(true)) << "the new base is put in service";
+    const auto taille = fs::file_size(fichier);
+    uint32_t cree = 0;
+    JournalBase(ClientConnecte(u"SPR", cMotDePasseBoutEnBout))->Creer(IBO_ImportSCO, cree);
+    EXPECT_NE(cree, 0u);
+    EXPECT_GT(fs::file_size(fichier), taille) << "the row is in the new base's journal";
+    Garder("4-en-service");
+}
+
+// A user of the consultation group, made in the users' page: a client logging in as him is
+// refused a modifying connection for his rights, not for his password, and, connected to consult,
+// is refused a modification, which changes nothing.
+TEST_F(FenetreReelle, AConsultationUserMadeInTheUsersPageIsRefusedModifications) {
+    const std::string motDePasse = "lecture-2026";
+    ASSERT_TRUE(CreerUtilisateur("Consultation", "LECTEUR", "Lecteur", motDePasse));
+    ASSERT_TRUE(AttendreTexte("************")) << "his password set";
+    Garder("1-utilisateur");
+
+    TClientServeurEssai& modif = NouveauClient();
+    ASSERT_EQ(modif.Identifier(u"LECTEUR", FromUtf8(motDePasse)), 0);
+    ASSERT_EQ(modif.Authentifier(), 0) << "his password is right";
+    const auto [statut, motif] = modif.Login(DemandeModif);
+    EXPECT_EQ(statut, NonAutorise);
+    EXPECT_EQ(motif, ConnexionRefusee) << "refused for his rights";
+
+    TClientServeurEssai& temoin = ClientConnecte(u"SPR", cMotDePasseBoutEnBout, DemandeConsult);
+    EXPECT_FALSE(
+        TTransfertsBoutEnBout(temoin).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()).empty());
+    TClientServeurEssai& lecteur = ClientConnecte(u"LECTEUR", motDePasse, DemandeConsult);
+    const fs::path base = DossierDonnees() / "BaseServeur.tlx";
+    const auto taille = fs::file_size(base);
+    uint32_t cree = 0;
+    EXPECT_FALSE(MessageDuRefus([&] { JournalBase(lecteur)->Creer(IBO_ImportSCO, cree); }).empty());
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(temoin), 0u) << "nothing committed";
+    EXPECT_EQ(fs::file_size(base), taille);
+}
+
+// The super user's password changed from the menu and a user's in the users' page: clients log
+// in with the new ones, the lock opens with the new one, and the old ones are refused.
+TEST_F(FenetreReelle, BothPasswordsChangedFromTheWindowAreTheOnesClientsLogInWith) {
+    // The super user's new password as long as the form takes one.
+    const std::string superviseur = "Nouveau-2026", ancien = "lecture-2026", lecteur = "lecture-2027";
+    ASSERT_TRUE(CreerUtilisateur("Consultation", "LECTEUR", "Lecteur", ancien));
+    ASSERT_TRUE(ChangerMotDePasseUtilisateur("LECTEUR", lecteur));
+    Garder("1-utilisateur");
+
+    ASSERT_TRUE(Menu({"FileMenu", "Utilitaires1", "CmdModifierMotDePasse"}));
+    ASSERT_TRUE(AttendreFenetre("FicheMotDePasse"));
+    ASSERT_TRUE(Saisir("Password", cMotDePasseBoutEnBout, "FicheMotDePasse"));
+    ASSERT_TRUE(Saisir("NewPassword", superviseur, "FicheMotDePasse"));
+    ASSERT_TRUE(Saisir("ConfirmPassword", superviseur, "FicheMotDePasse"));
+    Garder("2-superviseur");
+    ASSERT_TRUE(Cliquer("BtnOk", "FicheMotDePasse"));
+    ASSERT_TRUE(AttendreFermeture("FicheMotDePasse"));
+    Garder("3-change");
+
+    ClientConnecte(u"SPR", superviseur);
+    ClientConnecte(u"LECTEUR", lecteur, DemandeConsult);
+    // The lock takes the super user's new password.
+    ASSERT_TRUE(Cliquer("BtnVerrou"));
+    ASSERT_TRUE(AttendreQue([&] { return Arbre().Controle("AccueilTlxServeur") != nullptr; })) << "locked";
+    ASSERT_TRUE(Deverrouiller(superviseur)) << "the new password opens the lock";
+    Garder("4-deverrouillee");
+    TClientServeurEssai& avecAncien = NouveauClient();
+    EXPECT_NE(avecAncien.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    TClientServeurEssai& lecteurAncien = NouveauClient();
+    EXPECT_NE(lecteurAncien.SeConnecter(u"LECTEUR", FromUtf8(ancien), DemandeConsult), AutoriseConsult);
+}
+
+TEST_F(FenetreReelle, ABackupMadeAndRestoredFromTheMenuKeepsTheWindowAndTellsTheClient) {
+    TClientServeurEssai& client = ClientConnecte(u"SPR", cMotDePasseBoutEnBout);
+    const std::set<fs::path> avant = FichiersSous(DossierDonnees());
+    ASSERT_TRUE(Menu({"FileMenu", "Utilitaires1", "CmdSauvegarderMaintenant"}));
+    ASSERT_TRUE(AttendreTexte("La sauvegarde de la base est faite.")) << "the backup is told done";
+    Garder("1-sauvegarde");
+    ASSERT_TRUE(Cliquer("VqBFermer"));
+    size_t sauvegardes = 0;
+    for (const fs::path& f : FichiersSous(DossierDonnees()))
+        sauvegardes += !avant.contains(f) && f.filename().string().find("_SAUV") != std::string::npos;
+    EXPECT_EQ(sauvegardes, 1u);
+
+    // The backup's line in the list of backups, then "Ouvrir".
+    ASSERT_TRUE(Menu({"FileMenu", "Utilitaires1", "CmdRestaurerSauvegarde"}));
+    ASSERT_TRUE(AttendreFenetre("FicheRestaurationBase"));
+    Garder("2-liste");
+    const auto copie = Attendre([](const TArbreFenetres& A) {
+        const TControleEcran* liste = A.Controle("ListeArchives");
+        return liste ? liste->Chercher([](const TControleEcran& c) { return c.Texte.starts_with("Sauv"); })
+                     : nullptr;
+    });
+    ASSERT_TRUE(Cliquer(copie)) << "the backup is listed";
+    const TDeconnexionsRecues deconnexions(client);
+    ASSERT_TRUE(Cliquer("BtnRestauBase", "FicheRestaurationBase"));
+    ASSERT_TRUE(AttendreFermeture("FicheRestaurationBase"));
+    Garder("3-restauree");
+    EXPECT_TRUE(Arbre().Fenetre("FormServeurPrincipal")) << "the main window stays shown";
+    EXPECT_TRUE(AttendreDeconnexion(deconnexions)) << "the client is told";
+    EXPECT_TRUE(AttendreQue([&] { return PortEcoute(PortTcp); })) << "served again";
+    ClientConnecte(u"SPR", cMotDePasseBoutEnBout);
+}
+
+// Locked by its button, the console shows its home picture in place of the page; another tab asks
+// the password, and the console stays locked until it is typed.
+TEST_F(FenetreReelle, TheLockHidesThePagesUntilThePasswordIsTypedAgain) {
+    ASSERT_TRUE(Cliquer("BtnVerrou"));
+    ASSERT_TRUE(AttendreQue([&] { return Arbre().Controle("AccueilTlxServeur") != nullptr; }))
+        << "the home picture shows";
+    Garder("1-verrouillee");
+    ASSERT_TRUE(Onglet("PARAMCONNEX"));
+    ASSERT_TRUE(AttendreFenetre("DlgVerificationMDP")) << "another tab asks the password";
+    Garder("2-mot-de-passe");
+    Touches({"Escape"});
+    ASSERT_TRUE(AttendreFermeture("DlgVerificationMDP"));
+    EXPECT_TRUE(Arbre().Controle("AccueilTlxServeur")) << "still locked";
+    // Enter in the box presses its button.
+    ASSERT_TRUE(Deverrouiller(cMotDePasseBoutEnBout, true));
+    Garder("3-deverrouillee");
+}
+
+// With the server stopped, pupils imported from a text file; once in service, a client reads them
+// in the base it takes.
+TEST_F(FenetreReelle, PupilsImportedFromATextWithTheServerStoppedAreReadByAClientOnceInService) {
+    const fs::path source = Dossier / "eleves.csv";
+    std::ofstream(source) << "Nom;Prénom\nDupont;Jean\nMartin;Léa\n";
+    ASSERT_TRUE(Activer(false));
+    ASSERT_TRUE(Menu({"FileMenu", "ImportExport1", "CmdImporterASCII"}));
+    ASSERT_TRUE(AttendreFenetre("DialogueImportTexte"));
+    ASSERT_TRUE(Saisir("fileNameEdit", source.string(), "DialogueImportTexte"));
+    Touches({"Return"});
+    ASSERT_TRUE(AttendreFenetre("FicheNewImport"));
+    // The pupils' kind in the kinds' list.
+    ASSERT_TRUE(Cliquer("CBChoixDonnees", "FicheNewImport"));
+    ASSERT_TRUE(CliquerTexte("Elèves")) << "the pupils are offered";
+    ASSERT_TRUE(Attendre([](const TArbreFenetres& A) {
+        const TControleEcran* c = A.Controle("CBChoixDonnees");
+        return c && c->Texte == "Elèves" ? c : nullptr;
+    }));
+    // Each column's title opens the menu of the kind's fields.
+    const auto colonne = [&](int ARang, const std::string& AChamp) {
+        const auto titre = Attendre([&](const TArbreFenetres& A) {
+            const TControleEcran* f = A.Controle("FrameImportSelectionChamps");
+            std::vector<const TControleEcran*> titres;
+            if (f) f->Tous([](const TControleEcran& c) { return c.Genre == "titre"; }, titres);
+            return titres.size() > size_t(ARang) ? titres[size_t(ARang)] : nullptr;
+        });
+        return Cliquer(titre) && Cliquer(Attendre([&](const TArbreFenetres& A) {
+                   return A.Chercher([&](const TControleEcran& c) { return EstChamp(c, AChamp); });
+               }));
+    };
+    ASSERT_TRUE(colonne(0, "Nom"));
+    ASSERT_TRUE(colonne(1, "Prénom"));
+    // The first line names the columns.
+    ASSERT_TRUE(Cliquer("CBChampsPremiereLigne", "FicheNewImport"));
+    Garder("1-colonnes");
+    ASSERT_TRUE(Cliquer("BtnImporter", "FicheNewImport"));
+    // The base, not managed per pupil yet, drops its classes' typed numbers of pupils once asked.
+    ASSERT_TRUE(
+        AttendreTexte("Confirmez-vous la suppression des effectifs saisis des classes, groupes et parties "
+                      "de classe ?"));
+    ASSERT_TRUE(Cliquer("VqBYes"));
+    ASSERT_TRUE(AttendreFenetre("FicheTlxVoirRapport")) << "the import is told done";
+    Garder("2-importe");
+    ASSERT_TRUE(Cliquer("BtnFermer", "FicheTlxVoirRapport"));
+    // Its option to close once the import is done is ticked at first.
+    ASSERT_TRUE(AttendreFermeture("FicheNewImport"));
+
+    ASSERT_TRUE(Activer(true));
+    TClientServeurEssai& client = ClientConnecte(u"SPR", cMotDePasseBoutEnBout, DemandeConsult);
+    ComPtr<IResultat> lu;
+    const std::unique_ptr<TCoupleBrvEssai> prise = BaseRecueBoutEnBout(
+        TTransfertsBoutEnBout(client).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
+        Dossier / "prise.tlx", lu);
+    TXiEleve* eleves = prise->BaseXi->XiEleve();
+    std::set<std::u16string> noms;
+    for (uint32_t n : *eleves) {
+        TypeEleve e;
+        eleves->LireArticle(n, e);
+        noms.insert(e.Nom + u" " + e.Prenom);
+    }
+    EXPECT_EQ(noms, (std::set<std::u16string>{u"Dupont Jean", u"Martin Léa"}));
+}
+
+// Escape closes every window the main window opens, the rounded forms holding a list among them,
+// and the server still serves.
+TEST_F(FenetreReelle, EscapeClosesEveryWindowTheMainWindowOpens) {
+    for (const TFenetreJour& f : cFenetresJour) {
+        SCOPED_TRACE(f.Ouverture.Fenetre);
+        ASSERT_TRUE(Ouvrir(f.Ouverture));
+        Garder(f.Ouverture.Fenetre);
+        Touches({"Escape"});
+        EXPECT_TRUE(AttendreFermeture(f.Ouverture.Fenetre));
+    }
+    EXPECT_TRUE(Arbre().Fenetre("FormServeurPrincipal"));
+    // The server still serves.
+    ClientConnecte(u"SPR", cMotDePasseBoutEnBout);
+}
+
+// Escape on the main window, as a stray key reaches it, leaves it shown and the server serving.
+TEST_F(FenetreReelle, EscapeOnTheMainWindowLeavesItShownAndTheServerServing) {
+    ASSERT_TRUE(Cliquer("LabelTitre"));
+    Touches({"Escape"});
+    Garder("principale");
+    EXPECT_TRUE(Arbre().Fenetre("FormServeurPrincipal")) << "the main window stays";
+    EXPECT_TRUE(PortEcoute(PortTcp));
+    ClientConnecte(u"SPR", cMotDePasseBoutEnBout);
+}
+
+namespace {
+
+// A kind of modal window, each with a loop of its own, and how the main window opens it.
+struct TModale {
+    const char* Nom;
+    TOuverture Ouverture;
+    // Out of service first.
+    bool HorsService = false;
+};
+
+const TModale cModales[] = {
+    {"Boite", {"AboutBox", {"Aide1", "Apropos1"}}},
+    {"Message", {"Information - TLX 2012", {"FileMenu", "Utilitaires1", "CmdSauvegarderMaintenant"}}},
+    {"Dialogue", {"BoiteParametresSauvegarde", {}, "BtnSauvegarde"}},
+    {"MotDePasse", {"FicheMotDePasse", {"FileMenu", "Utilitaires1", "CmdModifierMotDePasse"}}},
+    {"FormeModale", {"FicheExportIcalAuto", {"FileMenu", "CmdExporterAutoICAL"}}},
+    {"DialogueFichiers", {"DialogueImportTexte", {"FileMenu", "ImportExport1", "CmdImporterASCII"}}, true},
+    {"Menu", {"FileMenu", {"FileMenu"}}},
+};
+
+class FenetreReelleArret : public FenetreReelle, public testing::WithParamInterface<TModale> {};
+
+} // namespace
+
+// A stop signal with a modal window open ends the program in order, within 5 s.
+TEST_P(FenetreReelleArret, AStopSignalWithThisWindowOpenEndsTheProgramInOrder) {
+    const TModale& m = GetParam();
+    if (m.HorsService) {
+        ASSERT_TRUE(Activer(false));
+    }
+    ASSERT_TRUE(Ouvrir(m.Ouverture));
+    Garder(m.Nom);
+    ArretEnOrdre();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modales, FenetreReelleArret, testing::ValuesIn(cModales),
+                         [](const testing::TestParamInfo<TModale>& AInfo) {
+                             return std::string(AInfo.param.Nom);
+                         });
+
+// Started beside a server that holds the port, the window asks the account to pilot it with: a
+// stop signal with that box open ends the program in order.
+class FenetreReellePilotage : public FenetreReelle {
+protected:
+    void SetUp() override {
+        Pilotage = true;
+        FenetreReelle::SetUp();
+    }
+};
+
+TEST_F(FenetreReellePilotage, AStopSignalWithThePilotingLogInOpenEndsTheProgramInOrder) {
+    ASSERT_TRUE(AttendreFenetre("BoiteConnexionPilotage")) << "the piloting account is asked";
+    Garder("1-connexion");
+    ArretEnOrdre();
+    EXPECT_TRUE(PortEcoute(PortTcp)) << "the piloted server still serves";
 }
 
 // The display goes away under the window (its session ended): the server stops in order, its
 // client told and its journal closed, and ends with an error status of its own.
 TEST_F(FenetreReelle, WhenTheDisplayGoesAwayTheServerStopsInOrder) {
-    TClientServeurEssai& client = NouveauClient();
-    ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
-    const TDeconnexionsRecues deconnexions(client);
+    const TDeconnexionsRecues deconnexions(ClientConnecte(u"SPR", cMotDePasseBoutEnBout));
     Ecran.Eteindre();
     EXPECT_TRUE(AttendreQue([&] { return !PortEcoute(PortTcp); }));
     const int etat = Serveur->AttendreFin(20000);
@@ -378,138 +729,92 @@ TEST_F(FenetreReelle, WhenTheDisplayGoesAwayTheServerStopsInOrder) {
     EXPECT_TRUE(JournalContient("Arrêt application")) << Journal();
 }
 
-namespace {
-
-// The titles of the menu bar, from the window's corner.
-constexpr TPoint cMenusBarre[] = {{30, 40}, {91, 40}, {137, 40}};
-
-// The window with the popups shown over it (menus, lists), as far as they reach.
-TCaptureEcran CapturerAvecSurgissantes(TEcranXvfb& AEcran, const TFenetreEcran& AFenetre) {
-    int x0 = AFenetre.X, y0 = AFenetre.Y, x1 = AFenetre.X + AFenetre.Largeur, y1 = AFenetre.Y + AFenetre.Hauteur;
-    for (const TFenetreEcran& f : AEcran.Surgissantes()) {
-        x0 = std::min(x0, f.X), y0 = std::min(y0, f.Y);
-        x1 = std::max(x1, f.X + f.Largeur), y1 = std::max(y1, f.Y + f.Hauteur);
-    }
-    return AEcran.Capturer(x0, y0, x1 - x0, y1 - y0);
-}
-
-} // namespace
-
-// The pictures of the gallery's administration window, taken of the real executable's window on
-// the X server: on each of its pages and with each of its menus open, in service and out of it.
-// Run by scripts/screenshots --xvfb, which names the folder in TLX_GALERIE_FENETRE.
+// The pictures of the gallery's administration window, taken of the real executable's windows on
+// the X server: each page and each menu of the bar, in service and out of it, and the windows of
+// the day. Run by scripts/screenshots --xvfb, which names the folder in TLX_GALERIE_FENETRE.
 TEST_F(FenetreReelle, DISABLED_Galerie) {
-    const char* dossier = std::getenv("TLX_GALERIE_FENETRE");
-    ASSERT_TRUE(dossier) << "TLX_GALERIE_FENETRE names the gallery's folder";
-    const auto garder = [&](const std::string& ANom) {
-        EXPECT_TRUE(CapturerAvecSurgissantes(Ecran, Principale).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
-    };
     const auto menus = [&](const std::string& ANom) {
         int n = 0;
-        for (TPoint menu : cMenusBarre) {
-            Cliquer(menu);
-            garder(ANom + "-" + std::to_string(++n));
+        for (const char* menu : {"FileMenu", "Assistance2", "Aide1"}) {
+            ASSERT_TRUE(Menu({menu}));
+            GarderGalerie(ANom + "-" + std::to_string(++n));
             Touches({"Escape"});
+            ASSERT_TRUE(AttendreFermeture(menu));
         }
     };
-    const struct {
-        TPoint Onglet;
-        const char* Nom;
-    } pages[] = {{{110, 210}, "reelle-page-utilisateurs"},
-                 {{294, 210}, "reelle-page-securite"},
-                 {cOngletConnexion, "reelle-page-connexion"},
-                 {cOngletConnectes, "reelle-page-connectes"}};
-    TClientServeurEssai& client = NouveauClient();
-    ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
-    for (const auto& page : pages) {
-        Cliquer(page.Onglet);
-        garder(page.Nom);
+    ClientConnecte(u"SPR", cMotDePasseBoutEnBout);
+    const char* pages[][2] = {{"ADMIN", "reelle-page-utilisateurs"},
+                              {"PARAMSECU", "reelle-page-securite"},
+                              {"PARAMCONNEX", "reelle-page-connexion"},
+                              {"SERVEURACTIF", "reelle-page-connectes"}};
+    for (const auto& [page, nom] : pages) {
+        ASSERT_TRUE(Onglet(page));
+        GarderGalerie(nom);
     }
     menus("reelle-menu-en-service");
+    // The windows of the day, each alone.
+    for (const TFenetreJour& f : cFenetresJour) {
+        ASSERT_TRUE(Ouvrir(f.Ouverture));
+        GarderGalerie(f.Galerie, f.Ouverture.Fenetre);
+        Touches({"Escape"});
+        ASSERT_TRUE(AttendreFermeture(f.Ouverture.Fenetre));
+    }
     Clients.clear();
-    Cliquer(cBoutonActivation);
-    ASSERT_TRUE(AttendreQue([&] { return !PortEcoute(PortTcp); }));
-    garder("reelle-hors-service");
+    ASSERT_TRUE(Activer(false));
+    GarderGalerie("reelle-hors-service");
     menus("reelle-menu-hors-service");
+    ASSERT_TRUE(Menu({"FileMenu", "ImportExport1", "CmdImporterASCII"}));
+    ASSERT_TRUE(AttendreFenetre("DialogueImportTexte"));
+    const fs::path source = Dossier / "matieres.csv";
+    std::ofstream(source) << "Code;Libellé\nMATH;Mathématiques\nFRAN;Français\n";
+    ASSERT_TRUE(Saisir("fileNameEdit", source.string(), "DialogueImportTexte"));
+    Touches({"Return"});
+    ASSERT_TRUE(AttendreFenetre("FicheNewImport"));
+    GarderGalerie("reelle-import-texte", "FicheNewImport");
+    Touches({"Escape"});
+    ASSERT_TRUE(Menu({"FileMenu", "NouvelleBase", "CmdNouvelleBaseVide"}));
+    ASSERT_TRUE(AttendreFenetre("FicheParametresGrille"));
+    GarderGalerie("reelle-grille", "FicheParametresGrille");
+    Touches({"Escape"});
 }
 
-namespace {
-
-// The title block, the new-base button and the lock button, from the window's corner.
-constexpr TPoint cBlocTitre{520, 150};
-constexpr TPoint cBoutonNouvelle{50, 110};
-constexpr TPoint cBoutonParametresSauvegarde{100, 173};
-
-} // namespace
-
-// The popups of the real executable's administration window on the X server, for the gallery:
-// the lists that open from the lists of its "Fichier" menu (walked with the keyboard), the title
-// block's context menu, the new-base button's menu and the lock's menu of delays, in service and
-// out of it. Run by scripts/screenshots --xvfb with the gallery above.
+// The popups of the window for the gallery, in service and out of it: each list an item of the
+// "Fichier" menu opens beside it, the title block's context menu, the lock's menu of delays, and
+// out of service the new-base button's menu. Run by scripts/screenshots --xvfb with the gallery
+// above.
 TEST_F(FenetreReelle, DISABLED_GaleriePopups) {
-    const char* dossier = std::getenv("TLX_GALERIE_FENETRE");
-    ASSERT_TRUE(dossier) << "TLX_GALERIE_FENETRE names the gallery's folder";
-    const auto garder = [&](const std::string& ANom) {
-        EXPECT_TRUE(CapturerAvecSurgissantes(Ecran, Principale).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
-    };
     const auto surgissants = [&](const std::string& AEtat) {
-        // Each item of "Fichier" reached with the keyboard, from its top (Down) and from its end
-        // (Up): where Right opens a list beside it, the two are taken; the menus closed after each.
-        for (const char* sens : {"Down", "Up"})
-            for (int i = 1; i <= (std::string_view(sens) == "Down" ? 5 : 16); ++i) {
-                Cliquer(cMenuFichier);
-                for (int k = 0; k < i; ++k) Ecran.Touche(sens);
-                Touches({"Right"});
-                if (Ecran.Surgissantes().size() == 2)
-                    garder("reelle-sous-menu-" + AEtat + "-" + (std::string_view(sens) == "Down" ? "haut-" : "bas-") +
-                           std::to_string(i));
-                Touches({"Escape", "Escape", "Escape"});
-            }
-        Ecran.Cliquer(Principale.X + cBlocTitre.X, Principale.Y + cBlocTitre.Y, 3);
-        Ecran.AttendreRepos();
-        garder("reelle-menu-contextuel-titre-" + AEtat);
+        ASSERT_TRUE(Menu({"FileMenu"}));
+        std::vector<std::string> listes;
+        {
+            const TArbreFenetres arbre = Arbre();
+            std::vector<const TControleEcran*> items;
+            if (const TControleEcran* fichier = arbre.Fenetre("FileMenu"))
+                fichier->Tous([](const TControleEcran& c) { return !c.Menu.empty() && c.Actif; }, items);
+            for (const TControleEcran* item : items) listes.push_back(item->Nom);
+        }
         Touches({"Escape"});
-        Ecran.Cliquer(Principale.X + cBoutonVerrou.X, Principale.Y + cBoutonVerrou.Y, 3);
-        Ecran.AttendreRepos();
-        garder("reelle-menu-delais-verrou-" + AEtat);
+        ASSERT_TRUE(AttendreFermeture("FileMenu"));
+        EXPECT_FALSE(listes.empty());
+        for (const std::string& liste : listes) {
+            ASSERT_TRUE(Menu({"FileMenu", liste.c_str()}));
+            ASSERT_TRUE(AttendreFenetre(liste));
+            GarderGalerie("reelle-sous-menu-" + AEtat + "-" + liste);
+            Touches({"Escape", "Escape"});
+            ASSERT_TRUE(AttendreFermeture("FileMenu"));
+        }
+        ASSERT_TRUE(Cliquer(AttendreControle("PanelTitre"), 3));
+        GarderGalerie("reelle-menu-contextuel-titre-" + AEtat);
+        Touches({"Escape"});
+        ASSERT_TRUE(Cliquer(AttendreControle("BtnVerrou"), 3));
+        GarderGalerie("reelle-menu-delais-verrou-" + AEtat);
         Touches({"Escape"});
     };
     surgissants("en-service");
-    // The windows the commands open over it, each closed with Escape: the backup settings' box
-    // (its button), the password form (Fichier > Utilitaires, the first), the users' window
-    // (Fichier, fifth from the end).
-    const auto fenetre = [&](const std::string& ANom, const std::function<void()>& AOuvrir) {
-        const size_t avant = Ecran.Fenetres().size();
-        AOuvrir();
-        EXPECT_TRUE(AttendreQue([&] { return Ecran.Fenetres().size() > avant; })) << ANom;
-        Ecran.AttendreRepos();
-        Ecran.Capturer(0, 0, 1280, 1024).EnregistrerPng(fs::path(dossier) / ("reelle-fenetre-" + ANom + ".png"));
-        Touches({"Escape"});
-        EXPECT_TRUE(AttendreQue([&] { return Ecran.Fenetres().size() == avant; })) << ANom << " closed";
-    };
-    fenetre("parametres-sauvegarde", [&] { Cliquer(cBoutonParametresSauvegarde); });
-    fenetre("mot-de-passe", [&] {
-        Ecran.Touche("f", {"Alt_L"});
-        Ecran.AttendreRepos();
-        Touches({"Up", "Up", "Up", "Up", "Up", "Up", "Right", "Return"});
-    });
-    fenetre("utilisateurs", [&] {
-        Ecran.Touche("f", {"Alt_L"});
-        Ecran.AttendreRepos();
-        Touches({"Up", "Up", "Up", "Up", "Return"});
-    });
-    Cliquer(cBoutonActivation);
-    ASSERT_TRUE(AttendreQue([&] { return !PortEcoute(PortTcp); }));
+    ASSERT_TRUE(Activer(false));
     surgissants("hors-service");
-    // Out of service the new-base button opens its menu.
-    Cliquer(cBoutonNouvelle);
-    garder("reelle-menu-nouvelle-base");
+    ASSERT_TRUE(Cliquer("BtnNouvelle"));
+    GarderGalerie("reelle-menu-nouvelle-base");
     Touches({"Escape"});
-    // New base > Empty: the grid window of its parameters.
-    fenetre("grille", [&] {
-        Ecran.Touche("f", {"Alt_L"});
-        Ecran.AttendreRepos();
-        Touches({"n", "Up", "Return"});
-    });
-    EXPECT_TRUE(Ecran.Fenetre("Serveur TLX", true)) << "Escape closed popups only";
+    EXPECT_TRUE(Arbre().Fenetre("FormServeurPrincipal")) << "Escape closed popups only";
 }

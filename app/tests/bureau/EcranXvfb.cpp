@@ -157,23 +157,23 @@ void TEcranXvfb::Demarrer() {
     }
     std::string numero;
     pollfd p{tube[0], POLLIN, 0};
-    while (numero.find('\n') == std::string::npos && poll(&p, 1, 20000) > 0) {
+    while (numero.find('\n') == std::string::npos && poll(&p, 1, 60000) > 0) {
         char c[16];
         const ssize_t n = read(tube[0], c, sizeof c);
         if (n <= 0) break;
         numero.append(c, size_t(n));
     }
     close(tube[0]);
+    // Xvfb is installed: one that does not start is a fault to see, never a reason to skip the
+    // real-window tests without a word.
     if (numero.find('\n') == std::string::npos) {
         Terminer(FServeurX);
-        FSansServeurX = true;
         FMotif = "Xvfb n'a pas démarré";
         return;
     }
     FNom = ":" + numero.substr(0, numero.find('\n'));
     Display* dpy = XOpenDisplay(FNom.c_str());
     if (!dpy) {
-        FSansServeurX = true;
         FMotif = "l'affichage " + FNom + " de Xvfb ne répond pas";
         return;
     }

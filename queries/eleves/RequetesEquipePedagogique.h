@@ -29,6 +29,10 @@ class TXiRelationCoursRessource;
 class TXiRelationRessourceEleve;
 class TXiService;
 
+// Teacher to weeks, and course to those.
+using TDicProfDomaine = std::map<uint32_t, TypeDomaine>;
+using TDicCoursProfDomaine = std::map<uint32_t, TDicProfDomaine>;
+
 // The weeks of each teacher in each course, for one call.
 class TListeCoursProfDomaine {
 public:
@@ -39,7 +43,7 @@ public:
     TypeDomaine DomainePourLeProfesseurEtLeCours(uint32_t ACours, uint32_t AProfesseur) const;
 
 private:
-    std::map<uint32_t, std::map<uint32_t, TypeDomaine>> FListeCours;
+    TDicCoursProfDomaine FListeCours;
 };
 
 class TRequetesEquipePedagogique : public TRequetesXi {

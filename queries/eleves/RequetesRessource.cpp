@@ -212,11 +212,12 @@ void TRequetesRessource::RessourcesLieesEtendues(TypeGenreRessource AGenre, uint
     ALiees.clear();
     for (const TypeGenreRessourceEtNumero& r : liste) ALiees.push_back(r);
     if (AGenre != Groupe || !AMembres) return;
+    // Each member brings its own members and parents, whatever was asked of the group itself.
     std::set<TypeGenreRessourceEtNumero> ensemble(ALiees.begin(), ALiees.end());
     for (const TypeGenreRessourceEtNumero& r : liste) {
         if (r.Genre == Groupe && r.Numero == ARessource) continue;
         TypeListeGenreRessourceEtNumero autres;
-        RessourcesLiees(r.Genre, r.Numero, AMembres, AParents, AGroupes, false, autres);
+        RessourcesLiees(r.Genre, r.Numero, true, true, AGroupes, false, autres);
         for (const TypeGenreRessourceEtNumero& a : autres) ensemble.insert(a);
     }
     ALiees.assign(ensemble.begin(), ensemble.end());

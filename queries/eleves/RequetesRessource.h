@@ -44,6 +44,8 @@ public:
                                           bool& APlusieurs);
     void RessourcesLiees(TypeGenreRessource AGenre, uint32_t ARessource, bool AMembres, bool AParents,
                          bool AGroupes, bool AFamilleSalles, TypeListeGenreRessourceEtNumero& ALiees);
+    // RessourcesLiees; for a group with its members, also what each member is tied to (its
+    // members and its parents, the groups as asked), ordered by genre then number, once each.
     void RessourcesLieesEtendues(TypeGenreRessource AGenre, uint32_t ARessource, bool AMembres, bool AParents,
                                  bool AGroupes, bool AFamilleSalles,
                                  std::vector<TypeGenreRessourceEtNumero>& ALiees);

@@ -153,6 +153,7 @@ void TRequetesCacheOccupation::CalculerRemplissage(const TypeDomaine& ASemaines,
                                                    TypeTableauRemplissage& ATableau) {
     const uint32_t jours = std::min<uint32_t>(7, FGrille->JoursParSemaine());
     const uint32_t reservee = FClasses->NumeroClasseVide();
+    // The classes' shares were computed over the weeks asked last: other weeks recompute them all.
     const bool complet = FRecalculComplet || !(FSemainesRemplissage == ASemaines);
     std::vector<TypeGenreRessourceEtNumero> ressources;
     // The class's share of the totals for one day, taken off the table and put back anew.

@@ -42,6 +42,8 @@ public:
     // One map per place of the week: resource (genre << 32 | number) to its counts.
     using TypeOccupationPlace = std::unordered_map<uint64_t, TypeComptesSemaines>;
     using TypeCacheOccupation = std::vector<TypeOccupationPlace>;
+    // What a transaction keeps of the maps to put them back on its rollback.
+    using TypeCopieCacheOccupation = TypeCacheOccupation;
 
     TRequetesCacheOccupation(TParametresGrille* AGrille, TXiProfesseur* AProfesseurs, TXiClasse* AClasses,
                              TXiPartieDeClasse* AParties, TXiSalle* ASalles, TXiCours* ACours,
@@ -114,5 +116,5 @@ public:
 private:
     TRequetesCacheOccupation* FCache;
     TypeDomaine FOldDomaineAJour;
-    TRequetesCacheOccupation::TypeCacheOccupation FOldOccupation;
+    TRequetesCacheOccupation::TypeCopieCacheOccupation FOldOccupation;
 };

@@ -492,6 +492,15 @@ TEST_F(Appartenances, LinkedResources) {
                             {Groupe, g}, {Classe, c}, {PartieDivision, p}, {PartieDivision, q}}));
     EXPECT_TRUE(Rs()->RessourcesSontLiees(PartieDivision, p, q));
 
+    // A group with its members, extended: each member brings its parents and members even when
+    // the group's own parents are not asked for, ordered by genre then number.
+    std::vector<TypeGenreRessourceEtNumero> etendues;
+    Rs()->RessourcesLieesEtendues(Groupe, g, true, false, false, false, etendues);
+    std::vector<std::pair<int, uint32_t>> vues;
+    for (const TypeGenreRessourceEtNumero& e : etendues) vues.push_back({int(e.Genre), e.Numero});
+    EXPECT_EQ(vues, (std::vector<std::pair<int, uint32_t>>{
+                        {Groupe, g}, {Classe, c}, {PartieDivision, p}, {PartieDivision, q}}));
+
     // Rooms: a single room alone; a room group G2 inside G1.
     const uint32_t seule = UneSalle();
     Rs()->RessourcesLiees(Salle, seule, true, true, true, true, r);

@@ -11,6 +11,7 @@
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_ImportTexte.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Kelvora.h"
 #include "data/settings/ParametresBrv_Libelle.h"
@@ -124,6 +125,9 @@ void TBaseXiBrv::ReinitialiserParametres(const TypeParametresGrilleNouvelleBase&
     blocs.Statistiques = FParametresStatistiques;
     blocs.TachesAuto = FParametresTachesAuto;
     ::ReinitialiserParametres(blocs, AGrille);
+    // This program's own block, after the product's: an emptied base no longer counts its
+    // weightings in sixtieths.
+    if (FParametresImportTexte) FParametresImportTexte->InitialiserValeurs();
 }
 
 TXiClientServeur_* TBaseXiBrv::GetTableRessource(TypeGenreRessource AGenre) const {

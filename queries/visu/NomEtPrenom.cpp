@@ -106,26 +106,28 @@ String PrenomSelonSource(const TypeNomEtPrenoms& ANoms, TypeSourcePrenom ASource
     return ANoms.Prenom;
 }
 
-// A and B joined by one space, the space only when both are there.
-String JoindreParEspace(const String& A, const String& B) {
-    if (A.empty()) return B;
-    if (B.empty()) return A;
-    return A + u" " + B;
-}
-
-String AppliquerFormeNom(TypeFormeNom AForme, const String& N, const String& P) {
+// The shapes as the formats write them. Most texts are trimmed afterwards, so where a shape has
+// two ways of spacing an empty part only a former pupil's untrimmed text shows which one.
+String AppliquerFormeNom(TypeFormeNom AForme, TypeFamilleNom AFamille, const String& N, const String& P) {
+    const bool brut = AFamille == FNOM_EleveHistorique;
     switch (AForme) {
     case FRM_Nom: return N;
     case FRM_Prenom: return P;
-    case FRM_NomPrenom: return JoindreParEspace(N, P);
-    case FRM_NomIPrenom: return P.empty() ? N : JoindreParEspace(N, InitialeNom(P) + u".");
+    case FRM_NomPrenom: return P.empty() ? N : N + u" " + P;
+    case FRM_NomIPrenom: return P.empty() ? N : N + u" " + InitialeNom(P) + u".";
     case FRM_Initiales: {
-        String initiales = Trim(InitialeNom(N) + InitialeNom(P));
+        // Only the standard formats trim the initials before counting them.
+        String initiales = InitialeNom(N) + InitialeNom(P);
+        if (AFamille == FNOM_Standard) initiales = Trim(initiales);
         if (initiales.size() == 1) initiales += u".";
         return initiales;
     }
-    case FRM_IPrenomNom: return P.empty() ? N : JoindreParEspace(InitialeNom(P) + u".", N);
-    case FRM_PrenomNom: return JoindreParEspace(P, N);
+    case FRM_IPrenomNom:
+        if (brut) return P.empty() ? N : InitialeNom(P) + u". " + N;
+        return (P.empty() ? String() : InitialeNom(P) + u".") + (N.empty() ? String() : u" " + N);
+    case FRM_PrenomNom:
+        if (brut) return P.empty() ? N : P + u" " + N;
+        return N.empty() ? P : P + u" " + N;
     case FRM_Vide: break;
     }
     return String();
@@ -136,9 +138,12 @@ String AppliquerFormeNom(TypeFormeNom AForme, const String& N, const String& P) 
 String FormerNomEtPrenom(const TypeNomEtPrenoms& ANoms, TypeFamilleNom AFamille, TypeModeNomEtPrenom AMode) {
     if (size_t(AMode) >= NombreModesNom) return String();
     const TypeFormatNom& format = FormatsNomDe(AFamille)[AMode];
-    String texte = AppliquerFormeNom(format.Forme, ANoms.Nom, PrenomSelonSource(ANoms, format.Source));
-    if (format.Civilite) texte = JoindreParEspace(ANoms.Civilite, texte);
-    return AFamille == FNOM_EleveHistorique ? texte : Trim(texte);
+    const String texte = AppliquerFormeNom(format.Forme, AFamille, ANoms.Nom, PrenomSelonSource(ANoms, format.Source));
+    // Only former pupils keep their text untrimmed, and they have no civility; a format with a
+    // civility prefixes it to the trimmed text of the format it contains.
+    if (AFamille == FNOM_EleveHistorique) return texte;
+    if (format.Civilite && !ANoms.Civilite.empty()) return Trim(ANoms.Civilite + u" " + Trim(texte));
+    return Trim(texte);
 }
 
 String PremierPrenomFormatte(StringView APrenom) {

@@ -12,12 +12,16 @@ struct TypeLV1 {
 };
 TLX_RECORD(TypeLV1, Ident, Libelle)
 
-class TXiLV1 : public TXiClientServeur<TypeLV1> {
-    TLX_CLASS(TXiLV1, TXiClientServeur<TypeLV1>)
+class TXiLV1_Base : public TXiClientServeur<TypeLV1> {
+    TLX_CLASS(TXiLV1_Base, TXiClientServeur<TypeLV1>)
 public:
-    TXiLV1();
-
-    TXiClientServeur_* CreerTableVide() const override { return new TXiLV1; }
+    TXiLV1_Base();
 
     TIndexComparaison<TypeLV1>* IndexLibelle; // unique
+};
+
+class TXiLV1 : public TXiLV1_Base {
+    TLX_CLASS(TXiLV1, TXiLV1_Base)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiLV1; }
 };

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class TChaineRessource;
+
 enum TypeIncompatibiliteMatiereClasse : uint8_t {
     MemeDemiJournee,     // same half-day
     MemeJournee,         // same day
@@ -30,10 +32,14 @@ TLX_ENUM(TypeGenreSuccessionImposee, gsiAucune, gsiDemiJournee, gsiJplus1)
 inline constexpr TypeIncompatibilitesMatiereClasse IncompatibilitesOrientees{SuccessionInterdite, OrdreHebdo,
                                                                             SuccessionImposee};
 
-// Indexed by TypeGenreSuccessionImposee.
-inline constexpr const char16_t* LibellesCourtsSuccessionImposee[] = {u"", u"1/2 jou.", u"1 jou."};
-inline constexpr const char16_t* LibellesLongsSuccessionImposee[] = {u"Aucun", u"demi-journée successive",
-                                                                    u"journée successive"};
+// The labels of the delays, indexed by TypeGenreSuccessionImposee: resource strings (a language
+// module translates them), the short label of gsiAucune empty.
+struct TLibellesSuccessionImposee {
+    const TChaineRessource* Libelles[3]; // null: the empty text
+    String operator[](TypeGenreSuccessionImposee AGenre) const;
+};
+extern const TLibellesSuccessionImposee LibellesCourtsSuccessionImposee;
+extern const TLibellesSuccessionImposee LibellesLongsSuccessionImposee;
 
 // Whether a constraint of kind B may be added to a pair of subjects (same class, same order)
 // that already carries one of kind A. Symmetric except for Rien: nothing may be added to Rien,

@@ -1609,6 +1609,7 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
     base->ParametresMonoposte()->SetMotDePasse(motDePasse, 1);
     base->ParametresBrevet()->SetMasquerMatiereHistoireDesArts(!base->ParametresBrevet()->Valeurs().MasquerMatiereHistoireDesArts);
     base->ParametresCalculateur()->SetViolationsActives(!base->ParametresCalculateur()->Valeurs().ViolationsActives);
+    base->ParametresImportTexte()->SetPonderationsEnSoixantiemes(true);
 
     // Every block as a new base has it.
     std::unique_ptr<TBaseXiTlx> neuve = TBaseXi::Creer<TBaseXiTlx>(0);
@@ -1622,7 +1623,8 @@ TEST(SchemaBrv, SettingsStartAndAreResetWithTheirDefaults) {
         return differents;
     };
     EXPECT_EQ(commeNeuve(), (std::vector<std::string>{"TParametresBrevet", "TParametresGrille",
-                                                      "TParametresCalculateur", "TParametresMonoposte"}));
+                                                      "TParametresCalculateur", "TParametresMonoposte",
+                                                      "TParametresImportTexte"}));
     base->ApresVidage();
     EXPECT_EQ(commeNeuve(), std::vector<std::string>{});
     EXPECT_EQ(grille->PlacesParSequence(), places);

@@ -8,6 +8,7 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/text/ChainesRessources.h"
 #include "queries/schema/tests/SchemaEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -471,7 +472,20 @@ TEST(TablesRestesContraintes, KindsStackByTheirRule) {
         SCOPED_TRACE(ToUtf8(GetEnumName(c.A) + u", " + GetEnumName(c.B)));
         EXPECT_EQ(IncompatibilitesCumulables(c.A, c.B), c.Cumulables);
     }
-    EXPECT_EQ(String(LibellesCourtsSuccessionImposee[gsiAucune]), u"");
+    // The delays' labels; the five that are not empty are resource strings a language module
+    // translates.
+    EXPECT_EQ(LibellesCourtsSuccessionImposee[gsiAucune], u"");
+    EXPECT_EQ(LibellesCourtsSuccessionImposee[gsiDemiJournee], u"1/2 jou.");
+    EXPECT_EQ(LibellesCourtsSuccessionImposee[gsiJplus1], u"1 jou.");
+    EXPECT_EQ(LibellesLongsSuccessionImposee[gsiAucune], u"Aucun");
+    EXPECT_EQ(LibellesLongsSuccessionImposee[gsiDemiJournee], u"demi-journée successive");
+    EXPECT_EQ(LibellesLongsSuccessionImposee[gsiJplus1], u"journée successive");
+    const std::string listing = ListingDrcProgramme();
+    for (const char* nom : {"RS_SuccessionDemiJourneeCourt", "RS_SuccessionJourneeCourt", "RS_SuccessionAucune",
+                            "RS_SuccessionDemiJourneeLong", "RS_SuccessionJourneeLong"})
+        EXPECT_NE(listing.find(std::string("#define Type_IncompatibiliteMatiereClasse_") + nom + " "),
+                  std::string::npos)
+            << nom;
 }
 
 TEST_F(TablesRestes, AnUnorientedConstraintIsFoundWithItsSubjectsSwapped) {

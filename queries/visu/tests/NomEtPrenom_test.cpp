@@ -55,6 +55,10 @@ const TypeCasNom CasNoms[] = {
      {"Petit", "", "Anne Sophie", "Petit Anne Sophie", "", "Petit A.", "", "PA", "A. Petit", "",
       "Anne Sophie Petit", "", "Anne", "", "", "Anne Sophie", "Petit Anne Sophie", "", "Petit Anne Sophie",
       "Anne Sophie Petit", "Anne"}},
+    // Nor is a former pupil's text trimmed: without a surname the joining spaces stay.
+    {"former pupil without surname", FNOM_EleveHistorique, "", "Anne", "", "", "",
+     {"", "", "Anne", " Anne", "", " A.", "", "A.", "A. ", "", "Anne ", "", "Anne", "", "", "Anne", " Anne", "",
+      " Anne", "Anne ", "Anne"}},
 };
 // clang-format on
 
@@ -69,6 +73,15 @@ TEST(NomEtPrenom, EveryFormatOfEveryKindOfPerson) {
         // A mode the enumeration does not know gives nothing.
         EXPECT_EQ(FormerNomEtPrenom(noms, cas.Famille, TypeModeNomEtPrenom(21)), u"") << cas.Personne;
     }
+}
+
+// Initials are counted after trimming in the standard formats, before it in a pupil's: a surname
+// that begins with a space leaves one initial, which takes its full stop only in the former.
+TEST(NomEtPrenom, InitialsCountedAfterTrimmingOnlyInTheStandardFormats) {
+    const TypeNomEtPrenoms noms{u" Durand", u"Marie", u"", u"", u""};
+    EXPECT_EQ(FormerNomEtPrenom(noms, FNOM_Standard, MNP_INom_IPrenom), u"M.");
+    EXPECT_EQ(FormerNomEtPrenom(noms, FNOM_Eleve, MNP_INom_IPrenom), u"M");
+    EXPECT_EQ(FormerNomEtPrenom(noms, FNOM_EleveHistorique, MNP_INom_IPrenom), u" M");
 }
 
 TEST(NomEtPrenom, FormattedFirstName) {

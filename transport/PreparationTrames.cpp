@@ -1,5 +1,6 @@
 #include "transport/PreparationTrames.h"
 
+#include "platform/Processus.h"
 #include "transport/ChiffreurClientServeur.h"
 #include "transport/CommunicationIp.h"
 
@@ -52,6 +53,10 @@ void TPreparationTrames::Executer(TTache& ATache) {
 }
 
 void TPreparationTrames::Boucle() {
+    // Work ahead of a transfer's client, never what a request waits for: a frame the thread has
+    // not begun when it is due is enciphered by its caller. The helper its cipher starts for the
+    // digest (ChiffreurClientServeur.cpp) inherits its priority.
+    platform::PasserEnArrierePlan();
     std::unique_lock<std::mutex> verrou(FVerrou);
     for (;;) {
         FSignal.wait(verrou, [&] { return FFin || !FFile.empty(); });

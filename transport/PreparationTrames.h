@@ -9,8 +9,9 @@
 // vector of its own.
 //
 // Main thread only, but for the enciphering, which runs on the kept thread (started on first
-// use, ended with the object) with a copy of the connection's cipher. A frame the thread has
-// not begun when it is needed is enciphered by the caller.
+// use, ended with the object) with a copy of the connection's cipher, below the threads that
+// serve (platform::PasserEnArrierePlan). A frame the thread has not begun when it is needed is
+// enciphered by the caller.
 
 #include "foundation/rtl/String.h"
 #include "foundation/text/ChaineCourte.h"

@@ -9,6 +9,7 @@
 #include "foundation/xml/FonctionsDOM.h"
 #include "host/ApplicationQt.h"
 #include "host/InvocateurMultiple.h"
+#include "platform/Processus.h"
 #include "transport/ClientsIP.h"
 #include "transport/CompressionZlib.h"
 #include "transport/EvenementsPointAcces.h"
@@ -175,6 +176,9 @@ public:
 
 private:
     void Boucle() {
+        // Deflating a stream is bulk work the opening's client waits for as a whole: the other
+        // clients' calls go first.
+        platform::PasserEnArrierePlan();
         std::unique_lock<std::mutex> garde(FVerrou);
         for (;;) {
             FSignal.wait(garde, [&] { return FFin || !FFile.empty(); });

@@ -363,6 +363,11 @@ int TFluxTransfert::ReserverEcritureDeleguee(int32_t ACount) {
     return FFichier;
 }
 
+void TFluxTransfert::PasserEnFichier() {
+    if (FFichier >= 0 || FFichierEmprunte >= 0 || FTaille != 0) return;
+    Basculer();
+}
+
 void TFluxTransfert::SetSize(int64_t ASize) {
     if (ASize < 0) return;
     CopierEmprunt();

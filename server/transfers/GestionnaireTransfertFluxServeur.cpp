@@ -481,6 +481,16 @@ uint32_t TGestionnaireTransfertFluxServeur::EnvoyerInfosFlux(int32_t AIdentClien
     if (infos->SansCompression)
         if (ComPtr<ISuiviReceptionFlux> suivi = Supports<ISuiviReceptionFlux>(gestion))
             reception->FSuivi = suivi->SuivreReception(AIdentClient, infos, ATaille);
+    // A followed reception starts in its file: its follower keeps every piece that comes in
+    // order from the first one, where the first pieces went to memory, then were written to
+    // that file by the loop's thread once they passed the memory's threshold.
+    if (reception->FSuivi) {
+        try {
+            reception->FFlux.PasserEnFichier();
+        } catch (const Exception&) {
+            // in memory, as any reception, until its threshold
+        }
+    }
     return Ajouter(std::move(reception));
 }
 

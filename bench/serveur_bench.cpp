@@ -20,8 +20,8 @@
 //  - the opening of a compressed download (the base deflated whole), against the goal's 0.3 s,
 //    its stream inflated and compared with the raw one; and the longest wait of another
 //    logged-in client's committing call made meanwhile (a row created through the base's
-//    service, by a second process, this executable started with --appelant), against the same
-//    calls while the server is idle (goal <= 10 ms);
+//    service, by a second process, this executable started with --appelant), against the
+//    longest of the same calls while the server is idle (goal <= 10 ms);
 //  - the commit round trip of a row created through the base's service (TLX_BENCH_COMMITS of
 //    them, 200 by default), against the floor of a commit on this machine: the same exchange
 //    over loopback TCP, an append of the same number of bytes in the same folder and its
@@ -474,12 +474,18 @@ void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const 
         std::printf("another client's calls: none measured\n");
         return;
     }
-    const double auRepos = Mediane(repos), pire = *std::max_element(pendant.begin(), pendant.end());
-    std::printf("another client's calls: %zu at rest (median %.3f ms), %zu during the openings (median %.3f ms)\n",
-                repos.size(), auRepos, pendant.size(), Mediane(pendant));
-    LigneEcart("another client's committing call during it, longest (ms)", pire, "ms", auRepos, pire / auRepos,
-               *std::min_element(pires.begin(), pires.end()) / auRepos,
-               *std::max_element(pires.begin(), pires.end()) / auRepos, "<= 10 ms (reference: at rest)");
+    // Against the longest of the same calls at rest: what the disk and the machine's load alone
+    // make a call wait, in the same run.
+    const double auRepos = *std::max_element(repos.begin(), repos.end());
+    const double pire = *std::max_element(pendant.begin(), pendant.end());
+    std::printf(
+        "another client's calls: %zu at rest (median %.3f ms, longest %.3f ms), %zu during the openings "
+        "(median %.3f ms)\n",
+        repos.size(), Mediane(repos), auRepos, pendant.size(), Mediane(pendant));
+    LigneEcart("another client's committing call during it, longest (ms)", pire, "ms", auRepos,
+               pire / auRepos, *std::min_element(pires.begin(), pires.end()) / auRepos,
+               *std::max_element(pires.begin(), pires.end()) / auRepos,
+               "<= 10 ms (reference: longest at rest)");
 }
 
 // The base file of the server's first run, filled with ANombre rows of its base-information log.

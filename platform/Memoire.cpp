@@ -1,5 +1,7 @@
 #include "platform/Memoire.h"
 
+#include "platform/Processus.h"
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -9,7 +11,6 @@
 #include <fstream>
 #include <malloc.h>
 #include <mutex>
-#include <sched.h>
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -74,9 +75,7 @@ void ArreterRemplissage() {
 // only helps on a processor nobody else wants; on a busy machine it takes one from the read it
 // was to serve, or from the threads receiving the next base.
 [[maybe_unused]] bool ProcesseurLibre() {
-    cpu_set_t processeurs;
-    CPU_ZERO(&processeurs);
-    const int utilisables = sched_getaffinity(0, sizeof processeurs, &processeurs) == 0 ? CPU_COUNT(&processeurs) : 0;
+    const int utilisables = int(ProcesseursUtilisables());
     std::ifstream stat("/proc/stat");
     std::string ligne;
     while (std::getline(stat, ligne))

@@ -1,8 +1,12 @@
 #include "platform/Processus.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <malloc.h>
 #include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace platform {
@@ -37,6 +41,36 @@ std::string NomExecutable() {
     char chemin[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", chemin, sizeof chemin);
     return n > 0 ? std::string(chemin, size_t(n)) : std::string();
+}
+
+unsigned ProcesseursUtilisables() {
+    cpu_set_t processeurs;
+    CPU_ZERO(&processeurs);
+    if (sched_getaffinity(0, sizeof processeurs, &processeurs) != 0) return 1;
+    return unsigned(std::max(1, CPU_COUNT(&processeurs)));
+}
+
+// On Linux a nice value is the thread's own: PRIO_PROCESS with a thread's identifier reads or
+// sets that thread's alone, and the process's identifier is its main thread's.
+namespace {
+
+int PrioriteDe(pid_t AThread) {
+    errno = 0;
+    const int valeur = getpriority(PRIO_PROCESS, id_t(AThread));
+    return errno == 0 ? valeur : 0;
+}
+
+} // namespace
+
+int PrioriteThread() {
+    return PrioriteDe(gettid());
+}
+
+void PasserEnArrierePlan() {
+    // From the main thread's value, so that a thread already below it stays where it is.
+    const int cible = std::min(PrioriteDe(getpid()) + EcartPrioriteArrierePlan, 19);
+    // Raising one's own nice value needs no privilege; a failure leaves the thread as it was.
+    if (PrioriteThread() < cible) (void)setpriority(PRIO_PROCESS, id_t(gettid()), cible);
 }
 
 void ReglerTasServeur() {

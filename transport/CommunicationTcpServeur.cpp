@@ -710,17 +710,18 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
                 if (!FPreparation) FPreparation = std::make_unique<TPreparationTrames>();
                 // The frame being built is taken over rather than copied (a transfer's piece is a MiB).
                 TBytes trame = PrendreTrame(ATrame, ATaille);
+                uint64_t ticket = 0;
                 if (FEnSuite)
-                    FPreparation->PreparerEnSuite(
+                    ticket = FPreparation->PreparerEnSuite(
                         ident, emission.Cle, ChiffreurEmission(ident, emission).Copie(),
                         trame.empty() ? TBytes(ATrame, ATrame + ATaille) : std::move(trame));
                 else if (trame.empty())
-                    FPreparation->Preparer(ident, emission.Cle, ChiffreurEmission(ident, emission).Copie(), ATrame,
-                                           ATaille);
+                    ticket = FPreparation->Preparer(
+                        ident, emission.Cle, ChiffreurEmission(ident, emission).Copie(), ATrame, ATaille);
                 else
-                    FPreparation->Preparer(ident, emission.Cle, ChiffreurEmission(ident, emission).Copie(),
-                                           std::move(trame));
-                FPreparee = ident == AInfos.IdentConnexion;
+                    ticket = FPreparation->Preparer(
+                        ident, emission.Cle, ChiffreurEmission(ident, emission).Copie(), std::move(trame));
+                if (ident == AInfos.IdentConnexion) FTicketPrepare = ticket;
             }
             return;
         }
@@ -849,8 +850,9 @@ void TCommunicationTcpServeur::ResoudreDiffusions() {
 }
 
 template <class TConstruire>
-bool TCommunicationTcpServeur::PreparerTrame(const TypeInfosEchange& AInfos, bool AEnSuite, TConstruire&& AConstruire) {
-    if (AInfos.Genre != GE_Unique || FEnPreparation) return false;
+uint64_t TCommunicationTcpServeur::PreparerTrame(const TypeInfosEchange& AInfos, bool AEnSuite,
+                                                 TConstruire&& AConstruire) {
+    if (AInfos.Genre != GE_Unique || FEnPreparation) return 0;
     if (FPreparation && !AEnSuite) FPreparation->Oublier(AInfos.IdentConnexion);
     struct TFin {
         bool& FDrapeau;
@@ -859,26 +861,29 @@ bool TCommunicationTcpServeur::PreparerTrame(const TypeInfosEchange& AInfos, boo
     } fin{FEnPreparation, FEnSuite};
     FEnPreparation = true;
     FEnSuite = AEnSuite;
-    FPreparee = false;
+    FTicketPrepare = 0;
     AConstruire();
-    return FPreparee;
+    return FTicketPrepare;
 }
 
-bool TCommunicationTcpServeur::PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos,
-                                                          const TypeChaineCourte128& ANomOrdre, const void* ABuffer,
-                                                          uint32_t ATaille) {
-    return PreparerTrame(AInfos, false, [&] { RepondreOrdreReseau(AInfos, ANomOrdre, ABuffer, ATaille); });
+uint64_t TCommunicationTcpServeur::PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos,
+                                                              const TypeChaineCourte128& ANomOrdre,
+                                                              const void* ABuffer, uint32_t ATaille,
+                                                              bool AEnSuite) {
+    return PreparerTrame(AInfos, AEnSuite, [&] { RepondreOrdreReseau(AInfos, ANomOrdre, ABuffer, ATaille); });
 }
 
-bool TCommunicationTcpServeur::PreparerOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
-                                                   int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
-                                                   TBytes& AOrdre, bool AEnSuite) {
+uint64_t TCommunicationTcpServeur::PreparerOrdreReseau(const TypeInfosEchange& AInfos,
+                                                       const TypeChaineCourte128& ANomOrdre,
+                                                       int32_t AAutorisationsSpeciales,
+                                                       int32_t AIdentifiantInterlocuteur, TBytes& AOrdre,
+                                                       bool AEnSuite) {
     return PreparerTrame(AInfos, AEnSuite, [&] {
         EnvoyerOrdreReseau(AInfos, ANomOrdre, AAutorisationsSpeciales, AIdentifiantInterlocuteur, AOrdre);
     });
 }
 
-bool TCommunicationTcpServeur::EnvoyerReponsePreparee(int32_t AIdentConnexion) {
+bool TCommunicationTcpServeur::EnvoyerReponsePreparee(int32_t AIdentConnexion, uint64_t ATicket) {
     if (!FPreparation || !FTableClientConnecte) return false;
     uint32_t numero;
     const TypeClientIP* ligne = ParentClientConnecte(AIdentConnexion, numero);
@@ -895,7 +900,7 @@ bool TCommunicationTcpServeur::EnvoyerReponsePreparee(int32_t AIdentConnexion) {
         FPreparation->Oublier(AIdentConnexion);
         return false;
     }
-    const TBytes* preparee = FPreparation->Prendre(AIdentConnexion, emission.Cle);
+    const TBytes* preparee = FPreparation->Prendre(AIdentConnexion, emission.Cle, ATicket);
     if (!preparee) return false;
     EnvoyerTrameSurSocket(socket, preparee->data(), uint32_t(preparee->size()));
     return true;

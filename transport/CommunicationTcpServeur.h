@@ -178,22 +178,24 @@ public:
     // Builds the reply the connection is expected to ask for next and enciphers it ahead on
     // another thread (TPreparationTrames): when the reply really sent next has the same bytes,
     // the prepared frame leaves. Only large frames to an enciphered connection are prepared.
-    // What was prepared for the connection before is dropped first; true when this reply was
-    // prepared.
-    bool PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
-                                    const void* ABuffer, uint32_t ATaille);
+    // What was prepared for the connection before is dropped first, unless AEnSuite: the reply
+    // then leaves after those (TPreparationTrames::PreparerEnSuite). The prepared frame's
+    // ticket, which takes it (EnvoyerReponsePreparee); 0 when nothing was prepared.
+    uint64_t PreparerReponseOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
+                                        const void* ABuffer, uint32_t ATaille, bool AEnSuite = false);
     // The same for an order the client will send next (IOrdrePreparable): its message is built
     // as EnvoyerOrdreReseau builds it and its frame prepared; when the frame then really sent to
     // the connection has the same clear bytes, the prepared one leaves instead. AEnSuite: the
     // order leaves after those already prepared for the connection, which stay
-    // (TPreparationTrames::PreparerEnSuite).
-    bool PreparerOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
-                             int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
-                             TBytes& AOrdre, bool AEnSuite = false);
-    // Sends the frame prepared for the connection, under its emission key, as a reply already
-    // known to have the bytes prepared (the caller compared the orders); false, and nothing
-    // sent, when none is ready. What was prepared for the connection is used or dropped.
-    bool EnvoyerReponsePreparee(int32_t AIdentConnexion);
+    // (TPreparationTrames::PreparerEnSuite). Its ticket, or 0, as PreparerReponseOrdreReseau's.
+    uint64_t PreparerOrdreReseau(const TypeInfosEchange& AInfos, const TypeChaineCourte128& ANomOrdre,
+                                 int32_t AAutorisationsSpeciales, int32_t AIdentifiantInterlocuteur,
+                                 TBytes& AOrdre, bool AEnSuite = false);
+    // Sends the frame prepared for the connection with the ticket ATicket, under its emission
+    // key, as a reply already known to have the bytes prepared (the caller compared the orders);
+    // false, and nothing sent, when it is not the first one waiting or not ready. What was
+    // prepared for the connection is used or dropped.
+    bool EnvoyerReponsePreparee(int32_t AIdentConnexion, uint64_t ATicket);
     // Drops what was prepared for the connection.
     void OublierReponsePreparee(int32_t AIdentConnexion);
     // Whether replies to the connection may be prepared: it is direct and enciphered.
@@ -377,10 +379,11 @@ protected:
                                                 const TypeInfoFluxDonnees& AReception) override;
 
 private:
-    // Runs AConstruire with the frame it builds prepared, not sent: true when it was prepared.
-    // What was prepared for the connection before is dropped first, unless AEnSuite.
+    // Runs AConstruire with the frame it builds prepared, not sent: its ticket when it was
+    // prepared, else 0. What was prepared for the connection before is dropped first, unless
+    // AEnSuite.
     template <class TConstruire>
-    bool PreparerTrame(const TypeInfosEchange& AInfos, bool AEnSuite, TConstruire&& AConstruire);
+    uint64_t PreparerTrame(const TypeInfosEchange& AInfos, bool AEnSuite, TConstruire&& AConstruire);
     // What bounds one connection, beside its row.
     struct TSuivi {
         int64_t EcheanceLogin = 0; // milliseconds of HorlogeMs; 0: none
@@ -560,7 +563,7 @@ private:
     bool FRenduMemoireProgramme = false;
     int64_t FEmissionARendre = 0;     // what the connections gone held, since the last return
     bool FEnPreparation = false; // the frame being built is prepared, not sent
-    bool FPreparee = false;      // it was
+    uint64_t FTicketPrepare = 0; // its ticket once it was (TPreparationTrames)
     bool FEnSuite = false;       // it leaves after those prepared before it
     std::vector<TBytes> FTramesGroupe;
     // Their digests once made (EmpreinteGroupe), and which are made.

@@ -1,5 +1,6 @@
 #include "transport/PreparationTrames.h"
 
+#include "platform/Processus.h"
 #include "transport/ChiffreurClientServeur.h"
 #include "transport/CommunicationIp.h"
 
@@ -9,6 +10,7 @@
 
 struct TPreparationTrames::TTache {
     int32_t Ident = 0;
+    uint64_t Ticket = 0;
     TypeChaineCourte60 Cle;
     TBytes Clair;
     TBytes Chiffree;
@@ -52,6 +54,10 @@ void TPreparationTrames::Executer(TTache& ATache) {
 }
 
 void TPreparationTrames::Boucle() {
+    // Work ahead of a transfer's client, never what a request waits for: a frame the thread has
+    // not begun when it is due is enciphered by its caller. The helper its cipher starts for the
+    // digest (ChiffreurClientServeur.cpp) inherits its priority.
+    platform::PasserEnArrierePlan();
     std::unique_lock<std::mutex> verrou(FVerrou);
     for (;;) {
         FSignal.wait(verrou, [&] { return FFin || !FFile.empty(); });
@@ -65,26 +71,27 @@ void TPreparationTrames::Boucle() {
     }
 }
 
-void TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle,
-                                  std::unique_ptr<TChiffreurClientServeur> AChiffreur, const uint8_t* ATrame,
-                                  uint32_t ATaille) {
+uint64_t TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle,
+                                      std::unique_ptr<TChiffreurClientServeur> AChiffreur,
+                                      const uint8_t* ATrame, uint32_t ATaille) {
     if (ATaille < TailleMinTramePreparee) {
         Oublier(AIdent);
-        return;
+        return 0;
     }
-    Preparer(AIdent, ACle, std::move(AChiffreur), TBytes(ATrame, ATrame + ATaille));
+    return Preparer(AIdent, ACle, std::move(AChiffreur), TBytes(ATrame, ATrame + ATaille));
 }
 
-void TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle,
-                                  std::unique_ptr<TChiffreurClientServeur> AChiffreur, TBytes ATrame) {
+uint64_t TPreparationTrames::Preparer(int32_t AIdent, const TypeChaineCourte60& ACle,
+                                      std::unique_ptr<TChiffreurClientServeur> AChiffreur, TBytes ATrame) {
     Oublier(AIdent);
-    Ajouter(AIdent, ACle, std::move(AChiffreur), std::move(ATrame));
+    return Ajouter(AIdent, ACle, std::move(AChiffreur), std::move(ATrame));
 }
 
-void TPreparationTrames::PreparerEnSuite(int32_t AIdent, const TypeChaineCourte60& ACle,
-                                         std::unique_ptr<TChiffreurClientServeur> AChiffreur, TBytes ATrame) {
-    if (Preparees(AIdent) >= NombreMaxTramesEnSuite) return;
-    Ajouter(AIdent, ACle, std::move(AChiffreur), std::move(ATrame));
+uint64_t TPreparationTrames::PreparerEnSuite(int32_t AIdent, const TypeChaineCourte60& ACle,
+                                             std::unique_ptr<TChiffreurClientServeur> AChiffreur,
+                                             TBytes ATrame) {
+    if (Preparees(AIdent) >= NombreMaxTramesEnSuite) return 0;
+    return Ajouter(AIdent, ACle, std::move(AChiffreur), std::move(ATrame));
 }
 
 size_t TPreparationTrames::Preparees(int32_t AIdent) const {
@@ -92,41 +99,44 @@ size_t TPreparationTrames::Preparees(int32_t AIdent) const {
     return it == FPreparees.end() ? 0 : it->second.size();
 }
 
-void TPreparationTrames::Ajouter(int32_t AIdent, const TypeChaineCourte60& ACle,
-                                 std::unique_ptr<TChiffreurClientServeur> AChiffreur, TBytes ATrame) {
+uint64_t TPreparationTrames::Ajouter(int32_t AIdent, const TypeChaineCourte60& ACle,
+                                     std::unique_ptr<TChiffreurClientServeur> AChiffreur, TBytes ATrame) {
     const bool nouvelle = !FPreparees.contains(AIdent);
     if (!AChiffreur || ATrame.size() < TailleMinTramePreparee ||
         (nouvelle && FPreparees.size() >= NombreMaxTramesPreparees))
-        return;
+        return 0;
     auto tache = std::make_shared<TTache>();
     tache->Ident = AIdent;
+    tache->Ticket = ++FDernierTicket;
     tache->Cle = ACle;
     tache->Clair = std::move(ATrame);
     tache->Chiffreur = std::move(AChiffreur);
     try {
         if (!FFil.joinable()) FFil = std::thread([this] { Boucle(); });
     } catch (const std::exception&) {
-        return; // no thread to be had: the frame is enciphered when it leaves, as any other
+        return 0; // no thread to be had: the frame is enciphered when it leaves, as any other
     }
     {
         std::lock_guard<std::mutex> verrou(FVerrou);
         FFile.push_back(tache);
     }
     FSignal.notify_one();
+    const uint64_t ticket = tache->Ticket;
     FPreparees[AIdent].push_back(std::move(tache));
+    return ticket;
 }
 
 const TBytes* TPreparationTrames::Prendre(int32_t AIdent, const TypeChaineCourte60& ACle, const uint8_t* ATrame,
                                           uint32_t ATaille) {
-    return PrendreSi(AIdent, ACle, ATrame, ATaille);
+    return PrendreSi(AIdent, ACle, ATrame, ATaille, 0);
 }
 
-const TBytes* TPreparationTrames::Prendre(int32_t AIdent, const TypeChaineCourte60& ACle) {
-    return PrendreSi(AIdent, ACle, nullptr, 0);
+const TBytes* TPreparationTrames::Prendre(int32_t AIdent, const TypeChaineCourte60& ACle, uint64_t ATicket) {
+    return PrendreSi(AIdent, ACle, nullptr, 0, ATicket);
 }
 
-const TBytes* TPreparationTrames::PrendreSi(int32_t AIdent, const TypeChaineCourte60& ACle, const uint8_t* AClair,
-                                            uint32_t ATaille) {
+const TBytes* TPreparationTrames::PrendreSi(int32_t AIdent, const TypeChaineCourte60& ACle,
+                                            const uint8_t* AClair, uint32_t ATaille, uint64_t ATicket) {
     FPrise.reset();
     const auto it = FPreparees.find(AIdent);
     if (it == FPreparees.end()) return nullptr;
@@ -134,7 +144,8 @@ const TBytes* TPreparationTrames::PrendreSi(int32_t AIdent, const TypeChaineCour
     it->second.pop_front();
     if (it->second.empty()) FPreparees.erase(it);
     if (!(tache->Cle == ACle) ||
-        (AClair && (tache->Clair.size() != ATaille || std::memcmp(tache->Clair.data(), AClair, ATaille) != 0))) {
+        (AClair ? tache->Clair.size() != ATaille || std::memcmp(tache->Clair.data(), AClair, ATaille) != 0
+                : tache->Ticket != ATicket)) {
         ++FPerdues;
         tache->Prise.exchange(true); // not begun: the thread passes it by
         Oublier(AIdent);             // those meant to follow it follow another frame now

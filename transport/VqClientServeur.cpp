@@ -876,7 +876,8 @@ int32_t IdentInterlocuteurOrdre(TOrdreReseau* AOrdre) {
 
 bool TVqClientServeur::EnvoyerOrdrePrepare(const TypeInfosEchange& AInfos, int32_t AArgument, TOrdreReseau* AOrdre) {
     if (FOrdresPrepares.empty()) return false;
-    const std::unique_ptr<TOrdreReseau> prepare = std::move(FOrdresPrepares.front());
+    const std::unique_ptr<TOrdreReseau> prepare = std::move(FOrdresPrepares.front().Ordre);
+    const uint64_t ticket = FOrdresPrepares.front().Ticket;
     FOrdresPrepares.pop_front();
     const int32_t connexion = FConnexionOrdrePrepare;
     auto* preparable = dynamic_cast<IOrdrePreparable*>(AOrdre);
@@ -886,7 +887,7 @@ bool TVqClientServeur::EnvoyerOrdrePrepare(const TypeInfosEchange& AInfos, int32
         OublierOrdresPrepares();
         return false;
     }
-    if (FTcp->EnvoyerReponsePreparee(connexion)) return true;
+    if (FTcp->EnvoyerReponsePreparee(connexion, ticket)) return true;
     OublierOrdresPrepares();
     return false;
 }
@@ -905,7 +906,7 @@ void TVqClientServeur::PreparerOrdreSuivantEnvoye(const TypeInfosEchange& AInfos
         OublierOrdresPrepares();
     if (!preparable || !TcpActif()) return;
     // What follows the last order prepared (still to leave), else what follows this one.
-    TOrdreReseau* dernier = FOrdresPrepares.empty() ? AOrdre : FOrdresPrepares.back().get();
+    TOrdreReseau* dernier = FOrdresPrepares.empty() ? AOrdre : FOrdresPrepares.back().Ordre.get();
     while (FOrdresPrepares.size() < NombreMaxTramesEnSuite) {
         struct TOublier {
             ~TOublier() { OublierDejaCompresse(); }
@@ -918,11 +919,12 @@ void TVqClientServeur::PreparerOrdreSuivantEnvoye(const TypeInfosEchange& AInfos
             suivant->SetAvecReponse(AOrdre->AvecReponse()); // sent the same way
             const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
             TBytes octets = EcrireOrdre(suivant.get(), &TFSModeRequete::ClassInfo, contexte.get());
-            if (!FTcp->PreparerOrdreReseau(AInfos, TypeChaineCourte128(suivant->ClassName()), AArgument,
-                                           IdentInterlocuteurOrdre(suivant.get()), octets, !FOrdresPrepares.empty()))
-                return;
+            const uint64_t ticket = FTcp->PreparerOrdreReseau(
+                AInfos, TypeChaineCourte128(suivant->ClassName()), AArgument,
+                IdentInterlocuteurOrdre(suivant.get()), octets, !FOrdresPrepares.empty());
+            if (ticket == 0) return;
             dernier = suivant.get();
-            FOrdresPrepares.push_back(std::move(suivant));
+            FOrdresPrepares.push_back({std::move(suivant), ticket});
             FConnexionOrdrePrepare = AInfos.IdentConnexion;
             FArgumentOrdrePrepare = AArgument;
         } catch (const Exception&) {
@@ -936,54 +938,82 @@ bool TVqClientServeur::EnvoyerReponseAnticipee(uint8_t AGenre, TOrdreReseau* AOr
     if (AGenre != GenreCommunicationTcp || FOrdresAnticipes.empty()) return false;
     const auto it = FOrdresAnticipes.find(AIdentConnexion);
     if (it == FOrdresAnticipes.end()) return false;
-    const std::shared_ptr<TOrdreReseau> anticipe = std::move(it->second);
-    FOrdresAnticipes.erase(it);
+    const std::shared_ptr<TOrdreReseau> anticipe = std::move(it->second.front().Ordre);
+    const uint64_t ticket = it->second.front().Ticket;
+    it->second.pop_front();
+    if (it->second.empty()) FOrdresAnticipes.erase(it);
     if (!TcpActif()) return false;
     const auto* anticipable = ConversionObjet<IOrdreAnticipable>(AOrdre);
-    if (!anticipable || !anticipable->MemeReponseQue(*anticipe)) {
-        FTcp->OublierReponsePreparee(AIdentConnexion);
-        return false;
-    }
-    return FTcp->EnvoyerReponsePreparee(AIdentConnexion);
+    if (anticipable && anticipable->MemeReponseQue(*anticipe) &&
+        FTcp->EnvoyerReponsePreparee(AIdentConnexion, ticket))
+        return true;
+    // Those run after it followed another reply: they go with what was prepared for them.
+    FOrdresAnticipes.erase(AIdentConnexion);
+    FTcp->OublierReponsePreparee(AIdentConnexion);
+    return false;
 }
 
 void TVqClientServeur::PreparerOrdreSuivant(TOrdreReseau* AOrdre, std::unique_ptr<TObject>& AObjet,
                                             int32_t AIdentConnexion) {
     auto* anticipable = dynamic_cast<IOrdreAnticipable*>(AOrdre);
     if (!anticipable || !TcpActif() || !FTcp->PreparationUtile(AIdentConnexion)) return;
+    // The reply came from what was run ahead: the next ones are run already, and what follows
+    // the last of them comes next. Else what follows the order answered.
     std::shared_ptr<TOrdreReseau> suivant;
-    try {
-        suivant = anticipable->OrdreSuivant();
-    } catch (const Exception&) {
-        return;
+    if (!FOrdresAnticipes.contains(AIdentConnexion)) {
+        try {
+            suivant = anticipable->OrdreSuivant();
+        } catch (const Exception&) {
+            return;
+        }
+        if (!dynamic_cast<IOrdreAnticipable*>(suivant.get())) return;
+        suivant->SetInterlocuteur(AOrdre->Interlocuteur().get());
+        suivant->DonneesConnexion = AOrdre->DonneesConnexion;
     }
-    if (!dynamic_cast<IOrdreAnticipable*>(suivant.get())) return;
-    suivant->SetInterlocuteur(AOrdre->Interlocuteur().get());
-    suivant->DonneesConnexion = AOrdre->DonneesConnexion;
     // The order answered goes first: what it holds (a piece's buffer) serves the next one.
     AObjet.reset();
     // Once the reply has left whole: the client works on it meanwhile.
-    FTcp->ApresEmissionComplete(AIdentConnexion, [this, suivant, AIdentConnexion] {
-        if (!TcpActif()) return;
+    FTcp->ApresEmissionComplete(
+        AIdentConnexion, [this, suivant, AIdentConnexion] { AnticiperOrdres(AIdentConnexion, suivant); });
+}
+
+void TVqClientServeur::AnticiperOrdres(int32_t AIdentConnexion, std::shared_ptr<TOrdreReseau> APremier) {
+    if (!TcpActif()) return;
+    struct TOublier {
+        ~TOublier() { OublierDejaCompresse(); }
+    } oublier;
+    for (;;) {
+        const auto file = FOrdresAnticipes.find(AIdentConnexion);
+        const size_t prets = file == FOrdresAnticipes.end() ? 0 : file->second.size();
+        if (prets >= NombreMaxTramesEnSuite) return;
+        std::shared_ptr<TOrdreReseau> suivant = std::exchange(APremier, nullptr);
+        uint64_t ticket = 0;
         try {
+            if (prets > 0) {
+                const TOrdreReseau& dernier = *file->second.back().Ordre;
+                suivant = dynamic_cast<const IOrdreAnticipable&>(dernier).OrdreSuivant();
+                if (!dynamic_cast<IOrdreAnticipable*>(suivant.get())) return;
+                suivant->SetInterlocuteur(dernier.Interlocuteur().get());
+                suivant->DonneesConnexion = dernier.DonneesConnexion;
+            }
+            if (!suivant) return;
             ComPtr<IResultat> resultat;
             suivant->ExecuterLocalement(resultat);
-            if ((!resultat || !resultat->EstErreur()) &&
-                dynamic_cast<IOrdreAnticipable*>(suivant.get())->ReponseAnticipable()) {
-                const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
-                TMemoryStream flux;
-                EcrireOrdreDans(suivant.get(), &TFSModeReponse::ClassInfo, contexte.get(), flux);
-                FOrdresAnticipes.erase(AIdentConnexion);
-                if (FTcp->PreparerReponseOrdreReseau(FTcp->DuClientOuAuClient(AIdentConnexion),
-                                                     TypeChaineCourte128(suivant->ClassName()), flux.Memory(),
-                                                     uint32_t(flux.Size()))) {
-                    if (FOrdresAnticipes.size() >= NombreMaxOrdresAnticipes) FOrdresAnticipes.clear();
-                    FOrdresAnticipes[AIdentConnexion] = suivant;
-                }
-            }
+            if ((resultat && resultat->EstErreur()) ||
+                !dynamic_cast<IOrdreAnticipable*>(suivant.get())->ReponseAnticipable())
+                return;
+            const ComPtr<IInterface> contexte = ContexteOrdre(suivant.get());
+            TMemoryStream flux;
+            EcrireOrdreDans(suivant.get(), &TFSModeReponse::ClassInfo, contexte.get(), flux);
+            ticket = FTcp->PreparerReponseOrdreReseau(FTcp->DuClientOuAuClient(AIdentConnexion),
+                                                      TypeChaineCourte128(suivant->ClassName()),
+                                                      flux.Memory(), uint32_t(flux.Size()), prets > 0);
+            if (ticket == 0) return;
         } catch (const Exception&) {
-            // nothing built ahead: the order, when it comes, is run as any other
+            // nothing more built ahead: the order, when it comes, is run as any other
+            return;
         }
-        OublierDejaCompresse();
-    });
+        if (prets == 0 && FOrdresAnticipes.size() >= NombreMaxOrdresAnticipes) FOrdresAnticipes.clear();
+        FOrdresAnticipes[AIdentConnexion].push_back({std::move(suivant), ticket});
+    }
 }

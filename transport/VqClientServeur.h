@@ -224,6 +224,10 @@ public:
     // prepared ahead for the connection (IOrdreAnticipable); nothing when it fails.
     // AObjet owns AOrdre, released once the next order is made.
     void PreparerOrdreSuivant(TOrdreReseau* AOrdre, std::unique_ptr<TObject>& AObjet, int32_t AIdentConnexion);
+    // Runs ahead, from APremier (when none waits for the connection) or from what follows the
+    // last one run, the orders the connection is expected to send, until
+    // NombreMaxTramesEnSuite of them have their replies prepared.
+    void AnticiperOrdres(int32_t AIdentConnexion, std::shared_ptr<TOrdreReseau> APremier);
     // The reply of an order run that was run ahead for its connection with the same reply: the
     // frame prepared then leaves. False when the reply is to be sent as any other.
     bool EnvoyerReponseAnticipee(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion);
@@ -315,11 +319,18 @@ private:
     std::unordered_map<TOrdreReseau*, std::unique_ptr<TObject>> FOrdresDifferes;
     // Null once the endpoint is gone: what answers a waiting order later checks it first.
     std::shared_ptr<TVqClientServeur*> FVivant = std::make_shared<TVqClientServeur*>(this);
-    // Per connection, the order run ahead whose reply waits prepared (PreparerOrdreSuivant).
-    std::unordered_map<int32_t, std::shared_ptr<TOrdreReseau>> FOrdresAnticipes;
+    // An order whose frame waits prepared, with the frame's ticket (TPreparationTrames).
+    template <class P>
+    struct TOrdrePrepare {
+        P Ordre;
+        uint64_t Ticket = 0;
+    };
+    // Per connection, the orders run ahead whose replies wait prepared (PreparerOrdreSuivant), in
+    // the order they are to leave.
+    std::unordered_map<int32_t, std::deque<TOrdrePrepare<std::shared_ptr<TOrdreReseau>>>> FOrdresAnticipes;
     // The orders whose frames wait prepared (PreparerOrdreSuivantEnvoye), in the order they are
     // to leave, and their connection.
-    std::deque<std::unique_ptr<TOrdreReseau>> FOrdresPrepares;
+    std::deque<TOrdrePrepare<std::unique_ptr<TOrdreReseau>>> FOrdresPrepares;
     int32_t FConnexionOrdrePrepare = 0;
     int32_t FArgumentOrdrePrepare = 0;
     std::unique_ptr<TMinuterie> FTimerAttente;

@@ -15,8 +15,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-
-#include <sched.h>
+#include "platform/Processus.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -49,14 +48,6 @@ bool LireCanariNetXi(TCustomMemoryStream* AEnPlace, IFormatterTypesSimples* AFor
         } catch (const Exception&) {
         }
     return lu && (ACanari == TNetXi::CanariArticle || ACanari == TNetXi::CanariNonEcrit);
-}
-
-// The processors the process may run on.
-uint32_t ProcesseursLectureNetXi() {
-    cpu_set_t processeurs;
-    CPU_ZERO(&processeurs);
-    if (sched_getaffinity(0, sizeof processeurs, &processeurs) != 0) return 1;
-    return uint32_t(CPU_COUNT(&processeurs));
 }
 
 // The canaries and records of a block read straight into its rows, read from its stream on
@@ -760,7 +751,9 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     // the stack's pages for the process's life once the read is done.
     // Two threads where the records can be stepped over and the block's bytes read through a
     // formatter of their own, for a block of two lots at least.
-    const uint32_t fils = FilsLectureEnAvance ? FilsLectureEnAvance : ProcesseursLectureNetXi() >= 8 ? 2 : 1;
+    const uint32_t fils = FilsLectureEnAvance                       ? FilsLectureEnAvance
+                          : platform::ProcesseursUtilisables() >= 8 ? 2
+                                                                    : 1;
     const bool deuxFils = fils >= 2 && FFluxBloc->Binaire && FSerialiseurBloc->SautPossible() &&
                           uint32_t(FNombreArticles) > TLectureAvanceNetXi::ArticlesParLot;
     const auto lecture = std::make_unique<TLectureAvanceNetXi>(FTable->InfosArticle(), FSerialiseurBloc, *FFluxBloc,

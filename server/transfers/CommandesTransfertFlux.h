@@ -74,8 +74,8 @@ private:
 };
 
 // Asks for a piece of a download.
-// A client reads a stream piece after piece: the next piece is the one expected next, built
-// ahead on the server while the client works on this one.
+// A client reads a stream piece after piece: the next two pieces are the ones expected next,
+// built ahead on the server while the client works on this one.
 class TCommandeDemanderFlux : public TCommandeReseau, public IOrdreAnticipable {
     TLX_CLASS(TCommandeDemanderFlux, TCommandeReseau)
 public:

@@ -2,6 +2,7 @@
 
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
+#include "platform/Processus.h"
 
 #include <isa-l/igzip_lib.h>
 #include <zlib.h>
@@ -52,8 +53,11 @@ struct TAtelier {
 } // namespace
 
 unsigned FilsCompressionParMorceaux() {
-    const unsigned processeurs = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp(processeurs / 2, 1u, 4u);
+    return FilsCompressionPour(platform::ProcesseursUtilisables());
+}
+
+unsigned FilsCompressionPour(unsigned AProcesseurs) {
+    return std::clamp(AProcesseurs - 1, 1u, 4u);
 }
 
 void CompresserParMorceaux(int64_t ATaille, const TLectureSourceCompression& ALire, TStream* ADestination,
@@ -107,6 +111,7 @@ void CompresserParMorceaux(int64_t ATaille, const TLectureSourceCompression& ALi
     for (unsigned f = 0; f < autres; ++f) {
         try {
             fils.emplace_back([&] {
+                platform::PasserEnArrierePlan();
                 TAtelier atelier;
                 travailler(atelier, false);
             });

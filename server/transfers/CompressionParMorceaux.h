@@ -25,12 +25,14 @@ inline constexpr int64_t TailleMorceauCompression = int64_t(1) << 20;
 using TLectureSourceCompression = std::function<void(int64_t APosition, uint8_t* ACible, int32_t ATaille)>;
 
 // Writes to ADestination, from its position, the zlib stream of the ATaille bytes that ALire
-// gives, deflated by AFils threads (the caller's among them; at least one). Raises what ALire or
+// gives, deflated by AFils threads (the caller's among them; at least one). The threads it starts
+// run below the threads that serve (platform::PasserEnArrierePlan). Raises what ALire or
 // ADestination raised, or EAbort once AAnnule is set (checked between pieces), after every
 // thread stopped; ADestination then holds part of a stream.
 void CompresserParMorceaux(int64_t ATaille, const TLectureSourceCompression& ALire, TStream* ADestination,
                            unsigned AFils, const std::atomic<bool>* AAnnule = nullptr);
 
-// The threads a compression takes: a few, never all the processors (other clients are served
-// meanwhile).
+// The threads a compression takes on the processors this process may run on: four at most,
+// never all of them (the loop's thread keeps one for the other clients), at least one.
 unsigned FilsCompressionParMorceaux();
+unsigned FilsCompressionPour(unsigned AProcesseurs);

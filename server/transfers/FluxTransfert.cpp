@@ -44,9 +44,10 @@ int CreerFichierTransfert(const String& ADossier) {
 }
 
 // From this size on, the file is closed on a thread of its own: the system gives back its
-// pages as its last descriptor closes, which takes about a tenth of a millisecond per MiB, and
-// the order that ends a transfer is answered without that wait.
-constexpr int64_t kTailleFermetureDifferee = 16 << 20;
+// pages as its last descriptor closes, a tenth of a millisecond per MiB on a quiet machine and
+// several times that on a busy one (a compressed base of 9.5 MB took 2 to 4 ms), and the order
+// that ends a transfer is answered without that wait, the other clients' calls behind it too.
+constexpr int64_t kTailleFermetureDifferee = 4 << 20;
 
 void FermerFichierTransfert(int AFichier, int64_t ATaille) {
     if (ATaille >= kTailleFermetureDifferee) {
@@ -361,6 +362,11 @@ int TFluxTransfert::ReserverEcritureDeleguee(int32_t ACount) {
     FTaille = std::max(FTaille, fin);
     Recompter();
     return FFichier;
+}
+
+void TFluxTransfert::PasserEnFichier() {
+    if (FFichier >= 0 || FFichierEmprunte >= 0 || FTaille != 0) return;
+    Basculer();
 }
 
 void TFluxTransfert::SetSize(int64_t ASize) {

@@ -85,6 +85,10 @@ public:
     // disk). -1, nothing done, unless the stream is in its file and holds no run of another:
     // Write then.
     int ReserverEcritureDeleguee(int32_t ACount);
+    // Puts the stream in its file at once, while it holds nothing, so that its writes may be
+    // delegated from the first byte on; nothing when it holds bytes or is in its file already.
+    // Raises, nothing changed, when no file can be made.
+    void PasserEnFichier();
 
     // What the stream counts in its budget.
     int64_t Detenu() const { return FDetenu; }

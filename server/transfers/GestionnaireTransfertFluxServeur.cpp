@@ -9,6 +9,7 @@
 #include "foundation/xml/FonctionsDOM.h"
 #include "host/ApplicationQt.h"
 #include "host/InvocateurMultiple.h"
+#include "platform/Processus.h"
 #include "transport/ClientsIP.h"
 #include "transport/CompressionZlib.h"
 #include "transport/EvenementsPointAcces.h"
@@ -175,6 +176,9 @@ public:
 
 private:
     void Boucle() {
+        // Deflating a stream is bulk work the opening's client waits for as a whole: the other
+        // clients' calls go first.
+        platform::PasserEnArrierePlan();
         std::unique_lock<std::mutex> garde(FVerrou);
         for (;;) {
             FSignal.wait(garde, [&] { return FFin || !FFile.empty(); });
@@ -477,6 +481,16 @@ uint32_t TGestionnaireTransfertFluxServeur::EnvoyerInfosFlux(int32_t AIdentClien
     if (infos->SansCompression)
         if (ComPtr<ISuiviReceptionFlux> suivi = Supports<ISuiviReceptionFlux>(gestion))
             reception->FSuivi = suivi->SuivreReception(AIdentClient, infos, ATaille);
+    // A followed reception starts in its file: its follower keeps every piece that comes in
+    // order from the first one, where the first pieces went to memory, then were written to
+    // that file by the loop's thread once they passed the memory's threshold.
+    if (reception->FSuivi) {
+        try {
+            reception->FFlux.PasserEnFichier();
+        } catch (const Exception&) {
+            // in memory, as any reception, until its threshold
+        }
+    }
     return Ajouter(std::move(reception));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // An order whose next one a client is expected to send (the next piece of a transfer): once
-// its reply has left, the server may run that next order and build its reply ahead, for the
-// transport to prepare (TCommunicationTcpServeur::PreparerReponseOrdreReseau). Nothing built
-// ahead leaves unless the order that comes, run in its turn, answers with the same bytes.
+// its reply has left, the server may run that next order, and the one that follows it, and
+// build their replies ahead, for the transport to prepare
+// (TCommunicationTcpServeur::PreparerReponseOrdreReseau). Nothing built ahead leaves unless the
+// order that comes, run in its turn, answers with the same bytes.
 
 #include <memory>
 

@@ -33,13 +33,13 @@ TBytes DechiffrerTramePreparee(const TBytes& ATrame, const String& ACle) {
 
 class PreparationTrames : public ::testing::Test {
 protected:
-    void Preparer(int32_t AIdent, const TBytes& ATrame, const String& ACle = CleTextePreparation) {
-        FPreparation.Preparer(AIdent, TypeChaineCourte60(ACle), std::make_unique<TChiffreurClientServeur>(ACle),
-                              ATrame.data(), uint32_t(ATrame.size()));
+    uint64_t Preparer(int32_t AIdent, const TBytes& ATrame, const String& ACle = CleTextePreparation) {
+        return FPreparation.Preparer(AIdent, TypeChaineCourte60(ACle), std::make_unique<TChiffreurClientServeur>(ACle),
+                                     ATrame.data(), uint32_t(ATrame.size()));
     }
-    void PreparerEnSuite(int32_t AIdent, const TBytes& ATrame) {
-        FPreparation.PreparerEnSuite(AIdent, TypeChaineCourte60(CleTextePreparation),
-                                     std::make_unique<TChiffreurClientServeur>(CleTextePreparation), ATrame);
+    uint64_t PreparerEnSuite(int32_t AIdent, const TBytes& ATrame) {
+        return FPreparation.PreparerEnSuite(AIdent, TypeChaineCourte60(CleTextePreparation),
+                                            std::make_unique<TChiffreurClientServeur>(CleTextePreparation), ATrame);
     }
     const TBytes* Prendre(int32_t AIdent, const TBytes& ATrame, const String& ACle = CleTextePreparation) {
         return FPreparation.Prendre(AIdent, TypeChaineCourte60(ACle), ATrame.data(), uint32_t(ATrame.size()));
@@ -139,6 +139,39 @@ TEST_F(PreparationTrames, FramesPreparedInARowLeaveInTheirOrderAndFallTogether) 
     FPreparation.Oublier(5);
     EXPECT_EQ(FPreparation.Perdues() - perdues, 2u);
     EXPECT_EQ(Prendre(5, a), nullptr);
+}
+
+// Taken by ticket, without the clear bytes: only the frame that waits first leaves for its own
+// ticket; a ticket of another frame (one that never was prepared, or that another prepared in a
+// row took the place of) leaves nothing and drops every frame of the connection. A frame not
+// prepared has no ticket.
+TEST_F(PreparationTrames, AFrameTakenByItsTicketIsTheFirstOneWaitingOrNone) {
+    const TBytes a = TrameEssaiPreparation(TailleMinTramePreparee, 9), b = TrameEssaiPreparation(1 << 20, 10);
+    const TypeChaineCourte60 cle(CleTextePreparation);
+    const uint64_t ta = Preparer(8, a), tb = PreparerEnSuite(8, b);
+    ASSERT_NE(ta, 0u);
+    ASSERT_NE(tb, 0u);
+    EXPECT_NE(ta, tb);
+    const TBytes* premiere = FPreparation.Prendre(8, cle, ta);
+    ASSERT_NE(premiere, nullptr);
+    EXPECT_EQ(DechiffrerTramePreparee(*premiere, CleTextePreparation), a);
+    const TBytes* seconde = FPreparation.Prendre(8, cle, tb);
+    ASSERT_NE(seconde, nullptr);
+    EXPECT_EQ(DechiffrerTramePreparee(*seconde, CleTextePreparation), b);
+
+    // What was prepared went away meanwhile and another frame took the first place: the ticket
+    // the caller kept does not take it.
+    Preparer(8, a);
+    FPreparation.Oublier(8);
+    const uint64_t autre = PreparerEnSuite(8, b);
+    ASSERT_NE(autre, 0u);
+    EXPECT_EQ(FPreparation.Prendre(8, cle, ta), nullptr);
+    EXPECT_EQ(FPreparation.Preparees(8), 0u);
+    // The second's ticket asked first: both go.
+    const uint64_t t1 = Preparer(8, a), t2 = PreparerEnSuite(8, b);
+    EXPECT_EQ(FPreparation.Prendre(8, cle, t2), nullptr);
+    EXPECT_EQ(FPreparation.Prendre(8, cle, t1), nullptr);
+    EXPECT_EQ(Preparer(8, TrameEssaiPreparation(TailleMinTramePreparee - 1, 11)), 0u);
 }
 
 TEST_F(PreparationTrames, ConnectionsApartAndAnObjectEndingWhileItsThreadWorks) {

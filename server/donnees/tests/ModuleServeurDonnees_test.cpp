@@ -379,6 +379,60 @@ TEST_F(ServeurDonnees, LesMorceauxPrepares) {
     }
 }
 
+// Pieces asked in order: once a piece has left, the two that follow wait prepared, and each
+// leaves as the reply to its own request. What was prepared lost meanwhile (any other large
+// frame to the connection drops it) leaves no reply to another piece's request: the next one
+// is built and sent as usual, then the two after it are prepared again.
+TEST_F(ServeurDonnees, LesDeuxMorceauxSuivantsAttendentPrepares) {
+    CreerBaseDeLignesAleatoires(6, 6000);
+    TClientServeurEssai& client = Client(u"paul", u"mdp-paul", DemandeConsult);
+    TCommunicationTcpServeur* tcp = Module->Serveur()->CommunicationTcp();
+    std::vector<uint32_t> numeros;
+    Module->Serveur()->GetTableClientConnecte()->TousLesNumeros(numeros);
+    ASSERT_EQ(numeros.size(), 1u);
+    const int32_t connexion = Module->Serveur()->GetTableClientConnecte()->Client(numeros[0]).IdentConnexion;
+    ComPtr<IInterlocuteur> i;
+    CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &client.Point, GenreCommunicationTcp, client.Connexion, i);
+    auto demande = std::make_unique<TInfosProductionFluxNetBase>();
+    demande->SansCompression = true;
+    TCommandeDemanderInfosFlux ouverture(i.get(), std::move(demande));
+    ASSERT_TRUE(client.EnvoyerOrdre(ouverture));
+    const int32_t morceau = int32_t(TailleMinTramePreparee);
+    const int64_t nombre = (ouverture.Taille() + morceau - 1) / morceau;
+    ASSERT_GT(nombre, 6);
+    TMemoryStream attendu;
+    EcrireFluxNetBase(Bases.Net(), {}, &attendu);
+    const TBytes tout = net_essai::Contenu(attendu);
+    ASSERT_EQ(int64_t(tout.size()), ouverture.Taille());
+    const auto demander = [&](int64_t ARang) {
+        const int64_t position = ARang * morceau;
+        TCommandeDemanderFlux m(i.get(), ouverture.IdentTransfert(), int32_t(position),
+                                int32_t(std::min<int64_t>(morceau, ouverture.Taille() - position)));
+        ASSERT_TRUE(client.EnvoyerOrdre(m));
+        EXPECT_EQ(m.Donnees(), TBytes(tout.begin() + position, tout.begin() + position + int64_t(m.Donnees().size())))
+            << ARang;
+    };
+    const auto deuxPreparees = [&] {
+        return essaitcp::Attendre([&] { return tcp->Preparation() && tcp->Preparation()->Preparees(connexion) == 2; });
+    };
+    demander(0);
+    ASSERT_TRUE(deuxPreparees());
+    const uint64_t servies = tcp->Preparation()->Servies();
+    demander(1);
+    demander(2);
+    EXPECT_EQ(tcp->Preparation()->Servies(), servies + 2);
+    ASSERT_TRUE(deuxPreparees());
+    tcp->OublierReponsePreparee(connexion);
+    demander(3);
+    EXPECT_EQ(tcp->Preparation()->Servies(), servies + 2);
+    ASSERT_TRUE(deuxPreparees());
+    demander(4);
+    EXPECT_EQ(tcp->Preparation()->Servies(), servies + 3);
+    for (int64_t rang = 5; rang < nombre; ++rang) demander(rang);
+    TCommandeSignalerTransfertFluxTermine fin(i.get(), ouverture.IdentTransfert(), true);
+    EXPECT_TRUE(client.EnvoyerOrdre(fin));
+}
+
 TEST_F(ServeurDonnees, UnClientConnecteTelechargeLaBaseOuSesSeulsChangements) {
     Demarrer();
     TClientServeurEssai& client = Client(u"paul", u"mdp-paul", DemandeConsult);

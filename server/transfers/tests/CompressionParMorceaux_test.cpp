@@ -1,8 +1,12 @@
+#include "platform/Processus.h"
 #include "server/transfers/CompressionParMorceaux.h"
-
 #include "server/transfers/tests/TransfertFluxEssai.h"
 
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <zlib.h>
 
 using namespace essaitransfert;
@@ -66,4 +70,44 @@ TEST(CompressionParMorceaux, AReadFailureOrAnAbandonStopsItWithItsError) {
                      },
                      &flux, 3, &annule),
                  EAbort);
+}
+
+// The threads of an opening by the processors the process may use: never all of them (the
+// loop's thread keeps one), four at most, and one even on a single processor. The helpers run
+// below the thread that started them, that thread as it was.
+TEST(CompressionParMorceaux, AFewThreadsBelowTheServiceNeverEveryProcessor) {
+    const std::pair<unsigned, unsigned> cas[] = {{1, 1}, {2, 1}, {3, 2},  {4, 3},
+                                                 {5, 4}, {8, 4}, {15, 4}, {64, 4}};
+    for (const auto& [processeurs, fils] : cas)
+        EXPECT_EQ(FilsCompressionPour(processeurs), fils) << processeurs;
+
+    const int avant = platform::PrioriteThread();
+    const std::thread::id appelant = std::this_thread::get_id();
+    const TBytes source = ContenuEssai(size_t(6 * TailleMorceauCompression));
+    std::mutex verrou;
+    std::condition_variable aide;
+    std::set<int> priorites;
+    bool aideVue = false;
+    const auto lecture = [&](int64_t APosition, uint8_t* ACible, int32_t ATaille) {
+        std::unique_lock<std::mutex> garde(verrou);
+        priorites.insert(platform::PrioriteThread() - avant);
+        if (std::this_thread::get_id() != appelant) aideVue = true;
+        aide.notify_all();
+        // The first piece waits for a helper to have read one, whoever took it: a busy machine
+        // would otherwise leave every piece to the caller.
+        if (APosition == 0) aide.wait(garde, [&] { return aideVue; });
+        garde.unlock();
+        std::memcpy(ACible, source.data() + APosition, size_t(ATaille));
+    };
+    TMemoryStream flux;
+    CompresserParMorceaux(int64_t(source.size()), lecture, &flux, 3);
+    EXPECT_EQ(DecompresserEssai(Contenu(flux)), source);
+    EXPECT_EQ(platform::PrioriteThread(), avant);
+    // The caller's thread deflates too when the next piece to write is not ready: it reads at
+    // its own priority, the helpers always below.
+    const int ecart = std::min(avant + platform::EcartPrioriteArrierePlan, 19) - avant;
+    EXPECT_TRUE(priorites.contains(ecart));
+    priorites.erase(0);
+    priorites.erase(ecart);
+    EXPECT_TRUE(priorites.empty());
 }

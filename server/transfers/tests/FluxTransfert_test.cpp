@@ -145,6 +145,27 @@ TEST(FluxTransfert, AWriteMadeElsewhereIsCountedHereOnceTheStreamIsInItsFile) {
     EXPECT_EQ(std::memcmp(prete, attendu.data(), attendu.size()), 0);
 }
 
+// Put in its file while empty, a stream takes writes made elsewhere from its first byte; one that
+// holds bytes stays as it is.
+TEST(FluxTransfert, AnEmptyStreamPutInItsFileTakesWritesMadeElsewhereFromItsFirstByte) {
+    TBudgetTransferts budget(int64_t(1) << 20);
+    TFluxTransfert flux(&budget, kSeuilFluxEssai);
+    flux.PasserEnFichier();
+    ASSERT_TRUE(flux.EnFichier());
+    const TBytes piece = MotifFluxEssai(1000, 3);
+    const int fichier = flux.ReserverEcritureDeleguee(int32_t(piece.size()));
+    ASSERT_GE(fichier, 0);
+    ASSERT_EQ(pwrite(fichier, piece.data(), piece.size(), 0), ssize_t(piece.size()));
+    EXPECT_EQ(budget.Total(), int64_t(piece.size()));
+    EXPECT_EQ(LireToutFluxEssai(flux), piece);
+
+    TFluxTransfert plein(&budget, kSeuilFluxEssai);
+    plein.WriteBuffer("abc", 3);
+    plein.PasserEnFichier();
+    EXPECT_FALSE(plein.EnFichier());
+    EXPECT_EQ(plein.ReserverEcritureDeleguee(10), -1);
+}
+
 } // namespace
 
 // The bytes are lent in place, from memory or from the temporary file mapped, gaps as zeros;

@@ -70,7 +70,10 @@ TEST_F(ServeurBoutEnBout, TheInstalledUnitGivesTheSuperUserHisFirstPasswordThrou
     EXPECT_EQ(sortie, "Au prochain démarrage de l'ordinateur TLX sera exécuté comme un service systemd.\nLe mot de "
                       "passe du superviseur (SPR) est dans " +
                           motDePasse.string() + ", que seul root peut lire : le service le prend à son premier "
-                                                "démarrage.\nLes ports 49500 et 55200 du serveur sont réservés (" +
+                                                "démarrage.\nLe service garde ses données et ses paramètres dans "
+                                                "/var/lib/TlxEssai/ : il y sert sa propre base, vide à son premier "
+                                                "démarrage.\nSes ports, 49500 et 55200 tant que ses paramètres ne "
+                                                "les changent pas, sont réservés (" +
                           ports.string() + ") : le système ne les donne plus à ses connexions sortantes, à partir de "
                                            "son prochain démarrage (ou de « sysctl --system »).\n");
     EXPECT_EQ(code, 0);

@@ -4,6 +4,7 @@
 #include "foundation/options/OptionsWrapper.h"
 #include "foundation/options/OptionsWrapperTest.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
@@ -55,9 +56,7 @@ QString BulleCellule(const QString& ATexte, bool AGras) {
 }
 
 TVqbsSkinButton* Bouton(QWidget* AParent, const char* ANom, const QString& ACaption, int ALargeur) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QLatin1String(ANom));
-    b->SetCaption(ACaption);
+    TVqbsSkinButton* b = fabrique::Bouton(ACaption, ANom, AParent);
     b->setFixedSize(ALargeur, 24);
     return b;
 }

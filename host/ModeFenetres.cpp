@@ -61,7 +61,8 @@ bool AffichageManquant(const TypeContexteModeFenetres& C) {
 }
 
 bool PlateformeQtSansAffichage(const std::string& AValeur) {
-    return PlateformeListee(AValeur, [](const std::string& ANom) { return !ANom.empty() && !EstX(ANom) && !EstWayland(ANom); });
+    return PlateformeListee(AValeur,
+                            [](const std::string& ANom) { return !ANom.empty() && !EstX(ANom) && !EstWayland(ANom); });
 }
 
 TypeContexteModeFenetres ContexteModeFenetresProcessus(int argc, char** argv) {

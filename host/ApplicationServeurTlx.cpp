@@ -103,8 +103,7 @@ void TApplicationServeurTlx::LancerApplication() {
     if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements())
         EcrireEvenementsEnAttente(journaux.get());
     // At most two servers on one machine; started by the service manager, a third ends silently.
-    if (!OptionsVeltrane.zarn.guiplus)
-        VerifierInstanceUnique(!EstLanceEnServiceNT(), NomInstanceServeur(), String(), cNombreMaxServeurs);
+    if (!OptionsVeltrane.zarn.guiplus) VerifierPlaceServeur();
     // It only tells of a newer version: the server never stops for an update.
     if (!EstLanceEnServiceNT()) CablerServeur(ECS_MiseAJourLogiciel);
     EcrirePreferenceSession(u"Chemin Executable", ExtractFilePath(CheminExecutable()));
@@ -174,6 +173,21 @@ void TApplicationServeurTlx::VerifierDroitsDossierCommun() {
     EcrireLigneLancement(LigneHorsService(SMotifDossierDonnees, IncludeTrailingPathDelimiter(dossier)));
     if (ModuleFenetresProgramme()) throw Exception(Format(SDroitsEcritureDossierCommun, dossier));
     throw EAbort(SDroitsInsuffisants);
+}
+
+void TApplicationServeurTlx::VerifierPlaceServeur() {
+    try {
+        VerifierInstanceUnique(!EstLanceEnServiceNT(), NomInstanceServeur(), String(), cNombreMaxServeurs);
+    } catch (const Exception& e) {
+        if (e.Message().empty()) throw;
+        // The start's one line, as every start that serves no base has; a window shows a box too.
+        String donnees;
+        if (ComPtr<IInformationApplication> information = GetInformationApplication())
+            information->GetRepertoire(GR_DonneesCommunes, 2, donnees, false);
+        EcrireLigneLancement(LigneHorsService(e.Message(), IncludeTrailingPathDelimiter(donnees)));
+        if (ModuleFenetresProgramme()) throw;
+        throw EAbort(e.Message());
+    }
 }
 
 void TApplicationServeurTlx::LireFichierParametres() {

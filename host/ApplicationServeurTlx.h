@@ -55,6 +55,9 @@ private:
     // The application's common data folder must be writable: otherwise the start's line says so
     // and the start ends (EAbort; in window mode an Exception whose message the window shows).
     void VerifierDroitsDossierCommun();
+    // A place among the machine's servers: without one the start's line says so and the start
+    // ends the same way (as a service, silently).
+    void VerifierPlaceServeur();
     void SurException(TObject* Sender, const Exception& E);
 };
 

@@ -31,13 +31,14 @@ constexpr TCommutateurConnu kCommutateurs[] = {
     {cCommutateurFenetres, false,
      u"ouvre la fenêtre d'administration, même sans affichage déclaré (jamais en service ni sous systemd)"},
     {commutateurs::InstallerServiceNT, false,
-     u"installe le service systemd : écrit son unité (/etc/systemd/system) et, s'il n'existe pas, le fichier du "
-     u"premier mot de passe du superviseur (/etc/credstore), puis s'arrête ; il faut être root, -Identifiant, "
-     u"-Titre, -Descriptif et -NomApplication (-Groupe est permis), et l'exécutable hors de /tmp et des dossiers "
-     u"personnels, avec tlx_codec_images.so à côté"},
+     u"installe le service systemd : écrit son unité (/etc/systemd/system), réserve ses ports (/etc/sysctl.d : "
+     u"le système ne les donne plus à ses connexions sortantes) et, s'il n'existe pas, écrit le fichier du "
+     u"premier mot de passe du superviseur (/etc/credstore), puis s'arrête ; le service sert sa propre base, dans "
+     u"/var/lib/<Identifiant>/ ; il faut être root, -Identifiant, -Titre, -Descriptif et -NomApplication (-Groupe "
+     u"est permis), et l'exécutable hors de /tmp et des dossiers personnels, avec tlx_codec_images.so à côté"},
     {commutateurs::DesinstallerServiceNT, false,
-     u"supprime le service systemd -Identifiant (son unité ; le fichier du mot de passe reste), puis s'arrête ; "
-     u"il faut être root, -Identifiant et -NomApplication"},
+     u"supprime le service systemd -Identifiant (son unité et la réservation de ses ports ; le fichier du mot de "
+     u"passe et ses données restent), puis s'arrête ; il faut être root, -Identifiant et -NomApplication"},
     {commutateurs::DesinstallerServicesNTVeltrane, false,
      u"supprime les services systemd dont le titre contient -Critere, puis s'arrête ; il faut être root et "
      u"-Critere"},

@@ -5,8 +5,10 @@
 #include <cstdio>
 
 String LigneHorsService(const String& AMotif, const String& ADonnees) {
-    return u"tlxserveur : aucune base en service : " + (AMotif.empty() ? String(u"raison inconnue") : AMotif) +
-           u", données dans " + ADonnees;
+    String motif = AMotif.empty() ? String(u"raison inconnue") : AMotif;
+    // A cause written as a sentence (a refusal's message) loses its full stop before the folder.
+    if (motif.ends_with(u'.') && !motif.ends_with(u"..")) motif.pop_back();
+    return u"tlxserveur : aucune base en service : " + motif + u", données dans " + ADonnees;
 }
 
 void EcrireLigneLancement(const String& ALigne) {

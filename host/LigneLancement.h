@@ -5,7 +5,8 @@
 
 #include "foundation/rtl/String.h"
 
-// "tlxserveur : aucune base en service : <AMotif>, données dans <ADonnees>".
+// "tlxserveur : aucune base en service : <AMotif>, données dans <ADonnees>", the motif's final
+// full stop left out.
 String LigneHorsService(const String& AMotif, const String& ADonnees);
 // Written with its line feed, and kept as the status text the service reports.
 void EcrireLigneLancement(const String& ALigne);

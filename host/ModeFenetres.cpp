@@ -1,6 +1,7 @@
 #include "host/ModeFenetres.h"
 
 #include "foundation/rtl/String.h"
+#include "platform/DisplayServers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +29,26 @@ bool Commutateur(int argc, char** argv, const char16_t* ANom) {
     return false;
 }
 
+std::string ValeurVariable(const char* ANom) {
+    const char* valeur = std::getenv(ANom);
+    return valeur ? valeur : "";
+}
+
+// Whether a value of QT_QPA_PLATFORM lists a platform the test accepts (Qt tries each of a list).
+template <class F>
+bool PlateformeListee(const std::string& AValeur, F AEst) {
+    for (size_t debut = 0; debut < AValeur.size();) {
+        size_t fin = AValeur.find(';', debut);
+        if (fin == std::string::npos) fin = AValeur.size();
+        if (AEst(AValeur.substr(debut, std::min(fin, AValeur.find(':', debut)) - debut))) return true;
+        debut = fin + 1;
+    }
+    return false;
+}
+
+bool EstX(const std::string& ANom) { return ANom == "xcb"; }
+bool EstWayland(const std::string& ANom) { return ANom.rfind("wayland", 0) == 0; }
+
 } // namespace
 
 bool ModeFenetresDemande(const TypeContexteModeFenetres& C) {
@@ -40,14 +61,8 @@ bool AffichageManquant(const TypeContexteModeFenetres& C) {
 }
 
 bool PlateformeQtSansAffichage(const std::string& AValeur) {
-    for (size_t debut = 0; debut < AValeur.size();) {
-        size_t fin = AValeur.find(';', debut);
-        if (fin == std::string::npos) fin = AValeur.size();
-        const std::string nom = AValeur.substr(debut, std::min(fin, AValeur.find(':', debut)) - debut);
-        if (!nom.empty() && nom != "xcb" && nom.rfind("wayland", 0) != 0) return true;
-        debut = fin + 1;
-    }
-    return false;
+    return PlateformeListee(AValeur,
+                            [](const std::string& ANom) { return !ANom.empty() && !EstX(ANom) && !EstWayland(ANom); });
 }
 
 TypeContexteModeFenetres ContexteModeFenetresProcessus(int argc, char** argv) {
@@ -59,6 +74,36 @@ TypeContexteModeFenetres ContexteModeFenetresProcessus(int argc, char** argv) {
     const char* plateforme = std::getenv("QT_QPA_PLATFORM");
     c.PlateformeSansAffichage = plateforme && PlateformeQtSansAffichage(plateforme);
     return c;
+}
+
+TypeAffichagesNommes AffichagesNommesProcessus() {
+    TypeAffichagesNommes a;
+    const char* plateforme = std::getenv("QT_QPA_PLATFORM");
+    a.PlateformeImposee = plateforme && *plateforme;
+    if (!a.PlateformeImposee || PlateformeListee(plateforme, EstX)) a.X = ValeurVariable("DISPLAY");
+    if (!a.PlateformeImposee || PlateformeListee(plateforme, EstWayland)) a.Wayland = ValeurVariable("WAYLAND_DISPLAY");
+    a.DossierExecution = ValeurVariable("XDG_RUNTIME_DIR");
+    return a;
+}
+
+void EssayerAffichages(TypeAffichagesNommes& A) {
+    A.XRepond = !A.X.empty() && platform::XDisplayAnswers(A.X);
+    A.WaylandRepond = !A.Wayland.empty() && platform::WaylandDisplayAnswers(A.Wayland, A.DossierExecution);
+}
+
+const char* PlateformeQtRepondante(const TypeAffichagesNommes& A) {
+    if (A.PlateformeImposee || A.XRepond == A.WaylandRepond) return nullptr;
+    return A.XRepond ? "xcb" : "wayland";
+}
+
+std::string LigneAffichageManquant(const TypeAffichagesNommes& A) {
+    const std::string x = "DISPLAY=" + A.X, wayland = "WAYLAND_DISPLAY=" + A.Wayland;
+    const std::string cause = A.X.empty() && A.Wayland.empty() ? "ni DISPLAY ni WAYLAND_DISPLAY n'est défini"
+                              : A.Wayland.empty()             ? "l'affichage " + x + " ne répond pas"
+                              : A.X.empty()                   ? "l'affichage " + wayland + " ne répond pas"
+                                                              : "ni " + x + " ni " + wayland + " ne répond";
+    return "tlxserveur : le mode fenêtres demande un affichage, et " + cause +
+           " : lancez-le d'une session graphique, ou sans -fenetres";
 }
 
 void InstallerChargeurModuleFenetres(TChargeurModuleFenetres AChargeur) { g_chargeur = AChargeur; }

@@ -55,12 +55,18 @@ int ExecuterApplication(int argc, char** argv) {
     // Window mode: the module's application object, which shows windows, in place of the
     // window-less one; a module that cannot be loaded or started leaves the program headless.
     const TlxModuleFenetres* fenetres = nullptr;
-    const TypeContexteModeFenetres contexte = ContexteModeFenetresProcessus(argc, argv);
-    // Qt would abort on a platform it cannot start, with a word of reinstalling: the cause is said.
+    TypeContexteModeFenetres contexte = ContexteModeFenetresProcessus(argc, argv);
+    // Qt would abort on a platform it cannot start, with a word of reinstalling: the displays are
+    // tried first. A display that does not answer counts as none (a desktop's start is then
+    // headless), and the window switch without one is refused with the cause.
+    TypeAffichagesNommes affichages = AffichagesNommesProcessus();
+    if (ModeFenetresDemande(contexte) && !contexte.PlateformeSansAffichage) {
+        EssayerAffichages(affichages);
+        contexte.Affichage = affichages.XRepond || affichages.WaylandRepond;
+        if (const char* plateforme = PlateformeQtRepondante(affichages)) setenv("QT_QPA_PLATFORM", plateforme, 1);
+    }
     if (AffichageManquant(contexte)) {
-        std::fputs("tlxserveur : le mode fenêtres demande un affichage, et ni DISPLAY ni WAYLAND_DISPLAY n'est "
-                   "défini : lancez-le d'une session graphique, ou sans -fenetres\n",
-                   stdout);
+        std::printf("%s\n", LigneAffichageManquant(affichages).c_str());
         std::fflush(stdout);
         return 2;
     }

@@ -53,8 +53,12 @@ constexpr const char16_t* SEcritureImpossible = u"Écriture impossible de %s (%s
 constexpr const char16_t* SMotDePasseService =
     u"Le mot de passe du superviseur (SPR) est dans %s, que seul root peut lire : le service le prend à son "
     u"premier démarrage.";
+constexpr const char16_t* SDonneesService =
+    u"Le service garde ses données et ses paramètres dans %s : il y sert sa propre base, vide à son premier "
+    u"démarrage.";
 constexpr const char16_t* SPortsReserves =
-    u"Les ports %s du serveur sont réservés (%s) : le système ne les donne plus à ses connexions sortantes";
+    u"Ses ports, %s tant que ses paramètres ne les changent pas, sont réservés (%s) : le système ne les donne "
+    u"plus à ses connexions sortantes";
 constexpr const char16_t* SPortsReservesAuDemarrage =
     u", à partir de son prochain démarrage (ou de « sysctl --system »)";
 constexpr const char16_t* SVoisinManquant =
@@ -279,7 +283,8 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTVeltrane& AServi
         }
         return false;
     }
-    AMessage = Format(SMotDePasseService, FromUtf8(u.Credentials.front().Path));
+    AMessage = Format(SMotDePasseService, FromUtf8(u.Credentials.front().Path)) + u"\n" +
+               Format(SDonneesService, FromUtf8(sd::ServiceStateFolder(u.Name) + "/"));
     if (!u.ReservedPorts.empty())
         AMessage += u"\n" +
                     Format(SPortsReserves, ListePorts(u.ReservedPorts), FromUtf8(sd::ReservedPortsPath(u.Name))) +

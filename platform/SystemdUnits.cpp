@@ -367,10 +367,23 @@ std::string AccountName(const std::string& AName) {
     return text;
 }
 
-std::string UnitText(const ServiceUnit& AUnit) {
-    // ":" would split a folder setting into a source and a link.
-    std::string folder = AUnit.Name;
+namespace {
+
+// The name of a unit's state folder: ":" would split a folder setting into a source and a link.
+std::string StateFolderName(const std::string& AUnit) {
+    std::string folder = AUnit;
     std::replace(folder.begin(), folder.end(), ':', '_');
+    return folder;
+}
+
+} // namespace
+
+std::string ServiceStateFolder(const std::string& AUnit) {
+    return "/var/lib/" + StateFolderName(AUnit);
+}
+
+std::string UnitText(const ServiceUnit& AUnit) {
+    const std::string folder = StateFolderName(AUnit.Name);
     std::string t = "[Unit]\n";
     t += "Description=" + Value(AUnit.DisplayName, true) + "\n";
     if (!AUnit.Description.empty()) t += "X-Descriptif=" + Value(AUnit.Description, false) + "\n";

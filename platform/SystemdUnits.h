@@ -44,6 +44,9 @@ std::string CredentialPath(const std::string& AUnit, const std::string& AId);
 // process was given none.
 std::string StateDirectory();
 std::string ConfigurationDirectory();
+// The state folder the manager gives a unit's service (StateDirectory=, under /var/lib), which
+// holds its data and, in "config", its settings.
+std::string ServiceStateFolder(const std::string& AUnit);
 
 // A unit name of letters, digits and ":-_.", at most 200 characters, not starting with "-" or
 // ".": anything else could leave the unit folder, be refused by the manager or read as an

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
 #include <string>
 
 using namespace essai_reel;
@@ -69,7 +70,10 @@ TEST_F(ServeurBoutEnBout, TheInstalledUnitGivesTheSuperUserHisFirstPasswordThrou
     EXPECT_EQ(sortie, "Au prochain démarrage de l'ordinateur TLX sera exécuté comme un service systemd.\nLe mot de "
                       "passe du superviseur (SPR) est dans " +
                           motDePasse.string() + ", que seul root peut lire : le service le prend à son premier "
-                                                "démarrage.\nLes ports 49500 et 55200 du serveur sont réservés (" +
+                                                "démarrage.\nLe service garde ses données et ses paramètres dans "
+                                                "/var/lib/TlxEssai/ : il y sert sa propre base, vide à son premier "
+                                                "démarrage.\nSes ports, 49500 et 55200 tant que ses paramètres ne "
+                                                "les changent pas, sont réservés (" +
                           ports.string() + ") : le système ne les donne plus à ses connexions sortantes, à partir de "
                                            "son prochain démarrage (ou de « sysctl --system »).\n");
     EXPECT_EQ(code, 0);
@@ -114,6 +118,14 @@ TEST_F(ServeurBoutEnBout, EachCauseOfNoBaseInServiceHasItsOwnLineAndEndsTheStart
         int Code;
     };
     int ecoute = -1;
+    // An X display that refuses every connection: a loopback port bound by the test, never listened on.
+    const int affichageMort = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in adresseMorte = AdresseBoucleBoutEnBout(0);
+    socklen_t taille = sizeof adresseMorte;
+    ASSERT_EQ(bind(affichageMort, reinterpret_cast<sockaddr*>(&adresseMorte), sizeof adresseMorte), 0);
+    ASSERT_EQ(getsockname(affichageMort, reinterpret_cast<sockaddr*>(&adresseMorte), &taille), 0);
+    const std::string display = "127.0.0.1:" + std::to_string(ntohs(adresseMorte.sin_port) - 6000);
+    const std::string waylandAbsent = (Dossier / "wayland-0").string();
     const Cas cas[] = {
         {"no password given", {"TLX_FICHIER_MOT_DE_PASSE_SPR="}, {}, [] {},
          "tlxserveur : aucune base en service : le superviseur (SPR) n'a pas de mot de passe : donnez-lui le "
@@ -187,6 +199,21 @@ TEST_F(ServeurBoutEnBout, EachCauseOfNoBaseInServiceHasItsOwnLineAndEndsTheStart
          "tlxserveur : le mode fenêtres demande un affichage, et ni DISPLAY ni WAYLAND_DISPLAY n'est défini : "
          "lancez-le d'une session graphique, ou sans -fenetres",
          2},
+        // Named, and tried before Qt starts (which would abort).
+        {"window mode on a display that does not answer",
+         {"DISPLAY=" + display},
+         {"-fenetres"},
+         [] {},
+         "tlxserveur : le mode fenêtres demande un affichage, et l'affichage DISPLAY=" + display +
+             " ne répond pas : lancez-le d'une session graphique, ou sans -fenetres",
+         2},
+        {"window mode on a Wayland display without its socket",
+         {"DISPLAY=" + display, "WAYLAND_DISPLAY=" + waylandAbsent},
+         {"-fenetres"},
+         [] {},
+         "tlxserveur : le mode fenêtres demande un affichage, et ni DISPLAY=" + display + " ni WAYLAND_DISPLAY=" +
+             waylandAbsent + " ne répond : lancez-le d'une session graphique, ou sans -fenetres",
+         2},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -201,6 +228,7 @@ TEST_F(ServeurBoutEnBout, EachCauseOfNoBaseInServiceHasItsOwnLineAndEndsTheStart
         const std::string ligne = sortie.substr(0, sortie.size() - 1);
         EXPECT_EQ(ligne.find('\n'), std::string::npos) << "one line, and nothing else: " << sortie;
         EXPECT_EQ(ligne.find('?'), std::string::npos) << "no question: " << sortie;
+        EXPECT_EQ(ligne.find(".,"), std::string::npos) << "a cause's full stop before the folder: " << sortie;
         if (ecoute >= 0) {
             EXPECT_EQ(ligne.substr(0, c.Ligne.size()), c.Ligne);
             EXPECT_NE(ligne.find(std::to_string(PortTcp)), std::string::npos) << ligne;
@@ -211,4 +239,27 @@ TEST_F(ServeurBoutEnBout, EachCauseOfNoBaseInServiceHasItsOwnLineAndEndsTheStart
             EXPECT_EQ(ligne, c.Ligne);
         }
     }
+    close(affichageMort);
+}
+
+// Two servers at most on a machine: a third ends at once, with the line every start that serves
+// no base writes.
+TEST_F(ServeurBoutEnBout, AThirdServerOfTheMachineSaysSoInItsLine) {
+    TProcessusServeurBoutEnBout premier(Dossier);
+    ASSERT_EQ(premier.Ligne(), LigneEnService());
+    // The first holds the first place's lock file; the test takes the second place's.
+    fs::path place;
+    for (const auto& f : fs::directory_iterator(Dossier))
+        if (f.path().filename().string().starts_with("Veltrane-")) place = f.path();
+    ASSERT_FALSE(place.empty());
+    const fs::path seconde = Dossier / (place.stem().string() + "2.lock");
+    const int verrou = open(seconde.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(flock(verrou, LOCK_EX | LOCK_NB), 0);
+    TProcessusServeurBoutEnBout troisieme(Dossier);
+    EXPECT_EQ(troisieme.Reste(), "tlxserveur : aucune base en service : Cette application ne peut être lancée que 2 "
+                                 "fois sur ce poste, données dans " +
+                                     DossierDonnees().string() + "/\n");
+    EXPECT_EQ(troisieme.Attendre(), 1);
+    close(verrou);
+    EXPECT_EQ(premier.Arreter(), 0);
 }

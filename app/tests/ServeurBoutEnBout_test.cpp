@@ -641,7 +641,7 @@ TEST_F(ServeurBoutEnBout, AUserBaseThatCannotBeOpenedEndsTheStart) {
     fs::create_directories(Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "Tlx2012.profils");
     TProcessusServeurBoutEnBout serveur(Dossier, {}, {}, {}, TLX_SERVEUR, true);
     EXPECT_EQ(serveur.Reste(), "tlxserveur : aucune base en service : la base des utilisateurs n'a pas pu être "
-                               "ouverte : Le fichier Tlx2012.profils est en cours d'utilisation., données dans " +
+                               "ouverte : Le fichier Tlx2012.profils est en cours d'utilisation, données dans " +
                                    DossierDonnees().string() + "/\n");
     EXPECT_EQ(serveur.Attendre(), 1);
     EXPECT_TRUE(JournalContient("\"Lancement application\""));

@@ -8,6 +8,7 @@
 #include "data/xi/XiCourant.h"
 
 #include <initializer_list>
+#include <new>
 #include <vector>
 
 template <class T>
@@ -136,7 +137,13 @@ public:
 
     TGestionCourant<T>& Courant() const { return *static_cast<TGestionCourant<T>*>(GestionCourant()); }
     void LireArticle(uint32_t ANumero, T& ARecord) const { ARecord = GetArticleExistant(ANumero)->Contenu(); }
-    bool TryLireArticle(uint32_t ANumero, T& ARecord) const { return TXi::TryLireArticle(ANumero, &ARecord); }
+    // Copied as a T (the table's own copy), not as the record size the table holds: the
+    // optimiser then sees the copy fits ARecord.
+    bool TryLireArticle(uint32_t ANumero, T& ARecord) const {
+        const bool existe = Existe(ANumero);
+        ARecord = *std::launder(static_cast<const T*>(existe ? RecordDe(ANumero) : Enregistrement(ArticleDefaut())));
+        return existe;
+    }
     TArticle<T>* GetArticle(uint32_t ANumero, int32_t AMode) const {
         return static_cast<TArticle<T>*>(TXi::GetArticle(ANumero, AMode));
     }

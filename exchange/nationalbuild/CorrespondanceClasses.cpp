@@ -91,7 +91,7 @@ int32_t TTableAff_CorrespondanceClasse::LigneDeDivision(uint32_t ADivision) cons
 }
 
 void TTableAff_CorrespondanceClasse::Choisir(int32_t ALigne, uint32_t AClasse, TypeNomUtilise ANom,
-                                             TypeCorrespondance AGenre) {
+                                             correspondance_classes::TypeCorrespondance AGenre) {
     const uint32_t division = FOrdre.at(size_t(ALigne));
     bool autre = false;
     if (AClasse != 0)

@@ -20,7 +20,13 @@
 
 class TBaseXiBrv;
 
+// Its own namespace: the stored correspondences with the marks product's resources have a row
+// type of the same name (tables/remaining/TableBrv_Correspondance.h), and two global types of
+// one name in one program break the one-definition rule. Its values stay global names.
+namespace correspondance_classes {
 enum TypeCorrespondance : uint8_t { CORR_Ignorer, CORR_Correspondance, CORR_Creation };
+} // namespace correspondance_classes
+using enum correspondance_classes::TypeCorrespondance;
 enum TypeNomUtilise : uint8_t { NomTlx, NomGEP };
 
 struct TypeCorrespondanceClasse {
@@ -32,7 +38,7 @@ struct TypeCorrespondanceClasse {
     uint32_t NumeroClasseTlx = 0; // 0 for none
     uint32_t EffectifClasseTlx = 0;
     uint32_t NiveauClasseTlx = 0;
-    TypeCorrespondance Correspondance = CORR_Ignorer;
+    correspondance_classes::TypeCorrespondance Correspondance = CORR_Ignorer;
     TypeNomUtilise NomUtilise = NomTlx;
 };
 
@@ -54,7 +60,8 @@ public:
     // The row of the line takes the class (none: 0), the name choice and the kind; a class chosen
     // by another row leaves it (no class, ignored), and a class linked to a division without row
     // brings that division in.
-    void Choisir(int32_t ALigne, uint32_t AClasse, TypeNomUtilise ANom, TypeCorrespondance AGenre);
+    void Choisir(int32_t ALigne, uint32_t AClasse, TypeNomUtilise ANom,
+                 correspondance_classes::TypeCorrespondance AGenre);
     // The name choice of a corresponding row toggled.
     void BasculerNom(int32_t ALigne);
     // The texts of the line's cells: the class column and the name used.

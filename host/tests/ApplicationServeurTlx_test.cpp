@@ -127,8 +127,8 @@ TEST_F(ApplicationServeurTlx, AJournalFolderThatCannotBeMadeStopsTheStart) {
     EXPECT_NE(g_systemeServeurTlx.front().find(ToUtf8(erreurs[0])), std::string::npos);
 }
 
-// Two servers hold both places: a third ends, with the message from a shell, silently as a
-// service.
+// Two servers hold both places: a third ends, with the start's line from a shell (no box),
+// silently as a service.
 TEST_F(ApplicationServeurTlx, AThirdServerOnTheMachineEnds) {
     for (bool service : {false, true}) {
         SCOPED_TRACE(service);
@@ -142,11 +142,18 @@ TEST_F(ApplicationServeurTlx, AThirdServerOnTheMachineEnds) {
         TApplicationQt::DefinirSortieMessages([&](const String& ATexte, TApplicationQt::TypeBoite AType) {
             if (AType == TApplicationQt::mbErreur) erreurs.push_back(ATexte);
         });
+        ServiceNTVeltrane().FTexteEnService.clear();
         auto app = CreerApplication<TApplicationServeurTlx>();
         app->Executer();
         EXPECT_EQ(CodeSortie(), 1);
-        EXPECT_EQ(erreurs, service ? std::vector<String>{}
-                                   : std::vector<String>{u"Cette application ne peut être lancée que 2 fois sur ce poste."});
+        EXPECT_EQ(erreurs, std::vector<String>{});
+        const String ligne = ServiceNTVeltrane().FTexteEnService;
+        if (service) {
+            EXPECT_EQ(ligne, u"");
+        } else {
+            EXPECT_EQ(ligne.rfind(u"tlxserveur : aucune base en service : Cette application ne peut être lancée que 2 "
+                                  u"fois sur ce poste, données dans ", 0), 0u) << ToUtf8(ligne);
+        }
         platform::ReleaseInstances();
         qt.reset();
         qt = std::make_unique<TApplicationQt>(argc, argv);

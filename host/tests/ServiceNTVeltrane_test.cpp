@@ -64,7 +64,9 @@ protected:
     std::string Installe(const std::string& produit, const std::string& nom) const {
         return "Au prochain démarrage de l'ordinateur " + produit + " sera exécuté comme un service systemd.\nLe "
                "mot de passe du superviseur (SPR) est dans " + MotDePasse(nom).string() +
-               ", que seul root peut lire : le service le prend à son premier démarrage.|";
+               ", que seul root peut lire : le service le prend à son premier démarrage.\nLe service garde ses données "
+               "et ses paramètres dans /var/lib/" + nom + "/ : il y sert sa propre base, vide à son premier "
+               "démarrage.|";
     }
     fs::path racine;
 };
@@ -319,8 +321,9 @@ TEST_F(ServiceNT, TheDeclaredPortsAreReservedWithTheUnit) {
     DeclarerPortsService({});
     const fs::path ports = racine / "sysctl.d" / "60-S-ports.conf";
     const std::string installe = Installe("N", "S");
-    EXPECT_EQ(g_messagesServiceNT, installe.substr(0, installe.size() - 1) + "\nLes ports 49500 et 55200 du serveur "
-                                       "sont réservés (" + ports.string() + ") : le système ne les donne plus à ses "
+    EXPECT_EQ(g_messagesServiceNT, installe.substr(0, installe.size() - 1) +
+                                       "\nSes ports, 49500 et 55200 tant que ses paramètres ne les changent pas, sont "
+                                       "réservés (" + ports.string() + ") : le système ne les donne plus à ses "
                                        "connexions sortantes, à partir de son prochain démarrage (ou de « sysctl "
                                        "--system »).|");
     std::ifstream in(ports);

@@ -187,6 +187,7 @@ TEST_F(SystemdUnits, EveryUnitGetsAValidAccountAndFolders) {
     const std::string text = sd::UnitText(Unit("Tlx:1"));
     EXPECT_NE(text.find("\nStateDirectory=Tlx_1\n"), std::string::npos);
     EXPECT_NE(text.find("\nEnvironment=XDG_CONFIG_HOME=%S/Tlx_1/config\n"), std::string::npos);
+    EXPECT_EQ(sd::ServiceStateFolder("Tlx:1"), "/var/lib/Tlx_1"); // what the manager makes of it
     // Its limit of open files, when one is given: the service may not raise its own.
     EXPECT_EQ(text.find("LimitNOFILE="), std::string::npos);
     auto avecLimite = Unit("Tlx:1");

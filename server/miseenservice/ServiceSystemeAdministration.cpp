@@ -5,13 +5,17 @@
 #include "foundation/files/DisqueInfos.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
 #include "host/ApplicationVeltrane.h"
 #include "host/ServiceNTVeltrane.h"
+#include "platform/KnownFolders.h"
 #include "platform/Processus.h"
+#include "platform/SystemdUnits.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "server/taches/TachesAuto.h"
+#include "transport/Serveur.h"
 
 #include <filesystem>
 
@@ -62,6 +66,30 @@ String TitreService() {
     return ServiceNTVeltrane().FTitre.empty() ? String(SNomProduit) : ServiceNTVeltrane().FTitre;
 }
 
+// The service's data folder: this program's, with the service's state folder in place of this
+// session's data root.
+String DossierDonneesService() {
+    String donnees;
+    if (ComPtr<IInformationApplication> information = GetInformationApplication())
+        information->GetRepertoire(GR_DonneesCommunes, 2, donnees, false);
+    const String racine = FromUtf8(platform::DataFolder());
+    const String relatif = !racine.empty() && donnees.starts_with(racine) ? donnees.substr(racine.size()) : String();
+    return IncludeTrailingPathDelimiter(
+        FromUtf8(platform::systemd::ServiceStateFolder(ToUtf8(ServiceNTVeltrane().FIdentifiant))) + relatif);
+}
+
+// The base and ports this window serves, beside those the service will serve.
+String CeQueServiraLeService(const String& ABase) {
+    ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+    const std::vector<uint16_t>& ports = PortsService();
+    if (!serveur || ports.size() != 2) return String();
+    const String tcp = serveur->GetPortTCP(), udp = serveur->GetPortUDP();
+    const String tcpService = IntToStr(int32_t(ports[0])), udpService = IntToStr(int32_t(ports[1]));
+    if (tcp == tcpService && udp == udpService)
+        return Format(SServiceMemesPorts, ABase, tcp, udp, DossierDonneesService());
+    return Format(SServiceAutresPorts, ABase, tcp, udp, DossierDonneesService(), tcpService, udpService);
+}
+
 } // namespace
 
 TResultatCommandeService Installer(const TTypeVolume& ATypeVolume) {
@@ -102,6 +130,8 @@ TResultatCommandeService Installer(const TTypeVolume& ATypeVolume) {
     r.Fait = TServiceControlManager::InstallerServiceNT(ServiceNTVeltrane(), r.Message) &&
              TServiceControlManager::ServiceNTEstInstalle(ServiceNTVeltrane());
     if (!r.Fait) r.Genre = GMS_Erreur;
+    else if (const String serviraLeService = CeQueServiraLeService(base); !serviraLeService.empty())
+        r.Message += u"\n" + serviraLeService;
     return r;
 }
 

@@ -61,5 +61,13 @@ inline constexpr const char16_t* STitreRepertoiresInexistants =
 inline constexpr const char16_t* SLanceEnService =
     u"Cette commande nécessite que %0:s ne soit pas démarré comme service systemd. Lancez %0:s depuis une session graphique et réactivez la commande.";
 inline constexpr const char16_t* SNomProduit = u"TLX Serveur";
+// What the installed service serves beside what this window serves: its own base and settings
+// under its state folder, on the ports its settings start from.
+inline constexpr const char16_t* SServiceAutresPorts =
+    u"Cette fenêtre sert %s sur TCP %s et UDP %s ; le service, lui, servira sa propre base, dans %s, sur TCP %s "
+    u"et UDP %s.";
+inline constexpr const char16_t* SServiceMemesPorts =
+    u"Cette fenêtre sert %s sur TCP %s et UDP %s ; le service, lui, servira sa propre base, dans %s, sur ces mêmes "
+    u"ports : il ne pourra les prendre qu'une fois ce serveur arrêté.";
 // The removed service's state is told in the host's words (TexteEtatServiceNT).
 } // namespace service_systeme_messages

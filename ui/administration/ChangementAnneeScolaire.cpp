@@ -21,6 +21,7 @@
 #include "ui/administration/PersonnalisationCalendrierBrv.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
@@ -45,11 +46,8 @@ double Jour(TDateTime ADate) {
 }
 
 QLabel* Titre(const QString& ATexte, QWidget* AParent) {
-    auto* l = new QLabel(ATexte, AParent);
+    QLabel* l = fabrique::LibelleGras(ATexte, AParent);
     l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
     return l;
 }
 

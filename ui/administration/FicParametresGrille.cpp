@@ -32,13 +32,6 @@ namespace {
 QString Duree(int AMinutes) {
     return QStringLiteral("%1h%2").arg(AMinutes / 60).arg(AMinutes % 60, 2, 10, QLatin1Char('0'));
 }
-QLabel* Titre(const QString& ATexte, QWidget* AParent) {
-    auto* l = new QLabel(ATexte, AParent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 QLabel* Texte(const QString& ATexte, QWidget* AParent) {
     QLabel* l = fabrique::Texte(ATexte, AParent);
     l->setFixedWidth(365);
@@ -168,7 +161,7 @@ void TFicheParametresGrille::ConstruireControles() {
         w->setFixedWidth(380);
         auto* l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(Titre(ATitre, w));
+        l->addWidget(fabrique::LibelleGras(ATitre, w));
         colonne->addWidget(w);
         return std::pair{w, l};
     };

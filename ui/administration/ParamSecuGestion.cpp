@@ -23,18 +23,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QLabel* Gras(const QString& ATexte, QWidget* AParent) {
-    auto* l = new QLabel(ATexte, AParent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-} // namespace
-
 void param_secu_gestion::TextesNiveau(int32_t ANiveau, QString& ATitre, QString (&ALignes)[3]) {
     const int32_t n = std::clamp<int32_t>(ANiveau, 1, 4);
     if (n == 1) {
@@ -64,8 +52,7 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(IAdminParametresSecuriteClientSer
                       true, true);
     };
     auto* colonne = new QVBoxLayout(this);
-    auto* titre = Gras(QStringLiteral(" Adresses IP pouvant se connecter"), this);
-    titre->setObjectName(QStringLiteral("TlxPanelTitre"));
+    auto* titre = fabrique::LibelleGras(QStringLiteral(" Adresses IP pouvant se connecter"), this, "TlxPanelTitre");
     colonne->addWidget(titre);
     auto* haut = new QHBoxLayout;
 
@@ -113,8 +100,7 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(IAdminParametresSecuriteClientSer
         FLabelsNiveau[i]->setAlignment(i == 0 ? Qt::AlignLeft : i == 3 ? Qt::AlignRight : Qt::AlignHCenter);
         ln->addWidget(FLabelsNiveau[i], 1, i);
     }
-    FTitreNiveau = Gras(QString(), niveau);
-    FTitreNiveau->setObjectName(QStringLiteral("LabelTitreTexteNiveauSecurite"));
+    FTitreNiveau = fabrique::LibelleGras(QString(), niveau, "LabelTitreTexteNiveauSecurite");
     ln->addWidget(FTitreNiveau, 2, 0, 1, 4);
     const char* lignes[] = {"LabelProtectionDesIdentifiants", "LabeljournalisationSaturation",
                             "LabelLimitationDuNombreDeTentative"};

@@ -8,6 +8,7 @@
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqbsSkinButton.h"
 
@@ -62,15 +63,6 @@ void Adresse(const String& ATexte, TypePointeurAffichageIPPosteConnecte& ARecord
     ARecord.IP_2 = o[1];
     ARecord.IP_3 = o[2];
     ARecord.IP_4 = o[3];
-}
-
-QLabel* TitrePanneau(const QString& ATexte, QWidget* AParent, const char* ANom) {
-    auto* l = new QLabel(ATexte, AParent);
-    l->setObjectName(QString::fromLatin1(ANom));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
 }
 
 void DessinerTitre(TTlxStringList* L, QRect& R, const QString& ATexte) {
@@ -161,8 +153,9 @@ TFrameParamSecuControle::TFrameParamSecuControle(IAdminParametresSecuriteClientS
     : QWidget(AParent), FParametres(AParametres), FServeur(AServeur) {
     setObjectName(QStringLiteral("FrameParamSecuControle"));
     auto* colonne = new QVBoxLayout(this);
-    colonne->addWidget(TitrePanneau(QStringLiteral("Adresses IP connectées"), this, "PanelTitreIPConnectees"));
-    FTitreConnexions = TitrePanneau(QString(), this, "PanelTitreDernieresConnexions");
+    colonne->addWidget(
+        fabrique::LibelleGras(QStringLiteral("Adresses IP connectées"), this, "PanelTitreIPConnectees"));
+    FTitreConnexions = fabrique::LibelleGras(QString(), this, "PanelTitreDernieresConnexions");
     colonne->addWidget(FTitreConnexions);
     FListeIP = new TTlxStringList(this);
     FListeIP->setObjectName(QStringLiteral("TlxSortedStringListIPPosteConnecte"));
@@ -176,8 +169,9 @@ TFrameParamSecuControle::TFrameParamSecuControle(IAdminParametresSecuriteClientS
     rafraichir->setText(QStringLiteral("Rafraîchir"));
     rangee->addWidget(rafraichir);
     colonne->addLayout(rangee);
-    colonne->addWidget(TitrePanneau(QStringLiteral("Dernières saturations du serveur sur le réseau local (1 heure)"), this,
-                                    "PanelTitreDernieresSaturations"));
+    colonne->addWidget(fabrique::LibelleGras(
+        QStringLiteral("Dernières saturations du serveur sur le réseau local (1 heure)"), this,
+        "PanelTitreDernieresSaturations"));
     FListeSaturations = new TTlxStringList(this);
     FListeSaturations->setObjectName(QStringLiteral("TlxStringListSaturation"));
     colonne->addWidget(FListeSaturations, 2);

@@ -2,6 +2,7 @@
 
 #include "foundation/objects/GestionMessageSimple.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqbsSkinButton.h"
 
 #include <QEventLoop>
@@ -20,12 +21,6 @@ namespace fiche_config_admin {
 
 TFicheConfigAdminWindowsSkinnee* g_ouverte = nullptr;
 
-QLabel* Explication(const QString& ATexte, QWidget* AParent) {
-    auto* l = new QLabel(ATexte, AParent);
-    l->setWordWrap(true);
-    return l;
-}
-
 void Dire(const String& ATexte) {
     MessageSimple(true, ATexte, u"Configuration", GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
 }
@@ -33,12 +28,10 @@ void Dire(const String& ATexte) {
 } // namespace fiche_config_admin
 
 TFrameConfigAdminWindows::TFrameConfigAdminWindows(QWidget* AParent) : QWidget(AParent) {
-    namespace f = fiche_config_admin;
     setObjectName(QStringLiteral("FrameConfigAdminWindows"));
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0);
-    FLabelDossier = f::Explication(QString(), this);
-    FLabelDossier->setObjectName(QStringLiteral("LabelDossier"));
+    FLabelDossier = fabrique::Texte(QString(), this, "LabelDossier");
     colonne->addWidget(FLabelDossier);
     FOnglets = new QTabWidget(this);
     FOnglets->setObjectName(QStringLiteral("Onglets"));
@@ -47,11 +40,8 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(QWidget* AParent) : QWidget(A
                             void (TFrameConfigAdminWindows::*AAction)()) {
         auto* page = new QWidget(FOnglets);
         auto* l = new QVBoxLayout(page);
-        l->addWidget(f::Explication(AExplication, page));
-        auto* sansObjet = f::Explication(QTexte(ASansObjet), page);
-        QFont gras = sansObjet->font();
-        gras.setBold(true);
-        sansObjet->setFont(gras);
+        l->addWidget(fabrique::Texte(AExplication, page));
+        auto* sansObjet = fabrique::TexteGras(QTexte(ASansObjet), page);
         l->addWidget(sansObjet);
         auto* champs = new QFormLayout;
         AEdit = new QLineEdit(AValeur, page);

@@ -1,6 +1,7 @@
 #include "ui/controls/FabriqueControles.h"
 
 #include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 
 #include <QLabel>
@@ -24,18 +25,35 @@ void PreparerCase(TVqCustomCBRB* ACase, const QString& ACaption, const QString& 
     ACase->setMinimumWidth(ACase->fontMetrics().horizontalAdvance(ACaption) + cMargeLegendeCase);
 }
 
-QLabel* Texte(const QString& ATexte, QWidget* AParent, const char* ANom) {
+TVqSkinRadioButton* Radio(const QString& ACaption, const QString& ANom, int AGroupe, QWidget* AParent) {
+    auto* r = Case<TVqSkinRadioButton>(ACaption, ANom, AParent);
+    r->SetGroupeIndex(AGroupe);
+    return r;
+}
+
+QLabel* Libelle(const QString& ATexte, QWidget* AParent, const char* ANom) {
     auto* l = new QLabel(ATexte, AParent);
     if (ANom) l->setObjectName(QString::fromLatin1(ANom));
+    return l;
+}
+
+QLabel* LibelleGras(const QString& ATexte, QWidget* AParent, const char* ANom) {
+    QLabel* l = Libelle(ATexte, AParent, ANom);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* Texte(const QString& ATexte, QWidget* AParent, const char* ANom) {
+    QLabel* l = Libelle(ATexte, AParent, ANom);
     l->setWordWrap(true);
     return l;
 }
 
 QLabel* TexteGras(const QString& ATexte, QWidget* AParent, const char* ANom) {
-    QLabel* l = Texte(ATexte, AParent, ANom);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    QLabel* l = LibelleGras(ATexte, AParent, ANom);
+    l->setWordWrap(true);
     return l;
 }
 

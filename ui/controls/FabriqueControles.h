@@ -1,6 +1,6 @@
 #pragma once
 // The small makers of the windows built in code: a named dialog button, a named check box or
-// radio button as wide as its caption, a text that wraps its lines. The sizes they give are the
+// radio button as wide as its caption, a text on one line or that wraps its lines. The sizes they give are the
 // library's for these controls (no skin element holds them): every window takes them from here.
 
 class QLabel;
@@ -8,6 +8,7 @@ class QString;
 class QWidget;
 class TVqbsSkinButton;
 class TVqCustomCBRB;
+class TVqSkinRadioButton;
 
 namespace fabrique {
 
@@ -32,6 +33,11 @@ T* Case(const QString& ACaption, const QString& ANom, QWidget* AParent) {
     PreparerCase(c, ACaption, ANom);
     return c;
 }
+// A radio button of the group AGroupe (among its parent's), made as Case makes it.
+TVqSkinRadioButton* Radio(const QString& ACaption, const QString& ANom, int AGroupe, QWidget* AParent);
+// A text on one line, named ANom when given; in bold.
+QLabel* Libelle(const QString& ATexte, QWidget* AParent, const char* ANom = nullptr);
+QLabel* LibelleGras(const QString& ATexte, QWidget* AParent, const char* ANom = nullptr);
 // A text that wraps its lines, named ANom when given; in bold.
 QLabel* Texte(const QString& ATexte, QWidget* AParent, const char* ANom = nullptr);
 QLabel* TexteGras(const QString& ATexte, QWidget* AParent, const char* ANom = nullptr);

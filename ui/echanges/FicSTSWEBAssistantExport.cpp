@@ -55,14 +55,6 @@ void Alerter(QLabel* ALabel, bool AAlerte) {
     ALabel->setPalette(p);
 }
 
-TVqbsSkinButton* NouveauBouton(const QString& ACaption, const char* ANom, QWidget* AParent) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(ACaption);
-    b->setMinimumWidth(90);
-    return b;
-}
-
 // A button wide enough for its caption in bold (the look of the button under the mouse).
 void Elargir(TVqbsSkinButton* ABouton) {
     QFont gras = ABouton->font();
@@ -71,12 +63,9 @@ void Elargir(TVqbsSkinButton* ABouton) {
                            28);
 }
 
+// A radio button of the group, as wide as the page.
 TVqSkinRadioButton* Radio(const QString& ACaption, const char* ANom, int AGroupe, QWidget* AParent) {
-    auto* r = new TVqSkinRadioButton(AParent);
-    r->setObjectName(QString::fromLatin1(ANom));
-    r->SetCaption(ACaption);
-    r->SetGroupeIndex(AGroupe);
-    r->setMinimumHeight(20);
+    auto* r = fabrique::Radio(ACaption, QString::fromLatin1(ANom), AGroupe, AParent);
     r->setMinimumWidth(cLargeurPage - 40);
     return r;
 }
@@ -124,10 +113,10 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(QWidget* AOwner) : TFic
     FPageEtapes = new QWidget(client);
     FPageEtapes->setObjectName(QStringLiteral("PageEtapes"));
     FPageEtapes->hide();
-    FBtnRetour = ae::NouveauBouton(QStringLiteral("< Retour"), "BtnRetour", client);
+    FBtnRetour = fabrique::Bouton(QStringLiteral("< Retour"), "BtnRetour", client);
     FBtnRetour->hide();
-    FBtnFermer = ae::NouveauBouton(QStringLiteral("&Fermer"), "BtnFermer", client);
-    FBtnSuivant = ae::NouveauBouton(QStringLiteral("&Suivant >"), "BtnSuivant", client);
+    FBtnFermer = fabrique::Bouton(QStringLiteral("&Fermer"), "BtnFermer", client);
+    FBtnSuivant = fabrique::Bouton(QStringLiteral("&Suivant >"), "BtnSuivant", client);
     CreerPages();
     const int hauteurBoutons = 40;
     SetClientWidth(ae::cLargeurEtapes + ae::cLargeurPage + 20);
@@ -219,11 +208,11 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
             p.Labels.push_back(l);
             g->addWidget(l, i / 2 + (i >= 4 ? 1 : 0), i % 2);
         }
-        FBtnChangerAnnee = ae::NouveauBouton(QStringLiteral("Modifier l'année scolaire définie dans Tlx"),
+        FBtnChangerAnnee = fabrique::Bouton(QStringLiteral("Modifier l'année scolaire définie dans Tlx"),
                                              "BtnChangerAnneeScolaire", grille);
         FBtnChangerAnnee->setFixedWidth(260);
         g->addWidget(FBtnChangerAnnee, 2, 0, 1, 2, Qt::AlignLeft);
-        FBtnChangerRNE = ae::NouveauBouton(
+        FBtnChangerRNE = fabrique::Bouton(
             QStringLiteral("Changer le numéro d'établissement défini dans Tlx"), "BtnChangerRNE", grille);
         FBtnChangerRNE->setFixedWidth(300);
         g->addWidget(FBtnChangerRNE, 5, 0, 1, 2, Qt::AlignLeft);
@@ -367,7 +356,7 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
             p.Widget));
         progression(p, 1);
         resultat(p);
-        FBtnCtrlGroupeShow = ae::NouveauBouton(QStringLiteral("Afficher les groupes modifiés."),
+        FBtnCtrlGroupeShow = fabrique::Bouton(QStringLiteral("Afficher les groupes modifiés."),
                                                "BtnCtrlGroupeShow", p.Resultat);
         ae::Elargir(FBtnCtrlGroupeShow);
         p.ColonneResultat->addWidget(FBtnCtrlGroupeShow, 0, Qt::AlignLeft);
@@ -469,7 +458,7 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
         FEditChemin->setObjectName(QStringLiteral("EditChoixFichierFilePath"));
         FEditChemin->setReadOnly(true);
         auto* parcourir =
-            ae::NouveauBouton(QStringLiteral("Parcourir..."), "BtnChoixFichierParcourir", p.Widget);
+            fabrique::Bouton(QStringLiteral("Parcourir..."), "BtnChoixFichierParcourir", p.Widget);
         rangee->addWidget(FEditChemin, 1);
         rangee->addWidget(parcourir);
         p.Colonne->addLayout(rangee);
@@ -508,7 +497,7 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
         memoResultat->setReadOnly(true);
         p.ColonneResultat->addWidget(memoResultat);
         FBtnAfficherEtatsEnvoi =
-            ae::NouveauBouton(QStringLiteral("Afficher les détails des étapes de la synchronisation"),
+            fabrique::Bouton(QStringLiteral("Afficher les détails des étapes de la synchronisation"),
                               "BtnAfficherEtatsEnvoi", p.Widget);
         p.Colonne->addWidget(FBtnAfficherEtatsEnvoi, 0, Qt::AlignLeft);
         FMemoEtapesSynchro = new TVqSkinMemo(p.Widget);

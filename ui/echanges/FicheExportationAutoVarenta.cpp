@@ -11,6 +11,7 @@
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqEditHeure.h"
 #include "ui/controls/VqRadioButton.h"
@@ -30,17 +31,6 @@ constexpr int cLargeur = 560;
 constexpr const char16_t* STitreIncomplet = u"Configuration incomplète";
 constexpr const char16_t* SDejaHeberge = u"Vous exportez déjà vers un serveur hébergé.";
 
-TVqSkinRadioButton* Radio(QWidget* AParent, const char16_t* ACaption, int AGroupe) {
-    auto* r = new TVqSkinRadioButton(AParent);
-    r->SetCaption(QTexte(ACaption));
-    r->SetGroupeIndex(AGroupe);
-    return r;
-}
-TVqSkinCheckBox* Coche(QWidget* AParent, const char16_t* ACaption) {
-    auto* c = new TVqSkinCheckBox(AParent);
-    c->SetCaption(QTexte(ACaption));
-    return c;
-}
 QLabel* Rouge(QLabel* ALabel, bool ARouge) {
     ALabel->setStyleSheet(ARouge ? QStringLiteral("color: #c00000;") : QString());
     return ALabel;
@@ -118,28 +108,35 @@ TFicheExportationAutoVarenta::TFicheExportationAutoVarenta(TBaseXiBrv* ABase, Ty
         for (QWidget* w : std::initializer_list<QWidget*>{LabelChoixSocleENT, LabelMessageSocleENT, ComboBoxSocleENT})
             w->hide();
     }
-    CBActiver = Coche(c, socle ? u"Activer l'automatisation de l'export" : u"Activer l'automatisation de l'export vers VARENTA");
-    CBActiver->setObjectName(QStringLiteral("CBActiver"));
+    CBActiver =
+        fabrique::Case<TVqSkinCheckBox>(QTexte(socle ? u"Activer l'automatisation de l'export"
+                                                     : u"Activer l'automatisation de l'export vers VARENTA"),
+                                        QStringLiteral("CBActiver"), c);
     CBActiver->setGeometry(12, y, cLargeur - 24, 20);
     if (socle) CBActiver->setEnabled(false); // follows the partner
     y += 28;
     LabelSi = new QLabel(QTexte(u"Si"), c);
     LabelSi->setGeometry(30, y, 20, 20);
-    CBModifTLX = Coche(c, u"... l'emploi du temps a été modifié");
-    CBModifABS = Coche(c, u"... des absences ont été saisies");
-    CBModifGAEV = Coche(c, u"... les groupes d'accompagnement personnalisé ont été modifiés");
-    CBModifRESS = Coche(c, u"... des élèves ont changé de classe et/ou de groupe");
+    CBModifTLX = fabrique::Case<TVqSkinCheckBox>(QTexte(u"... l'emploi du temps a été modifié"),
+                                                 QStringLiteral("CBModifTLX"), c);
+    CBModifABS = fabrique::Case<TVqSkinCheckBox>(QTexte(u"... des absences ont été saisies"),
+                                                 QStringLiteral("CBModifABS"), c);
+    CBModifGAEV = fabrique::Case<TVqSkinCheckBox>(
+        QTexte(u"... les groupes d'accompagnement personnalisé ont été modifiés"),
+        QStringLiteral("CBModifGAEV"), c);
+    CBModifRESS = fabrique::Case<TVqSkinCheckBox>(
+        QTexte(u"... des élèves ont changé de classe et/ou de groupe"), QStringLiteral("CBModifRESS"), c);
     for (TVqSkinCheckBox* m : {CBModifTLX, CBModifABS, CBModifGAEV, CBModifRESS}) {
         m->setGeometry(52, y, cLargeur - 64, 20);
         y += 22;
     }
     y += 6;
-    RBChaqueFermeture = Radio(c, u"à chaque fermeture", 1);
-    RBChaqueEnregistrement = Radio(c, u"à chaque enregistrement", 1);
-    RBHeureFixe = Radio(c, u"A heure fixe", 1);
-    RBToutesLes = Radio(c, u"Toutes les", 1);
-    RBHeureFixe->setObjectName(QStringLiteral("RBHeureFixe"));
-    RBToutesLes->setObjectName(QStringLiteral("RBToutesLes"));
+    RBChaqueFermeture =
+        fabrique::Radio(QTexte(u"à chaque fermeture"), QStringLiteral("RBChaqueFermeture"), 1, c);
+    RBChaqueEnregistrement =
+        fabrique::Radio(QTexte(u"à chaque enregistrement"), QStringLiteral("RBChaqueEnregistrement"), 1, c);
+    RBHeureFixe = fabrique::Radio(QTexte(u"A heure fixe"), QStringLiteral("RBHeureFixe"), 1, c);
+    RBToutesLes = fabrique::Radio(QTexte(u"Toutes les"), QStringLiteral("RBToutesLes"), 1, c);
     EditHeure = new TVqEditHeure(c);
     EditHeure->setObjectName(QStringLiteral("EditHeure"));
     CBPeriode = new TVqbsSkinComboBox(c);
@@ -264,14 +261,14 @@ void TFicheExportationAutoVarenta::ConstruireEtablissements(int& AY) {
     if (!table.EstMultiEtablissement()) {
         Ligne(cCleEtabUnique, QString(), AY, false);
     } else {
-        RBUnSeulJeu = Radio(Client(), u"1 seul jeu de fichiers pour les 2 établissements", 2);
-        RBUnSeulJeu->setObjectName(QStringLiteral("RBUnSeulJeu"));
+        RBUnSeulJeu = fabrique::Radio(QTexte(u"1 seul jeu de fichiers pour les 2 établissements"),
+                                      QStringLiteral("RBUnSeulJeu"), 2, Client());
         RBUnSeulJeu->setGeometry(12, AY, cLargeur - 24, 20);
         RBUnSeulJeu->OnClick = [this] { AppliquerActivation(); };
         AY += 24;
         Ligne(cCleTousEtabs, QString(), AY, false);
-        RBUnJeuParEtab = Radio(Client(), u"1 jeu de fichiers par établissement", 2);
-        RBUnJeuParEtab->setObjectName(QStringLiteral("RBUnJeuParEtab"));
+        RBUnJeuParEtab = fabrique::Radio(QTexte(u"1 jeu de fichiers par établissement"),
+                                         QStringLiteral("RBUnJeuParEtab"), 2, Client());
         RBUnJeuParEtab->setGeometry(12, AY, cLargeur - 24, 20);
         RBUnJeuParEtab->OnClick = [this] { AppliquerActivation(); };
         AY += 24;

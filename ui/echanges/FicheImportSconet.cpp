@@ -43,14 +43,6 @@ QColor Couleur(TypeCouleurSconet ACouleur) {
     return Qt::gray;
 }
 
-TVqSkinCheckBox* CaseACocher(const QString& ACaption, QWidget* AParent) {
-    auto* c = new TVqSkinCheckBox(AParent);
-    c->SetCaption(ACaption);
-    c->setFixedHeight(20);
-    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(ACaption) + 28);
-    return c;
-}
-
 } // namespace fiche_import_sconet
 
 TFicheImportSconet::TFicheImportSconet(QWidget* AOwner, TSelectionFichiersSconet& ASelection, uint8_t AMode,
@@ -120,8 +112,8 @@ void TFicheImportSconet::ConstruireControles(bool AAvecTraces) {
                                      QTexte(RS_AvecGroupes)};
         const char* noms[5] = {"CBImporter", "CBMettreAJour", "CBSupprimer", "CBIgnorerSortis", "CBAvecGroupes"};
         for (int i = 0; i < 5; ++i) {
-            FOptions[i] = f::CaseACocher(libelles[i], Client());
-            FOptions[i]->setObjectName(QString::fromLatin1(noms[i]));
+            FOptions[i] =
+                fabrique::Case<TVqSkinCheckBox>(libelles[i], QString::fromLatin1(noms[i]), Client());
             droite->addWidget(FOptions[i]);
         }
         FOptions[0]->OnClick = [this] {
@@ -171,8 +163,8 @@ void TFicheImportSconet::ConstruireControles(bool AAvecTraces) {
     FTable->setFixedSize(largeur, hauteur + 22);
     droite->addWidget(FTable);
     auto* boutons = new QHBoxLayout;
-    FAvecTraces = f::CaseACocher(QStringLiteral("Avec traces"), Client());
-    FAvecTraces->setObjectName(QStringLiteral("CBAvecTraces"));
+    FAvecTraces = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Avec traces"),
+                                                  QStringLiteral("CBAvecTraces"), Client());
     FAvecTraces->setVisible(AAvecTraces);
     boutons->addWidget(FAvecTraces);
     boutons->addStretch();

@@ -14,6 +14,7 @@
 #include "messaging/GestionnaireSMS.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqGroupBox.h"
 #include "ui/controls/VqLabelVerrMaj.h"
@@ -58,13 +59,6 @@ TVqbsSkinEdit* Edit(QWidget* AParent, const char* ANom) {
     auto* e = new TVqbsSkinEdit(AParent);
     e->setObjectName(QString::fromLatin1(ANom));
     return e;
-}
-
-TVqbsSkinButton* Bouton(QWidget* AParent, const char* ANom, const char16_t* ACaption) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(QTexte(ACaption));
-    return b;
 }
 
 // Room for the caption and the skin's rounded ends.
@@ -284,7 +278,8 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AOwner) : TFormeArro
     PanelServeurSMTP = new QWidget(GroupBoxSmtp);
     PuceParametresServeurSMTP = new TVqSkinPuceTitre(PanelServeurSMTP);
     PuceParametresServeurSMTP->SetCaption(QTexte(u"Paramètres du serveur de messagerie"));
-    BtnRecuperationProfils = Bouton(PanelServeurSMTP, "BtnRecuperationProfils", u"Récupérer un profil de messagerie");
+    BtnRecuperationProfils =
+        fabrique::Bouton(QTexte(u"Récupérer un profil de messagerie"), "BtnRecuperationProfils", PanelServeurSMTP);
     BtnRecuperationProfils->hide();
     FFrameMessagerie = new TFrameParametresMessagerie(PanelServeurSMTP);
     FFrameMessagerie->OnChangement = [this] { MettreAJourAvertissementTLS(); };
@@ -296,19 +291,20 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AOwner) : TFormeArro
         QTexte(u"Attention : le nom de compte et le mot de passe seront envoyés sans chiffrement lorsque la "
           u"communication avec le serveur n'est pas protégée par TLS."));
     LabelAvertissementTLS->hide();
-    BtnTesterSmtp = Bouton(GroupBoxSmtp, "BtnTesterSmtp", u"Tester les paramètres de messagerie");
+    BtnTesterSmtp =
+        fabrique::Bouton(QTexte(u"Tester les paramètres de messagerie"), "BtnTesterSmtp", GroupBoxSmtp);
 
     GroupBoxSMS = new TVqSkinGroupBox(client);
     GroupBoxSMS->SetCaption(QTexte(u"Envoi de SMS"));
-    BtnTesterSMS = Bouton(GroupBoxSMS, "BtnTesterSMS", u"Tester l'envoi de SMS");
+    BtnTesterSMS = fabrique::Bouton(QTexte(u"Tester l'envoi de SMS"), "BtnTesterSMS", GroupBoxSMS);
 
     PanelBoutons = new QWidget(client);
     auto* rangee = new QHBoxLayout(PanelBoutons);
     rangee->setContentsMargins(0, 4, 8, 4);
     rangee->addStretch();
-    BtnAnnuler = Bouton(PanelBoutons, "BtnAnnuler", u"Annuler");
+    BtnAnnuler = fabrique::Bouton(QTexte(u"Annuler"), "BtnAnnuler", PanelBoutons);
     BtnAnnuler->SetCancel(true);
-    BtnValider = Bouton(PanelBoutons, "BtnValider", u"Valider");
+    BtnValider = fabrique::Bouton(QTexte(u"Valider"), "BtnValider", PanelBoutons);
     BtnValider->SetDefault(true);
     rangee->addWidget(BtnAnnuler);
     rangee->addWidget(BtnValider);

@@ -1,24 +1,13 @@
 #include "ui/echanges/FrameParametresExportAuto.h"
 
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqEditHeure.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
 #include <cmath>
-
-namespace {
-
-TVqSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const char16_t* ACaption, int AGroupe) {
-    auto* r = new TVqSkinRadioButton(AParent);
-    r->setObjectName(QString::fromLatin1(ANom));
-    r->SetCaption(QTexte(ACaption));
-    r->SetGroupeIndex(AGroupe);
-    return r;
-}
-
-} // namespace
 
 TFrameParametresExportAuto::TFrameParametresExportAuto(QWidget* AOwner) : TVqSkinFrame(AOwner) {
     // Built here, not by the frame's layout function, which runs before this class exists.
@@ -28,14 +17,15 @@ TFrameParametresExportAuto::TFrameParametresExportAuto(QWidget* AOwner) : TVqSki
 
 void TFrameParametresExportAuto::Construire() {
     resize(330, 84);
-    CBActiver = new TVqSkinCheckBox(this);
-    CBActiver->setObjectName(QStringLiteral("CBActiver"));
-    CBActiver->SetCaption(QTexte(u"Activer l'export automatique"));
+    CBActiver = fabrique::Case<TVqSkinCheckBox>(QTexte(u"Activer l'export automatique"),
+                                                QStringLiteral("CBActiver"), this);
     CBActiver->setGeometry(4, 4, 320, 20);
-    RBChaqueFermeture = Radio(this, "RBChaqueFermeture", u"A chaque fermeture", 1);
-    RBChaqueEnregistrement = Radio(this, "RBChaqueEnregistrement", u"A chaque enregistrement", 1);
-    RBHeureFixe = Radio(this, "RBHeureFixe", u"A heure fixe", 1);
-    RBToutesLes = Radio(this, "RBToutesLes", u"Toutes les", 1);
+    RBChaqueFermeture =
+        fabrique::Radio(QTexte(u"A chaque fermeture"), QStringLiteral("RBChaqueFermeture"), 1, this);
+    RBChaqueEnregistrement = fabrique::Radio(QTexte(u"A chaque enregistrement"),
+                                             QStringLiteral("RBChaqueEnregistrement"), 1, this);
+    RBHeureFixe = fabrique::Radio(QTexte(u"A heure fixe"), QStringLiteral("RBHeureFixe"), 1, this);
+    RBToutesLes = fabrique::Radio(QTexte(u"Toutes les"), QStringLiteral("RBToutesLes"), 1, this);
     EditHeure = new TVqEditHeure(this);
     EditHeure->setObjectName(QStringLiteral("EditHeure"));
     CBPeriode = new TVqbsSkinComboBox(this);

@@ -5,6 +5,7 @@
 #include "foundation/options/OptionsWrapperTest.h"
 #include "foundation/properties/EncodageSetOf.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
@@ -56,9 +57,7 @@ QString BulleCellule(const QString& ATexte, bool AGras) {
 }
 
 TVqbsSkinButton* Bouton(QWidget* AParent, const char* ANom, const QString& ACaption, int ALargeur) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setObjectName(QLatin1String(ANom));
-    b->SetCaption(ACaption);
+    TVqbsSkinButton* b = fabrique::Bouton(ACaption, ANom, AParent);
     b->setFixedSize(ALargeur, 24);
     return b;
 }

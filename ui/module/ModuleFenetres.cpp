@@ -19,6 +19,7 @@
 #include "ui/principale/ConnexionPilotage.h"
 #include "ui/galerie/Galerie.h"
 #include "ui/impression/GalerieC86.h"
+#include "ui/shell/ApplicationFenetres.h"
 #include "ui/shell/ArbreFenetres.h"
 #include "ui/shell/FenetresAttente.h"
 #include "ui/texte/VqTraductionEditeur.h"
@@ -151,34 +152,6 @@ void SurMessageQt(QtMsgType AType, const QMessageLogContext& AContexte, const QS
 void SurveillerAffichage(void (*APerte)()) {
     g_perteAffichage = APerte;
     if (APerte && !g_messagesQtPrecedents) g_messagesQtPrecedents = qInstallMessageHandler(&SurMessageQt);
-}
-
-// Window mode's application object: counts the main thread's events for the framework and
-// keeps exceptions out of Qt's frames, as its window-less one does.
-class TApplicationFenetres : public QApplication {
-public:
-    TApplicationFenetres(int& argc, char** argv, void* AContexte, void (*ACompter)(void*), void (*AException)(void*))
-        : QApplication(argc, argv), FContexte(AContexte), FCompter(ACompter), FException(AException) {}
-
-    bool notify(QObject* ARecepteur, QEvent* AEvenement) override {
-        if (FCompter && QThread::currentThread() == thread()) FCompter(FContexte);
-        try {
-            return QApplication::notify(ARecepteur, AEvenement);
-        } catch (...) {
-            if (FException) FException(FContexte);
-            return false;
-        }
-    }
-
-private:
-    void* FContexte;
-    void (*FCompter)(void*);
-    void (*FException)(void*);
-};
-
-QCoreApplication* CreerApplication(int& argc, char** argv, void* AContexte, void (*ACompter)(void*),
-                                   void (*AException)(void*)) {
-    return new TApplicationFenetres(argc, argv, AContexte, ACompter, AException);
 }
 
 void FermerFenetrePrincipale() {
@@ -341,7 +314,7 @@ int Demarrer() {
 constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres,    RendreGalerie,
                                           Demarrer,                    Arreter,
                                           PatienterSkinne,             CreerPatience,
-                                          CreerApplication,            OuvrirFenetrePrincipale,
+                                          CreerApplicationFenetres,    OuvrirFenetrePrincipale,
                                           ActualiserFenetrePrincipale, FermerFenetrePrincipale,
                                           DemanderIdentifiants,        FinirFenetres,
                                           SurveillerAffichage};

@@ -905,6 +905,10 @@ TEST(FenetrePrincipale, ARestorationAskedUnderAnotherWindowWaitsForTheIdleLoop) 
     EXPECT_EQ(serveur.Ouverts, std::vector<String>{u"/srv/Copie.tlx"});
 }
 
+// GCC 12 at -O3 takes the cleanup of the cases' table, were one of its rows to throw while built,
+// for a read of the messages of rows not yet built: a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST(ActionsFichierBase, AFailedSaveOffersTheSaveAsThenWritesTheForcedLocalCopy) {
     const QString donnees = QDir::temp().filePath(QStringLiteral("tlx-ecriture-forcee-%1").arg(QCoreApplication::applicationPid()));
     qputenv("XDG_DATA_HOME", donnees.toUtf8());
@@ -951,6 +955,7 @@ TEST(ActionsFichierBase, AFailedSaveOffersTheSaveAsThenWritesTheForcedLocalCopy)
     qunsetenv("XDG_DATA_HOME");
     QDir(donnees).removeRecursively();
 }
+#pragma GCC diagnostic pop
 
 TEST(ActionsFichierBase, SaveAsWritesUnderTheChosenNameAndRetriesOnceBeforeTheLocalCopy) {
     ServeurJoue serveur;

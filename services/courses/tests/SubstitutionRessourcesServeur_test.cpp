@@ -388,6 +388,11 @@ protected:
     }
 };
 
+// GCC 12 at -O3 takes the cleanup of the expected families' list, were one of its rows to throw
+// while built, for a read of the rooms of rows not yet built: a false alarm.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 // A father taking one room in its A weeks and another in its B weeks of a term becomes, there,
 // a father in weeks A with the first room and a copy in weeks B with the second, each family
 // in its fortnight; the other terms keep the family as it was.
@@ -459,6 +464,8 @@ TEST_F(SubstitutionRessourcesPeres, AFatherOfChildrenInWeeksBDropsItsRoomOfWeeks
     const std::vector<TEtatFamille> attendu{{{SemaineAB, Annee, true, {{S2, Annee}}}, {SemaineB, SemaineB}}};
     EXPECT_EQ(Familles(), attendu);
 }
+
+#pragma GCC diagnostic pop
 
 // Refusals leave the base as it was and commit nothing: a map that differs inside one fortnight
 // of a term, a course that may not come off the grid on a closed term, and a consulting user.

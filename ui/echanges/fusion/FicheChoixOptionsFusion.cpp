@@ -15,18 +15,6 @@
 
 namespace fiche_options_fusion {
 
-QLabel* Label(const QString& ATexte, const char* ANom, QWidget* AParent, bool ATitre = false) {
-    auto* l = new QLabel(ATexte, AParent);
-    l->setObjectName(QString::fromLatin1(ANom));
-    l->setWordWrap(true);
-    if (ATitre) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
 QWidget* Panel(const char* ANom, QWidget* AParent, QBoxLayout*& ALayout, bool AHorizontal = false) {
     auto* p = new QWidget(AParent);
     p->setObjectName(QString::fromLatin1(ANom));
@@ -61,14 +49,16 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
 
     // The destination period receiving the source, the first two calendars side by side.
     PanelChoixPeriode = f::Panel("PanelChoixPeriode", Client(), l);
-    LabelInfoPeriodeTitre = f::Label(QStringLiteral("Fusion des emplois du temps"), "LabelInfoPeriodeTitre", PanelChoixPeriode, true);
+    LabelInfoPeriodeTitre = fabrique::TexteGras(QStringLiteral("Fusion des emplois du temps"),
+                                                PanelChoixPeriode, "LabelInfoPeriodeTitre");
     LabelInfoPeriode1 =
-        f::Label(QTexte(Format(u"La base %0:s n'a pas de période définie", {FOptions.FichierSource})),
-                 "LabelInfoPeriode1", PanelChoixPeriode);
-    LabelInfoPeriode2 = f::Label(QTexte(Format(u"Choisissez, en la cochant, la période correspondant à "
-                                               u"l'emploi du temps contenu dans la base %0:s.",
-                                               {FOptions.FichierSource})),
-                                 "LabelInfoPeriode2", PanelChoixPeriode);
+        fabrique::Texte(QTexte(Format(u"La base %0:s n'a pas de période définie", {FOptions.FichierSource})),
+                        PanelChoixPeriode, "LabelInfoPeriode1");
+    LabelInfoPeriode2 =
+        fabrique::Texte(QTexte(Format(u"Choisissez, en la cochant, la période correspondant à "
+                                      u"l'emploi du temps contenu dans la base %0:s.",
+                                      {FOptions.FichierSource})),
+                        PanelChoixPeriode, "LabelInfoPeriode2");
     for (QLabel* label : {LabelInfoPeriodeTitre, LabelInfoPeriode1, LabelInfoPeriode2}) l->addWidget(label);
     auto* listes = new QHBoxLayout;
     listes->setSpacing(16);
@@ -103,12 +93,13 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
 
     // Differing years: the user confirms that the courses come in.
     PanelDateIncompatibles = f::Panel("PanelDateIncompatibles", Client(), l);
-    l->addWidget(f::Label(QStringLiteral("Fusion des emplois du temps"), "LabelInfoDatesIncompatiblesTitre",
-                          PanelDateIncompatibles, true));
-    LabelInfosDatesIncompatibles = f::Label(
-        QStringLiteral("Les deux bases à fusionner n'ont pas les mêmes calendriers (date de début et de fin, jours "
-                       "fériés, vacances)."),
-        "LabelInfosDatesIncompatibles", PanelDateIncompatibles);
+    l->addWidget(fabrique::TexteGras(QStringLiteral("Fusion des emplois du temps"), PanelDateIncompatibles,
+                                     "LabelInfoDatesIncompatiblesTitre"));
+    LabelInfosDatesIncompatibles = fabrique::Texte(
+        QStringLiteral(
+            "Les deux bases à fusionner n'ont pas les mêmes calendriers (date de début et de fin, jours "
+            "fériés, vacances)."),
+        PanelDateIncompatibles, "LabelInfosDatesIncompatibles");
     l->addWidget(LabelInfosDatesIncompatibles);
     CBAjouterCours = fabrique::Case<TVqSkinCheckBox>(
         QTexte(Format(u"Ajouter les cours de la base %0:s dans la base %1:s (du %2:s au %3:s).",
@@ -121,8 +112,8 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
 
     // Other data: absences, sessions.
     PanelAutresDonnees = f::Panel("PanelAutresDonnees", Client(), l);
-    l->addWidget(f::Label(QStringLiteral("Cochez les autres données que vous souhaitez fusionner"),
-                          "LabelAutresDonneesTitre", PanelAutresDonnees, true));
+    l->addWidget(fabrique::TexteGras(QStringLiteral("Cochez les autres données que vous souhaitez fusionner"),
+                                     PanelAutresDonnees, "LabelAutresDonneesTitre"));
     QBoxLayout* la = nullptr;
     PanelAbsence = f::Panel("PanelAbsence", PanelAutresDonnees, la);
     const char16_t* absences =
@@ -183,9 +174,10 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
 
     // The establishment the merged base keeps.
     PanelEtablissement = f::Panel("PanelEtablissement", Client(), l, true);
-    l->addWidget(f::Label(QStringLiteral("Choix établissement"), "LabelChoixEtablissement", PanelEtablissement, true));
-    LabelNomEtablissement =
-        f::Label(QTexte(LibelleEtablissement(FChoix.NumeroRNE)), "LabelNomEtablissement", PanelEtablissement);
+    l->addWidget(fabrique::TexteGras(QStringLiteral("Choix établissement"), PanelEtablissement,
+                                     "LabelChoixEtablissement"));
+    LabelNomEtablissement = fabrique::Texte(QTexte(LibelleEtablissement(FChoix.NumeroRNE)),
+                                            PanelEtablissement, "LabelNomEtablissement");
     l->addWidget(LabelNomEtablissement, 1);
     BtnChoixEtablissement =
         fabrique::Bouton(QStringLiteral("..."), "BtnChoixEtablissement", PanelEtablissement);
@@ -307,16 +299,15 @@ void TFicheChoixOptionsFusion::BtnChoixEtablissementClick() {
 
 // The establishment choice ---------------------------------------------------------------------------
 
-TFicheListeEtablissement::TFicheListeEtablissement(const std::vector<TEtablissementProposeFusion>& AEtablissements,
-                                                   const String& ARNE, QWidget* AOwner)
+TFicheListeEtablissement::TFicheListeEtablissement(
+    const std::vector<TEtablissementProposeFusion>& AEtablissements, const String& ARNE, QWidget* AOwner)
     : TFormeArrondieModale(AOwner) {
-    namespace f = fiche_options_fusion;
     setObjectName(QStringLiteral("FicheListeEtablissement"));
     SetCaption(QStringLiteral("Liste des établissements"));
     auto* colonne = new QVBoxLayout(Client());
     colonne->setContentsMargins(12, 10, 12, 10);
     colonne->setSpacing(4);
-    auto* entete = f::Label(QStringLiteral("Numéro UAI (RNE) - Nom"), "LabelEntete", Client(), true);
+    auto* entete = fabrique::TexteGras(QStringLiteral("Numéro UAI (RNE) - Nom"), Client(), "LabelEntete");
     colonne->addWidget(entete);
     for (size_t i = 0; i < AEtablissements.size(); ++i) {
         const TEtablissementProposeFusion& e = AEtablissements[i];

@@ -1,6 +1,7 @@
 #include "ui/echanges/fusion/FicheRapportFusion.h"
 
 #include "foundation/rtl/Format.h"
+#include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/echanges/FicheModaleEchange.h"
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
@@ -14,23 +15,8 @@
 
 #include <algorithm>
 
-namespace fiche_rapport_fusion {
-
-QLabel* Label(const QString& ATexte, const char* ANom, QWidget* AParent, bool AGras = false) {
-    auto* l = new QLabel(ATexte, AParent);
-    l->setObjectName(QString::fromLatin1(ANom));
-    if (AGras) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-} // namespace fiche_rapport_fusion
-
-TFicheRapportFusion::TFicheRapportFusion(const TRapportFusion& R, QWidget* AOwner) : TFormeArrondieModale(AOwner) {
-    namespace f = fiche_rapport_fusion;
+TFicheRapportFusion::TFicheRapportFusion(const TRapportFusion& R, QWidget* AOwner)
+    : TFormeArrondieModale(AOwner) {
     setObjectName(QStringLiteral("FicheRapportFusion"));
     SetCaption(R.Conversion ? QStringLiteral("Rapport de conversion") : QStringLiteral("Rapport de fusion"));
     auto* colonne = new QVBoxLayout(Client());
@@ -42,14 +28,16 @@ TFicheRapportFusion::TFicheRapportFusion(const TRapportFusion& R, QWidget* AOwne
     auto* li = new QVBoxLayout(infos);
     li->setContentsMargins(0, 0, 0, 0);
     li->setSpacing(2);
-    LabelInfo1 = f::Label(R.Conversion ? QStringLiteral("La base suivante a été convertie")
-                                       : QStringLiteral("Les données de la base"),
-                          "LabelInfo1", infos);
-    LabelNomBase1 = f::Label(QTexte(R.NomSource), "LabelNomBase1", infos, true);
-    LabelInfo2 = f::Label(R.NomPeriode.empty() ? QStringLiteral("ont été importées dans la base")
-                                               : QTexte(Format(u"ont été importées dans la période %s de la base", {R.NomPeriode})),
-                          "LabelInfo2", infos);
-    LabelNomBase2 = f::Label(QTexte(R.NomDestination), "LabelNomBase2", infos, true);
+    LabelInfo1 = fabrique::Libelle(R.Conversion ? QStringLiteral("La base suivante a été convertie")
+                                                : QStringLiteral("Les données de la base"),
+                                   infos, "LabelInfo1");
+    LabelNomBase1 = fabrique::LibelleGras(QTexte(R.NomSource), infos, "LabelNomBase1");
+    LabelInfo2 = fabrique::Libelle(
+        R.NomPeriode.empty()
+            ? QStringLiteral("ont été importées dans la base")
+            : QTexte(Format(u"ont été importées dans la période %s de la base", {R.NomPeriode})),
+        infos, "LabelInfo2");
+    LabelNomBase2 = fabrique::LibelleGras(QTexte(R.NomDestination), infos, "LabelNomBase2");
     for (QLabel* l : {LabelInfo1, LabelNomBase1, LabelInfo2, LabelNomBase2}) li->addWidget(l);
     LabelInfo2->setVisible(!R.Conversion);
     LabelNomBase2->setVisible(!R.Conversion);
@@ -61,13 +49,14 @@ TFicheRapportFusion::TFicheRapportFusion(const TRapportFusion& R, QWidget* AOwne
     auto* lm = new QGridLayout(PanelModifSurConversion);
     lm->setContentsMargins(0, 0, 0, 0);
     lm->setHorizontalSpacing(8);
-    lm->addWidget(f::Label(QStringLiteral("Modifications effectuées"), "LabelModificationsTitre", PanelModifSurConversion, true),
+    lm->addWidget(fabrique::LibelleGras(QStringLiteral("Modifications effectuées"), PanelModifSurConversion,
+                                        "LabelModificationsTitre"),
                   0, 0, 1, 2);
     bool aucune = true;
     int ligne = 1;
     for (const TModificationConversion& m : R.Modifications) {
-        auto* libelle = f::Label(QTexte(m.Libelle), "LabelModification", PanelModifSurConversion);
-        auto* valeur = f::Label(QTexte(m.Valeur), "LabelValeur", PanelModifSurConversion);
+        auto* libelle = fabrique::Libelle(QTexte(m.Libelle), PanelModifSurConversion, "LabelModification");
+        auto* valeur = fabrique::Libelle(QTexte(m.Valeur), PanelModifSurConversion, "LabelValeur");
         libelle->setVisible(m.Modifie);
         valeur->setVisible(m.Modifie);
         lm->addWidget(libelle, ligne, 0);
@@ -75,7 +64,8 @@ TFicheRapportFusion::TFicheRapportFusion(const TRapportFusion& R, QWidget* AOwne
         PanelsModifications.push_back(valeur);
         aucune = aucune && !m.Modifie;
     }
-    auto* labelAucune = f::Label(QStringLiteral("Aucune"), "PanelAucuneModification", PanelModifSurConversion);
+    auto* labelAucune =
+        fabrique::Libelle(QStringLiteral("Aucune"), PanelModifSurConversion, "PanelAucuneModification");
     labelAucune->setVisible(aucune);
     lm->addWidget(labelAucune, ligne, 0, 1, 2);
     PanelsModifications.push_back(labelAucune);
@@ -97,7 +87,7 @@ TFicheRapportFusion::TFicheRapportFusion(const TRapportFusion& R, QWidget* AOwne
                                             QStringLiteral("A fusionner"), QStringLiteral("Après la fusion")};
     FColonnes = int(entetes.size());
     const auto cellule = [&](const QString& ATexte, int L, int C, bool AGras, bool AValeur) {
-        auto* l = f::Label(ATexte, "Cellule", cadre, AGras);
+        auto* l = (AGras ? fabrique::LibelleGras : fabrique::Libelle)(ATexte, cadre, "Cellule");
         l->setAutoFillBackground(true);
         l->setContentsMargins(6, 2, 6, 2);
         l->setAlignment(AValeur ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -139,14 +129,15 @@ TFicheRapportFusion::TFicheRapportFusion(const TRapportFusion& R, QWidget* AOwne
     autre->setObjectName(QStringLiteral("PanelAutre"));
     auto* la = new QVBoxLayout(autre);
     la->setContentsMargins(0, 0, 0, 0);
-    LabelCoursNonImportes = f::Label(
+    LabelCoursNonImportes = fabrique::Libelle(
         QTexte(Format(u"%d cours, dont les classes ont un découpage incompatible, n'ont pas été importés.",
                       {int32_t(R.NbCoursCalendrierIncompatible)})),
-        "LabelCoursNonImportes", autre);
-    LabelRelationSallesNonImportees = f::Label(
-        QStringLiteral("Certains groupes de salles n'ont pas été modifiés, leur définition (nombre de salles, salles "
-                       "affectées) est incompatible d'une base à l'autre."),
-        "LabelRelationSallesNonImportees", autre);
+        autre, "LabelCoursNonImportes");
+    LabelRelationSallesNonImportees = fabrique::Libelle(
+        QStringLiteral(
+            "Certains groupes de salles n'ont pas été modifiés, leur définition (nombre de salles, salles "
+            "affectées) est incompatible d'une base à l'autre."),
+        autre, "LabelRelationSallesNonImportees");
     for (QLabel* l : {LabelCoursNonImportes, LabelRelationSallesNonImportees}) {
         l->setWordWrap(true);
         la->addWidget(l);
@@ -154,7 +145,8 @@ TFicheRapportFusion::TFicheRapportFusion(const TRapportFusion& R, QWidget* AOwne
     LabelCoursNonImportes->setVisible(R.NbCoursCalendrierIncompatible != 0);
     LabelRelationSallesNonImportees->setVisible(R.FusionRelationSallesEnErreur);
     // What the mergers left out, each with why, in a list that scrolls.
-    LabelDonneesNonFusionnees = f::Label(QStringLiteral("Données non fusionnées :"), "LabelDonneesNonFusionnees", autre, true);
+    LabelDonneesNonFusionnees =
+        fabrique::LibelleGras(QStringLiteral("Données non fusionnées :"), autre, "LabelDonneesNonFusionnees");
     ListeDonneesNonFusionnees = new QPlainTextEdit(autre);
     ListeDonneesNonFusionnees->setObjectName(QStringLiteral("ListeDonneesNonFusionnees"));
     ListeDonneesNonFusionnees->setReadOnly(true);

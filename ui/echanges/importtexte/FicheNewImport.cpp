@@ -43,17 +43,6 @@ void SignalerErreur(const String& AMessage) {
                   true);
 }
 
-QLabel* Label(const QString& ATexte, const char* ANom, QWidget* AParent, bool AGras = false) {
-    auto* l = new QLabel(ATexte, AParent);
-    l->setObjectName(QString::fromLatin1(ANom));
-    if (AGras) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
 } // namespace fiche_new_import
 
 TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, const String& AClipboard, QWidget* AOwner)
@@ -63,7 +52,6 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
       FCorrespondance(std::make_unique<TCorrespondanceImport>(true)),
       FSauvegardeFormat(std::make_unique<TImportExportSauvegardeFormat>()) {
     MagasinPlacements = &TMagasinPlacementsRegistre::Instance();
-    namespace f = fiche_new_import;
     setObjectName(QStringLiteral("FicheNewImport"));
     SetCaption(QStringLiteral("Import des données"));
     auto* colonne = new QVBoxLayout(Client());
@@ -71,15 +59,17 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     colonne->setSpacing(8);
 
     auto* haut = new QHBoxLayout;
-    haut->addWidget(f::Label(QStringLiteral("Type de données à importer :"), "LabelTitreTypeDonneesImport", Client(), true));
+    haut->addWidget(fabrique::LibelleGras(QStringLiteral("Type de données à importer :"), Client(),
+                                          "LabelTitreTypeDonneesImport"));
     CBChoixDonnees = new TVqbsSkinComboBox(Client());
     CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
     CBChoixDonnees->setMinimumWidth(180);
     for (int32_t i = 0; i < FViewBase->GetNombreTables(); ++i) CBChoixDonnees->addItem(QTexte(FViewBase->GetLibelleTableParPosition(i)));
     haut->addWidget(CBChoixDonnees);
     haut->addStretch();
-    haut->addWidget(f::Label(QStringLiteral("Format d'import :"), "LabelLibelleNomFormat", Client(), true));
-    LabelNomFormat = f::Label({}, "LabelNomFormat", Client());
+    haut->addWidget(
+        fabrique::LibelleGras(QStringLiteral("Format d'import :"), Client(), "LabelLibelleNomFormat"));
+    LabelNomFormat = fabrique::Libelle({}, Client(), "LabelNomFormat");
     haut->addWidget(LabelNomFormat);
     BtnLoadFormat = fabrique::Bouton(QStringLiteral("Ouvrir"), "BtnLoadFormat", Client());
     BtnSaveFormat = fabrique::Bouton(QStringLiteral("Enregistrer"), "BtnSaveFormat", Client());
@@ -93,18 +83,20 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     PanelChoixSource->setObjectName(QStringLiteral("PanelChoixSource"));
     auto* source = new QHBoxLayout(PanelChoixSource);
     source->setContentsMargins(0, 0, 0, 0);
-    source->addWidget(f::Label(QStringLiteral("Localisation du fichier à importer :"), "LabelTitreFichierAImporter", PanelChoixSource, true));
+    source->addWidget(fabrique::LibelleGras(QStringLiteral("Localisation du fichier à importer :"),
+                                            PanelChoixSource, "LabelTitreFichierAImporter"));
     BtnChangerSource =
         fabrique::Bouton(QStringLiteral("Parcourir ..."), "BtnChangerSource", PanelChoixSource);
     source->addWidget(BtnChangerSource);
-    LabelNomFichier = f::Label({}, "LabelNomFichier", PanelChoixSource);
+    LabelNomFichier = fabrique::Libelle({}, PanelChoixSource, "LabelNomFichier");
     LabelNomFichier->setWordWrap(true);
     source->addWidget(LabelNomFichier, 1);
     PanelChoixSource->setVisible(!FDepuisPressePapier);
     colonne->addWidget(PanelChoixSource);
 
     auto* separateurs = new QHBoxLayout;
-    separateurs->addWidget(f::Label(QStringLiteral("Séparateur de champs :"), "LabelSeparateur", Client(), true));
+    separateurs->addWidget(
+        fabrique::LibelleGras(QStringLiteral("Séparateur de champs :"), Client(), "LabelSeparateur"));
     const std::pair<const char*, char16_t> boutons[] = {{"Tabulation", u'\t'}, {"Point virgule", u';'}, {"Espace", u' '},
                                                         {"Virgule", u','}, {"Autre :", 0}};
     const char* noms[] = {"SelTab", "SelPointVirgule", "SelEspace", "SelVirgule", "SelAutre"};
@@ -132,7 +124,8 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     separateurs->addStretch();
     colonne->addLayout(separateurs);
 
-    colonne->addWidget(f::Label(QStringLiteral("Définition des rubriques à importer"), "LabelTitreVisualisation", Client(), true));
+    colonne->addWidget(fabrique::LibelleGras(QStringLiteral("Définition des rubriques à importer"), Client(),
+                                             "LabelTitreVisualisation"));
     // The planning kind maps its grid in a frame of its own; the one of the kind shown is seen.
     FSelectionChamps = new TFrameImportSelectionChamps(Client());
     FSelectionPlanning = new TFrameImportSelectionPlanning(Client());
@@ -154,13 +147,15 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     ComboLignesIgnorees->setObjectName(QStringLiteral("ComboLignesIgnorees"));
     for (int i = 1; i <= 5; ++i) ComboLignesIgnorees->addItem(QString::number(i));
     options->addWidget(ComboLignesIgnorees);
-    options->addWidget(f::Label(QStringLiteral(" premières lignes"), "LabelFinLignesIgnorees", Client()));
+    options->addWidget(
+        fabrique::Libelle(QStringLiteral(" premières lignes"), Client(), "LabelFinLignesIgnorees"));
     options->addSpacing(20);
     PanelOptionsSeparateurListe = new QWidget(Client());
     PanelOptionsSeparateurListe->setObjectName(QStringLiteral("PanelOptionsSeparateurListe"));
     auto* liste = new QHBoxLayout(PanelOptionsSeparateurListe);
     liste->setContentsMargins(0, 0, 0, 0);
-    liste->addWidget(f::Label(QStringLiteral("Séparateur de ressources multiples"), "LabelSeparateurListe", PanelOptionsSeparateurListe));
+    liste->addWidget(fabrique::Libelle(QStringLiteral("Séparateur de ressources multiples"),
+                                       PanelOptionsSeparateurListe, "LabelSeparateurListe"));
     EditSeparateurListe = new TVqbsSkinEdit(PanelOptionsSeparateurListe);
     EditSeparateurListe->setObjectName(QStringLiteral("EditSeparateurListe"));
     EditSeparateurListe->setMaxLength(1);
@@ -412,15 +407,14 @@ void TFicheNewImport::ChoisirFormat(bool AEnregistrer) {
 
 TFicheTlxVoirRapport::TFicheTlxVoirRapport(bool ASucces, TBaseXiBrv* ABase, const String& ANomRapport, QWidget* AOwner)
     : TFormeArrondieModale(AOwner) {
-    namespace f = fiche_new_import;
     setObjectName(QStringLiteral("FicheTlxVoirRapport"));
     SetCaption(QStringLiteral("Import terminé"));
     auto* colonne = new QVBoxLayout(Client());
     colonne->setContentsMargins(12, 10, 12, 10);
-    colonne->addWidget(f::Label(QStringLiteral("Import terminé"), "LblLigne1", Client(), true));
-    LblLigne2 = f::Label(ASucces ? QStringLiteral("L'import s'est déroulé avec succès.")
-                                 : QStringLiteral("Certaines données n'ont pas pu être importées"),
-                         ASucces ? "LblLigne2" : "LblLigne3", Client());
+    colonne->addWidget(fabrique::LibelleGras(QStringLiteral("Import terminé"), Client(), "LblLigne1"));
+    LblLigne2 = fabrique::Libelle(ASucces ? QStringLiteral("L'import s'est déroulé avec succès.")
+                                          : QStringLiteral("Certaines données n'ont pas pu être importées"),
+                                  Client(), ASucces ? "LblLigne2" : "LblLigne3");
     colonne->addWidget(LblLigne2);
     auto* bas = new QHBoxLayout;
     bas->addStretch();

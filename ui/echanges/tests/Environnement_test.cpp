@@ -1,10 +1,8 @@
 // The Qt application of these tests: the framework's application object (which the server
-// fixtures make for each test) creates a widgets application, as window mode's does, offscreen.
+// fixtures make for each test) is window mode's own, offscreen.
 
 #include "host/ApplicationQt.h"
-
-#include <QApplication>
-#include <QThread>
+#include "ui/shell/ApplicationFenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -12,39 +10,11 @@
 
 namespace {
 
-// Counts the main thread's events for the framework and keeps exceptions out of Qt's frames.
-class TApplicationFenetresEssai : public QApplication {
-public:
-    TApplicationFenetresEssai(int& argc, char** argv, void* AContexte, void (*ACompter)(void*),
-                              void (*AException)(void*))
-        : QApplication(argc, argv), FContexte(AContexte), FCompter(ACompter), FException(AException) {}
-
-    bool notify(QObject* ARecepteur, QEvent* AEvenement) override {
-        if (FCompter && QThread::currentThread() == thread()) FCompter(FContexte);
-        try {
-            return QApplication::notify(ARecepteur, AEvenement);
-        } catch (...) {
-            if (FException) FException(FContexte);
-            return false;
-        }
-    }
-
-private:
-    void* FContexte;
-    void (*FCompter)(void*);
-    void (*FException)(void*);
-};
-
-QCoreApplication* CreerApplication(int& argc, char** argv, void* AContexte, void (*ACompter)(void*),
-                                   void (*AException)(void*)) {
-    return new TApplicationFenetresEssai(argc, argv, AContexte, ACompter, AException);
-}
-
 class TEnvironnementFenetres : public testing::Environment {
 public:
     void SetUp() override {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        TApplicationQt::InstallerFabriqueQt(&CreerApplication);
+        TApplicationQt::InstallerFabriqueQt(&CreerApplicationFenetres);
     }
     void TearDown() override { TApplicationQt::InstallerFabriqueQt(nullptr); }
 };

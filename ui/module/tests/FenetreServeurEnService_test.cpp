@@ -697,7 +697,8 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
 }
 
 // The system service from the window: each check refuses with its message and writes no unit;
-// accepted, the unit is written into the folder the test names, the menu's items follow, and
+// accepted, the unit is written into the folder the test names, the box says what the service
+// will serve (its own base and ports, not the window's), the menu's items follow, and
 // its removal deletes it. Nothing asks the running service manager (the folder is not its own),
 // and nothing is written outside the test's folder: its password store is the test's, and the
 // executable the unit would run lies where a service sees it, wherever the tree was cloned.
@@ -756,6 +757,14 @@ TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass
             EXPECT_EQ(unitesEcrites(), c.Message.empty() ? 1u : 0u);
             if (!c.Message.empty()) { EXPECT_EQ(ToUtf8(r.Message), ToUtf8(c.Message)); }
             EXPECT_EQ(ToUtf8(r.Avertissement), ToUtf8(c.Avertissement));
+            // Installed, the box says what the service will serve: not this window's base and ports.
+            if (c.Message.empty()) {
+                const std::string serviraLeService =
+                    "\nCette fenêtre sert " + ToUtf8(base) + " sur TCP " + std::to_string(PortTcp) + " et UDP " +
+                    std::to_string(PortUdp) + " ; le service, lui, servira sa propre base, dans /var/lib/" +
+                    ToUtf8(ServiceNTVeltrane().FIdentifiant) + "/Veltrane/TLX/SERVEUR/, sur TCP 49500 et UDP 55200.";
+                EXPECT_TRUE(ToUtf8(r.Message).ends_with(serviraLeService)) << ToUtf8(r.Message);
+            }
         }
         EXPECT_TRUE(fs::exists(unites / (ToUtf8(ServiceNTVeltrane().FIdentifiant) + ".service")));
 

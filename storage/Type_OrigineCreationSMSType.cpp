@@ -3,5 +3,5 @@
 #include "data/valuetypes/EnumerationsMessages.h"
 
 int32_t OrdinalOrigineCreationSMSType(TypeOrigineCreationSMSType AValeur) {
-    return OrdinalVerifie(TypeInfo<TypeOrigineCreationSMSType>(), int64_t(AValeur));
+    return OrdinalDEnumere(int64_t(AValeur), TypeInfo<TypeOrigineCreationSMSType>());
 }

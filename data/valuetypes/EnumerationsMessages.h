@@ -122,7 +122,7 @@ TLX_ENUM(TypeOrigineCreationSMSType, OCSMST_Utilisateur, OCSMST_Pre_RespAbsenceE
 
 // The ordinal of a value of an enumeration, checked against the type's range: ERangeError
 // "Valeur hors limites" outside it; EConvertError for a type that is no enumeration.
-int32_t OrdinalVerifie(const TTypeInfo* AType, int64_t AValeur);
+int32_t OrdinalDEnumere(int64_t AValeur, const TTypeInfo* AType);
 
 int32_t CategorieMessageEnEntier(TypeCategorieMessage AValeur);
 int32_t GenreIndividuMessageEnEntier(TypeGenreIndividuMessage AValeur);

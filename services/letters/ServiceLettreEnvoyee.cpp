@@ -187,7 +187,7 @@ TypeLettreEnvoyeeCP TServiceLettreEnvoyee::NouvelleLettre(
     l.DateEnvoi = ADateEnvoi;
     l.LibelleLettreType = ALibelleLettreType;
     l.NumeroLettreType = ANumeroLettreType;
-    OrdinalVerifie(TypeInfo<TypeProduitVeltrane>(), int64_t(AProduitEnvoyeur));
+    OrdinalDEnumere(int64_t(AProduitEnvoyeur), TypeInfo<TypeProduitVeltrane>());
     l.ProduitEnvoyeur = AProduitEnvoyeur;
     l.Media = AMedia;
     return l;

@@ -127,7 +127,7 @@ ComPtr<IResultat> TServiceSMSEnvoye::Creer(const String& APNSMID, const TDateTim
     s.LibelleSMSType = ALibelleSMSType;
     s.NumeroSMSType = ANumeroSMSType;
     s.Texte = ATexte;
-    OrdinalVerifie(TypeInfo<TypeProduitVeltrane>(), int64_t(AProduitEnvoyeur));
+    OrdinalDEnumere(int64_t(AProduitEnvoyeur), TypeInfo<TypeProduitVeltrane>());
     s.ProduitEnvoyeur = AProduitEnvoyeur;
     if (APNSMID.empty()) {
         do {

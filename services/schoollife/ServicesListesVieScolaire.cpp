@@ -222,8 +222,8 @@ void TServiceMotifAbsenceRessource::ModifierCouleurMotif(uint32_t ANumeroMotifAb
 void TServiceMotifAbsenceRessource::ModifierStatutMotifDeGenre(uint32_t ANumeroMotifAbsenceRessource,
                                                                TypeGenreRessource AGenre,
                                                                TypeStatutMotif AStatutMotif) {
-    OrdinalVerifie(TypeInfo<TypeGenreRessource>(), int64_t(AGenre));
-    OrdinalVerifie(TypeInfo<TypeStatutMotif>(), int64_t(AStatutMotif));
+    OrdinalDEnumere(int64_t(AGenre), TypeInfo<TypeGenreRessource>());
+    OrdinalDEnumere(int64_t(AStatutMotif), TypeInfo<TypeStatutMotif>());
     ModifierLigneLue<TypeMotifAbsenceRessource>(
         Base()->XiMotifAbsenceRessource(), ANumeroMotifAbsenceRessource,
         [&](TypeMotifAbsenceRessource& m) { m.StatutMotif[AGenre] = AStatutMotif; });
@@ -231,7 +231,7 @@ void TServiceMotifAbsenceRessource::ModifierStatutMotifDeGenre(uint32_t ANumeroM
 
 void TServiceMotifAbsenceRessource::ModifierStatutDEP(uint32_t ANumeroMotifAbsenceRessource,
                                                       TypeStatutDEP AStatutDEP) {
-    OrdinalVerifie(TypeInfo<TypeStatutDEP>(), int64_t(AStatutDEP));
+    OrdinalDEnumere(int64_t(AStatutDEP), TypeInfo<TypeStatutDEP>());
     ModifierLigneLue<TypeMotifAbsenceRessource>(
         Base()->XiMotifAbsenceRessource(), ANumeroMotifAbsenceRessource,
         [&](TypeMotifAbsenceRessource& m) { m.StatutDEP = AStatutDEP; });

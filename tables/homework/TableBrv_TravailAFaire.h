@@ -15,12 +15,16 @@ struct TypeTravailAFaire {
 };
 TLX_RECORD(TypeTravailAFaire, Ident, Date, Libelle, GenreTAF, Titre)
 
-class TXiTravailAFaire : public TXiClientServeur<TypeTravailAFaire> {
-    TLX_CLASS(TXiTravailAFaire, TXiClientServeur<TypeTravailAFaire>)
+class TXiTravailAFaire_Base : public TXiClientServeur<TypeTravailAFaire> {
+    TLX_CLASS(TXiTravailAFaire_Base, TXiClientServeur<TypeTravailAFaire>)
 public:
-    TXiTravailAFaire();
-
-    TXiClientServeur_* CreerTableVide() const override { return new TXiTravailAFaire; }
+    TXiTravailAFaire_Base();
 
     TIndexComparaison<TypeTravailAFaire>* IndexDate;
+};
+
+class TXiTravailAFaire : public TXiTravailAFaire_Base {
+    TLX_CLASS(TXiTravailAFaire, TXiTravailAFaire_Base)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiTravailAFaire; }
 };

@@ -9,10 +9,16 @@ struct TypeDomaineProfessionnel {
 };
 TLX_RECORD(TypeDomaineProfessionnel, Ident, Libelle)
 
-class TXiDomaineProfessionnel : public TXiClientServeur<TypeDomaineProfessionnel> {
-    TLX_CLASS(TXiDomaineProfessionnel, TXiClientServeur<TypeDomaineProfessionnel>)
+class TXiDomaineProfessionnel_Base : public TXiClientServeur<TypeDomaineProfessionnel> {
+    TLX_CLASS(TXiDomaineProfessionnel_Base, TXiClientServeur<TypeDomaineProfessionnel>)
 public:
-    TXiDomaineProfessionnel();
+    TXiDomaineProfessionnel_Base();
 
     TIndexComparaison<TypeDomaineProfessionnel>* IndexLibelle; // unique
+};
+
+class TXiDomaineProfessionnel : public TXiDomaineProfessionnel_Base {
+    TLX_CLASS(TXiDomaineProfessionnel, TXiDomaineProfessionnel_Base)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiDomaineProfessionnel; }
 };

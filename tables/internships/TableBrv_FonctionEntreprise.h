@@ -9,10 +9,16 @@ struct TypeFonctionEntreprise {
 };
 TLX_RECORD(TypeFonctionEntreprise, Ident, Nom)
 
-class TXiFonctionEntreprise : public TXiClientServeur<TypeFonctionEntreprise> {
-    TLX_CLASS(TXiFonctionEntreprise, TXiClientServeur<TypeFonctionEntreprise>)
+class TXiFonctionEntreprise_Base : public TXiClientServeur<TypeFonctionEntreprise> {
+    TLX_CLASS(TXiFonctionEntreprise_Base, TXiClientServeur<TypeFonctionEntreprise>)
 public:
-    TXiFonctionEntreprise();
+    TXiFonctionEntreprise_Base();
 
     TIndexComparaison<TypeFonctionEntreprise>* IndexNom; // unique
+};
+
+class TXiFonctionEntreprise : public TXiFonctionEntreprise_Base {
+    TLX_CLASS(TXiFonctionEntreprise, TXiFonctionEntreprise_Base)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiFonctionEntreprise; }
 };

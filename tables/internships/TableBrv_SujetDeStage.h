@@ -9,10 +9,16 @@ struct TypeSujetDeStage {
 };
 TLX_RECORD(TypeSujetDeStage, Ident, Libelle)
 
-class TXiSujetDeStage : public TXiClientServeur<TypeSujetDeStage> {
-    TLX_CLASS(TXiSujetDeStage, TXiClientServeur<TypeSujetDeStage>)
+class TXiSujetDeStage_Base : public TXiClientServeur<TypeSujetDeStage> {
+    TLX_CLASS(TXiSujetDeStage_Base, TXiClientServeur<TypeSujetDeStage>)
 public:
-    TXiSujetDeStage();
+    TXiSujetDeStage_Base();
 
     TIndexComparaison<TypeSujetDeStage>* IndexLibelle; // unique
+};
+
+class TXiSujetDeStage : public TXiSujetDeStage_Base {
+    TLX_CLASS(TXiSujetDeStage, TXiSujetDeStage_Base)
+public:
+    TXiClientServeur_* CreerTableVide() const override { return new TXiSujetDeStage; }
 };

@@ -22,9 +22,9 @@ std::vector<uint32_t> TXiSMSEnvoye::NumerosSMSEnvoyesSurCible(uint32_t ACible,
 
 TypeGenreIndividuMessage TXiSMSEnvoye::GenreDestinataire(const TypeSMSEnvoyeCP& ASMS) {
     return TypeGenreIndividuMessage(
-        OrdinalVerifie(TypeInfo<TypeGenreIndividuMessage>(), ASMS._GenreDestinataire));
+        OrdinalDEnumere(ASMS._GenreDestinataire, TypeInfo<TypeGenreIndividuMessage>()));
 }
 
 TypeGenreIndividuMessage TXiSMSEnvoye::GenreCible(const TypeSMSEnvoyeCP& ASMS) {
-    return TypeGenreIndividuMessage(OrdinalVerifie(TypeInfo<TypeGenreIndividuMessage>(), ASMS._GenreCible));
+    return TypeGenreIndividuMessage(OrdinalDEnumere(ASMS._GenreCible, TypeInfo<TypeGenreIndividuMessage>()));
 }

@@ -21,5 +21,5 @@ std::vector<uint32_t> TXiMailTypeCP::NumerosMailTypesDeCategorie(TypeCategorieMo
 }
 
 TypeCategorieModeleMail TXiMailTypeCP::CategorieDe(const TypeMailTypeCP& AMailType) {
-    return TypeCategorieModeleMail(OrdinalVerifie(TypeInfo<TypeCategorieModeleMail>(), AMailType._Categorie));
+    return TypeCategorieModeleMail(OrdinalDEnumere(AMailType._Categorie, TypeInfo<TypeCategorieModeleMail>()));
 }

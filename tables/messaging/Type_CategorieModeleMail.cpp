@@ -3,5 +3,5 @@
 #include "data/valuetypes/EnumerationsMessages.h"
 
 int32_t CategorieEnEntier(TypeCategorieModeleMail ACategorie) {
-    return OrdinalVerifie(TypeInfo<TypeCategorieModeleMail>(), int64_t(ACategorie));
+    return OrdinalDEnumere(int64_t(ACategorie), TypeInfo<TypeCategorieModeleMail>());
 }

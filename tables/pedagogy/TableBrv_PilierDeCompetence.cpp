@@ -1,5 +1,7 @@
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 
+#include "foundation/rtl/Encoding.h"
+#include "foundation/text/Encodages.h"
 #include "tables/pattern/RechercheTolerante.h"
 
 TLX_CLASS_IMPL(TXiPilierDeCompetence_Base)
@@ -12,11 +14,18 @@ TXiPilierDeCompetence_Base::TXiPilierDeCompetence_Base() {
 }
 
 uint32_t TXiPilierDeCompetence::ChercherParCode(const String& ACode, bool AApproche) {
-    if (AApproche)
-        return ChercherParNomTolerant<TypePilierDeCompetence, &TypePilierDeCompetence::Code>(IndexCode, ACode);
     TypePilierDeCompetence cle{};
-    cle.Code = ACode;
-    return IndexCode->Chercher(cle);
+    if (!AApproche) {
+        cle.Code = ACode;
+        return IndexCode->Chercher(cle);
+    }
+    // The walk starts at the code as the ASCII code page writes it, untrimmed (a character it
+    // cannot write becomes "?"); only the pillar found there is compared.
+    cle.Code = FiltrerParEncodage(ACode, *TEncoding::ASCII());
+    return ChercherPremierTolerant(
+        IndexCode, &cle,
+        [](const void* R) -> const String& { return static_cast<const TypePilierDeCompetence*>(R)->Code; },
+        ACode);
 }
 
 uint32_t TXiPilierDeCompetence::ChercherParOrdre(int32_t AOrdre) {

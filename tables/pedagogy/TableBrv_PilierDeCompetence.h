@@ -38,8 +38,9 @@ public:
 class TXiPilierDeCompetence : public TXiPilierDeCompetence_Base {
     TLX_CLASS(TXiPilierDeCompetence, TXiPilierDeCompetence_Base)
 public:
-    // The pillar of that code: exactly, or with AApproche ignoring case, accents and
-    // surrounding blanks (the first candidate of the code index alone); 0 when none.
+    // The pillar of that code: exactly, or with AApproche the pillar at which a walk of the
+    // code index from the code in ASCII starts, when its code equals the searched one ignoring
+    // case, accents and surrounding blanks; 0 when none.
     uint32_t ChercherParCode(const String& ACode, bool AApproche);
     // 0 when no pillar has that order.
     uint32_t ChercherParOrdre(int32_t AOrdre);

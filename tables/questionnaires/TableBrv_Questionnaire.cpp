@@ -41,7 +41,7 @@ void TXiQuestionnaire::RemplirArticleDefaut(TypeQuestionnaire& ARecord) {
 
 String TXiQuestionnaire::NomDossierProprietaire(TypeGenreProprietaireQuestionnaire AGenre,
                                                 uint32_t AProprietaire) const {
-    switch (OrdinalVerifie(TypeInfo<TypeGenreProprietaireQuestionnaire>(), int64_t(AGenre))) {
+    switch (OrdinalDEnumere(int64_t(AGenre), TypeInfo<TypeGenreProprietaireQuestionnaire>())) {
     case GPQ_Professeur:
         if (!FProfesseurs) throw EExceptionArticleInexistant(this, AProprietaire);
         return Format(u"prof%d%s", int64_t(FProfesseurs->GetArticleExistant(AProprietaire)->Contenu().Ident),

@@ -13,8 +13,7 @@ TXiInternetInfosDiverses_Base::TXiInternetInfosDiverses_Base(TXiInternetCategori
     : FCategories(ACategories), FEnumeres(AEnumeres), FPersonnels(APersonnels), FProfesseurs(AProfesseurs) {
     IndexEnumere = DeclarerIndex(false, {u"NumeroEnumere"});
     IndexTitre = DeclarerIndex(true, {u"Titre"});
-    IndexDebut = DeclarerIndex(false, {u"DateDePublicationDebut"});
-    IndexFin = DeclarerIndex(false, {u"DateDePublicationFin"});
+    IndexPublication = DeclarerIndex(false, {u"DateDePublicationDebut", u"DateDePublicationFin"});
     IndexCategorie = DeclarerIndex(false, {u"NumeroCategorie"});
     IndexIndividu = DeclarerIndex(false, {u"GenreIndividu", u"NumeroIndividu"});
 }

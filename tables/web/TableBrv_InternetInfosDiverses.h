@@ -52,8 +52,7 @@ public:
 
     TIndexComparaison<TypeInternetInfosDiverses>* IndexEnumere;
     TIndexComparaison<TypeInternetInfosDiverses>* IndexTitre; // unique
-    TIndexComparaison<TypeInternetInfosDiverses>* IndexDebut;
-    TIndexComparaison<TypeInternetInfosDiverses>* IndexFin;
+    TIndexComparaison<TypeInternetInfosDiverses>* IndexPublication; // first, then last day
     TIndexComparaison<TypeInternetInfosDiverses>* IndexCategorie;
     TIndexComparaison<TypeInternetInfosDiverses>* IndexIndividu;
 

@@ -22,7 +22,7 @@ TEST(EnumerationsEcole, OrdinalsAreCheckedAgainstTheRange) {
     } catch (const ERangeError& e) {
         EXPECT_EQ(e.Message(), u"Valeur hors limites");
     }
-    EXPECT_THROW(OrdinalVerifie(TypeInfo<int32_t>(), 1), EConvertError);
+    EXPECT_THROW(OrdinalDEnumere(1, TypeInfo<int32_t>()), EConvertError);
     // Names of a scoped enumeration are the unqualified ones.
     EXPECT_EQ(GetEnumName(TypeModeRepartition::QuinzainesClasses), u"QuinzainesClasses");
     EXPECT_EQ(GetEnumName(TypeGenreNotation::Aucun), u"Aucun");

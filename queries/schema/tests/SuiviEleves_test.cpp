@@ -514,6 +514,26 @@ TEST_F(SuiviEleves, ObservationsByDayBounds) {
               TNumerosSuivi{matin});
 }
 
+// A staff member's summonses are those of his kind: a teacher of the same article number
+// summons on his own account.
+TEST_F(SuiviEleves, AStaffMembersSummonsesLeaveOutATeacherOfTheSameNumber) {
+    ASSERT_TRUE(B->XiProfesseur()->Existe(FPersonnel));
+    const uint32_t eleve = Eleve(u"Perrin");
+    auto convocation = [&](TypeGenreIndividu AGenre) {
+        TypeConvocationVieScolaire c;
+        B->XiConvocationVieScolaire()->InitialiserArticle(&c);
+        c.NumeroEleve = eleve;
+        c.GenreIndividu = AGenre;
+        c.NumeroIndividu = FPersonnel;
+        return B->XiConvocationVieScolaire()->CreerArticle(c);
+    };
+    const uint32_t parLePersonnel = convocation(tGI_Personnel);
+    const uint32_t parLeProfesseur = convocation(tGI_Professeur);
+    EXPECT_EQ(B->XiConvocationVieScolaire()->ConvocationsDePersonnel(FPersonnel), TNumerosSuivi{parLePersonnel});
+    EXPECT_EQ(B->XiConvocationVieScolaire()->ConvocationsDEleve(eleve),
+              (TNumerosSuivi{parLePersonnel, parLeProfesseur}));
+}
+
 TEST_F(SuiviEleves, GenresNameTheSchoolLifeTables) {
     const TAssocParGenreValeurEtTable* assoc = B->AssocGenre();
     EXPECT_EQ(assoc->TableDuGenre(TypeInfo<TypeGenreConvocationVieScolaire>(), CVS_Retard), B->XiRetard());

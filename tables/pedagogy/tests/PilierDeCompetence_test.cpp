@@ -70,6 +70,19 @@ TEST_F(PiliersDeCompetence, AnApproximateSearchStopsAtTheFirstCandidate) {
     EXPECT_EQ(FBase->Piliers->ChercherParCode(u"MATH", true), 0u); // "MATH-A" comes first
 }
 
+// The walk starts at the code as ASCII writes it, blanks kept: a blank before the code puts
+// the walk at the head of the index, so a pillar later in it is not found; an accented code
+// starts the walk just before its pillar.
+TEST_F(PiliersDeCompetence, AnApproximateSearchStartsAtTheCodeAsAsciiWritesItBlanksKept) {
+    const uint32_t autoini = Pilier(u"AUTOINI", 1);
+    Pilier(u"MATH", 2);
+    const uint32_t college = Pilier(u"B2I Collège", 3);
+    EXPECT_EQ(FBase->Piliers->ChercherParCode(u" MATH ", true), 0u);
+    EXPECT_EQ(FBase->Piliers->ChercherParCode(u" autoini ", true), autoini);
+    EXPECT_EQ(FBase->Piliers->ChercherParCode(u"b2i college", true), college);
+    EXPECT_EQ(FBase->Piliers->ChercherParCode(u"B2I COLLÈGE", true), college);
+}
+
 TEST_F(PiliersDeCompetence, ReferenceCodesGiveTheirOrigins) {
     struct {
         const char16_t* Code;

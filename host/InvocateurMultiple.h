@@ -13,6 +13,7 @@
 #include "host/Methode.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -50,9 +51,16 @@ public:
     }
     size_t Nombre() const { return FAbonnes.size(); }
 
+    // A counter, as the invokers of interfaces keep one: while it is not 0 (each Suspendre
+    // not yet matched by a Reprendre), a call reaches nobody.
+    void Suspendre() { ++FSuspensions; }
+    void Reprendre() { --FSuspensions; }
+    bool Suspendu() const { return FSuspensions != 0; }
+
     // Calls every subscriber in the order of subscription. A subscriber that a call
     // unsubscribes is not called afterwards; one that a call subscribes waits for the next time.
     void Invoquer(A... a) const {
+        if (FSuspensions != 0) return;
         // The list as the call found it, on the stack while it is short: a copy on the heap
         // cost an allocation per event, several per log-in.
         constexpr size_t NbSurPile = 8;
@@ -69,6 +77,7 @@ public:
 
 private:
     std::vector<TGestionnaire> FAbonnes;
+    int32_t FSuspensions = 0;
 };
 
 // The registry of multicast events, one per event type (a type with a Signature), and of the

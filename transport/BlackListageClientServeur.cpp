@@ -235,6 +235,8 @@ void TClassBlackListageClientServeur::AutorisationPlageIP(StringView ADebut, Str
 
     // Each position is marked between the two ends' octets while the octets before it are
     // equal; after the first position where they differ, every value may lie in the range.
+    // Marking each position on its own would leave 10.0.0.250 out of 10.0.0.200-10.0.1.10,
+    // an address inside a forbidden range let through.
     bool memePrefixe = true;
     for (size_t p = 0; p < 4; ++p) {
         const uint8_t bas = memePrefixe ? std::min(debut[p], fin[p]) : 0;

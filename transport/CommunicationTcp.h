@@ -118,8 +118,9 @@ public:
     void LectureSocket(TSocketTcp* ASocket);
     void EcritureSocket(TSocketTcp* ASocket);
     void ErreurSocket(TSocketTcp* ASocket, TypeErreurSocket AGenre, int32_t& ACodeErreur);
-    // Sends a frame on one socket: directly in pieces of 1024 bytes while the queue is empty
-    // and the socket takes them, the rest behind what is queued.
+    // Sends a frame on one socket: offered whole while the queue is empty (the socket takes
+    // what it can), the rest behind what is queued. TCP is a stream: how a frame is cut on its
+    // way is nothing the peer sees.
     void EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t* ATrame, uint32_t ATaille);
 
     void EnvoyerOrdreNul(int32_t AIdentConnexion);

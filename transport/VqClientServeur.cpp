@@ -730,6 +730,8 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
             if (arret) AErreur.Raise();
         };
         try {
+            // An interlocutor this side does not know is a refusal answered like any other, not
+            // an order dropped: a sender that waits for the reply would wait for ever.
             ComPtr<IInterlocuteur> interlocuteur = InterlocuteurDe(AIdentifiantInterlocuteur);
             if (!interlocuteur)
                 throw EExceptionSerialisable(Format(LoadResString(RS_InterlocuteurInconnu), AIdentifiantInterlocuteur));

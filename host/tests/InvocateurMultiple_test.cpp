@@ -104,6 +104,24 @@ TEST(InvocateurMultiple, LongAndShortListsKeepTheOrderAndTheChangesMadeDuringThe
     }
 }
 
+// Suspended twice and resumed once, a call still reaches nobody; resumed again, everybody.
+TEST(InvocateurMultiple, ASuspendedCallReachesNobodyUntilEverySuspensionIsResumed) {
+    std::string trace;
+    TInvocateurMultiple<void(int)> e;
+    TAbonne a{&trace, 'a'}, b{&trace, 'b'};
+    e.Ajouter(Methode<&TAbonne::Sur>(&a));
+    e.Ajouter(Methode<&TAbonne::Sur>(&b));
+    e.Suspendre();
+    e.Suspendre();
+    e.Reprendre();
+    e.Invoquer(1);
+    EXPECT_EQ(trace, "");
+    EXPECT_TRUE(e.Suspendu());
+    e.Reprendre();
+    e.Invoquer(2);
+    EXPECT_EQ(trace, "a2b2");
+}
+
 TEST(InvocateurMultiple, RegistryGivesOneMulticastPerEventType) {
     TGestionnaireInvocateursMultiples g;
     auto& a = g.Creer<TEvtA>();

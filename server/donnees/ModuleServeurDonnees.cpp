@@ -101,8 +101,8 @@ void TImplInfosBasePublieeServeurNetBase::SurEvenementListe(TypeEvenementListeBa
 }
 
 EErreurArretMiseEnServiceClientsConnectes::EErreurArretMiseEnServiceClientsConnectes(
-    const TypeCompteursConnexionsProfil& ACompteurs)
-    : Exception(module_serveur_messages::SClientsConnectes), Compteurs(ACompteurs) {}
+    const TypeNbJetons& ANbJetonsUtilises)
+    : Exception(module_serveur_messages::SClientsConnectes), FNbJetonsUtilises(ANbJetonsUtilises) {}
 
 // The generic module ------------------------------------------------------------------------
 

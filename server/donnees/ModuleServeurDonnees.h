@@ -89,12 +89,15 @@ private:
     std::unique_ptr<TAbonneurEvenementListeNetBase> FAbonneur;
 };
 
+// The connections in use, as CompterConnexionsProfil counts them.
+using TypeNbJetons = TypeCompteursConnexionsProfil;
+
 // Stopping was refused: clients are connected. Carries the counters of the connections.
 class EErreurArretMiseEnServiceClientsConnectes : public Exception {
     TLX_EXCEPTION(EErreurArretMiseEnServiceClientsConnectes, Exception)
 public:
-    explicit EErreurArretMiseEnServiceClientsConnectes(const TypeCompteursConnexionsProfil& ACompteurs = {});
-    TypeCompteursConnexionsProfil Compteurs;
+    explicit EErreurArretMiseEnServiceClientsConnectes(const TypeNbJetons& ANbJetonsUtilises = {});
+    TypeNbJetons FNbJetonsUtilises;
 };
 
 class TModuleServeurDonnees : public TObjetInterfacable {

@@ -186,7 +186,7 @@ bool ArreterServeur(IServeur* AServeur, TypeModeDeconnexionApplicatif AMotif, bo
                 nomPublication = info->TexteVersionProduit(v, 0, IBTA_ServeurHTTP, PVQ_TLX, 0);
                 nomNotes = info->TexteVersionProduit(v, 0, IBTA_Serveur, PVQ_VARENTA, 0);
             }
-            const String texte = TexteConfirmationArret(ComptesArretServeur(e.Compteurs), nomPublication, nomNotes);
+            const String texte = TexteConfirmationArret(ComptesArretServeur(e.FNbJetonsUtilises), nomPublication, nomNotes);
             if (!texte.empty() &&
                 MessageSimple(true, texte, String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr,
                               false, true) != cReponseMessageSimpleOui)

@@ -227,4 +227,6 @@ inline constexpr const char16_t* SReconnexionEchec = u"TentativeReconnexion en �
 inline constexpr const char16_t* SExceptionInattendue = u"Exception inattendue sur CommitCommandes";
 inline constexpr const char16_t* STransactionClientHorsSimulation =
     u"Il faut toujours créer des transactions en simulation côté client";
+inline constexpr const char16_t* STraitementSousTransaction =
+    u"un traitement sous transaction sur le client ne doit pas laisser passer les messages Windows";
 } // namespace netbase_trans_messages

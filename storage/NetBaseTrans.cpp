@@ -300,7 +300,10 @@ TNetDonneeParametresBase* TNetBaseTrans::ParametresBase() {
 void TNetBaseTrans::NotifierModificationParametreBase(const String& ATag, uint32_t AIndex,
                                                       std::span<const ComPtr<ICustomParametre>> AParametres,
                                                       bool AForcer) {
-    if (!GetCommandesActives()) return;
+    if (!GetCommandesActives()) {
+        SignalerModificationHorsJournal(this);
+        return;
+    }
     TCustomNetDonnee* parametres = GetNetDonneeParNom(TNetDonneeParametresBase::cNom);
     if (!parametres || !ProduireCommandes()) return;
     if (!GetJournalActif() && !AForcer) return;

@@ -6,6 +6,7 @@
 #include "data/persistence/LectureEcritureCommandesModifications.h"
 #include "data/persistence/Rapport.h"
 #include "foundation/collections/ReserveParFil.h"
+#include "foundation/files/DisqueInfos.h"
 #include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GenerationExtensions.h"
@@ -422,6 +423,14 @@ void TNetBaseTrans::EcrireJournal(std::span<const TypeCommandeSerialisee> AComma
     } catch (const std::exception&) {
         throw EExceptionArretServeurNecessaire(NouvelleErreur(SExceptionInattendue).get());
     }
+}
+
+void TNetBaseTrans::Enregistrer(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    String message;
+    if (!TDisqueInfos::LeDisqueEstPret(NomFichier(), &message))
+        throw EExceptionEcritureDisqueNonPret(NouvelleErreur(message).get());
+    Enregistrer(nullptr, AResultat);
 }
 
 void TNetBaseTrans::Flush() {

@@ -190,6 +190,12 @@ public:
     // Rolls back the open transactions first.
     void Flush() override;
 
+    // The full save the administrator asks for: a base file on a drive that is not ready (a
+    // network share gone, a removed medium) raises EExceptionEcritureDisqueNonPret with the
+    // drive's message, nothing written; otherwise the whole base is written.
+    using TNetBase::Enregistrer;
+    void Enregistrer(ComPtr<IResultat>& AResultat);
+
 private:
     // The settings block every transaction takes a rollback of, null when none. Looked up by
     // name (a string made, a map searched and a cast, about 600 instructions) only when the

@@ -98,7 +98,10 @@ private:
 // before it.
 void EcrireFluxBaseComplet(TNetBase* ANetBase, const std::vector<String>& AExclus, TStream* ASortie);
 
-// The server's commit mode: always local (the server has no window that would forbid it).
+// The server's commit mode: always local, with or without the administration window. Commits
+// are not forbidden while that window shows the exclusive mode: the holder of the mode still
+// changes the base in service through its services, and a change that produced no command would
+// be neither journaled nor sent, lost at a crash although acknowledged.
 class TModeCommitApplicationServeurTlx : public TModeCommitApplication {
     TLX_CLASS(TModeCommitApplicationServeurTlx, TModeCommitApplication)
 public:

@@ -100,8 +100,10 @@ void EcrireFluxBaseComplet(TNetBase* ANetBase, const std::vector<String>& AExclu
 
 // The server's commit mode: always local, with or without the administration window. Commits
 // are not forbidden while that window shows the exclusive mode: the holder of the mode still
-// changes the base in service through its services, and a change that produced no command would
-// be neither journaled nor sent, lost at a crash although acknowledged.
+// changes the base in service through its services, and those changes, which the exclusive mode
+// already keeps out of the journal, must still count as changes of the base (a base whose changes
+// produce no command counts none) so that its next whole write keeps them; the violations of its
+// courses must still be kept up to date on the server.
 class TModeCommitApplicationServeurTlx : public TModeCommitApplication {
     TLX_CLASS(TModeCommitApplicationServeurTlx, TModeCommitApplication)
 public:

@@ -18,6 +18,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Formatter.h"
 #include "storage/NetParametresBase.h"
+#include "storage/parametres/MigrationIdentite.h"
 #include "storage/parametres/NetParametresBrv.h"
 
 #include <cstring>
@@ -92,24 +93,35 @@ TNetParametresTachesAuto* TachesAutoAnciens(TDictionnaireNetParametresBase& ADic
     return dynamic_cast<TNetParametresTachesAuto*>(BlocAnciens(ADictionnaire, TNetParametresTachesAuto::cTag));
 }
 
-// The letterhead of bases before 20 as the older reader finds it: Boolean the logo shown,
+// A Cardinal n and n bytes.
+bool LireLogoAncien(TLecteurBrutAvant16& L, TBytes& ALogo) {
+    uint32_t taille = 0;
+    if (!L.Valeur(taille)) return false;
+    TStream* flux = L.F->GetStream();
+    if (int64_t(taille) > flux->Size() - flux->Position()) return L.Passer(taille); // fails
+    ALogo.resize(taille);
+    return L.Octets(ALogo.data(), taille);
+}
+
+// The letterhead of bases before 16 as the older reader finds it: Boolean the logo shown,
 // Cardinal, Cardinal, 4 Booleans, 5 strings, 5 raw authorisations, 2 strings (fonts), 10 raw
 // heights, 10 raw styles, 20 raw colours, 1 raw alignment, Cardinal n and n bytes the logo.
-// Read past: its letterhead has no table to go to in this program.
-bool LireEnteteAncienne(TLecteurBrutAvant16& L) {
-    bool b = false;
-    uint32_t c = 0;
-    String s;
-    L.Booleen(b);
-    L.Valeur(c);
-    L.Valeur(c);
-    for (int i = 0; i < 4; ++i) L.Booleen(b);
-    for (int i = 0; i < 5; ++i) L.Chaine(s);
-    L.Passer(5);
-    for (int i = 0; i < 2; ++i) L.Chaine(s);
-    L.Passer(10 + 10 + 20 + 1);
-    uint32_t taille = 0;
-    if (L.Valeur(taille)) L.Passer(taille);
+// False at the first read that fails; AEntete is then incomplete.
+bool LireEnteteAncienne(TLecteurBrutAvant16& L, TypeEnteteIdentiteAncienne& AEntete) {
+    L.Booleen(AEntete.AfficherLeLogo);
+    L.Valeur(AEntete.TailleR);
+    L.Valeur(AEntete.TailleB);
+    for (bool* b : {&AEntete.AfficherLeTexte, &AEntete.Proportions, &AEntete.AffichageADroite, &AEntete.AffichageCadre})
+        L.Booleen(*b);
+    for (String& texte : AEntete.Texte) L.Chaine(texte);
+    for (bool& autorisation : AEntete.AutorisationTexte) L.Booleen(autorisation);
+    for (String& police : AEntete.Police) L.Chaine(police);
+    for (uint16_t& hauteur : AEntete.Height) L.Valeur(hauteur);
+    for (uint16_t& style : AEntete.Style) L.Valeur(style);
+    for (int32_t& couleur : AEntete.Couleur) L.Valeur(couleur);
+    uint8_t alignement = 0;
+    if (L.Valeur(alignement)) AEntete.AlignementTexte = alignement;
+    LireLogoAncien(L, AEntete.Logo);
     return L.Ok;
 }
 
@@ -392,7 +404,11 @@ bool LireEnregistrementAvant16(TNetBase* ANetBase, TDictionnaireNetParametresBas
     if (TNetParametresTachesAuto* taches = TachesAutoAnciens(ADictionnaire))          // 28
         taches->LireSauvegardesEtArchivagesTlx(f);
     L.Chaine(I.OldTexteConfiguration);                                                // 29
-    if (!LireEnteteAncienne(L)) return false;                                         // 30
+    // The letterhead becomes the base's principal one once the base is read.
+    TypeEnteteIdentiteAncienne entete;                                                 // 30
+    if (!LireEnteteAncienne(L, entete)) return false;
+    TypeContenuIdentiteAncien* migration = ContenuIdentiteAncien(ANetBase, ANetBase ? ANetBase->BaseXi() : nullptr);
+    if (migration) migration->Entete = entete;
     L.Valeur(I.OldRegroupementRencontres);                                            // 31
     L.Octets(I.OldPreferencesPrevisionnel, 16);                                       // 32
     if (!L.Ok) return false;
@@ -411,8 +427,8 @@ bool LireEnregistrementAvant16(TNetBase* ANetBase, TDictionnaireNetParametresBas
     AppliquerImpressionAvant16(ANetBase, proprietes);
     L.Octets(I.OldVerrouSemaines, 9);                                                 // 41
     L.Booleen(I.OldJourneeContinue);                                                  // 42
-    uint32_t tailleLogo = 0;                                                          // 43
-    if (L.Valeur(tailleLogo)) L.Passer(tailleLogo);
+    TBytes logo;                                                                       // 43
+    if (LireLogoAncien(L, logo) && migration && migration->Entete) migration->Entete->Logo = std::move(logo);
     if (L.Ok) AppliquerFinAvant16(ANetBase, I);
     return L.Ok;
 }

@@ -46,7 +46,7 @@
 //   27  sequences a day x 6            sequence labels (short strings of 5)    LIBL
 //   28  records                        2 backups, 2 archivings (layout < 16)   PTA
 //   29  string                         configuration text                      kept aside
-//   30  letterhead (older form)        see LireEnteteAncienne                  read past
+//   30  letterhead (older form)        see LireEnteteAncienne                  principal letterhead
 //   31  1 / 32 16                      grouping of meetings / forecast prefs   kept aside
 //   33  records                        2 exports to the marks product (< 16)   PTA
 //   34  8 / 35 string                  not used / root HTML file               kept aside
@@ -57,7 +57,7 @@
 //   40  TLV property tree              "Impression.DeclencherAlerteImpression" IMP, when present
 //                                      "Impression.LimiteAlerteImpression"
 //   41  9 / 42 1                       week locks / continuous day             kept aside / GRL
-//   43  Cardinal n, n bytes            logo of the letterhead                  read past
+//   43  Cardinal n, n bytes            logo of the letterhead                  its logo, in place
 
 #include "data/settings/Type_ArrayDemiJourOfTDateTime.h"
 #include "data/settings/TypesCalculateur.h"

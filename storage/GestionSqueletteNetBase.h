@@ -98,7 +98,12 @@ private:
 // before it.
 void EcrireFluxBaseComplet(TNetBase* ANetBase, const std::vector<String>& AExclus, TStream* ASortie);
 
-// The server's commit mode: always local (the server has no window that would forbid it).
+// The server's commit mode: always local, with or without the administration window. Commits
+// are not forbidden while that window shows the exclusive mode: the holder of the mode still
+// changes the base in service through its services, and those changes, which the exclusive mode
+// already keeps out of the journal, must still count as changes of the base (a base whose changes
+// produce no command counts none) so that its next whole write keeps them; the violations of its
+// courses must still be kept up to date on the server.
 class TModeCommitApplicationServeurTlx : public TModeCommitApplication {
     TLX_CLASS(TModeCommitApplicationServeurTlx, TModeCommitApplication)
 public:

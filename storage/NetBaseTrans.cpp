@@ -6,6 +6,7 @@
 #include "data/persistence/LectureEcritureCommandesModifications.h"
 #include "data/persistence/Rapport.h"
 #include "foundation/collections/ReserveParFil.h"
+#include "foundation/files/DisqueInfos.h"
 #include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GenerationExtensions.h"
@@ -300,7 +301,10 @@ TNetDonneeParametresBase* TNetBaseTrans::ParametresBase() {
 void TNetBaseTrans::NotifierModificationParametreBase(const String& ATag, uint32_t AIndex,
                                                       std::span<const ComPtr<ICustomParametre>> AParametres,
                                                       bool AForcer) {
-    if (!GetCommandesActives()) return;
+    if (!GetCommandesActives()) {
+        SignalerModificationHorsJournal(this);
+        return;
+    }
     TCustomNetDonnee* parametres = GetNetDonneeParNom(TNetDonneeParametresBase::cNom);
     if (!parametres || !ProduireCommandes()) return;
     if (!GetJournalActif() && !AForcer) return;
@@ -419,6 +423,14 @@ void TNetBaseTrans::EcrireJournal(std::span<const TypeCommandeSerialisee> AComma
     } catch (const std::exception&) {
         throw EExceptionArretServeurNecessaire(NouvelleErreur(SExceptionInattendue).get());
     }
+}
+
+void TNetBaseTrans::Enregistrer(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    String message;
+    if (!TDisqueInfos::LeDisqueEstPret(NomFichier(), &message))
+        throw EExceptionEcritureDisqueNonPret(NouvelleErreur(message).get());
+    Enregistrer(nullptr, AResultat);
 }
 
 void TNetBaseTrans::Flush() {

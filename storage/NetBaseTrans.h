@@ -190,6 +190,12 @@ public:
     // Rolls back the open transactions first.
     void Flush() override;
 
+    // The full save the administrator asks for: a base file on a drive that is not ready (a
+    // network share gone, a removed medium) raises EExceptionEcritureDisqueNonPret with the
+    // drive's message, nothing written; otherwise the whole base is written.
+    using TNetBase::Enregistrer;
+    void Enregistrer(ComPtr<IResultat>& AResultat);
+
 private:
     // The settings block every transaction takes a rollback of, null when none. Looked up by
     // name (a string made, a map searched and a cast, about 600 instructions) only when the
@@ -227,4 +233,6 @@ inline constexpr const char16_t* SReconnexionEchec = u"TentativeReconnexion en �
 inline constexpr const char16_t* SExceptionInattendue = u"Exception inattendue sur CommitCommandes";
 inline constexpr const char16_t* STransactionClientHorsSimulation =
     u"Il faut toujours créer des transactions en simulation côté client";
+inline constexpr const char16_t* STraitementSousTransaction =
+    u"un traitement sous transaction sur le client ne doit pas laisser passer les messages Windows";
 } // namespace netbase_trans_messages

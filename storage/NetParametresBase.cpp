@@ -184,7 +184,17 @@ void TNetParametresBase::NotifierModification(uint32_t AIndex, std::span<const C
 }
 
 bool TNetParametresBase::ModificationHorsJournal() {
-    return !FNetBase || !FNetBase->GetJournalActif() || FNetBase->EtatInclus(etats_netbase::LectureDonnees);
+    if (!FNetBase || FNetBase->EtatInclus(etats_netbase::LectureDonnees)) return true;
+    if (FNetBase->GetJournalActif()) return false;
+    SignalerModificationHorsJournal(FNetBase);
+    return true;
+}
+
+void SignalerModificationHorsJournal(TNetBase* ANetBase) {
+    // Only the next whole write of the base keeps the change: the base counts as modified (the
+    // controller passes over a simulation, a base being read or one not loaded).
+    if (IControleurModifications* controleur = ANetBase ? ANetBase->ControleurModifications() : nullptr)
+        controleur->NotifierModification();
 }
 
 String TNetParametresBase::GetNomFichier() const {

@@ -73,7 +73,8 @@ public:
     // written even when the journal is off.
     void NotifierModification(uint32_t AIndex, std::span<const ComPtr<ICustomParametre>> AParametres, bool AForcer);
     // True when the change will be neither journalled nor broadcast: no net base, its journal
-    // is off, or it is reading its file.
+    // is off, or it is reading its file. A change of a loaded base whose journal is off marks
+    // the base modified, so that its next whole write keeps it.
     bool ModificationHorsJournal();
     String GetNomFichier() const;
     bool EstBaseChargee() const;
@@ -212,6 +213,11 @@ template <class T>
 T* ParametresDeClasse(TBaseXi* ABaseXi) {
     return static_cast<T*>(ParametresDeClasse(ABaseXi, ClassOf<T>()));
 }
+
+// A change of a setting of that base that reaches neither its journal nor its clients (the
+// journal off, or the base tracking no commands while its server is stopped): the base counts
+// as modified until its next whole write.
+void SignalerModificationHorsJournal(TNetBase* ANetBase);
 
 namespace net_parametres_messages {
 inline constexpr const char16_t* STagIncorrect = u"Nom de paramètres de base incorrect (décalage ?)";

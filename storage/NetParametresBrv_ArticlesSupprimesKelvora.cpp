@@ -72,8 +72,10 @@ void TNetArticlesSupprimes::Deserialiser(IFormatter* AFormateur, TypeClasseForma
     for (int32_t t = 0; t < nombreTables; ++t) {
         String nom;
         AFormateur->ReadString(nom);
-        auto* table = dynamic_cast<TNetXi*>(base ? base->GetNetDonneeParNom(nom) : nullptr);
-        if (!table) LectureImpossible(Format(u"table inconnue %s", nom));
+        TCustomNetDonnee* donnee = base ? base->GetNetDonneeParNom(nom) : nullptr;
+        if (!donnee) LectureImpossible(Format(u"table inconnue %s", nom));
+        auto* table = dynamic_cast<TNetXi*>(donnee);
+        if (!table) throw EInvalidCast(rtl_messages::SInvalidCast);
         int32_t nombreArticles = 0;
         AFormateur->ReadInteger(nombreArticles);
         if (nombreArticles > 0 && int64_t(nombreArticles) * kOctetsMinArticle > OctetsRestants(AFormateur))

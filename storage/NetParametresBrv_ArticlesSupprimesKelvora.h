@@ -9,9 +9,10 @@
 //             m times  the article in complete form (version Byte 0, ident, record size, record)
 //
 // Tables in name order, articles in list order. Reading finds each table by its name in the
-// net base (the one given, else the one the formatter's context names); a name that is no net
-// table of articles, or a count that the bytes left cannot hold, ends the read with EReadError,
-// the tables read before kept. A name read twice keeps its second list.
+// net base (the one given, else the one the formatter's context names); a name no datum has, or
+// a count that the bytes left cannot hold, ends the read with EReadError, and a datum that is no
+// net table of articles with EInvalidCast, the tables read before kept. A name read twice keeps
+// its second list.
 
 #include "foundation/serialisation/ObjetSerialisable.h"
 

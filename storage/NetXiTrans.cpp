@@ -4,6 +4,8 @@
 #include "data/persistence/SerialiseurParametre.h"
 #include "data/xi/BaseXi.h"
 #include "data/xi/Publisher.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/product/OptionsLibrairies.h"
 #include "foundation/serialisation/Erreur.h"
 #include "storage/NetBaseTrans.h"
 
@@ -11,6 +13,15 @@ TLX_CLASS_IMPL(TNetXiTrans)
 
 void TNetXiTrans::TraiterCommande(TCommandeModification* ACommande, ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
+    // A replay inside a transaction means the loop let a broadcast in while a change was under
+    // way; the developer checks say so, and the replay goes on.
+    ComPtr<ITransactionNetBase> courante;
+    if (TNetBaseTrans* base = OptionsLibrairies.netbase.boitechecktransactionclient ? BaseTrans() : nullptr) {
+        base->GetTransactionCourante(courante);
+        if (courante)
+            MessageSimple(true, netbase_trans_messages::STraitementSousTransaction, String(), GMS_Erreur,
+                          TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+    }
     try {
         auto* article = dynamic_cast<TCommandeModificationArticle*>(ACommande);
         if (!article) return;

@@ -26,7 +26,9 @@ public:
 
     // A command whose block is this table, with its ident, kind and stored record. A
     // modification or deletion of an ident that no longer exists does nothing; a failure is the
-    // result, not raised.
+    // result, not raised. Replayed while a transaction of the base is open, with the developer
+    // option netbase.boitechecktransactionclient, it first shows an error through the
+    // simple-message handler.
     void TraiterCommande(TCommandeModification* ACommande, ComPtr<IResultat>& AResultat) override;
     void EnregistrerModification(int32_t AGenre, uint32_t ANumero) override;
     // Kind 0 creation, 1 modification, 2 deletion: the command is produced when the base tracks

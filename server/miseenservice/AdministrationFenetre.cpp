@@ -15,6 +15,7 @@
 #include "host/ModeCommit.h"
 #include "host/ServiceNTVeltrane.h"
 #include "platform/SystemdUnits.h"
+#include "storage/NetBaseTrans.h"
 #include "server/core/VqServeur.h"
 #include "server/miseenservice/AdministrationDistante.h"
 #include "server/miseenservice/ConnexionAdministration.h"
@@ -125,7 +126,11 @@ public:
             std::filesystem::copy_file(ToUtf8(fichier), ToUtf8(ChangeFileExt(fichier, u".bak")),
                                        std::filesystem::copy_options::overwrite_existing, erreur);
             ComPtr<IResultat> resultat;
-            base->Enregistrer(nullptr, resultat);
+            // A drive that is not ready is told as such, before anything is written.
+            if (auto* partagee = dynamic_cast<TNetBaseTrans*>(base))
+                partagee->Enregistrer(resultat);
+            else
+                base->Enregistrer(nullptr, resultat);
             return resultat;
         });
     }

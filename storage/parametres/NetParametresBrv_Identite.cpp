@@ -1,14 +1,20 @@
 // "PID", current layout: string tag | Cardinal n | n bytes the stamp as a JPEG file (n = 0 for
 // an empty stamp; reading n = 0 leaves the stamp as it is).
-// Older layouts: bases before 20 begin with the old letter header; bases of the timetabling
-// product from 20 to below 22 hold the signature (Cardinal n, n bytes of a bitmap file); bases
-// of 21.x the deputy's signature too; bases before 22 hold the stamp as a bitmap file.
+// Older layouts: bases before 20 begin with the old letterhead (Boolean logo shown, a string in
+// the marks product's bases, Cardinal, Cardinal sizes, 4 Booleans, 5 strings the lines, 5
+// Booleans, 2 strings the fonts, 5 + 5 Words heights and styles, 5 Integers colours, Cardinal
+// alignment, the phone prefix in the marks product's bases before 12, Cardinal n and n bytes the
+// logo), which becomes the base's principal letterhead; bases of the timetabling product from 20
+// to below 22 hold the signature (Cardinal n, n bytes of a bitmap file); bases of 21.x the
+// deputy's signature too, both then the signatures "Signature 1" and "Signature 2" of the base
+// (MigrationIdentite.h); bases before 22 hold the stamp as a bitmap file.
 
 #include "data/settings/Images.h"
 #include "data/settings/ParametresBrv_Contact.h"
 #include "data/settings/ParametresBrv_Identite.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Formatter.h"
+#include "storage/parametres/MigrationIdentite.h"
 #include "storage/parametres/NetParametresBrv.h"
 
 TLX_NET_PARAMETRES_IMPL(TNetParametresIdentite, TParametresIdentite)
@@ -28,6 +34,14 @@ bool ImageDepuisOctetsIdentite(const TBytes& AOctets, TImage& AImage) {
     return true;
 }
 
+// The picture as a JPEG file; nothing for an empty picture.
+TBytes OctetsJPEGIdentite(const TBitmap& AImage) {
+    if (AImage.Empty()) return {};
+    TJPEGImage jpeg;
+    jpeg.Assign(AImage);
+    return jpeg.Octets();
+}
+
 } // namespace
 
 void TNetParametresIdentite::Ecrire(IFormatter* AFormateur) {
@@ -40,23 +54,28 @@ void TNetParametresIdentite::Lire(IFormatter* AFormateur) {
     TParametresIdentite& p = *FParametresBloc;
     const TypeProduitVeltrane produit = ProduitBase();
     if (VersionInferieureA({20})) {
-        // The old letter header: read past (it belongs to the letter-header service).
-        LireBooleen(AFormateur);
+        // The old letterhead, which becomes the base's principal one once the base is read.
+        TypeEnteteIdentiteAncienne e;
+        e.AfficherLeLogo = LireBooleen(AFormateur);
         if (produit == PVQ_VARENTA) LireChaine(AFormateur);
-        LireCardinal(AFormateur);
-        LireCardinal(AFormateur);
-        for (int i = 0; i < 4; ++i) LireBooleen(AFormateur);
-        for (int i = 0; i < 5; ++i) LireChaine(AFormateur);
-        for (int i = 0; i < 5; ++i) LireBooleen(AFormateur);
-        for (int i = 0; i < 2; ++i) LireChaine(AFormateur);
-        for (int i = 0; i < 10; ++i) LireWord(AFormateur);
-        for (int i = 0; i < 5; ++i) LireInteger(AFormateur);
-        LireCardinal(AFormateur);
+        e.TailleR = LireCardinal(AFormateur);
+        e.TailleB = LireCardinal(AFormateur);
+        for (bool* b : {&e.AfficherLeTexte, &e.Proportions, &e.AffichageADroite, &e.AffichageCadre})
+            *b = LireBooleen(AFormateur);
+        for (String& texte : e.Texte) texte = LireChaine(AFormateur);
+        for (bool& autorisation : e.AutorisationTexte) autorisation = LireBooleen(AFormateur);
+        for (String& police : e.Police) police = LireChaine(AFormateur);
+        for (uint16_t& hauteur : e.Height) hauteur = LireWord(AFormateur);
+        for (uint16_t& style : e.Style) style = LireWord(AFormateur);
+        for (int32_t& couleur : e.Couleur) couleur = LireInteger(AFormateur);
+        e.AlignementTexte = LireCardinal(AFormateur);
         if (produit == PVQ_VARENTA && VersionInferieureA({12})) {
             const String indicatif = LireChaine(AFormateur);
             if (auto* contact = ParametresDeClasse<TParametresContact>(BaseXi())) contact->SetIndicatifTelephonique(indicatif);
         }
-        LireOctetsComptes(AFormateur);
+        e.Logo = LireOctetsComptes(AFormateur);
+        if (TypeContenuIdentiteAncien* migration = ContenuIdentiteAncien(NetBase(), BaseXi()))
+            migration->Entete = std::move(e);
     }
     const bool avant22 = VersionInferieureA({22});
     if (produit == PVQ_TLX && !VersionInferieureA({20}) && avant22) {
@@ -66,6 +85,11 @@ void TNetParametresIdentite::Lire(IFormatter* AFormateur) {
     if (!VersionInferieureA({21}) && avant22) {
         TBitmap signature;
         if (ImageDepuisOctetsIdentite(LireOctetsComptes(AFormateur), signature)) p.SetBitmapSignatureAdj(signature);
+        // Today's bases keep the signatures in a table of their own.
+        if (TypeContenuIdentiteAncien* migration = ContenuIdentiteAncien(NetBase(), BaseXi())) {
+            migration->Signatures.push_back({LoadResString(RS_SignatureMigree1), OctetsJPEGIdentite(p.BitmapSignature())});
+            migration->Signatures.push_back({LoadResString(RS_SignatureMigree2), OctetsJPEGIdentite(p.BitmapSignatureAdj())});
+        }
     }
     if (avant22) {
         TBitmap cachet;

@@ -5,6 +5,7 @@
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "storage/NetDonneeNotification.h"
 #include "storage/NetParametresBrv_ArticlesSupprimesKelvora.h"
 #include "storage/tests/BaseEssai.h"
 
@@ -137,6 +138,17 @@ TEST_F(ArticlesSupprimes, ReadsThatMustStop) {
         TNetArticlesSupprimes liste(Couple.Net.get(), false);
         EXPECT_THROW(Lire(liste, octets), EReadError);
         EXPECT_EQ(liste.Tables().size(), c.TablesGardees);
+    }
+    // A datum that is not a table of articles: the cast fails, the tables before kept.
+    Couple.Net->AjouterNetDonnee(new TNetDonneeNotification(Couple.Net.get()));
+    {
+        TBytes octets = OctetsListe().U32(2).B;
+        octets.insert(octets.end(), premiere.begin(), premiere.end());
+        const TBytes notifications = OctetsListe().Chaine("NOTIFICATIONS").U32(0).B;
+        octets.insert(octets.end(), notifications.begin(), notifications.end());
+        TNetArticlesSupprimes liste(Couple.Net.get(), false);
+        EXPECT_THROW(Lire(liste, octets), EInvalidCast);
+        EXPECT_EQ(liste.Tables().size(), 1u);
     }
     // More tables than bytes; a count that is not positive reads nothing.
     TNetArticlesSupprimes liste(Couple.Net.get(), false);

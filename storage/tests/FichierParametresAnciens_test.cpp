@@ -3,6 +3,7 @@
 #include "foundation/properties/Proprietes.h"
 #include "foundation/properties/SauvegardeurTLV.h"
 #include "storage/FichierParametresAnciens.h"
+#include "storage/parametres/MigrationIdentite.h"
 #include "storage/tests/ParametresAnciensEssai.h"
 #include "storage/tests/ParametresBrvEssai.h"
 
@@ -177,6 +178,15 @@ TEST(FichierParametresAnciens, TheRawRecordOfVersion15GoesToTheSettings) {
     EXPECT_EQ(p.Ressources->Valeurs().QuotiteProfesseurParDefaut, TypeDuree(0.5));
     EXPECT_TRUE(p.Impression->Valeurs().ImpressionAlarmeSurNombrePages);
     EXPECT_EQ(p.Impression->Valeurs().ImpressionSeuilAlarmeSurNombrePages, 30u);
+    // The letterhead goes to the principal one once the base is read, with the last logo.
+    const TypeContenuIdentiteAncien* identite = ContenuIdentiteAncien(b.Net.get(), b.Base.get());
+    ASSERT_TRUE(identite && identite->Entete);
+    EXPECT_TRUE(identite->Entete->AfficherLeLogo);
+    EXPECT_EQ(identite->Entete->TailleR, 10u);
+    EXPECT_EQ(identite->Entete->TailleB, 20u);
+    EXPECT_EQ(identite->Entete->Texte[4], u"ligne");
+    EXPECT_EQ(identite->Entete->Police[1], u"Arial");
+    EXPECT_EQ(identite->Entete->Logo, (TBytes{0xAA, 0xBB}));
 }
 
 TEST(FichierParametresAnciens, AShortRawRecordIsRefusedAtEveryCut) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/persistence/CommandeModificationArticle.h"
 #include "data/persistence/CommandeNotification.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/LectureEcritureCommandesModifications.h"
@@ -478,6 +479,38 @@ TEST_F(NetBaseTrans, UneCopieClienteNOuvreQueDesSimulations) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     Couple->Net->SetListeServicesRemplacement(nullptr);
     Couple->Net->SetListeServicesPropre(nullptr);
+}
+
+// A command replayed while a transaction of the base is open means the loop let a broadcast in
+// during a change: the developer option says so, and the command is applied all the same.
+TEST_F(NetBaseTrans, UnRejeuSousTransactionLeSignaleEtSApplique) {
+    ComPtr<TMessagesNetBaseTransEssai> messages(new TMessagesNetBaseTransEssai);
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                       ComPtr<IInterface>(new TPileGestionMessageSimple(messages.get())).get());
+    const bool option = OptionsLibrairies.netbase.boitechecktransactionclient;
+    OptionsLibrairies.netbase.boitechecktransactionclient = true;
+    const uint32_t a = Couple->AjouterValide(u"A", 1);
+    const uint32_t b = Couple->AjouterValide(u"B", 2);
+    auto* table = dynamic_cast<TNetXiTrans*>(Couple->Net->GetNetTableParNom(u"ARTICLES"));
+    ASSERT_TRUE(table);
+    const auto supprimer = [&](uint32_t ANumero) {
+        TCommandeModificationArticle commande(table, ANumero, 2);
+        ComPtr<IResultat> resultat;
+        table->TraiterCommande(&commande, resultat);
+        EXPECT_FALSE(resultat);
+    };
+    supprimer(a);
+    EXPECT_TRUE(messages->Messages.empty()) << "no transaction open";
+    ComPtr<ITransactionBase> t = Debuter();
+    supprimer(b);
+    t->Valider();
+    EXPECT_EQ(messages->Messages,
+              std::vector<String>{u"un traitement sous transaction sur le client ne doit pas laisser passer les messages Windows"});
+    EXPECT_EQ(messages->Titre, u"");
+    EXPECT_EQ(messages->Genre, GMS_Erreur);
+    EXPECT_TRUE(Articles()->Noms().empty());
+    OptionsLibrairies.netbase.boitechecktransactionclient = option;
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
 }
 
 // The base of tables outlives its net base; it holds no reference to a net base that is gone (a

@@ -1,6 +1,10 @@
 // The conversions of an older base as a whole, once all its tables are read.
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
+#include "data/persistence/tests/OctetsEssai.h"
+#include "data/settings/Images.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "storedtables/conversion/ConvertisseursBasePostLecture.h"
 #include "foundation/rtl/DateTime.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
@@ -13,6 +17,7 @@
 #include "tables/competences/TableBrv_Competence.h"
 #include "tables/competences/TableBrv_SousItem.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
+#include "tables/messaging/TableBrv_Signature.h"
 #include "tables/marks/TableBrv_RelationExamenScolaireMetaMatiere.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -294,6 +299,104 @@ TEST(ConvertisseursBasePostLecture, LoosePhotosBecomeExternalFiles) {
     EXPECT_EQ(vide.Taille, 0);
     EXPECT_EQ(vide.Checksum, u"D41D8CD98F00B204E9800998ECF8427E");
     EXPECT_EQ(B.XiFichierExterne()->NombreArticles(), 2u);
+}
+
+// The identity block of the couple's base reads these bytes.
+void LireIdentiteEssai(TCoupleBrvEssai& ACouple, const TBytes& AOctets) {
+    TNetParametresBase* bloc = ACouple.Net->NetParametresBase()->Dictionnaire().GetParametre(u"PID");
+    ASSERT_NE(bloc, nullptr);
+    TMemoryStream flux;
+    flux.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+    flux.SetPosition(0);
+    TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+    bloc->Lire(&f);
+}
+
+// The two signatures of a base of 21.x become the signatures "Signature 1" and "Signature 2",
+// each with its picture as a JPEG file; an empty picture gives a signature without one. A
+// signature of that label already there takes the picture.
+TEST(ConvertisseursBasePostLecture, SignaturesOfIdentitySettingsBecomeSignatures) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_TLX, {21, 0, 0, 0});
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    TBitmap signature;
+    signature.Remplir(3, 2, 0x2040A0);
+    {
+        ComPtr<ITransactionBase> t;
+        B.DebuterTransaction(false, t);
+        TypeSignatureCP s;
+        B.XiSignature()->RemplirArticleDefaut(s);
+        s.Libelle = u"Signature 2";
+        s.Logo = {1, 2, 3};
+        B.XiSignature()->CreerArticle(s);
+        t->Valider();
+    }
+    LireIdentiteEssai(c, net_essai::Octets().Chaine("PID").U32(uint32_t(signature.Octets().size())).Bloc(signature.Octets())
+                             .U32(0) // the deputy's
+                             .U32(0)); // the stamp
+    IConvertisseurPostLecture* convertisseur = ConvertisseurEssai(c, u"MigrationIdentiteAncienne");
+    ASSERT_NE(convertisseur, nullptr);
+    ComPtr<IResultat> resultat;
+    convertisseur->TraiterPostLecture(resultat);
+    EXPECT_EQ(resultat, nullptr);
+
+    TXiSignature& signatures = *B.XiSignature();
+    EXPECT_EQ(signatures.NombreArticles(), 2u);
+    TypeSignatureCP premiere, seconde;
+    ASSERT_TRUE(signatures.TryLireArticle(signatures.SignatureDeLibelle(u"Signature 1"), premiere));
+    ASSERT_TRUE(signatures.TryLireArticle(signatures.SignatureDeLibelle(u"Signature 2"), seconde));
+    TJPEGImage attendue;
+    attendue.Assign(signature);
+    ASSERT_FALSE(attendue.Octets().empty());
+    EXPECT_EQ(premiere.Logo, attendue.Octets());
+    EXPECT_EQ(premiere.OrigineCreation, OCE_Utilisateur);
+    EXPECT_TRUE(seconde.Logo.empty());
+}
+
+// The letterhead of a base before 20 becomes the base's principal letterhead, field for field;
+// a base of the running version gathers nothing to migrate.
+TEST(ConvertisseursBasePostLecture, OldLetterheadBecomesThePrincipalOne) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_TLX, {19, 0, 0, 0});
+    net_essai::Octets o;
+    o.Chaine("PID").U8(1).U32(84).U32(60).U8(1).U8(0).U8(1).U8(0);
+    for (const char* ligne : {"Lycée Pasteur", "2 rue Haute", "", "", "Tél."}) o.Chaine(ligne);
+    o.U8(1).U8(1).U8(0).U8(0).U8(1).Chaine("Arial").Chaine("Times");
+    for (uint16_t h : {9, 9, 8, 8, 8}) o.U16(h);
+    for (uint16_t st : {1, 0, 0, 2, 0}) o.U16(st);
+    for (int32_t couleur : {0, 255, 0, 0, 0xFF00}) o.I32(couleur);
+    o.U32(1).U32(3).Texte("abc").U32(0);
+    LireIdentiteEssai(c, o);
+    IConvertisseurPostLecture* convertisseur = ConvertisseurEssai(c, u"MigrationIdentiteAncienne");
+    ASSERT_NE(convertisseur, nullptr);
+    ComPtr<IResultat> resultat;
+    convertisseur->TraiterPostLecture(resultat);
+
+    TXiEntete& entetes = *c.BaseXi->Entetes;
+    const uint32_t principale = entetes.TrouverOuCreerEntetePrincipal(true);
+    ASSERT_NE(principale, 0u);
+    EXPECT_EQ(entetes.NombreArticles(), 1u);
+    const TypeEnteteCP& e = entetes.GetArticleExistant(principale)->Contenu();
+    EXPECT_EQ(e.OrigineCreation, OCE_Pre_Principal);
+    EXPECT_EQ(e.Libelle, u"Principal");
+    EXPECT_TRUE(e.AfficherLeLogo);
+    EXPECT_EQ(e.TailleR, 84u);
+    EXPECT_EQ(e.TailleB, 60u);
+    EXPECT_TRUE(e.AfficherLeTexte && !e.Proportions && e.AffichageADroite && !e.AffichageCadre);
+    EXPECT_EQ(e.Texte[0], u"Lycée Pasteur");
+    EXPECT_EQ(e.Texte[4], u"Tél.");
+    EXPECT_TRUE(e.AutorisationTexte[0] && e.AutorisationTexte[1] && !e.AutorisationTexte[2] && e.AutorisationTexte[4]);
+    EXPECT_EQ(e.Police[1], u"Times");
+    EXPECT_EQ(e.Height[4], 8);
+    EXPECT_EQ(e.Style[3], 2);
+    EXPECT_EQ(e.Couleur[4], 0xFF00);
+    EXPECT_EQ(e.AlignementTexte, at_Centre);
+    EXPECT_EQ(e.Logo, (std::vector<uint8_t>{'a', 'b', 'c'}));
+
+    TCoupleBrvEssai courante;
+    VersionEssai(courante, PVQ_BRIVEL, {22, 0, 1, 11});
+    LireIdentiteEssai(courante, net_essai::Octets().Chaine("PID").U32(0));
+    EXPECT_EQ(ConvertisseurEssai(courante, u"MigrationIdentiteAncienne"), nullptr);
 }
 
 } // namespace

@@ -194,6 +194,54 @@ TEST_F(InstanciateurBaseServeur, AChangeThatReachesNoJournalMarksTheBaseModified
     EXPECT_EQ(libelles, (std::vector<String>{u"HORS", u"JOURNAL"}));
 }
 
+// The same for a setting: one changed while the base tracks no command (its server stopped) or
+// its journal is off goes to no journal, so the base is marked modified and its next whole
+// write keeps it; one journaled leaves the base unmarked.
+TEST_F(InstanciateurBaseServeur, ASettingChangedOutsideTheJournalMarksTheBaseModified) {
+    TNetBase* net = Ouvrir(0);
+    auto* base = dynamic_cast<TBaseXiBrv*>(net->BaseXi());
+    ASSERT_TRUE(base);
+    const auto changer = [&](const String& ALibelle) {
+        ComPtr<ITransactionBase> t;
+        base->DebuterTransaction(false, t);
+        base->ParametresLibelle()->SetLibelleSemaineA(ALibelle);
+        t->Valider();
+    };
+    struct Cas {
+        const char* Libelle;
+        bool Commandes, Journal, Modifiee;
+    };
+    const Cas cas[] = {
+        {"journaled", true, true, false},
+        {"no command tracked", false, true, true},
+        {"journal off", true, false, true},
+    };
+    int n = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        net->SetCommandesActives(c.Commandes);
+        net->SetJournalActif(c.Journal);
+        changer(Format(u"Semaine %d", ++n));
+        EXPECT_EQ(NetBaseModifiee(0), c.Modifiee);
+        ComPtr<IResultat> resultat;
+        net->Enregistrer(nullptr, resultat);
+        EXPECT_FALSE(NetBaseModifiee(0));
+    }
+    net->SetCommandesActives(false);
+    net->SetJournalActif(true);
+    changer(u"Semaine gardée");
+    ASSERT_TRUE(NetBaseModifiee(0));
+    ComPtr<IResultat> resultat;
+    net->Enregistrer(nullptr, resultat);
+    EXPECT_FALSE(resultat && resultat->EstErreur());
+    const String copie = Dossier.Nom("copie.tlx");
+    std::filesystem::copy_file(ToUtf8(net->NomFichier()), ToUtf8(copie));
+    TNetBase* relue = Liste->CreerBase(1, nullptr);
+    ComPtr<IResultat> lecture;
+    relue->LireBase(copie, {2}, nullptr, lecture);
+    EXPECT_EQ(dynamic_cast<TBaseXiBrv*>(relue->BaseXi())->ParametresLibelle()->LibelleSemaineA(), u"Semaine gardée");
+}
+
 // Each base gets its two lock counters, which follow the application's exclusive mode; a rolled
 // back transaction of the base puts their holds and the weeks awaiting an update back.
 TEST_F(InstanciateurBaseServeur, LesCompteursDeVerrouillageSuiventLesTransactions) {

@@ -39,14 +39,15 @@ TEST(Reseau, OwnerOfAPortIsThisProgram) {
         ASSERT_TRUE(trouve);
         EXPECT_EQ(module, "tlx_platform_tests");
     }
-    // A port that nobody holds.
+    // A port this program let go of is no longer its own (another process of a busy machine may
+    // have taken it since).
     uint16_t libre;
     {
         SocketLie s(SOCK_STREAM);
         libre = s.port;
     }
     std::string module;
-    EXPECT_FALSE(platform::ProprietairePortTcp(libre, module));
+    EXPECT_FALSE(platform::ProprietairePortTcp(libre, module) && module == "tlx_platform_tests") << module;
 }
 
 TEST(Reseau, HostNameAndServices) {

@@ -15,6 +15,9 @@
 //                                                                        when the result fails
 //     AppelerServiceSurCourant<TXiProfesseur>(&IServiceProfesseur::ModifierPrenom, u"Ana")
 //                                                                        on the table's current article
+//     ReponseServiceDeBase(base, &IServiceIntegriteGAEV::ComposanteCompatibleAvecGroupe, g, Classe, c)
+//                                                                        the operation's own Boolean on
+//                                                                        that base, False on exception
 //
 // Named helpers for the operations the client routines use sit in ServicesClient.h.
 
@@ -62,6 +65,20 @@ uint32_t CreerParService(void (I::*AOperation)(P...), A&&... AArguments) noexcep
         return numero;
     } catch (...) {
         return 0;
+    }
+}
+
+// An operation answering a Boolean, on the services of the base given rather than the current
+// one: its own answer, False on exception (or without a base).
+template <class I, class... P, class... A>
+bool ReponseServiceDeBase(TBaseXi* ABase, bool (I::*AOperation)(P...), A&&... AArguments) noexcept {
+    try {
+        if (!ABase) return false;
+        ComPtr<I> service;
+        GetServiceDeListe(ABase->ListeServices(), service);
+        return (service.get()->*AOperation)(std::forward<A>(AArguments)...);
+    } catch (...) {
+        return false;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
@@ -279,4 +280,11 @@ bool CoursAUneMatiereSansRelationMEF(uint32_t ACours, bool AToutesModalites, boo
 
 bool CoursAUneMatiereSansRelationMEF(TBaseXiBrv* ABase, uint32_t ACours, bool AToutesModalites, bool ANationale) {
     return ABase && CoursAMatiereNonCouverte(ABase, ACours, AToutesModalites, ANationale);
+}
+
+TypeEnsembleCardinal TRelationStructureMatiereMEF::EnsembleRelationsDeRelationMatiereMEFNumero(uint32_t ANumero) {
+    TypeEnsembleCardinal relations;
+    if (auto* table = TableBaseCourante<TXiRelationStructureMatiereMEF>())
+        for (uint32_t r : table->NumerosRelationsDeLaRelationMatiereMEF(ANumero)) relations.Add(r);
+    return relations;
 }

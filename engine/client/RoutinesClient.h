@@ -7,6 +7,7 @@
 #include "data/valuetypes/GenreRessource.h"
 #include "data/valuetypes/PrioriteCoursGenant.h"
 #include "foundation/calendar/Domaine.h"
+#include "foundation/collections/EnsembleDe.h"
 #include "tables/timetable/TableBrv_Publication.h"
 
 #include <cstdint>
@@ -65,3 +66,11 @@ bool RetirerDesPartiesLesElevesHorsGroupeGEP(uint32_t AGroupe);
 bool CoursAUneMatiereSansRelationMEF(uint32_t ACours, bool AToutesModalites, bool ANationale);
 // The same on a given base (False without one).
 bool CoursAUneMatiereSansRelationMEF(TBaseXiBrv* ABase, uint32_t ACours, bool AToutesModalites, bool ANationale);
+
+// The forecast structures' links to the subject-study-code links of the current base.
+class TRelationStructureMatiereMEF {
+public:
+    // The structure links that belong to the subject-study-code link ANumero (empty without a
+    // base or for a link that has none).
+    static TypeEnsembleCardinal EnsembleRelationsDeRelationMatiereMEFNumero(uint32_t ANumero);
+};

@@ -4,6 +4,7 @@
 #include "data/settings/ParametresBrv_Site.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/meetings/UtilitaireExtraction.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/family/ServicesFamille.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesGEP.h"
@@ -202,6 +203,18 @@ bool AjouterUneComposanteAuGroupe(uint32_t AGroupe, uint32_t AComposante, TypeGe
                                   bool AAutoriserSuppressionSubstituts, bool AMiseAJourServices) {
     return AppelerService(&IServiceGestionGroupe::AjouterUneComposanteAuGroupe, AGroupe, AComposante, AGenre,
                           AAutoriserSuppressionSubstituts, AMiseAJourServices);
+}
+
+bool ComposanteCompatibleAvecGroupe(TBaseXiBrv* ABase, uint32_t AGroupe, TypeGenreRessource AGenre,
+                                    uint32_t AComposante) {
+    return ReponseServiceDeBase(ABase, &IServiceIntegriteGAEV::ComposanteCompatibleAvecGroupe, AGroupe, AGenre,
+                                AComposante);
+}
+
+bool RessourceCompatibleDansCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANouvelle, uint32_t ACours,
+                                  uint32_t ARemplacee, const TypeDomaine& ADomaine) {
+    return ReponseServiceDeBase(ABase, &IServiceIntegriteGAEV::RessourceCompatibleDansCours, AGenre, ANouvelle, ACours,
+                                ARemplacee, ADomaine);
 }
 
 bool MajDomainesFrequencesApresModifSemainesFeriees(TBaseXiBrv* ABase, bool AEffacerAncien,

@@ -81,6 +81,14 @@ bool ModifierPrenomProfesseurCourant(const String& APrenom);
 bool AjouterUneComposanteAuGroupe(uint32_t AGroupe, uint32_t AComposante, TypeGenreRessource AGenre,
                                   bool AAutoriserSuppressionSubstituts, bool AMiseAJourServices);
 
+// The checks of variable-membership groups, on the base given: whether the component may join
+// the group, and whether the resource may take the place of ARemplacee (0: be added) in the course
+// over the weeks. The check's own answer; False when it raised.
+bool ComposanteCompatibleAvecGroupe(TBaseXiBrv* ABase, uint32_t AGroupe, TypeGenreRessource AGenre,
+                                    uint32_t AComposante);
+bool RessourceCompatibleDansCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANouvelle, uint32_t ACours,
+                                  uint32_t ARemplacee, const TypeDomaine& ADomaine);
+
 // The weeks wholly on holiday were recomputed: the base's former and present sets (the former
 // cleared with AEffacerAncien) go to IServiceGestionFrequences.MajDomainesFrequencesApresModif-
 // SemainesFeriees, only when they differ in a week of the year. False when the call failed.

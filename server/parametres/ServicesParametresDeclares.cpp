@@ -1,6 +1,7 @@
 #include "server/parametres/ServicesParametresDeclares.h"
 
 #include "data/xi/BaseXi.h"
+#include "declarations/ServiceBrv.h"
 
 TLX_SERVICE_IMPL(IServiceParametresTachesAuto)
 TLX_SERVICE_IMPL(IServiceParametresPrevisionnel)
@@ -49,7 +50,9 @@ ComPtr<IServiceParametresImpression> GetServiceParametresImpression(IListeServic
     return ServiceDeListe<IServiceParametresImpression>(AListe);
 }
 ComPtr<IServiceParametresGEP> GetServiceParametresGEP(IListeServicesInvocables* AListe) {
-    return ServiceDeListe<IServiceParametresGEP>(AListe);
+    ComPtr<IServiceParametresGEP> service;
+    GetServiceDeListe(AListe, service);
+    return service;
 }
 ComPtr<IServiceParametresPropriete> GetServiceParametresPropriete(IListeServicesInvocables* AListe) {
     return ServiceDeListe<IServiceParametresPropriete>(AListe);
@@ -62,7 +65,9 @@ ComPtr<IServiceGestionImportation> GetServiceGestionImportation(IListeServicesIn
     return ServiceDeListe<IServiceGestionImportation>(AListe);
 }
 ComPtr<IServiceParametresCalculateur> GetServiceParametresCalculateur(IListeServicesInvocables* AListe) {
-    return ServiceDeListe<IServiceParametresCalculateur>(AListe);
+    ComPtr<IServiceParametresCalculateur> service;
+    GetServiceDeListe(AListe, service);
+    return service;
 }
 ComPtr<IServiceParametresImportTlx> GetServiceParametresImportTlx(IListeServicesInvocables* AListe) {
     return ServiceDeListe<IServiceParametresImportTlx>(AListe);
@@ -71,7 +76,9 @@ ComPtr<IServiceParametresRessources> GetServiceParametresRessources(IListeServic
     return ServiceDeListe<IServiceParametresRessources>(AListe);
 }
 ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvocables* AListe) {
-    return ServiceDeListe<IServiceParametresGrille>(AListe);
+    ComPtr<IServiceParametresGrille> service;
+    GetServiceDeListe(AListe, service);
+    return service;
 }
 ComPtr<IServiceParametresIdentite> GetServiceParametresIdentite(IListeServicesInvocables* AListe) {
     return ServiceDeListe<IServiceParametresIdentite>(AListe);

@@ -196,13 +196,15 @@ TLX_SERVICE(IServiceGestionImportation, "{F764C7A0-82EE-4289-987B-AED3574039E4}"
 ComPtr<IServiceParametresTachesAuto> GetServiceParametresTachesAuto(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresPrevisionnel> GetServiceParametresPrevisionnel(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresImpression> GetServiceParametresImpression(IListeServicesInvocables* AListe);
-ComPtr<IServiceParametresGEP> GetServiceParametresGEP(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresPropriete> GetServiceParametresPropriete(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresStatistiques> GetServiceParametresStatistiques(IListeServicesInvocables* AListe);
 ComPtr<IServiceGestionImportation> GetServiceGestionImportation(IListeServicesInvocables* AListe);
-ComPtr<IServiceParametresCalculateur> GetServiceParametresCalculateur(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresImportTlx> GetServiceParametresImportTlx(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresRessources> GetServiceParametresRessources(IListeServicesInvocables* AListe);
-ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresIdentite> GetServiceParametresIdentite(IListeServicesInvocables* AListe);
+// The typed getters of the base's service declarations (declarations/ServiceBrv.h): never nil;
+// "Service non recensé %s" (the GUID braced) when the list serves nothing under the GUID.
+ComPtr<IServiceParametresGEP> GetServiceParametresGEP(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresCalculateur> GetServiceParametresCalculateur(IListeServicesInvocables* AListe);
+ComPtr<IServiceParametresGrille> GetServiceParametresGrille(IListeServicesInvocables* AListe);
 ComPtr<IServiceParametresContact> GetServiceParametresContact(IListeServicesInvocables* AListe);

@@ -28,6 +28,7 @@
 #include "tables/people/TableBrv_RelationProfMatiere.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_RelationClasseMEF.h"
@@ -489,6 +490,20 @@ TEST_F(RoutinesClientTest, UnePartieDUnGroupeNationalPerdLesElevesHorsDuGroupe) 
         });
     EXPECT_TRUE(RetirerDesPartiesLesElevesHorsGroupeGEP(groupe));
     EXPECT_EQ(retires, (std::vector<std::pair<uint32_t, uint32_t>>{{dehors, partie}}));
+}
+
+// The structure links of one subject-study-code link, and none of another's.
+TEST_F(RoutinesClientTest, LesLiensDeStructureDUneRelationMatiereMEF) {
+    auto lier = [&](uint32_t AStructure, uint32_t ARelation) {
+        return Inserer(B->XiRelationStructureMatiereMEF(), TypeRelationStructureMatiereMEF{0, AStructure, ARelation});
+    };
+    const uint32_t a = lier(1, 7), autre = lier(1, 8), b = lier(2, 7);
+    TypeEnsembleCardinal attendu;
+    attendu.Add(a);
+    attendu.Add(b);
+    EXPECT_EQ(TRelationStructureMatiereMEF::EnsembleRelationsDeRelationMatiereMEFNumero(7), attendu);
+    EXPECT_TRUE(TRelationStructureMatiereMEF::EnsembleRelationsDeRelationMatiereMEFNumero(8).Contains(autre));
+    EXPECT_EQ(TRelationStructureMatiereMEF::EnsembleRelationsDeRelationMatiereMEFNumero(9).Count(), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/ServicesClientEssai.h"
 
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesResponsables.h"
 #include "tables/people/TableBrv_Responsable.h"
@@ -508,6 +509,68 @@ TEST_F(ServicesClientTest, UneMatiereExistanteSeulementEstMarqueeExtraite) {
     EXPECT_TRUE(Services->Appels.empty()); // written in the table, not through a service
     EXPECT_FALSE(MarquerMatiereExtraite(0));
     EXPECT_FALSE(MarquerMatiereExtraite(n + 1000));
+}
+
+// The checks of variable-membership groups answer on the base they are given, with the check's
+// own answer; a check that raises, or no base, answers False.
+class TIntegriteGAEVEssai : public TObjetInterfacable,
+                            public virtual IServiceIntegriteGAEV,
+                            public virtual IListeServicesInvocables {
+public:
+    TIntegriteGAEVEssai() : TObjetInterfacable(false) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<IServiceIntegriteGAEV, IListeServicesInvocables>(this, IID, Obj) ||
+               TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void GetService(const TGUID& AGuid, ComPtr<IInterface>& AService) override {
+        AService = AGuid == IServiceIntegriteGAEV::IID ? ComPtr<IInterface>(static_cast<IServiceIntegriteGAEV*>(this))
+                                                       : nullptr;
+    }
+    TypeCausesRefusGAEV AnalyserPassageEnGAEV(uint32_t, TCardinalDynArray&) override { return {}; }
+    TypeCausesRefusGAEV AnalyserPassageEnGAEVTableau(std::span<const uint32_t>, TCardinalDynArray&, TCardinalDynArray&,
+                                                     TCardinalDynArray&) override {
+        return {};
+    }
+    TypeCausesRefusNonGAEV AnalyserPassageEnNonGAEV(uint32_t, TCardinalDynArray&) override { return {}; }
+    TypeCausesRefusNonGAEV AnalyserPassageEnNonGAEVTableau(std::span<const uint32_t>, TCardinalDynArray&,
+                                                           TCardinalDynArray&, TCardinalDynArray&) override {
+        return {};
+    }
+    bool ComposanteCompatibleAvecGroupe(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t AComposante) override {
+        Appels.push_back({AGroupe, uint32_t(AGenre), AComposante});
+        if (Leve) throw Exception(u"refus");
+        return Reponse;
+    }
+    bool RessourceCompatibleDansCours(TypeGenreRessource AGenre, uint32_t ANouvelle, uint32_t ACours,
+                                      uint32_t ARemplacee, const TypeDomaine& ADomaine) override {
+        Appels.push_back({uint32_t(AGenre), ANouvelle, ACours, ARemplacee, ADomaine.PremiereSemaine()});
+        if (Leve) throw Exception(u"refus");
+        return Reponse;
+    }
+    bool Reponse = true, Leve = false;
+    std::vector<std::vector<uint32_t>> Appels;
+};
+
+TEST_F(ServicesClientTest, LesControlesGAEVRepondentSurLaBaseDonnee) {
+    Services.reset();
+    TIntegriteGAEVEssai gaev;
+    B->SetListeServices(&gaev);
+    TypeDomaine semaine3 = CDomaineVide;
+    semaine3.AjouterSemaine(3);
+    for (bool reponse : {true, false}) {
+        gaev.Reponse = reponse;
+        EXPECT_EQ(ComposanteCompatibleAvecGroupe(B, 4, PartieDivision, 9), reponse);
+        EXPECT_EQ(RessourceCompatibleDansCours(B, Classe, 5, 6, 7, semaine3), reponse);
+    }
+    EXPECT_EQ(gaev.Appels.front(), (std::vector<uint32_t>{4, uint32_t(PartieDivision), 9}));
+    EXPECT_EQ(gaev.Appels.back(), (std::vector<uint32_t>{uint32_t(Classe), 5, 6, 7, 3}));
+    gaev.Reponse = true;
+    gaev.Leve = true;
+    EXPECT_FALSE(ComposanteCompatibleAvecGroupe(B, 4, PartieDivision, 9));
+    EXPECT_FALSE(RessourceCompatibleDansCours(B, Classe, 5, 6, 7, semaine3));
+    EXPECT_FALSE(ComposanteCompatibleAvecGroupe(nullptr, 4, PartieDivision, 9));
+    B->SetListeServices(nullptr);
+    EXPECT_FALSE(ComposanteCompatibleAvecGroupe(B, 4, PartieDivision, 9)); // no list: not registered
 }
 
 } // namespace

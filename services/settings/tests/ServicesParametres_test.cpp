@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TLX_CLASS_IMPL(essai_parametres::TLienEssai)
 
 using namespace essai_parametres;
@@ -209,6 +211,28 @@ TEST_F(ServicesParametres, ForecastPreferencesChangeOneMemberAndTheOthersForward
     GetServiceParametresImpression(Liste.get())->ModifierImpressionSeuilAlarmeSurNombrePages(40);
     EXPECT_EQ(Base->Impression->Valeurs().ImpressionSeuilAlarmeSurNombrePages, 40u);
     GetServiceGestionImportation(Liste.get())->VerouillerLeVerificateur();
+}
+
+// The grid, calculator and national-settings services are reached through typed getters: a list
+// that does not serve them raises with the braced GUID, where the other groups' lookups answer nil.
+TEST(GettersParametres, AMissingTypedServiceRaisesWithItsGuid) {
+    const struct {
+        std::function<void()> Demander;
+        const char16_t* Guid;
+    } cas[] = {
+        {[] { GetServiceParametresGrille(nullptr); }, u"{ED765BCC-8A3D-48A7-AC51-601735673F8E}"},
+        {[] { GetServiceParametresCalculateur(nullptr); }, u"{9A209BF7-8948-4EB1-BB06-08C6AA410F5C}"},
+        {[] { GetServiceParametresGEP(nullptr); }, u"{38D736AF-920F-481D-974F-31558AC36F75}"},
+    };
+    for (const auto& c : cas) {
+        try {
+            c.Demander();
+            ADD_FAILURE() << ToUtf8(c.Guid);
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), String(u"Service non recensé ") + c.Guid);
+        }
+    }
+    EXPECT_FALSE(GetServiceParametresTachesAuto(nullptr));
 }
 
 // The engine's true relaxations change their state through this service.

@@ -4,6 +4,7 @@
 #include "queries/visu/NomEtPrenom.h"
 #include "server/core/VqServeur.h"
 #include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
 
@@ -20,10 +21,54 @@ void TIdentificationPersonnes::DefinirBase(TBaseXiBrv* ABase) {
 
 void TIdentificationPersonnes::Installer(TVqServeur& AServeur) {
     AServeur.SurIdentificationPersonne = Methode<&TIdentificationPersonnes::Identifier>(this);
+    AServeur.SurAutoriserInviteClient = Methode<&TIdentificationPersonnes::AutoriserInviteClient>(this);
+    AServeur.SurAutoriserModifRestreinte = Methode<&TIdentificationPersonnes::AutoriserModifRestreinte>(this);
 }
 
 void TIdentificationPersonnes::Retirer(TVqServeur& AServeur) {
     AServeur.SurIdentificationPersonne = {};
+    AServeur.SurAutoriserInviteClient = {};
+    AServeur.SurAutoriserModifRestreinte = {};
+}
+
+bool TIdentificationPersonnes::LoginDe(uint32_t ANumeroAuthentifiant, const TypeLoginChiffre& ALogin) const {
+    TXiAuthentifiant* logins = FBase ? FBase->XiAuthentifiant() : nullptr;
+    const auto* login = logins && ANumeroAuthentifiant != 0 ? logins->GetArticle(ANumeroAuthentifiant, 0) : nullptr;
+    if (!login) return false;
+    try {
+        return login->Contenu().Login.MemeValeurQue(ALogin);
+    } catch (const Exception&) {
+        return false; // a login that cannot be read is nobody's
+    }
+}
+
+bool TIdentificationPersonnes::AutoriserInviteClient(TypeProduitVeltrane AProduit, uint32_t AIdentEtendu,
+                                                     uint8_t& ARaison, const TypeLoginChiffre& ALoginEtendu) {
+    bool accorde = false;
+    TXiProfesseur* professeurs = FBase ? FBase->XiProfesseur() : nullptr;
+    const uint32_t numero = professeurs && AIdentEtendu != 0 ? professeurs->NumeroDeIdent(AIdentEtendu) : 0;
+    const auto* professeur = numero != 0 ? professeurs->GetArticle(numero, 0) : nullptr;
+    if (professeur && AProduit == PVQ_TLX) {
+        accorde = true;
+    } else if (professeur && AProduit == PVQ_VARENTA && LoginDe(professeur->Contenu().NumeroAuthentifiant, ALoginEtendu)) {
+        TXiAutorisationProfesseur* autorisations = FBase->XiAutorisationProfesseur();
+        const uint32_t profil = professeur->Contenu().NumeroAutorisation;
+        const auto* autorisation = autorisations && profil != 0 ? autorisations->GetArticle(profil, 0) : nullptr;
+        accorde = autorisation && autorisation->Contenu().AutModeEnseignant.SaisieNotes;
+    }
+    ARaison = accorde ? LoginOk : ConnexionRefusee;
+    return accorde;
+}
+
+bool TIdentificationPersonnes::AutoriserModifRestreinte(TypeProduitVeltrane AProduit, uint32_t AIdentEtendu,
+                                                        uint8_t& ARaison, const TypeLoginChiffre& ALoginEtendu) {
+    TXiPersonnel* personnels = FBase ? FBase->XiPersonnel() : nullptr;
+    const uint32_t numero =
+        AProduit == PVQ_VARENTA && personnels && AIdentEtendu != 0 ? personnels->NumeroDeIdent(AIdentEtendu) : 0;
+    const auto* personnel = numero != 0 ? personnels->GetArticle(numero, 0) : nullptr;
+    const bool accorde = personnel && LoginDe(personnel->Contenu().NumeroAuthentifiant, ALoginEtendu);
+    ARaison = accorde ? LoginOk : ConnexionRefusee;
+    return accorde;
 }
 
 int32_t TIdentificationPersonnes::Identifier(const uint8_t* ABloc, uint32_t ATaille, String& AIdentite,

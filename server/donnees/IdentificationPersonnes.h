@@ -9,6 +9,7 @@
 // No login or password is traced or kept in clear: only the derived keys, masked in the key
 // cache, which a changed login no longer matches. Main thread only.
 
+#include "foundation/product/TypesProduit.h"
 #include "foundation/rtl/String.h"
 #include "transport/ChiffreurClientServeur.h"
 #include "transport/TypesProtocole.h"
@@ -29,7 +30,8 @@ public:
 
     // The school base whose persons log in; none makes every person identification fail.
     void DefinirBase(TBaseXiBrv* ABase);
-    // Becomes the server's person identification hook; Retirer takes it back.
+    // Becomes the server's person identification hook and its two log-in decisions on persons;
+    // Retirer takes them back.
     void Installer(TVqServeur& AServeur);
     static void Retirer(TVqServeur& AServeur);
 
@@ -42,7 +44,21 @@ public:
                        uint32_t& AIdentUtilisateur, uint8_t& AGenreUtilisateur, TypeLoginChiffre& ALogin,
                        TypeModeDeLogin AMode, TypeMasqueCryptage& AMasque);
 
+    // The guest status asked from a client program for the person AIdentEtendu: for the marks
+    // product, a teacher of that identifier whose login is ALoginEtendu and whose authorisation
+    // profile lets the teacher mode enter marks; for this product, a teacher of that identifier;
+    // for any other product, refused. ARaison: 0 granted, ConnexionRefusee refused.
+    bool AutoriserInviteClient(TypeProduitVeltrane AProduit, uint32_t AIdentEtendu, uint8_t& ARaison,
+                               const TypeLoginChiffre& ALoginEtendu);
+    // The restricted modification asked for the person AIdentEtendu: only from the marks product,
+    // for a staff member of that identifier whose login is ALoginEtendu. ARaison as above.
+    bool AutoriserModifRestreinte(TypeProduitVeltrane AProduit, uint32_t AIdentEtendu, uint8_t& ARaison,
+                                  const TypeLoginChiffre& ALoginEtendu);
+
 private:
+    // Whether the login row ANumeroAuthentifiant holds ALogin.
+    bool LoginDe(uint32_t ANumeroAuthentifiant, const TypeLoginChiffre& ALogin) const;
+
     template <class TTable>
     int32_t Chercher(TTable* APersonnes, TypeModeDeLogin AMode, const uint8_t* ABloc, uint32_t ATaille,
                      const TypeLoginChiffre& ALogin, String& AIdentite, uint32_t& AIdentEtendu,

@@ -295,8 +295,12 @@ void TModuleCustomBrvServeurDonnees::SynchroniserCopies(bool AEtUtilisateurs) {
         etat && etat->EstEnModeExclusif())
         return;
     try {
-        if (ComPtr<IServiceCopieGroupeUtilisateur> copies = GetServiceCopieGroupeUtilisateur(base->ListeServices()))
-            copies->Synchroniser(AEtUtilisateurs);
+        if (AEtUtilisateurs) {
+            if (ComPtr<IServiceCopieUtilisateur> copies = GetServiceCopieUtilisateur(base->ListeServices()))
+                copies->Synchroniser();
+        } else if (ComPtr<IServiceCopieGroupeUtilisateur> copies = GetServiceCopieGroupeUtilisateur(base->ListeServices())) {
+            copies->Synchroniser(false);
+        }
     } catch (const Exception&) {
     }
 }

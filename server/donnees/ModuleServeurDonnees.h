@@ -166,10 +166,10 @@ public:
     // The TCP server started or stopped: the published base's commands follow it, the derived
     // module is told, and an active server takes the user base's current profile.
     void ActualiserActivation(TObject* Sender);
-    // A user, an assignment or a group of the user base changed: the published base's copies
-    // follow (users with groups, or groups alone), unless exclusive mode is held; a failure
-    // is dropped.
-    void SynchroniserCopies(bool AEtUtilisateurs);
+    // A user or an assignment (AUtilisateurs), or a group, of the user base changed: the published
+    // base's copies of the users, or of the groups, follow, unless exclusive mode is held; a
+    // failure is dropped.
+    void SynchroniserCopies(bool AUtilisateurs);
 
 private:
     void SurChangementUtilisateurs(TypeGenreModifBU, uint32_t) { SynchroniserCopies(true); }

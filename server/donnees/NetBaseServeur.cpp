@@ -19,6 +19,8 @@
 #include "server/core/ModeExclusif.h"
 #include "server/taches/TacheSauvegardeTlx.h"
 #include "server/taches/TachesAuto.h"
+#include "storage/FormatteursAnciensBrv.h"
+#include "storage/NetDatabaseFormatter.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/common/ServicesCopiesUtilisateurs.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
@@ -33,12 +35,45 @@ TLX_CLASS_IMPL(TAbonneurTraitement)
 
 namespace {
 
-// The first version of this product whose files the server still reads.
+// The first version of this product, and of the marks product's multi-file layouts, whose files
+// the server still reads.
 constexpr uint8_t VersionMinimaleTlx = 15;
+constexpr uint8_t VersionMinimaleVarenta = 11;
 
 String TexteVersionNetBase(IInformationApplication* AInfo, const TypeVersion& AVersion, TypeProduitVeltrane AProduit) {
     if (AInfo) return AInfo->TexteVersionProduit(AVersion, 1, IBTA_NonDefini, AProduit, 0);
     return FromUtf8(std::to_string(AVersion.VersionMajeure()));
+}
+
+// The refusal of a file older than AMinimale: the version read, this program's, the one to convert
+// with, and where that one is downloaded.
+ComPtr<IResultat> ErreurVersionIllisible(TypeProduitVeltrane AProduit, const TypeVersion& AVersion,
+                                         uint8_t AMinimale, const char16_t* AAdresse) {
+    ComPtr<IInformationApplication> info = GetInformationApplication();
+    const String lue = TexteVersionNetBase(info.get(), AVersion, AProduit);
+    const String programme = info ? info->GetTexteVersion(1, 0) : String();
+    const String conversion = TexteVersionNetBase(info.get(), TypeVersion({AMinimale}, AVersion.NomApplication), AProduit);
+    return NouvelleErreur(Format(netbase_serveur_messages::SVersionIllisible, lue, programme, conversion, AAdresse));
+}
+
+// A file of the marks product: its multi-file layouts from version 11 and its single-file layout
+// are accepted; its older multi-file files are refused with the conversion message, its
+// single-user backups before 2008 and its aggregated files with the evaluation version to convert
+// them with; another layout is not this product's.
+int32_t VerifierVersionVarenta(ComPtr<IResultat>& AResultat, const TypeVersion& AVersion, TClasseNetFormatter AClasse) {
+    if (AClasse == &TVrtFormatterFichierVrt::ClassInfo || AClasse == &TVrtFormatterFichierVrtAncien::ClassInfo) {
+        if (!(AVersion < TypeVersion({VersionMinimaleVarenta}))) return 1;
+        AResultat = ErreurVersionIllisible(PVQ_VARENTA, AVersion, VersionMinimaleVarenta,
+                                           netbase_serveur_messages::SAdresseAnciennesVersionsVarenta);
+        return -1;
+    }
+    if (AClasse == &TVrtFormatterVRTMonoFichier::ClassInfo) return 1;
+    const bool monoposte = AClasse == &TVrtFormatterVarentaAncienMonoFichier::ClassInfo;
+    if (!monoposte && AClasse != &TVrtFormatterFichierVrtAgrege::ClassInfo) return 0;
+    AResultat = NouvelleErreur(String(netbase_serveur_messages::SBaseIllisibleMonoposte) + u"\r\n" +
+                               Format(netbase_serveur_messages::SConversionVersionEvaluation,
+                                      String(monoposte ? u"2007" : u"2008")));
+    return -1;
 }
 
 } // namespace
@@ -47,18 +82,14 @@ String TexteVersionNetBase(IInformationApplication* AInfo, const TypeVersion& AV
 
 int32_t TNetBaseClientServeurBrv::VerifierVersionLue(IListeNetFormatterClass*, int32_t ACode,
                                                      ComPtr<IResultat>& AResultat, TypeProduitVeltrane AProduit,
-                                                     const TypeVersion& AVersion, TClasseNetFormatter) {
+                                                     const TypeVersion& AVersion, TClasseNetFormatter AClasse) {
     AResultat = nullptr;
     if (ACode != 1) return 0;
     switch (AProduit) {
     case PVQ_TLX: {
         if (AVersion < TypeVersion({VersionMinimaleTlx})) {
-            ComPtr<IInformationApplication> info = GetInformationApplication();
-            const String lue = TexteVersionNetBase(info.get(), AVersion, AProduit);
-            const String programme = info ? info->GetTexteVersion(1, 0) : String();
-            const String conversion =
-                TexteVersionNetBase(info.get(), TypeVersion({VersionMinimaleTlx}, AVersion.NomApplication), AProduit);
-            AResultat = NouvelleErreur(Format(netbase_serveur_messages::SVersionIllisible, lue, programme, conversion, netbase_serveur_messages::SAdresseAnciennesVersions));
+            AResultat = ErreurVersionIllisible(AProduit, AVersion, VersionMinimaleTlx,
+                                               netbase_serveur_messages::SAdresseAnciennesVersions);
             return -1;
         }
         TypeVersion programme;
@@ -66,6 +97,7 @@ int32_t TNetBaseClientServeurBrv::VerifierVersionLue(IListeNetFormatterClass*, i
         // A base written by a later major version is not this program's.
         return AVersion < TypeVersion({uint8_t(programme.VersionMajeure() + 1)}) ? 1 : 0;
     }
+    case PVQ_VARENTA: return VerifierVersionVarenta(AResultat, AVersion, AClasse);
     case PVQ_BRIVEL: return 1;
     default: return 0;
     }

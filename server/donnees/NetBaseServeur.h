@@ -2,8 +2,10 @@
 // The school base as the server reads and writes it, and the processing subscriber of a base.
 //
 // TNetBaseClientServeurBrv decides which file versions it accepts (this product from version
-// 15 up to its own major version; the school-data family always; anything else not) with the
-// conversion message for older ones, records a conversion in the base's operation log after a
+// 15 up to its own major version; the school-data family always; the marks product's multi-file
+// layouts from version 11 and its single-file layout; anything else not) with the conversion
+// message for older ones (a marks-product single-user backup before 2008 or aggregated file: the
+// evaluation version to convert it with), records a conversion in the base's operation log after a
 // read of an older file, synchronises the user copies of the published base after a read, and
 // reports read errors. TWinNetBaseClientServeur reports write errors and re-arms the working
 // copy after each write (a failed write keeps the last copy).
@@ -111,6 +113,16 @@ inline constexpr const char16_t* SVersionIllisible =
     u"Les bases issues de la version %s ne sont pas lisibles par %s.\r\nPour pouvoir ouvrir cette base, vous devez "
     u"la convertir avec la version %s, téléchargeable sur %s.";
 inline constexpr const char16_t* SAdresseAnciennesVersions = u"https://www.veltrane.fr/tlx/anciennes-versions";
+inline constexpr const char16_t* SAdresseAnciennesVersionsVarenta =
+    u"https://www.veltrane.fr/varenta/anciennes-versions";
+// A single-user backup older than the marks product's 2008 layout, then how to convert it (the
+// evaluation version of that year).
+inline constexpr const char16_t* SBaseIllisibleMonoposte =
+    u"Base illisible\r\nLes sauvegardes d'une version monoposte inférieure à Varenta 2008 ne sont pas lisibles par "
+    u"cette version.";
+inline constexpr const char16_t* SConversionVersionEvaluation =
+    u"Pour pouvoir ouvrir cette base, vous devez la convertir avec la version d'évaluation de Varenta %s, "
+    u"téléchargeable sur le site de Veltrane (menu Téléchargements, Anciennes versions).";
 inline constexpr const char16_t* SErreurSynchroCopies = u"Problème synchro CopieUtilisateur/GroupeUtilisateur";
 inline constexpr const char16_t* SParametreLogErreurBase = u"logerreurbase";
 } // namespace netbase_serveur_messages

@@ -29,6 +29,7 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <random>
+#include <string>
 
 using namespace essai_serveur;
 using namespace essaibasepubliee;
@@ -62,26 +63,39 @@ private:
     uint16_t FPort;
 };
 
-// The published base's copy service of user groups, noting its synchronisations.
+// The published base's copy services of users and of user groups, noting their
+// synchronisations: "utilisateurs", or "groupes" with the users' flag.
 class TCopiesServeurDonneesEssai : public TObjetInterfacable,
                                    public virtual IListeServicesInvocables,
-                                   public virtual IServiceCopieGroupeUtilisateur {
+                                   public virtual IServiceCopieGroupeUtilisateur,
+                                   public virtual IServiceCopieUtilisateur {
     using inherited = TObjetInterfacable;
-    TLX_INTERFACES(IListeServicesInvocables, IServiceCopieGroupeUtilisateur)
+    TLX_INTERFACES(IListeServicesInvocables, IServiceCopieGroupeUtilisateur, IServiceCopieUtilisateur)
 public:
     TCopiesServeurDonneesEssai() : TObjetInterfacable(false) {}
     void GetService(const TGUID& AGuid, ComPtr<IInterface>& AService) override {
-        AService = AGuid == IServiceCopieGroupeUtilisateur::IID ? static_cast<IServiceCopieGroupeUtilisateur*>(this)
-                                                                : nullptr;
+        if (AGuid == IServiceCopieGroupeUtilisateur::IID)
+            AService = static_cast<IServiceCopieGroupeUtilisateur*>(this);
+        else if (AGuid == IServiceCopieUtilisateur::IID)
+            AService = static_cast<IServiceCopieUtilisateur*>(this);
+        else
+            AService = nullptr;
     }
     void ModifierNom(uint32_t, const String&) override {}
     void Supprimer(uint32_t) override {}
-    void Synchroniser(bool AEtCopieUtilisateur) override {
-        Appels.push_back(AEtCopieUtilisateur);
+    void Synchroniser(bool AEtCopieUtilisateur) override { Noter(AEtCopieUtilisateur ? "groupes+utilisateurs" : "groupes"); }
+    void ModifierIdentite(uint32_t, const String&, const String&) override {}
+    void TransfererA(uint32_t, uint32_t) override {}
+    void AffecterCopieGroupeParDefautANumero(uint32_t) override {}
+    void Synchroniser() override { Noter("utilisateurs"); }
+    std::vector<std::string> Appels;
+    bool Lever = false;
+
+private:
+    void Noter(const char* AAppel) {
+        Appels.push_back(AAppel);
         if (Lever) throw Exception(u"copie");
     }
-    std::vector<bool> Appels;
-    bool Lever = false;
 };
 
 // The message boxes that reach the bottom of the stack.
@@ -584,7 +598,7 @@ TEST_F(ServeurDonnees, LesCopiesDUtilisateursSuiventLaBaseDesUtilisateurs) {
     s->OnChangementGroupeUtilisateurs(GM_Creation, 2);
     copies.Lever = true;
     EXPECT_NO_THROW(s->OnChangementAffectationUtilisateur(GM_Suppression, 3));
-    EXPECT_EQ(copies.Appels, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(copies.Appels, (std::vector<std::string>{"utilisateurs", "groupes", "utilisateurs"}));
     // While a connection holds exclusive mode, nothing.
     TClientServeurEssai& modificateur = Client(u"marie", u"mdp-marie", DemandeModif);
     TDemanderModeExclusif demande(nullptr, 1);

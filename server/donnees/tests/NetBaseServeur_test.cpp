@@ -13,6 +13,8 @@
 #include "server/taches/TacheSauvegardeTlx.h"
 #include "server/taches/TachesAuto.h"
 #include "server/taches/tests/TachesEssai.h"
+#include "storage/FormatteursAnciensBrv.h"
+#include "storage/NetDatabaseFormatter.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -52,6 +54,46 @@ TEST(NetBaseServeur, VersionsAcceptees) {
         EXPECT_EQ(bool(erreur), c.Reponse == -1);
         if (erreur) {
             EXPECT_NE(TexteResultats(erreur.get(), false, u"\n").find(u"convertir"), String::npos);
+        }
+    }
+}
+
+// A marks-product file: its multi-file layouts from version 11 and its single-file layout are
+// read; older multi-file files are refused with the conversion message and the marks product's
+// page of older versions; single-user backups before 2008 and aggregated files are refused with
+// the evaluation version to convert them with; another layout is not this product's.
+TEST(NetBaseServeur, VersionsAccepteesDuProduitDesNotes) {
+    TPersonnalisationBrvEssai perso;
+    TGestionnaireInvocateursMultiples invocateurs;
+    auto base = TBaseXi::Creer<TBaseXiBrvEssai>();
+    auto net = TNetBase::Creer<TNetBaseServeurEssai>(0, &invocateurs, &perso, TypeModesNetBase{}, base.get());
+    struct TCas {
+        const char* Nom;
+        TClasseNetFormatter Classe;
+        TypeVersion Version;
+        int32_t Reponse;
+        const char16_t* Texte; // a part of the refusal
+    };
+    const TCas cas[] = {
+        {"multi-file 10", &TVrtFormatterFichierVrt::ClassInfo, TypeVersion({10, 3}), -1,
+         u"varenta/anciennes-versions"},
+        {"multi-file 11", &TVrtFormatterFichierVrt::ClassInfo, TypeVersion({11}), 1, nullptr},
+        {"older multi-file 9", &TVrtFormatterFichierVrtAncien::ClassInfo, TypeVersion({9}), -1, u"convertir avec la version"},
+        {"single file", &TVrtFormatterVRTMonoFichier::ClassInfo, TypeVersion({3}), 1, nullptr},
+        {"single-user backup", &TVrtFormatterVarentaAncienMonoFichier::ClassInfo, TypeVersion({20}), -1,
+         u"Base illisible\r\nLes sauvegardes d'une version monoposte inférieure à Varenta 2008 ne sont pas lisibles "
+         u"par cette version.\r\nPour pouvoir ouvrir cette base, vous devez la convertir avec la version "
+         u"d'évaluation de Varenta 2007,"},
+        {"aggregated", &TVrtFormatterFichierVrtAgrege::ClassInfo, TypeVersion({20}), -1, u"Varenta 2008,"},
+        {"this product's layout", &TWinFormatterTlx16::ClassInfo, TypeVersion({20}), 0, nullptr},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ComPtr<IResultat> erreur;
+        EXPECT_EQ(net->VerifierVersionLue(nullptr, 1, erreur, PVQ_VARENTA, c.Version, c.Classe), c.Reponse);
+        ASSERT_EQ(bool(erreur), c.Texte != nullptr);
+        if (erreur) {
+            EXPECT_NE(TexteResultats(erreur.get(), false, u"\n").find(c.Texte), String::npos);
         }
     }
 }

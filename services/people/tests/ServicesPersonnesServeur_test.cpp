@@ -869,6 +869,77 @@ TEST_F(ServicesPersonnesServeur, ATeacherLoggedInWithTheirOwnLoginChangesTheirOw
     EXPECT_EQ(Serveur->LimiteurAuthentifications.NbPaires(), 0u);
 }
 
+// The decisions the server asks on persons of the published base: a guest status from a client
+// program goes to a teacher of the identifier, from the marks product only with the teacher's own
+// login and an authorisation profile that lets the teacher mode enter marks; restricted
+// modification goes only to a staff member of the marks product with that member's own login.
+// Every refusal gives the reason "connection refused".
+TEST_F(ServicesPersonnesServeur, GuestAndRestrictedStatusesOfPersonsFollowTheirRowsAndRights) {
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    Identification.DefinirBase(B.Base());
+    Identification.Installer(*Serveur);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(auteur);
+    ComPtr<IServicePersonnel> personnels = Distant<IServicePersonnel>(auteur);
+    uint32_t prof = 0, personnel = 0;
+    profs->Creer(u"Dupont", u"Jean", prof);
+    personnels->Creer(u"Durand", u"Marie", personnel);
+    profs->ModifierLoginInternet(prof, B.LoginHexa(u"jdupont"));
+    personnels->ModifierLoginInternet(personnel, B.LoginHexa(u"mdurand"));
+    essaitcp::Traiter(20);
+
+    TXiProfesseur* tableProfs = B.Base()->XiProfesseur();
+    TypeProfesseur p;
+    tableProfs->LireArticle(tableProfs->NumeroDeIdent(prof), p);
+    TXiPersonnel* tablePersonnels = B.Base()->XiPersonnel();
+    TypePersonnel m;
+    tablePersonnels->LireArticle(tablePersonnels->NumeroDeIdent(personnel), m);
+    const TypeLoginChiffre loginProf = B.Authentifiant(p.NumeroAuthentifiant).Login;
+    const TypeLoginChiffre loginPersonnel = B.Authentifiant(m.NumeroAuthentifiant).Login;
+    TXiAutorisationProfesseur* autorisations = B.Base()->XiAutorisationProfesseur();
+    ASSERT_TRUE(autorisations->Existe(p.NumeroAutorisation));
+    auto saisieNotes = [&](bool AValeur) {
+        TypeAutorisationProfesseur a;
+        autorisations->LireArticle(p.NumeroAutorisation, a);
+        a.AutModeEnseignant.SaisieNotes = AValeur;
+        autorisations->ModifierArticle(p.NumeroAutorisation, a);
+    };
+
+    struct TCas {
+        const char* Nom;
+        bool Restreinte; // the restricted modification, else the guest status
+        bool SaisieNotes;
+        TypeProduitVeltrane Produit;
+        uint32_t Ident;
+        const TypeLoginChiffre* Login;
+        bool Accorde;
+    };
+    const TCas cas[] = {
+        {"a teacher of this product", false, false, PVQ_TLX, prof, &loginPersonnel, true},
+        {"a teacher of the marks product who may enter marks", false, true, PVQ_VARENTA, prof, &loginProf, true},
+        {"one who may not", false, false, PVQ_VARENTA, prof, &loginProf, false},
+        {"one under another's login", false, true, PVQ_VARENTA, prof, &loginPersonnel, false},
+        {"nobody's identifier", false, true, PVQ_TLX, 0x7FFFFFF0, &loginProf, false},
+        {"another product", false, true, PVQ_STV, prof, &loginProf, false},
+        {"a staff member of the marks product", true, false, PVQ_VARENTA, personnel, &loginPersonnel, true},
+        {"one of this product", true, false, PVQ_TLX, personnel, &loginPersonnel, false},
+        {"one under another's login", true, false, PVQ_VARENTA, personnel, &loginProf, false},
+        {"nobody's identifier", true, false, PVQ_VARENTA, 0x7FFFFFF0, &loginPersonnel, false},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(std::string(c.Restreinte ? "restricted: " : "guest: ") + c.Nom);
+        saisieNotes(c.SaisieNotes);
+        uint8_t raison = 0xFF;
+        const auto& decision = c.Restreinte ? Serveur->SurAutoriserModifRestreinte : Serveur->SurAutoriserInviteClient;
+        ASSERT_TRUE(decision);
+        EXPECT_EQ(decision(c.Produit, c.Ident, raison, *c.Login), c.Accorde);
+        EXPECT_EQ(raison, c.Accorde ? uint8_t(LoginOk) : uint8_t(ConnexionRefusee));
+    }
+}
+
 // Guardians and delegates through the server, with the guardians' own services: an isolated
 // legal guardian detached with the flag goes with its relation, a delegate's status changes, each
 // in one commit; a guardian's ident as a pupil's, and a pupil another client deleted, are refused

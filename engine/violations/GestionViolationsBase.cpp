@@ -33,7 +33,6 @@ IServiceGestionViolations* G_ServiceGestionViolations = nullptr;
 
 namespace {
 
-const TypeTracesCalculateur CTracesViolations{tcPoserViolation, tcPoserViolation2};
 // The former place of a resource update: withdraw on the weeks, then record again.
 constexpr uint32_t CPlaceRessourcesModifiees = 0xFFFFFFFF;
 

@@ -72,46 +72,38 @@ bool EstDiagnosticDeMatieres(TypeDiagnostic D) {
 }
 
 // What the recording examines goes on the trace's test stacks while it does, so that a trace
-// restricted to a course, a place, a diagnostic or a resource opens and closes with it. Nothing
-// while tracing is off.
+// restricted to a course, a place, a diagnostic or a resource opens and closes with it: a course
+// and its place, or a potential violation's diagnostic and resource. Nothing while tracing is off.
 class TEnTestPose {
 public:
-    TEnTestPose(uint32_t ACours, uint32_t APlace)
-        : FTraces(OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr) {
+    TEnTestPose(uint32_t ACours, uint32_t APlace) : FTraces(Traces()), FPotentielle(false) {
         if (!FTraces) return;
         FTraces->PushCoursEnTest(CTracesViolations, ACours);
         FTraces->PushPlaceEnTest(CTracesViolations, APlace);
     }
+    explicit TEnTestPose(const TypeIdentiteViolation& AIdentite) : FTraces(Traces()), FPotentielle(true) {
+        if (!FTraces) return;
+        FTraces->PushDiagnosticEnTest(CTracesViolations, AIdentite.FDiagnostic);
+        FTraces->PushRessourceEnTest(CTracesViolations, AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
+    }
     ~TEnTestPose() {
         if (!FTraces) return;
-        FTraces->PopPlaceEnTest(CTracesViolations);
-        FTraces->PopCoursEnTest(CTracesViolations);
+        if (FPotentielle) {
+            FTraces->PopRessourceEnTest(CTracesViolations);
+            FTraces->PopDiagnosticEnTest(CTracesViolations);
+        } else {
+            FTraces->PopPlaceEnTest(CTracesViolations);
+            FTraces->PopCoursEnTest(CTracesViolations);
+        }
     }
     TEnTestPose(const TEnTestPose&) = delete;
     TEnTestPose& operator=(const TEnTestPose&) = delete;
 
 private:
-    TTracesCalculateur* FTraces;
-};
+    static TTracesCalculateur* Traces() { return OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr; }
 
-class TEnTestPotentielle {
-public:
-    explicit TEnTestPotentielle(const TypeIdentiteViolation& AIdentite)
-        : FTraces(OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr) {
-        if (!FTraces) return;
-        FTraces->PushDiagnosticEnTest(CTracesViolations, AIdentite.FDiagnostic);
-        FTraces->PushRessourceEnTest(CTracesViolations, AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
-    }
-    ~TEnTestPotentielle() {
-        if (!FTraces) return;
-        FTraces->PopRessourceEnTest(CTracesViolations);
-        FTraces->PopDiagnosticEnTest(CTracesViolations);
-    }
-    TEnTestPotentielle(const TEnTestPotentielle&) = delete;
-    TEnTestPotentielle& operator=(const TEnTestPotentielle&) = delete;
-
-private:
     TTracesCalculateur* FTraces;
+    bool FPotentielle;
 };
 
 } // namespace
@@ -173,7 +165,7 @@ void TGestionViolations::PoserViolationsCoursCourant(const TypeDomaine& ADomaine
     // The grid's list at the place is walked by position: recording never touches the grid.
     for (; v; v = AValeursPlaces.ViolationSuivanteMemePlace()) {
         if (v->Domaine().EstDisjoint(semaines)) continue;
-        const TEnTestPotentielle enTestPotentielle(v->Identite());
+        const TEnTestPose enTestPotentielle(v->Identite());
         if (TraceCalculActive(tcPoserViolation))
             TracerLigneCalcul(
                 Format(u"   POSE VIOLATION %s sur domaine %s", v->FormatViolation(), semaines.ToString()));

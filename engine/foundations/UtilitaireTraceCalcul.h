@@ -61,6 +61,8 @@ TLX_ENUM(TypeTraceCalculateur, tcPoserViolation, tcPoserViolation2, tcDemiJourne
          tcEvaluationProfilageManuel, tcEvaluationTlxRessource, tcPoserCoursCourant, tcRepartitionSalles,
          tcMinimisationPermanence, tcNotifications, tcRepartitionCours)
 using TypeTracesCalculateur = TSet<TypeTraceCalculateur>;
+// The kinds under which the recording of violations traces, and pushes what it examines.
+inline const TypeTracesCalculateur CTracesViolations{tcPoserViolation, tcPoserViolation2};
 
 // What a condition may test: a course, a resource of four genres (groups are not traced), a
 // place, a diagnostic.

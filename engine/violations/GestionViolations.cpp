@@ -71,6 +71,41 @@ bool EstDiagnosticDeMatieres(TypeDiagnostic D) {
            D == DiagEnchainementImposeDemiJournee;
 }
 
+// What the recording examines goes on the trace's test stacks while it does, so that a trace
+// restricted to a course, a place, a diagnostic or a resource opens and closes with it: a course
+// and its place, or a potential violation's diagnostic and resource. Nothing while tracing is off.
+class TEnTestPose {
+public:
+    TEnTestPose(uint32_t ACours, uint32_t APlace) : FTraces(Traces()), FPotentielle(false) {
+        if (!FTraces) return;
+        FTraces->PushCoursEnTest(CTracesViolations, ACours);
+        FTraces->PushPlaceEnTest(CTracesViolations, APlace);
+    }
+    explicit TEnTestPose(const TypeIdentiteViolation& AIdentite) : FTraces(Traces()), FPotentielle(true) {
+        if (!FTraces) return;
+        FTraces->PushDiagnosticEnTest(CTracesViolations, AIdentite.FDiagnostic);
+        FTraces->PushRessourceEnTest(CTracesViolations, AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
+    }
+    ~TEnTestPose() {
+        if (!FTraces) return;
+        if (FPotentielle) {
+            FTraces->PopRessourceEnTest(CTracesViolations);
+            FTraces->PopDiagnosticEnTest(CTracesViolations);
+        } else {
+            FTraces->PopPlaceEnTest(CTracesViolations);
+            FTraces->PopCoursEnTest(CTracesViolations);
+        }
+    }
+    TEnTestPose(const TEnTestPose&) = delete;
+    TEnTestPose& operator=(const TEnTestPose&) = delete;
+
+private:
+    static TTracesCalculateur* Traces() { return OptionsLibrairies.trace.actif ? TracesCalculateur() : nullptr; }
+
+    TTracesCalculateur* FTraces;
+    bool FPotentielle;
+};
+
 } // namespace
 
 const char16_t* MotDuGenreViolation(TypeGenreRessource AGenre) {
@@ -116,6 +151,7 @@ void TGestionViolations::PoserViolationsCoursCourant(const TypeDomaine& ADomaine
         place = table->TryLireArticle(cours.NumeroCoursPere, pere) ? pere.Place : 0;
     }
     const uint32_t placeVraie = cours.Parente == CoursFils ? place + cours.Place : cours.Place;
+    const TEnTestPose enTest(n, placeVraie);
     TViolationPotentielle* v = AValeursPlaces.PremiereViolationALaPlace(place);
     if (!v) {
         if (TraceCalculActive(tcPoserViolation2))
@@ -129,6 +165,7 @@ void TGestionViolations::PoserViolationsCoursCourant(const TypeDomaine& ADomaine
     // The grid's list at the place is walked by position: recording never touches the grid.
     for (; v; v = AValeursPlaces.ViolationSuivanteMemePlace()) {
         if (v->Domaine().EstDisjoint(semaines)) continue;
+        const TEnTestPose enTestPotentielle(v->Identite());
         if (TraceCalculActive(tcPoserViolation))
             TracerLigneCalcul(
                 Format(u"   POSE VIOLATION %s sur domaine %s", v->FormatViolation(), semaines.ToString()));

@@ -13,11 +13,14 @@
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "engine/violations/ViolationPotentielle.h"
+#include "foundation/objects/Progression.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "foundation/rtl/Exceptions.h"
 #include "tables/common/ExceptionsServices.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/text/ChainesRessources.h"
 #include "host/ApplicationCommuneVeltrane.h"
+#include "host/Patience.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -28,12 +31,14 @@
 #include <chrono>
 #include <vector>
 
+TLX_RESOURCESTRING(GestionViolationsBase, RS_ReconstructionDesAssouplissements, u"Reconstruction des assouplissements")
+TLX_RESOURCESTRING(GestionViolationsBase, RS_MiseAJourDesAssouplissements, u"Mise à jour des assouplissements")
+
 std::unique_ptr<TGestionViolationsBase> G_Violations;
 IServiceGestionViolations* G_ServiceGestionViolations = nullptr;
 
 namespace {
 
-const TypeTracesCalculateur CTracesViolations{tcPoserViolation, tcPoserViolation2};
 // The former place of a resource update: withdraw on the weeks, then record again.
 constexpr uint32_t CPlaceRessourcesModifiees = 0xFFFFFFFF;
 
@@ -274,10 +279,14 @@ void TGestionViolationsBase::ReconstruireXis(TValeursPlacesAssouplies& AValeursP
     const uint32_t places = FBase->ParametresGrille()->PlacesParSemaine();
     {
         TSauvegardeCourant garde(table);
-        // In the order of the (status, parentage, father) key. No wait window: the server has no
-        // screen; the pending events are handled every 10 courses instead.
+        // In the order of the (status, parentage, father) key.
         const std::vector<uint32_t> cours = table->NumerosCoursDuStatut(EnseignementNormal);
-        size_t restants = cours.size();
+        // The wait window follows the courses done every 10 courses, when the pending events are
+        // handled; releasing it closes it, also on an exception.
+        ComPtr<IProgression> patience = CreerPatienceSkinnee(LoadResString(RS_ReconstructionDesAssouplissements));
+        patience->SetMaximum(int32_t(cours.size()));
+        patience->Demarrer();
+        size_t restants = cours.size(), montres = cours.size();
         for (uint32_t c : cours) {
             if (table->GestionCourant()->Acceder(c)) {
                 const TypeCours lu = table->Courant().Contenu;
@@ -285,6 +294,8 @@ void TGestionViolationsBase::ReconstruireXis(TValeursPlacesAssouplies& AValeursP
             }
             --restants;
             if (restants % 10 == 0) {
+                patience->Avancer(int32_t(montres - restants));
+                montres = restants;
                 TSauvegardeCourant gardeMessages(table);
                 TraiterMessagesApplication(0);
             }
@@ -714,6 +725,12 @@ void TGestionViolationsBase::MajViolationsRessources(const TypeTableauDeRessourc
             }
     }
     const std::vector<uint32_t> liste = EnVecteur(cours);
+    // A wait window from 20 courses on, for the whole update.
+    ComPtr<IProgression> patience;
+    if (liste.size() >= 20) {
+        patience = CreerPatienceSkinnee(LoadResString(RS_MiseAJourDesAssouplissements));
+        patience->Demarrer();
+    }
     if (G_ServiceGestionViolations) {
         G_ServiceGestionViolations->MettreAJourViolations(FBase, liste, ADomaine, CPlaceRessourcesModifiees);
     } else {

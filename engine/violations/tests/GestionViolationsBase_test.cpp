@@ -19,7 +19,10 @@
 #include "engine/tests/TraceCalculEssai.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolationsBase.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/objects/Progression.h"
 #include "host/ApplicationCommuneVeltrane.h"
+#include "host/Patience.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_RelationViolationCours.h"
 #include "tables/timetable/TableBrv_Violation.h"
@@ -526,9 +529,41 @@ TEST_F(MaintenanceViolationsMidi, NestedLunchReevaluationsStopAtTheThirdLevel) {
     EXPECT_EQ(G().EnCoursMajDJ(), 0);
 }
 
-TEST_F(MaintenanceViolations, TheRebuildHandlesPendingEventsEveryTenCourses) {
+// The wait windows the manager opens: their texts, range, steps and whether they are open.
+class TPatienceViolationsEssai : public TObjetInterfacable, public virtual IProgression {
+    TLX_CLASS(TPatienceViolationsEssai, TObjetInterfacable)
+    TLX_INTERFACES(IProgression)
+public:
+    struct TypeNotes {
+        std::vector<std::string> Textes;
+        int32_t Maximum = 0;
+        std::vector<int32_t> Pas;
+        int32_t Ouvertes = 0;
+    };
+    explicit TPatienceViolationsEssai(const String& ATexte) : TObjetInterfacable(true) {
+        Notes().Textes.push_back(ToUtf8(ATexte));
+    }
+    ~TPatienceViolationsEssai() override { --Notes().Ouvertes; }
+    void Demarrer() override { ++Notes().Ouvertes; }
+    void Arreter() override {}
+    void SetTitre(const String&) override {}
+    void Avancer(int32_t APas) override { Notes().Pas.push_back(APas); }
+    void SetMaximum(int32_t AMaximum) override { Notes().Maximum = AMaximum; }
+    static TypeNotes& Notes() {
+        static TypeNotes notes;
+        return notes;
+    }
+    static ComPtr<IProgression> Creer(const String& ATexte) {
+        return ComPtr<IProgression>(new TPatienceViolationsEssai(ATexte));
+    }
+};
+TLX_CLASS_IMPL(TPatienceViolationsEssai)
+
+TEST_F(MaintenanceViolations, TheRebuildShowsItsProgressAndHandlesPendingEventsEveryTenCourses) {
     static int32_t appels = 0;
     appels = 0;
+    TPatienceViolationsEssai::Notes() = {};
+    InstallerCreationPatience(&TPatienceViolationsEssai::Creer);
     DefinirCrochetAvantTraiterMessages([](uint8_t) { ++appels; });
     const uint32_t p = ProfLimite(10);
     for (int i = 0; i < 25; ++i) CoursPlace(uint32_t(i % 40), 1, {p});
@@ -536,6 +571,25 @@ TEST_F(MaintenanceViolations, TheRebuildHandlesPendingEventsEveryTenCourses) {
     DefinirCrochetAvantTraiterMessages(nullptr);
     // 20, 10 and 0 courses left.
     EXPECT_EQ(appels, 3);
+    const TPatienceViolationsEssai::TypeNotes rebuild = TPatienceViolationsEssai::Notes();
+    ASSERT_FALSE(rebuild.Textes.empty());
+    EXPECT_EQ(rebuild.Textes[0], "Reconstruction des assouplissements");
+    EXPECT_EQ(rebuild.Maximum, 25);
+    EXPECT_EQ(rebuild.Pas, (std::vector<int32_t>{5, 10, 10}));
+    EXPECT_EQ(rebuild.Ouvertes, 0);
+
+    // An update of a resource's courses shows its window from 20 courses on.
+    for (const bool grand : {true, false}) {
+        SCOPED_TRACE(grand);
+        const uint32_t r = ProfLimite(10);
+        for (int i = 0; i < (grand ? 20 : 19); ++i) CoursPlace(uint32_t(i % 40), 1, {r});
+        TPatienceViolationsEssai::Notes() = {};
+        G().MajViolationsRessource(Professeur, r, CDomainePlein, Grille());
+        EXPECT_EQ(TPatienceViolationsEssai::Notes().Textes,
+                  grand ? std::vector<std::string>{"Mise à jour des assouplissements"} : std::vector<std::string>{});
+        EXPECT_EQ(TPatienceViolationsEssai::Notes().Ouvertes, 0);
+    }
+    InstallerCreationPatience(nullptr);
 }
 
 // The courses of a teacher taught in weeks 11 to 20 only, the base's representative weeks those

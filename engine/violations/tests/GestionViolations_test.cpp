@@ -5,9 +5,11 @@
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/grid/ParametresEvaluation.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/tests/AssouplissementsEssai.h"
 #include "engine/tests/GestionViolationsEssai.h"
 #include "engine/tests/ModeleContraintesEssai.h"
+#include "engine/tests/TraceCalculEssai.h"
 #include "engine/violations/AssouplissementsViolations.h"
 #include "engine/violations/GestionViolations.h"
 #include "engine/violations/ViolationsPourAssouplissement.h"
@@ -15,7 +17,11 @@
 #include "tables/timetable/TableBrv_Violation.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -357,6 +363,58 @@ TEST_F(EnregistrementViolations, AChildWithinTheNormalThresholdRecordsNothing) {
                   enregistree);
         EXPECT_EQ(Violations().size(), enregistree ? 1u : 0u);
         EXPECT_EQ(NombreRelations(), enregistree ? 1u : 0u);
+    }
+}
+
+// The recording of a course's violations at its place opens a trace restricted to a course, a
+// place, a diagnostic or a resource only while it examines them: the header of the course once
+// the course and its place are under test, the line of each potential violation once its
+// diagnostic and resource are too.
+TEST_F(EnregistrementViolations, RecordingTracesUnderTheConditionsOfWhatItExamines) {
+    const uint32_t a = CoursPose(Semaines({0, 1}));
+    const uint32_t autre = CoursPose(Semaines({2}));
+    const std::string entete = "VPOSE COURS " + std::to_string(a) + " place 0";
+    const std::string pose = "   POSE VIOLATION";
+    struct Cas {
+        const char* Nom;
+        TypeTestTraceCalculateur Test;
+        uint32_t Valeur;
+        bool Entete;
+        bool Pose;
+    } cas[] = {
+        {"this course", ctcTestCours, a, true, true},
+        {"another course", ctcTestCours, autre, false, false},
+        {"its place", ctcTestPlace, 0, true, true},
+        {"another place", ctcTestPlace, 1, false, false},
+        {"the violation's diagnostic", ctcTestDiagnostic, uint32_t(DiagMaximumHoraireRessourceJourneeAB), false, true},
+        {"another diagnostic", ctcTestDiagnostic, uint32_t(DiagPlageHoraireGarantie), false, false},
+        {"the violation's teacher", ctcTestProfesseur, P, false, true},
+    };
+    TypeInfoGrilleCalcul info;
+    B->ParametresGrille()->GetInfoGrilleCalcul(info);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TValeursPlacesAssouplies grille(info, nullptr);
+        TViolationPotentielle* v = nullptr;
+        grille.AjouterViolation(CDomainePlein, 0, v,
+                                std::make_unique<TViolationPotentielle>(Potentielle(Semaines({0, 1}))));
+        ASSERT_NE(v, nullptr);
+        TTraceCalculEssai trace({tcPoserViolation});
+        const uint32_t valeurs[] = {c.Valeur};
+        TracesCalculateur()->Traces[tcPoserViolation].SetCondition(c.Test, valeurs);
+        B->XiCours()->GestionCourant()->Acceder(a);
+        TypeEnsembleCardinal touchees;
+        Gestion->PoserViolationsCoursCourant(CDomainePlein, grille, touchees);
+        EXPECT_EQ(touchees.Count(), 1);
+        auto ecrite = [&](const std::string& ADebut) {
+            return std::any_of(trace.Lignes().begin(), trace.Lignes().end(),
+                               [&](const std::string& l) { return l.rfind(ADebut, 0) == 0; });
+        };
+        EXPECT_EQ(ecrite(entete), c.Entete);
+        EXPECT_EQ(ecrite(pose), c.Pose);
+        // Every push was popped: nothing is left under test.
+        for (const TypeListeCardinal& pile : TracesCalculateur()->Traces[tcPoserViolation].FEnTest)
+            EXPECT_EQ(pile.Count(), 0);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesConseils.h"
+#include "declarations/assessment/ServicesEvaluation.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/pupils/ServiceEleve.h"
@@ -164,6 +165,37 @@ public:
                              const String& AChecksum, uint32_t& N) override {
         return Appeler<IServiceFichierExterne>(
             B, [&](auto& s) { s.CreerEnregistrement(ARelatif, AGenre, ATaille, AChecksum, N); });
+    }
+
+    bool AffecterRessourcesAuPersonnel(TBaseXi* B, const std::vector<uint32_t>& ARessources,
+                                       TypeGenreRessource AGenre, uint32_t APersonnel) override {
+        return Appeler<IServiceRelationPersonnelRessource>(B, [&](auto& s) {
+            s.AffecterLesResourcesAuPersonnel(ARessources, AGenre, APersonnel, OOT_ContinuerSiErreur);
+        });
+    }
+    bool ModifierNiveauDAcquisitionRelationEleveCompetence(TBaseXi* B, uint32_t ANumero,
+                                                           uint32_t ANiveau) override {
+        return Appeler<IServiceRelationEleveCompetence>(
+            B, [&](auto& s) { s.ModifierNiveauDAcquisition(ANumero, ANiveau); });
+    }
+    bool ModifierDateEvaluationRelationEleveCompetence(TBaseXi* B, uint32_t ANumero,
+                                                       TDateTime ADate) override {
+        return Appeler<IServiceRelationEleveCompetence>(
+            B, [&](auto& s) { s.ModifierDateEvaluation(ANumero, ADate); });
+    }
+    bool CreerRelationEleveSousItem(TBaseXi* B, const TypeRelationEleveSousItem& R, uint32_t& N) override {
+        return Appeler<IServiceRelationEleveSousItem>(B, [&](auto& s) {
+            s.Creer(R.NumeroEleve, R.NumeroSousItem, R.NumeroRelationElevePilier, R.NumeroNiveauDAcquisition,
+                    R.Date, R.GenreIndividu, R.NumeroIndividu, N);
+        });
+    }
+    bool SupprimerPilierDeCompetence(TBaseXi* B, uint32_t ANumero) override {
+        return Appeler<IServicePilierDeCompetence>(B, [&](auto& s) { s.Supprimer(ANumero); });
+    }
+    bool CreerRelationClassePilierDeCompetence(TBaseXi* B, uint32_t AClasse, uint32_t APilier,
+                                               uint32_t APalier, uint32_t& N) override {
+        return Appeler<IServiceRelationClassePilierDeCompetence>(
+            B, [&](auto& s) { s.Creer(AClasse, APilier, APalier, N); });
     }
 
 private:

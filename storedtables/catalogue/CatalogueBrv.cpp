@@ -305,7 +305,7 @@ constexpr TNetBaseBrv::TypeFabriqueTable cCatalogueTablesBrv[] = {
     {u"REGIMEELEVE", &TInstanciateurRegimeEleve::Instancier},
     {u"REGIMESORTIE", &TInstanciateurRegimeSortie::Instancier},
     {u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
-    {u"RELATIONCLASSEPREVMEF", &TInstanciateurRelationClassePrevMEF::Instancier},
+    {u"RELATIONCLASSEPREVMEF", &TInstanciateurRelationClassePrevMef::Instancier},
     {u"RELATIONDOSSIERINFOMEDICAL", &TInstanciateurRelationDossierInfoMedical::Instancier},
     {u"RELATIONEXAMENSCOLAIREMETAMATIERE", &TInstanciateurRelationExamenScolaireMetaMatiere::Instancier},
     {u"RELATIONITEMNIVEAU", &TInstanciateurRelationItemNiveau::Instancier},

@@ -1,15 +1,19 @@
 #pragma once
 // What the converters of older bases ask of the base's services when they make or change a row
 // of a current table: staff and their functions, addresses, logins, inspectors, council
-// convocations, teachers, pupils' guardians, establishments and towns, and the whole-base
-// clean-ups run after the read. The services live in a layer above this one: it registers the
-// operations from a static initialiser, and each converter asks them first.
+// convocations, teachers, pupils' guardians, establishments and towns, staff members' classes,
+// pupils' competences and pillars, and the whole-base clean-ups run after the read. The services
+// live in a layer above this one: it registers the operations from a static initialiser, and
+// each converter asks them first.
 //
 // Every operation answers False when there is none to give: no operations registered (the
 // tools reading a base without services) or the base has no such service in its list. The
 // converter then keeps its write into the tables. A refusal of the service raises, as the
 // service raises it; what the converter does with it is the converter's own rule.
 
+#include "data/valuetypes/GenreRessource.h"
+#include "foundation/rtl/DateTime.h"
+#include "tables/competences/TableBrv_RelationEleveSousItem.h"
 #include "tables/competences/TableBrv_SousItem.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
@@ -95,6 +99,21 @@ public:
     virtual bool ModifierMetaMatiere(TBaseXi* ABase, uint32_t ANumero, TypeMetaMatiere& AMetaMatiere) = 0;
     virtual bool CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, uint32_t AGenre,
                                      int64_t ATaille, const String& AChecksum, uint32_t& ANumero) = 0;
+    // The staff member's resources of that kind become exactly these, each refusal going on to
+    // the next.
+    virtual bool AffecterRessourcesAuPersonnel(TBaseXi* ABase, const std::vector<uint32_t>& ARessources,
+                                               TypeGenreRessource AGenre, uint32_t APersonnel) = 0;
+    // Competences and pillars.
+    virtual bool ModifierNiveauDAcquisitionRelationEleveCompetence(TBaseXi* ABase, uint32_t ANumero,
+                                                                   uint32_t ANiveau) = 0;
+    virtual bool ModifierDateEvaluationRelationEleveCompetence(TBaseXi* ABase, uint32_t ANumero,
+                                                               TDateTime ADate) = 0;
+    virtual bool CreerRelationEleveSousItem(TBaseXi* ABase, const TypeRelationEleveSousItem& ARelation,
+                                            uint32_t& ANumero) = 0;
+    // With everything that hangs on the pillar.
+    virtual bool SupprimerPilierDeCompetence(TBaseXi* ABase, uint32_t ANumero) = 0;
+    virtual bool CreerRelationClassePilierDeCompetence(TBaseXi* ABase, uint32_t AClasse, uint32_t APilier,
+                                                       uint32_t APalier, uint32_t& ANumero) = 0;
 };
 
 // The operations of the layer above (one object for every base, kept by its layer); nil

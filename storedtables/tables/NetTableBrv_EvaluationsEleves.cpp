@@ -1,13 +1,14 @@
 #include "storedtables/tables/NetTableBrv_EvaluationsEleves.h"
-#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/NetBase.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "storedtables/tables/NetTableBrv_Competence.h"
 #include "storedtables/tables/NetTableBrv_Evaluation.h"
+#include "storedtables/tables/NetTableBrv_LecturesVrtAnciennes.h"
 #include "tables/competences/TableBrv_Competence.h"
 #include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
 #include "tables/competences/TableBrv_Evaluation.h"
@@ -395,8 +396,15 @@ void TConvertisseurEleveCompetenceAvantVrt12::TraiterPostLecture(ComPtr<IResulta
             if (!EvaluationRetenue(ligne.NumeroEleve, ligne.NumeroCompetence, ligne.NumeroRelationElevePilier, niveau,
                                    date))
                 continue;
+            const bool sansDate = ligne.DateEvaluation == TDateTime(0);
+            if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                services &&
+                services->ModifierNiveauDAcquisitionRelationEleveCompetence(FBaseXi, numero, niveau)) {
+                if (sansDate) services->ModifierDateEvaluationRelationEleveCompetence(FBaseXi, numero, date);
+                continue;
+            }
             ligne.NumeroNiveauDAcquisition = niveau;
-            if (ligne.DateEvaluation == TDateTime(0)) ligne.DateEvaluation = date;
+            if (sansDate) ligne.DateEvaluation = date;
             relations->ModifierArticle(numero, ligne);
         } catch (const Exception&) {
         }
@@ -556,8 +564,7 @@ void TNetRelationEleveSousItemAvantBrivel::StockeVersArticle(const TypeNetRelati
     AArticle.NumeroIndividu = 0;
 }
 
-// A failure ends the work and becomes the converter's error. The purge of the competence
-// reference that followed waits for the reference's importer.
+// A failure ends the work and becomes the converter's error.
 void TConvertisseurRelEleveSousItemAvant12::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     if (!FBaseXi) return;
@@ -585,12 +592,20 @@ void TConvertisseurRelEleveSousItemAvant12::TraiterPostLecture(ComPtr<IResultat>
             lien.Date = resultat.DateEvaluation;
             lien.GenreIndividu = resultat.GenreIndividu;
             lien.NumeroIndividu = resultat.NumeroIndividu;
-            liens->CreerArticle(lien);
+            uint32_t cree = 0;
+            if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                !services || !services->CreerRelationEleveSousItem(FBaseXi, lien, cree))
+                liens->CreerArticle(lien);
         }
     }
+    // The pillar's service takes with it what hangs on it; the table alone refuses a pillar still
+    // named.
     if (auto* piliers = FBaseXi->GetTableDeClasse<TXiPilierDeCompetence>())
         for (const char16_t* code : {u"B2I Collège", u"B2I Lycée"})
-            if (const uint32_t pilier = piliers->ChercherParCode(code, false)) piliers->Supprimer(pilier);
+            if (const uint32_t pilier = piliers->ChercherParCode(code, false))
+                if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                    !services || !services->SupprimerPilierDeCompetence(FBaseXi, pilier))
+                    piliers->Supprimer(pilier);
     // The reference is then cleared of what the import run after the read did not meet.
     if (TImportateurCompetencesBase* importateur = GetImportateurCompetence(FBaseXi, false, true))
         importateur->PurgerReferentiel();

@@ -254,7 +254,8 @@ public:
 
 // "RelationEleveCompetenceAvantVrt12": the level noted per (pupil, competence, pupil-pillar
 // link) while the old links are read, one per period; once the base is read each link kept
-// takes the level retained and, when it had none, the end date of its period.
+// takes the level retained and, when it had none, the end date of its period, through the
+// pupil-competence service when the base has it.
 class TConvertisseurEleveCompetenceAvantVrt12 : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
     TLX_CLASS(TConvertisseurEleveCompetenceAvantVrt12, TObjetInterfacable)
     TLX_INTERFACES(IConvertisseurPostLecture)
@@ -419,8 +420,9 @@ public:
 
 // "RelEleveSousItemAvant12": after a marks-product base before 12 is read, each pupil-competence
 // link whose competence has a sub-item of the same identifier gets a pupil-sub-item link of the
-// same result; then the pillars "B2I Collège" and "B2I Lycée" go, and the competence reference
-// is purged of what the import after the read did not meet.
+// same result; then the pillars "B2I Collège" and "B2I Lycée" go with what hangs on them, and the
+// competence reference is purged of what the import after the read did not meet. The links and
+// the deletions go through the base's services when it has them.
 class TConvertisseurRelEleveSousItemAvant12 : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
     TLX_CLASS(TConvertisseurRelEleveSousItemAvant12, TObjetInterfacable)
     TLX_INTERFACES(IConvertisseurPostLecture)

@@ -3,6 +3,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/NetBase.h"
 #include "data/valuetypes/DefinitionBrevet.h"
+#include "storedtables/conversion/ConvertisseurEvaluationCompetence.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
 #include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
@@ -339,9 +340,10 @@ void TNetRelationEvaluationEleveAvantBrivel::StockeVersArticle(const TypeNetRela
     AArticle.NumeroRelationEvaluationSousItem = LireLienNotation<TXiRelationEvaluationSousItem>(
         Net(), AStocke.IdentRelationEvaluationSousItem, true, AErreur);
     AArticle.NumeroEleve = LireLienNotation<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
-    // The old evaluation values are mapped to acquisition levels by the converter of older
-    // competence values, which no base registers yet: the result keeps no level.
-    AArticle.NumeroNiveauDAcquisition = 0;
+    // The acquisition level the old value stands for, selectable for evaluations.
+    AArticle.NumeroNiveauDAcquisition =
+        TConvertisseurTypeEvaluationCompetenceAvantBrivel::NumeroNiveauDAcquisitionDeTypeEvaluationPourEvaluation(
+            Net()->BaseXi(), AStocke.Evaluation);
     AArticle.DateEvaluation = AStocke.DateEvaluation;
     AArticle.Observation = AStocke.Observation;
 }

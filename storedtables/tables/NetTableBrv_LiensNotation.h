@@ -27,8 +27,9 @@
 //                                  IdentPeriodeSecondaire (optional)
 // RELATIONEVALUATIONELEVE          Ident | IdentRelationEvaluationSousItem | IdentEleve |
 //                                  IdentNiveauDAcquisition (optional) | DateEvaluation | Observation string
-//   AvantBrivel (marks product below 20): Evaluation u32 in place of the level, which the old
-//   evaluation values' converter maps; no such converter is registered, so the level stays none
+//   AvantBrivel (marks product below 20): Evaluation u32 in place of the level, mapped to the
+//   predefined level of that value (made before the rows are read) and made selectable for
+//   evaluations (storedtables/conversion/ConvertisseurEvaluationCompetence.h)
 // RELATIONELEVEJEUCOEFFICIENT      Ident | IdentEleve | IdentJeuCoefficient | IdentPeriode
 //
 // A new base gets the two example level-period links (third form's mock brevet, final year's

@@ -2,6 +2,7 @@
 
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/NetBase.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "storedtables/tables/NetTableBrv_Competence.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -84,6 +85,11 @@ void TConvertisseurRelationClassePilierDeCompetenceAvant21::TraiterPostLecture(C
         TypeRelationClassePilierDeCompetence lien;
         if (!liens->TryLireArticle(numero, lien)) continue;
         try {
+            uint32_t cree = 0;
+            if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                services && services->CreerRelationClassePilierDeCompetence(FBaseXi, lien.NumeroClasse, csct,
+                                                                            lien.NumeroPalier, cree))
+                continue;
             TypeRelationClassePilierDeCompetence nouveau;
             liens->RemplirArticleDefaut(nouveau);
             nouveau.NumeroClasse = lien.NumeroClasse;

@@ -82,7 +82,8 @@ public:
 };
 
 // After a base before 21 is read: every class working on "MATH" at "P2" also works on "CSCT" at
-// "P2". A link that cannot be made costs only itself.
+// "P2", through the class-pillar service when the base has it. A link that cannot be made costs
+// only itself.
 class TConvertisseurRelationClassePilierDeCompetenceAvant21 : public TObjetInterfacable,
                                                               public virtual IConvertisseurPostLecture {
     TLX_CLASS(TConvertisseurRelationClassePilierDeCompetenceAvant21, TObjetInterfacable)

@@ -2,19 +2,22 @@
 
 #include "data/persistence/NetBase.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_Personnel.h"
-#include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
-#include "tables/references/TableBrv_Discipline.h"
-#include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_Salle.h"
+
+#include <algorithm>
 
 TLX_CLASS_IMPL(TNetRelationProfesseurPrevisionnel)
 TLX_CLASS_IMPL(TNetRelationInspecteurDiscipline)
@@ -27,6 +30,7 @@ TLX_CLASS_IMPL(TNetRelationProfesseurEtablissementVS)
 TLX_CLASS_IMPL(TNetRelationAssouplissementMatiereRessource)
 TLX_CLASS_IMPL(TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel)
 TLX_CLASS_IMPL(TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource)
+TLX_CLASS_IMPL(TConvertisseurAjoutRelations)
 
 namespace {
 
@@ -162,8 +166,64 @@ TNetXi* TInstanciateurRelationAbsenceRessourceProf::Instancier(TNetBase* ANetBas
 }
 
 TNetXi* TInstanciateurRelationPersonnelRessource::Instancier(TNetBase* ANetBase) {
-    return InstancierNetXi(ANetBase, &TNetRelationPersonnelRessource::ClassInfo,
-                           ClassOf<TXiRelationPersonnelRessource>(), u"RELATIONPERSONNELRESSOURCE", {20, 0, 0, 0});
+    TNetXi* net = InstancierNetXi(ANetBase, &TNetRelationPersonnelRessource::ClassInfo,
+                                  ClassOf<TXiRelationPersonnelRessource>(), u"RELATIONPERSONNELRESSOURCE",
+                                  {20, 0, 0, 0});
+    if (TypeBaseInstanciee(ANetBase).Avant({21, 0, 0, 0}))
+        if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
+            dictionnaire->AjouterConvertisseur(TConvertisseurAjoutRelations::Nom,
+                                               new TConvertisseurAjoutRelations(ANetBase->BaseXi()));
+    return net;
+}
+
+namespace {
+
+// Without the base's services: the member's classes made those given, through the table's checked
+// writes, the additions first and in ascending order as the service makes them.
+void AffecterClassesParTable(TXiRelationPersonnelRessource& ALiens, const std::vector<uint32_t>& AClasses,
+                             uint32_t APersonnel) {
+    const TypeEnsembleCardinal actuelles = ALiens.RessourcesDuPersonnel(APersonnel, Classe);
+    for (uint32_t classe : AClasses) {
+        if (actuelles.Contains(classe)) continue;
+        try {
+            TypeRelationPersonnelRessource lien{};
+            ALiens.RemplirArticleDefaut(lien);
+            lien.NumeroPersonnel = APersonnel;
+            lien.GenreRessource = Classe;
+            lien.NumeroRessource = classe;
+            ALiens.CreerArticle(lien);
+        } catch (const Exception&) {
+        }
+    }
+    for (uint32_t classe : actuelles) {
+        if (std::binary_search(AClasses.begin(), AClasses.end(), classe)) continue;
+        try {
+            ALiens.Supprimer(ALiens.ChercherRelation(APersonnel, Classe, classe));
+        } catch (const Exception&) {
+        }
+    }
+}
+
+} // namespace
+
+void TConvertisseurAjoutRelations::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    auto* personnels = FBaseXi ? FBaseXi->GetTableDeClasse<TXiPersonnel>() : nullptr;
+    auto* classes = FBaseXi ? FBaseXi->GetTableDeClasse<TXiClasse>() : nullptr;
+    auto* liens = FBaseXi ? FBaseXi->GetTableDeClasse<TXiRelationPersonnelRessource>() : nullptr;
+    if (!personnels || !classes || !liens) return;
+    std::vector<uint32_t> membres;
+    personnels->TousLesNumeros(membres);
+    std::sort(membres.begin(), membres.end());
+    for (uint32_t personnel : membres) {
+        std::vector<uint32_t> numeros;
+        classes->TousLesNumeros(numeros);
+        std::sort(numeros.begin(), numeros.end());
+        std::erase(numeros, classes->NumeroClasseVide());
+        IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+        if (!services || !services->AffecterRessourcesAuPersonnel(FBaseXi, numeros, Classe, personnel))
+            AffecterClassesParTable(*liens, numeros, personnel);
+    }
 }
 
 // Subject groups of a teacher per level ---------------------------------------------------------

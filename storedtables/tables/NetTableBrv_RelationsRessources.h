@@ -9,7 +9,8 @@
 //     group is a row of the rooms)
 //   "RELATIONABSENCERESSOURCEPROF"    Ident | IdentAbsenceRessource | IdentProf
 //   "RELATIONPERSONNELRESSOURCE"      Ident | IdentPersonnel | GenreRessource u8 |
-//     IdentRessource (the table of that kind)
+//     IdentRessource (the table of that kind); stored from 20, and a base read before 21 gives
+//     every staff member every class once read (TConvertisseurAjoutRelations)
 //   "RELATIONPROFMETAMATIERE"         Ident | IdentProfesseur | IdentMetaMatiere | IdentNiveau |
 //     Moyennes, EcartsSup, EcartsInf, Coefficients u32
 //   "RELATIONPROFESSEURETABLISSEMENTVS"  Ident | IdentProfesseur | IdentEtablissement (from 22)
@@ -21,12 +22,13 @@
 //
 // Every reference is required.
 
+#include "data/persistence/DictionnaireConvertisseurs.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/people/TableBrv_RelationIPRDiscipline.h"
 #include "tables/people/TableBrv_RelationProfesseurEtablissementVS.h"
-#include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 #include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
+#include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 #include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 #include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
@@ -96,6 +98,23 @@ struct TInstanciateurRelationSalles {
 struct TInstanciateurRelationAbsenceRessourceProf {
     static TNetXi* Instancier(TNetBase* ANetBase);
 };
+// Bases before 21 kept no staff links, or not all of them: once such a base is read, every
+// staff member, in ascending order, follows every class but the empty one, through the staff
+// links' service when the base has it. A class the service refuses for one member costs only that
+// link; anything else that fails ends the conversion, the members after it getting no links.
+class TConvertisseurAjoutRelations : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+    TLX_CLASS(TConvertisseurAjoutRelations, TObjetInterfacable)
+    TLX_INTERFACES(IConvertisseurPostLecture)
+public:
+    static constexpr const char16_t* Nom = u"RelationPersonnelRessourceAvant20";
+    explicit TConvertisseurAjoutRelations(TBaseXi* ABaseXi) : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
+    void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
+
+private:
+    TBaseXi* FBaseXi;
+};
+
+// Registers "RelationPersonnelRessourceAvant20" for a base before 21, whatever the table.
 struct TInstanciateurRelationPersonnelRessource {
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

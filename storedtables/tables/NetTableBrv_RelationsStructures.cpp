@@ -125,7 +125,7 @@ TNetXi* TInstanciateurRelationGroupeComposante::Instancier(TNetBase* ANetBase) {
                                        ClassOf<TXiRelationGroupeComposante>(), u"RELATIONGROUPECOMPOSANTE");
 }
 
-TNetXi* TInstanciateurRelationClassePrevMEF::Instancier(TNetBase* ANetBase) {
+TNetXi* TInstanciateurRelationClassePrevMef::Instancier(TNetBase* ANetBase) {
     return InstancierRelationStructure(ANetBase, &TNetRelationClassePrevMef::ClassInfo,
                                        ClassOf<TXiRelationClassePrevMEF>(), u"RELATIONCLASSEPREVMEF");
 }

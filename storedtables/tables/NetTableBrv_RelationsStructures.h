@@ -94,7 +94,7 @@ class TInstanciateurRelationGroupeComposante {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };
-class TInstanciateurRelationClassePrevMEF {
+class TInstanciateurRelationClassePrevMef {
 public:
     static TNetXi* Instancier(TNetBase* ANetBase);
 };

@@ -3,7 +3,8 @@
 // their older layouts, one base per product and version that chooses them, their sections in
 // the catalogue's order. Their rows name pupils, services and pillars these bases do not hold:
 // what matters is the layouts. Shared by their test and the fuzz targets of base files and
-// stored tables, whose seeds they are.
+// stored tables, whose seeds they are; with them, a small competence reference and a pupil for
+// the tests that convert such a base's results.
 
 #include "storedtables/tables/NetTableBrv_Brevet.h"
 #include "storedtables/tables/NetTableBrv_Evaluation.h"
@@ -108,6 +109,51 @@ inline std::vector<TypeBaseAncienne> BasesEvaluationsAnciennes() {
 } // namespace anciennes_essai
 
 namespace evaluations_essai {
+
+// A pupil with his two logins.
+inline uint32_t EleveEvaluation(TBaseXiBrvEssai& B, const char16_t* ANom) {
+    auto login = [&](TypeGenreAuthentifiant AGenre) {
+        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
+        l.Login.DeChaine(ANom);
+        return B.XiAuthentifiant()->CreerArticle(l);
+    };
+    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
+    TypeEleve eleve;
+    B.XiEleve()->RemplirArticleDefaut(eleve);
+    eleve.Nom = ANom;
+    eleve.NumeroAuthentifiant = login(GAut_Brivel);
+    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
+    return B.XiEleve()->CreerArticle(eleve);
+}
+
+// A small competence reference: a stage, a pillar, an element, a competence and its sub-item
+// of the same identifier, and the predefined acquisition levels.
+struct TReferentielEvaluationsEssai {
+    explicit TReferentielEvaluationsEssai(TBaseXiBrvEssai& B) {
+        B.XiNiveauDAcquisition()->TrouverOuCreerNiveauxPredefinis(false);
+        TypePalier palier{0, u"Palier 3", u"P3", 3, u"A2", false, u""};
+        P3 = B.XiPalier()->CreerArticle(palier);
+        TypePilierDeCompetence pilier{};
+        B.XiPilierDeCompetence()->RemplirArticleDefaut(pilier);
+        pilier.Code = u"MATH";
+        pilier.Libelle = u"Mathématiques";
+        pilier.Ordre = 3;
+        Pilier = B.XiPilierDeCompetence()->CreerArticle(pilier);
+        TypeElementPilierDeCompetence element{0, Pilier, P3, 1, u"E1", u"Nombres", false};
+        Element = B.XiElementPilierDeCompetence()->CreerArticle(element);
+        TypeCompetence competence{0, Element, 1, u"C1", u"Calculer", u"IC1", false, u""};
+        Competence = B.XiCompetence()->CreerArticle(competence);
+        TypeSousItem sousItem;
+        B.XiSousItem()->RemplirArticleDefaut(sousItem);
+        sousItem.NumeroCompetence = Competence;
+        sousItem.Libelle = u"Calcul mental";
+        sousItem.Code = u"C1.1";
+        sousItem.IdSousItem = u"IC1";
+        SousItem = B.XiSousItem()->CreerArticle(sousItem);
+        Acquis = B.XiNiveauDAcquisition()->NiveauAcquis();
+    }
+    uint32_t P3, Pilier, Element, Competence, SousItem, Acquis;
+};
 
 // A new base given one row of each table of evaluations, comment banks, opinions, certificate
 // records and pupils' results (an answer to an evaluation among them), with the pupil, class,

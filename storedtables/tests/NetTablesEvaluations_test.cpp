@@ -44,6 +44,8 @@
 namespace {
 
 using namespace stockees_essai;
+using evaluations_essai::EleveEvaluation;
+using evaluations_essai::TReferentielEvaluationsEssai;
 using net_essai::Arbre;
 
 template <class X>
@@ -51,21 +53,6 @@ auto LuEvaluation(X& ATable, uint32_t AIdent) {
     const uint32_t numero = ATable.NumeroDeIdent(AIdent);
     if (numero == 0) throw Exception(u"Ident absent : " + ATable.ClassName() + u" " + FromUtf8(std::to_string(AIdent)));
     return ATable.GetArticleExistant(numero)->Contenu();
-}
-
-uint32_t EleveEvaluation(TBaseXiBrvEssai& B, const char16_t* ANom) {
-    auto login = [&](TypeGenreAuthentifiant AGenre) {
-        TypeAuthentifiant l = B.XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        l.Login.DeChaine(ANom);
-        return B.XiAuthentifiant()->CreerArticle(l);
-    };
-    B.XiRegimeSortie()->TrouverOuCreerRegimeSortieParDefaut(false);
-    TypeEleve eleve;
-    B.XiEleve()->RemplirArticleDefaut(eleve);
-    eleve.Nom = ANom;
-    eleve.NumeroAuthentifiant = login(GAut_Brivel);
-    eleve.NumeroAuthentifiantENT = login(GAut_ENT);
-    return B.XiEleve()->CreerArticle(eleve);
 }
 
 uint32_t ClasseEvaluation(TBaseXiBrvEssai& B, const char16_t* ANom) {
@@ -101,35 +88,6 @@ uint32_t ProfesseurEvaluation(TBaseXiBrvEssai& B) {
     auto professeur = B.XiProfesseur()->begin();
     return *++professeur;
 }
-
-// A small competence reference: a stage, a pillar, an element, a competence and its sub-item
-// of the same identifier, and the predefined acquisition levels.
-struct TReferentielEvaluationsEssai {
-    explicit TReferentielEvaluationsEssai(TBaseXiBrvEssai& B) {
-        B.XiNiveauDAcquisition()->TrouverOuCreerNiveauxPredefinis(false);
-        TypePalier palier{0, u"Palier 3", u"P3", 3, u"A2", false, u""};
-        P3 = B.XiPalier()->CreerArticle(palier);
-        TypePilierDeCompetence pilier{};
-        B.XiPilierDeCompetence()->RemplirArticleDefaut(pilier);
-        pilier.Code = u"MATH";
-        pilier.Libelle = u"Mathématiques";
-        pilier.Ordre = 3;
-        Pilier = B.XiPilierDeCompetence()->CreerArticle(pilier);
-        TypeElementPilierDeCompetence element{0, Pilier, P3, 1, u"E1", u"Nombres", false};
-        Element = B.XiElementPilierDeCompetence()->CreerArticle(element);
-        TypeCompetence competence{0, Element, 1, u"C1", u"Calculer", u"IC1", false, u""};
-        Competence = B.XiCompetence()->CreerArticle(competence);
-        TypeSousItem sousItem;
-        B.XiSousItem()->RemplirArticleDefaut(sousItem);
-        sousItem.NumeroCompetence = Competence;
-        sousItem.Libelle = u"Calcul mental";
-        sousItem.Code = u"C1.1";
-        sousItem.IdSousItem = u"IC1";
-        SousItem = B.XiSousItem()->CreerArticle(sousItem);
-        Acquis = B.XiNiveauDAcquisition()->NiveauAcquis();
-    }
-    uint32_t P3, Pilier, Element, Competence, SousItem, Acquis;
-};
 
 // The content of a DATA section of a file: what follows its name, class and length.
 TBytes ContenuSectionEssai(const TBytes& AFichier, const char16_t* ATable, const String& AClasse) {

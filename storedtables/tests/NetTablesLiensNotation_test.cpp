@@ -7,6 +7,7 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/valuetypes/DefinitionBrevet.h"
+#include "storedtables/conversion/ConvertisseurEvaluationCompetence.h"
 #include "storedtables/tests/BasesLiensNotationEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
@@ -507,9 +508,10 @@ TEST(NetTablesLiensNotation, OlderLayoutsReadWhatTheyHold) {
     EXPECT_EQ(LigneLiensNotation(*B.XiRelationNiveauPeriodeNotation(), 2).OrigineCreation, OCRNPN_Utilisateur);
 }
 
-// Older evaluations: the acquisition levels are made before the rows; the old value names no level,
-// no converter of old values being registered; the rest is read.
-TEST(NetTablesLiensNotation, OlderEvaluationsKeepTheirDateAndObservation) {
+// Older evaluations: the acquisition levels are made before the rows; the old value names the
+// predefined level it stands for, made selectable for evaluations (none for an unfilled value);
+// the rest is read.
+TEST(NetTablesLiensNotation, OlderEvaluationsTakeTheLevelOfTheirOldValue) {
     TBaseLiensNotationAncienne base(PVQ_VARENTA, {15, 0, 0, 0});
     TBaseXiBrvEssai& B = base.B();
     // The acquisition levels' own manager, standing for the one their stored form declares.
@@ -523,17 +525,30 @@ TEST(NetTablesLiensNotation, OlderEvaluationsKeepTheirDateAndObservation) {
     ComPtr<IResultat> avant;
     base.C.Net->GetNetTableParNom(u"RELATIONEVALUATIONELEVE")->TraitementComplementaire(avant);
     EXPECT_EQ(gestionnaire->Appels, std::vector<bool>{false});
+    // The predefined levels, the one of "not acquired" not yet selectable for evaluations.
+    TXiNiveauDAcquisition& niveaux = *B.XiNiveauDAcquisition();
+    niveaux.TrouverOuCreerNiveauxPredefinis(false);
+    const uint32_t nonAcquis = niveaux.NiveauDOrigine(OCNDA_NonAcquis);
+    ASSERT_NE(nonAcquis, 0u);
+    TypeNiveauDAcquisition niveau = niveaux.GetArticleExistant(nonAcquis)->Contenu();
+    niveau.ActifPour.Exclude(tGVC_Evaluation);
+    niveaux.ModifierArticleSansControle(nonAcquis, niveau);
+
     const uint32_t eleve = base.Ident(B.XiEleve(), liens_essai::EleveLiens(B, u"EVAL"));
+    const uint32_t autre = base.Ident(B.XiEleve(), liens_essai::EleveLiens(B, u"VIDE"));
     const std::string observation(300, 'o');
-    Octets o;
-    o.U32(4).U32(77).U32(eleve).U32(2).F64(46005.5).Chaine(observation);
-    const String arbre = Arbre(LireSection(base.C, u"RELATIONEVALUATIONELEVE", Section({o}, true)).get());
+    Octets o, vide;
+    o.U32(4).U32(77).U32(eleve).U32(TEC_NonAcquis).F64(46005.5).Chaine(observation);
+    vide.U32(5).U32(77).U32(autre).U32(TEC_NonRempli).F64(46006.0).Chaine("");
+    const String arbre = Arbre(LireSection(base.C, u"RELATIONEVALUATIONELEVE", Section({o, vide}, true)).get());
     EXPECT_NE(arbre, u"nil"); // the evaluated item is not in this base
     const TypeRelationEvaluationEleve r = LigneLiensNotation(*B.XiRelationEvaluationEleve(), 4);
     EXPECT_EQ(r.NumeroEleve, B.XiEleve()->NumeroDeIdent(eleve));
-    EXPECT_EQ(r.NumeroNiveauDAcquisition, 0u);
+    EXPECT_EQ(r.NumeroNiveauDAcquisition, nonAcquis);
+    EXPECT_TRUE(niveaux.EstActifPourEvaluation(nonAcquis));
     EXPECT_EQ(double(r.DateEvaluation), 46005.5);
     EXPECT_EQ(r.Observation, FromUtf8(observation));
+    EXPECT_EQ(LigneLiensNotation(*B.XiRelationEvaluationEleve(), 5).NumeroNiveauDAcquisition, 0u);
 }
 
 // This product before 16: the discipline is obligatory, the nameless one counting as none; the

@@ -2,6 +2,7 @@
 // and first versions by product, the inspectors of the marks product's older bases, staff links to a kind of resource
 // that does not exist, and the origins of older alternation links.
 
+#include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/tables/NetTableBrv_RelationAlternance.h"
 #include "storedtables/tables/NetTableBrv_RelationsRessources.h"
@@ -122,6 +123,48 @@ TEST(NetTablesRelationsRessources, FactoriesPickTheLayoutOfTheBaseRead) {
         EXPECT_EQ(ClasseRelationsRessources(c, u"RELATIONINSPECTEURDISCIPLINE"), k.Inspecteur);
         EXPECT_EQ(ClasseRelationsRessources(c, u"RELATIONPROFESSEURPREVISIONNEL"), k.Previsionnel);
         EXPECT_EQ(ClasseRelationsRessources(c, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER"), k.Alternance);
+    }
+}
+
+// A base read before 21 gives every staff member, once read, every class but the empty one; a
+// link it held already is kept, not doubled. From 21 on nothing is added.
+TEST(NetTablesRelationsRessources, StaffOfBasesBefore21FollowEveryClassOnceRead) {
+    struct Cas {
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        bool Converti;
+    };
+    for (const Cas& k : {Cas{PVQ_TLX, {19, 0, 0, 0}, true}, Cas{PVQ_BRIVEL, {20, 5, 0, 0}, true},
+                         Cas{PVQ_VARENTA, {20, 9, 9, 9}, true}, Cas{PVQ_BRIVEL, {21, 0, 0, 0}, false}}) {
+        SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
+        TCoupleBrvEssai c;
+        TBaseXiBrvEssai& B = *c.BaseXi;
+        c.Net->InitialiserBaseVide({}, false);
+        VersionEssai(c, k.Produit, k.Version);
+        TDictionnaireConvertisseurs* dictionnaire = c.Net->DictionnaireConvertisseurs();
+        ASSERT_NE(dictionnaire, nullptr);
+        EXPECT_EQ(dictionnaire->ContainsKey(TConvertisseurAjoutRelations::Nom), k.Converti);
+        const uint32_t premier = conseils_essai::Personnel(B, u"Roux");
+        const uint32_t second = conseils_essai::Personnel(B, u"Durand");
+        const uint32_t a = liens_essai::ClasseLiens(B, u"6A"), b = liens_essai::ClasseLiens(B, u"6B");
+        TypeRelationPersonnelRessource existant{0, premier, Classe, b};
+        B.XiRelationPersonnelRessource()->CreerArticle(existant);
+        const uint32_t avant = B.XiRelationPersonnelRessource()->NombreArticles();
+        ComPtr<IResultat> resultat;
+        dictionnaire->TraiterPostLecture(resultat);
+        EXPECT_EQ(Arbre(resultat.get()), u"nil");
+        TXiRelationPersonnelRessource& liens = *B.XiRelationPersonnelRessource();
+        std::vector<uint32_t> classes;
+        B.XiClasse()->TousLesNumeros(classes);
+        std::erase(classes, B.XiClasse()->NumeroClasseVide());
+        for (uint32_t personnel : {premier, second})
+            for (uint32_t classe : {a, b})
+                EXPECT_EQ(liens.ChercherRelation(personnel, Classe, classe) != 0,
+                          k.Converti || (personnel == premier && classe == b));
+        EXPECT_EQ(liens.ChercherRelation(second, Classe, B.XiClasse()->NumeroClasseVide()), 0u);
+        // Every member (the new base's examples among them) once per class.
+        EXPECT_EQ(liens.NombreArticles(),
+                  k.Converti ? B.XiPersonnel()->NombreArticles() * uint32_t(classes.size()) : avant);
     }
 }
 

@@ -4,10 +4,12 @@
 // again holds the same rows, and broken sections are still refused.
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
+#include "storedtables/tests/BasesEvaluationsEssai.h"
 #include "storedtables/tests/BasesLecturesAnciennesEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
@@ -15,7 +17,13 @@
 #include "storedtables/tests/BasesStagesEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "storedtables/tests/BasesWebEssai.h"
+#include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
+#include "tables/competences/TableBrv_Palier.h"
+#include "tables/competences/TableBrv_RelationEleveCompetence.h"
+#include "tables/competences/TableBrv_RelationEleveSousItem.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Discipline.h"
@@ -147,13 +155,13 @@ TEST(ConversionsAnciennesParServices, EveryOlderFixtureKeepsItsRowsThroughTheSer
 
 // What the services add to the rows the converters of this product's early bases make: the staff
 // service gives each new member the classes of the base and deletes a new base's example staff
-// with their logins; the rows are in the base saved and read again.
+// with their logins, and once the base is read every member follows every class but the empty
+// one, whichever way they were made; the rows are in the base saved and read again.
 TEST(ConversionsAnciennesParServices, ConvertedRowsAreMadeByTheServices) {
     const TypeBaseAncienne base = BasesLecturesAnciennes().front();
     ASSERT_EQ(base.Nom, "lectures-tlx-15");
     auto verifier = [](TBaseXiBrv& B, bool AParServices) {
-        const uint32_t classes = B.XiClasse()->NombreArticles();
-        ASSERT_GT(classes, 0u);
+        const uint32_t classes = B.XiClasse()->NombreClassesNonReservees();
         for (const char16_t* nom : {u"Roux", u"Durand"}) {
             SCOPED_TRACE(ToUtf8(nom));
             const uint32_t numero = B.XiPersonnel()->ChercherParNomEtPrenom(nom, u"");
@@ -162,7 +170,8 @@ TEST(ConversionsAnciennesParServices, ConvertedRowsAreMadeByTheServices) {
             EXPECT_TRUE(B.XiAuthentifiant()->Existe(p.NumeroAuthentifiant));
             EXPECT_TRUE(B.XiAuthentifiant()->Existe(p.NumeroAuthentifiantENT));
         }
-        EXPECT_EQ(B.XiRelationPersonnelRessource()->NombreArticles(), AParServices ? 2 * classes : 0u);
+        EXPECT_EQ(B.XiRelationPersonnelRessource()->NombreArticles(),
+                  B.XiPersonnel()->NombreArticles() * classes);
         EXPECT_EQ(B.XiPersonnel()->ChercherPersonnelPredefini(OCPe_Expl_CPE), 0u) << "examples deleted";
         // Every login left belongs to someone: the examples' went with them.
         if (AParServices) {
@@ -406,6 +415,60 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
              EXPECT_EQ(B.XiEtablissement()->GetArticleExistant(cree)->Contenu().Utilisation,
                        TypeUtilisationsEtablissement{UE_Accueil});
          }},
+        {"once a base before 21 is read, its staff follow every class but the empty one",
+         PVQ_BRIVEL,
+         {20, 0, 0, 0},
+         // The new base's example staff, one of them linked to the empty class.
+         [](TBaseXiBrv& B) {
+             ASSERT_GT(B.XiPersonnel()->NombreArticles(), 0u);
+             TypeRelationPersonnelRessource vide{0, *B.XiPersonnel()->begin(), Classe,
+                                                 B.XiClasse()->NumeroClasseVide()};
+             B.XiRelationPersonnelRessource()->CreerArticle(vide);
+             TypeContraintesClasse contraintes;
+             B.XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+             TypeClasse classe;
+             B.XiClasse()->RemplirArticleDefaut(classe);
+             classe.Nom = u"6A";
+             classe.NumeroContraintes = B.XiContraintesClasse()->CreerArticle(contraintes);
+             B.XiClasse()->CreerArticle(classe);
+         },
+         {},
+         [](TBaseXiBrv& B, TDictionnaireConvertisseurs&) {
+             TXiRelationPersonnelRessource& liens = *B.XiRelationPersonnelRessource();
+             const uint32_t classe = B.XiClasse()->ChercherParNom(u"6A");
+             for (uint32_t personnel : *B.XiPersonnel()) {
+                 EXPECT_NE(liens.ChercherRelation(personnel, Classe, classe), 0u);
+                 EXPECT_EQ(liens.ChercherRelation(personnel, Classe, B.XiClasse()->NumeroClasseVide()), 0u);
+             }
+         }},
+        {"the B2I pillars of a marks-product base before 12 go with their elements",
+         PVQ_VARENTA,
+         {11, 0, 0, 0},
+         [](TBaseXiBrv& B) {
+             TypePalier palier;
+             B.XiPalier()->RemplirArticleDefaut(palier);
+             palier.Libelle = u"Palier essai";
+             palier.Code = u"PE";
+             palier.Ordre = 900;
+             const uint32_t numeroPalier = B.XiPalier()->CreerArticle(palier);
+             TypePilierDeCompetence pilier;
+             B.XiPilierDeCompetence()->RemplirArticleDefaut(pilier);
+             pilier.Code = u"B2I Collège";
+             pilier.Libelle = u"B2I Collège";
+             pilier.Ordre = 900;
+             const uint32_t numeroPilier = B.XiPilierDeCompetence()->CreerArticle(pilier);
+             TypeElementPilierDeCompetence element;
+             B.XiElementPilierDeCompetence()->RemplirArticleDefaut(element);
+             element.NumeroPilierDeCompetence = numeroPilier;
+             element.NumeroPalier = numeroPalier;
+             element.Libelle = u"B2I.1";
+             B.XiElementPilierDeCompetence()->CreerArticle(element);
+         },
+         {},
+         [](TBaseXiBrv& B, TDictionnaireConvertisseurs&) {
+             EXPECT_EQ(B.XiPilierDeCompetence()->ChercherParCode(u"B2I Collège", false), 0u);
+             EXPECT_EQ(B.XiElementPilierDeCompetence()->NombreArticles(), 0u);
+         }},
         {"a timetable base of 15 loses its nameless civility",
          PVQ_TLX,
          {15, 0, 0, 0},
@@ -433,6 +496,65 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
         dictionnaire.TraiterPostLecture(apres);
         k.Verifier(*S.Base(), dictionnaire);
     }
+}
+
+// A marks-product base before 12 read with its services: the pupil-competence link kept of two
+// periods takes, through the pupils' competence service, the later period's level and that
+// period's end date; its sub-item link is made by the sub-items' service and the B2I pillar goes
+// by the pillars' service, which takes its element with it.
+TEST(ConversionsAnciennesParServices, PupilResultsBefore12AreFoldedThroughTheServices) {
+    using stockees_essai::Section;
+    using stockes_essai::OctetsEnregistrement;
+    TBaseServicesEssai S;
+    TBaseXiBrvEssai& B = *S.Couple.BaseXi;
+    VersionLueEssai(S.Couple, PVQ_VARENTA, {11, 0, 0, 0});
+    const evaluations_essai::TReferentielEvaluationsEssai r(B);
+    TypePilierDeCompetence b2i{};
+    B.XiPilierDeCompetence()->RemplirArticleDefaut(b2i);
+    b2i.Code = u"B2I Collège";
+    b2i.Libelle = u"B2I";
+    b2i.Ordre = 9;
+    const uint32_t pilierB2I = B.XiPilierDeCompetence()->CreerArticle(b2i);
+    TypeElementPilierDeCompetence elementB2I{0, pilierB2I, r.P3, 1, u"B2I.1", u"Internet", false};
+    B.XiElementPilierDeCompetence()->CreerArticle(elementB2I);
+    const uint32_t identEva = B.XiEleve()->IdentDeNumero(evaluations_essai::EleveEvaluation(B, u"EVA"));
+    TDictionnaireConvertisseurs& dictionnaire = *S.Couple.Net->DictionnaireConvertisseurs();
+    auto* piliers = dynamic_cast<TConvertisseurPilier*>(dictionnaire.Get(TConvertisseurPilier::Nom));
+    ASSERT_NE(piliers, nullptr);
+    piliers->Ajouter(70, B.XiPilierDeCompetence()->IdentDeNumero(r.Pilier),
+                     B.XiPalier()->IdentDeNumero(r.P3));
+    TXiPeriodeNotation& periodes = *B.XiPeriodeNotation();
+    const uint32_t t1 = periodes.GetPeriodeOfficielle(0), t2 = periodes.GetPeriodeOfficielle(1);
+    ASSERT_LT(t1, t2);
+    auto resultat = [&](uint32_t AIdent, uint32_t APeriode, TypeEvaluationCompetenceAvantBrivel AEvaluation) {
+        return OctetsEnregistrement(TypeNetRelationEleveCompetenceVRTAvant12_0_0{
+            AIdent, identEva, B.XiCompetence()->IdentDeNumero(r.Competence), 1,
+            periodes.IdentDeNumero(APeriode), 0, AEvaluation, false, 0, TDateTime(0), 0, false});
+    };
+    stockees_essai::LireSection(
+        S.Couple, u"RELATIONELEVEPILIERDECOMPETENCE",
+        Section({OctetsEnregistrement(
+                    TypeNetRelationElevePilierDeCompetenceVRTAvant12_0_0{1, identEva, 70, 0, TEC_Acquis, 0})},
+                true));
+    stockees_essai::LireSection(
+        S.Couple, u"RELATIONELEVECOMPETENCE",
+        Section({resultat(10, t1, TEC_NonAcquis), resultat(11, t2, TEC_Acquis)}, true));
+    TXiRelationEleveCompetence& resultats = *B.XiRelationEleveCompetence();
+    ASSERT_EQ(resultats.NombreArticles(), 1u);
+    ComPtr<IResultat> apres;
+    dictionnaire.TraiterPostLecture(apres);
+
+    const TypeRelationEleveCompetence plie =
+        resultats.GetArticleExistant(resultats.NumeroDeIdent(10))->Contenu();
+    EXPECT_EQ(plie.NumeroNiveauDAcquisition, r.Acquis);
+    EXPECT_EQ(plie.DateEvaluation, B.ParametresAnnee()->GetDateFinPeriodeNotation(SecondTrimestre));
+    ASSERT_EQ(B.XiRelationEleveSousItem()->NombreArticles(), 1u);
+    const TypeRelationEleveSousItem lien =
+        B.XiRelationEleveSousItem()->GetArticleExistant(*B.XiRelationEleveSousItem()->begin())->Contenu();
+    EXPECT_EQ(lien.NumeroSousItem, r.SousItem);
+    EXPECT_EQ(lien.NumeroNiveauDAcquisition, r.Acquis);
+    EXPECT_EQ(B.XiPilierDeCompetence()->ChercherParCode(u"B2I Collège", false), 0u);
+    EXPECT_EQ(B.XiElementPilierDeCompetence()->NombreArticles(), 1u); // the reference's own
 }
 
 // Teachers' details of this product's early bases written by the teachers' service: the career

@@ -39,7 +39,7 @@ void CommunicationVersArticle(TNetXi* ANet, const TypeTablesCommunication& T, co
 // A communication of the marks product's older bases whose pupil was not found: the pupil may
 // have become a past pupil, whose communications are not kept (noted once in the separator,
 // dropped without a message). A pupil that is simply missing stays reported, the
-// communication kept without pupil.
+// communication kept without pupil: a reference lost while a base is read is never silent.
 void EleveAbsentVRT(TNetXi* ANet, uint32_t AIdent, uint32_t AIdentEleve, ComPtr<IResultat>& AErreur) {
     TDictionnaireConvertisseurs* dictionnaire = ANet->DictionnaireConvertisseurs();
     auto* separateur = dictionnaire ? dynamic_cast<TConvertisseurEleveHistorique*>(

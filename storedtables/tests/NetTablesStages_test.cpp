@@ -228,6 +228,12 @@ TEST(NetTablesStages, PredefinedKindsAndSectors) {
     EXPECT_EQ(A.XiTypeDeStage()->GetArticleExistant(defaut)->Contenu().Libelle, u"En entreprise");
     EXPECT_EQ(A.XiSecteurDActivite()->NombreArticles(), 5u);
 
+    // Only looking still sets the default kind again from the kinds found.
+    A.XiTypeDeStage()->SetNumeroTypeDeStageParDefaut(0);
+    A.CreerArticlesInitiaux(ClassOf<TXiTypeDeStage>(), true);
+    EXPECT_EQ(A.XiTypeDeStage()->NumeroTypeDeStageParDefaut(), defaut);
+    EXPECT_EQ(A.XiTypeDeStage()->NombreArticles(), 3u);
+
     A.XiTypeDeStage()->Vider();
     A.CreerArticlesInitiaux(ClassOf<TXiTypeDeStage>(), true);
     EXPECT_EQ(A.XiTypeDeStage()->NombreArticles(), 0u);

@@ -28,9 +28,16 @@ TypeMotDePasseChiffre MotDePasseLoginLu(TRequetesAuthentifiant* ARequetes) {
     return motDePasse;
 }
 
+TypeMotDePasseChiffre MotDePasseNouveauLoginLu(TRequetesAuthentifiant* ARequetes, TypeGenreAuthentifiant AGenre) {
+    if (AGenre == GAut_Brivel) return MotDePasseLoginLu(ARequetes);
+    TypeMotDePasseChiffre motDePasse;
+    if (ARequetes) ARequetes->CalculerMotDePasseChiffre(AGenre, motDePasse);
+    return motDePasse;
+}
+
 uint32_t CreerLoginLu(TRequetesAuthentifiant* ARequetes, TXiAuthentifiant* ALogins, const String& ANom,
                       const String& APrenom, TypeGenreAuthentifiant AGenre, bool AMasquerMDP, TypeLoginChiffre ALogin,
-                      TypeMotDePasseChiffre AMotDePasse) {
+                      TypeMotDePasseChiffre AMotDePasse, TypeLoginLuPris APris) {
     if (!ARequetes || !ALogins) return 0;
     try {
         bool vide = true;
@@ -41,15 +48,17 @@ uint32_t CreerLoginLu(TRequetesAuthentifiant* ARequetes, TXiAuthentifiant* ALogi
         if (vide) {
             if (AGenre == GAut_CAS) return 0;
             ARequetes->CalculerLoginChiffre(ANom, APrenom, AGenre, 0, ALogin);
-            AMotDePasse = MotDePasseLoginLu(ARequetes);
+            AMotDePasse = MotDePasseNouveauLoginLu(ARequetes, AGenre);
         }
         TypeAuthentifiant ligne = ALogins->InitialiserAuthentifiant(ARequetes->GenreConnexion(), AGenre);
         ligne.Login = ALogin;
         ligne.MotDePasse = AMotDePasse;
         ligne.MD5MotDePasse = TypeEmpreinteMD5{};
         ligne.MasquerMDP = AMasquerMDP;
-        if (ARequetes->LoginDejaPris(ligne.Login, AGenre, 0))
+        if (ARequetes->LoginDejaPris(ligne.Login, AGenre, 0)) {
+            if (APris == TypeLoginLuPris::Refuser) return 0;
             ARequetes->CalculerLoginChiffre(ANom, APrenom, AGenre, 0, ligne.Login);
+        }
         return ALogins->CreerArticle(ligne);
     } catch (const Exception&) {
         return 0;

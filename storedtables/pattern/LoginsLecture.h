@@ -21,18 +21,28 @@ TypeAuthentifiant NouveauLoginDePersonne(TRequetesAuthentifiant* ARequetes, TXiA
 uint32_t CreerLoginDePersonne(TRequetesAuthentifiant* ARequetes, TXiAuthentifiant* ALogins,
                               TypeGenreAuthentifiant AGenre, const String& ANom, const String& APrenom);
 
-// The length of the passwords drawn for the logins kept inside older person records (the
-// configured minimum when it is longer).
+// The length of the passwords drawn for the own logins made while older person records are read
+// (the configured minimum when it is longer). Never the configured minimum alone: with no
+// minimum set, that would leave a login the product itself logs in with without a password.
 inline constexpr int32_t cLongueurMotDePasseLoginLu = 12;
 
 // A password of cLongueurMotDePasseLoginLu characters (or the configured minimum) from the
 // system's generator; empty without queries.
 TypeMotDePasseChiffre MotDePasseLoginLu(TRequetesAuthentifiant* ARequetes);
 
+// The password of a new login of that kind made while an older record is read: a drawn one
+// for the person's own login, none for the web-space and single sign-on logins, whose
+// passwords are never checked by this product.
+TypeMotDePasseChiffre MotDePasseNouveauLoginLu(TRequetesAuthentifiant* ARequetes, TypeGenreAuthentifiant AGenre);
+
+// Whether a login another row of that kind already holds is computed again once (Recalculer)
+// or leaves the person without that login (Refuser).
+enum class TypeLoginLuPris { Recalculer, Refuser };
+
 // The login row of a person read from an older record, of the queries' connection kind. An
-// empty login is computed (with a new password) for the own and the web-space kinds; for the
-// single sign-on it makes no row (0). A login another row of that kind holds is computed again
-// once; any other refusal gives 0, without an error.
+// empty login is computed (with MotDePasseNouveauLoginLu) for the own and the web-space kinds;
+// for the single sign-on it makes no row (0). A login another row of that kind holds is
+// computed again once, or gives 0 as APris says; any other refusal gives 0, without an error.
 uint32_t CreerLoginLu(TRequetesAuthentifiant* ARequetes, TXiAuthentifiant* ALogins, const String& ANom,
                       const String& APrenom, TypeGenreAuthentifiant AGenre, bool AMasquerMDP, TypeLoginChiffre ALogin,
-                      TypeMotDePasseChiffre AMotDePasse);
+                      TypeMotDePasseChiffre AMotDePasse, TypeLoginLuPris APris = TypeLoginLuPris::Recalculer);

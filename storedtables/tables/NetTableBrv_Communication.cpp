@@ -38,9 +38,10 @@ void CommunicationVersArticle(TNetXi* ANet, const TypeTablesCommunication& T, co
 
 // A communication of the marks product's older bases whose pupil was not found: the pupil may
 // have become a past pupil, whose communications are not kept (noted once in the separator,
-// dropped without a message). A pupil that is simply missing stays reported, the
-// communication kept without pupil.
+// dropped without a message). Either way what the record reported so far is let go: a
+// communication whose pupil is simply missing is kept without pupil and without error.
 void EleveAbsentVRT(TNetXi* ANet, uint32_t AIdent, uint32_t AIdentEleve, ComPtr<IResultat>& AErreur) {
+    AErreur = nullptr;
     TDictionnaireConvertisseurs* dictionnaire = ANet->DictionnaireConvertisseurs();
     auto* separateur = dictionnaire ? dynamic_cast<TConvertisseurEleveHistorique*>(
                                           dictionnaire->Get(convertisseurs_historique::SSeparationEleve))

@@ -475,8 +475,11 @@ void TGestionnaireArticlesInitiauxObjetDossier::Preparer(bool ARechercheSeule) {
     auto* table = BaseXiBrv() ? BaseXiBrv()->GetTableDeClasse<TXiObjetDossier>() : nullptr;
     if (!table) return;
     for (const TypeObjetPredefini& objet : cObjetsAssures) {
-        const bool renommer = FRenommerEnvoiCourrier && objet.Origine == OCOD_Pre_Stage_EnvoieCourrier;
-        ArticleInitialTraite(ARechercheSeule, RegulariserObjet(*table, objet, ARechercheSeule, renommer));
+        const bool envoiCourrier = objet.Origine == OCOD_Pre_Stage_EnvoieCourrier;
+        const uint32_t numero =
+            RegulariserObjet(*table, objet, ARechercheSeule, FRenommerEnvoiCourrier && envoiCourrier);
+        ArticleInitialTraite(ARechercheSeule, numero);
+        if (envoiCourrier) table->SetNumeroObjetEnvoiCourrier(numero);
     }
 }
 

@@ -183,7 +183,8 @@ public:
         AArticle.AdhesionTransport = AStocke.AdhesionTransport;
         AArticle.IdPrv = AStocke.IdPrv;
         AArticle.NumeroDefautEtablissementBase = Lire(t.EtablissementsBase, AEtablissementBase);
-        // The logins these bases did not keep: the pupil's own from the name, the ENT's at random.
+        // The logins these bases did not keep: the pupil's own from the name with a drawn password,
+        // the ENT's at random without one.
         TRequetesAuthentifiant* requetes = RequetesAuthentifiantDesEleves(FNet);
         AArticle.NumeroAuthentifiant =
             CreerLoginLu(requetes, t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_Brivel, false, {}, {});
@@ -477,7 +478,7 @@ bool EleveVRTVersArticle(TNetXi* ANet, TReferencesEleve& r, const S& AStocke, co
     AArticle.NumeroMotifDeSortie = r.Lire(t.MotifsDeSortie, AStocke.IdentMotifDeSortie);
 
     // The logins kept in their older enciphered form, compared ignoring case and accents; the
-    // ENT and CAS logins get a random password.
+    // ENT and CAS logins get the password of a new login of their kind (none).
     TypeLoginChiffre login(AStocke.Login);
     TypeMotDePasseChiffre motDePasse(AStocke.MotDePasse);
     login.FModeComparaison = 3;
@@ -488,11 +489,11 @@ bool EleveVRTVersArticle(TNetXi* ANet, TReferencesEleve& r, const S& AStocke, co
     TypeLoginChiffre ent(AStocke.LoginENT);
     ent.FModeComparaison = 3;
     AArticle.NumeroAuthentifiantENT = CreerLoginLu(requetes, t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_ENT,
-                                                   false, ent, MotDePasseLoginLu(requetes));
+                                                   false, ent, MotDePasseNouveauLoginLu(requetes, GAut_ENT));
     TypeLoginChiffre cas(AStocke.LoginCAS);
     cas.FModeComparaison = 3;
     AArticle.NumeroAuthentifiantCAS = CreerLoginLu(requetes, t.Authentifiants, AArticle.Nom, AArticle.Prenom, GAut_CAS,
-                                                   false, cas, MotDePasseLoginLu(requetes));
+                                                   false, cas, MotDePasseNouveauLoginLu(requetes, GAut_CAS));
 
     // The address kept inside the pupil, when there is one.
     AArticle.NumeroCoordonnees = 0;

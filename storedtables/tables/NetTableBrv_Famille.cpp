@@ -79,11 +79,12 @@ public:
         return base ? base->RequetesAuthentifiantResponsable() : nullptr;
     }
 
-    // A login row of an older guardian; one that cannot be made is reported and left at 0.
+    // A login row of an older guardian; one that cannot be made (a login another row holds
+    // included: it is not computed again) is reported and left at 0.
     uint32_t Login(TypeGenreAuthentifiant AGenre, const TypeResponsable& AArticle, bool AMasquerMDP,
                    const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse) {
         const uint32_t numero = CreerLoginLu(Requetes(), FTables.Authentifiants, AArticle.Nom, AArticle.Prenoms,
-                                             AGenre, AMasquerMDP, ALogin, AMotDePasse);
+                                             AGenre, AMasquerMDP, ALogin, AMotDePasse, TypeLoginLuPris::Refuser);
         if (numero == 0)
             AjouterResultatSous(FErreur,
                                 NouvelleErreur(AGenre == GAut_ENT ? u"NumeroAuthentifiantENT pas cree"
@@ -207,7 +208,8 @@ void TNetResponsableTlxAvant1600::StockeVersArticle(const TypeNetResponsableTlxA
     TXiClientServeur_* pays = TableDeBase<TXiPays>(Net());
     const uint32_t ville = r.Lire(villes, AStocke.IdentVille);
     const uint32_t numeroPays = r.Lire(pays, AStocke.IdentPays);
-    // The logins these bases did not keep, each with a random password.
+    // The logins these bases did not keep: the own one with a drawn password, the ENT one
+    // without.
     AArticle.NumeroAuthentifiant = r.Login(GAut_Brivel, AArticle, true, {}, {});
     AArticle.NumeroAuthentifiantENT = r.Login(GAut_ENT, AArticle, false, {}, {});
     // The address kept inside the guardian, when there is one.
@@ -261,8 +263,9 @@ void TNetResponsableVRTAvant12_0_0::StockeVersArticle(const TypeNetResponsableVr
     AArticle.NumeroAuthentifiant = r.Login(GAut_Brivel, AArticle, AStocke.MasquerMDP, login, motDePasse);
     TypeLoginChiffre loginENT(AStocke.LoginENT);
     loginENT.FModeComparaison = 3;
-    AArticle.NumeroAuthentifiantENT =
-        r.Login(GAut_ENT, AArticle, AStocke.MasquerMDP, loginENT, MotDePasseLoginLu(r.Requetes()));
+    TypeMotDePasseChiffre motDePasseENT = MotDePasseNouveauLoginLu(r.Requetes(), GAut_ENT);
+    motDePasseENT.FModeComparaison = 3;
+    AArticle.NumeroAuthentifiantENT = r.Login(GAut_ENT, AArticle, AStocke.MasquerMDP, loginENT, motDePasseENT);
     const uint32_t pays = r.Lire(TableDeBase<TXiPays>(Net()), AStocke.IdentPays);
     TypeCoordonnees c = r.CoordonneesDefaut();
     c.Adresse1 = TexteStocke(AStocke.Adresse1);

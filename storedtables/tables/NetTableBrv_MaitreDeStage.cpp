@@ -98,7 +98,8 @@ public:
     }
 
     // The own login from the older enciphered forms (compared ignoring case and accents); none
-    // when both are empty.
+    // when both are empty, nor when another row holds that login (the login is not computed
+    // again).
     uint32_t Login(const TypeMaitreDeStage& AArticle, const TypeLoginChiffreV1& ALogin,
                    const TypeMotDePasseChiffreV1& AMotDePasse, bool AMasquerMDP) {
         TypeLoginChiffre login(ALogin);
@@ -107,18 +108,19 @@ public:
         motDePasse.FModeComparaison = 3;
         if (LoginVide(login) && MotDePasseVide(motDePasse)) return 0;
         return CreerLoginLu(FRequetes, FLogins, AArticle.Nom, AArticle.Prenoms, GAut_Brivel, AMasquerMDP, login,
-                            motDePasse);
+                            motDePasse, TypeLoginLuPris::Refuser);
     }
     // A new web-space login computed for the contact's names.
     uint32_t LoginENT(const TypeMaitreDeStage& AArticle) {
         return CreerLoginDePersonne(FRequetes, FLogins, GAut_ENT, AArticle.Nom, AArticle.Prenoms);
     }
-    // The single sign-on login; none when empty.
+    // The single sign-on login; none when empty or held by another row.
     uint32_t LoginCAS(const TypeMaitreDeStage& AArticle, const TypeLoginChiffreV1& ALogin) {
         TypeLoginChiffre login(ALogin);
         login.FModeComparaison = 3;
         if (LoginVide(login)) return 0;
-        return CreerLoginLu(FRequetes, FLogins, AArticle.Nom, AArticle.Prenoms, GAut_CAS, false, login, {});
+        return CreerLoginLu(FRequetes, FLogins, AArticle.Nom, AArticle.Prenoms, GAut_CAS, false, login, {},
+                            TypeLoginLuPris::Refuser);
     }
 
 private:

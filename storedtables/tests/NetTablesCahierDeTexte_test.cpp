@@ -142,6 +142,12 @@ TEST(NetTablesCahierDeTexte, TablesRoundTripThroughAFile) {
     const std::vector<TypeMedia> medias = LignesCdt(*A.XiMedia());
     ASSERT_EQ(medias.size(), 12u);
     EXPECT_EQ(std::count_if(medias.begin(), medias.end(), [](const TypeMedia& m) { return m.Envoi; }), 6);
+    // Each medium in both directions before the next one.
+    EXPECT_EQ(medias[0].OrigineCreation, OCM_Pre_Telephone);
+    EXPECT_TRUE(medias[0].Envoi);
+    EXPECT_EQ(medias[1].OrigineCreation, OCM_Pre_Telephone);
+    EXPECT_FALSE(medias[1].Envoi);
+    EXPECT_EQ(medias[2].OrigineCreation, OCM_Pre_Lettre);
     const uint32_t parti = conseils_essai::Eleve(A, u"Parti");
     cdt_essai::RemplirCahierDeTexteEssai(A);
     A.XiEleve()->Supprimer(parti);

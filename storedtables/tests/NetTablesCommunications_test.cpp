@@ -145,8 +145,8 @@ TEST(NetTablesCommunications, CommunicationsRoundTripThroughAFileByIdent) {
 
 // The marks product's older layouts: short strings give their texts; before 12 the staff member
 // comes through the agents' translator. A communication of a pupil moved to the past pupils is
-// left out and noted once; one whose pupil is missing (or 0) is kept without pupil and the
-// missing pupil is reported.
+// left out and noted once; one whose pupil is missing (or 0) is kept without pupil, without
+// an error.
 TEST(NetTablesCommunications, OlderCommunicationsOfTheMarksProduct) {
     for (const TypeVersion& version : {TypeVersion{11, 0, 0, 0}, TypeVersion{19, 0, 0, 0}}) {
         SCOPED_TRACE(ToUtf8(version.EnChaine(u".")));
@@ -208,11 +208,8 @@ TEST(NetTablesCommunications, OlderCommunicationsOfTheMarksProduct) {
         EXPECT_EQ(separateur->Communications(), (std::vector<uint32_t>{2, 3}));
         EXPECT_EQ(LueCommunication(B, 4).NumeroEleve, 0u);
         EXPECT_EQ(LueCommunication(B, 5).NumeroEleve, 0u);
-        // The missing pupils are reported, the past pupils' communications are not.
-        EXPECT_NE(erreurs.find(u"IDENT = 999"), String::npos) << ToUtf8(erreurs);
-        EXPECT_NE(erreurs.find(u"IDENT = 0"), String::npos) << ToUtf8(erreurs);
-        EXPECT_EQ(erreurs.find(u"IDENT = 800"), String::npos) << ToUtf8(erreurs);
-        EXPECT_EQ(erreurs.find(u"Past"), String::npos) << ToUtf8(erreurs);
+        // Neither the missing pupils nor the past pupils' communications are reported.
+        EXPECT_EQ(erreurs, u"nil");
         EXPECT_EQ(B.XiCommunication()->NombreArticles(), 3u);
     }
 }

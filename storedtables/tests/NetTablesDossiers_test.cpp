@@ -90,6 +90,8 @@ TEST(NetTablesDossiers, ANewBaseHoldsThePredefinedObjectsPlacesAndActors) {
     EXPECT_TRUE(insulte.DossierObligatoire);
     const uint32_t courrier = ParOrigine(*A.XiObjetDossier(), OCOD_Pre_Stage_EnvoieCourrier);
     EXPECT_TRUE(A.XiObjetDossier()->EstObjetPredefini(courrier));
+    ASSERT_NE(courrier, 0u);
+    EXPECT_EQ(A.XiObjetDossier()->NumeroObjetEnvoiCourrier(), courrier); // kept by the objects table
     EXPECT_EQ(A.XiLieuDossier()
                   ->GetArticleExistant(ParOrigine(*A.XiLieuDossier(), OCLD_Expl_Stage_Entreprise))
                   ->Contenu()

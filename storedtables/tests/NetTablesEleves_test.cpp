@@ -286,7 +286,7 @@ TEST(NetTablesEleves, OlderPupilsOfThisProductGetTheirLoginsAndAddresses) {
         const TypeAuthentifiant ent = LoginEleves(*B.XiAuthentifiant(), premier.NumeroAuthentifiantENT);
         EXPECT_EQ(ent.GenreAuthentifiant, GAut_ENT);
         EXPECT_EQ(ent.Login.EnChaine().size(), 16u);
-        EXPECT_EQ(ent.MotDePasse.EnChaine().size(), size_t(cLongueurMotDePasseLoginLu));
+        EXPECT_TRUE(ent.MotDePasse.EnChaine().empty()); // an ENT login is not checked here
         EXPECT_EQ(premier.NumeroAuthentifiantCAS, 0u);
     }
 }
@@ -399,7 +399,9 @@ TEST(NetTablesEleves, OlderHistoryFindsItsPupilsThroughTheSeparator) {
 }
 
 // The guardians of this product before 16 and of the marks product before 12: their logins made
-// (a random password, 12 characters), an address only where a contact field is filled.
+// (a random password of 12 characters for the own one, none for the ENT one), an address only
+// where a contact field is filled; a stored login another guardian holds is not computed again:
+// that guardian is left without it, and told.
 TEST(NetTablesEleves, OlderGuardiansGetTheirLoginsAndAddresses) {
     {
         TCoupleBrvEssai c;
@@ -436,7 +438,10 @@ TEST(NetTablesEleves, OlderGuardiansGetTheirLoginsAndAddresses) {
         EXPECT_TRUE(login.MasquerMDP);
         EXPECT_EQ(login.MotDePasse.EnChaine().size(), size_t(cLongueurMotDePasseLoginLu));
         EXPECT_EQ(LoginEleves(*B.XiAuthentifiant(), julie.NumeroAuthentifiant).Login.EnChaine(), u"MARTIN1");
-        EXPECT_EQ(LoginEleves(*B.XiAuthentifiant(), paul.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+        const TypeAuthentifiant ent = LoginEleves(*B.XiAuthentifiant(), paul.NumeroAuthentifiantENT);
+        EXPECT_EQ(ent.GenreAuthentifiant, GAut_ENT);
+        EXPECT_TRUE(ent.MotDePasse.EnChaine().empty());
+        EXPECT_FALSE(ent.MasquerMDP);
     }
     {
         TCoupleBrvEssai c;
@@ -462,9 +467,12 @@ TEST(NetTablesEleves, OlderGuardiansGetTheirLoginsAndAddresses) {
         avecVille.Ident = 10;
         avecVille.Prenoms = u"Léa";
         avecVille.IdentSconet = 322;
-        avecVille.Ville = u"Gand";
-        EXPECT_EQ(Arbre(LireSection(c, u"RESPONSABLE", Section({stockes_essai::OctetsEnregistrement(s), stockes_essai::OctetsEnregistrement(avecVille)}, true)).get()),
-                  u"nil");
+        avecVille.Ville = u"Gand"; // and Marc's login, with an ENT login of her own
+        for (size_t i = 0; i < 17; ++i) avecVille.LoginENT[i] = uint32_t(0x03030303u * (i + 1));
+        const String erreurs = Arbre(LireSection(c, u"RESPONSABLE", Section({stockes_essai::OctetsEnregistrement(s), stockes_essai::OctetsEnregistrement(avecVille)}, true)).get());
+        EXPECT_NE(erreurs.find(u"Pb conversion base"), String::npos) << ToUtf8(erreurs);
+        EXPECT_NE(erreurs.find(u"NumeroAuthentifiant pas cree"), String::npos);
+        EXPECT_EQ(erreurs.find(u"NumeroAuthentifiantENT pas cree"), String::npos);
         const TypeResponsable marc = LuEleves<TypeResponsable>(*B.XiResponsable(), 9);
         EXPECT_EQ(marc.IdPrv, 321u);
         EXPECT_EQ(marc.NumeroCivilite, 0u); // a blank civility is not taken
@@ -474,7 +482,12 @@ TEST(NetTablesEleves, OlderGuardiansGetTheirLoginsAndAddresses) {
         EXPECT_EQ(login.Login.FModeComparaison, 3u);
         EXPECT_EQ(login.MotDePasse.EnChaine(), TypeMotDePasseChiffre(ancienMotDePasse).EnChaine());
         EXPECT_TRUE(login.MasquerMDP);
+        const TypeAuthentifiant ent = LoginEleves(*B.XiAuthentifiant(), marc.NumeroAuthentifiantENT);
+        EXPECT_TRUE(ent.MotDePasse.EnChaine().empty());
+        EXPECT_EQ(ent.MotDePasse.FModeComparaison, 3u);
         const TypeResponsable lea = LuEleves<TypeResponsable>(*B.XiResponsable(), 10);
+        EXPECT_EQ(lea.NumeroAuthentifiant, 0u);
+        EXPECT_NE(lea.NumeroAuthentifiantENT, 0u);
         ASSERT_NE(lea.NumeroCoordonnees, 0u);
         const TypeCoordonnees a = B.XiCoordonnees()->GetArticleExistant(lea.NumeroCoordonnees)->Contenu();
         EXPECT_TRUE(a.EmailAutorise);

@@ -228,6 +228,12 @@ TEST(NetTablesStages, PredefinedKindsAndSectors) {
     EXPECT_EQ(A.XiTypeDeStage()->GetArticleExistant(defaut)->Contenu().Libelle, u"En entreprise");
     EXPECT_EQ(A.XiSecteurDActivite()->NombreArticles(), 5u);
 
+    // Only looking still sets the default kind again from the kinds found.
+    A.XiTypeDeStage()->SetNumeroTypeDeStageParDefaut(0);
+    A.CreerArticlesInitiaux(ClassOf<TXiTypeDeStage>(), true);
+    EXPECT_EQ(A.XiTypeDeStage()->NumeroTypeDeStageParDefaut(), defaut);
+    EXPECT_EQ(A.XiTypeDeStage()->NombreArticles(), 3u);
+
     A.XiTypeDeStage()->Vider();
     A.CreerArticlesInitiaux(ClassOf<TXiTypeDeStage>(), true);
     EXPECT_EQ(A.XiTypeDeStage()->NombreArticles(), 0u);
@@ -407,8 +413,9 @@ TEST(NetTablesStages, OlderCompaniesMakeAddressesAndSupervisors) {
 }
 
 // The marks product's supervisors: an address row only when a phone, e-mail or fax is there; the
-// own login from the older enciphered forms, none when login and password are empty; a web-space
-// login always; before 12 a blank civility is not taken.
+// own login from the older enciphered forms, none when login and password are empty or when
+// another supervisor holds that login; a web-space login always; before 12 a blank civility is
+// not taken.
 TEST(NetTablesStages, OlderSupervisorsMakeAddressAndLoginRows) {
     TCoupleBrvEssai c;
     VersionEssai(c, PVQ_VARENTA, {19, 0, 0, 0});
@@ -431,10 +438,18 @@ TEST(NetTablesStages, OlderSupervisorsMakeAddressAndLoginRows) {
     avecFax.NumeroFax = u"09 000";
     for (size_t i = 0; i < 17; ++i) avecFax.Login[i] = uint32_t(0x01010101u * (i + 1));
     for (size_t i = 0; i < 7; ++i) avecFax.MotDePasse[i] = uint32_t(0x02020202u * (i + 3));
+    TypeNetMaitreDeStageVRTAvantBrivel memeLogin = avecFax; // Anne's login: this one goes without
+    memeLogin.Ident = 4;
+    memeLogin.Prenoms = u"Luc";
     EXPECT_EQ(Arbre(LireSection(c, u"MAITREDESTAGE",
-                                Section({OctetsEnregistrement(sansRien), OctetsEnregistrement(avecFax)}, true))
+                                Section({OctetsEnregistrement(sansRien), OctetsEnregistrement(avecFax),
+                                         OctetsEnregistrement(memeLogin)},
+                                        true))
                         .get()),
               u"nil");
+    const TypeMaitreDeStage luc = LigneStage(*B.XiMaitreDeStage(), 4);
+    EXPECT_EQ(luc.NumeroAuthentifiant, 0u);
+    EXPECT_NE(luc.NumeroAuthentifiantENT, 0u);
     const TypeMaitreDeStage paul = LigneStage(*B.XiMaitreDeStage(), 1);
     EXPECT_EQ(paul.NumeroEntreprise, ent);
     EXPECT_EQ(paul.NumeroCoordonnees, 0u);

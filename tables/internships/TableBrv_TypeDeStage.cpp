@@ -33,12 +33,17 @@ std::vector<uint32_t> TXiTypeDeStage::TrouverOuCreerTypesPredefinis(bool ARecher
         TypeTypeDeStage modele;
         RemplirArticleDefaut(modele);
         modele.Libelle = LibelleTypeDeStagePredefini(origine);
-        const uint32_t numero =
-            TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, modele, origine, ARechercheSeule);
-        if (!ARechercheSeule && numero != 0) {
-            ProtegerTypeDeStage(numero);
-            if (origine == OCTDS_Pre_EnEntreprise) FNumeroParDefaut = numero;
+        uint32_t numero = 0;
+        try {
+            numero = TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, modele, origine, ARechercheSeule);
+        } catch (const Exception&) {
+            // That kind stays as it is (missing, or without its origin); the others are settled.
+            numero = TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, modele, origine, true);
         }
+        // Also when only looking: the protections and the default kind are the table's memory of
+        // what it holds, set again at each opening.
+        if (numero != 0) ProtegerTypeDeStage(numero);
+        if (origine == OCTDS_Pre_EnEntreprise) FNumeroParDefaut = numero;
         numeros.push_back(numero);
     }
     return numeros;

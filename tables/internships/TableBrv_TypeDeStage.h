@@ -54,9 +54,10 @@ public:
     void SetNumeroTypeDeStageParDefaut(uint32_t ANumero) { FNumeroParDefaut = ANumero; }
 
     // The three predefined kinds: by origin, else by label (which then takes the origin), else
-    // created; each is protected and "En entreprise" becomes the default kind. Only looking
-    // (ARechercheSeule), nothing is created, changed or protected. Their numbers in the order
-    // of the origins (0 when none).
+    // created; each found or made is protected and "En entreprise" becomes the default kind (0
+    // when it is missing). Only looking (ARechercheSeule), nothing is created or changed, but the
+    // kinds found are protected and the default kind set all the same. A kind that cannot be
+    // made or changed is left as it is. Their numbers in the order of the origins (0 when none).
     std::vector<uint32_t> TrouverOuCreerTypesPredefinis(bool ARechercheSeule);
 
     // The label of a predefined kind as a new base writes it.

@@ -98,21 +98,85 @@ String TXiAutorisationProfesseur::LibelleOrigineCreation(TypeOrigineCreationAuto
     }
 }
 
+TypeAutorisationProfesseur TXiAutorisationProfesseur::ProfilPredefini(TypeOrigineCreationAutorisationProfesseur AOrigine) {
+    TypeAutorisationProfesseur profil;
+    RemplirArticleDefaut(profil);
+    profil.OrigineCreation = AOrigine;
+    profil.Libelle = LibelleOrigineCreation(AOrigine);
+    profil.AutTlx = DroitsTlxDeLOrigine(AOrigine);
+    const bool profil2 = AOrigine == OCAPr_Pre_Profil2;
+
+    // Every right the profile does not give is off.
+    TypeAutorisationKelvora& kelvora = profil.AutKelvora;
+    kelvora = {};
+    kelvora.SaisieNotes = true;
+    kelvora.CreationSousService = true;
+    kelvora.AccesHistorique = true;
+    kelvora.AccesAssistantSaisie = true;
+    kelvora.AccesCorrecteurOrthographique = true;
+    if (profil2) {
+        kelvora.AutProfPrincipal.SaisieAppGenerale = true;
+        kelvora.AutProfPrincipal.ImpressionBulletin = true;
+        kelvora.AutProfPrincipal.SaisieOrientation = true;
+    }
+
+    TypeAutorisationModeEnseignant& mode = profil.AutModeEnseignant;
+    mode = {};
+    for (bool* droit : {&mode.SaisieNotes, &mode.CreationSousService, &mode.AccesOrientation, &mode.AccesHistorique,
+                        &mode.AccesAgenda, &mode.AccesMenu, &mode.AccesAssistantSaisie,
+                        &mode.AccesCorrecteurOrthographique, &mode.AutAbsence.AccederAbsencesSemaineEnCours,
+                        &mode.AutAbsence.AutoriserSaisie, &mode.AutAbsence.SaisirAbsenceHorsDeSesCours,
+                        &mode.AutAbsence.SaisieExclusion, &mode.AutCahierDeTexte.SaisieCahierDeTexte,
+                        &mode.AutProfPrincipal.AccesModeConseilDeClasse, &mode.AutNet.AccesActualites,
+                        &mode.AccesNotesEtDevoirs, &mode.ModifierFicheService, &mode.ModifierFicheProf})
+        *droit = true;
+    AutoriserCompetencesProfesseur(mode.AutCompetence);
+    if (profil2) {
+        for (bool* droit : {&mode.AccesServiceAutreProfs, &mode.AccesPhotoEleve, &mode.AutAbsence.AccederToutesAbsences,
+                            &mode.AutAbsence.AccederStatistiqueParClasse, &mode.AutAbsence.SaisieObservation,
+                            &mode.AutAbsence.SaisiePassageInfirmerie, &mode.AutAbsence.SaisieDefautCDC,
+                            &mode.AutAbsence.SaisieObservationAuxParents, &mode.AutAbsence.AfficherSaisieCreneau,
+                            &mode.AutAbsence.AfficherSaisieJournee, &mode.AutProfPrincipal.SaisieAppGenerale,
+                            &mode.AutProfPrincipal.ModifPhotoEleve, &mode.AutProfPrincipal.ImpressionBulletin,
+                            &mode.AutProfPrincipal.SaisieOrientation})
+            *droit = true;
+    } else {
+        mode.MasquerAppreciation = true;
+        mode.AutCahierDeTexte.TailleMaxDocJoint = 5000;
+    }
+
+    TypeAutorisationModeEnseignant& internet = profil.AutInternet;
+    internet = {};
+    for (bool* droit :
+         {&internet.SaisieNotes, &internet.AccesHistorique, &internet.AccesAgenda, &internet.AccesMenu,
+          &internet.AccesAssistantSaisie, &internet.AutAbsence.AutoriserSaisie,
+          &internet.AutAbsence.SaisirAbsenceHorsDeSesCours, &internet.AutAbsence.SaisieExclusion,
+          &internet.AutCahierDeTexte.SaisieCahierDeTexte, &internet.AutoriserTelechargementClient,
+          &internet.AutNet.AccesActualites, &internet.AccesNotesEtDevoirs, &internet.ModifierFicheService,
+          &internet.AccesExportICAL, &internet.ModifierFicheProf, &internet.AccesVacances})
+        *droit = true;
+    internet.AutCahierDeTexte.TailleMaxDocJoint = 5000;
+    AutoriserCompetencesProfesseur(internet.AutCompetence);
+    if (profil2) internet.AutProfPrincipal.SaisieAppGenerale = true;
+    return profil;
+}
+
 void TXiAutorisationProfesseur::TrouverOuCreerPredefinis(bool ARechercheSeule) {
+    // Each profile on its own: one that cannot be made or marked leaves the other settled.
     for (TypeOrigineCreationAutorisationProfesseur origine : {OCAPr_Pre_Profil1, OCAPr_Pre_Profil2}) {
-        if (ChercherParOrigine(origine) != 0 || ARechercheSeule) continue;
-        const String libelle = LibelleOrigineCreation(origine);
-        TypeAutorisationProfesseur profil;
-        if (const uint32_t numero = ChercherParLibelle(libelle)) {
-            LireArticle(numero, profil);
-            profil.OrigineCreation = origine;
-            ModifierArticle(numero, profil);
-        } else {
-            RemplirArticleDefaut(profil);
-            profil.OrigineCreation = origine;
-            profil.Libelle = libelle;
-            profil.AutTlx = DroitsTlxDeLOrigine(origine);
-            CreerArticle(profil);
+        if (ChercherParOrigine(origine) != 0) continue;
+        try {
+            // A profile of that label becomes the predefined one, also when only looking.
+            if (const uint32_t numero = ChercherParLibelle(LibelleOrigineCreation(origine))) {
+                TypeAutorisationProfesseur profil;
+                LireArticle(numero, profil);
+                profil.OrigineCreation = origine;
+                ModifierArticle(numero, profil);
+            } else if (!ARechercheSeule) {
+                TypeAutorisationProfesseur profil = ProfilPredefini(origine);
+                CreerArticle(profil);
+            }
+        } catch (const Exception&) {
         }
     }
 }

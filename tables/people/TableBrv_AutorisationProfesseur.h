@@ -104,7 +104,11 @@ public:
 
     // The label of each predefined origin ("Profil 1", "Profil 2"); empty for the user's.
     static String LibelleOrigineCreation(TypeOrigineCreationAutorisationProfesseur AOrigine);
+    // A predefined profile as a new base makes it: the table's defaults with its origin, its
+    // label, the timetable rights of its number and the rights it gives (none other).
+    TypeAutorisationProfesseur ProfilPredefini(TypeOrigineCreationAutorisationProfesseur AOrigine);
     // Finds or makes both predefined profiles: by origin, else a profile of the label (then
-    // given the origin), else (unless only looking) a new one with the defaults.
+    // given the origin, also when only looking), else (unless only looking) ProfilPredefini.
+    // A profile that cannot be made or marked leaves the other settled.
     void TrouverOuCreerPredefinis(bool ARechercheSeule);
 };

@@ -102,31 +102,38 @@ TypeOrigineCreationCivilite TXiCivilite::OrigineCreationDepuisTexteParPays(const
 }
 
 void TXiCivilite::TrouverOuCreerPredefinies(bool ARechercheSeule, bool ARenommerMonsieurMadame) {
+    // Each row on its own: one that cannot be made or renamed leaves the others settled.
     for (TypeOrigineCreationCivilite origine : OriginesPredefiniesCivilite) {
         const String libelle = LibelleOrigineCreation(origine);
         uint32_t numero = ChercherParOrigine(IndexOrigine, origine);
         if (numero != 0) {
             if (origine == OCC_Pre_MonsieurMadame && ARenommerMonsieurMadame && !ARechercheSeule) {
-                TypeCivilite civilite;
-                LireArticle(numero, civilite);
-                civilite.Nom = libelle;
-                ModifierArticle(numero, civilite);
+                try {
+                    TypeCivilite civilite;
+                    LireArticle(numero, civilite);
+                    civilite.Nom = libelle;
+                    ModifierArticle(numero, civilite);
+                } catch (const Exception&) {
+                }
             }
         } else {
             numero = ChercherParNom(libelle);
             if (!ARechercheSeule) {
-                TypeCivilite civilite;
-                if (numero != 0)
-                    LireArticle(numero, civilite);
-                else {
-                    RemplirArticleDefaut(civilite);
-                    civilite.Nom = libelle;
+                try {
+                    TypeCivilite civilite;
+                    if (numero != 0)
+                        LireArticle(numero, civilite);
+                    else {
+                        RemplirArticleDefaut(civilite);
+                        civilite.Nom = libelle;
+                    }
+                    civilite.OrigineCreation = origine;
+                    if (numero != 0)
+                        ModifierArticle(numero, civilite);
+                    else
+                        numero = CreerArticle(civilite);
+                } catch (const Exception&) {
                 }
-                civilite.OrigineCreation = origine;
-                if (numero != 0)
-                    ModifierArticle(numero, civilite);
-                else
-                    numero = CreerArticle(civilite);
             }
         }
         if (numero != 0) AjouterNumeroPredefini(numero);

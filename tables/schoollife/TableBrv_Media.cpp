@@ -64,8 +64,8 @@ uint32_t TXiMedia::MediaPredefini(TypeOrigineCreationMedia AOrigine, bool AEnvoi
 
 std::vector<uint32_t> TXiMedia::TrouverOuCreerMediasPredefinis(bool ARechercheSeule) {
     std::vector<uint32_t> numeros;
-    for (bool envoi : {true, false})
-        for (const TMediaPredefini& p : MediasPredefinis) {
+    for (const TMediaPredefini& p : MediasPredefinis)
+        for (bool envoi : {true, false}) {
             TypeMedia modele;
             RemplirArticleDefaut(modele);
             modele.Libelle = LoadResString(*p.Libelle);
@@ -76,13 +76,17 @@ std::vector<uint32_t> TXiMedia::TrouverOuCreerMediasPredefinis(bool ARechercheSe
             if (numero == 0) {
                 numero = MediaDeLibelle(modele.Libelle, envoi);
                 if (!ARechercheSeule) {
-                    TypeMedia media = modele;
-                    if (numero != 0) LireArticle(numero, media);
-                    media.OrigineCreation = p.Origine;
-                    if (numero != 0)
-                        ModifierArticle(numero, media);
-                    else
-                        numero = CreerArticle(media);
+                    // A medium that cannot be made or marked stays as it is; the others are settled.
+                    try {
+                        TypeMedia media = modele;
+                        if (numero != 0) LireArticle(numero, media);
+                        media.OrigineCreation = p.Origine;
+                        if (numero != 0)
+                            ModifierArticle(numero, media);
+                        else
+                            numero = CreerArticle(media);
+                    } catch (const Exception&) {
+                    }
                 }
             }
             numeros.push_back(numero);

@@ -58,9 +58,9 @@ public:
     uint32_t MediaDeLibelle(const String& ALibelle, bool AEnvoi);
     // The predefined medium of that kind and direction; 0 when none.
     uint32_t MediaPredefini(TypeOrigineCreationMedia AOrigine, bool AEnvoi);
-    // Each predefined medium in both directions, sent first: by origin, else by label and
-    // direction (then given the origin), else (unless only looking) created. Their numbers in
-    // that order (0 when none).
+    // Each predefined medium in its order, in both directions, sent first: by origin, else by
+    // label and direction (then given the origin), else (unless only looking) created; one that
+    // cannot be made is left out. Their numbers in that order (0 when none).
     std::vector<uint32_t> TrouverOuCreerMediasPredefinis(bool ARechercheSeule);
 
 private:

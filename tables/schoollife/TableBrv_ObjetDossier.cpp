@@ -13,6 +13,11 @@ void TXiObjetDossier::RemplirArticleDefaut(TypeObjetDossier& ARecord) {
     ARecord.Couleur = 0x00FFFFFF;
 }
 
+void TXiObjetDossier::Vider() {
+    TXiObjetDossier_Base::Vider();
+    FNumeroObjetEnvoiCourrier = 0;
+}
+
 bool TXiObjetDossier::EstOriginePredefinie(TypeOrigineCreationObjetDossier AOrigine) {
     return AOrigine == OCOD_Pre_Stage_EnvoieCourrier ||
            AOrigine == OCOD_Pre_Absenteisme_SignalementALaFamille ||

@@ -89,4 +89,13 @@ public:
     static bool EstOriginePredefinie(TypeOrigineCreationObjetDossier AOrigine);
     // False for 0 or a missing object.
     bool ObjetExigeDossier(uint32_t ANumero) const;
+
+    // The letter-sending object, as the objects' manager of initial articles last found or made
+    // it; 0 before, or once the table is emptied.
+    uint32_t NumeroObjetEnvoiCourrier() const { return FNumeroObjetEnvoiCourrier; }
+    void SetNumeroObjetEnvoiCourrier(uint32_t ANumero) { FNumeroObjetEnvoiCourrier = ANumero; }
+    void Vider() override;
+
+private:
+    uint32_t FNumeroObjetEnvoiCourrier = 0;
 };

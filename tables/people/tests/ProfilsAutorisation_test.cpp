@@ -179,6 +179,47 @@ TEST_F(ProfilsAutorisation, PredefinedTeacherProfilesAreFoundOrMadeAndProtected)
     EXPECT_THROW(t.CreerArticle(autre), EExceptionCreationImpossible);
 }
 
+// The two predefined teacher profiles a new base makes give their own rights and no other (the
+// table's defaults for a user's profile differ from both); disconnection keeps the defaults.
+TEST_F(ProfilsAutorisation, PredefinedTeacherProfilesGiveTheirOwnRights) {
+    TXiAutorisationProfesseur& t = *FBase->ProfilsProfesseurs;
+    t.TrouverOuCreerPredefinis(false);
+    const TypeAutorisationProfesseur p1 = t.GetArticleExistant(t.ChercherParOrigine(OCAPr_Pre_Profil1))->Contenu();
+    const TypeAutorisationProfesseur p2 = t.GetArticleExistant(t.ChercherParOrigine(OCAPr_Pre_Profil2))->Contenu();
+    const struct {
+        const char* Droit;
+        bool (*Lire)(const TypeAutorisationProfesseur&);
+        bool Profil1, Profil2;
+    } cas[] = {
+        {"mode: hide appreciations", [](const TypeAutorisationProfesseur& p) { return p.AutModeEnseignant.MasquerAppreciation; }, true, false},
+        {"mode: pupils' photos", [](const TypeAutorisationProfesseur& p) { return p.AutModeEnseignant.AccesPhotoEleve; }, false, true},
+        {"mode: every absence", [](const TypeAutorisationProfesseur& p) { return p.AutModeEnseignant.AutAbsence.AccederToutesAbsences; }, false, true},
+        {"mode: absences of the week", [](const TypeAutorisationProfesseur& p) { return p.AutModeEnseignant.AutAbsence.AccederAbsencesSemaineEnCours; }, true, true},
+        {"mode: tutor's printing", [](const TypeAutorisationProfesseur& p) { return p.AutModeEnseignant.AutProfPrincipal.ImpressionBulletin; }, false, true},
+        {"mode: class council", [](const TypeAutorisationProfesseur& p) { return p.AutModeEnseignant.AutProfPrincipal.AccesModeConseilDeClasse; }, true, true},
+        {"mode: attach documents", [](const TypeAutorisationProfesseur& p) { return p.AutModeEnseignant.AutCahierDeTexte.JoindreDocument; }, false, false},
+        {"mode: ICAL export", [](const TypeAutorisationProfesseur& p) { return p.AutModeEnseignant.AccesExportICAL; }, false, false},
+        {"mode: evaluations", [](const TypeAutorisationProfesseur& p) { return p.AutModeEnseignant.AutCompetence.SaisirEvaluations; }, true, true},
+        {"web: ICAL export", [](const TypeAutorisationProfesseur& p) { return p.AutInternet.AccesExportICAL; }, true, true},
+        {"web: holidays", [](const TypeAutorisationProfesseur& p) { return p.AutInternet.AccesVacances; }, true, true},
+        {"web: tutor's appreciation", [](const TypeAutorisationProfesseur& p) { return p.AutInternet.AutProfPrincipal.SaisieAppGenerale; }, false, true},
+        {"marks product: history", [](const TypeAutorisationProfesseur& p) { return p.AutKelvora.AccesHistorique; }, true, true},
+        {"marks product: orientation", [](const TypeAutorisationProfesseur& p) { return p.AutKelvora.AutProfPrincipal.SaisieOrientation; }, false, true},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Droit);
+        EXPECT_EQ(k.Lire(p1), k.Profil1);
+        EXPECT_EQ(k.Lire(p2), k.Profil2);
+    }
+    EXPECT_EQ(p1.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint, 5000);
+    EXPECT_EQ(p2.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint, 0);
+    EXPECT_EQ(p2.AutInternet.AutCahierDeTexte.TailleMaxDocJoint, 5000);
+    TypeAutorisationProfesseur defaut;
+    t.InitialiserArticle(&defaut);
+    EXPECT_EQ(p2.DeconnexionAuto, defaut.DeconnexionAuto);
+    EXPECT_EQ(p2.DelaiDeconnexion, defaut.DelaiDeconnexion);
+}
+
 TEST_F(ProfilsAutorisation, TheStaffProfileHasItsDefaultsAndIsPredefinedOnce) {
     TXiAutorisationPersonnel& t = *FBase->ProfilsPersonnel;
     TypeAutorisationPersonnel p;

@@ -187,7 +187,10 @@ int OuvrirFenetrePrincipale(IAdministrationServeur* AServeur) {
     if (!g_demarrage || g_fichePrincipale || !AServeur) return 1;
     try {
         g_fichePrincipale = new TFormServeurPrincipal(AServeur);
-        BrancherFenetrePrincipale(*g_fichePrincipale);
+        {
+            const TFormServeurPrincipal::TRetenueActualisations retenue(*g_fichePrincipale);
+            BrancherFenetrePrincipale(*g_fichePrincipale);
+        }
         g_fichePrincipale->show();
         return 0;
     } catch (const std::exception& e) {

@@ -29,6 +29,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace {
 
@@ -623,7 +624,23 @@ void TFormServeurPrincipal::AppliquerRegleEtablissements(const TypeItemMenu& AIt
     if (ancien) ancien->deleteLater();
 }
 
+TFormServeurPrincipal::TRetenueActualisations::TRetenueActualisations(TFormServeurPrincipal& AFiche)
+    : FFiche(AFiche), FExceptions(std::uncaught_exceptions()) {
+    ++FFiche.FRetenuesActualisation;
+}
+
+TFormServeurPrincipal::TRetenueActualisations::~TRetenueActualisations() {
+    if (--FFiche.FRetenuesActualisation > 0 || !FFiche.FActualisationDue || std::uncaught_exceptions() > FExceptions)
+        return;
+    FFiche.FActualisationDue = false;
+    FFiche.ActualiserEtat();
+}
+
 void TFormServeurPrincipal::AppliquerRegles() {
+    if (FRetenuesActualisation > 0) {
+        FActualisationDue = true;
+        return;
+    }
     // Both menus: the rules read the situation alone, and an item either menu holds is one action.
     const TypeSituationMenus situation = Situation();
     for (const TypeItemMenu& item : ItemsMenusAdministration()) {
@@ -673,6 +690,10 @@ void TFormServeurPrincipal::ActualiserTitre() {
 void TFormServeurPrincipal::BaseOuverte(int32_t) { ActualiserEtat(); }
 
 void TFormServeurPrincipal::ActualiserEtat() {
+    if (FRetenuesActualisation > 0) {
+        FActualisationDue = true;
+        return;
+    }
     const bool base = FServeur->BaseChargee();
     const bool actif = FServeur->EnService();
     ActualiserTitre();
@@ -783,8 +804,11 @@ void TFormServeurPrincipal::Demarrer() {
         OnVerrouiller(true);
         SurChangementVerrouillage();
     }
-    FServeur->DemarrerBaseAuLancement();
-    Actualiser();
+    {
+        const TRetenueActualisations retenue(*this);
+        FServeur->DemarrerBaseAuLancement();
+        Actualiser();
+    }
     if (!FPage) MontrerPage(FOnglets->currentIndex());
 }
 

@@ -65,6 +65,22 @@ public:
     void ExecuterTraitementsDifferes() override;
     void ActualiserAffichage() override { Actualiser(); }
     void ActualiserPanneaux() override { ActualiserEtat(); }
+    // While one lives, the state's refreshes (ActualiserEtat, the menus' rules) wait, and those
+    // asked meanwhile make one refresh at the end of the last: a start or the window's wiring
+    // asks for one at each of its steps (each event of the base's opening, each half of the
+    // server put in service, each command defined), where only the state at the end is shown.
+    // An end that an exception leaves has no refresh: the next one shows the state.
+    class TRetenueActualisations {
+    public:
+        explicit TRetenueActualisations(TFormServeurPrincipal& AFiche);
+        ~TRetenueActualisations();
+        TRetenueActualisations(const TRetenueActualisations&) = delete;
+        TRetenueActualisations& operator=(const TRetenueActualisations&) = delete;
+
+    private:
+        TFormServeurPrincipal& FFiche;
+        const int FExceptions;
+    };
     bool Enregistrer(QObject* AFiche) override;
     bool OuvrirBase(const QString& AFichier, bool AMessages, bool AVerifierFormat,
                     TypeOptionsOuvertureBase AOptions) override;
@@ -208,6 +224,8 @@ private:
     bool FMenuInterne;
     bool FMenuDebugCalcul;
     bool FPremierAffichage = true;
+    int FRetenuesActualisation = 0; // TRetenueActualisations alive
+    bool FActualisationDue = false; // a refresh asked while they were
     bool FFini = false;
     bool FFermetureAutorisee = false;
 };

@@ -162,8 +162,25 @@ String TexteConnectes(const TypeConnectesAdministration& AConnectes) {
 }
 
 TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner)
+    : TFormServeurPrincipal(AServeur, AOwner, false) {}
+
+TFormServeurPrincipal* TFormServeurPrincipal::CreerBranchee(IAdministrationServeur* AServeur,
+                                                           const std::function<void(TFormServeurPrincipal&)>& ABrancher) {
+    auto* fiche = new TFormServeurPrincipal(AServeur, nullptr, true);
+    try {
+        const TRetenueActualisations retenue(*fiche);
+        --fiche->FRetenuesActualisation; // the constructor's hold, now this one's
+        ABrancher(*fiche);
+    } catch (...) {
+        delete fiche;
+        throw;
+    }
+    return fiche;
+}
+
+TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner, bool ARetenue)
     : TFenetrePrincipale(AServeur, AOwner), FServeur(AServeur), FMenuInterne(OptionsVeltrane.debug),
-      FMenuDebugCalcul(OptionsVeltrane.menu_debug_calcul) {
+      FMenuDebugCalcul(OptionsVeltrane.menu_debug_calcul), FRetenuesActualisation(ARetenue ? 1 : 0) {
     setObjectName(QStringLiteral("FormServeurPrincipal"));
     SetFermer(true);
     // Its closing ends the program: a key that closes a list or a box must never do it.
@@ -651,7 +668,9 @@ void TFormServeurPrincipal::AppliquerRegles() {
         const QString nom = QLatin1String(item.Nom);
         const bool conteneur = action->isSeparator() || item.Titre || Conteneurs().contains(nom);
         action->setEnabled(etat.Enabled && (conteneur || CommandeDisponible(nom)));
-        action->setProperty("bouclier", etat.Bouclier);
+        // A property set again, even to the same value, sends its change to the action.
+        if (const QVariant bouclier = action->property("bouclier"); !bouclier.isValid() || bouclier.toBool() != etat.Bouclier)
+            action->setProperty("bouclier", etat.Bouclier);
         if (!item.Separateur()) {
             const QString libelle = LibelleItemMenu(item, situation);
             if (action->text() != libelle) action->setText(libelle);

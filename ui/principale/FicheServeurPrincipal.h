@@ -48,6 +48,11 @@ struct TypeEtablissementMenu {
 class TFormServeurPrincipal : public TFenetrePrincipale {
 public:
     explicit TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner = nullptr);
+    // The window made and wired by ABrancher with one refresh of its state at the end, where the
+    // constructor makes one of its own before the wiring's; an exception from the wiring frees
+    // the window and goes on.
+    static TFormServeurPrincipal* CreerBranchee(IAdministrationServeur* AServeur,
+                                                const std::function<void(TFormServeurPrincipal&)>& ABrancher);
     ~TFormServeurPrincipal() override;
 
     // Sets MenuCharge or MenuDebut as the form's menu (and the matching context menus), then
@@ -179,6 +184,8 @@ protected:
     void closeEvent(QCloseEvent* AEvent) override;
 
 private:
+    // ARetenue: the constructor's refresh is held (CreerBranchee takes the hold over).
+    TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner, bool ARetenue);
     // The start-up sequence, run at the first turn of the loop after the first show.
     void Demarrer();
     // Before the window closes a base in service: False when the administrator keeps it.

@@ -581,6 +581,21 @@ TEST(FicheServeurPrincipal, RefreshesAskedWhileHeldMakeOneAtTheLastHoldersEnd) {
     EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("Serveur TLX - Base en service : Lycee.tlx"));
     fiche.ActualiserEtat();
     EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("SERVEUR TLX - Base ouverte : Lycee.tlx"));
+
+    // Made and wired: one refresh for the constructor's and the wiring's; a wiring that fails
+    // goes on as its exception.
+    ServeurJoue autre;
+    const std::unique_ptr<TFormServeurPrincipal> branchee(
+        TFormServeurPrincipal::CreerBranchee(&autre, [&](TFormServeurPrincipal& AFiche) {
+            AFiche.ActualiserEtat();
+            autre.Base = true;
+            AFiche.Actualiser();
+        }));
+    EXPECT_EQ(autre.Situations, 1);
+    EXPECT_EQ(branchee->LabelTitre()->text(), QStringLiteral("SERVEUR TLX - Base ouverte : Lycee.tlx"));
+    EXPECT_EQ(branchee->MenuCourant(), branchee->MenuCharge());
+    EXPECT_THROW(TFormServeurPrincipal::CreerBranchee(&autre, [](TFormServeurPrincipal&) { throw Exception(u"refus"); }),
+                 Exception);
 }
 
 TEST(FicheServeurPrincipal, TheConnectedUsersLineCountsEachKindAndFollowsTheLogins) {

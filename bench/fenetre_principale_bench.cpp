@@ -28,6 +28,7 @@
 #include "host/Patience.h"
 #include "host/ServiceNTVeltrane.h"
 #include "platform/InstanceLock.h"
+#include "platform/Processus.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/miseenservice/AdministrationFenetre.h"
 #include "server/miseenservice/LancementServeur.h"
@@ -295,6 +296,10 @@ void OuvertureFenetrePrincipale(benchmark::State& AEtat) {
 BENCHMARK(OuvertureFenetrePrincipale)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    // The heap as the program sets it before anything else (app/main.cpp): the window's
+    // backing store and the base's blocks are taken from it again at each opening, where with
+    // the library's defaults each opening mapped them anew and faulted on every page.
+    platform::ReglerTasServeur();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

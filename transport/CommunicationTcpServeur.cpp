@@ -66,6 +66,8 @@ constexpr size_t NbMaxAdressesEprouvees = 4096;
 // From this many recipients of a group on, their frames are enciphered and written by several
 // threads: below it, waking the threads costs more than it saves.
 constexpr size_t SeuilEnvoisParalleles = 32;
+// From this many replies in such a group on, they are written by those threads too.
+constexpr size_t SeuilAuteursParalleles = 8;
 
 const char16_t* const CategorieSecurite = u"Sécurité";
 
@@ -1157,10 +1159,46 @@ void TCommunicationTcpServeur::ViderGroupe() {
         for (size_t i = premiere; i < differees.size(); ++i)
             if (Destinataire(ALigne, differees[i].Infos)) AIndices.push_back(differees[i].Trame);
     };
-    // First the connections with frames of their own, in the order they came, each in one write
-    // at once, on this thread: the authors of the lot's replies wait for them. Each takes in the
-    // same write the frames for many that came after its own, which would otherwise take a
-    // second write (and wake its peer a second time).
+    // The connections still there (the same one on the same socket), each with its cipher,
+    // found here (the table and the ciphers are the loop thread's), their frames' indices in one
+    // list, [Debut, Fin) each.
+    std::vector<TEnvoi> envois;
+    std::vector<uint32_t> indices;
+    const auto ajouterEnvoi = [&](const TypeClientIP& ALigne, size_t ADebut) {
+        if (envois.empty()) envois.reserve(FTableClientConnecte->NombreArticles());
+        const TypeInfoFluxDonnees& emission = ALigne.InfosFluxDonnees[SensEmission];
+        TBufferDynamique* queue = ALigne.BuffersCommunication[0];
+        // Handed to the system by another thread only when nothing waits before it, in the
+        // connection's queue or in its socket: then nothing else writes to that socket until
+        // the group's frames are through.
+        const bool libre = queue && queue->EstVide() && ALigne.SocketClient->Connecte() &&
+                           ALigne.SocketClient->OctetsEnAttenteEmission() == 0;
+        // What waits before its frames holds their copy whole until the loop queues it: that copy
+        // is counted from now. A connection with nothing waiting hands its copy to the system
+        // at once, which takes what its buffers hold.
+        int64_t octets = 0;
+        for (size_t i = ADebut; i < indices.size() && !libre; ++i) {
+            const int32_t taille = int32_t(trames[indices[i]].size());
+            octets += emission.Format == 2
+                          ? int64_t(TailleEnteteTrame) + TChiffreurClientServeur::TailleApresChiffrement(taille)
+                          : int64_t(taille);
+        }
+        envois.push_back({ALigne.IdentConnexion, ALigne.SocketClient,
+                          emission.Format == 2 ? &ChiffreurEmission(ALigne.IdentConnexion, emission) : nullptr, libre,
+                          ADebut, indices.size(), {}, nullptr, octets});
+    };
+    // First the connections with frames of their own, in the order they came, each in one write:
+    // the authors of the lot's replies wait for them. Each takes in the same write the frames for
+    // many that came after its own, which would otherwise take a second write (and wake its peer
+    // a second time). A few are written at once on this thread; when many wait among many
+    // connections, as when every client of a busy server called in the same turn, they are
+    // written by the helper threads with the others, first: one after the other here, the last
+    // author's reply waited for all the writes before it, and every write wakes a client.
+    const size_t auteurs = size_t(std::count_if(enAttente.begin(), enAttente.end(),
+                                                [](const TEnAttente& AEnAttente) { return !AEnAttente.Trames.empty(); }));
+    const bool auteursParalleles = FTableClientConnecte &&
+                                   FTableClientConnecte->NombreArticles() >= SeuilEnvoisParalleles &&
+                                   auteurs >= SeuilAuteursParalleles;
     std::vector<int32_t> servies;
     if (FTableClientConnecte) {
         std::vector<uint32_t> siennes;
@@ -1169,6 +1207,14 @@ void TCommunicationTcpServeur::ViderGroupe() {
             if (e.Trames.empty() || !FTableClientConnecte) continue;
             const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(e.Socket));
             if (!ligne || ligne->IdentConnexion != e.Ident) continue;
+            if (auteursParalleles) {
+                const size_t debut = indices.size();
+                indices.insert(indices.end(), e.Trames.begin(), e.Trames.end());
+                differeesDe(*ligne, indices);
+                servies.push_back(e.Ident);
+                ajouterEnvoi(*ligne, debut);
+                continue;
+            }
             siennes.assign(e.Trames.begin(), e.Trames.end());
             if (!differees.empty()) {
                 differeesDe(*ligne, siennes);
@@ -1186,11 +1232,7 @@ void TCommunicationTcpServeur::ViderGroupe() {
         }
         RendreTampon(FChiffree);
     }
-    // The others that some frame for many goes to: the connections still there (the same one on
-    // the same socket), each with its cipher, found here (the table and the ciphers are the loop
-    // thread's). Their frames' indices lie in one list, [Debut, Fin) each.
-    std::vector<TEnvoi> envois;
-    std::vector<uint32_t> indices;
+    // The others that some frame for many goes to.
     if (!differees.empty() && FTableClientConnecte) {
         std::sort(servies.begin(), servies.end());
         for (uint32_t n : *FTableClientConnecte) {
@@ -1199,27 +1241,7 @@ void TCommunicationTcpServeur::ViderGroupe() {
             const size_t debut = indices.size();
             differeesDe(c, indices);
             if (indices.size() == debut) continue;
-            if (envois.empty()) envois.reserve(FTableClientConnecte->NombreArticles());
-            const TypeInfoFluxDonnees& emission = c.InfosFluxDonnees[SensEmission];
-            TBufferDynamique* queue = c.BuffersCommunication[0];
-            // Handed to the system by another thread only when nothing waits before it, in the
-            // connection's queue or in its socket: then nothing else writes to that socket until
-            // the group's frames are through.
-            const bool libre = queue && queue->EstVide() && c.SocketClient->Connecte() &&
-                               c.SocketClient->OctetsEnAttenteEmission() == 0;
-            // What waits before its frames holds their copy whole until the loop queues it: that copy
-            // is counted from now. A connection with nothing waiting hands its copy to the system
-            // at once, which takes what its buffers hold.
-            int64_t octets = 0;
-            for (size_t i = debut; i < indices.size() && !libre; ++i) {
-                const int32_t taille = int32_t(trames[indices[i]].size());
-                octets += emission.Format == 2
-                              ? int64_t(TailleEnteteTrame) + TChiffreurClientServeur::TailleApresChiffrement(taille)
-                              : int64_t(taille);
-            }
-            envois.push_back({c.IdentConnexion, c.SocketClient,
-                              emission.Format == 2 ? &ChiffreurEmission(c.IdentConnexion, emission) : nullptr, libre,
-                              debut, indices.size(), {}, nullptr, octets});
+            ajouterEnvoi(c, debut);
         }
     }
     // Counted where it is committed, before the copies exist: their bytes are the server's
@@ -1247,7 +1269,8 @@ void TCommunicationTcpServeur::ViderGroupe() {
     }
     // The clients just answered were woken by their replies, often onto this processor: they run
     // first, rather than after the broadcast's milliseconds or at the scheduler's next tick.
-    if (FTableClientConnecte && FTableClientConnecte->NombreArticles() >= SeuilEnvoisParalleles) sched_yield();
+    if (!auteursParalleles && FTableClientConnecte && FTableClientConnecte->NombreArticles() >= SeuilEnvoisParalleles)
+        sched_yield();
     auto groupe = std::make_shared<TEnvoisEnCours>();
     groupe->Envois = std::move(envois);
     groupe->Indices = std::move(indices);

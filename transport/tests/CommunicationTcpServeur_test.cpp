@@ -1888,6 +1888,61 @@ TEST_F(EnvoiSurSocket, AGroupForManyConnectionsEnciphersEachUnderItsOwnKeyWithFr
     }
 }
 
+// A lot whose replies wait for many connections, each its own order's author, as when every
+// client of a busy server called in the same turn: the threads write the replies too, and each
+// connection still gets, in one write under its own key, the frames for many that came before
+// its reply, its reply, then those that came after.
+TEST_F(EnvoiSurSocket, ALotOfManyRepliesGivesEachAuthorItsFramesInOrderInOneWrite) {
+    constexpr int kNombre = 40;
+    std::vector<std::unique_ptr<TSocketFaux>> sockets;
+    auto cle = [](int AIndice) { return String(u"cle de l'auteur ") + FromAscii(std::to_string(AIndice)); };
+    for (int i = 0; i < kNombre; ++i) {
+        sockets.push_back(std::make_unique<TSocketFaux>());
+        TypeClientIP c;
+        c.IdentConnexion = c.IdentConnexionParent = 300 + i;
+        c.SocketClient = sockets.back().get();
+        c.BuffersCommunication[0] = new TBufferDynamique;
+        c.BuffersCommunication[1] = new TBufferDynamique;
+        c.InfosFluxDonnees[SensEmission].Format = 2;
+        c.InfosFluxDonnees[SensEmission].Cle = cle(i);
+        c.Statut = AutoriseConsult;
+        FServeur->TableClientConnecte()->Inserer(&c);
+    }
+    // Each order commits, sends its change to many, then its reply.
+    FServeur->RetenirLot();
+    for (int i = 0; i < kNombre; ++i) {
+        TPorteeSynchronisationDifferee portee(false);
+        FServeur->OuvrirGroupe();
+        const uint8_t diffusion = uint8_t(i), reponse = uint8_t(100 + i);
+        FServeur->EnvoyerOrdreRecord({0, GE_TousLogues}, CM_ECHO, &diffusion, 1);
+        DifererSynchronisation([] {});
+        FServeur->EnvoyerOrdreRecord({300 + i, GE_Unique}, CM_ECHO, &reponse, 1);
+        FServeur->FermerGroupe();
+    }
+    for (const auto& s : sockets) EXPECT_TRUE(s->Envoye.empty());
+    FServeur->LibererLot();
+    ASSERT_TRUE(Attendre([&] {
+        return std::all_of(sockets.begin(), sockets.end(), [](const auto& s) { return !s->Pieces.empty(); });
+    }));
+    for (int i = 0; i < kNombre; ++i) {
+        TypeInfoFluxDonnees chiffre;
+        chiffre.Format = 2;
+        chiffre.Cle = cle(i);
+        std::vector<uint8_t> attendu;
+        for (int k = 0; k <= i; ++k) attendu.push_back(uint8_t(k));
+        attendu.push_back(uint8_t(100 + i));
+        for (int k = i + 1; k < kNombre; ++k) attendu.push_back(uint8_t(k));
+        EXPECT_EQ(sockets[size_t(i)]->Pieces.size(), 1u) << i;
+        EXPECT_EQ(Valeurs(Paquets(*FServeur, sockets[size_t(i)]->Envoye, chiffre)), attendu) << i;
+    }
+    for (int i = 0; i < kNombre; ++i) {
+        uint32_t n = 0;
+        TypeClientIP c;
+        ASSERT_TRUE(FServeur->TrouverClientConnecteDIdent(300 + i, n, c));
+        FServeur->ClientNumeroDeconnecte(n, false);
+    }
+}
+
 // Sockets that take a group's bytes from the threads, the first write from a thread held until
 // the test lets it go (at most 10 s: Expiree then); the loop's thread waits (as long) until one
 // is held.

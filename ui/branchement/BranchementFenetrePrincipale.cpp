@@ -414,8 +414,7 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     InstallerFichePartieElevesEnCommun();
     QObject::connect(&AFiche, &QObject::destroyed, [] { InstallerFenetrePartiesElevesEnCommun(nullptr); });
 
-    // The resource selection window is made once, hidden, for the whole run.
-    FicheSelection();
+    // The resource selection window is made at its first use, then kept hidden for the whole run.
     QObject::connect(&AFiche, &QObject::destroyed, [] { LibererFicheSelection(); });
 
     // What the window shows and asks of the server in this process.

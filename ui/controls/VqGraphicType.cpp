@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QRect>
 #include <QStringList>
@@ -32,6 +33,14 @@ QString Extension(TClasseGraphique AClasse) {
 
 // The transparent colour of the library's bitmaps.
 constexpr TColor clFuchsiaGraphique = 0xFF00FF;
+
+// The pictures read so far, as they were made: a window made again (the main window at each
+// opening) takes the same ones, whose reading and decoding cost more than its widgets. A copy
+// given out shares the pixels until it is drawn on.
+QHash<QString, QImage>& GraphiquesLus() {
+    static QHash<QString, QImage> lus;
+    return lus;
+}
 
 QImage Remplacant(TClasseGraphique AClasse) {
     QImage image(2, 2, AClasse == TClasseGraphique::VqPngImage ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -67,14 +76,18 @@ QImage CreerGraphiqueDepuisRessource(TClasseGraphique AClasse, const QString& AN
     QString nom = ANomRessource;
     if (g_modeDaltonien && ExisteVarianteDaltonien(AClasse, ANomRessource))
         nom = QStringLiteral("Daltonien%1").arg(ANomRessource);
-    QImage image(QStringLiteral(":/tlx/images/") + nom + Extension(AClasse));
+    const QString fichier = QStringLiteral(":/tlx/images/") + nom + Extension(AClasse);
+    const QString cle = QString::number(int(AClasse)) + QLatin1Char('|') + fichier;
+    if (const auto lu = GraphiquesLus().constFind(cle); lu != GraphiquesLus().constEnd()) return *lu;
+    QImage image(fichier);
     if (image.isNull()) return Remplacant(AClasse);
     if (AClasse == TClasseGraphique::Bitmap) {
         // Opaque, as a bitmap is: what the picture leaves transparent shows the fuchsia.
-        QImage bitmap = InitTransparentBitmap(image, clFuchsiaGraphique);
-        return bitmap;
+        image = InitTransparentBitmap(image, clFuchsiaGraphique);
+    } else if (AClasse == TClasseGraphique::VqPngImage) {
+        image.convertTo(QImage::Format_ARGB32);
     }
-    if (AClasse == TClasseGraphique::VqPngImage) image.convertTo(QImage::Format_ARGB32);
+    GraphiquesLus().insert(cle, image);
     return image;
 }
 

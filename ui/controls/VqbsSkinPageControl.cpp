@@ -61,9 +61,18 @@ void TVqTabBarSkin::Defiler(bool AEnAvant) {
 QSize TVqTabBarSkin::tabSizeHint(int AIndex) const {
     const QFontMetrics mesure(font());
     const int marge = SkinPages().Entier(QStringLiteral("margeTexte"));
-    QFont gras = font();
-    gras.setBold(true);
-    const int largeur = QFontMetrics(gras).horizontalAdvance(tabText(AIndex)) + 2 * marge + FPageControl->VqRayonCourbure();
+    if (FPoliceLargeurs != font()) {
+        FPoliceLargeurs = font();
+        FLargeurs.clear();
+    }
+    const QString texte = tabText(AIndex);
+    auto texteMesure = FLargeurs.constFind(texte);
+    if (texteMesure == FLargeurs.constEnd()) {
+        QFont gras = font();
+        gras.setBold(true);
+        texteMesure = FLargeurs.insert(texte, QFontMetrics(gras).horizontalAdvance(texte));
+    }
+    const int largeur = *texteMesure + 2 * marge + FPageControl->VqRayonCourbure();
     return {largeur, std::max(SkinPages().Entier(QStringLiteral("hauteurOnglet")), mesure.height() + 4) + 2};
 }
 

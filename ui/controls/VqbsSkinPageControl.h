@@ -10,6 +10,7 @@
 #include "ui/controls/VqCustomArrondi.h"
 
 #include <QPainterPath>
+#include <QHash>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -41,6 +42,11 @@ protected:
 private:
     TVqbsSkinPageControl* FPageControl;
     int FSurvole = -1;
+    // Each caption's width in the bold font, for the font they were measured in: a layout asks
+    // every tab's size many times (about 80 at a window's opening), and measuring a text in a
+    // font made for it costs far more than the layout itself.
+    mutable QFont FPoliceLargeurs;
+    mutable QHash<QString, int> FLargeurs;
 };
 
 class TVqbsSkinPageControl : public QTabWidget, public TAvecArrondi, public TAvecSkinnable<TVqBSCustomSkinnable> {

@@ -52,9 +52,13 @@ void EchelonnerForme(QWidget* AWidget, int ANumerateur, int ADenominateur) {
 
 } // namespace
 
-TVqCustomFormArrondie::TVqCustomFormArrondie(QWidget* AOwner)
+TVqCustomFormArrondie::TVqCustomFormArrondie(QWidget* AOwner) : TVqCustomFormArrondie(AOwner, false) {}
+
+TVqCustomFormArrondie::TVqCustomFormArrondie(QWidget* AOwner, TBandeDeLaDerivee) : TVqCustomFormArrondie(AOwner, true) {}
+
+TVqCustomFormArrondie::TVqCustomFormArrondie(QWidget* AOwner, bool ABandeDeLaDerivee)
     : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint), TAvecArrondi(this), FColor(SourisForme().CouleurLight),
-      FClient(new QWidget(this)) {
+      FBandeDeLaDerivee(ABandeDeLaDerivee), FClient(new QWidget(this)) {
     setAttribute(Qt::WA_TranslucentBackground);
     InitialiserFiche();
     Disposer();
@@ -70,7 +74,7 @@ void TVqCustomFormArrondie::InitialiserFiche() {
     FArrondi.SetLargeurBordure(uint32_t(MesureForme(u"bordure")));
     FArrondi.GetCouleurBordure().SetCouleurActive(SourisForme().CouleurFoncee);
     resize(MesureForme(u"largeur"), MesureForme(u"hauteur"));
-    RemplacerPanelTitre(CreerPanelTitre());
+    if (!FBandeDeLaDerivee) RemplacerPanelTitre(CreerPanelTitre());
     FAvecTitre = true;
     FResizeable = false;
     FColor = SourisForme().CouleurLight;
@@ -351,7 +355,8 @@ void TVqCustomFormArrondie::changeEvent(QEvent* AEvent) {
 
 // --- TVqSkinFormArrondie
 
-TVqSkinFormArrondie::TVqSkinFormArrondie(QWidget* AOwner) : TVqCustomFormArrondie(AOwner), TAvecSkinnable(this) {
+TVqSkinFormArrondie::TVqSkinFormArrondie(QWidget* AOwner)
+    : TVqCustomFormArrondie(AOwner, TBandeDeLaDerivee{}), TAvecSkinnable(this) {
     FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* ASkin) { AppliquerSkin(ASkin); });
     setMinimumSize(MesureForme(u"largeurMin"), MesureForme(u"hauteurMin"));
     RemplacerPanelTitre(CreerPanelTitre());

@@ -74,6 +74,10 @@ public:
     void ChangeScale(int ANumerateur, int ADenominateur);
 
 protected:
+    // For a class whose constructor gives the form its own band (RemplacerPanelTitre): the
+    // defaults make none, which it would only replace.
+    struct TBandeDeLaDerivee {};
+    TVqCustomFormArrondie(QWidget* AOwner, TBandeDeLaDerivee);
     // The defaults; each class's constructor runs its own.
     virtual void InitialiserFiche();
     virtual TVqCustomPanelTitre* CreerPanelTitre();
@@ -97,9 +101,11 @@ protected:
     TColor FColor;
 
 private:
+    TVqCustomFormArrondie(QWidget* AOwner, bool ABandeDeLaDerivee);
     int HauteurPartieTitre() const;
 
     TVqCustomPanelTitre* FPanelTitre = nullptr;
+    bool FBandeDeLaDerivee = false;
     QWidget* FClient;
     bool FAvecTitre = true;
     bool FResizeable = false;

@@ -162,8 +162,7 @@ void FermerFenetrePrincipale() {
 int OuvrirFenetrePrincipale(IAdministrationServeur* AServeur) {
     if (!g_demarrage || g_fichePrincipale || !AServeur) return 1;
     try {
-        g_fichePrincipale = new TFormServeurPrincipal(AServeur);
-        BrancherFenetrePrincipale(*g_fichePrincipale);
+        g_fichePrincipale = TFormServeurPrincipal::CreerBranchee(AServeur, &BrancherFenetrePrincipale);
         g_fichePrincipale->show();
         return 0;
     } catch (const std::exception& e) {

@@ -29,6 +29,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace {
 
@@ -161,8 +162,25 @@ String TexteConnectes(const TypeConnectesAdministration& AConnectes) {
 }
 
 TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner)
+    : TFormServeurPrincipal(AServeur, AOwner, false) {}
+
+TFormServeurPrincipal* TFormServeurPrincipal::CreerBranchee(IAdministrationServeur* AServeur,
+                                                           const std::function<void(TFormServeurPrincipal&)>& ABrancher) {
+    auto* fiche = new TFormServeurPrincipal(AServeur, nullptr, true);
+    try {
+        const TRetenueActualisations retenue(*fiche);
+        --fiche->FRetenuesActualisation; // the constructor's hold, now this one's
+        ABrancher(*fiche);
+    } catch (...) {
+        delete fiche;
+        throw;
+    }
+    return fiche;
+}
+
+TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner, bool ARetenue)
     : TFenetrePrincipale(AServeur, AOwner), FServeur(AServeur), FMenuInterne(OptionsVeltrane.debug),
-      FMenuDebugCalcul(OptionsVeltrane.menu_debug_calcul) {
+      FMenuDebugCalcul(OptionsVeltrane.menu_debug_calcul), FRetenuesActualisation(ARetenue ? 1 : 0) {
     setObjectName(QStringLiteral("FormServeurPrincipal"));
     SetFermer(true);
     // Its closing ends the program: a key that closes a list or a box must never do it.
@@ -623,7 +641,23 @@ void TFormServeurPrincipal::AppliquerRegleEtablissements(const TypeItemMenu& AIt
     if (ancien) ancien->deleteLater();
 }
 
+TFormServeurPrincipal::TRetenueActualisations::TRetenueActualisations(TFormServeurPrincipal& AFiche)
+    : FFiche(AFiche), FExceptions(std::uncaught_exceptions()) {
+    ++FFiche.FRetenuesActualisation;
+}
+
+TFormServeurPrincipal::TRetenueActualisations::~TRetenueActualisations() {
+    if (--FFiche.FRetenuesActualisation > 0 || !FFiche.FActualisationDue || std::uncaught_exceptions() > FExceptions)
+        return;
+    FFiche.FActualisationDue = false;
+    FFiche.ActualiserEtat();
+}
+
 void TFormServeurPrincipal::AppliquerRegles() {
+    if (FRetenuesActualisation > 0) {
+        FActualisationDue = true;
+        return;
+    }
     // Both menus: the rules read the situation alone, and an item either menu holds is one action.
     const TypeSituationMenus situation = Situation();
     for (const TypeItemMenu& item : ItemsMenusAdministration()) {
@@ -634,7 +668,9 @@ void TFormServeurPrincipal::AppliquerRegles() {
         const QString nom = QLatin1String(item.Nom);
         const bool conteneur = action->isSeparator() || item.Titre || Conteneurs().contains(nom);
         action->setEnabled(etat.Enabled && (conteneur || CommandeDisponible(nom)));
-        action->setProperty("bouclier", etat.Bouclier);
+        // A property set again, even to the same value, sends its change to the action.
+        if (const QVariant bouclier = action->property("bouclier"); !bouclier.isValid() || bouclier.toBool() != etat.Bouclier)
+            action->setProperty("bouclier", etat.Bouclier);
         if (!item.Separateur()) {
             const QString libelle = LibelleItemMenu(item, situation);
             if (action->text() != libelle) action->setText(libelle);
@@ -673,6 +709,10 @@ void TFormServeurPrincipal::ActualiserTitre() {
 void TFormServeurPrincipal::BaseOuverte(int32_t) { ActualiserEtat(); }
 
 void TFormServeurPrincipal::ActualiserEtat() {
+    if (FRetenuesActualisation > 0) {
+        FActualisationDue = true;
+        return;
+    }
     const bool base = FServeur->BaseChargee();
     const bool actif = FServeur->EnService();
     ActualiserTitre();
@@ -783,8 +823,11 @@ void TFormServeurPrincipal::Demarrer() {
         OnVerrouiller(true);
         SurChangementVerrouillage();
     }
-    FServeur->DemarrerBaseAuLancement();
-    Actualiser();
+    {
+        const TRetenueActualisations retenue(*this);
+        FServeur->DemarrerBaseAuLancement();
+        Actualiser();
+    }
     if (!FPage) MontrerPage(FOnglets->currentIndex());
 }
 

@@ -48,6 +48,11 @@ struct TypeEtablissementMenu {
 class TFormServeurPrincipal : public TFenetrePrincipale {
 public:
     explicit TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner = nullptr);
+    // The window made and wired by ABrancher with one refresh of its state at the end, where the
+    // constructor makes one of its own before the wiring's; an exception from the wiring frees
+    // the window and goes on.
+    static TFormServeurPrincipal* CreerBranchee(IAdministrationServeur* AServeur,
+                                                const std::function<void(TFormServeurPrincipal&)>& ABrancher);
     ~TFormServeurPrincipal() override;
 
     // Sets MenuCharge or MenuDebut as the form's menu (and the matching context menus), then
@@ -65,6 +70,22 @@ public:
     void ExecuterTraitementsDifferes() override;
     void ActualiserAffichage() override { Actualiser(); }
     void ActualiserPanneaux() override { ActualiserEtat(); }
+    // While one lives, the state's refreshes (ActualiserEtat, the menus' rules) wait, and those
+    // asked meanwhile make one refresh at the end of the last: a start or the window's wiring
+    // asks for one at each of its steps (each event of the base's opening, each half of the
+    // server put in service, each command defined), where only the state at the end is shown.
+    // An end that an exception leaves has no refresh: the next one shows the state.
+    class TRetenueActualisations {
+    public:
+        explicit TRetenueActualisations(TFormServeurPrincipal& AFiche);
+        ~TRetenueActualisations();
+        TRetenueActualisations(const TRetenueActualisations&) = delete;
+        TRetenueActualisations& operator=(const TRetenueActualisations&) = delete;
+
+    private:
+        TFormServeurPrincipal& FFiche;
+        const int FExceptions;
+    };
     bool Enregistrer(QObject* AFiche) override;
     bool OuvrirBase(const QString& AFichier, bool AMessages, bool AVerifierFormat,
                     TypeOptionsOuvertureBase AOptions) override;
@@ -163,6 +184,8 @@ protected:
     void closeEvent(QCloseEvent* AEvent) override;
 
 private:
+    // ARetenue: the constructor's refresh is held (CreerBranchee takes the hold over).
+    TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner, bool ARetenue);
     // The start-up sequence, run at the first turn of the loop after the first show.
     void Demarrer();
     // Before the window closes a base in service: False when the administrator keeps it.
@@ -208,6 +231,8 @@ private:
     bool FMenuInterne;
     bool FMenuDebugCalcul;
     bool FPremierAffichage = true;
+    int FRetenuesActualisation = 0; // TRetenueActualisations alive
+    bool FActualisationDue = false; // a refresh asked while they were
     bool FFini = false;
     bool FFermetureAutorisee = false;
 };

@@ -51,7 +51,11 @@ struct ServeurJoue : IAdministrationServeur {
     bool ModeExclusif() override { return Exclusif; }
     TypeConnectesAdministration Connexions;
     TypeConnectesAdministration Connectes() override { return Connexions; }
-    bool ServiceInstalle() override { return false; }
+    int Situations = 0; // the menus' rules read the situation once each time they run
+    bool ServiceInstalle() override {
+        ++Situations;
+        return false;
+    }
     bool ServicesInstalles() override { return false; }
     bool Administrateur() override { return Admin; }
     void DemarrerBaseAuLancement() override {
@@ -545,6 +549,55 @@ TEST(FicheServeurPrincipal, TheFirstShowPutsTheStartBaseInServiceAndTheMenuFollo
     EXPECT_EQ(fiche.MenuCourant(), fiche.MenuDebut());
     EXPECT_TRUE(fiche.Item(QStringLiteral("CmdChargerBase"))->isVisible());
     EXPECT_TRUE(fiche.Item(QStringLiteral("CmdChargerBase"))->isEnabled());
+}
+
+// Refreshes asked while held wait, and make one at the last holder's end; one that an exception
+// leaves makes none.
+TEST(FicheServeurPrincipal, RefreshesAskedWhileHeldMakeOneAtTheLastHoldersEnd) {
+    ServeurJoue serveur;
+    TFormServeurPrincipal fiche(&serveur);
+    serveur.Base = serveur.Actif = true;
+    const int avant = serveur.Situations;
+    {
+        const TFormServeurPrincipal::TRetenueActualisations retenue(fiche);
+        {
+            const TFormServeurPrincipal::TRetenueActualisations interieure(fiche);
+            fiche.Actualiser();
+            fiche.ActualiserEtat();
+        }
+        fiche.ActualiserEtat();
+        EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("Serveur TLX - Aucune base"));
+        EXPECT_EQ(serveur.Situations, avant);
+    }
+    EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("Serveur TLX - Base en service : Lycee.tlx"));
+    EXPECT_EQ(fiche.BtnActivation()->text(), QStringLiteral("Arrêter le serveur"));
+    EXPECT_EQ(serveur.Situations, avant + 1);
+
+    serveur.Actif = false;
+    try {
+        const TFormServeurPrincipal::TRetenueActualisations retenue(fiche);
+        fiche.ActualiserEtat();
+        throw Exception(u"interrompu");
+    } catch (const Exception&) {
+    }
+    EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("Serveur TLX - Base en service : Lycee.tlx"));
+    fiche.ActualiserEtat();
+    EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("SERVEUR TLX - Base ouverte : Lycee.tlx"));
+
+    // Made and wired: one refresh for the constructor's and the wiring's; a wiring that fails
+    // goes on as its exception.
+    ServeurJoue autre;
+    const std::unique_ptr<TFormServeurPrincipal> branchee(
+        TFormServeurPrincipal::CreerBranchee(&autre, [&](TFormServeurPrincipal& AFiche) {
+            AFiche.ActualiserEtat();
+            autre.Base = true;
+            AFiche.Actualiser();
+        }));
+    EXPECT_EQ(autre.Situations, 1);
+    EXPECT_EQ(branchee->LabelTitre()->text(), QStringLiteral("SERVEUR TLX - Base ouverte : Lycee.tlx"));
+    EXPECT_EQ(branchee->MenuCourant(), branchee->MenuCharge());
+    EXPECT_THROW(TFormServeurPrincipal::CreerBranchee(&autre, [](TFormServeurPrincipal&) { throw Exception(u"refus"); }),
+                 Exception);
 }
 
 TEST(FicheServeurPrincipal, TheConnectedUsersLineCountsEachKindAndFollowsTheLogins) {

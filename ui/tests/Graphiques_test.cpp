@@ -83,6 +83,12 @@ TEST(VqGraphicType, TextWrittenInTheMiddleAndPicturesCentred) {
             }
         }
     EXPECT_GT(rouges, 0);
+    // The text went on the caller's copy: the picture read again (the one kept) has none.
+    for (int y = 0; y < vierge.height(); ++y)
+        for (int x = 0; x < vierge.width(); ++x) {
+            const QColor c = vierge.pixelColor(x, y);
+            ASSERT_FALSE(c.alpha() > 0 && c.red() > 200 && c.green() < 80 && c.blue() < 80) << x << "," << y;
+        }
 
     QImage toile(20, 20, QImage::Format_RGB32);
     toile.fill(Qt::white);

@@ -35,7 +35,7 @@ void TOutilSkinnable::PropagerSkinData(QWidget* AControl, TVqbsSkinData* ASkinDa
 TVqbsSkinData& TOutilSkinnable::SkinPourDessin(QWidget* AControl) {
     TVqbsSkinData* skin = nullptr;
     if (ChercherSkinData(AControl, skin) && skin) return *skin;
-    return TVqbsSkinData::Standard();
+    return TVqbsSkinData::ParDefaut();
 }
 
 // --- TVqCustomSkinnable

@@ -674,6 +674,7 @@ TVqSkinCustomPanelTitre::TVqSkinCustomPanelTitre(QWidget* AOwner) : TVqCustomPan
 void TVqSkinCustomPanelTitre::ChargerImageSkin(TBoutonStandard ABouton) {
     if (!BoutonStandard(ABouton)) return;
     TVqbsSkinData* skin = FVqSkinInformations.GetVqSkinData();
+    if (!skin) skin = TVqbsSkinData::ParDefautNomme(); // the windows' own, as the band's colours
     if (!skin) {
         // Until a skin reaches it, the band shows the program's pictures.
         ChargerImageRessource(ABouton, NomImage(ABouton));
@@ -694,6 +695,7 @@ void TVqSkinCustomPanelTitre::ChargerImageContact() { ChargerImageSkin(bsContact
 // The maximise and restore pictures are not among the skin's: they are recoloured to its set.
 void TVqSkinCustomPanelTitre::ChargerImagesMaximiser() {
     TVqbsSkinData* skin = FVqSkinInformations.GetVqSkinData();
+    if (!skin) skin = TVqbsSkinData::ParDefautNomme();
     if (!skin) {
         TVqCustomPanelTitre::ChargerImagesMaximiser();
         return;

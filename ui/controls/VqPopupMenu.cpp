@@ -302,7 +302,7 @@ bool TVqSkinPopupMenu::PrendreCouleursSkin() {
     TVqbsSkinData* skin = nullptr;
     if (!controle || !TOutilSkinnable::ChercherSkinData(controle, skin) || !skin) {
         // Never the menu's own defaults (black on dark green): the skin's colours still.
-        PrendreCouleurs(FSkin ? *FSkin : TVqbsSkinData::Standard());
+        PrendreCouleurs(FSkin ? *FSkin : TVqbsSkinData::ParDefaut());
         return false;
     }
     PrendreCouleurs(*skin);

@@ -29,8 +29,10 @@ namespace {
 constexpr int cLargeurBarre = 17;
 constexpr int cHauteurPanneauTri = 13;
 
-// The default colours of a list without skin data.
+// The colours of a list without skin data: the windows' skin's where window mode names one, as
+// their other controls take, else the list's own.
 TJeuxCouleurs JeuParDefaut() {
+    if (const TVqbsSkinData* fenetres = TVqbsSkinData::ParDefautNomme()) return fenetres->SkinJeuxCouleurs();
     TJeuxCouleurs j;
     j.CouleurLight = 0xE5FFFE;
     j.CouleurLegere = 0xC2F2F1;

@@ -83,7 +83,7 @@ QRect TVqbsSkinPanelEdit::GetRectEdition() { return QRect(2, 1, width() - 4, hei
 TVqbsSkinListView::TVqbsSkinListView(QWidget* AParent) : TControleSkinne(u"listview", -1, AParent) {
     setVerticalScrollBar(new TVqbsSkinScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new TVqbsSkinScrollBar(Qt::Horizontal, this));
-    ColorerSelection(this, TVqbsSkinData::Standard());
+    ColorerSelection(this, TVqbsSkinData::ParDefaut());
     FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* ASkin) { ColorerSelection(this, *ASkin); });
 }
 

@@ -61,6 +61,17 @@ TVqbsSkinData& TVqbsSkinData::Standard() {
     return *standard;
 }
 
+namespace {
+// Read and named on the windows' thread only.
+TVqbsSkinData* g_skinParDefaut = nullptr;
+} // namespace
+
+TVqbsSkinData& TVqbsSkinData::ParDefaut() { return g_skinParDefaut ? *g_skinParDefaut : Standard(); }
+
+TVqbsSkinData* TVqbsSkinData::ParDefautNomme() { return g_skinParDefaut; }
+
+void TVqbsSkinData::DefinirParDefaut(TVqbsSkinData* ASkin) { g_skinParDefaut = ASkin; }
+
 void TVqbsSkinData::ChargerPeau(const QString& AChemin) {
     InitialiserRessourcesPeaux();
     QFile fichier(AChemin);

@@ -55,6 +55,14 @@ public:
     // The skin the library stands on: the standard skin, loaded on first use and given the
     // reference colour set. Controls without skin data take their sizes from it.
     static TVqbsSkinData& Standard();
+    // The skin a control paints with when it is given none: the windows' skin once window mode
+    // names it (so that every form, box and list of the console looks alike, in the colour set
+    // chosen for the windows), else the standard skin. Null names none again; the caller keeps
+    // the named skin alive until then.
+    static TVqbsSkinData& ParDefaut();
+    // The windows' skin when window mode named one, else null.
+    static TVqbsSkinData* ParDefautNomme();
+    static void DefinirParDefaut(TVqbsSkinData* ASkin);
 
     // The element of that name, or null.
     const TObjetSkin* ObjetSkin(const QString& ANom) const;

@@ -42,7 +42,7 @@ TVqbsPopupListBox::TVqbsPopupListBox(QWidget* AParent) : QListView(AParent) {
     p.setColor(QPalette::Base,
                TVqbsSkinData::Standard().Objet(QStringLiteral("popuplist")).Couleur(QStringLiteral("fond")));
     setPalette(p);
-    ColorerSelection(this, TVqbsSkinData::Standard());
+    ColorerSelection(this, TVqbsSkinData::ParDefaut());
 }
 
 TVqbsSkinComboBox::TVqbsSkinComboBox(QWidget* AParent) : TControleSkinne(u"combobox", 1, AParent) {

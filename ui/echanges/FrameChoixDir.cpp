@@ -102,7 +102,7 @@ namespace {
 // The windows' default skin; the library's standard one without a skin manager.
 TVqbsSkinData* SkinChoixDossier() {
     TVqbsSkinData* skin = SkinDataFenetres();
-    return skin ? skin : &TVqbsSkinData::Standard();
+    return skin ? skin : &TVqbsSkinData::ParDefaut();
 }
 
 } // namespace

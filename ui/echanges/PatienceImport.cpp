@@ -27,7 +27,7 @@ void TPatienceImport::Appliquer(bool AVisible, const QString& ATitre, const Stri
                                 int32_t APosition, const std::vector<String>& ALignes) {
     if (!FFiche) {
         if (!AVisible) return;
-        FFiche.reset(CreerFichePatience(&TVqbsSkinData::Standard(), ATitre, QString(), true, false, FAvecTrace, false));
+        FFiche.reset(CreerFichePatience(&TVqbsSkinData::ParDefaut(), ATitre, QString(), true, false, FAvecTrace, false));
         FLignes = 0;
     }
     TFichePatience* f = FFiche.get();

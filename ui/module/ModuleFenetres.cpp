@@ -228,6 +228,7 @@ void Arreter() {
     RetirerExtensionDemarrage(demarrage->MoteurPreferences);
     RetirerExtensionDemarrage(demarrage->MoteurParametre);
     if (DemandeAvecCaseACocherInstallee() == &DemandeAvecCaseACocherSkinnee) InstallerDemandeAvecCaseACocher(nullptr);
+    TVqbsSkinData::DefinirParDefaut(nullptr); // the manager that holds it goes below
     if (demarrage->GestionSkin && GetGestionSkin().get() == demarrage->GestionSkin.get())
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
     if (demarrage->MonsieurFiche && GetMonsieurFiche().get() == demarrage->MonsieurFiche.get())
@@ -266,6 +267,9 @@ int Demarrer() {
             demarrage->GestionSkin = gestion;
             TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, demarrage->GestionSkin.get());
         }
+        // What is made without skin data (the main window, its forms and lists) takes the windows'
+        // skin too, as every box does: one console, one look.
+        TVqbsSkinData::DefinirParDefaut(SkinDataFenetres());
         // One family for every window, the skin's first font's (what its controls draw in),
         // rather than the system's for what takes the application's font.
         QApplication::setFont(TVqbsSkinData::Standard().GetPolice(0));

@@ -137,7 +137,7 @@ TVqCustomPatienceSkinnable::TVqCustomPatienceSkinnable(const QString& ATexte, Ty
 
 void TVqCustomPatienceSkinnable::InitialiserSkinne(const QString& ATexte, TypeOptionsPatience AOptions,
                                                    TVqbsSkinData* ASkin) {
-    FSkin = ASkin ? ASkin : &TVqbsSkinData::Standard();
+    FSkin = ASkin ? ASkin : &TVqbsSkinData::ParDefaut();
     Initialiser(ATexte, AOptions);
 }
 

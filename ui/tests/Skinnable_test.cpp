@@ -2,6 +2,8 @@
 
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqSkinListe.h"
+#include "ui/controls/VclListe.h"
 #include "ui/controls/VqbsSkinControles.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
@@ -97,4 +99,21 @@ TEST_F(ArbreSkin, TheSkinsSetColoursTheCheckBox) {
     EXPECT_EQ(Case->CouleurEnfoncement(), JeuCouleurs(20).CouleurMoyen1);
     Skin.SetSkinJeuxCouleurs(JeuCouleurs(6));
     EXPECT_EQ(Case->CouleurCoche(), JeuCouleurs(6).CouleurFoncee) << "every control at once";
+}
+
+// Window mode names the windows' skin: what is made without skin data (a form of its own, its
+// lists, a title band) then paints in it, as the boxes given it do, rather than in the library's.
+TEST_F(ArbreSkin, WhatHasNoSkinPaintsInTheSkinTheWindowsName) {
+    Skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursGris));
+    EXPECT_EQ(&TOutilSkinnable::SkinPourDessin(Case), &TVqbsSkinData::Standard());
+    TVqbsSkinData::DefinirParDefaut(&Skin);
+    EXPECT_EQ(&TOutilSkinnable::SkinPourDessin(Case), &Skin);
+    {
+        TVqSkinListe liste;
+        EXPECT_EQ(liste.Liste()->FixedColor(), JeuCouleurs(JeuCouleursGris).CouleurLight);
+    }
+    TVqbsSkinData::DefinirParDefaut(nullptr);
+    EXPECT_EQ(&TOutilSkinnable::SkinPourDessin(Case), &TVqbsSkinData::Standard());
+    TVqSkinListe propre;
+    EXPECT_NE(propre.Liste()->FixedColor(), JeuCouleurs(JeuCouleursGris).CouleurLight) << "the list's own again";
 }

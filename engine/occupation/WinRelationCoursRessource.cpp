@@ -358,6 +358,21 @@ int32_t TRelationCoursRessource::NombreClassesDuCours(TBaseXiBrv* ABase, uint32_
     return classes.Count();
 }
 
+int32_t TRelationCoursRessource::NombreRessourcesFamilleDuCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre,
+                                                                uint32_t ANumero, const TypeDomaine& ADomaine) {
+    TypeCours pere;
+    if (!ABase->XiCours()->TryLireArticle(CoursCourant(ABase), pere) || pere.Parente != CoursPere ||
+        pere.StatutCours != EnseignementNormal)
+        return 0;
+    TypeEnsembleCardinal fils;
+    auto compter = [&](TBaseXiBrv*, void*) {
+        fils.Add(CoursCourant(ABase));
+        return false;
+    };
+    ParcourirCoursFilsAvecRessource(ABase, AGenre, ANumero, compter, nullptr, ADomaine);
+    return fils.Count();
+}
+
 int32_t TRelationCoursRessource::MaxClassesEtPartiesParPeriode(TBaseXiBrv* ABase) {
     return MaxParPeriode(ABase, ClassesEtParties);
 }

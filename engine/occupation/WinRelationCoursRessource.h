@@ -93,6 +93,10 @@ public:
                                                          const TypeDomaine& ADomaine);
     // Distinct classes: the class resources and the classes of the class-part resources.
     static int32_t NombreClassesDuCours(TBaseXiBrv* ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+    // In how many children of the current course the resource sits by a link meeting the weeks;
+    // 0 unless the current course is a normal-teaching father.
+    static int32_t NombreRessourcesFamilleDuCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                                  const TypeDomaine& ADomaine);
 
     // Over the periods of the current course's calendar that meet its potential weeks, counting
     // the links that meet each period's weeks. The minima answer -1 when there is no period.

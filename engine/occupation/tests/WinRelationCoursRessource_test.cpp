@@ -170,6 +170,30 @@ TEST_F(RelationCoursRessource, AGroupMemberReachesTheCourseThroughItsTiedResourc
     EXPECT_TRUE(R::AutreCoursDansGroupe(B, parClasse, pere, CDomainePlein, true, false));
 }
 
+// A teacher of a divided course is counted once per child that holds it on the weeks, and the
+// father's cursor stays; a course that is not a normal-teaching father counts none.
+TEST_F(RelationCoursRessource, AResourceIsCountedInTheChildrenOfAFather) {
+    const uint32_t p = Prof(2), autre = Prof();
+    const uint32_t pere = UnCours(CoursPere);
+    const uint32_t f1 = UnCours(CoursFils, pere), f2 = UnCours(CoursFils, pere), f3 = UnCours(CoursFils, pere);
+    Lien(pere, Professeur, p);
+    Lien(f1, Professeur, p, Semaines(1, 10));
+    Lien(f1, Professeur, p, Semaines(11, 20)); // its second occurrence: still one child
+    Lien(f2, Professeur, p, Semaines(30, 40));
+    Lien(f3, Professeur, autre);
+    B->XiCours()->GestionCourant()->Acceder(pere);
+    EXPECT_EQ(R::NombreRessourcesFamilleDuCours(B, Professeur, p, CDomainePlein), 2);
+    EXPECT_EQ(R::NombreRessourcesFamilleDuCours(B, Professeur, p, Semaines(1, 20)), 1);
+    EXPECT_EQ(R::NombreRessourcesFamilleDuCours(B, Professeur, p, CDomaineVide), 0);
+    EXPECT_EQ(B->XiCours()->GestionCourant()->NumeroArticleCourant(), pere);
+
+    B->XiCours()->GestionCourant()->Acceder(f1);
+    EXPECT_EQ(R::NombreRessourcesFamilleDuCours(B, Professeur, p, CDomainePlein), 0);
+    ModifierCours(pere, [](TypeCours& c) { c.StatutCours = EnseignementPermanence; });
+    B->XiCours()->GestionCourant()->Acceder(pere);
+    EXPECT_EQ(R::NombreRessourcesFamilleDuCours(B, Professeur, p, CDomainePlein), 0);
+}
+
 TEST_F(RelationCoursRessource, TeachersOnDisjointWeeksAreInAlternation) {
     const uint32_t c = UnCours();
     B->XiCours()->Courant().Acceder(c);

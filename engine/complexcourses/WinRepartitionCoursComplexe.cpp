@@ -1,6 +1,7 @@
 #include "engine/complexcourses/WinRepartitionCoursComplexe.h"
 
 #include "data/settings/ParametresBrv_Ressources.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "engine/complexcourses/AuxTlx_InstanciateurInfoGenerationSeances.h"
 #include "engine/complexcourses/UtilitaireBrv_NommagePartie.h"
 #include "engine/complexcourses/UtilitaireBrv_PrecisionCoursComplexe.h"
@@ -972,6 +973,14 @@ TypeResultatRepartition TRepartiteurCoursComplexe::RepartirEtGenererSeances(
         else if (AGenerer && !GenererSeances(base, info, *APrecisions))
             resultat = rRepartitionImpossibleException;
     }
+    // A course that no session divided stays a simple course, and the course service is told so:
+    // its real distribution mode goes back to none, the only one a simple course takes (the
+    // service's refusals are not looked at).
+    TypeCours cours;
+    if (AGenerer && base->XiCours()->TryLireArticle(APrecisions->FCoursARepartir, cours) &&
+        cours.Parente == CoursSimple)
+        if (ComPtr<IServiceCours> service = base->GetService<IServiceCours>())
+            service->ModifierModeRepartitionReelCours(APrecisions->FCoursARepartir, TypeModeRepartition::Aucun);
     return resultat;
 }
 

@@ -5,10 +5,14 @@
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "foundation/rtl/FormatSettings.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "queries/calendrier/RequetesPlaces.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
@@ -216,6 +220,10 @@ uint32_t JourDeRang(uint32_t ARang, const TypeJoursOuvres& AJours) {
     return 7;
 }
 
+uint32_t JourDeRang(TBaseXiBrv* ABase, uint32_t ARang) {
+    return JourDeRang(ARang, ABase->ParametresGrille()->JoursOuvres());
+}
+
 uint32_t JourOuvreDeRang(TBaseXiBrv* ABase, uint32_t ARang) {
     const uint32_t jour = JourDeRang(ARang, ABase->ParametresGrille()->JoursOuvres());
     return jour == 7 ? ABase->ParametresGrille()->JoursParSemaine() : jour;
@@ -233,6 +241,10 @@ String NomJour(TBaseXiBrv* ABase, uint32_t AJourGrille, bool ALong) {
 String NomJourOuvreDeRang(TBaseXiBrv* ABase, uint32_t ARang) {
     const uint32_t jour = JourDeRang(ARang, ABase->ParametresGrille()->JoursOuvres());
     return jour == 7 ? String() : NomJour(ABase, jour, true);
+}
+
+int32_t PlaceDeHeure(TBaseXiBrv* ABase, double AHeure) {
+    return ABase->RequetesPlaces()->PlaceDuJourDeLHeure(TDateTime(AHeure));
 }
 
 void NettoyerMasqueDisponibilites(TypePaireTlx& APaire) {
@@ -345,6 +357,26 @@ bool RessourcesSeRecouvrent(TBaseXiBrv* ABase, TypeGenreRessource AGenre1, uint3
         return ABase->XiRelationSalles()->ChercherRelation(ANumero1, ANumero2) != 0 ||
                ABase->XiRelationSalles()->ChercherRelation(ANumero2, ANumero1) != 0;
     return false;
+}
+
+TIndexXi* CleAffichageDuGenre(TBaseXiBrv* ABase, TypeGenreRessource AGenre) {
+    switch (AGenre) {
+    case Professeur: return ABase->XiProfesseur()->IndexNomPrenom;
+    case Groupe: return ABase->XiGroupe()->IndexNomTlx;
+    case Classe: return ABase->XiClasse()->IndexNom;
+    case PartieDivision: return ABase->XiPartieDeClasse()->IndexPartitionNom;
+    case Salle: return ABase->XiSalle()->IndexNom;
+    }
+    return nullptr;
+}
+
+int32_t RangRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
+    TIndexXi* cle = CleAffichageDuGenre(ABase, AGenre);
+    return cle && ANumero != 0 ? cle->RangDeNumero(ANumero) : 0;
+}
+
+int32_t RangRessourceCourante(TBaseXiBrv* ABase, TypeGenreRessource AGenre) {
+    return RangRessource(ABase, AGenre, NumeroRessourceCourante(ABase, AGenre));
 }
 
 bool AjouterClassesDeRessource(TBaseXiBrv* ABase, void* ARessource) {

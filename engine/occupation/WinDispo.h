@@ -25,6 +25,7 @@
 #include <vector>
 
 class TBaseXiBrv;
+class TIndexXi;
 
 inline constexpr int32_t CMasqueNumeroCoursAnnuel = 0x00FFFFFF;
 inline constexpr int32_t CMasqueDisponibiliteAnnuel = 0x7F000000;
@@ -139,13 +140,18 @@ private:
 };
 
 // Working days: the number of the ARang-th working day counting from 0, JoursParSemaine (7 for
-// the array form) when there is none.
+// the forms of JourDeRang) when there is none.
 uint32_t JourOuvreDeRang(TBaseXiBrv* ABase, uint32_t ARang);
 uint32_t JourDeRang(uint32_t ARang, const TypeJoursOuvres& AJours);
+// Over the grid's working days.
+uint32_t JourDeRang(TBaseXiBrv* ABase, uint32_t ARang);
 // Long names of the locale's days; empty when there is no such working day.
 String NomJourOuvreDeRang(TBaseXiBrv* ABase, uint32_t ARang);
 String NomJour(TBaseXiBrv* ABase, uint32_t AJourGrille, bool ALong);
 String NomJourDecale(uint32_t AJour, uint32_t ADecalage, bool ALong); // AJour: 1 Sunday .. 7 Saturday
+
+// The place of the day at which a time of day (a fraction of a day) falls.
+int32_t PlaceDeHeure(TBaseXiBrv* ABase, double AHeure);
 
 // The course sheet's availability masks: each cell keeps only the five sheet flags and becomes
 // 0 when it holds all five.
@@ -159,6 +165,14 @@ void MajMasqueDisponibilitesCours(TBaseXiBrv* ABase, uint32_t ANumeroCours, Type
 // ADomaine covers the place.
 bool PlaceIndisponiblePourRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                     const TypeDomaine& ADomaine, uint32_t APlace, bool AAvecSouples);
+
+// The order a kind's resources are shown in: teachers by name and first name, groups by their
+// timetable name, classes by name, class parts by partition and name, rooms by name; nil for
+// another kind.
+TIndexXi* CleAffichageDuGenre(TBaseXiBrv* ABase, TypeGenreRessource AGenre);
+// The rank (from 1) of the resource in that order; 0 for a resource that does not exist.
+int32_t RangRessource(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero);
+int32_t RangRessourceCourante(TBaseXiBrv* ABase, TypeGenreRessource AGenre);
 
 // Comparable kinds: two teachers, two rooms, or two of group, class, class part.
 bool GenresIncomparables(TypeGenreRessource AGenre1, TypeGenreRessource AGenre2);

@@ -3,6 +3,7 @@
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 
+#include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -10,6 +11,7 @@
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 
 #include <algorithm>
 
@@ -292,6 +294,52 @@ bool TRelationCoursRessource::RessourceSuitLeCours(TBaseXiBrv* ABase, TypeGenreR
     return trouve != 0;
 }
 
+bool TRelationCoursRessource::RessourceOuLieesSuiventLeCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre,
+                                                             uint32_t ANumero, uint32_t ANumeroCours,
+                                                             bool AAvecSousRessources, bool AAvecContenant,
+                                                             bool AAvecGroupes, bool AAvecFils,
+                                                             const TypeDomaine& ADomaine) {
+    TypeCours cours;
+    if (ANumeroCours == 0 || !ABase->XiCours()->TryLireArticle(ANumeroCours, cours)) return false;
+    const std::vector<uint32_t> suivis = AAvecFils && cours.Parente == CoursPere
+                                             ? ABase->XiCours()->NumerosCoursFils(ANumeroCours)
+                                             : std::vector<uint32_t>{ANumeroCours};
+    auto suit = [&](TBaseXiBrv*, void* ARessource) {
+        const auto* r = static_cast<const TypeRessourceParcourue*>(ARessource);
+        return std::any_of(suivis.begin(), suivis.end(), [&](uint32_t ACours) {
+            return RessourceSuitLeCours(ABase, r->Genre, r->Numero, ACours, true, ADomaine);
+        });
+    };
+    return ParcourirRessourceEtLieesNumero(ABase, AGenre, ANumero, suit, nullptr, AAvecSousRessources, AAvecContenant,
+                                           AAvecGroupes, false);
+}
+
+bool TRelationCoursRessource::AutreCoursDansGroupe(TBaseXiBrv* ABase, uint32_t AGroupe, uint32_t ANumeroCours,
+                                                   const TypeDomaine& ADomaine, bool AAvecFamille,
+                                                   bool ASauverCurseur) {
+    TypeCours cours;
+    if (ANumeroCours == 0 || !ABase->XiCours()->TryLireArticle(ANumeroCours, cours)) return false;
+    const bool famille = AAvecFamille && cours.Parente == CoursPere;
+    auto atteint = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+        uint32_t lien = 0;
+        if (!ABase->RequetesCoursDeRessource()->ChercherRelationDeRessourceDansCours(lien, AGenre, ARessource,
+                                                                                     ANumeroCours, ADomaine, famille,
+                                                                                     {}))
+            return false;
+        if (!ASauverCurseur) ABase->XiRelationCoursRessource()->GestionCourant()->Acceder(lien);
+        return true;
+    };
+    TXiRelationGroupeComposante* composantes = ABase->XiRelationGroupeComposante();
+    TXiPartieDeClasse* parties = ABase->XiPartieDeClasse();
+    // The members in the order of the group's components: its classes, then its parts.
+    for (uint32_t k : composantes->NumerosComposantesDuGroupeDeGenre(Classe, AGroupe))
+        for (uint32_t p : parties->NumerosPartiesDeLaClasse(k))
+            if (atteint(PartieDivision, p)) return true;
+    for (uint32_t p : composantes->NumerosComposantesDuGroupeDeGenre(PartieDivision, AGroupe))
+        if (parties->Existe(p) && atteint(Classe, parties->GetNumeroClasse(p))) return true;
+    return false;
+}
+
 int32_t TRelationCoursRessource::NombreRessourcesDuCoursDuGenre(TBaseXiBrv* ABase, uint32_t ANumeroCours,
                                                                 TypeGenreRessource AGenre,
                                                                 const TypeDomaine& ADomaine) {
@@ -308,6 +356,21 @@ int32_t TRelationCoursRessource::NombreClassesDuCours(TBaseXiBrv* ABase, uint32_
     TypeEnsembleCardinal classes;
     for (uint32_t c : ListeClassesDuCours(ABase, ANumeroCours, ADomaine)) classes.Add(c);
     return classes.Count();
+}
+
+int32_t TRelationCoursRessource::NombreRessourcesFamilleDuCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre,
+                                                                uint32_t ANumero, const TypeDomaine& ADomaine) {
+    TypeCours pere;
+    if (!ABase->XiCours()->TryLireArticle(CoursCourant(ABase), pere) || pere.Parente != CoursPere ||
+        pere.StatutCours != EnseignementNormal)
+        return 0;
+    TypeEnsembleCardinal fils;
+    auto compter = [&](TBaseXiBrv*, void*) {
+        fils.Add(CoursCourant(ABase));
+        return false;
+    };
+    ParcourirCoursFilsAvecRessource(ABase, AGenre, ANumero, compter, nullptr, ADomaine);
+    return fils.Count();
 }
 
 int32_t TRelationCoursRessource::MaxClassesEtPartiesParPeriode(TBaseXiBrv* ABase) {

@@ -73,6 +73,18 @@ public:
     // too with ASauverCurseur.
     static bool RessourceSuitLeCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
                                      uint32_t ANumeroCours, bool ASauverCurseur, const TypeDomaine& ADomaine);
+    // The same question for the resource and the resources tied to it, as the walk of tied
+    // resources picks them (sub-resources, container, groups); with AAvecFils a father course is
+    // asked through its child courses: True when one of them is followed. No cursor moves.
+    static bool RessourceOuLieesSuiventLeCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                               uint32_t ANumeroCours, bool AAvecSousRessources, bool AAvecContenant,
+                                               bool AAvecGroupes, bool AAvecFils, const TypeDomaine& ADomaine);
+    // Whether a class or class part of the group reaches the course through a resource tied to it
+    // (a class through one of its parts, a part through its class) by a link meeting the weeks;
+    // with AAvecFamille a father course is reached through its children too. The link found is
+    // left current unless ASauverCurseur.
+    static bool AutreCoursDansGroupe(TBaseXiBrv* ABase, uint32_t AGroupe, uint32_t ANumeroCours,
+                                     const TypeDomaine& ADomaine, bool AAvecFamille, bool ASauverCurseur);
 
     // Distinct resources of the genre among the course's links meeting the weeks.
     static int32_t NombreRessourcesDuCoursDuGenre(TBaseXiBrv* ABase, uint32_t ANumeroCours,
@@ -81,6 +93,10 @@ public:
                                                          const TypeDomaine& ADomaine);
     // Distinct classes: the class resources and the classes of the class-part resources.
     static int32_t NombreClassesDuCours(TBaseXiBrv* ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+    // In how many children of the current course the resource sits by a link meeting the weeks;
+    // 0 unless the current course is a normal-teaching father.
+    static int32_t NombreRessourcesFamilleDuCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                                  const TypeDomaine& ADomaine);
 
     // Over the periods of the current course's calendar that meet its potential weeks, counting
     // the links that meet each period's weeks. The minima answer -1 when there is no period.

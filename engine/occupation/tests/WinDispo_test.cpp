@@ -1,8 +1,10 @@
 // The yearly timetable of resources: cells written by courses and availabilities, the summary
-// row, folding into fortnight and one-week rows, and the overlap of resources.
+// row, folding into fortnight and one-week rows, the overlap of resources, working days and the
+// ranks resources are shown in.
 
 #include "engine/occupation/WinDispo.h"
 #include "engine/tests/EcoleEssai.h"
+#include "tables/timetable/TableBrv_Classe.h"
 
 namespace {
 
@@ -130,6 +132,27 @@ TEST_F(TlxAnnuel, OverlapOfResources) {
     EXPECT_EQ(NomGenreRessource(PartieDivision), u"PartieDivision");
 }
 
+// Resources rank in the order they are shown, by name, whatever their numbers.
+TEST_F(TlxAnnuel, ResourcesRankInTheOrderOfTheirNames) {
+    auto renommer = [&](uint32_t AClasse, const String& ANom) {
+        TypeClasse c;
+        B->XiClasse()->LireArticle(AClasse, c);
+        c.Nom = ANom;
+        B->XiClasse()->ModifierArticleSansControle(AClasse, c);
+    };
+    const uint32_t z = UneClasse(), m = UneClasse(), a = UneClasse();
+    renommer(z, u"ZZ");
+    renommer(m, u"MM");
+    renommer(a, u"AA");
+    EXPECT_GT(RangRessource(B, Classe, a), 0);
+    EXPECT_LT(RangRessource(B, Classe, a), RangRessource(B, Classe, m));
+    EXPECT_LT(RangRessource(B, Classe, m), RangRessource(B, Classe, z));
+    B->XiClasse()->GestionCourant()->Acceder(m);
+    EXPECT_EQ(RangRessourceCourante(B, Classe), RangRessource(B, Classe, m));
+    EXPECT_EQ(RangRessource(B, Classe, 9999), 0);
+    EXPECT_EQ(CleAffichageDuGenre(B, TypeGenreRessource(5)), nullptr);
+}
+
 TEST_F(TlxAnnuel, WorkingDayRanksAndUnavailablePlaces) {
     const TypeJoursOuvres jours{false, true, false, true, true, false, false};
     EXPECT_EQ(JourDeRang(0, jours), 1u);
@@ -137,6 +160,8 @@ TEST_F(TlxAnnuel, WorkingDayRanksAndUnavailablePlaces) {
     EXPECT_EQ(JourDeRang(3, jours), 7u);
     EXPECT_EQ(JourOuvreDeRang(B, 4), 4u);
     EXPECT_EQ(JourOuvreDeRang(B, 5), B->ParametresGrille()->JoursParSemaine());
+    EXPECT_EQ(JourDeRang(B, 4), 4u);
+    EXPECT_EQ(JourDeRang(B, 5), 7u);
     EXPECT_EQ(NomJourOuvreDeRang(B, 0), u"lundi");
     EXPECT_EQ(NomJourOuvreDeRang(B, 5), u"");
 

@@ -1,5 +1,6 @@
 // Questions about course-resource links: listing and counting by genre and weeks, link lookups
-// that leave the link current, following the course, alternating teachers and per-period counts.
+// that leave the link current, following the course (through tied resources and children too),
+// group members reaching a course, alternating teachers and per-period counts.
 
 #include "engine/occupation/WinRelationCoursRessource.h"
 #include "engine/meetings/ParcoursBaseXi.h"
@@ -121,6 +122,76 @@ TEST_F(RelationCoursRessource, AResourceFollowsTheCourseWhenItsWeeksMatchWithinT
     EXPECT_EQ(ensembles[PartieDivision].GetItems(), (TCardinalDynArray{q}));
     ParcourirRessourcesDuCours(B, c, &R::RetirerRessourceDesEnsembles, &ensembles, {}, CDomainePlein);
     EXPECT_EQ(ensembles[Classe].Count() + ensembles[PartieDivision].Count(), 0);
+}
+
+// A class reached through its part, or a father's resource through a child: the tied resources
+// and the children are asked only as the flags say.
+TEST_F(RelationCoursRessource, TiedResourcesAndChildrenFollowTheCourse) {
+    const uint32_t k = UneClasse(), q = Partie(k), c = UnCours();
+    Lien(c, PartieDivision, q);
+    EXPECT_FALSE(R::RessourceSuitLeCours(B, Classe, k, c, true, CDomainePlein));
+    EXPECT_TRUE(R::RessourceOuLieesSuiventLeCours(B, Classe, k, c, true, false, false, false, CDomainePlein));
+    EXPECT_FALSE(R::RessourceOuLieesSuiventLeCours(B, Classe, k, c, false, false, false, false, CDomainePlein));
+    EXPECT_TRUE(R::RessourceOuLieesSuiventLeCours(B, PartieDivision, q, c, false, false, false, false, CDomainePlein));
+
+    const uint32_t pere = UnCours(CoursPere), fils = UnCours(CoursFils, pere);
+    Lien(pere, Classe, k);
+    Lien(fils, PartieDivision, q);
+    EXPECT_FALSE(R::RessourceOuLieesSuiventLeCours(B, PartieDivision, q, pere, false, false, false, false, CDomainePlein));
+    EXPECT_TRUE(R::RessourceOuLieesSuiventLeCours(B, PartieDivision, q, pere, false, false, false, true, CDomainePlein));
+    // Asked through its children, the father's own links no longer answer.
+    EXPECT_FALSE(R::RessourceOuLieesSuiventLeCours(B, Classe, k, pere, false, false, false, true, CDomainePlein));
+}
+
+// A member of a group reaches a course through the resources tied to it, never through itself.
+TEST_F(RelationCoursRessource, AGroupMemberReachesTheCourseThroughItsTiedResources) {
+    const uint32_t k = UneClasse(), q = Partie(k), k2 = UneClasse(), q2 = Partie(k2);
+    const uint32_t parClasse = UnGroupe(), parPartie = UnGroupe();
+    Composante(parClasse, Classe, k);
+    Composante(parPartie, PartieDivision, q2);
+    const uint32_t c = UnCours();
+    const uint32_t lq = Lien(c, PartieDivision, q);
+    Lien(c, PartieDivision, q2);
+    EXPECT_TRUE(R::AutreCoursDansGroupe(B, parClasse, c, CDomainePlein, false, false));
+    EXPECT_EQ(LienCourant(), lq);
+    EXPECT_FALSE(R::AutreCoursDansGroupe(B, parPartie, c, CDomainePlein, false, false)) << "q2 itself is not asked";
+    EXPECT_FALSE(R::AutreCoursDansGroupe(B, parClasse, c, CDomaineVide, false, false));
+    const uint32_t lk2 = Lien(c, Classe, k2);
+    B->XiRelationCoursRessource()->GestionCourant()->Acceder(lq);
+    EXPECT_TRUE(R::AutreCoursDansGroupe(B, parPartie, c, CDomainePlein, false, true));
+    EXPECT_EQ(LienCourant(), lq) << "the cursor kept";
+    EXPECT_TRUE(R::AutreCoursDansGroupe(B, parPartie, c, CDomainePlein, false, false));
+    EXPECT_EQ(LienCourant(), lk2);
+
+    // A father reached through its child only with the family.
+    const uint32_t pere = UnCours(CoursPere), fils = UnCours(CoursFils, pere);
+    Lien(fils, PartieDivision, q);
+    EXPECT_FALSE(R::AutreCoursDansGroupe(B, parClasse, pere, CDomainePlein, false, false));
+    EXPECT_TRUE(R::AutreCoursDansGroupe(B, parClasse, pere, CDomainePlein, true, false));
+}
+
+// A teacher of a divided course is counted once per child that holds it on the weeks, and the
+// father's cursor stays; a course that is not a normal-teaching father counts none.
+TEST_F(RelationCoursRessource, AResourceIsCountedInTheChildrenOfAFather) {
+    const uint32_t p = Prof(2), autre = Prof();
+    const uint32_t pere = UnCours(CoursPere);
+    const uint32_t f1 = UnCours(CoursFils, pere), f2 = UnCours(CoursFils, pere), f3 = UnCours(CoursFils, pere);
+    Lien(pere, Professeur, p);
+    Lien(f1, Professeur, p, Semaines(1, 10));
+    Lien(f1, Professeur, p, Semaines(11, 20)); // its second occurrence: still one child
+    Lien(f2, Professeur, p, Semaines(30, 40));
+    Lien(f3, Professeur, autre);
+    B->XiCours()->GestionCourant()->Acceder(pere);
+    EXPECT_EQ(R::NombreRessourcesFamilleDuCours(B, Professeur, p, CDomainePlein), 2);
+    EXPECT_EQ(R::NombreRessourcesFamilleDuCours(B, Professeur, p, Semaines(1, 20)), 1);
+    EXPECT_EQ(R::NombreRessourcesFamilleDuCours(B, Professeur, p, CDomaineVide), 0);
+    EXPECT_EQ(B->XiCours()->GestionCourant()->NumeroArticleCourant(), pere);
+
+    B->XiCours()->GestionCourant()->Acceder(f1);
+    EXPECT_EQ(R::NombreRessourcesFamilleDuCours(B, Professeur, p, CDomainePlein), 0);
+    ModifierCours(pere, [](TypeCours& c) { c.StatutCours = EnseignementPermanence; });
+    B->XiCours()->GestionCourant()->Acceder(pere);
+    EXPECT_EQ(R::NombreRessourcesFamilleDuCours(B, Professeur, p, CDomainePlein), 0);
 }
 
 TEST_F(RelationCoursRessource, TeachersOnDisjointWeeksAreInAlternation) {

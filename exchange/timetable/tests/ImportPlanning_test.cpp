@@ -1,13 +1,16 @@
 // The planning import on a text file into a served school base: a line per subject and teacher,
 // a cell per sequence of the grid; cells sharing a class at one sequence make one course with
 // several teachers, identical cells on consecutive sequences one longer course, each created and
-// placed through the course service.
+// placed through the course service; a course its division leaves simple is handed back to it.
 
 #include "exchange/timetable/ImportPlanning.h"
 
 #include "data/settings/ParametresBrv_Grille.h"
+#include "engine/complexcourses/UtilitaireBrv_PrecisionCoursComplexe.h"
+#include "engine/complexcourses/WinRepartitionCoursComplexe.h"
 #include "exchange/timetable/ChampImportGrilleTlx.h"
 #include "exchange/timetable/tests/ImportTlxEssai.h"
+#include "queries/cours/RequetesCours.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -179,6 +182,50 @@ TEST_F(ImportPlanning, UnCoursDeDeuxCellulesDevientComplexe) {
         EXPECT_EQ(ProfesseursDuCours(f).size(), 1u);
         EXPECT_EQ(RessourcesDuCours(f, PartieDivision).size(), 1u) << "each takes a part of 6A";
     }
+}
+
+// A course that the division of complex courses leaves simple is handed back to the course
+// service (its real distribution mode back to none), which keeps its permutability up to date:
+// a flag gone stale is written again, in a commit the other client receives; a division that
+// generates nothing leaves the course alone.
+TEST_F(ImportPlanning, UnCoursQueLaRepartitionLaisseSimpleRevientAuServiceDesCours) {
+    TXiCours* cours = B.Base()->XiCours();
+    std::vector<uint32_t> avant;
+    for (uint32_t n : *cours) avant.push_back(n);
+    std::sort(avant.begin(), avant.end());
+    ASSERT_EQ(ImporterPlanning("Maths;DUPONT Marc;6A;;;\r\n"), 1);
+    uint32_t simple = 0;
+    for (uint32_t n : *cours)
+        if (!std::binary_search(avant.begin(), avant.end(), n)) simple = n;
+    ASSERT_NE(simple, 0u);
+    TypeCours c;
+    cours->LireArticle(simple, c);
+    ASSERT_EQ(c.Parente, CoursSimple);
+    const bool permutable = B.Base()->RequetesCours()->RaisonCoursNonPermutable(simple, c.DomainePotentiel) == 0;
+    ASSERT_EQ(c.InfosCours.Contains(0), permutable);
+    // The flag made stale behind the services' back.
+    if (permutable)
+        c.InfosCours.Exclude(0);
+    else
+        c.InfosCours.Include(0);
+    cours->ModifierArticleSansControle(simple, c);
+    size_t vues = 0;
+    TClientServeurEssai& temoin = Temoin(vues);
+
+    TPrecisionsCoursComplexe precisions(B.Base(), simple, CDomainePlein, nullptr);
+    precisions.AffecterPrecisionsParDefaut();
+    // No distribution runs in no mode; without generation the course is left as it is.
+    EXPECT_EQ(TRepartiteurCoursComplexe::RepartirEtGenererSeances(&precisions, rModeRepartitionQuelconque, false,
+                                                                  false),
+              rRepartitionImpossibleModeInterdit);
+    EXPECT_NE(cours->GetArticle(simple, 2)->Contenu().InfosCours.Contains(0), permutable);
+    EXPECT_EQ(TRepartiteurCoursComplexe::RepartirEtGenererSeances(&precisions, rModeRepartitionQuelconque, true,
+                                                                  false),
+              rRepartitionImpossibleModeInterdit);
+    EXPECT_EQ(cours->GetArticle(simple, 2)->Contenu().Parente, CoursSimple);
+    EXPECT_EQ(cours->GetArticle(simple, 2)->Contenu().InfosCours.Contains(0), permutable);
+    EXPECT_EQ(cours->GetArticle(simple, 2)->Contenu().ModeRepartitionReel, TypeModeRepartition::Aucun);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) > vues; }));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesResponsables.h"
@@ -125,6 +127,28 @@ public:
     }
     bool CreerDepartement(TBaseXi* B, const String& ACode, const String& ALibelle, uint32_t& N) override {
         return Appeler<IServiceDepartement>(B, [&](auto& s) { s.Creer(ACode, ALibelle, N); });
+    }
+
+    bool ModifierCoursCorrection(TBaseXi* B, uint32_t ANumero, TypeCours& C) override {
+        return Appeler<IServiceCorrectionCoursDirect>(B,
+                                                      [&](auto& s) { s.DoModifierCours_Corr(ANumero, C); });
+    }
+    bool ModifierRelationCoursRessourceCorrection(TBaseXi* B, uint32_t ANumero,
+                                                  TypeRelationCoursRessource& R) override {
+        return Appeler<IServiceCorrectionCoursDirect>(
+            B, [&](auto& s) { s.DoModifierRelationCoursRessource_Corr(ANumero, R); });
+    }
+    bool CreerAnnulationCours(TBaseXi* B, uint32_t ACours, TypeCauseAnnulationCours ACause,
+                              uint32_t ANumeroCause, const TypeDomaine& ADomaine, uint32_t& N) override {
+        return Appeler<IServiceAnnulationCoursDirect>(
+            B, [&](auto& s) { s.Creer(ACours, ACause, ANumeroCause, ADomaine, N); });
+    }
+    bool EtiqueterCoursPourConseil(TBaseXi* B, uint32_t ACours, const TypeDomaine& ADomaine) override {
+        return Appeler<IServiceRelationCoursEtiquette>(
+            B, [&](auto& s) { s.EtiqueterCoursPourConseilSiPasDeja(ACours, ADomaine); });
+    }
+    bool SupprimerEtiquetteCours(TBaseXi* B, uint32_t ANumero) override {
+        return Appeler<IServiceEtiquetteCours>(B, [&](auto& s) { s.Supprimer(ANumero); });
     }
 
     bool SupprimerArticleVide(TBaseXi* B, TypeArticleVideObsolete AGenre, uint32_t ANumero) override {

@@ -236,6 +236,30 @@ TEST(NetTablesStructures, FactoriesPickTheLayoutOfTheBaseRead) {
     }
 }
 
+// The predefined teacher functions and modalities are found by their origin alone: a user's
+// function labelled as one, or a user's modality of the co-teaching code, stays the user's, and the
+// predefined row its label or code keeps from being made is missing; the others are made.
+TEST(NetTablesStructures, PredefinedTeacherFunctionsAndModalitiesAreFoundByOriginOnly) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_BRIVEL, {22, 0, 0, 0});
+    TXiFonctionProf& fonctions = *c.BaseXi->XiFonctionProf();
+    TXiModalite& modalites = *c.BaseXi->XiModalite();
+    TypeFonctionProf direction{0, OCFP_Utilisateur, u"DIRECTION"};
+    const uint32_t fonction = fonctions.CreerArticle(direction);
+    TypeModalite coEnseignement{0, OCMod_Utilisateur, 0, u"CG", u"Co-enseignement"};
+    const uint32_t modalite = modalites.CreerArticle(coEnseignement);
+    c.BaseXi->CreerArticlesInitiaux(nullptr, false);
+    EXPECT_EQ(fonctions.GetArticleExistant(fonction)->Contenu().OrigineCreation, OCFP_Utilisateur);
+    EXPECT_FALSE(fonctions.EstFonctionPredefinie(fonction));
+    EXPECT_EQ(ChercherParOrigine(fonctions.IndexOrigine, OCFP_Pre_Direction), 0u);
+    EXPECT_NE(ChercherParOrigine(fonctions.IndexOrigine, OCFP_Pre_AssistEtr), 0u);
+    EXPECT_EQ(fonctions.NombreArticles(), 6u);
+    EXPECT_EQ(modalites.GetArticleExistant(modalite)->Contenu().OrigineCreation, OCMod_Utilisateur);
+    EXPECT_EQ(modalites.NumeroModaliteCG(), 0u);
+    EXPECT_NE(modalites.NumeroModaliteVide(), 0u);
+    EXPECT_EQ(modalites.NombreArticles(), 2u);
+}
+
 // Classes of the marks product before 20 carried three council dates: once the whole base is read,
 // a trimester class's first trimester has its council on the second date, the second on the third
 // and the third on the first; a yearly class's year on the first; a period the class has no link

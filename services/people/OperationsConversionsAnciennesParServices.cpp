@@ -9,6 +9,8 @@
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/mirrors/ServiceRelationMatiereMatiereGEP.h"
+#include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/references/ServicesFonctionsPersonnel.h"
@@ -127,6 +129,19 @@ public:
     }
     bool CreerDepartement(TBaseXi* B, const String& ACode, const String& ALibelle, uint32_t& N) override {
         return Appeler<IServiceDepartement>(B, [&](auto& s) { s.Creer(ACode, ALibelle, N); });
+    }
+
+    bool CreerMatiereGEP(TBaseXi* B, TypeMatiereGEP& M, uint32_t& N) override {
+        return Appeler<IServiceMatiereGEP>(B, [&](auto& s) { s.CreerSurModele(M, N); });
+    }
+    bool CreerRelationMatiereMatiereGEP(TBaseXi* B, uint32_t AMatiere, uint32_t AMatiereGEP,
+                                        const String& ACode, const String& AMatricule, uint32_t& N) override {
+        return Appeler<IServiceRelationMatiereMatiereGEP>(
+            B, [&](auto& s) { s.Creer(AMatiere, AMatiereGEP, ACode, AMatricule, N); });
+    }
+    bool ModifierPilierMetaMatiere(TBaseXi* B, uint32_t ANumero, uint32_t APilier) override {
+        return Appeler<IServiceMetaMatiere>(B,
+                                            [&](auto& s) { s.ModifierPilierDeCompetence(ANumero, APilier); });
     }
 
     bool ModifierCoursCorrection(TBaseXi* B, uint32_t ANumero, TypeCours& C) override {

@@ -14,6 +14,7 @@
 #include "tables/competences/TableBrv_SousItem.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
@@ -86,6 +87,13 @@ public:
     virtual bool ModifierCodeInseeVille(TBaseXi* ABase, uint32_t ANumeroVille, const String& ACode) = 0;
     virtual bool CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle,
                                   uint32_t& ANumero) = 0;
+
+    // Subjects, the administration's subjects and subject groups.
+    virtual bool CreerMatiereGEP(TBaseXi* ABase, TypeMatiereGEP& AMatiereGEP, uint32_t& ANumero) = 0;
+    virtual bool CreerRelationMatiereMatiereGEP(TBaseXi* ABase, uint32_t AMatiere, uint32_t AMatiereGEP,
+                                                const String& ACode, const String& AMatricule,
+                                                uint32_t& ANumero) = 0;
+    virtual bool ModifierPilierMetaMatiere(TBaseXi* ABase, uint32_t ANumero, uint32_t APilier) = 0;
 
     // Courses, their cancellations and labels.
     virtual bool ModifierCoursCorrection(TBaseXi* ABase, uint32_t ANumero, TypeCours& ACours) = 0;

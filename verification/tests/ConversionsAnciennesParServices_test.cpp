@@ -7,6 +7,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
+#include "storedtables/tables/NetTableBrv_Lieux.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
@@ -20,6 +21,7 @@
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_LienParente.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -322,6 +324,13 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
         r.Nom = u"Lycée de la Mer";
         return OctetsEnregistrement(r);
     };
+    auto ville = [](uint32_t AIdent, const char16_t* ALibelle, const char16_t* ADepartement) {
+        TypeNetVilleTlxAvantBrivel r{};
+        r.Ident = AIdent;
+        r.Libelle = ALibelle;
+        r.CodeDepartement = ADepartement;
+        return OctetsEnregistrement(r);
+    };
     const bool canarisTlx = TNetXiCommunProduits::AvecCanaris(PVQ_TLX, {15});
     const bool canarisVrt = TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, {11});
     using TSections = std::vector<std::pair<const char16_t*, TBytes>>;
@@ -409,6 +418,19 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
              ASSERT_NE(cree, 0u);
              EXPECT_EQ(B.XiEtablissement()->GetArticleExistant(cree)->Contenu().Utilisation,
                        TypeUtilisationsEtablissement{UE_Accueil});
+         }},
+        {"an older town's unknown department is made under its normalised code",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         nullptr,
+         {{u"VILLE", Section({ville(1, u"Brest", u"29")}, canarisTlx, -1, 1)}},
+         [](TBaseXiBrv& B, TDictionnaireConvertisseurs&) {
+             const uint32_t departement = B.XiDepartement()->ChercherParCode(u"029");
+             ASSERT_NE(departement, 0u);
+             EXPECT_EQ(B.XiDepartement()->GetArticleExistant(departement)->Contenu().Libelle, u"29");
+             const uint32_t brest = B.XiVille()->NumeroDeIdent(1);
+             ASSERT_NE(brest, 0u);
+             EXPECT_EQ(B.XiVille()->GetArticleExistant(brest)->Contenu().NumeroDepartement, departement);
          }},
         {"a timetable base of 15 loses its nameless civility",
          PVQ_TLX,

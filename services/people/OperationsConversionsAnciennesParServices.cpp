@@ -131,6 +131,14 @@ public:
         return Appeler<IServiceDepartement>(B, [&](auto& s) { s.Creer(ACode, ALibelle, N); });
     }
 
+    bool CreerClasseHistorique(TBaseXi* B, const String& ANom, uint32_t ANiveau, uint32_t& N) override {
+        return Appeler<IServiceClasseHistorique>(B, [&](auto& s) { s.Creer(ANom, ANiveau, N); });
+    }
+    bool CreerProfesseurHistorique(TBaseXi* B, const String& ANom, const String& APrenom, uint32_t ACivilite,
+                                   uint32_t& N) override {
+        return Appeler<IServiceProfesseurHistorique>(B,
+                                                     [&](auto& s) { s.Creer(ANom, APrenom, ACivilite, N); });
+    }
     bool CreerMatiereGEP(TBaseXi* B, TypeMatiereGEP& M, uint32_t& N) override {
         return Appeler<IServiceMatiereGEP>(B, [&](auto& s) { s.CreerSurModele(M, N); });
     }

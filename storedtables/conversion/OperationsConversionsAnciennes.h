@@ -88,6 +88,12 @@ public:
     virtual bool CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle,
                                   uint32_t& ANumero) = 0;
 
+    // The classes and teachers of past years.
+    virtual bool CreerClasseHistorique(TBaseXi* ABase, const String& ANom, uint32_t ANiveau,
+                                       uint32_t& ANumero) = 0;
+    virtual bool CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                           uint32_t ACivilite, uint32_t& ANumero) = 0;
+
     // Subjects, the administration's subjects and subject groups.
     virtual bool CreerMatiereGEP(TBaseXi* ABase, TypeMatiereGEP& AMatiereGEP, uint32_t& ANumero) = 0;
     virtual bool CreerRelationMatiereMatiereGEP(TBaseXi* ABase, uint32_t AMatiere, uint32_t AMatiereGEP,

@@ -4,6 +4,7 @@
 #include "foundation/rtl/Exceptions.h"
 #include "storage/ReferencesStockees.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
@@ -272,11 +273,17 @@ void TNetClasseVRTAvant12_0_0::StockeVersArticle(const TypeNetClasseVRTAvant12_0
     if (AStocke.Historique) {
         nouveau = 0;
         if (auto* historiques = TableDeBase<TXiClasseHistorique>(Net())) try {
-                TypeClasseHistorique passee;
-                historiques->RemplirArticleDefaut(passee);
-                passee.Nom = AArticle.Nom;
-                passee.NumeroNiveau = niveau;
-                nouveau = historiques->IdentDeNumero(historiques->CreerArticle(passee));
+                uint32_t numero = 0;
+                IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                if (!services ||
+                    !services->CreerClasseHistorique(BaseXiBrv(), AArticle.Nom, niveau, numero)) {
+                    TypeClasseHistorique passee;
+                    historiques->RemplirArticleDefaut(passee);
+                    passee.Nom = AArticle.Nom;
+                    passee.NumeroNiveau = niveau;
+                    numero = historiques->CreerArticle(passee);
+                }
+                nouveau = historiques->IdentDeNumero(numero);
             } catch (const Exception& e) {
                 ErreurDeserialisationNet(Net(), AErreur, e.Message());
             }

@@ -260,6 +260,53 @@ TEST(NetTablesStructures, PredefinedTeacherFunctionsAndModalitiesAreFoundByOrigi
     EXPECT_EQ(modalites.NombreArticles(), 2u);
 }
 
+// A user's row under a predefined label becomes the predefined row even when the base is only
+// looked at: it takes the origin and nothing is created; the kind of empty label becomes the
+// table's empty kind.
+TEST(NetTablesStructures, RowsUnderPredefinedLabelsTakeTheOriginWhileOnlyLooking) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_BRIVEL, {22, 0, 0, 0});
+    auto creer = []<class T>(TXiClientServeur<T>& ATable, const String& ALibelle) {
+        T ligne;
+        ATable.RemplirArticleDefaut(ligne);
+        ligne.Libelle = ALibelle;
+        return ATable.CreerArticle(ligne);
+    };
+    TXiGenreEtablissement& genres = *c.BaseXi->XiGenreEtablissement();
+    TXiGrade& grades = *c.BaseXi->XiGrade();
+    TXiStatut& statuts = *c.BaseXi->XiStatut();
+    TXiZone& zones = *c.BaseXi->XiZone();
+    const uint32_t genreVide = creer(genres, String());
+    const uint32_t college = creer(genres, u"COLLEGE");
+    const uint32_t agrege = creer(grades, u"AGREGE");
+    const uint32_t definitif = creer(statuts, u"Définitif");
+    const uint32_t academie = creer(zones, u"PU Académie");
+    c.BaseXi->CreerArticlesInitiaux(nullptr, true);
+
+    const struct {
+        const char* Cas;
+        uint32_t Origine;
+        uint32_t Attendue;
+        uint32_t Nombre;
+    } cas[] = {
+        {"kind of empty label", genres.GetArticleExistant(genreVide)->Contenu().OrigineCreation, OCGE_Vide,
+         genres.NombreArticles()},
+        {"kind COLLEGE", genres.GetArticleExistant(college)->Contenu().OrigineCreation, OCGE_Pre_College,
+         genres.NombreArticles()},
+        {"grade AGREGE", grades.GetArticleExistant(agrege)->Contenu().OrigineCreation, OCG_Pre_AGREGE,
+         grades.NombreArticles()},
+        {"status Définitif", statuts.GetArticleExistant(definitif)->Contenu().OrigineCreation, OCST_Pre_Definitif,
+         statuts.NombreArticles()},
+        {"zone PU Académie", zones.GetArticleExistant(academie)->Contenu().OrigineCreation, OCZ_Pre_PUAcademie,
+         zones.NombreArticles()},
+    };
+    for (const auto& k : cas) {
+        EXPECT_EQ(k.Origine, k.Attendue) << k.Cas;
+        EXPECT_EQ(k.Nombre, std::string_view(k.Cas).starts_with("kind") ? 2u : 1u) << k.Cas;
+    }
+    EXPECT_EQ(genres.NumeroGenreVide(), genreVide);
+}
+
 // Classes of the marks product before 20 carried three council dates: once the whole base is read,
 // a trimester class's first trimester has its council on the second date, the second on the third
 // and the third on the first; a yearly class's year on the first; a period the class has no link

@@ -15,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "platform/KnownFolders.h"
 #include "storage/FluxNetBase.h"
+#include "users/MotDePasseSuperviseur.h"
 #include "users/NetBaseUtilisateurs.h"
 
 #include <algorithm>
@@ -297,6 +298,7 @@ ComPtr<IGestionBaseUtilisateurs> DemarrerBaseUtilisateursServeur(TGestionnaireIn
     ComPtr<IGestionBaseUtilisateurs> resultat(static_cast<IGestionNetBaseUtilisateurs*>(gestion));
     TSingletonDictionnaireExtensions::AjouterExtension({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
                                                        static_cast<IGestionNetBaseUtilisateurs*>(gestion));
+    InstallerMotDePasseSuperviseur();
     gestion->CreerBase();
     if (!gestion->Ouvrir(true)) throw Exception(SProblemeFichierProfil);
     return resultat;

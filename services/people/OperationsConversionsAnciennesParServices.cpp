@@ -7,7 +7,11 @@
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/assessment/ServicesEvaluation.h"
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/mirrors/ServiceRelationMatiereMatiereGEP.h"
+#include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/references/ServicesFonctionsPersonnel.h"
@@ -126,6 +130,49 @@ public:
     }
     bool CreerDepartement(TBaseXi* B, const String& ACode, const String& ALibelle, uint32_t& N) override {
         return Appeler<IServiceDepartement>(B, [&](auto& s) { s.Creer(ACode, ALibelle, N); });
+    }
+
+    bool CreerClasseHistorique(TBaseXi* B, const String& ANom, uint32_t ANiveau, uint32_t& N) override {
+        return Appeler<IServiceClasseHistorique>(B, [&](auto& s) { s.Creer(ANom, ANiveau, N); });
+    }
+    bool CreerProfesseurHistorique(TBaseXi* B, const String& ANom, const String& APrenom, uint32_t ACivilite,
+                                   uint32_t& N) override {
+        return Appeler<IServiceProfesseurHistorique>(B,
+                                                     [&](auto& s) { s.Creer(ANom, APrenom, ACivilite, N); });
+    }
+    bool CreerMatiereGEP(TBaseXi* B, TypeMatiereGEP& M, uint32_t& N) override {
+        return Appeler<IServiceMatiereGEP>(B, [&](auto& s) { s.CreerSurModele(M, N); });
+    }
+    bool CreerRelationMatiereMatiereGEP(TBaseXi* B, uint32_t AMatiere, uint32_t AMatiereGEP,
+                                        const String& ACode, const String& AMatricule, uint32_t& N) override {
+        return Appeler<IServiceRelationMatiereMatiereGEP>(
+            B, [&](auto& s) { s.Creer(AMatiere, AMatiereGEP, ACode, AMatricule, N); });
+    }
+    bool ModifierPilierMetaMatiere(TBaseXi* B, uint32_t ANumero, uint32_t APilier) override {
+        return Appeler<IServiceMetaMatiere>(B,
+                                            [&](auto& s) { s.ModifierPilierDeCompetence(ANumero, APilier); });
+    }
+
+    bool ModifierCoursCorrection(TBaseXi* B, uint32_t ANumero, TypeCours& C) override {
+        return Appeler<IServiceCorrectionCoursDirect>(B,
+                                                      [&](auto& s) { s.DoModifierCours_Corr(ANumero, C); });
+    }
+    bool ModifierRelationCoursRessourceCorrection(TBaseXi* B, uint32_t ANumero,
+                                                  TypeRelationCoursRessource& R) override {
+        return Appeler<IServiceCorrectionCoursDirect>(
+            B, [&](auto& s) { s.DoModifierRelationCoursRessource_Corr(ANumero, R); });
+    }
+    bool CreerAnnulationCours(TBaseXi* B, uint32_t ACours, TypeCauseAnnulationCours ACause,
+                              uint32_t ANumeroCause, const TypeDomaine& ADomaine, uint32_t& N) override {
+        return Appeler<IServiceAnnulationCoursDirect>(
+            B, [&](auto& s) { s.Creer(ACours, ACause, ANumeroCause, ADomaine, N); });
+    }
+    bool EtiqueterCoursPourConseil(TBaseXi* B, uint32_t ACours, const TypeDomaine& ADomaine) override {
+        return Appeler<IServiceRelationCoursEtiquette>(
+            B, [&](auto& s) { s.EtiqueterCoursPourConseilSiPasDeja(ACours, ADomaine); });
+    }
+    bool SupprimerEtiquetteCours(TBaseXi* B, uint32_t ANumero) override {
+        return Appeler<IServiceEtiquetteCours>(B, [&](auto& s) { s.Supprimer(ANumero); });
     }
 
     bool SupprimerArticleVide(TBaseXi* B, TypeArticleVideObsolete AGenre, uint32_t ANumero) override {

@@ -2,9 +2,9 @@
 // What the converters of older bases ask of the base's services when they make or change a row
 // of a current table: staff and their functions, addresses, logins, inspectors, council
 // convocations, teachers, pupils' guardians, establishments and towns, staff members' classes,
-// pupils' competences and pillars, and the whole-base clean-ups run after the read. The services
-// live in a layer above this one: it registers the operations from a static initialiser, and
-// each converter asks them first.
+// pupils' competences and pillars, courses, their cancellations and labels, and the whole-base
+// clean-ups run after the read. The services live in a layer above this one: it registers the
+// operations from a static initialiser, and each converter asks them first.
 //
 // Every operation answers False when there is none to give: no operations registered (the
 // tools reading a base without services) or the base has no such service in its list. The
@@ -17,6 +17,7 @@
 #include "tables/competences/TableBrv_SousItem.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
@@ -25,7 +26,10 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <cstdint>
 #include <vector>
@@ -86,6 +90,31 @@ public:
     virtual bool ModifierCodeInseeVille(TBaseXi* ABase, uint32_t ANumeroVille, const String& ACode) = 0;
     virtual bool CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle,
                                   uint32_t& ANumero) = 0;
+
+    // The classes and teachers of past years.
+    virtual bool CreerClasseHistorique(TBaseXi* ABase, const String& ANom, uint32_t ANiveau,
+                                       uint32_t& ANumero) = 0;
+    virtual bool CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                           uint32_t ACivilite, uint32_t& ANumero) = 0;
+
+    // Subjects, the administration's subjects and subject groups.
+    virtual bool CreerMatiereGEP(TBaseXi* ABase, TypeMatiereGEP& AMatiereGEP, uint32_t& ANumero) = 0;
+    virtual bool CreerRelationMatiereMatiereGEP(TBaseXi* ABase, uint32_t AMatiere, uint32_t AMatiereGEP,
+                                                const String& ACode, const String& AMatricule,
+                                                uint32_t& ANumero) = 0;
+    virtual bool ModifierPilierMetaMatiere(TBaseXi* ABase, uint32_t ANumero, uint32_t APilier) = 0;
+
+    // Courses, their cancellations and labels.
+    virtual bool ModifierCoursCorrection(TBaseXi* ABase, uint32_t ANumero, TypeCours& ACours) = 0;
+    virtual bool ModifierRelationCoursRessourceCorrection(TBaseXi* ABase, uint32_t ANumero,
+                                                          TypeRelationCoursRessource& ARelation) = 0;
+    // ANumero 0 when the service made none.
+    virtual bool CreerAnnulationCours(TBaseXi* ABase, uint32_t ACours, TypeCauseAnnulationCours ACause,
+                                      uint32_t ANumeroCause, const TypeDomaine& ADomaine,
+                                      uint32_t& ANumero) = 0;
+    // The council label on each week of the set where the course carries no label yet.
+    virtual bool EtiqueterCoursPourConseil(TBaseXi* ABase, uint32_t ACours, const TypeDomaine& ADomaine) = 0;
+    virtual bool SupprimerEtiquetteCours(TBaseXi* ABase, uint32_t ANumero) = 0;
 
     // The whole base once read.
     virtual bool SupprimerArticleVide(TBaseXi* ABase, TypeArticleVideObsolete AGenre, uint32_t ANumero) = 0;

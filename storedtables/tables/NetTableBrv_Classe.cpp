@@ -4,12 +4,15 @@
 #include "foundation/rtl/Exceptions.h"
 #include "storage/ReferencesStockees.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
-#include "tables/people/TableBrv_Professeur.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -21,6 +24,7 @@ TLX_CLASS_IMPL(TNetClasseVRTAvant12_0_0)
 TLX_CLASS_IMPL(TNetClasseTlxAvantBrivel)
 TLX_CLASS_IMPL(TNetClasseTlxAvant1600)
 TLX_CLASS_IMPL(TGestionnaireArticlesInitiauxClasse)
+TLX_CLASS_IMPL(TConvertisseurClasseVRTDateConseils)
 TLX_CLASS_IMPL(TNetContraintesClasse)
 
 namespace {
@@ -98,6 +102,20 @@ void ClasseVRTVersArticle(TNetXi* ANetTable, const S& AStocke, TypeClasse& AArti
         AArticle.EstExtrait = true;
         AArticle.EstExtraitPostBac = false;
     }
+}
+
+// The council dates of a class of the marks product's older layouts, for after the read.
+template <class S>
+void DatesConseilClasseVRT(TNetXi* ANetTable, const S& AStocke) {
+    if (TDictionnaireConvertisseurs* dictionnaire = ANetTable->DictionnaireConvertisseurs())
+        if (auto* dates = dynamic_cast<TConvertisseurClasseVRTDateConseils*>(
+                dictionnaire->Get(TConvertisseurClasseVRTDateConseils::Nom)))
+            dates->AjouterClasse(AStocke.Ident, AStocke.GenreNotation, AStocke.DatesConseil);
+}
+
+// The mark-sheet templates' initial articles, before the classes of this product's older layouts.
+void MaquettesAvantClassesTlx(TBaseXi* ABaseXi) {
+    if (ABaseXi) ABaseXi->CreerArticlesInitiaux(ClassOf<TXiMaquetteReleve>(), false);
 }
 
 // A class of the marks product's older layouts takes a constraint set of the defaults, unless a
@@ -225,9 +243,8 @@ void TNetClasseVRTAvantBrivel::StockeVersArticle(const TypeNetClasseVRTAvantBriv
     AArticle.DatePublierBrevet = AStocke.DatePublierBrevet;
     AArticle.PublierCompetence = AStocke.PublierCompetence;
     AArticle.DatePublierCompetence = AStocke.DatePublierCompetence;
-    // The council dates would go to the converter of council dates, which needs the marking
-    // periods: it is not registered.
     ContraintesClasseVRT(Net(), AArticle, AAction);
+    DatesConseilClasseVRT(Net(), AStocke);
 }
 
 void TNetClasseVRTAvant12_0_0::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
@@ -244,7 +261,10 @@ void TNetClasseVRTAvant12_0_0::StockeVersArticle(const TypeNetClasseVRTAvant12_0
     AArticle.PublierBrevet = true;
     AArticle.PublierCompetence = true;
     AArticle.DatePublierCompetence = 0;
-    if (!AStocke.Historique) ContraintesClasseVRT(Net(), AArticle, AAction);
+    if (!AStocke.Historique) {
+        ContraintesClasseVRT(Net(), AArticle, AAction);
+        DatesConseilClasseVRT(Net(), AStocke);
+    }
 
     // The classes of past years leave the classes for the past classes, with their name and level;
     // the separator records the past class's ident (0 when it could not be made, reported).
@@ -253,11 +273,17 @@ void TNetClasseVRTAvant12_0_0::StockeVersArticle(const TypeNetClasseVRTAvant12_0
     if (AStocke.Historique) {
         nouveau = 0;
         if (auto* historiques = TableDeBase<TXiClasseHistorique>(Net())) try {
-                TypeClasseHistorique passee;
-                historiques->RemplirArticleDefaut(passee);
-                passee.Nom = AArticle.Nom;
-                passee.NumeroNiveau = niveau;
-                nouveau = historiques->IdentDeNumero(historiques->CreerArticle(passee));
+                uint32_t numero = 0;
+                IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                if (!services ||
+                    !services->CreerClasseHistorique(BaseXiBrv(), AArticle.Nom, niveau, numero)) {
+                    TypeClasseHistorique passee;
+                    historiques->RemplirArticleDefaut(passee);
+                    passee.Nom = AArticle.Nom;
+                    passee.NumeroNiveau = niveau;
+                    numero = historiques->CreerArticle(passee);
+                }
+                nouveau = historiques->IdentDeNumero(numero);
             } catch (const Exception& e) {
                 ErreurDeserialisationNet(Net(), AErreur, e.Message());
             }
@@ -274,6 +300,16 @@ void TNetClasseVRTAvant12_0_0::StockeVersArticle(const TypeNetClasseVRTAvant12_0
         }
     }
     if (AStocke.Historique) AbandonnerLectureArticle(AErreur);
+}
+
+void TNetClasseTlxAvantBrivel::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
+    TNetClasseTlxAvantBrivel_Base::TraitementComplementaire(AResultat);
+    MaquettesAvantClassesTlx(BaseXiBrv());
+}
+
+void TNetClasseTlxAvant1600::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
+    TNetClasseTlxAvant1600_Base::TraitementComplementaire(AResultat);
+    MaquettesAvantClassesTlx(BaseXiBrv());
 }
 
 void TNetClasseTlxAvantBrivel::StockeVersArticle(const TypeNetClasseTlxAvantBrivel& AStocke, TypeClasse& AArticle,
@@ -307,6 +343,49 @@ void TNetClasseTlxAvant1600::StockeVersArticle(const TypeNetClasseTlxAvant1600& 
             C.JoursConcernesDemiPension = AStocke.JoursConcernesDemiPension;
         });
     if (contraintes != 0) AArticle.NumeroContraintes = contraintes;
+}
+
+// Council dates of older classes --------------------------------------------------------------------
+
+void TConvertisseurClasseVRTDateConseils::AjouterClasse(uint32_t AIdentClasse, TypeGenreNotation AGenre,
+                                                        const TypeDatesConseilClasse& ADates) {
+    auto ajouter = [&](TypePeriodeNotationOfficielle APeriode, size_t ADate) {
+        FDates.push_back({AIdentClasse, APeriode, ADates[ADate - 1]});
+    };
+    switch (AGenre) {
+    case TypeGenreNotation::Trimestrielle:
+        ajouter(PremierTrimestre, 2);
+        ajouter(SecondTrimestre, 3);
+        ajouter(TroisiemeTrimestre, 1);
+        break;
+    case TypeGenreNotation::Semestrielle:
+        ajouter(PremierSemestre, 2);
+        ajouter(SecondSemestre, 3);
+        break;
+    case TypeGenreNotation::Annuelle:
+        ajouter(PeriodeContinue, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void TConvertisseurClasseVRTDateConseils::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    auto* classes = FBaseXi ? FBaseXi->GetTableDeClasse<TXiClasse>() : nullptr;
+    auto* periodes = FBaseXi ? FBaseXi->GetTableDeClasse<TXiPeriodeNotation>() : nullptr;
+    auto* liens = FBaseXi ? FBaseXi->GetTableDeClasse<TXiRelationPeriodeNotationClasse>() : nullptr;
+    if (!classes || !periodes || !liens) return;
+    for (const TypeDateConseil& d : FDates) {
+        const uint32_t classe = classes->NumeroDeIdent(d.IdentClasse);
+        const uint32_t periode = periodes->GetPeriodeOfficielle(d.Periode);
+        if (classe == 0 || periode == 0) continue;
+        const uint32_t numero = liens->NumeroDeRelation(classe, periode);
+        TypeRelationPeriodeNotationClasse lien;
+        if (numero == 0 || !liens->TryLireArticle(numero, lien)) continue;
+        lien.DateConseilSaisie = d.Date;
+        ExecuterDansTransactionPropre(FBaseXi, [&] { liens->ModifierArticle(numero, lien); });
+    }
 }
 
 // Initial articles, factory ------------------------------------------------------------------------
@@ -361,10 +440,14 @@ TNetXi* TInstanciateurClasse::Instancier(TNetBase* ANetBase) {
         classe = &TNetClasseTlxAvantBrivel::ClassInfo;
     TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiClasse>(), u"CLASSE",
                                   base.VersionMinimale({20, 0, 0, 0}, {}, {}));
-    if (base.ProduitAvant(PVQ_VARENTA, {12}))
-        if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
+    if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs()) {
+        if (base.ProduitAvant(PVQ_VARENTA, {12}))
             dictionnaire->AjouterConvertisseur(convertisseurs_historique::SSeparationClasse,
                                                new TConvertisseurClasseHistorique);
+        if (base.ProduitAvant(PVQ_VARENTA, {20}))
+            dictionnaire->AjouterConvertisseur(TConvertisseurClasseVRTDateConseils::Nom,
+                                               new TConvertisseurClasseVRTDateConseils(ANetBase->BaseXi()));
+    }
     DeclarerGestionnaireArticlesInitiaux(ANetBase, ClassOf<TXiClasse>(),
                                          new TGestionnaireArticlesInitiauxClasse(ANetBase->BaseXi()));
     return net;

@@ -21,11 +21,15 @@
 // extraction flags are not stored: a new row has them off (the marks product's older classes
 // on), a modification keeps them.
 //
-// The classes of past years of the marks product's bases below 12 are dropped from the classes;
-// the separator of past classes ("SeparationClasseHistoriqueVRT", registered by the factory)
-// records each old class: its new ident (0 for a class of the past, as long as the base keeps no
-// table of past classes) and whether it went to the past, and its level.
+// The classes of past years of the marks product's bases below 12 are dropped from the classes
+// and made in the classes of the past; the separator of past classes
+// ("SeparationClasseHistoriqueVRT", registered by the factory) records each old class: its new
+// ident (the past class's, 0 when it could not be made) and whether it went to the past, and its
+// level. The council dates the marks product's older classes carried go, once the whole base is
+// read, to the council date of the class's official marking periods ("ClasseVRTDateConseils").
 
+#include "data/persistence/DictionnaireConvertisseurs.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -210,6 +214,8 @@ class TNetClasseTlxAvantBrivel : public TNetClasseTlxAvantBrivel_Base {
     TLX_CLASS(TNetClasseTlxAvantBrivel, TNetClasseTlxAvantBrivel_Base)
 public:
     using TNetClasseTlxAvantBrivel_Base::TNetClasseTlxAvantBrivel_Base;
+    // The mark-sheet templates' initial articles first: the classes take the standard one.
+    void TraitementComplementaire(ComPtr<IResultat>& AResultat) override;
     void StockeVersArticle(const TypeNetClasseTlxAvantBrivel& AStocke, TypeClasse& AArticle, uint8_t AAction,
                            ComPtr<IResultat>& AErreur) override;
 };
@@ -218,8 +224,37 @@ class TNetClasseTlxAvant1600 : public TNetClasseTlxAvant1600_Base {
     TLX_CLASS(TNetClasseTlxAvant1600, TNetClasseTlxAvant1600_Base)
 public:
     using TNetClasseTlxAvant1600_Base::TNetClasseTlxAvant1600_Base;
+    void TraitementComplementaire(ComPtr<IResultat>& AResultat) override;
     void StockeVersArticle(const TypeNetClasseTlxAvant1600& AStocke, TypeClasse& AArticle, uint8_t AAction,
                            ComPtr<IResultat>& AErreur) override;
+};
+
+// After a base of the marks product before 20 is read ("ClasseVRTDateConseils"): each class's
+// council dates, by its kind of marking (a trimester class: the first trimester's council on its
+// second date, the second's on its third, the third's on its first; a semester class: the
+// semesters' on its second and third; a yearly class: the year's on its first), become the council
+// date of its link with the marking period registered for that official period, when the class,
+// the period and the link exist.
+class TConvertisseurClasseVRTDateConseils : public TObjetInterfacable,
+                                            public virtual IConvertisseurPostLecture {
+    TLX_CLASS(TConvertisseurClasseVRTDateConseils, TObjetInterfacable)
+    TLX_INTERFACES(IConvertisseurPostLecture)
+public:
+    static constexpr const char16_t* Nom = u"ClasseVRTDateConseils";
+    explicit TConvertisseurClasseVRTDateConseils(TBaseXi* ABaseXi)
+        : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
+    // The dates numbered from 1 in ADates.
+    void AjouterClasse(uint32_t AIdentClasse, TypeGenreNotation AGenre, const TypeDatesConseilClasse& ADates);
+    void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
+
+private:
+    struct TypeDateConseil {
+        uint32_t IdentClasse;
+        TypePeriodeNotationOfficielle Periode;
+        TDateTime Date;
+    };
+    TBaseXi* FBaseXi;
+    std::vector<TypeDateConseil> FDates;
 };
 
 // The empty class: of origin OCCL_Vide, else of empty name (which then takes the origin), else

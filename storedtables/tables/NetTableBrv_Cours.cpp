@@ -1,15 +1,17 @@
 #include "storedtables/tables/NetTableBrv_Cours.h"
 
 #include "data/persistence/NetBase.h"
+#include "data/persistence/Rapport.h"
 #include "data/settings/OptionsBrivel.h"
 #include "data/settings/ParametresBrv.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "foundation/rtl/Format.h"
 #include "storage/NetParametresBase.h"
 #include "storage/ReferencesStockees.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
+#include "storedtables/pattern/ConversionsBrv.h"
 #include "storedtables/tables/NetTableBrv_ConseilDeClasse.h"
 #include "storedtables/tables/NetTableBrv_ParticipantsConseilAnciens.h"
-#include "data/persistence/Rapport.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -18,9 +20,10 @@
 #include "tables/timetable/TableBrv_LibelleCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
-#include "tables/timetable/TableBrv_RelationCours.h"
-#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_RelationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 
@@ -38,6 +41,7 @@ TLX_CLASS_IMPL(TGestionnaireArticlesInitiauxEtiquetteCours)
 TLX_CLASS_IMPL(TConvertisseurEtiquetteCoursAvantBrivel)
 TLX_CLASS_IMPL(TConvertisseurMAJCoEnseignementCoursAvantVRT22)
 TLX_CLASS_IMPL(TConvertisseurDomaineCoursAvantVRT22)
+TLX_CLASS_IMPL(TConvertisseurEtiquettesConseilsVRTAvantBrivel)
 
 namespace {
 
@@ -327,15 +331,17 @@ void TConvertisseurMAJCoEnseignementCoursAvantVRT22::TraiterPostLecture(ComPtr<I
     auto* cours = FBaseXi ? FBaseXi->GetTableDeClasse<TXiCours>() : nullptr;
     auto* relations = FBaseXi ? FBaseXi->GetTableDeClasse<TXiRelationCoursRessource>() : nullptr;
     if (!cours || !relations) return;
+    IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
     std::vector<uint32_t> numeros = cours->TousLesNumeros();
     for (uint32_t numero : numeros) {
         TypeCours ligne;
         if (!cours->TryLireArticle(numero, ligne) || relations->NombreProfesseursDuCours(numero) < 2) continue;
         ligne.CoEnseignement = true;
-        try {
-            cours->ModifierArticle(numero, ligne);
-        } catch (const Exception&) {
-        }
+        // A refusal leaves the course as it was.
+        ExecuterDansTransactionPropre(FBaseXi, [&] {
+            if (!services || !services->ModifierCoursCorrection(FBaseXi, numero, ligne))
+                cours->ModifierArticle(numero, ligne);
+        });
     }
 }
 
@@ -351,6 +357,14 @@ void TConvertisseurDomaineCoursAvantVRT22::Convertir() {
     auto* annee = ParametresDeClasse<TParametresAnnee>(FBaseXi);
     if (!cours || !annulations || !relations || !annee) return;
     const TypeDomaine annuel = annee->DomaineAnnee();
+    IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+    // A refusal of the correction leaves the row as it was.
+    auto corriger = [](auto AParService, auto AParTable) {
+        try {
+            if (!AParService()) AParTable();
+        } catch (const Exception&) {
+        }
+    };
     std::vector<uint32_t> numeros = cours->TousLesNumeros();
     for (uint32_t numero : numeros) {
         TypeCours ligne;
@@ -359,8 +373,14 @@ void TConvertisseurDomaineCoursAvantVRT22::Convertir() {
         case EnseignementNormal: {
             const TypeDomaine manquant = annuel * CDomainePlein - ligne.DomaineCours;
             if (!manquant.EstVide()) {
-                TypeAnnulationCours annulation{0, numero, cacVarenta, 0, manquant};
-                annulations->CreerArticle(annulation); // none made raises: the conversion stops
+                // A cancellation refused or not made stops the conversion.
+                uint32_t cree = 0;
+                if (!services ||
+                    !services->CreerAnnulationCours(FBaseXi, numero, cacVarenta, 0, manquant, cree)) {
+                    TypeAnnulationCours annulation{0, numero, cacVarenta, 0, manquant};
+                    cree = annulations->CreerArticle(annulation);
+                }
+                if (cree == 0) throw EExceptionCreationImpossible(annulations);
             }
             ligne.DomaineCours = annuel;
             ligne.Periode = SemaineAB;
@@ -376,10 +396,8 @@ void TConvertisseurDomaineCoursAvantVRT22::Convertir() {
         default:
             continue;
         }
-        try {
-            cours->ModifierArticle(numero, ligne);
-        } catch (const Exception&) {
-        }
+        corriger([&] { return services && services->ModifierCoursCorrection(FBaseXi, numero, ligne); },
+                 [&] { cours->ModifierArticle(numero, ligne); });
     }
     relations->TousLesNumeros(numeros);
     for (uint32_t numero : numeros) {
@@ -388,10 +406,12 @@ void TConvertisseurDomaineCoursAvantVRT22::Convertir() {
         if (!relations->TryLireArticle(numero, relation) || !cours->TryLireArticle(relation.NumeroCours, ligne))
             continue;
         relation.DomaineRelation = ligne.DomainePotentiel;
-        try {
-            relations->ModifierArticle(numero, relation);
-        } catch (const Exception&) {
-        }
+        corriger(
+            [&] {
+                return services &&
+                       services->ModifierRelationCoursRessourceCorrection(FBaseXi, numero, relation);
+            },
+            [&] { relations->ModifierArticle(numero, relation); });
     }
 }
 
@@ -459,6 +479,41 @@ void TNetAnnulationCoursVRTAvantBrivel::StockeVersArticle(const TypeNetAnnulatio
     A.NumeroCours = ArticleDepuisIdentStocke(CoursDesAnnulations(Net()), S.IdentCours, true, Table(), E);
     A.DomaineAnnulation = S.Domaine;
     CauseAnnulationAncienne(Net(), S.IdentCauseAnnulation == -3 ? 0 : S.IdentCauseAnnulation, A, E);
+    // A council's cancellation: its course carries the council's label over those weeks once the
+    // whole base is read.
+    if (S.IdentCauseAnnulation == -3)
+        if (TDictionnaireConvertisseurs* dictionnaire = DictionnaireConvertisseurs())
+            if (auto* etiquettes = dynamic_cast<TConvertisseurEtiquettesConseilsVRTAvantBrivel*>(
+                    dictionnaire->Get(TConvertisseurEtiquettesConseilsVRTAvantBrivel::Nom)))
+                etiquettes->AjouterAnnulation(S.IdentCours, S.Domaine);
+}
+
+void TConvertisseurEtiquettesConseilsVRTAvantBrivel::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+    auto* cours = FBaseXi ? FBaseXi->GetTableDeClasse<TXiCours>() : nullptr;
+    auto* etiquettes = FBaseXi ? FBaseXi->GetTableDeClasse<TXiEtiquetteCours>() : nullptr;
+    auto* liens = FBaseXi ? FBaseXi->GetTableDeClasse<TXiRelationCoursEtiquette>() : nullptr;
+    if (!cours || !etiquettes || !liens) return;
+    IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+    for (const auto& [identCours, domaine] : FAnnulations) {
+        const uint32_t numero = cours->NumeroDeIdent(identCours);
+        if (numero == 0) continue;
+        // A refusal leaves the course without that label.
+        ExecuterDansTransactionPropre(FBaseXi, [&] {
+            if (services && services->EtiqueterCoursPourConseil(FBaseXi, numero, domaine)) return;
+            const uint32_t conseil = etiquettes->GetNumeroStd(OCEC_Pre_AnnuleParConseil);
+            if (conseil == 0) return;
+            for (uint32_t semaine = 1; semaine <= TXiRelationCoursEtiquette::DerniereSemaine; ++semaine)
+                if (domaine.Contient(semaine) && liens->EtiquetteDuCoursEnSemaine(numero, semaine) == 0) {
+                    TypeRelationCoursEtiquette lien;
+                    liens->RemplirArticleDefaut(lien);
+                    lien.NumeroCours = numero;
+                    lien.NumeroEtiquetteCours = conseil;
+                    lien.Semaine = semaine;
+                    liens->CreerArticle(lien);
+                }
+        });
+    }
 }
 
 TNetXi* TInstanciateurAnnulationCours::Instancier(TNetBase* ANetBase) {
@@ -470,8 +525,14 @@ TNetXi* TInstanciateurAnnulationCours::Instancier(TNetBase* ANetBase) {
         classe = &TNetAnnulationCoursTlxAvantBrivel::ClassInfo;
     else if (base.ProduitAvant(PVQ_VARENTA, {20}))
         classe = &TNetAnnulationCoursVRTAvantBrivel::ClassInfo;
-    return InstancierNetXi(ANetBase, classe, ClassOf<TXiAnnulationCours>(), u"ANNULATIONCOURS",
-                           base.VersionMinimale({20, 0, 0, 0}, {}, {8, 0, 1, 0}));
+    TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiAnnulationCours>(), u"ANNULATIONCOURS",
+                                  base.VersionMinimale({20, 0, 0, 0}, {}, {8, 0, 1, 0}));
+    if (net && classe == &TNetAnnulationCoursVRTAvantBrivel::ClassInfo)
+        if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
+            dictionnaire->AjouterConvertisseur(
+                TConvertisseurEtiquettesConseilsVRTAvantBrivel::Nom,
+                new TConvertisseurEtiquettesConseilsVRTAvantBrivel(ANetBase->BaseXi()));
+    return net;
 }
 
 // Course labels ------------------------------------------------------------------------------
@@ -563,10 +624,16 @@ void TConvertisseurEtiquetteCoursAvantBrivel::TraiterPostLecture(ComPtr<IResulta
     AResultat = nullptr;
     auto* table = FBaseXi ? FBaseXi->GetTableDeClasse<TXiEtiquetteCours>() : nullptr;
     if (!table) return;
-    for (uint32_t ident : FIdents) try {
-            if (const uint32_t numero = table->NumeroDeIdent(ident)) table->Supprimer(numero);
-        } catch (const Exception&) {
-        }
+    IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+    for (uint32_t ident : FIdents) {
+        const uint32_t numero = table->NumeroDeIdent(ident);
+        if (numero == 0) continue;
+        // A refusal keeps the label: the service's, or the table's for a predefined label.
+        ExecuterDansTransactionPropre(FBaseXi, [&] {
+            if (services && services->SupprimerEtiquetteCours(FBaseXi, numero)) return;
+            if (table->EstSupprimable(numero)) table->Supprimer(numero);
+        });
+    }
 }
 
 void TGestionnaireArticlesInitiauxEtiquetteCours::Creer(bool ARechercheSeule) {

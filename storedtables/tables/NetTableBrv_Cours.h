@@ -362,14 +362,37 @@ public:
                            uint8_t AAction, ComPtr<IResultat>& AErreur) override;
 };
 
-// A council's cancellation (-3) becomes a manual one. The council label it stood for is not
-// put on the course: the links between courses and labels are not stored tables here yet.
+// A council's cancellation (-3) becomes a manual one; the council label it stood for is put on
+// its course over those weeks once the whole base is read (TConvertisseurEtiquettesConseils...).
 class TNetAnnulationCoursVRTAvantBrivel : public TNetAnnulationCoursVRTAvantBrivel_Base {
     TLX_CLASS(TNetAnnulationCoursVRTAvantBrivel, TNetAnnulationCoursVRTAvantBrivel_Base)
 public:
     using TNetAnnulationCoursVRTAvantBrivel_Base::TNetAnnulationCoursVRTAvantBrivel_Base;
     void StockeVersArticle(const TypeNetAnnulationCoursVRTAvantBrivel& AStocke, TypeAnnulationCours& AArticle,
                            uint8_t AAction, ComPtr<IResultat>& AErreur) override;
+};
+
+// After a base of the marks product before 20 is read ("EtiquettesConseilsAnnulationsVRTAvantBrivel"):
+// the course of each council's cancellation carries the council's label on each of its weeks
+// that had no label yet; a refusal leaves the course without it. Done once the whole base is
+// read, so that the label links the file holds keep their idents.
+class TConvertisseurEtiquettesConseilsVRTAvantBrivel : public TObjetInterfacable,
+                                                       public virtual IConvertisseurPostLecture {
+    TLX_CLASS(TConvertisseurEtiquettesConseilsVRTAvantBrivel, TObjetInterfacable)
+    TLX_INTERFACES(IConvertisseurPostLecture)
+public:
+    static constexpr const char16_t* Nom = u"EtiquettesConseilsAnnulationsVRTAvantBrivel";
+    explicit TConvertisseurEtiquettesConseilsVRTAvantBrivel(TBaseXi* ABaseXi)
+        : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
+    // The stored ident of the course and the cancellation's weeks.
+    void AjouterAnnulation(uint32_t AIdentCours, const TypeDomaine& ADomaine) {
+        FAnnulations.emplace_back(AIdentCours, ADomaine);
+    }
+    void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
+
+private:
+    TBaseXi* FBaseXi;
+    std::vector<std::pair<uint32_t, TypeDomaine>> FAnnulations;
 };
 
 class TInstanciateurAnnulationCours {
@@ -421,7 +444,8 @@ public:
 };
 
 // After an older base is read ("EtiquettesCoursPreExistantesAvantBrivel"): the old absence
-// labels, which have no counterpart today, are deleted; a refusal is ignored.
+// labels, which have no counterpart today, are deleted through the labels' service when the base
+// has it; a refusal is ignored.
 class TConvertisseurEtiquetteCoursAvantBrivel : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
     TLX_CLASS(TConvertisseurEtiquetteCoursAvantBrivel, TObjetInterfacable)
     TLX_INTERFACES(IConvertisseurPostLecture)
@@ -438,7 +462,8 @@ private:
 
 // After a base of the marks product before 22 is read ("MAJCoEnseignementCoursAvantVRT22"):
 // a course with two teachers or more among its resources, whatever the weeks, is in
-// co-teaching; a refusal is ignored.
+// co-teaching, set through the courses' correction service when the base has it; a refusal is
+// ignored.
 class TConvertisseurMAJCoEnseignementCoursAvantVRT22 : public TObjetInterfacable,
                                                        public virtual IConvertisseurPostLecture {
     TLX_CLASS(TConvertisseurMAJCoEnseignementCoursAvantVRT22, TObjetInterfacable)
@@ -457,7 +482,10 @@ private:
 // are both read ("MAJDomaineCoursAvantVRT22"), unless the family's option keeps the old
 // domains: a normal course runs over the whole year, the weeks it lacked becoming a
 // cancellation of its own cause; a replacement, cancelled or study course may run over its
-// own weeks; every resource of a course takes its course's possible weeks.
+// own weeks; every resource of a course takes its course's possible weeks. The changes go
+// through the courses' correction and cancellation services when the base has them; a refused
+// correction is ignored, a cancellation refused or not made stops the conversion
+// (EExceptionCreationImpossible).
 class TConvertisseurDomaineCoursAvantVRT22 : public TObjetInterfacable, public virtual IConvertisseurPostTable {
     TLX_CLASS(TConvertisseurDomaineCoursAvantVRT22, TObjetInterfacable)
     TLX_INTERFACES(IConvertisseurPostTable)

@@ -176,12 +176,18 @@ void TGestionnaireArticlesInitiauxFonctionProf::Creer(bool ARechercheSeule) {
         {OCFP_Pre_Surveillant, u"SURVEILL."},  {OCFP_Pre_Education, u"EDUCATION"},
         {OCFP_Pre_Documentation, u"DOCUMENT"}, {OCFP_Pre_AssistEtr, u"ASSIST ETR"}};
     for (const auto& [origine, libelle] : predefinies) {
-        TypeFonctionProf modele;
-        table->RemplirArticleDefaut(modele);
-        modele.Libelle = libelle;
-        // A user's function of that label becomes the predefined one rather than stopping it.
-        const uint32_t numero = TrouverOuCreerPredefini(*table, table->IndexOrigine, table->IndexLibelle, modele,
-                                                        origine, ARechercheSeule, false);
+        // By origin only: a user's function of that label stays the user's, and the predefined one
+        // it keeps from being made (the labels are unique) is then missing.
+        uint32_t numero = ChercherParOrigine(table->IndexOrigine, origine);
+        if (numero == 0 && !ARechercheSeule) try {
+                TypeFonctionProf modele;
+                table->RemplirArticleDefaut(modele);
+                modele.OrigineCreation = origine;
+                modele.Libelle = libelle;
+                numero = table->CreerArticle(modele);
+            } catch (const Exception&) {
+                numero = 0;
+            }
         if (numero != 0) table->AjouterFonctionPredefinie(numero);
         ArticleInitialTraite(ARechercheSeule, numero);
     }

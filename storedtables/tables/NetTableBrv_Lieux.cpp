@@ -3,6 +3,7 @@
 #include "data/persistence/NetBase.h"
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -92,17 +93,21 @@ void TNetVilleTlxAvantBrivel::StockeVersArticle(const TypeNetVilleTlxAvantBrivel
     TXiDepartement* departements = DepartementsDeVilles(Net());
     const String texte = TexteStocke(AStocke.CodeDepartement);
     if (!departements || texte.empty()) return;
-    // Those bases name the department by its code: a code without department makes it. A refused
-    // creation is this town's error only; the town is read without department.
+    // Those bases name the department by its code: a code without department makes it, through
+    // the departments' service when the base has it. A refused creation is this town's error
+    // only; the town is read without department.
     const String code = TXiDepartement::NormaliserCode(texte);
     uint32_t numero = departements->ChercherParCode(code);
     if (numero == 0 && !code.empty()) {
         try {
-            TypeDepartement departement;
-            departements->RemplirArticleDefaut(departement);
-            departement.Code = code;
-            departement.Libelle = texte;
-            numero = departements->CreerArticle(departement);
+            IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+            if (!services || !services->CreerDepartement(BaseXiBrv(), code, texte, numero)) {
+                TypeDepartement departement;
+                departements->RemplirArticleDefaut(departement);
+                departement.Code = code;
+                departement.Libelle = texte;
+                numero = departements->CreerArticle(departement);
+            }
         } catch (const Exception& E) {
             ErreurDeserialisationNet(Net(), AErreur, Format(SDepartementDeVilleRefuse, code, AArticle.Libelle, E.Message()));
             numero = 0;

@@ -89,11 +89,9 @@ void TNetGenreEtablissementTlxAvant1600::StockeVersArticle(const TypeNetGenreEta
 void TGestionnaireArticlesInitiauxGenreEtablissement::Preparer(bool ARechercheSeule) {
     auto* table = BaseXiBrv() ? BaseXiBrv()->GetTableDeClasse<TXiGenreEtablissement>() : nullptr;
     if (!table) return;
-    // The table remembers the empty kind it finds or makes (with the other two).
-    try {
-        table->TrouverOuCreerPredefinis(ARechercheSeule);
-    } catch (const Exception&) {
-    }
+    // A kind of empty label takes the empty kind's origin even while only looking, as "COLLEGE"
+    // and "LYCEE" do below.
+    table->SetNumeroGenreVide(LibellePredefini<TypeGenreEtablissement>(*table, OCGE_Vide, String(), ARechercheSeule));
 }
 
 void TGestionnaireArticlesInitiauxGenreEtablissement::Creer(bool ARechercheSeule) {

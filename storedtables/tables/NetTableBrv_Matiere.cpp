@@ -2,7 +2,9 @@
 
 #include "data/persistence/NetBase.h"
 #include "storage/ReferencesStockees.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
+#include "storedtables/tables/NetTableBrv_Professeur.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
@@ -126,6 +128,14 @@ void TNetMatiereVRTAvant1200::StockeVersArticle(const TypeNetMatiereVRTAvant1200
     AArticle.EstSpecialite = false;
 }
 
+void TNetMatiereVRTAvant1200::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
+    TNetMatiereVRTAvant1200_Base::TraiterPostLecture(AResultat);
+    if (TDictionnaireConvertisseurs* dictionnaire = DictionnaireConvertisseurs())
+        if (auto* substitut = dynamic_cast<TConvertisseurMatierePasEncoreLueVrtAvant12*>(
+                dictionnaire->Get(TConvertisseurMatierePasEncoreLueVrtAvant12::Nom)))
+            substitut->NettoyerMatiereSubstitut();
+}
+
 void TGestionnaireArticlesInitiauxMatiere::Preparer(bool ARechercheSeule) {
     auto* table = BaseXiBrv() ? BaseXiBrv()->GetTableDeClasse<TXiMatiere>() : nullptr;
     if (!table) return;
@@ -166,6 +176,7 @@ void TConvertisseurMatiereVRTAvantBrivel::Convertir(uint32_t AMatiere, const Str
     TypeMatiere matiere;
     if (!matieres || !matieresGEP || !liens || !matieres->TryLireArticle(AMatiere, matiere)) return;
     const uint32_t etablissement = etablissements ? etablissements->NumeroEtablissementPrincipal() : 0;
+    IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
     uint32_t matiereGEP = matieresGEP->ChercherParEtablissementEtMatricule(etablissement, ACode);
     if (matiereGEP == 0) {
         String code;
@@ -177,12 +188,18 @@ void TConvertisseurMatiereVRTAvantBrivel::Convertir(uint32_t AMatiere, const Str
         nouvelle.Code = code;
         nouvelle.Libelle = matiere.Libelle;
         nouvelle.NumeroEtablissementBase = etablissement;
-        matiereGEP = matieresGEP->CreerArticle(nouvelle);
+        if (!services || !services->CreerMatiereGEP(FBaseXi, nouvelle, matiereGEP))
+            matiereGEP = matieresGEP->CreerArticle(nouvelle);
         if (matiereGEP == 0) throw EAbort(u"Matière GEP refusée");
     }
     const TypeMatiereGEP lue = matieresGEP->GetArticleExistant(matiereGEP)->Contenu();
-    TypeRelationMatiereMatiereGEP lien{0, AMatiere, matiereGEP, lue.Code, lue.Matricule};
-    if (liens->CreerArticle(lien) == 0) throw EAbort(u"Lien refusé");
+    uint32_t lien = 0;
+    if (!services || !services->CreerRelationMatiereMatiereGEP(FBaseXi, AMatiere, matiereGEP, lue.Code,
+                                                               lue.Matricule, lien)) {
+        TypeRelationMatiereMatiereGEP nouveau{0, AMatiere, matiereGEP, lue.Code, lue.Matricule};
+        lien = liens->CreerArticle(nouveau);
+    }
+    if (lien == 0) throw EAbort(u"Lien refusé");
 }
 
 void TConvertisseurMatiereVRTAvantBrivel::TraiterPostLecture(ComPtr<IResultat>& AResultat) {

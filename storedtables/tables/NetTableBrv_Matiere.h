@@ -116,6 +116,9 @@ public:
     using TNetMatiereVRTAvant1200_Base::TNetMatiereVRTAvant1200_Base;
     void StockeVersArticle(const TypeNetMatiereVRTAvant1200& AStocke, TypeMatiere& AArticle, uint8_t AAction,
                            ComPtr<IResultat>& AErreur) override;
+    // Once the subjects are read: the teachers read before them take the empty subject
+    // ("MatierePasEncoreLueVrtAvant12").
+    void TraiterPostLecture(ComPtr<IResultat>& AResultat) override;
 };
 
 // The empty subject: found by its empty label and code or, unless only looking, made light grey
@@ -132,7 +135,8 @@ public:
 // subject of that code in the principal establishment, made when none has it: its code the
 // first six characters of the subject's, else the first four followed by 0 to 97, the first
 // that no administration subject of the establishment has; a subject whose candidates are all
-// taken is left alone. Each subject in a transaction of its own: a failure cancels only its
+// taken is left alone. The administration subject and the link are made through their services
+// when the base has them. Each subject in a transaction of its own: a failure cancels only its
 // changes.
 class TConvertisseurMatiereVRTAvantBrivel : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
     TLX_CLASS(TConvertisseurMatiereVRTAvantBrivel, TObjetInterfacable)

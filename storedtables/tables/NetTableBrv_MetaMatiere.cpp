@@ -2,6 +2,8 @@
 
 #include "data/persistence/NetBase.h"
 #include "storage/ReferencesStockees.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
+#include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 
 #include <iterator>
@@ -157,6 +159,7 @@ void TConvertisseurAffectectationPilierDeCompetenceAvant12::TraiterPostLecture(C
     AResultat = nullptr;
     auto* table = FBaseXi ? FBaseXi->GetTableDeClasse<TXiMetaMatiere>() : nullptr;
     if (!table) return;
+    IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
     std::vector<uint32_t> numeros;
     table->TousLesNumeros(numeros);
     for (uint32_t numero : numeros) {
@@ -164,11 +167,13 @@ void TConvertisseurAffectectationPilierDeCompetenceAvant12::TraiterPostLecture(C
         if (!table->TryLireArticle(numero, groupe)) continue;
         const TypeMetaMatierePredefinie* ligne = MetaMatierePredefinieDeLibelle(groupe.Libelle);
         if (!ligne) continue;
-        try {
-            groupe.NumeroPilierDeCompetence = PilierDeCode(*table, ligne->CodePilier);
+        // A refusal leaves the group as it was.
+        ExecuterDansTransactionPropre(FBaseXi, [&] {
+            const uint32_t pilier = PilierDeCode(*table, ligne->CodePilier);
+            if (services && services->ModifierPilierMetaMatiere(FBaseXi, numero, pilier)) return;
+            groupe.NumeroPilierDeCompetence = pilier;
             table->ModifierArticle(numero, groupe);
-        } catch (const Exception&) {
-        }
+        });
     }
 }
 

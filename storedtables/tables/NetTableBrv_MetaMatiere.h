@@ -126,7 +126,8 @@ public:
 
 // After a marks-product base below 12 is read ("AffectectationPilierDeCompetenceAvant12"):
 // each group whose label is a predefined row's gets that row's competence pillar (found by its
-// exact code); a refusal is swallowed.
+// exact code), through the groups' service when the base has it, each group in a transaction of
+// its own; a refusal is swallowed.
 class TConvertisseurAffectectationPilierDeCompetenceAvant12 : public TObjetInterfacable,
                                                               public virtual IConvertisseurPostLecture {
     TLX_CLASS(TConvertisseurAffectectationPilierDeCompetenceAvant12, TObjetInterfacable)

@@ -75,13 +75,42 @@ void TNetModaliteTlxAvant20_0_0::StockeVersArticle(const TypeNetModaliteTlxAvant
     AArticle.OrigineCreation = OrigineDepuisCode(AArticle.Code, GetPaysDistribution());
 }
 
-void TGestionnaireArticlesInitiauxModalite::Preparer(bool ARechercheSeule) {
-    auto* table = BaseXiBrv() ? BaseXiBrv()->GetTableDeClasse<TXiModalite>() : nullptr;
-    if (!table) return;
+namespace {
+
+// The modality of that origin, or (unless only looking) made with that code; 0 when none or
+// refused. By origin only: a user's modality of that code stays the user's.
+uint32_t ModalitePredefinie(TXiModalite& ATable, TypeOrigineCreationModalite AOrigine, const String& ACode,
+                            bool ARechercheSeule) {
+    uint32_t numero = ATable.NumeroModaliteDeLOrigine(AOrigine);
+    if (numero != 0 || ARechercheSeule) return numero;
     try {
-        table->TrouverOuCreerPredefinies(ARechercheSeule);
+        TypeModalite modalite;
+        ATable.RemplirArticleDefaut(modalite);
+        modalite.OrigineCreation = AOrigine;
+        modalite.NumeroModaliteGEP = 0;
+        modalite.Code = ACode;
+        modalite.Libelle.clear();
+        return ATable.CreerArticle(modalite);
     } catch (const Exception&) {
+        return 0;
     }
+}
+
+TXiModalite* ModalitesDeLaBase(TBaseXi* ABaseXi) {
+    return ABaseXi ? ABaseXi->GetTableDeClasse<TXiModalite>() : nullptr;
+}
+
+} // namespace
+
+void TGestionnaireArticlesInitiauxModalite::Preparer(bool ARechercheSeule) {
+    if (TXiModalite* table = ModalitesDeLaBase(BaseXiBrv()))
+        table->SetNumeroModaliteVide(ModalitePredefinie(*table, OCMod_Vide, String(), ARechercheSeule));
+}
+
+void TGestionnaireArticlesInitiauxModalite::Creer(bool ARechercheSeule) {
+    if (TXiModalite* table = ModalitesDeLaBase(BaseXiBrv()))
+        table->SetNumeroModaliteCG(
+            ModalitePredefinie(*table, OCMod_Pre_CG, TXiModalite::CodeCoEnseignement(), ARechercheSeule));
 }
 
 TNetXi* TInstanciateurModalite::Instancier(TNetBase* ANetBase) {

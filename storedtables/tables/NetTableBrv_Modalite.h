@@ -69,13 +69,15 @@ public:
     static TypeOrigineCreationModalite OrigineDepuisCode(const String& ACode, TypePaysDistribution APays);
 };
 
-// The empty modality and the co-teaching one "CG", by origin, else by code, else made; the table
-// remembers them.
+// The empty modality (Preparer) and the co-teaching one "CG" (Creer), each by origin, else
+// (unless only looking) made; the table remembers them, none when refused. A user's modality of
+// such a code does not become the predefined one.
 class TGestionnaireArticlesInitiauxModalite : public TGestionnaireArticlesInitiauxBrivel {
     TLX_CLASS(TGestionnaireArticlesInitiauxModalite, TGestionnaireArticlesInitiauxBrivel)
 public:
     using TGestionnaireArticlesInitiauxBrivel::TGestionnaireArticlesInitiauxBrivel;
     void Preparer(bool ARechercheSeule) override;
+    void Creer(bool ARechercheSeule) override;
 };
 
 class TInstanciateurModalite {

@@ -39,6 +39,7 @@ TLX_CLASS_IMPL(TNetProfesseurAvant22)
 TLX_CLASS_IMPL(TNetProfesseurAvant21)
 TLX_CLASS_IMPL(TNetProfesseurBRVAvant20_0_0)
 TLX_CLASS_IMPL(TGestionnaireArticlesInitiauxProfesseur)
+TLX_CLASS_IMPL(TConvertisseurMatierePasEncoreLueVrtAvant12)
 
 namespace {
 
@@ -338,6 +339,57 @@ void TNetProfesseurBRVAvant20_0_0::StockeVersArticle(const TypeNetProfesseurBRVA
     NoterEtablissementVS(AStocke.IdentEtablissementVS);
 }
 
+// Subjects not read yet ---------------------------------------------------------------------------
+
+TConvertisseurMatierePasEncoreLueVrtAvant12::TConvertisseurMatierePasEncoreLueVrtAvant12(TBaseXi* ABaseXi,
+                                                                                         bool AEstBaseKelvora)
+    : FBaseXi(ABaseXi), FEstBaseKelvora(AEstBaseKelvora) {
+    if (auto* professeurs = FBaseXi ? FBaseXi->GetTableDeClasse<TXiProfesseur>() : nullptr)
+        professeurs->SetVerificationDifferee(true);
+}
+
+TConvertisseurMatierePasEncoreLueVrtAvant12::~TConvertisseurMatierePasEncoreLueVrtAvant12() {
+    RetablirVerification();
+}
+
+void TConvertisseurMatierePasEncoreLueVrtAvant12::RetablirVerification() {
+    if (FVerificationRetablie || FEstBaseKelvora) return;
+    FVerificationRetablie = true;
+    auto* professeurs = FBaseXi ? FBaseXi->GetTableDeClasse<TXiProfesseur>() : nullptr;
+    if (!professeurs) return;
+    try {
+        professeurs->SetVerificationDifferee(false);
+    } catch (const Exception&) {
+        // A teacher whose references fail stays as read (and the table goes on accepting empty
+        // references, as the engine keeps its checks deferred then).
+    }
+}
+
+void TConvertisseurMatierePasEncoreLueVrtAvant12::NettoyerMatiereSubstitut() {
+    auto* professeurs = FBaseXi ? FBaseXi->GetTableDeClasse<TXiProfesseur>() : nullptr;
+    auto* matieres = FBaseXi ? FBaseXi->GetTableDeClasse<TXiMatiere>() : nullptr;
+    if (professeurs && matieres) {
+        const uint32_t vide = matieres->NumeroMatiereVide();
+        for (uint32_t numero : professeurs->TousLesNumeros()) {
+            TypeProfesseur professeur;
+            if (!professeurs->TryLireArticle(numero, professeur) || professeur.NumeroMatierePref == vide)
+                continue;
+            professeur.NumeroMatierePref = vide;
+            professeurs->ModifierArticleSansControle(numero, professeur);
+        }
+    }
+    RetablirVerification();
+}
+
+bool EstBaseKelvora(TNetBase* ANetBase) {
+    static constexpr TGUID cBaseKelvora = TGUID::Parse("{823756EF-A841-4645-BB20-73FEA1C9DA33}");
+    IInterface* base = InterfaceDe(ANetBase);
+    void* kelvora = nullptr;
+    if (!base || base->QueryInterface(cBaseKelvora, &kelvora) != S_OK || !kelvora) return false;
+    static_cast<IInterface*>(kelvora)->_Release();
+    return true;
+}
+
 // Initial articles --------------------------------------------------------------------------------
 
 void TGestionnaireArticlesInitiauxProfesseur::Preparer(bool ARechercheSeule) {
@@ -380,9 +432,14 @@ TNetXi* TInstanciateurProfesseur::Instancier(TNetBase* ANetBase) {
         avecEtablissement->SetActionEtablissementVS(action);
     }
     if (TDictionnaireConvertisseurs* dictionnaire = net ? ANetBase->DictionnaireConvertisseurs() : nullptr) {
-        if (base.ProduitAvant(PVQ_VARENTA, {12}))
+        if (base.ProduitAvant(PVQ_VARENTA, {12})) {
             dictionnaire->AjouterConvertisseur(convertisseurs_historique::SSeparationProfesseur,
                                                new TConvertisseurRessourceHistorique);
+            if (!dictionnaire->ContainsKey(TConvertisseurMatierePasEncoreLueVrtAvant12::Nom))
+                dictionnaire->AjouterConvertisseur(TConvertisseurMatierePasEncoreLueVrtAvant12::Nom,
+                                                   new TConvertisseurMatierePasEncoreLueVrtAvant12(
+                                                       ANetBase->BaseXi(), EstBaseKelvora(ANetBase)));
+        }
         if (!dictionnaire->ContainsKey(convertisseurs_inspecteur::SInspecteurTlxAvantBrivel))
             dictionnaire->AjouterConvertisseur(convertisseurs_inspecteur::SInspecteurTlxAvantBrivel,
                                                new TConvertisseurInspecteurPedagogique(ANetBase->BaseXi()));

@@ -23,8 +23,8 @@
 //
 // The workload and state fields derived in memory are not stored. The two oldest layouts (this
 // product below 16, the marks product below 12) are those of NetTableBrv_ProfesseurAncien.h. The
-// links of teachers to their school-life establishments have no table yet: the establishment
-// ident of the older layouts is not kept.
+// school-life establishment an older layout names becomes, once its teacher is read, a link of
+// the teacher with that establishment (TActionPLAConversionEtablissementVS).
 //
 // Every base has its empty teacher and, for this product and the family's common format, the
 // teacher "- Non encore désigné -", found or made by the manager of initial articles. A teacher
@@ -339,6 +339,32 @@ struct IMotDePasseSuperviseur : virtual IInterface {
     // False when the user base holds no supervisor.
     virtual bool LireMotDePasseSuperviseur(TypeMotDePasseChiffre& AMotDePasse) = 0;
 };
+
+// Reading a base of the marks product before 12 (registered by the teachers' factory as
+// "MatierePasEncoreLueVrtAvant12"): its teachers may be read before its subjects, so the
+// teachers' references are checked once the subjects are (its creation defers the checks of the
+// teacher table); NettoyerMatiereSubstitut, called once the subjects are read, gives every
+// teacher the empty subject as preferred subject, written directly, then (unless the base is
+// one of the teacher-side product) checks the teachers' references again, a failure ignored.
+// Freed without having cleaned, it checks them all the same.
+class TConvertisseurMatierePasEncoreLueVrtAvant12 : public TObject {
+    TLX_CLASS(TConvertisseurMatierePasEncoreLueVrtAvant12, TObject)
+public:
+    static constexpr const char16_t* Nom = u"MatierePasEncoreLueVrtAvant12";
+    TConvertisseurMatierePasEncoreLueVrtAvant12(TBaseXi* ABaseXi, bool AEstBaseKelvora);
+    ~TConvertisseurMatierePasEncoreLueVrtAvant12() override;
+    void NettoyerMatiereSubstitut();
+
+private:
+    void RetablirVerification();
+
+    TBaseXi* FBaseXi;
+    bool FEstBaseKelvora;
+    bool FVerificationRetablie = false;
+};
+
+// Whether the net base is one of the teacher-side product (it offers that product's interface).
+bool EstBaseKelvora(TNetBase* ANetBase);
 
 // The two reserved teachers. Preparer: the empty teacher; Creer: "- Non encore désigné -", for
 // the family's common format and this product only. A failure leaves the reserved teacher

@@ -9,6 +9,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "storedtables/conversion/ConvertisseurIPR.h"
 #include "storedtables/conversion/ConvertisseursHistorique.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "storedtables/pattern/LoginsLecture.h"
 #include "storedtables/tables/NetTableBrv_LecturesTlxAnciennes.h"
@@ -223,12 +224,18 @@ void TNetProfesseurVRTAvant12_0_0::StockeVersArticle(const TypeNetProfesseurVRTA
         try {
             TXiProfesseurHistorique* historiques = base ? base->XiProfesseurHistorique() : nullptr;
             if (!historiques) throw Exception(u"Pas de table des professeurs historiques.");
-            TypeProfesseurHistorique passe;
-            historiques->RemplirArticleDefaut(passe);
-            passe.Nom = AArticle.Nom;
-            passe.Prenom = AArticle.Prenom;
-            passe.NumeroCivilite = AArticle.NumeroCivilite;
-            nouvelIdent = historiques->IdentDeNumero(historiques->CreerArticle(passe));
+            uint32_t numero = 0;
+            IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+            if (!services || !services->CreerProfesseurHistorique(base, AArticle.Nom, AArticle.Prenom,
+                                                                  AArticle.NumeroCivilite, numero)) {
+                TypeProfesseurHistorique passe;
+                historiques->RemplirArticleDefaut(passe);
+                passe.Nom = AArticle.Nom;
+                passe.Prenom = AArticle.Prenom;
+                passe.NumeroCivilite = AArticle.NumeroCivilite;
+                numero = historiques->CreerArticle(passe);
+            }
+            nouvelIdent = historiques->IdentDeNumero(numero);
             AbandonnerLectureArticle(AErreur);
         } catch (const Exception& e) {
             historique = false;

@@ -9,8 +9,9 @@
 //     TypeChaineCourte40 and EmailResponsable a TypeChaineCourte60
 //
 // Stored from 20.0.0.0 in bases of the family's common format, 12.0.0.0 of the marks product,
-// always in the others. The extraction flag is not stored. Every room has its site (an
-// obligatory reference). Every base has its empty room, found or made by the manager of initial
+// always in the others. The older layouts' e-mail of the room's manager is read as the file holds
+// it rather than dropped for the new row's empty one. The extraction flag is not stored. Every room has its
+// site (an obligatory reference). Every base has its empty room, found or made by the manager of initial
 // articles.
 
 #include "foundation/text/ChaineCourte.h"

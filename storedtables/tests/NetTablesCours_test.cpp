@@ -3,19 +3,20 @@
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/SerialiseurParametre.h"
 #include "data/settings/OptionsBrivel.h"
 #include "data/settings/ParametresBrv_Annee.h"
-#include "storage/NetParametresBase.h"
-#include "data/persistence/SerialiseurParametre.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "storage/NetParametresBase.h"
 #include "storedtables/tables/NetTableBrv_Cours.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
-#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Site.h"
 
@@ -453,6 +454,46 @@ TEST(NetTablesCours, OlderCancellationsUnfoldTheirCause) {
         EXPECT_EQ(lue.NumeroCours, CoursEssai(c).NumeroDeIdent(cours));
         EXPECT_EQ(lue.DomaineAnnulation.Bits(), TypeDomaine::BitsIntervalle(3, 5));
     }
+}
+
+// A council's cancellation of a marks-product base before 20: once the whole base is read, its
+// course carries the council's label on each of the cancellation's weeks that had none; a week
+// already labelled keeps its label, and a course the base does not hold gets nothing.
+TEST(NetTablesCours, AnOldCouncilsCancellationLabelsItsCourseOnceTheBaseIsRead) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+    c.BaseXi->CreerArticlesInitiaux(nullptr, false);
+    const uint32_t identCours = CoursExistantEssai(c);
+    const uint32_t cours = CoursEssai(c).NumeroDeIdent(identCours);
+    TXiRelationCoursEtiquette& liens = *c.BaseXi->XiRelationCoursEtiquette();
+    const uint32_t conseil = EtiquettesEssai(c).GetNumeroStd(OCEC_Pre_AnnuleParConseil);
+    const uint32_t annule = EtiquettesEssai(c).GetNumeroStd(OCEC_Pre_Annule);
+    ASSERT_NE(conseil, 0u);
+    TypeRelationCoursEtiquette deja{0, cours, annule, 4};
+    liens.CreerArticle(deja);
+    auto annulation = [](uint32_t AIdent, uint32_t ACours, int32_t ACause) {
+        Octets o;
+        o.U32(AIdent).U32(ACours).I32(ACause).U64(TypeDomaine::BitsIntervalle(3, 5));
+        return o;
+    };
+    // The course of the second is unknown: reported by the read, labelled by nobody.
+    LireSection(
+        c, u"ANNULATIONCOURS",
+        Section({annulation(6, identCours, -3), annulation(7, 999, -3), annulation(8, identCours, 0)}, true));
+    EXPECT_EQ(liens.NombreArticles(), 1u) << "nothing before the whole base is read";
+    ComPtr<IResultat> apres;
+    c.Net->DictionnaireConvertisseurs()->TraiterPostLecture(apres);
+    EXPECT_EQ(Arbre(apres.get()), u"nil");
+    EXPECT_EQ(liens.EtiquetteDuCoursEnSemaine(cours, 3), conseil);
+    EXPECT_EQ(liens.EtiquetteDuCoursEnSemaine(cours, 4), annule);
+    EXPECT_EQ(liens.EtiquetteDuCoursEnSemaine(cours, 5), conseil);
+    EXPECT_EQ(liens.EtiquetteDuCoursEnSemaine(cours, 6), 0u);
+    EXPECT_EQ(liens.NombreArticles(), 3u);
+    // Later bases of that product keep no such converter.
+    TCoupleBrvEssai vingt;
+    VersionEssai(vingt, PVQ_VARENTA, {20, 0, 0, 0});
+    EXPECT_FALSE(vingt.Net->DictionnaireConvertisseurs()->ContainsKey(
+        TConvertisseurEtiquettesConseilsVRTAvantBrivel::Nom));
 }
 
 // The older labels: an old predefined text takes its origin, a reason in other capitals too,

@@ -20,6 +20,7 @@
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 
 #include <gtest/gtest.h>
 
@@ -357,7 +358,7 @@ TEST(NetTablesProfesseursAnciens, MarksTeachersSeparatePastOnesAndTakeTheirInfor
     EXPECT_EQ(martin.TentativeConnexionCompteAvecEchec[3], 9);
     EXPECT_EQ(martin.NumeroAutorisation, C.XiAutorisationProfesseur()->NumeroProfil1());
     EXPECT_NE(martin.NumeroContraintes, 0u);
-    // The layout names no subject: the teacher refers to none, so none that is not read yet.
+    // The layout names no subject: until the subjects are read the teacher refers to none.
     EXPECT_EQ(martin.NumeroMatierePref, 0u);
     const TypeAuthentifiant renouvele = b.Logins().GetArticleExistant(raz)->Contenu();
     EXPECT_TRUE(renouvele.Login.EnChaine().starts_with(u"MARTIN")) << ToUtf8(renouvele.Login.EnChaine());
@@ -378,6 +379,17 @@ TEST(NetTablesProfesseursAnciens, MarksTeachersSeparatePastOnesAndTakeTheirInfor
     const TypeProfesseur sansInfo = professeurs.GetArticleExistant(professeurs.NumeroDeIdent(6))->Contenu();
     EXPECT_EQ(sansInfo.NumeroAuthentifiantKelvora, 0u);
     EXPECT_EQ(sansInfo.NumeroContraintes, 0u);
+
+    // Once the subjects are read, the teachers read before them take the empty subject.
+    ComPtr<IResultat> matieres;
+    b.C.Net->GetNetTableParNom(u"MATIERE")->TraiterPostLecture(matieres);
+    const uint32_t vide = C.XiMatiere()->NumeroMatiereVide();
+    ASSERT_NE(vide, 0u);
+    for (uint32_t ident : {5u, 6u})
+        EXPECT_EQ(
+            professeurs.GetArticleExistant(professeurs.NumeroDeIdent(ident))->Contenu().NumeroMatierePref,
+            vide)
+            << ident;
 }
 
 // A past teacher the history refuses and a teacher whose login of the teacher-side product

@@ -2,6 +2,7 @@
 // the administration's disciplines, the reference lists, towns, countries and calendar periods.
 // Their predefined rows, a round trip through a real file, exact bytes, and older layouts.
 
+#include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/SerialiseurParametre.h"
 #include "storedtables/tables/NetTableBrv_Classe.h"
@@ -17,6 +18,8 @@
 #include "storedtables/tests/FichierBrvEssai.h"
 #include "storedtables/tests/TablesStockeesEssai.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
@@ -230,6 +233,144 @@ TEST(NetTablesStructures, FactoriesPickTheLayoutOfTheBaseRead) {
     for (const Cas& k : cas) {
         SCOPED_TRACE(ToUtf8(k.Table) + " " + ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
         EXPECT_EQ(ClasseLueEssai(k.Produit, k.Version, k.Table), k.Classe ? ToUtf8(k.Classe->Name) : "-");
+    }
+}
+
+// The predefined teacher functions and modalities are found by their origin alone: a user's
+// function labelled as one, or a user's modality of the co-teaching code, stays the user's, and the
+// predefined row its label or code keeps from being made is missing; the others are made.
+TEST(NetTablesStructures, PredefinedTeacherFunctionsAndModalitiesAreFoundByOriginOnly) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_BRIVEL, {22, 0, 0, 0});
+    TXiFonctionProf& fonctions = *c.BaseXi->XiFonctionProf();
+    TXiModalite& modalites = *c.BaseXi->XiModalite();
+    TypeFonctionProf direction{0, OCFP_Utilisateur, u"DIRECTION"};
+    const uint32_t fonction = fonctions.CreerArticle(direction);
+    TypeModalite coEnseignement{0, OCMod_Utilisateur, 0, u"CG", u"Co-enseignement"};
+    const uint32_t modalite = modalites.CreerArticle(coEnseignement);
+    c.BaseXi->CreerArticlesInitiaux(nullptr, false);
+    EXPECT_EQ(fonctions.GetArticleExistant(fonction)->Contenu().OrigineCreation, OCFP_Utilisateur);
+    EXPECT_FALSE(fonctions.EstFonctionPredefinie(fonction));
+    EXPECT_EQ(ChercherParOrigine(fonctions.IndexOrigine, OCFP_Pre_Direction), 0u);
+    EXPECT_NE(ChercherParOrigine(fonctions.IndexOrigine, OCFP_Pre_AssistEtr), 0u);
+    EXPECT_EQ(fonctions.NombreArticles(), 6u);
+    EXPECT_EQ(modalites.GetArticleExistant(modalite)->Contenu().OrigineCreation, OCMod_Utilisateur);
+    EXPECT_EQ(modalites.NumeroModaliteCG(), 0u);
+    EXPECT_NE(modalites.NumeroModaliteVide(), 0u);
+    EXPECT_EQ(modalites.NombreArticles(), 2u);
+}
+
+// A user's row under a predefined label becomes the predefined row even when the base is only
+// looked at: it takes the origin and nothing is created; the kind of empty label becomes the
+// table's empty kind.
+TEST(NetTablesStructures, RowsUnderPredefinedLabelsTakeTheOriginWhileOnlyLooking) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_BRIVEL, {22, 0, 0, 0});
+    auto creer = []<class T>(TXiClientServeur<T>& ATable, const String& ALibelle) {
+        T ligne;
+        ATable.RemplirArticleDefaut(ligne);
+        ligne.Libelle = ALibelle;
+        return ATable.CreerArticle(ligne);
+    };
+    TXiGenreEtablissement& genres = *c.BaseXi->XiGenreEtablissement();
+    TXiGrade& grades = *c.BaseXi->XiGrade();
+    TXiStatut& statuts = *c.BaseXi->XiStatut();
+    TXiZone& zones = *c.BaseXi->XiZone();
+    const uint32_t genreVide = creer(genres, String());
+    const uint32_t college = creer(genres, u"COLLEGE");
+    const uint32_t agrege = creer(grades, u"AGREGE");
+    const uint32_t definitif = creer(statuts, u"Définitif");
+    const uint32_t academie = creer(zones, u"PU Académie");
+    c.BaseXi->CreerArticlesInitiaux(nullptr, true);
+
+    const struct {
+        const char* Cas;
+        uint32_t Origine;
+        uint32_t Attendue;
+        uint32_t Nombre;
+    } cas[] = {
+        {"kind of empty label", genres.GetArticleExistant(genreVide)->Contenu().OrigineCreation, OCGE_Vide,
+         genres.NombreArticles()},
+        {"kind COLLEGE", genres.GetArticleExistant(college)->Contenu().OrigineCreation, OCGE_Pre_College,
+         genres.NombreArticles()},
+        {"grade AGREGE", grades.GetArticleExistant(agrege)->Contenu().OrigineCreation, OCG_Pre_AGREGE,
+         grades.NombreArticles()},
+        {"status Définitif", statuts.GetArticleExistant(definitif)->Contenu().OrigineCreation, OCST_Pre_Definitif,
+         statuts.NombreArticles()},
+        {"zone PU Académie", zones.GetArticleExistant(academie)->Contenu().OrigineCreation, OCZ_Pre_PUAcademie,
+         zones.NombreArticles()},
+    };
+    for (const auto& k : cas) {
+        EXPECT_EQ(k.Origine, k.Attendue) << k.Cas;
+        EXPECT_EQ(k.Nombre, std::string_view(k.Cas).starts_with("kind") ? 2u : 1u) << k.Cas;
+    }
+    EXPECT_EQ(genres.NumeroGenreVide(), genreVide);
+}
+
+// Classes of the marks product before 20 carried three council dates: once the whole base is read,
+// a trimester class's first trimester has its council on the second date, the second on the third
+// and the third on the first; a yearly class's year on the first; a period the class has no link
+// with gets nothing.
+TEST(NetTablesStructures, OlderMarksClassesGiveTheirCouncilDatesToTheirPeriods) {
+    TCoupleBrvEssai c;
+    VersionEssai(c, PVQ_VARENTA, {19, 0, 0, 0});
+    c.BaseXi->CreerArticlesInitiaux(nullptr, false);
+    auto classe = [](uint32_t AIdent, const char16_t* ANom, TypeGenreNotation AGenre) {
+        TypeNetClasseVRTAvantBrivel r{};
+        r.Ident = AIdent;
+        r.Nom = ANom;
+        r.GenreNotation = AGenre;
+        r.DatesConseil[0] = 45001;
+        r.DatesConseil[1] = 45002;
+        r.DatesConseil[2] = 45003;
+        return stockes_essai::OctetsEnregistrement(r);
+    };
+    EXPECT_EQ(Arbre(LireSection(c, u"CLASSE",
+                                Section({classe(71, u"6A", TypeGenreNotation::Trimestrielle),
+                                         classe(72, u"T1", TypeGenreNotation::Annuelle)},
+                                        true))
+                        .get()),
+              u"nil");
+    TXiPeriodeNotation& periodes = *c.BaseXi->XiPeriodeNotation();
+    TXiRelationPeriodeNotationClasse& liens = *c.BaseXi->XiRelationPeriodeNotationClasse();
+    const uint32_t sixieme = c.BaseXi->XiClasse()->NumeroDeIdent(71);
+    const uint32_t terminale = c.BaseXi->XiClasse()->NumeroDeIdent(72);
+    auto lier = [&](uint32_t AClasse, TypePeriodeNotationOfficielle APeriode) {
+        TypeRelationPeriodeNotationClasse lien;
+        liens.RemplirArticleDefaut(lien);
+        lien.NumeroClasse = AClasse;
+        lien.NumeroPeriodeNotation = periodes.GetPeriodeOfficielle(APeriode);
+        return liens.CreerArticle(lien);
+    };
+    const uint32_t t1 = lier(sixieme, PremierTrimestre), t2 = lier(sixieme, SecondTrimestre),
+                   t3 = lier(sixieme, TroisiemeTrimestre), annee = lier(terminale, PeriodeContinue),
+                   sansDate = lier(terminale, PremierSemestre);
+    ComPtr<IResultat> apres;
+    c.Net->DictionnaireConvertisseurs()->TraiterPostLecture(apres);
+    auto date = [&](uint32_t ALien) {
+        return double(liens.GetArticleExistant(ALien)->Contenu().DateConseilSaisie);
+    };
+    EXPECT_EQ(date(t1), 45002);
+    EXPECT_EQ(date(t2), 45003);
+    EXPECT_EQ(date(t3), 45001);
+    EXPECT_EQ(date(annee), 45001);
+    EXPECT_EQ(date(sansDate), 0);
+}
+
+// The classes of this product before 20 take the standard mark-sheet template: the templates'
+// initial articles are made before those classes are read.
+TEST(NetTablesStructures, OlderTimetableClassesHaveTheMarkSheetTemplatesMadeFirst) {
+    for (const TypeVersion& version :
+         {TypeVersion{15, 0, 0, 0}, TypeVersion{19, 0, 0, 0}, TypeVersion{20, 0, 0, 0}}) {
+        SCOPED_TRACE(ToUtf8(version.EnChaine(u".")));
+        TCoupleBrvEssai c;
+        VersionEssai(c, PVQ_TLX, version);
+        // The rows a template refers to exist; the templates do not.
+        c.BaseXi->CreerArticlesInitiaux(nullptr, false);
+        c.BaseXi->XiMaquetteReleve()->Vider();
+        ComPtr<IResultat> avant;
+        c.Net->GetNetTableParNom(u"CLASSE")->TraitementComplementaire(avant);
+        EXPECT_EQ(c.BaseXi->XiMaquetteReleve()->NombreArticles() != 0, version < TypeVersion{20});
     }
 }
 

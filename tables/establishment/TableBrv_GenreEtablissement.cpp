@@ -20,6 +20,11 @@ bool TXiGenreEtablissement::EstPredefini(uint32_t ANumero) const {
     return TryGetArticle(ANumero, article) && article->Contenu().OrigineCreation != OCGE_Utilisateur;
 }
 
+void TXiGenreEtablissement::SetNumeroGenreVide(uint32_t ANumero) {
+    OuvrirNiveauSiDemande();
+    FNumeroGenreVide = ANumero;
+}
+
 void TXiGenreEtablissement::TrouverOuCreerPredefinis(bool ARechercheSeule) {
     const std::pair<TypeOrigineCreationGenreEtablissement, const char16_t*> predefinis[] = {
         {OCGE_Vide, u""}, {OCGE_Pre_College, u"COLLEGE"}, {OCGE_Pre_Lycee, u"LYCEE"}};
@@ -28,9 +33,6 @@ void TXiGenreEtablissement::TrouverOuCreerPredefinis(bool ARechercheSeule) {
         modele.Libelle = libelle;
         const uint32_t numero =
             TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, modele, origine, ARechercheSeule);
-        if (origine == OCGE_Vide) {
-            OuvrirNiveauSiDemande();
-            FNumeroGenreVide = numero;
-        }
+        if (origine == OCGE_Vide) SetNumeroGenreVide(numero);
     }
 }

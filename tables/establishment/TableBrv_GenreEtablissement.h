@@ -37,6 +37,7 @@ public:
     bool EstPredefini(uint32_t ANumero) const;
     // 0 until found or made; follows the base's transactions.
     uint32_t NumeroGenreVide() const { return FNumeroGenreVide; }
+    void SetNumeroGenreVide(uint32_t ANumero);
     // Finds or makes the empty kind, "COLLEGE" and "LYCEE": by origin, else by label (then
     // given the origin), else created; remembers the empty kind.
     void TrouverOuCreerPredefinis(bool ARechercheSeule);

@@ -146,17 +146,22 @@ void TXiNiveau::TrouverOuCreerNiveauxPredefinis(bool ARechercheSeule, bool ARein
         const auto origine = TypeOrigineCreationNiveau(i + 1);
         const String libelle = *libelles[i];
         uint32_t numero = NiveauPredefini(origine);
-        if (numero != 0 && AReinitialiserLibelles && !ARechercheSeule) {
+        // Each level on its own: one refused leaves it as it was and the next ones to be done.
+        try {
             TypeNiveau niveau;
-            LireArticle(numero, niveau);
-            niveau.Libelle = libelle;
-            ModifierArticleSansControle(numero, niveau);
-        } else if (numero == 0) {
-            TypeNiveau modele;
-            RemplirArticleDefaut(modele);
-            modele.Libelle = libelle;
-            numero =
-                TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, modele, origine, ARechercheSeule);
+            if (numero != 0 && AReinitialiserLibelles && !ARechercheSeule) {
+                if (TryLireArticle(numero, niveau) && niveau.Libelle != libelle) {
+                    niveau.Libelle = libelle;
+                    ModifierArticleSansControle(numero, niveau);
+                }
+            } else if (numero == 0) {
+                RemplirArticleDefaut(niveau);
+                niveau.Libelle = libelle;
+                numero = TrouverOuCreerParOrigine(*this, IndexOrigine, IndexLibelle, niveau, origine,
+                                                  ARechercheSeule);
+            }
+        } catch (const Exception&) {
+            if (numero == 0) numero = ChercherParOrigine(IndexOrigine, origine);
         }
         DeclarerNiveauPredefini(origine, numero);
     }

@@ -123,7 +123,8 @@ public:
 
     // Finds or makes the seven predefined levels and registers them: by origin, else by label
     // (then given the origin), else created. With AReinitialiserLibelles, a level found by its
-    // origin takes the label back.
+    // origin takes the label back when it has another. A level refused is left as it was; the
+    // next ones are still done.
     void TrouverOuCreerNiveauxPredefinis(bool ARechercheSeule, bool AReinitialiserLibelles = false);
 
     // Predefined levels first, in their order, then the others by label.

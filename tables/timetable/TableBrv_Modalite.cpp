@@ -31,12 +31,16 @@ void TXiModalite::TrouverOuCreerPredefinies(bool ARechercheSeule) {
     TypeModalite vide{};
     const uint32_t numeroVide =
         TrouverOuCreerParOrigine(*this, IndexOrigine, IndexCode, vide, OCMod_Vide, ARechercheSeule);
-    TypeModalite cg{0, OCMod_Utilisateur, 0, u"CG", String()};
+    TypeModalite cg{0, OCMod_Utilisateur, 0, CodeCoEnseignement(), String()};
     const uint32_t numeroCG =
         TrouverOuCreerParOrigine(*this, IndexOrigine, IndexCode, cg, OCMod_Pre_CG, ARechercheSeule);
     OuvrirNiveauSiDemande();
     FNumeroModaliteVide = numeroVide;
     FNumeroModaliteCG = numeroCG;
+}
+
+String TXiModalite::CodeCoEnseignement() {
+    return u"CG";
 }
 
 uint32_t TXiModalite::ChercherModaliteParCode(const String& ACode) {

@@ -54,6 +54,17 @@ public:
     // 0 until found or made.
     uint32_t NumeroModaliteVide() const { return FNumeroModaliteVide; }
     uint32_t NumeroModaliteCG() const { return FNumeroModaliteCG; }
+    // As the manager of initial articles finds or makes them.
+    void SetNumeroModaliteVide(uint32_t ANumero) {
+        OuvrirNiveauSiDemande();
+        FNumeroModaliteVide = ANumero;
+    }
+    void SetNumeroModaliteCG(uint32_t ANumero) {
+        OuvrirNiveauSiDemande();
+        FNumeroModaliteCG = ANumero;
+    }
+    // The code of the co-teaching modality a new base holds.
+    static String CodeCoEnseignement();
     bool EstModalitePredefinie(uint32_t ANumero) const {
         return ANumero == FNumeroModaliteVide || ANumero == FNumeroModaliteCG;
     }

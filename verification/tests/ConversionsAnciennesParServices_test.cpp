@@ -6,6 +6,8 @@
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "storedtables/tables/NetTableBrv_Cours.h"
+#include "storedtables/tables/NetTableBrv_Lieux.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
@@ -26,9 +28,12 @@
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_LienParente.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 #include "verification/tests/BaseServicesEssai.h"
 
@@ -327,6 +332,13 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
         r.Nom = u"Lycée de la Mer";
         return OctetsEnregistrement(r);
     };
+    auto ville = [](uint32_t AIdent, const char16_t* ALibelle, const char16_t* ADepartement) {
+        TypeNetVilleTlxAvantBrivel r{};
+        r.Ident = AIdent;
+        r.Libelle = ALibelle;
+        r.CodeDepartement = ADepartement;
+        return OctetsEnregistrement(r);
+    };
     const bool canarisTlx = TNetXiCommunProduits::AvecCanaris(PVQ_TLX, {15});
     const bool canarisVrt = TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, {11});
     using TSections = std::vector<std::pair<const char16_t*, TBytes>>;
@@ -468,6 +480,19 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
          [](TBaseXiBrv& B, TDictionnaireConvertisseurs&) {
              EXPECT_EQ(B.XiPilierDeCompetence()->ChercherParCode(u"B2I Collège", false), 0u);
              EXPECT_EQ(B.XiElementPilierDeCompetence()->NombreArticles(), 0u);
+          }},
+        {"an older town's unknown department is made under its normalised code",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         nullptr,
+         {{u"VILLE", Section({ville(1, u"Brest", u"29")}, canarisTlx, -1, 1)}},
+         [](TBaseXiBrv& B, TDictionnaireConvertisseurs&) {
+             const uint32_t departement = B.XiDepartement()->ChercherParCode(u"029");
+             ASSERT_NE(departement, 0u);
+             EXPECT_EQ(B.XiDepartement()->GetArticleExistant(departement)->Contenu().Libelle, u"29");
+             const uint32_t brest = B.XiVille()->NumeroDeIdent(1);
+             ASSERT_NE(brest, 0u);
+             EXPECT_EQ(B.XiVille()->GetArticleExistant(brest)->Contenu().NumeroDepartement, departement);
          }},
         {"a timetable base of 15 loses its nameless civility",
          PVQ_TLX,
@@ -555,6 +580,83 @@ TEST(ConversionsAnciennesParServices, PupilResultsBefore12AreFoldedThroughTheSer
     EXPECT_EQ(lien.NumeroNiveauDAcquisition, r.Acquis);
     EXPECT_EQ(B.XiPilierDeCompetence()->ChercherParCode(u"B2I Collège", false), 0u);
     EXPECT_EQ(B.XiElementPilierDeCompetence()->NombreArticles(), 1u); // the reference's own
+}
+
+// The course converters of marks-product bases, given a base with its services: a council's
+// cancellation before 20 labels its course through the label links' service, and before 22 a
+// course of two teachers goes into co-teaching and over the year's weeks through the courses'
+// correction and cancellation services, its resources over every week.
+TEST(ConversionsAnciennesParServices, MarksCoursesAreConvertedThroughTheCourseServices) {
+    auto creerCours = [](TBaseXiBrv& B, uint32_t ADebut, uint32_t AFin) {
+        TypeCours ligne;
+        B.XiCours()->RemplirArticleDefaut(ligne);
+        ligne.DomaineCours.AjouterIntervalle(ADebut, AFin);
+        ligne.DomainePotentiel = ligne.DomaineCours;
+        return B.XiCours()->CreerArticle(ligne);
+    };
+    {
+        TBaseServicesEssai S;
+        TBaseXiBrv& B = *S.Base();
+        const uint32_t cours = creerCours(B, 1, 10);
+        VersionLueEssai(S.Couple, PVQ_VARENTA, {11, 0, 0, 0});
+        const TypeNetAnnulationCoursVRTAvantBrivel conseil{
+            6, B.XiCours()->IdentDeNumero(cours), -3,
+            TypeDomaine::DepuisBits(TypeDomaine::BitsIntervalle(3, 5))};
+        EXPECT_EQ(net_essai::Arbre(
+                      stockees_essai::LireSection(
+                          S.Couple, u"ANNULATIONCOURS",
+                          stockees_essai::Section({stockes_essai::OctetsEnregistrement(conseil)}, true))
+                          .get()),
+                  u"nil");
+        ComPtr<IResultat> apres;
+        S.Couple.Net->DictionnaireConvertisseurs()->TraiterPostLecture(apres);
+        const uint32_t etiquette = B.XiEtiquetteCours()->GetNumeroStd(OCEC_Pre_AnnuleParConseil);
+        for (uint32_t semaine : {3u, 4u, 5u})
+            EXPECT_EQ(B.XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(cours, semaine), etiquette)
+                << semaine;
+        EXPECT_EQ(B.XiRelationCoursEtiquette()->NombreArticles(), 3u);
+    }
+    TBaseServicesEssai S;
+    TBaseXiBrv& B = *S.Base();
+    const uint32_t cours = creerCours(B, 1, 10);
+    uint32_t ident = 500;
+    for (uint32_t professeur :
+         {B.XiProfesseur()->NumeroProfesseurReserve(), B.XiProfesseur()->NumeroProfesseurNonDesigne()}) {
+        const TypeCours c = B.XiCours()->GetArticleExistant(cours)->Contenu();
+        TypeRelationCoursRessource r;
+        B.XiRelationCoursRessource()->RemplirArticleDefaut(r);
+        r.Ident = ++ident;
+        r.NumeroCours = cours;
+        r.NumeroMatiere = c.NumeroMatiere;
+        r.NumeroAlternance = c.NumeroAlternance;
+        r.NumeroPonderation = c.NumeroPonderation;
+        r.NumeroRessource = professeur;
+        r.GenreRessource = Professeur;
+        r.DomaineRelation.AjouterIntervalle(1, 10);
+        B.XiRelationCoursRessource()->CreerArticleSansControle(r);
+    }
+    VersionLueEssai(S.Couple, PVQ_VARENTA, {21, 0, 0, 0});
+    TDictionnaireConvertisseurs& dictionnaire = *S.Couple.Net->DictionnaireConvertisseurs();
+    dictionnaire.TraiterPostTable(ClassOf<TXiAnnulationCours>());
+    dictionnaire.TraiterPostTable(ClassOf<TXiRelationCoursRessource>());
+    ComPtr<IResultat> apres;
+    dictionnaire.TraiterPostLecture(apres);
+    const TypeCours lu = B.XiCours()->GetArticleExistant(cours)->Contenu();
+    const TypeDomaine annee = ParametresDeClasse<TParametresAnnee>(&B)->DomaineAnnee();
+    EXPECT_TRUE(lu.CoEnseignement);
+    EXPECT_TRUE(lu.DomaineCours == annee);
+    EXPECT_TRUE(lu.DomainePotentiel == CDomainePlein);
+    TypeDomaine dix;
+    dix.AjouterIntervalle(1, 10);
+    ASSERT_EQ(B.XiAnnulationCours()->NombreArticles(), 1u);
+    for (uint32_t n : *B.XiAnnulationCours()) {
+        const TypeAnnulationCours a = B.XiAnnulationCours()->GetArticleExistant(n)->Contenu();
+        EXPECT_EQ(a.GenreCauseAnnulation, cacVarenta);
+        EXPECT_TRUE(a.DomaineAnnulation == annee - dix);
+    }
+    for (uint32_t n : *B.XiRelationCoursRessource())
+        EXPECT_TRUE(B.XiRelationCoursRessource()->GetArticleExistant(n)->Contenu().DomaineRelation ==
+                    CDomainePlein);
 }
 
 // Teachers' details of this product's early bases written by the teachers' service: the career

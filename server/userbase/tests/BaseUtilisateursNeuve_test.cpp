@@ -1,14 +1,16 @@
 #include "host/InvocateurMultiple.h"
 #include "server/userbase/ServicesUtilisateurs.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "users/AccesBaseUtilisateurs.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/GestionBaseUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
 #include "users/tests/FichierUtilisateursEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
 
@@ -95,5 +97,35 @@ TEST(BaseUtilisateursNeuve, AChangeThroughItsServicesIsKeptInTheFile) {
         gestion->LibererBase();
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    }
+}
+
+// A school base made while the user base is open gives its empty teacher's login of the
+// teacher-side product the supervisor's password, as the user base holds it; a supervisor without
+// a password gives none, and that login keeps a random one.
+TEST(BaseUtilisateursNeuve, ANewSchoolBasesEmptyTeacherTakesTheSupervisorsPassword) {
+    for (const char16_t* motDePasse : {u"Cle-du-superviseur", u""}) {
+        SCOPED_TRACE(ToUtf8(motDePasse));
+        TBaseNeuveEssai base;
+        TXiUtilisateur* utilisateurs = base.Gestion->GetBaseXi()->Utilisateurs();
+        TypeUtilisateur superviseur;
+        ASSERT_TRUE(utilisateurs->LireUtilisateur(utilisateurs->NumeroSuperUtilisateur, superviseur));
+        superviseur.MotDePasse.DeChaine(motDePasse);
+        utilisateurs->ModifierArticle(utilisateurs->NumeroSuperUtilisateur, superviseur);
+
+        TDossierBrvEssai dossier;
+        TCoupleBrvEssai ecole;
+        ecole.Creer(dossier.Nom("ecole.tlx"));
+        TXiProfesseur& professeurs = *ecole.BaseXi->XiProfesseur();
+        const TypeProfesseur vide =
+            professeurs.GetArticleExistant(professeurs.NumeroProfesseurReserve())->Contenu();
+        const TypeAuthentifiant kelvora =
+            ecole.BaseXi->XiAuthentifiant()->GetArticleExistant(vide.NumeroAuthentifiantKelvora)->Contenu();
+        if (*motDePasse) {
+            EXPECT_EQ(kelvora.MotDePasse.EnChaineHexa(), superviseur.MotDePasse.EnChaineHexa());
+            EXPECT_FALSE(kelvora.MasquerMDP);
+        } else {
+            EXPECT_FALSE(kelvora.MotDePasse.MemeValeurQue(StringView(u"")));
+        }
     }
 }

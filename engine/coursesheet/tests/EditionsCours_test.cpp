@@ -97,6 +97,37 @@ TEST_F(FicheCours, ThreeCoursesShowTheirCommonValuesRubricsAndUnavailablePlaces)
     EXPECT_TRUE(g.DomaineFiche.EstVide());
 }
 
+TEST_F(FicheCours, OneCourseCountsItsResourcesOverThePeriodsOfItsCalendar) {
+    // The course follows the first period of its calendar; its teacher is unavailable at place 3
+    // every week and at place 5 only in the second period.
+    const uint32_t cal = Calendrier(1);
+    const uint32_t vide = B->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+    Lien(vide, Periode(u"P1", 1, 20), cal);
+    Lien(vide, Periode(u"P2", 21, 52), cal);
+    const uint32_t t = Prof(), c = UnCours();
+    TypeDomaine premiere;
+    premiere.AjouterIntervalle(1, 20);
+    ModifierCours(c, [&](TypeCours& r) {
+        r.NumeroCalendrier = cal;
+        r.DomainePotentiel = r.DomaineCours = premiere;
+    });
+    Lien(c, Professeur, t, premiere);
+    Dispo(GA_Professeur, t, GD_IndisponibiliteDure, 3, 3);
+    TypeDomaine seconde;
+    seconde.AjouterIntervalle(30, 35);
+    Dispo(GA_Professeur, t, GD_IndisponibiliteDure, 5, 5, seconde);
+    B->XiCours()->GestionCourant()->Acceder(c);
+
+    TInfosEditionCours f;
+    f.AjouterCoursDansLaFiche(c, true, CDomainePlein);
+    ASSERT_TRUE(f.bCoursAvecMajIndispoDsFiche);
+    for (size_t semaine = 0; semaine < 2; ++semaine) {
+        SCOPED_TRACE(semaine);
+        EXPECT_EQ(f.NbRessourcesIndispo[semaine][3], 1);
+        EXPECT_EQ(f.NbRessourcesIndispo[semaine][5], 0) << "outside the course's calendar periods";
+    }
+}
+
 TEST_F(FicheCours, AWholeGroupHoldsOnlyWhileNoClassIsOutsideIt) {
     const uint32_t k1 = UneClasse(), k2 = UneClasse(), autre = UneClasse(), g = UnGroupe();
     Composante(g, Classe, k1);

@@ -9,6 +9,7 @@
 #include "engine/grid/Diagnostics.h"
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -349,6 +350,9 @@ void RetenirMeilleuresPlaces(TBaseXiBrv* ABase, TypeGenrePeriode AGenre, const T
         if (TraceCalculActive(tcEvaluationAppel))
             TracerFormatCalcul(u"- Agencement pour %u meilleur que précédents", {AContexte.Pere});
         meilleure.CopierValeursDe(ANouvelle, d, x);
+        if (TValeursPlacesAssouplies* assouplie = meilleure.GrilleAssouplie())
+            if (TValeursPlacesAssouplies* source = ANouvelle.GrilleAssouplie())
+                assouplie->TransfererViolationsDe(*source, d, x);
         if (AContexte.AvecDiagnostic && ADiagnosticsMis && ADiagnosticsNouveaux)
             ADiagnosticsMis->RecopierDiagnosticsALaPlace(*ADiagnosticsNouveaux, d, x);
         MeilleuresDispositionsFilsVolatiles.SetAgencement(x, AGenre, AAgencement);
@@ -363,8 +367,17 @@ bool EvaluerDisposition(void* AContexte, const TypeDispositionPere& AAgencement)
     TBaseXiBrv* base = Base();
     TypeInfoGrilleCalcul info;
     base->ParametresGrille()->GetInfoGrilleCalcul(info);
-    if (!G_GrilleDisposition || !(G_GrilleDisposition->InfoBase() == info))
-        G_GrilleDisposition = std::make_unique<TValeursPlaces>(info);
+    // A relaxed father's grid is matched by a relaxed grid of the same relaxations, so that the
+    // potential violations of the best arrangement reach the father's grid with its values.
+    TValeursPlacesAssouplies* assouplie = contexte.Meilleure->GrilleAssouplie();
+    TValeursPlacesAssouplies* gardee = G_GrilleDisposition ? G_GrilleDisposition->GrilleAssouplie() : nullptr;
+    if (!G_GrilleDisposition || !(G_GrilleDisposition->InfoBase() == info) || !assouplie != !gardee ||
+        (assouplie && gardee->Assouplissements() != assouplie->Assouplissements())) {
+        if (assouplie)
+            G_GrilleDisposition = std::make_unique<TValeursPlacesAssouplies>(info, assouplie->Assouplissements());
+        else
+            G_GrilleDisposition = std::make_unique<TValeursPlaces>(info);
+    }
     TValeursPlaces& nouvelle = *G_GrilleDisposition;
 
     // The diagnostics of this arrangement go to objects of their own; the best ones are copied

@@ -437,9 +437,11 @@ void TEditionsCours::RemplirFiche(std::span<const uint32_t> ACours, TInfosEditio
             if (!(c.Parente == CoursFils && dansListe.Contains(c.NumeroCoursPere)))
                 AFiche->AjouterCoursDansLaFiche(n, false, domaine);
         } else if (planningConseil || liste || nonAssocies) {
+            // Without the switches, a course that hinders the session but does not hold its
+            // places (it may give way, or is cancelled for the councils) is not shown.
             const bool genant = !liste && !nonAssocies && session &&
                                 base->XiCoursGenantSession()->NumeroDeLien(session, n) &&
-                                base->XiCoursGenantSession()->PrioriteDuCours(n, session) == pcgObligatoire;
+                                base->XiCoursGenantSession()->PrioriteDuCours(n, session) != pcgObligatoire;
             if (!genant) AFiche->AjouterCoursDansLaFiche(n, false, domaine);
         }
     }

@@ -8,6 +8,8 @@
 #include "engine/display/InterfaceursFiches.h"
 #include "engine/display/SelectionAffichageEnListe.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,28 @@ TEST_F(FicheCours, OneCourseCountsItsResourcesOverThePeriodsOfItsCalendar) {
         EXPECT_EQ(f.NbRessourcesIndispo[semaine][3], 1);
         EXPECT_EQ(f.NbRessourcesIndispo[semaine][5], 0) << "outside the course's calendar periods";
     }
+}
+
+TEST_F(FicheCours, UnderACouncilPlanningOnlyTheHinderingCoursesThatHoldTheirPlacesAreShown) {
+    TypeSessionConseil s;
+    B->XiSessionConseil()->InitialiserArticle(&s);
+    const uint32_t session = Inserer(B->XiSessionConseil(), s);
+    const uint32_t obligatoire = UnCours(), cedant = UnCours(), annule = UnCours(), libre = UnCours();
+    for (auto [cours, priorite] : {std::pair{obligatoire, pcgObligatoire}, std::pair{cedant, pcgNonObligatoire},
+                                   std::pair{annule, pcgAnnule}}) {
+        TypeCoursGenantSession g{};
+        g.NumeroSession = session;
+        g.NumeroCours = cours;
+        g.Priorite = priorite;
+        Inserer(B->XiCoursGenantSession(), g);
+    }
+    InterfaceurPrincipal().Enregistrer(ClassOf<TInterfaceurAffPlanningConseil>(), cCleAffPlanningConseil);
+    GetSelectionSessionConseil()->Ajouter(session);
+
+    TEditionsCours editions;
+    const uint32_t liste[] = {obligatoire, cedant, annule, libre};
+    editions.RemplirFichePrincipale(liste);
+    EXPECT_EQ(editions.FichePrincipale()->Cours.GetItems(), (std::vector<uint32_t>{obligatoire, libre}));
 }
 
 TEST_F(FicheCours, AWholeGroupHoldsOnlyWhileNoClassIsOutsideIt) {

@@ -17,6 +17,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 TypeMeilleureDispositionsFilsVolatiles MeilleuresDispositionsFilsVolatiles;
@@ -338,7 +339,8 @@ bool MeilleureValeurALaPlace(const TValeursPlaces& ANouvelle, const TValeursPlac
 
 void RetenirMeilleuresPlaces(TBaseXiBrv* ABase, TypeGenrePeriode AGenre, const TContexteEvaluation& AContexte,
                              TValeursPlaces& ANouvelle, const TypeDispositionPere& AAgencement,
-                             TDiagnostics* ADiagnosticsMis, TDiagnostics* ADiagnosticsNouveaux) {
+                             const std::array<TDiagnostics*, 2>& ADiagnosticsMis,
+                             const std::array<TDiagnostics*, 2>& ADiagnosticsNouveaux) {
     const TypeDomainesFrequences& f = ABase->ParametresAnnee()->DomainesFrequences();
     const TypeFrequencePlace frequence = AGenre == SemaineA ? QZ1 : AGenre == SemaineB ? QZ2 : H;
     const TypeDomaine d = AContexte.Domaine * f[frequence] * f[H] * CMasqueDomaine;
@@ -353,8 +355,11 @@ void RetenirMeilleuresPlaces(TBaseXiBrv* ABase, TypeGenrePeriode AGenre, const T
         if (TValeursPlacesAssouplies* assouplie = meilleure.GrilleAssouplie())
             if (TValeursPlacesAssouplies* source = ANouvelle.GrilleAssouplie())
                 assouplie->TransfererViolationsDe(*source, d, x);
-        if (AContexte.AvecDiagnostic && ADiagnosticsMis && ADiagnosticsNouveaux)
-            ADiagnosticsMis->RecopierDiagnosticsALaPlace(*ADiagnosticsNouveaux, d, x);
+        // Both diagnostic objects, the plain one and the relaxed one, follow the values.
+        if (AContexte.AvecDiagnostic)
+            for (size_t k = 0; k < 2; ++k)
+                if (ADiagnosticsMis[k] && ADiagnosticsNouveaux[k])
+                    ADiagnosticsMis[k]->RecopierDiagnosticsALaPlace(*ADiagnosticsNouveaux[k], d, x);
         MeilleuresDispositionsFilsVolatiles.SetAgencement(x, AGenre, AAgencement);
     }
 }
@@ -407,14 +412,13 @@ bool EvaluerDisposition(void* AContexte, const TypeDispositionPere& AAgencement)
     nouvelle.InvaliderSaufCours(0);
     TypeCours pere;
     base->XiCours()->LireArticle(contexte.Pere, pere);
+    const std::array<TDiagnostics*, 2> mis{misDeCote.get(), misDeCoteAssouplis.get()};
+    const std::array<TDiagnostics*, 2> nouveaux{G_Diagnostics.get(), G_DiagnosticsAssouplis.get()};
     if (pere.Periode == SemaineAB) {
-        RetenirMeilleuresPlaces(base, SemaineAB, contexte, nouvelle, AAgencement, misDeCote.get(),
-                                G_Diagnostics.get());
+        RetenirMeilleuresPlaces(base, SemaineAB, contexte, nouvelle, AAgencement, mis, nouveaux);
     } else {
-        RetenirMeilleuresPlaces(base, SemaineA, contexte, nouvelle, AAgencement, misDeCote.get(),
-                                G_Diagnostics.get());
-        RetenirMeilleuresPlaces(base, SemaineB, contexte, nouvelle, AAgencement, misDeCote.get(),
-                                G_Diagnostics.get());
+        RetenirMeilleuresPlaces(base, SemaineA, contexte, nouvelle, AAgencement, mis, nouveaux);
+        RetenirMeilleuresPlaces(base, SemaineB, contexte, nouvelle, AAgencement, mis, nouveaux);
     }
     return false;
 }

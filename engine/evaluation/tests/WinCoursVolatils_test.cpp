@@ -388,6 +388,60 @@ TEST_F(Volatils, AvecDiagnosticsLesObjetsDuCalculRestent) {
     G_DiagnosticsAssouplis.reset();
 }
 
+TEST_F(Volatils, AvecDiagnosticsLesDeuxObjetsSuiventLaMeilleureDisposition) {
+    const uint32_t p = Pere(3);
+    const uint32_t a = Fils(p, 1);
+    Fils(p, 1);
+    auto placeDeA = [&] {
+        TypeCours c;
+        B->XiCours()->LireArticle(a, c);
+        return c.Place;
+    };
+    // The plain and the relaxed diagnostics each name the arrangement at every place: the
+    // current one (a at its first place) one cause, any other one another.
+    class TContrainteDiagnosticsEssai : public TContrainteValeurEssai {
+    public:
+        TContrainteDiagnosticsEssai(TypeValeur AValeur, std::function<uint32_t()> APlace)
+            : TContrainteValeurEssai(std::move(AValeur)), FPlace(std::move(APlace)) {}
+        void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+            TContrainteValeurEssai::Appliquer(AValeursPlaces, ADomaine);
+            const TypeDiagnostic cause = FPlace() == 0 ? DiagIndisponibiliteCours : DiagOccupe;
+            for (TDiagnostics* d : {G_Diagnostics.get(), G_DiagnosticsAssouplis.get()})
+                if (d)
+                    for (uint32_t x = 0; x < AValeursPlaces.NombrePlaces(); ++x) d->Ajouter(ADomaine, x, cause, DiagnoPourCours);
+        }
+
+    private:
+        std::function<uint32_t()> FPlace;
+    };
+    TJeuContraintesEssai j = CreerJeuContraintesEssai(B, Info, {.NonSimultaneite = true, .Enregistreurs = false});
+    j->AjouterContraintes(1, {new TContrainteDiagnosticsEssai(
+                                 [&](uint32_t, uint32_t x) { return int32_t((x + placeDeA()) % 3); }, placeDeA)});
+    G_JeuDeContraintesCours = std::move(j.Jeu);
+    G_Diagnostics = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
+    G_DiagnosticsAssouplis = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
+    G_ValeursPlaces = std::make_unique<TValeursPlaces>(Info);
+    CalculerMeilleuresDispositionsFilsVolatiles(p, CDomainePlein, meEvaluerCoursPlacesPossibles, *G_ValeursPlaces, {},
+                                                true);
+    int32_t deplacees = 0;
+    for (uint32_t x = 0; x < Info.PlacesParSemaine; ++x) {
+        SCOPED_TRACE(x);
+        const bool courante = MeilleuresDispositionsFilsVolatiles.GetAgencement(x, SemaineAB)[0].PlaceRelative == 0;
+        deplacees += !courante;
+        const TypeDiagnostic attendu = courante ? DiagIndisponibiliteCours : DiagOccupe;
+        const TypeDiagnostic autre = courante ? DiagOccupe : DiagIndisponibiliteCours;
+        for (TDiagnostics* d : {G_Diagnostics.get(), G_DiagnosticsAssouplis.get()}) {
+            SCOPED_TRACE(d == G_Diagnostics.get() ? "plain" : "relaxed");
+            const TypeDiagnostics lus = d->GetDiagnostics(SemainesEssai({3}), x, TDiagnostics::IndiceCours);
+            EXPECT_TRUE(lus.Contains(attendu));
+            EXPECT_FALSE(lus.Contains(autre));
+        }
+    }
+    EXPECT_GT(deplacees, 0);
+    G_Diagnostics.reset();
+    G_DiagnosticsAssouplis.reset();
+}
+
 TEST_F(Volatils, PereSansFilsGardeSesValeurs) {
     CreerJeu([](uint32_t, uint32_t x) { return int32_t(x % 3); });
     const uint32_t p = Pere(2);

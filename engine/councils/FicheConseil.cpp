@@ -5,6 +5,7 @@
 #include "queries/conseils/RequetesConseils.h"
 #include "queries/conseils/RequetesIndisponibiliteParticipantConseil.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
+#include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
@@ -175,15 +176,21 @@ void ChargerRubrique(TBaseXiBrv* ABase, TypeFicheConseil& AFiche, TypeRubriqueCo
     }
 }
 
+// The causes that leave a week without the course: its cancellations and its substitutes (the
+// councils' own hindrance aside: that is what the priority is about).
+constexpr TypeCausesAnnulationCours CCausesSansCours{cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire,
+                                                     cacSubstitut, cacVarenta, cacVarentaSuperposition};
+
 // The session places held by the courses of the resource and of its related resources that the
 // session must give way to (priority pcgObligatoire), fathers apart (their children stand for
-// them) and cancelled courses apart.
+// them) and cancelled courses and weeks apart.
 void ChargerCoursPrioritaires(TBaseXiBrv* ABase, const TypeFicheConseil& AFiche, TypeRubriqueConseil& ARubrique) {
     ARubrique.CoursPrioritaires.clear();
     const TypeGenreRubriqueConseil genre = ARubrique.GenreRubriqueConseil;
     if (EstRubriqueParticipant(genre)) return;
     TypeEnsembleStatut statuts;
     for (TypeStatutCours st : {EnseignementNormal, EnseignementRemplacement, EnseignementPermanence}) statuts.Include(st);
+    TRequetesSubstituts* substituts = ABase->RequetesSubstituts();
     const TypeEnsembleCardinal cours = ABase->RequetesCoursDeRessource()->CoursDeLaRessourceEtDesLiees(
         GenreRessourceDeRubrique(genre), ARubrique.NumeroRessource, statuts, SemainesAnneeFiche(), false);
     for (uint32_t n : cours.GetItems()) {
@@ -197,9 +204,13 @@ void ChargerCoursPrioritaires(TBaseXiBrv* ABase, const TypeFicheConseil& AFiche,
         position.Periode = c.Periode;
         position.Domaine = c.DomaineCours;
         for (const TypePlaceEtDuree& o :
-             ABase->RequetesSessionsConseil()->PlacesDuCoursDansLaSession(AFiche.NumeroSessionFiche, position))
+             ABase->RequetesSessionsConseil()->PlacesDuCoursDansLaSession(AFiche.NumeroSessionFiche, position)) {
+            // A week on which the course does not take place (cancelled, or given to a
+            // substitute) holds nothing.
+            if (substituts && substituts->CoursEstTouche(n, o.Domaine, CCausesSansCours)) continue;
             for (uint32_t p = o.Place; p < o.Place + o.Duree && p < AFiche.NombrePlacesSession; ++p)
                 ARubrique.CoursPrioritaires.push_back(p);
+        }
     }
     std::sort(ARubrique.CoursPrioritaires.begin(), ARubrique.CoursPrioritaires.end());
     ARubrique.CoursPrioritaires.erase(std::unique(ARubrique.CoursPrioritaires.begin(), ARubrique.CoursPrioritaires.end()),

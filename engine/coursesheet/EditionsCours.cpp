@@ -11,6 +11,7 @@
 #include "engine/grid/ParametresEvaluation.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/resources/Cours.h"
+#include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
@@ -31,6 +32,17 @@ TypeDomaine SemainesPleines() {
 // The weeks the engine evaluates on; every week before they are first computed.
 TypeDomaine SemainesEvaluation() {
     return G_DomaineSemainesRepresentatives.EstVide() ? SemainesPleines() : G_DomaineSemainesRepresentatives;
+}
+
+// The weeks of the periods of the current course's calendar that meet its weeks; every week
+// without a current course.
+TypeDomaine SemainesDuCalendrierCourant(TBaseXiBrv* ABase) {
+    TXiCours* table = ABase->XiCours();
+    TypeCours c;
+    if (!table->TryLireArticle(table->GestionCourant()->NumeroArticleCourant(), c)) return SemainesPleines();
+    return ABase->RequetesDomaines()->DomainePeriodesCalendrier(c.DomainePotentiel * CMasqueDomaine,
+                                                                c.NumeroCalendrier) *
+           CMasqueDomaine;
 }
 
 void Remplir(TypePaireTlx& APaire, uint32_t ATaille) {
@@ -315,8 +327,7 @@ void TInfosEditionCours::MAJDisponibilitesRessourcesDansLaFiche() {
     Vider(NbRessourcesIndispo);
     const bool compter = ModeComptant() || bCoursAvecMajIndispoDsFiche;
     if (compter) Vider(Impossibilites);
-    const TypeDomaine semaines =
-        Mode() == 1 ? SemainesEvaluation() : (DomaineFiche.EstVide() ? SemainesPleines() : DomaineFiche);
+    const TypeDomaine semaines = Mode() == 1 ? SemainesEvaluation() : SemainesDuCalendrierCourant(base);
     TypeEnsembleGenreRessourceEtNumero composantes;
     if (GroupeComplet)
         if (TRubrique* groupe = FListeRubriques->RubriqueNumeroDuGenre(2, RubGroupe))
@@ -426,9 +437,11 @@ void TEditionsCours::RemplirFiche(std::span<const uint32_t> ACours, TInfosEditio
             if (!(c.Parente == CoursFils && dansListe.Contains(c.NumeroCoursPere)))
                 AFiche->AjouterCoursDansLaFiche(n, false, domaine);
         } else if (planningConseil || liste || nonAssocies) {
+            // Without the switches, a course that hinders the session but does not hold its
+            // places (it may give way, or is cancelled for the councils) is not shown.
             const bool genant = !liste && !nonAssocies && session &&
                                 base->XiCoursGenantSession()->NumeroDeLien(session, n) &&
-                                base->XiCoursGenantSession()->PrioriteDuCours(n, session) == pcgObligatoire;
+                                base->XiCoursGenantSession()->PrioriteDuCours(n, session) != pcgObligatoire;
             if (!genant) AFiche->AjouterCoursDansLaFiche(n, false, domaine);
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/grid/Diagnostics.h"
 #include "engine/grid/MasqueCours.h"
 #include "engine/grid/ValeursPlaces.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "engine/meetings/SauvegardeCourant.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -16,6 +17,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 TypeMeilleureDispositionsFilsVolatiles MeilleuresDispositionsFilsVolatiles;
@@ -337,7 +339,8 @@ bool MeilleureValeurALaPlace(const TValeursPlaces& ANouvelle, const TValeursPlac
 
 void RetenirMeilleuresPlaces(TBaseXiBrv* ABase, TypeGenrePeriode AGenre, const TContexteEvaluation& AContexte,
                              TValeursPlaces& ANouvelle, const TypeDispositionPere& AAgencement,
-                             TDiagnostics* ADiagnosticsMis, TDiagnostics* ADiagnosticsNouveaux) {
+                             const std::array<TDiagnostics*, 2>& ADiagnosticsMis,
+                             const std::array<TDiagnostics*, 2>& ADiagnosticsNouveaux) {
     const TypeDomainesFrequences& f = ABase->ParametresAnnee()->DomainesFrequences();
     const TypeFrequencePlace frequence = AGenre == SemaineA ? QZ1 : AGenre == SemaineB ? QZ2 : H;
     const TypeDomaine d = AContexte.Domaine * f[frequence] * f[H] * CMasqueDomaine;
@@ -349,8 +352,14 @@ void RetenirMeilleuresPlaces(TBaseXiBrv* ABase, TypeGenrePeriode AGenre, const T
         if (TraceCalculActive(tcEvaluationAppel))
             TracerFormatCalcul(u"- Agencement pour %u meilleur que précédents", {AContexte.Pere});
         meilleure.CopierValeursDe(ANouvelle, d, x);
-        if (AContexte.AvecDiagnostic && ADiagnosticsMis && ADiagnosticsNouveaux)
-            ADiagnosticsMis->RecopierDiagnosticsALaPlace(*ADiagnosticsNouveaux, d, x);
+        if (TValeursPlacesAssouplies* assouplie = meilleure.GrilleAssouplie())
+            if (TValeursPlacesAssouplies* source = ANouvelle.GrilleAssouplie())
+                assouplie->TransfererViolationsDe(*source, d, x);
+        // Both diagnostic objects, the plain one and the relaxed one, follow the values.
+        if (AContexte.AvecDiagnostic)
+            for (size_t k = 0; k < 2; ++k)
+                if (ADiagnosticsMis[k] && ADiagnosticsNouveaux[k])
+                    ADiagnosticsMis[k]->RecopierDiagnosticsALaPlace(*ADiagnosticsNouveaux[k], d, x);
         MeilleuresDispositionsFilsVolatiles.SetAgencement(x, AGenre, AAgencement);
     }
 }
@@ -363,8 +372,17 @@ bool EvaluerDisposition(void* AContexte, const TypeDispositionPere& AAgencement)
     TBaseXiBrv* base = Base();
     TypeInfoGrilleCalcul info;
     base->ParametresGrille()->GetInfoGrilleCalcul(info);
-    if (!G_GrilleDisposition || !(G_GrilleDisposition->InfoBase() == info))
-        G_GrilleDisposition = std::make_unique<TValeursPlaces>(info);
+    // A relaxed father's grid is matched by a relaxed grid of the same relaxations, so that the
+    // potential violations of the best arrangement reach the father's grid with its values.
+    TValeursPlacesAssouplies* assouplie = contexte.Meilleure->GrilleAssouplie();
+    TValeursPlacesAssouplies* gardee = G_GrilleDisposition ? G_GrilleDisposition->GrilleAssouplie() : nullptr;
+    if (!G_GrilleDisposition || !(G_GrilleDisposition->InfoBase() == info) || !assouplie != !gardee ||
+        (assouplie && gardee->Assouplissements() != assouplie->Assouplissements())) {
+        if (assouplie)
+            G_GrilleDisposition = std::make_unique<TValeursPlacesAssouplies>(info, assouplie->Assouplissements());
+        else
+            G_GrilleDisposition = std::make_unique<TValeursPlaces>(info);
+    }
     TValeursPlaces& nouvelle = *G_GrilleDisposition;
 
     // The diagnostics of this arrangement go to objects of their own; the best ones are copied
@@ -394,14 +412,13 @@ bool EvaluerDisposition(void* AContexte, const TypeDispositionPere& AAgencement)
     nouvelle.InvaliderSaufCours(0);
     TypeCours pere;
     base->XiCours()->LireArticle(contexte.Pere, pere);
+    const std::array<TDiagnostics*, 2> mis{misDeCote.get(), misDeCoteAssouplis.get()};
+    const std::array<TDiagnostics*, 2> nouveaux{G_Diagnostics.get(), G_DiagnosticsAssouplis.get()};
     if (pere.Periode == SemaineAB) {
-        RetenirMeilleuresPlaces(base, SemaineAB, contexte, nouvelle, AAgencement, misDeCote.get(),
-                                G_Diagnostics.get());
+        RetenirMeilleuresPlaces(base, SemaineAB, contexte, nouvelle, AAgencement, mis, nouveaux);
     } else {
-        RetenirMeilleuresPlaces(base, SemaineA, contexte, nouvelle, AAgencement, misDeCote.get(),
-                                G_Diagnostics.get());
-        RetenirMeilleuresPlaces(base, SemaineB, contexte, nouvelle, AAgencement, misDeCote.get(),
-                                G_Diagnostics.get());
+        RetenirMeilleuresPlaces(base, SemaineA, contexte, nouvelle, AAgencement, mis, nouveaux);
+        RetenirMeilleuresPlaces(base, SemaineB, contexte, nouvelle, AAgencement, mis, nouveaux);
     }
     return false;
 }

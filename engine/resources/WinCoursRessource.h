@@ -2,6 +2,8 @@
 // Questions on the resources and subjects of courses of the current base (BaseXiMoteur).
 
 #include "data/valuetypes/GenreRessource.h"
+#include "data/valuetypes/PlaceEtDuree.h"
+#include "foundation/calendar/Domaine.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,3 +20,14 @@ bool RessourceNonSaturee(TypeGenreRessource AGenre, uint32_t ANumero);
 int32_t MatieresDuCours(uint32_t ANumeroCours, std::vector<uint32_t>& AMatieres);
 // Whether the current subject is one the current course teaches (always for a child course).
 bool CoursCourantDeLaMatiereCourante();
+
+// Whether the resource, and every resource tied to it (the rooms of a room group, the groups
+// holding a group), can take a course of ADuree places at APlace on the weeks of ADomaine of the
+// week kind APeriode. A resource is in the way when, on some place of the span and some week,
+// its courses (leaving out ACoursExclu and the link ARelationExclue) reach its number of
+// occurrences, or, with ATesterMarques, it has an availability mark there. For a place off the
+// grid (not placed), only a resource of several occurrences that is saturated by the current
+// course is in the way.
+bool RessourceLibreSurPlacesDuCours(TypeGenreRessource AGenre, uint32_t ANumero, TypeGenrePeriode APeriode,
+                                    bool ATesterMarques, uint32_t ARelationExclue, uint32_t ACoursExclu,
+                                    const TypeDomaine& ADomaine, uint32_t ADuree, uint32_t APlace);

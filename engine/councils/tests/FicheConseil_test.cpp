@@ -10,9 +10,12 @@
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
 #include "tables/people/TableBrv_Personnel.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -144,10 +147,13 @@ TEST_F(FicheConseil, PriorityCoursesHoldTheirPlaces) {
         TypePrioriteCoursGenant Priorite;
         uint32_t PlaceCours;
         uint8_t Attendu;
+        std::optional<TypeCauseAnnulationCours> Annulation = {};
     };
     for (const TCas& c : {TCas{"mandatory priority", pcgObligatoire, 4, DiagCoursPrioritaire},
                           TCas{"not mandatory", pcgNonObligatoire, 4, 0},
-                          TCas{"mandatory, outside the span", pcgObligatoire, 6, 0}}) {
+                          TCas{"mandatory, outside the span", pcgObligatoire, 6, 0},
+                          TCas{"mandatory, cancelled on its weeks", pcgObligatoire, 4, 0, cacManuelle},
+                          TCas{"mandatory, cancelled for an absence", pcgObligatoire, 4, 0, cacAbsence}}) {
         SCOPED_TRACE(c.Nom);
         const uint32_t s = Session();
         const uint32_t conseil = Conseil(s, 3, 2);
@@ -160,6 +166,13 @@ TEST_F(FicheConseil, PriorityCoursesHoldTheirPlaces) {
         g.NumeroCours = cours;
         g.Priorite = c.Priorite;
         Inserer(B->XiCoursGenantSession(), g);
+        if (c.Annulation) {
+            TypeAnnulationCours a{};
+            a.NumeroCours = cours;
+            a.GenreCauseAnnulation = *c.Annulation;
+            a.DomaineAnnulation = CDomainePlein;
+            Inserer(B->XiAnnulationCours(), a);
+        }
         EXPECT_EQ(DiagnosticRessourceConseil(Professeur, prof, 0xFF, conseil, false), c.Attendu);
     }
 }

@@ -8,6 +8,8 @@
 #include "engine/display/InterfaceursFiches.h"
 #include "engine/display/SelectionAffichageEnListe.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,59 @@ TEST_F(FicheCours, ThreeCoursesShowTheirCommonValuesRubricsAndUnavailablePlaces)
     EXPECT_EQ(g.PeriodeDesCours, SemaineAB);
     EXPECT_EQ(g.DureeDesCours, B->ParametresGrille()->PlacesParSequence());
     EXPECT_TRUE(g.DomaineFiche.EstVide());
+}
+
+TEST_F(FicheCours, OneCourseCountsItsResourcesOverThePeriodsOfItsCalendar) {
+    // The course follows the first period of its calendar; its teacher is unavailable at place 3
+    // every week and at place 5 only in the second period.
+    const uint32_t cal = Calendrier(1);
+    const uint32_t vide = B->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+    Lien(vide, Periode(u"P1", 1, 20), cal);
+    Lien(vide, Periode(u"P2", 21, 52), cal);
+    const uint32_t t = Prof(), c = UnCours();
+    TypeDomaine premiere;
+    premiere.AjouterIntervalle(1, 20);
+    ModifierCours(c, [&](TypeCours& r) {
+        r.NumeroCalendrier = cal;
+        r.DomainePotentiel = r.DomaineCours = premiere;
+    });
+    Lien(c, Professeur, t, premiere);
+    Dispo(GA_Professeur, t, GD_IndisponibiliteDure, 3, 3);
+    TypeDomaine seconde;
+    seconde.AjouterIntervalle(30, 35);
+    Dispo(GA_Professeur, t, GD_IndisponibiliteDure, 5, 5, seconde);
+    B->XiCours()->GestionCourant()->Acceder(c);
+
+    TInfosEditionCours f;
+    f.AjouterCoursDansLaFiche(c, true, CDomainePlein);
+    ASSERT_TRUE(f.bCoursAvecMajIndispoDsFiche);
+    for (size_t semaine = 0; semaine < 2; ++semaine) {
+        SCOPED_TRACE(semaine);
+        EXPECT_EQ(f.NbRessourcesIndispo[semaine][3], 1);
+        EXPECT_EQ(f.NbRessourcesIndispo[semaine][5], 0) << "outside the course's calendar periods";
+    }
+}
+
+TEST_F(FicheCours, UnderACouncilPlanningOnlyTheHinderingCoursesThatHoldTheirPlacesAreShown) {
+    TypeSessionConseil s;
+    B->XiSessionConseil()->InitialiserArticle(&s);
+    const uint32_t session = Inserer(B->XiSessionConseil(), s);
+    const uint32_t obligatoire = UnCours(), cedant = UnCours(), annule = UnCours(), libre = UnCours();
+    for (auto [cours, priorite] : {std::pair{obligatoire, pcgObligatoire}, std::pair{cedant, pcgNonObligatoire},
+                                   std::pair{annule, pcgAnnule}}) {
+        TypeCoursGenantSession g{};
+        g.NumeroSession = session;
+        g.NumeroCours = cours;
+        g.Priorite = priorite;
+        Inserer(B->XiCoursGenantSession(), g);
+    }
+    InterfaceurPrincipal().Enregistrer(ClassOf<TInterfaceurAffPlanningConseil>(), cCleAffPlanningConseil);
+    GetSelectionSessionConseil()->Ajouter(session);
+
+    TEditionsCours editions;
+    const uint32_t liste[] = {obligatoire, cedant, annule, libre};
+    editions.RemplirFichePrincipale(liste);
+    EXPECT_EQ(editions.FichePrincipale()->Cours.GetItems(), (std::vector<uint32_t>{obligatoire, libre}));
 }
 
 TEST_F(FicheCours, AWholeGroupHoldsOnlyWhileNoClassIsOutsideIt) {

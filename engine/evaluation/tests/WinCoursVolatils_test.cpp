@@ -6,9 +6,12 @@
 #include "engine/evaluation/WinCoursVolatils.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "engine/constraints/Assouplissement.h"
 #include "engine/evaluation/tests/EvaluationEssai.h"
 #include "engine/grid/Diagnostics.h"
 #include "engine/grid/MasqueCours.h"
+#include "engine/grid/ValeursPlacesAssouplies.h"
+#include "engine/violations/ViolationPotentielle.h"
 #include "engine/tests/SemainesEssai.h"
 
 #include <gtest/gtest.h>
@@ -385,6 +388,60 @@ TEST_F(Volatils, AvecDiagnosticsLesObjetsDuCalculRestent) {
     G_DiagnosticsAssouplis.reset();
 }
 
+TEST_F(Volatils, AvecDiagnosticsLesDeuxObjetsSuiventLaMeilleureDisposition) {
+    const uint32_t p = Pere(3);
+    const uint32_t a = Fils(p, 1);
+    Fils(p, 1);
+    auto placeDeA = [&] {
+        TypeCours c;
+        B->XiCours()->LireArticle(a, c);
+        return c.Place;
+    };
+    // The plain and the relaxed diagnostics each name the arrangement at every place: the
+    // current one (a at its first place) one cause, any other one another.
+    class TContrainteDiagnosticsEssai : public TContrainteValeurEssai {
+    public:
+        TContrainteDiagnosticsEssai(TypeValeur AValeur, std::function<uint32_t()> APlace)
+            : TContrainteValeurEssai(std::move(AValeur)), FPlace(std::move(APlace)) {}
+        void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+            TContrainteValeurEssai::Appliquer(AValeursPlaces, ADomaine);
+            const TypeDiagnostic cause = FPlace() == 0 ? DiagIndisponibiliteCours : DiagOccupe;
+            for (TDiagnostics* d : {G_Diagnostics.get(), G_DiagnosticsAssouplis.get()})
+                if (d)
+                    for (uint32_t x = 0; x < AValeursPlaces.NombrePlaces(); ++x) d->Ajouter(ADomaine, x, cause, DiagnoPourCours);
+        }
+
+    private:
+        std::function<uint32_t()> FPlace;
+    };
+    TJeuContraintesEssai j = CreerJeuContraintesEssai(B, Info, {.NonSimultaneite = true, .Enregistreurs = false});
+    j->AjouterContraintes(1, {new TContrainteDiagnosticsEssai(
+                                 [&](uint32_t, uint32_t x) { return int32_t((x + placeDeA()) % 3); }, placeDeA)});
+    G_JeuDeContraintesCours = std::move(j.Jeu);
+    G_Diagnostics = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
+    G_DiagnosticsAssouplis = std::make_unique<TDiagnostics>(B, Info.PlacesParSemaine, CDomainePlein);
+    G_ValeursPlaces = std::make_unique<TValeursPlaces>(Info);
+    CalculerMeilleuresDispositionsFilsVolatiles(p, CDomainePlein, meEvaluerCoursPlacesPossibles, *G_ValeursPlaces, {},
+                                                true);
+    int32_t deplacees = 0;
+    for (uint32_t x = 0; x < Info.PlacesParSemaine; ++x) {
+        SCOPED_TRACE(x);
+        const bool courante = MeilleuresDispositionsFilsVolatiles.GetAgencement(x, SemaineAB)[0].PlaceRelative == 0;
+        deplacees += !courante;
+        const TypeDiagnostic attendu = courante ? DiagIndisponibiliteCours : DiagOccupe;
+        const TypeDiagnostic autre = courante ? DiagOccupe : DiagIndisponibiliteCours;
+        for (TDiagnostics* d : {G_Diagnostics.get(), G_DiagnosticsAssouplis.get()}) {
+            SCOPED_TRACE(d == G_Diagnostics.get() ? "plain" : "relaxed");
+            const TypeDiagnostics lus = d->GetDiagnostics(SemainesEssai({3}), x, TDiagnostics::IndiceCours);
+            EXPECT_TRUE(lus.Contains(attendu));
+            EXPECT_FALSE(lus.Contains(autre));
+        }
+    }
+    EXPECT_GT(deplacees, 0);
+    G_Diagnostics.reset();
+    G_DiagnosticsAssouplis.reset();
+}
+
 TEST_F(Volatils, PereSansFilsGardeSesValeurs) {
     CreerJeu([](uint32_t, uint32_t x) { return int32_t(x % 3); });
     const uint32_t p = Pere(2);
@@ -395,6 +452,63 @@ TEST_F(Volatils, PereSansFilsGardeSesValeurs) {
     EXPECT_EQ(MeilleuresDispositionsFilsVolatiles.NombreFils, 0);
     EXPECT_TRUE(MeilleuresDispositionsFilsVolatiles.GetAgencement(5, SemaineB).empty());
     EXPECT_EQ(G_ValeursPlaces->GetValeurMoyenneSurDomaine(SemainesEssai({3}), 5), 2);
+}
+
+// On a relaxed grid, marks every place with a potential violation naming AMarque(), beside the
+// value of AValeur.
+class TContrainteViolationEssai : public TContrainteValeurEssai {
+public:
+    TContrainteViolationEssai(TypeValeur AValeur, std::function<uint32_t()> AMarque)
+        : TContrainteValeurEssai(std::move(AValeur)), FMarque(std::move(AMarque)) {}
+    void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+        TContrainteValeurEssai::Appliquer(AValeursPlaces, ADomaine);
+        TValeursPlacesAssouplies* assouplie = AValeursPlaces.GrilleAssouplie();
+        if (!assouplie) return;
+        for (uint32_t p = 0; p < AValeursPlaces.NombrePlaces(); ++p) {
+            TypePreViolation pre{};
+            pre.FIdentite.FGenreRessource = Professeur;
+            pre.FIdentite.FNumeroRessource = FMarque();
+            pre.FIdentite.FDiagnostic = DiagMaximumHoraireRessourceJourneeAB;
+            pre.FDomaine = ADomaine;
+            TViolationPotentielle* v = nullptr;
+            assouplie->AjouterViolation(ADomaine, p, v, std::make_unique<TViolationPotentielle>(pre));
+        }
+    }
+
+private:
+    std::function<uint32_t()> FMarque;
+};
+
+TEST_F(Volatils, SurUneGrilleAssouplieLesViolationsSuiventLaMeilleureDisposition) {
+    const uint32_t p = Pere(3);
+    const uint32_t a = Fils(p, 1), b = Fils(p, 1);
+    auto placeDeA = [&] {
+        TypeCours c;
+        B->XiCours()->LireArticle(a, c);
+        return c.Place;
+    };
+    TJeuContraintesEssai j = CreerJeuContraintesEssai(B, Info, {.NonSimultaneite = true, .Enregistreurs = false});
+    j->AjouterContraintes(1, {new TContrainteViolationEssai([&](uint32_t, uint32_t x) { return int32_t((x + placeDeA()) % 3); },
+                                                            [&] { return placeDeA() + 1; })});
+    G_JeuDeContraintesCours = std::move(j.Jeu);
+    TJeuDAssouplissements assouplissements({});
+    G_ValeursPlaces = std::make_unique<TValeursPlacesAssouplies>(Info, &assouplissements);
+    CalculerMeilleuresDispositionsFilsVolatiles(p, CDomainePlein, meEvaluerCoursPlacesPossibles, *G_ValeursPlaces, {},
+                                                false);
+    auto& grille = static_cast<TValeursPlacesAssouplies&>(*G_ValeursPlaces);
+    int32_t deplacees = 0;
+    for (uint32_t x = 0; x < Info.PlacesParSemaine; ++x) {
+        SCOPED_TRACE(x);
+        const TypeDispositionPere& retenue = MeilleuresDispositionsFilsVolatiles.GetAgencement(x, SemaineAB);
+        ASSERT_EQ(retenue.size(), 2u);
+        deplacees += retenue[0].PlaceRelative != 0;
+        // The violations at the place are those of the arrangement its values come from.
+        const TValeursPlacesAssouplies::TListeViolations* violations = grille.ViolationsALaPlace(x);
+        ASSERT_TRUE(violations && violations->size() == 1);
+        EXPECT_EQ((*violations)[0]->Identite().FNumeroRessource, retenue[0].PlaceRelative + 1);
+    }
+    EXPECT_GT(deplacees, 0);
+    (void)b;
 }
 
 TEST_F(Volatils, AppliquerToutOuRien) {

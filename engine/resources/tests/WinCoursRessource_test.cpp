@@ -1,6 +1,7 @@
 // Whether a resource of the current course can take one more link with it.
 
 #include "engine/resources/WinCoursRessource.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "tables/timetable/TableBrv_Cours.h"
 
@@ -72,6 +73,44 @@ TEST_F(RessourceDuCours, SubjectsTaughtThroughTheTeachers) {
     EXPECT_FALSE(CoursCourantDeLaMatiereCourante());
     B->XiCours()->Courant().Acceder(fils);
     EXPECT_TRUE(CoursCourantDeLaMatiereCourante());
+}
+
+TEST_F(RessourceDuCours, FreeOnThePlacesOfACourse) {
+    const uint32_t prof = Prof(1), double_ = Prof(2);
+    const uint32_t occupant = UnCours(CoursSimple, 0, 2, 2);
+    const uint32_t lien = Lien(occupant, Professeur, prof);
+    Lien(occupant, Professeur, double_);
+    Dispo(GA_Professeur, prof, GD_IndisponibiliteDure, 7, 7);
+    const uint32_t horsGrille = B->ParametresGrille()->PlacesParSemaine();
+    struct TCas {
+        const char* Nom;
+        uint32_t Ressource;
+        bool Marques;
+        uint32_t RelationExclue, CoursExclu, Duree, Place;
+        bool Libre;
+    };
+    for (const TCas& c : {TCas{"a course on the last place of the span", prof, false, 0, 0, 2, 2, false},
+                          TCas{"the span ends before the course", prof, false, 0, 0, 2, 0, true},
+                          TCas{"a span overlapping the course's end", prof, false, 0, 0, 3, 3, false},
+                          TCas{"the course left out", prof, false, 0, occupant, 1, 3, true},
+                          TCas{"its link left out", prof, false, lien, 0, 1, 3, true},
+                          TCas{"one course for two occurrences", double_, false, 0, 0, 1, 3, true},
+                          TCas{"an unavailability without the mark test", prof, false, 0, 0, 1, 7, true},
+                          TCas{"an unavailability with the mark test", prof, true, 0, 0, 2, 6, false},
+                          TCas{"off the grid, one occurrence", prof, false, 0, 0, 1, horsGrille, true}}) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_EQ(RessourceLibreSurPlacesDuCours(Professeur, c.Ressource, SemaineAB, c.Marques, c.RelationExclue,
+                                                 c.CoursExclu, CDomainePlein, c.Duree, c.Place),
+                  c.Libre);
+    }
+    // Off the grid, a resource of several occurrences that the current course saturates.
+    const uint32_t courant = UnCours();
+    Lien(courant, Professeur, double_);
+    Lien(courant, Professeur, double_);
+    B->XiCours()->Courant().Acceder(courant);
+    EXPECT_FALSE(RessourceLibreSurPlacesDuCours(Professeur, double_, SemaineAB, false, 0, 0, CDomainePlein, 1,
+                                                horsGrille));
+    EXPECT_EQ(B->XiCours()->Courant().NumeroArticleCourant(), courant) << "the current course is kept";
 }
 
 } // namespace

@@ -18,7 +18,10 @@ TLX_CLASS_IMPL(EErreurClasse)
 
 namespace {
 
-// Readable by class name from a reply.
+// Readable by class name from a reply. EErreurPoseSubstitut itself is among them (declaring its
+// subclasses declares it too): the substitute API raises it as such (a reference course that no
+// longer exists), and a reply naming a class the reader does not know fails to read instead of
+// giving the caller the error.
 struct TDeclarationErreursServicesCours {
     TDeclarationErreursServicesCours() {
         for (TClasseExceptionSerialisable c :

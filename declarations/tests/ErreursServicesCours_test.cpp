@@ -21,6 +21,7 @@ TEST(ErreursServicesCours, ReadBackAsTheirClassUnderTheirParent) {
         {&EDomaineRefusePourCours::ClassInfo, &EOperationNonApplicable::ClassInfo},
         {&ENommageRessource::ClassInfo, &EExceptionSerialisable::ClassInfo},
         {&ERepartitionCoursComplexe::ClassInfo, &EExceptionSerialisable::ClassInfo},
+        {&EErreurPoseSubstitut::ClassInfo, &EExceptionSerialisable::ClassInfo},
         {&EErreurPoseSubstitutHorsDomaineCours::ClassInfo, &EErreurPoseSubstitut::ClassInfo},
         {&EErreurPoseSubstitutSansRessource::ClassInfo, &EErreurPoseSubstitut::ClassInfo},
         {&EErreurDatesIncoherentes::ClassInfo, &EExceptionSerialisable::ClassInfo},

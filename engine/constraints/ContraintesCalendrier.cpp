@@ -5,6 +5,7 @@
 #include "queries/absences/RequetesAbsenceRessource.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
+#include "queries/cours/RequetesCours.h"
 #include "queries/conseils/RequetesConseils.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
@@ -32,6 +33,15 @@ void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces
     if (clotures.EstVide()) return;
     AValeursPlaces.Interdire(clotures, 0, places - 1, 0, nullptr, {}, DiagPeriodeCloturee, DiagnoPourCours, true, {}, 0,
                              0);
+    // A father whose children's fortnights, within the weeks evaluated, are all closed cannot go
+    // anywhere in them because of those choices: the diagnostic says so too. Read within the weeks
+    // evaluated, which may be only some of the year's.
+    if (cours->Contenu().Parente != CoursPere) return;
+    const TypeDomaine choix =
+        ADomaine * FBaseXiBrv->RequetesCours()->DomaineChoixSemainesCoursPere(cours->Contenu(), contexte.CoursAEvaluer.Numero);
+    if (!choix.EstVide() && choix <= clotures)
+        AValeursPlaces.Interdire(clotures, 0, places - 1, 0, nullptr, {}, DiagChoixSemaineCours, DiagnoPourCours, true,
+                                 {}, 0, 0);
 }
 
 void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {

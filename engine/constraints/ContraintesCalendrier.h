@@ -1,7 +1,9 @@
 #pragma once
 // The calendar of the course: the closed periods of its calendar bar every place of their
 // weeks (DiagPeriodeCloturee, for the course). The closed weeks are those the domain queries
-// computed last (TRequetesDomaines::CalculerDomainesClotures), by rank of the calendar.
+// computed last (TRequetesDomaines::CalculerDomainesClotures), by rank of the calendar. A
+// fortnightly father whose children's chosen fortnights are all closed within the weeks evaluated
+// gets DiagChoixSemaineCours on those places too.
 //
 // For substitutes, public holidays bar their days (DiagJourFerie, for the course): the weeks
 // left without a working day whole, and each holiday from the first place of its first day to

@@ -1,8 +1,10 @@
 #include "engine/foundations/BrvCachesCalcul.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/Publisher.h"
+#include "declarations/calendar/ServicesCalendrier.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/constraints/WinDefContraintesCours.h"
@@ -56,6 +58,28 @@ bool ChangementOccupationRelation(const TypeRelationCoursRessource& AAncien,
            AAncien.GenreRessource != ANouveau.GenreRessource ||
            !(AAncien.DomaineRelation == ANouveau.DomaineRelation) ||
            AAncien.NumeroAlternance != ANouveau.NumeroAlternance || AAncien.NumeroMatiere != ANouveau.NumeroMatiere;
+}
+
+// The weeks left without a working day (outside the school year or on public holidays) leave
+// the week frequencies that still hold one, through the frequencies' service, as if they had all
+// just closed: no alternation carried over, no course left without weeks deleted. A read base is
+// served all the same when that fails.
+void MajFrequencesSemainesFeriees(TBaseXiBrv* ABase) {
+    TRequetesDomaines* domaines = ABase->RequetesDomaines();
+    if (!domaines) return;
+    domaines->InvaliderDomaineAnnee();
+    const TypeDomaine feriees = domaines->DomaineAnneeScolaire() * CMasqueDomaine;
+    const TypeDomainesFrequences& frequences = ABase->ParametresAnnee()->DomainesFrequences();
+    bool changent = false;
+    for (TypeFrequencePlace f : {H, QZ1, QZ2}) changent = changent || !(frequences[f] * feriees).EstVide();
+    if (!changent) return;
+    try {
+        ComPtr<IServiceGestionFrequences> service;
+        GetServiceGestionFrequences(ABase->ListeServices(), service);
+        bool deposes = false;
+        service->MajDomainesFrequencesApresModifSemainesFeriees(CDomaineVide, feriees, false, false, deposes);
+    } catch (const Exception&) {
+    }
 }
 
 } // namespace
@@ -253,9 +277,8 @@ void TBrvCachesCalcul::RafraichirApresChargement(bool ADepuisFlux) {
         Etape(u"InvaliderDomaineAnnee");
         if (TRequetesDomaines* domaines = FBase->RequetesDomaines()) domaines->InvaliderDomaineAnnee();
     } else {
-        // The weeks wholly on public holidays update the week frequencies here once the course
-        // service that does it exists.
         Etape(u"MajFrequencesSemainesFeriees");
+        MajFrequencesSemainesFeriees(FBase);
     }
     Etape(u"CalculerParametresEvaluation");
     CalculerParametresEvaluation(*FBase);

@@ -28,7 +28,10 @@
 // (not after a simulation's rollback). The relaxation set and the relaxed grid are those of
 // violations/AssouplissementsViolations.h; the violation manager is G_Violations
 // (violations/GestionViolationsBase.h), told after a load (but a stream read), and the relaxation
-// set is then active when it manages violations. Main thread only.
+// set is then active when it manages violations. A base read from its file (not a stream) first
+// has the weeks left without a working day taken out of the week frequencies that still hold
+// one, through the frequencies' service (a failure there does not stop the read). Main thread
+// only.
 
 #include "data/xi/TransactionBase.h"
 #include "data/persistence/NetBase.h"

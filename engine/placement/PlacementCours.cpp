@@ -770,6 +770,9 @@ void AnnulerPourAbsencesRessources(TBaseXiBrv* ABase, uint32_t ACours, const Typ
                                          {cInterdireAnnulationSousJoursFeries, cAutoriserAnnulerCoursPere});
 }
 
+// Rebuilt over the weeks the base's own cache holds (the evaluation's, unless a query widened
+// them; every week when it was emptied) rather than the engine-wide evaluation weeks, those of the
+// base whose evaluation parameters were computed last: the base given may be another.
 bool InvaliderCacheOccupationDemiPension(TBaseXiBrv* ABase) {
     const TypeDemiPension& dp = ABase->ParametresGrille()->DemiPension();
     if (dp.FActivation && (dp.FActivationRepartition || ABase->ParametresCalculateur()->Valeurs().RepartitionServicesDP))

@@ -58,6 +58,19 @@ TypeDomaine TRequetesCours::DomaineEffectifDuCoursEnregistrement(const TypeCours
     return FRequetesDomaines->DomainePeriodesCalendrier(r, ACours.NumeroCalendrier);
 }
 
+TypeDomaine TRequetesCours::DomaineChoixSemainesCoursPere(const TypeCours& ACours, uint32_t ANumero) {
+    TypeDomaine r;
+    if (ACours.Parente != CoursPere || ACours.Periode != SemaineAB) return r;
+    const TypeDomainesFrequences& frequences = FAnnee->DomainesFrequences();
+    for (uint32_t fils : FCours->NumerosCoursFils(ANumero)) {
+        TypeCours f;
+        if (!FCours->TryLireArticle(fils, f)) continue;
+        if (f.ChoixSemaine.Contains(S1)) r.AjouterDomaine(frequences[QZ1]);
+        if (f.ChoixSemaine.Contains(S2)) r.AjouterDomaine(frequences[QZ2]);
+    }
+    return r;
+}
+
 int32_t TRequetesCours::NombreSemainesPotentiellesDuCours(const TypeCours& ACours,
                                                           const TypeDomaine& ADomaine) {
     const int32_t n = FRequetesDomaines->NombreSemainesAvecCours(ACours.DomainePotentiel * ADomaine);

@@ -64,6 +64,9 @@ public:
                                        bool APotentielSiNonFractionnable, bool AAvecClotures);
     TypeDomaine DomaineEffectifDuCoursEnregistrement(const TypeCours& ACours, const TypeDomaine& ADomaine,
                                                      bool APotentielSiNonFractionnable, bool AAvecClotures);
+    // For a father of week kind SemaineAB, the weeks its children require: those of the
+    // fortnights each chose (the weeks of QZ1 for S1, of QZ2 for S2); empty for any other course.
+    TypeDomaine DomaineChoixSemainesCoursPere(const TypeCours& ACours, uint32_t ANumero);
     int32_t NombreSemainesPotentiellesDuCours(const TypeCours& ACours, const TypeDomaine& ADomaine);
     int32_t NombreSemainesDuCours(const TypeCours& ACours, const TypeDomaine& ADomaine);
     // Zero when the course does not exist.

@@ -62,6 +62,52 @@ TEST_F(Calendrier, TheClosedPeriodsOfTheCoursesCalendarBarEveryPlaceOfTheirWeeks
     }
 }
 
+// A fortnightly father is barred for its children's week choice as well when every week of the
+// fortnights they chose, within the weeks evaluated, is closed.
+TEST_F(Calendrier, AFatherWhoseChildrensFortnightsAreAllClosedIsBarredForItsWeekChoiceToo) {
+    TypeInfoGrilleCalcul info;
+    B->ParametresGrille()->GetInfoGrilleCalcul(info);
+    QuinzainesImpairesPaires();
+    const uint32_t ferme = CalendrierEssai::Calendrier(1);
+    CalendrierEssai::Lien(B->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide), Periode(u"A", 5, 10, true), ferme);
+    B->RequetesDomaines()->CalculerDomainesClotures();
+    CreerJeuDeContraintesCours(G_JeuDeContraintesCours, info, false);
+
+    struct Cas {
+        const char* Nom;
+        bool Pere;
+        TypeChoixSemaine Choix; // the children's
+        std::vector<uint32_t> Evaluees;
+        bool ChoixSemaine;
+    };
+    const Cas cas[] = {
+        {"the first fortnight's weeks all closed", true, {S1}, {5, 6, 7, 8}, true},
+        {"one of them open", true, {S1}, {5, 6, 7, 8, 11}, false},
+        {"the other fortnight's weeks open", true, {S1, S2}, {5, 6, 7, 8, 11, 12}, false},
+        {"a simple course", false, {S1}, {5, 6, 7, 8}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t cours = UnCours(c.Pere ? CoursPere : CoursSimple);
+        Lien(cours, Professeur, Prof());
+        ModifierCours(cours, [&](TypeCours& x) { x.NumeroCalendrier = ferme; });
+        if (c.Pere)
+            for (uint32_t k = 0; k < 2; ++k)
+                ModifierCours(UnCours(CoursFils, cours, k), [&](TypeCours& x) {
+                    x.ChoixSemaine = c.Choix;
+                    x.NumeroCalendrier = ferme;
+                });
+        TypeDomaine evaluees;
+        for (uint32_t w : c.Evaluees) evaluees.AjouterSemaine(w);
+        TValeursPlaces grille(info);
+        G_JeuDeContraintesCours->AppliquerContraintesCoursNumero(cours, evaluees, meEvaluerCoursPlacesPossibles, true,
+                                                                 {}, grille);
+        const TypeDiagnostics diagnostics = grille.DiagnosticsALaPlace(23, SemainesEssai({6}));
+        EXPECT_TRUE(diagnostics.Contains(DiagPeriodeCloturee));
+        EXPECT_EQ(diagnostics.Contains(DiagChoixSemaineCours), c.ChoixSemaine);
+    }
+}
+
 } // namespace
 
 namespace {

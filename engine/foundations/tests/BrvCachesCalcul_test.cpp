@@ -4,6 +4,8 @@
 #include "engine/foundations/BrvCachesCalcul.h"
 
 #include "declarations/NotifieurCSCache.h"
+#include "declarations/calendar/ServicesCalendrier.h"
+#include "queries/calendrier/RequetesDomaines.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/Publisher.h"
 #include "engine/constraints/JeuContraintesCours.h"
@@ -179,6 +181,94 @@ TEST_F(CachesCalculEssai, FinDeLectureSelonLOrigineDeLaBase) {
         EXPECT_EQ(g_Etapes, c.Etapes);
         Net.reset(); // the caches forget the net base as it goes
     }
+}
+
+// The frequencies' service as the base's list while it lives: it notes each update it is asked
+// and, when told to, refuses it.
+class TServiceFrequencesEssai : public TObjetInterfacable,
+                                public virtual IServiceGestionFrequences,
+                                public virtual IListeServicesInvocables {
+public:
+    explicit TServiceFrequencesEssai(TBaseXiBrv* ABase) : TObjetInterfacable(false), FBase(ABase) {
+        FBase->SetListeServices(this);
+    }
+    ~TServiceFrequencesEssai() override { FBase->SetListeServices(nullptr); }
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<IServiceGestionFrequences, IListeServicesInvocables>(this, IID, Obj) ||
+               TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void GetService(const TGUID& AGuid, ComPtr<IInterface>& AService) override {
+        AService = AGuid == IServiceGestionFrequences::IID
+                       ? ComPtr<IInterface>(static_cast<IServiceGestionFrequences*>(this))
+                       : nullptr;
+    }
+    void AffecterDomainesFrequences(const TypeDomainesFrequences&, bool, bool&) override { ADD_FAILURE(); }
+    void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAnciennes, const TypeDomaine& ANouvelles,
+                                                        bool ARepercussion, bool ASupprimerCours,
+                                                        bool& ADeposes) override {
+        Appels.push_back({AAnciennes, ANouvelles, ARepercussion, ASupprimerCours});
+        ADeposes = false;
+        if (Refuser) throw Exception(u"refus");
+    }
+
+    struct TAppel {
+        TypeDomaine Anciennes, Nouvelles;
+        bool Repercussion, SupprimerCours;
+    };
+    std::vector<TAppel> Appels;
+    bool Refuser = false;
+
+private:
+    TBaseXiBrv* FBase;
+};
+
+// A base read from its file has the weeks left without a working day, here a week of public
+// holidays, taken out of the week frequencies that still hold one, as if they had just closed;
+// a refusal does not stop the read, and frequencies without such a week are left alone.
+TEST_F(CachesCalculEssai, LesSemainesSansJourOuvreQuittentLesFrequencesApresLecture) {
+    const TDateTime lundi = B->ParametresAnnee()->DateDeSemaine(10);
+    Ferie(lundi, lundi + 4);
+    TypeDomaine toutes;
+    toutes.AjouterIntervalle(1, 52);
+    QuinzainesImpairesPaires();
+    B->ParametresAnnee()->SetDomaineFrequence(H, toutes);
+    TServiceFrequencesEssai service(B);
+    struct TCas {
+        const char* Nom;
+        int32_t Etat; // -1: a file
+        bool Refuser;
+        size_t Appels;
+    };
+    for (const TCas& c : {TCas{"fichier", -1, false, 1}, TCas{"refus", -1, true, 1},
+                          TCas{"flux", etats_netbase::LectureFlux, false, 0}}) {
+        SCOPED_TRACE(c.Nom);
+        service.Appels.clear();
+        service.Refuser = c.Refuser;
+        TypeModesNetBase modes;
+        if (c.Etat >= 0) modes.Include(uint8_t(c.Etat));
+        Ouvrir(true, modes);
+        g_Etapes.clear();
+        EXPECT_NO_THROW(Net->Declencher(evt_FinLectureBase));
+        EXPECT_EQ(g_Etapes.back(), EtapesInvalidation.back()) << "the read goes on";
+        ASSERT_EQ(service.Appels.size(), c.Appels);
+        if (c.Appels) {
+            const TServiceFrequencesEssai::TAppel& a = service.Appels[0];
+            EXPECT_TRUE(a.Anciennes.EstVide());
+            EXPECT_TRUE(a.Nouvelles.Contient(10));
+            EXPECT_FALSE(a.Nouvelles.Contient(9) || a.Nouvelles.Contient(11));
+            EXPECT_FALSE(a.Repercussion || a.SupprimerCours);
+        }
+        Net.reset();
+    }
+
+    // Frequencies already without those weeks need no update.
+    const TypeDomaine feriees = B->RequetesDomaines()->DomaineAnneeScolaire();
+    for (TypeFrequencePlace f : {H, QZ1, QZ2})
+        B->ParametresAnnee()->SetDomaineFrequence(f, B->ParametresAnnee()->DomainesFrequences()[f] - feriees);
+    service.Appels.clear();
+    Ouvrir(true);
+    Net->Declencher(evt_FinLectureBase);
+    EXPECT_TRUE(service.Appels.empty());
 }
 
 // After a load, relaxing is allowed exactly when the base manages violations.

@@ -263,6 +263,27 @@ TEST_F(RequetesCours, FortnightsAndCancellations) {
     EXPECT_EQ(R()->DomaineCoursNonAnnule(pere), CDomainePlein);
 }
 
+// A weekly father requires the fortnights its children chose; any other course requires none.
+TEST_F(RequetesCours, WeeksAFathersChildrenChose) {
+    B->ParametresAnnee()->SetDomaineFrequence(QZ1, Semaines({1, 3}));
+    B->ParametresAnnee()->SetDomaineFrequence(QZ2, Semaines({2, 4}));
+    const uint32_t pere = Cours(CoursPere);
+    const uint32_t premier = Cours(CoursFils, pere), second = Cours(CoursFils, pere);
+    auto choix = [&](uint32_t ACours) {
+        TypeCours c;
+        B->XiCours()->LireArticle(ACours, c);
+        return R()->DomaineChoixSemainesCoursPere(c, ACours);
+    };
+    Modifier(premier, [](TypeCours& X) { X.ChoixSemaine = {S1}; });
+    Modifier(second, [](TypeCours& X) { X.ChoixSemaine = {}; });
+    EXPECT_EQ(choix(pere), Semaines({1, 3}));
+    Modifier(second, [](TypeCours& X) { X.ChoixSemaine = {S2}; });
+    EXPECT_EQ(choix(pere), Semaines({1, 2, 3, 4}));
+    EXPECT_TRUE(choix(premier).EstVide()) << "a child";
+    Modifier(pere, [](TypeCours& X) { X.Periode = SemaineQ; });
+    EXPECT_TRUE(choix(pere).EstVide()) << "a fortnightly father";
+}
+
 TEST_F(RequetesCours, SitesAndOverflow) {
     const uint32_t c = Cours(CoursSimple, 0, Semaines(1, 10));
     LienRessource(c, Salle, B->XiSalle()->NumeroSalleVide());

@@ -7,6 +7,9 @@
 #include "exchange/timetable/RapportDetaille.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
+#include "ui/shell/FenetresAttente.h"
+
+#include <QApplication>
 
 #include <memory>
 
@@ -35,8 +38,19 @@ TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImpor
     TResultatImportTexte r;
     auto* import = ACatalogue ? dynamic_cast<TImport*>(ACatalogue->GetTable()) : nullptr;
     if (!AVue || !import) return r;
+    // The wait window for the whole run, its gauge fed by the source's lines; it goes however the
+    // run ends (released at the end of this scope). None where the process shows no window.
+    ComPtr<IProgression> patience;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        patience = CreerPatienceSkinneeParDefaut(OP_Pourcentage, nullptr);
+    struct TFinPatience {
+        ComPtr<IProgression>& Patience;
+        ~TFinPatience() { LibererPatience(Patience); }
+    } finPatience{patience};
+    if (patience) patience->Demarrer();
     PreparerImportTexte(AVue, ACatalogue);
     std::unique_ptr<TSourceImport> source = AVue->InitSourceImport(false, ATexteClipboard);
+    if (source) source->FProgression = patience;
     if (!source) {
         r.SourceVide = true;
         return r;

@@ -60,7 +60,7 @@ TEST_F(ImportTexteMenu, SubjectsFromAFileReachALoggedInClient) {
     const TResultatPiloteImportTexte r =
         PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "CODE"}, {1, "LIBELLE"}}});
     ASSERT_TRUE(r.Montree);
-    EXPECT_EQ(r.Vues, (std::vector<std::string>{"DialogueImportTexte", "FicheNewImport", "FicheTlxVoirRapport"}));
+    EXPECT_EQ(r.Vues, (std::vector<std::string>{"DialogueImportTexte", "FicheNewImport", "patience", "FicheTlxVoirRapport"}));
     ASSERT_FALSE(r.Types.empty());
     EXPECT_EQ(r.Types.front(), "Matières");
     EXPECT_FALSE(r.ImporterActifAvant) << "the mandatory label is not mapped yet";
@@ -122,7 +122,7 @@ TEST_F(ImportTexteMenu, TheClipboardsTextIsImportedWithoutAFile) {
     const TResultatPiloteImportTexte r = PiloterImportTexte(
         {.PressePapier = true, .Texte = "Musique;MUS\r\n", .Colonnes = {{0, "LIBELLE"}}, .VoirRapport = true});
     ASSERT_TRUE(r.Montree);
-    EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheNewImport", "FicheTlxVoirRapport", "FicheRapportDetaille"}));
+    EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheNewImport", "patience", "FicheTlxVoirRapport", "FicheRapportDetaille"}));
     EXPECT_EQ(r.SourceRapport, "Données importées par Copier/Coller");
     EXPECT_TRUE(AvecMatiere(B.Base(), u"Musique"));
 }

@@ -12,6 +12,7 @@
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 #include "ui/echanges/tests/FenetresEssai.h"
 #include "ui/echanges/tests/PiloteImportTexteEssai.h"
+#include "ui/formes/VqEcranPatience.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -90,6 +91,8 @@ protected:
                 r->ImporterActifApres = fiche->BtnImporter->isEnabled();
                 Cliquer(r->ImporterActifApres ? fiche->BtnImporter : fiche->BtnFermer);
             });
+        } else if (dynamic_cast<TFichePatience*>(w)) {
+            R.Vues.push_back("patience");
         } else if (auto* n = dynamic_cast<TFicheTlxVoirRapport*>(w)) {
             R.Vues.push_back(n->objectName().toStdString());
             R.Notice = n->LblLigne2->text().toStdString();

@@ -181,6 +181,16 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeachersBaseRecordLoggedByAClientRe
                                                TDateTime(0), refuse);
                  }).empty())
         << "an unknown teacher";
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     bases->CreerInfosBaseProf(prof, 1, VBP_Aucun, TypeGenreImportExport(200), 0, 0, 0, 0, u"",
+                                               TDateTime(0), refuse);
+                 }).empty())
+        << "an action beyond import and export";
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     bases->CreerInfosBaseProf(prof, 1, TypeVecteurBaseProfesseur(7), ImportBaseProfesseur, 0, 0,
+                                               0, 0, u"", TDateTime(0), refuse);
+                 }).empty())
+        << "a vector beyond its kinds";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 1u);
     EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);

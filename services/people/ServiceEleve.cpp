@@ -229,6 +229,9 @@ void TServiceEleve::ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve, 
         if (ATenterDeRestaurer) RestaurerHistorique(ANumeroEleve, AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date);
         AEleve.Ident = actuel.Ident;
         const TDateTime entree = actuel.DateEntreeEtablissement, sortie = actuel.DateSortieEtablissement;
+        // Managed dates keep the pupil's real marks, as when they are set alone.
+        if (AGererEntreeEtablissement) AjusterDateEntree(ANumeroEleve, AEleve.DateEntreeEtablissement);
+        if (AGererSortieEtablissement) AjusterDateSortie(ANumeroEleve, AEleve.DateSortieEtablissement);
         Eleves()->ModifierArticle(ANumeroEleve, AEleve);
         ComPtr<IServiceEleve> moi;
         if (AGererEntreeEtablissement && double(AEleve.DateEntreeEtablissement) != double(entree)) {

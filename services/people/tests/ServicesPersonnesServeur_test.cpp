@@ -507,6 +507,16 @@ TEST_F(ServicesPersonnesServeur, EntryAndExitDatesKeepRealMarksAndTheOpenEnd) {
          [&] { eleves->ModifierDateEntreeEtablissement(note, TDateTime(p + 30), false); }, note, p + 20, 0, false},
         {"an exit before the last real mark goes forward to it",
          [&] { eleves->ModifierDateSortieEtablissement(note, TDateTime(p + 10), false); }, note, p + 20, p + 20, false},
+        {"a model's managed dates keep the real mark too",
+         [&] {
+             TypeEleve modele = B.Eleve(numero(note));
+             modele.Prenom2 = u"Modèle";
+             modele.DateEntreeEtablissement = TDateTime(p + 30);
+             modele.DateSortieEtablissement = TDateTime(p + 10);
+             DistantAvecDescripteur<IServiceEleve>(auteur)->ModifierSurModele(numero(note), modele, false, true, false,
+                                                                              true, false);
+         },
+         note, p + 20, p + 20, false},
         {"a delegate leaving tomorrow stays one",
          [&] { eleves->ModifierDateSortieEtablissement(libre, TDateTime(demain), false); }, libre, p + 10, demain, true},
         {"an exit cleared is the open end", [&] { eleves->ModifierDateSortieEtablissementTableau(std::vector<uint32_t>{libre}, TDateTime(0), false, OOT_AnnulerSiErreur); },

@@ -31,6 +31,9 @@ void TServiceBasesProfesseurs::CreerInfosBaseProf(uint32_t ANumeroProfesseur, ui
                                                   uint32_t ANbDevoirs, uint32_t ANbNotes, uint32_t ANbAppreciations,
                                                   uint32_t ANbOrientationsEleve, const String& ANomExecuteur,
                                                   const TDateTime& ADate, uint32_t& ANumeroCree) {
+    // The action indexes the record's counts: one a peer sent beyond them would write past the row.
+    VerifierEnumeration(AGenreAction, ExportBaseProfesseur);
+    VerifierEnumeration(AVecteur, VBP_Disquette);
     Base()->XiProfesseur()->VerifierArticle(ANumeroProfesseur, false);
     TypeBasesProfesseurs r{};
     Table()->RemplirArticleDefaut(r);

@@ -186,7 +186,8 @@ void TServiceEleve::CreerDelegue(const String& ANom, const String& APrenom, cons
 void TServiceEleve::CreerSurModeleAvecCoordonnees(TypeEleve& AEleve, TypeCoordonnees& ACoordonnees,
                                                   uint32_t& ANumeroCree) {
     // The pupil Creer would make, then given the model (its logins those made for it, a CAS login
-    // refused, its coordinates new), written in one creation.
+    // refused, its coordinates new), written in one creation (and a rewrite when the model's names
+    // carry blanks).
     EnTransaction([&] {
         TypeEleve e{};
         Eleves()->RemplirArticleDefaut(e);
@@ -204,8 +205,14 @@ void TServiceEleve::CreerSurModeleAvecCoordonnees(TypeEleve& AEleve, TypeCoordon
         // need the change (dropped).
         if (e.NumeroCoordonnees != 0)
             adresses->FaireSurChangement(e.NumeroCoordonnees, AEleve.NumeroCoordonnees, true);
-        const uint32_t numero = Eleves()->CreerArticle(AEleve);
+        // Created under its trimmed names, so that another pupil of that identity refuses the
+        // creation; a model whose names carry blanks then keeps them, as its rewrite would.
+        TypeEleve ligne = AEleve;
+        ligne.Nom = e.Nom;
+        ligne.Prenom = e.Prenom;
+        const uint32_t numero = Eleves()->CreerArticle(ligne);
         AEleve.Ident = Eleves()->GetArticle(numero, 2)->Contenu().Ident;
+        if (ligne.Nom != AEleve.Nom || ligne.Prenom != AEleve.Prenom) Eleves()->ModifierArticle(numero, AEleve);
         RestaurerHistorique(numero, e.Nom, e.Prenom, e.InfoNaissance.Date);
         RestaurerHistorique(numero, AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date);
         ANumeroCree = numero;
@@ -229,6 +236,9 @@ void TServiceEleve::ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve, 
         if (ATenterDeRestaurer) RestaurerHistorique(ANumeroEleve, AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date);
         AEleve.Ident = actuel.Ident;
         const TDateTime entree = actuel.DateEntreeEtablissement, sortie = actuel.DateSortieEtablissement;
+        // Managed dates keep the pupil's real marks, as when they are set alone.
+        if (AGererEntreeEtablissement) AjusterDateEntree(ANumeroEleve, AEleve.DateEntreeEtablissement);
+        if (AGererSortieEtablissement) AjusterDateSortie(ANumeroEleve, AEleve.DateSortieEtablissement);
         Eleves()->ModifierArticle(ANumeroEleve, AEleve);
         ComPtr<IServiceEleve> moi;
         if (AGererEntreeEtablissement && double(AEleve.DateEntreeEtablissement) != double(entree)) {

@@ -28,7 +28,7 @@
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlanification.h"
-#include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "services/courses/ServiceRessourceCoursDirect.h"
 #include "declarations/forecast/ServicesPrevisions.h"
 #include "declarations/lessonbook/ServiceModeleTravailAFaire.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
@@ -184,16 +184,9 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
         AppelerSiReferencants<IServiceProfesseurPrevisionnel>(*this, propose,
             [&](auto* s) { s->ModifierProfProposeTableau(propose, 0, annuler); });
     }
-    // The teacher takes part in no week of his courses; a refusal of the course service ends the
-    // deletion.
-    {
-        const auto liens = de(b->XiRelationCoursRessource());
-        AppelerSiReferencants<IServiceRessourceCoursDirect>(*this, liens, [&](auto* s) {
-            for (uint32_t lien : liens)
-                if (!s->SetDomaineRelationCoursRessource(lien, TypeDomaineHebdomadaire{}, Professeur, {}, TypeOptionsModifRessource{}).Empty())
-                    LeverModificationImpossible(b->XiRelationCoursRessource());
-        });
-    }
+    // The teacher takes part in no week of his courses (a father's link taking its children's with
+    // it); a refusal of the course service ends the deletion.
+    TServiceRessourceCoursDirect::RetirerRessourceDeSesCours(b, Professeur, t);
     supprimerTableau(std::type_identity<IServiceRelationProfAHE>{}, b->XiRelationProfAHE(), annuler);
     supprimerTableau(std::type_identity<IServiceRelationProfNiveau>{}, b->XiRelationProfNiveau(), annuler);
     supprimerTableau(std::type_identity<IServiceRelationProfMatiere>{}, b->XiRelationProfMatiere(), annuler);

@@ -97,6 +97,8 @@ void TServiceAutorisationPersonnel::ModifierLibelle(uint32_t ANumeroAutorisation
 void TServiceAutorisationPersonnel::ModifierRubrique(
     uint32_t ANumero, TypeModeConnectionPersonnel AMode,
     const std::function<void(TypeRubriqueAutorisation&)>& AModifier) {
+    // The mode indexes the profile's rubrics: one a peer sent beyond them would write past the row.
+    VerifierEnumeration(AMode, MCP_Net);
     TypeAutorisationPersonnel p;
     Table()->LireArticle(ANumero, p);
     AModifier(p.Autorisations[AMode]);

@@ -8,6 +8,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServiceBasesProfesseurs.h"
 #include "services/teaching/ServicesProfesseursImportes.h"
@@ -16,7 +17,9 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "services/courses/ServiceAbsenceRessource.h"
+#include "services/courses/APICoursNormal.h"
 #include "services/courses/ServiceAnnulationCoursDirect.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServiceCoursLocal.h"
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
@@ -181,6 +184,16 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeachersBaseRecordLoggedByAClientRe
                                                TDateTime(0), refuse);
                  }).empty())
         << "an unknown teacher";
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     bases->CreerInfosBaseProf(prof, 1, VBP_Aucun, TypeGenreImportExport(200), 0, 0, 0, 0, u"",
+                                               TDateTime(0), refuse);
+                 }).empty())
+        << "an action beyond import and export";
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     bases->CreerInfosBaseProf(prof, 1, TypeVecteurBaseProfesseur(7), ImportBaseProfesseur, 0, 0,
+                                               0, 0, u"", TDateTime(0), refuse);
+                 }).empty())
+        << "a vector beyond its kinds";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 1u);
     EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
@@ -208,6 +221,8 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherWithHisCoursesAndAvailabilit
     TBaseXiBrvEssai* b = B.Base();
     TListeProxiesServicesInvocables* liste = B.Liste.get();
     TServiceInvocable::Creer<TServiceCoursLocal>(liste, b);
+    TServiceInvocable::Creer<TAPICoursNormal>(liste, b);
+    TServiceInvocable::Creer<TServiceCoursDirect>(liste, b);
     TServiceInvocable::Creer<TServiceModificationRessource>(liste, b);
     TServiceInvocable::Creer<TServiceRessourceCoursDirect>(liste, b);
     TServiceInvocable::Creer<TServiceAnnulationCoursDirect>(liste, b);
@@ -262,6 +277,21 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherWithHisCoursesAndAvailabilit
     const uint32_t lienProf = lier(c1, prof, TypeGenreRessource::Professeur);
     const uint32_t lienSalle = lier(c1, s1, TypeGenreRessource::Salle);
     lier(c2, seul, TypeGenreRessource::Professeur);
+    // A father course and its child, both his and the room's: his father's link takes the child
+    // with it, which must not end the deletion.
+    auto parent = [&](TypeParenteCours AParente, uint32_t APere) {
+        TypeCours c;
+        b->XiCours()->RemplirArticleDefaut(c);
+        c.NumeroSite = b->XiSite()->NumeroSitePrincipal();
+        c.Parente = AParente;
+        c.NumeroCoursPere = APere;
+        c.DomainePotentiel = CDomainePlein;
+        const uint32_t n = B.Service<IServiceCoursBasNiveau>()->DoCreerCours(c);
+        lier(n, prof, TypeGenreRessource::Professeur);
+        lier(n, s1, TypeGenreRessource::Salle);
+        return n;
+    };
+    const uint32_t pere = parent(CoursPere, 0), fils = parent(CoursFils, pere);
     TypeDisponibilite d{};
     b->XiDisponibilite()->RemplirArticleDefaut(d);
     d.GenreArticle = GA_Professeur;
@@ -333,6 +363,9 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherWithHisCoursesAndAvailabilit
                     b->XiRelationCoursRessource()->IdentDeNumero(lienSalle)) != 0)
         << "the course keeps its room";
     EXPECT_FALSE(b->XiRelationCoursRessource()->Existe(lienProf));
+    EXPECT_FALSE(b->XiCours()->Existe(fils)) << "the child he alone staffed goes with his father's link";
+    EXPECT_EQ(b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(pere, TypeGenreRessource::Salle).size(), 1u)
+        << "the father keeps its room";
     // The stand-ins' work, in the base in service.
     const uint32_t ancien = b->XiProfesseurHistorique()->ChercherParNom(u"Dupont", u"Jean", true);
     ASSERT_NE(ancien, 0u);

@@ -327,6 +327,16 @@ TEST_F(ServicesAutorisationsServeur, AnAdministratorsChangesReachTheOthersAndOth
                  profils->IdentDeNumero(profils->NumeroProfil1()), u"X");
          }},
         {"an unknown profile", [&] { Distant<IServiceAutorisationProfesseur>(admin)->Supprimer(999999); }},
+        {"a connection mode beyond the profile's two",
+         [&] {
+             Distant<IServiceAutorisationPersonnel>(admin)->ModifierAutInfos_ModifierFichePersonnel(
+                 identPersonnel, TypeModeConnectionPersonnel(200), true);
+         }},
+        {"input allowed in a mode beyond the profile's two",
+         [&] {
+             Distant<IServiceAutorisationPersonnel>(admin)->ModifierSaisieAutorisee(
+                 identPersonnel, TypeModeConnectionPersonnel(2), false);
+         }},
     };
     for (const Cas& c : refus) {
         SCOPED_TRACE(c.Libelle);

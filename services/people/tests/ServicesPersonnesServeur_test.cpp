@@ -201,6 +201,26 @@ TEST_F(ServicesPersonnesServeur, APupilMadeFromAModelWithItsAddress) {
     EXPECT_NE(B.Eleve(cree).NumeroAuthentifiant, 0u);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; }));
 
+    // The identity is a creation's: blanks around the names do not make another pupil of it, and
+    // a model whose names carry them keeps them.
+    const size_t pupilles = B.Eleves()->NombreArticles(), logins = B.Base()->XiAuthentifiant()->NombreArticles(),
+                 adresses = B.Base()->XiCoordonnees()->NombreArticles();
+    TypeEleve double_ = modele;
+    double_.Nom = u" Martin ";
+    double_.NumeroAuthentifiant = double_.NumeroAuthentifiantENT = 0;
+    uint32_t refuse = 0;
+    EXPECT_EQ(MessageDuRefus([&] { eleves->CreerSurModeleAvecCoordonnees(double_, adresse, refuse); }),
+              u"Cet article existe déjà");
+    EXPECT_EQ(B.Eleves()->NombreArticles(), pupilles);
+    EXPECT_EQ(B.Base()->XiAuthentifiant()->NombreArticles(), logins);
+    EXPECT_EQ(B.Base()->XiCoordonnees()->NombreArticles(), adresses);
+    TypeEleve blancs = double_;
+    blancs.Nom = u" Durand ";
+    uint32_t durand = 0;
+    eleves->CreerSurModeleAvecCoordonnees(blancs, adresse, durand);
+    EXPECT_EQ(B.Eleve(durand).Nom, u" Durand ");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 2; }));
+
     TypeEleve change = B.Eleve(cree);
     change.Prenom2 = u"Marie";
     change.NumeroAuthentifiantENT = change.NumeroAuthentifiant;
@@ -213,7 +233,7 @@ TEST_F(ServicesPersonnesServeur, APupilMadeFromAModelWithItsAddress) {
     eleves->ModifierSurModele(cree, change, false, false, false, false, false);
     EXPECT_EQ(B.Eleves()->IdentDeNumero(cree), B.Eleve(cree).Ident);
     EXPECT_EQ(B.Eleve(cree).Prenom2, u"Marie");
-    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 2; }));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 3; }));
 
     const auto relue = Relue();
     TXiEleve* relus = relue->BaseXi->XiEleve();
@@ -507,6 +527,16 @@ TEST_F(ServicesPersonnesServeur, EntryAndExitDatesKeepRealMarksAndTheOpenEnd) {
          [&] { eleves->ModifierDateEntreeEtablissement(note, TDateTime(p + 30), false); }, note, p + 20, 0, false},
         {"an exit before the last real mark goes forward to it",
          [&] { eleves->ModifierDateSortieEtablissement(note, TDateTime(p + 10), false); }, note, p + 20, p + 20, false},
+        {"a model's managed dates keep the real mark too",
+         [&] {
+             TypeEleve modele = B.Eleve(numero(note));
+             modele.Prenom2 = u"Modèle";
+             modele.DateEntreeEtablissement = TDateTime(p + 30);
+             modele.DateSortieEtablissement = TDateTime(p + 10);
+             DistantAvecDescripteur<IServiceEleve>(auteur)->ModifierSurModele(numero(note), modele, false, true, false,
+                                                                              true, false);
+         },
+         note, p + 20, p + 20, false},
         {"a delegate leaving tomorrow stays one",
          [&] { eleves->ModifierDateSortieEtablissement(libre, TDateTime(demain), false); }, libre, p + 10, demain, true},
         {"an exit cleared is the open end", [&] { eleves->ModifierDateSortieEtablissementTableau(std::vector<uint32_t>{libre}, TDateTime(0), false, OOT_AnnulerSiErreur); },

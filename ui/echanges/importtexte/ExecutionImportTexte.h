@@ -25,6 +25,8 @@ struct TResultatImportTexte {
 // "Import impossible: fichier vide ou contenu inexploitable", titled "Import des données".
 inline constexpr const char16_t* SImportSourceVide = u"Import impossible: fichier vide ou contenu inexploitable";
 inline constexpr const char16_t* STitreImportDonnees = u"Import des données";
+// The user preference holding the import format the window starts with.
+inline constexpr const char16_t* SPreferenceFormatImport = u"Format Import";
 
 TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue,
                                          TCorrespondanceImport* ACorrespondance, const String& ATexteClipboard);

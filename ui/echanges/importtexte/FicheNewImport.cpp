@@ -8,6 +8,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "host/PreferencesSession.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "ui/controls/FabriqueControles.h"
 #include "ui/controls/FenetresProprietaires.h"
@@ -208,6 +209,18 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     if (FViewSimulation->OptionsFormat() && FViewSimulation->OptionsFormat()->FSeparateurListe == 0)
         FViewSimulation->OptionsFormat()->FSeparateurListe = u',';
     ChoisirTable(FViewBase->GetNombreTables() > 0 ? 0 : -1);
+    // The format used last, else the default one beside the base's file, when it is there (one
+    // gone since leaves the reading defaults above); one that cannot be read is passed over
+    // without a word, the window keeping its defaults.
+    String format = LirePreferenceSession(SPreferenceFormatImport);
+    if (format.empty())
+        if (TNetBase* net = FBase ? GetNetBase(FBase->NumeroBase()) : nullptr; net && !net->NomFichier().empty())
+            format = STexte(QFileInfo(QTexte(net->NomFichier())).absoluteDir().filePath(QStringLiteral("DefautImport.xml")));
+    if (!format.empty() && QFileInfo::exists(QTexte(format))) {
+        FNomFichierFormat = format;
+        OuvrirFormat(format, true);
+    }
+    LabelNomFormat->setText(NomFormat(FNomFichierFormat));
     AjusterClient(*this, colonne, 760);
 }
 
@@ -362,21 +375,20 @@ bool TFicheNewImport::EnregistrerFormat(const String& AFichier) {
     TCorrespondanceImport* c = FSelection->GetCorrespondance() ? FSelection->GetCorrespondance() : FCorrespondance.get();
     // A file that cannot be written is told by the writer; the window stays as it was.
     if (!FSauvegardeFormat->EcrireLesParametresDImport(AFichier, FViewBase.get(), c, FViewSimulation.get())) return false;
-    FNomFichierFormat = AFichier;
-    LabelNomFormat->setText(QFileInfo(QTexte(AFichier)).fileName());
+    RetenirFormat(AFichier);
     return true;
 }
 
-bool TFicheNewImport::OuvrirFormat(const String& AFichier) {
-    // A file that cannot be read, or is no import format, is told by the reader; the window keeps
-    // its kind, options and mapping.
+bool TFicheNewImport::OuvrirFormat(const String& AFichier, bool AInitialisation) {
+    // A file that cannot be read, or is no import format, is told by the reader (passed over in
+    // silence at the window's start); the window keeps its kind, options and mapping.
     auto correspondance = std::make_unique<TCorrespondanceImport>(true);
     if (!FSauvegardeFormat->LireLesParametresDImport(AFichier, FViewBase.get(), FViewSimulation.get(),
-                                                     correspondance.get(), false))
+                                                     correspondance.get(), AInitialisation))
         return false;
     FSauvegardeFormat->LireLaCorrespondance(FViewBase.get(), correspondance.get());
-    FNomFichierFormat = AFichier;
-    LabelNomFormat->setText(QFileInfo(QTexte(AFichier)).fileName());
+    if (AInitialisation) FNomFichierFormat = AFichier;
+    else RetenirFormat(AFichier);
     // The kind the format names, its options, then its mapping carried over by column name.
     FMaj = true;
     CBChoixDonnees->setCurrentIndex(FViewBase->GetPositionParNomRefTable(FViewBase->GetNomRefTableCourante()));
@@ -388,6 +400,14 @@ bool TFicheNewImport::OuvrirFormat(const String& AFichier) {
     return true;
 }
 
+QString TFicheNewImport::NomFormat(const String& AFichier) { return QFileInfo(QTexte(AFichier)).completeBaseName(); }
+
+void TFicheNewImport::RetenirFormat(const String& AFichier) {
+    FNomFichierFormat = AFichier;
+    LabelNomFormat->setText(NomFormat(AFichier));
+    EcrirePreferenceSession(SPreferenceFormatImport, AFichier);
+}
+
 void TFicheNewImport::ChoisirFormat(bool AEnregistrer) {
     QFileDialog dialogue(ProprietaireDialogues());
     dialogue.setObjectName(QStringLiteral("DialogueFormatImport"));
@@ -395,10 +415,18 @@ void TFicheNewImport::ChoisirFormat(bool AEnregistrer) {
     dialogue.setAcceptMode(AEnregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogue.setFileMode(AEnregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogue.setDefaultSuffix(QStringLiteral("xml"));
-    dialogue.setNameFilter(QStringLiteral("Formats d'import (*.xml)"));
+    dialogue.setNameFilter(QStringLiteral("Fichiers de format d'import (*.xml)"));
+    // Replacing another format asks below; the current one's own name asks nothing.
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite);
     if (!FNomFichierFormat.empty()) dialogue.selectFile(QTexte(FNomFichierFormat));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
     const String fichier = STexte(dialogue.selectedFiles().first());
+    if (AEnregistrer && NomFormat(fichier).toUpper() != NomFormat(FNomFichierFormat).toUpper() &&
+        QFileInfo::exists(QTexte(fichier)) &&
+        MessageSimple(true, u"Voulez-vous vraiment remplacer ce fichier par le nouveau format ?", STitreImportDonnees,
+                      GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, true, true) !=
+            cReponseMessageSimpleOui)
+        return;
     if (AEnregistrer)
         EnregistrerFormat(fichier);
     else

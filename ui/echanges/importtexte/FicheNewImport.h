@@ -48,7 +48,8 @@ public:
     // a format file (the dialog "DialogueFormatImport" chooses it). False when it could not be.
     // A file that cannot be written or read is told with its error.
     bool EnregistrerFormat(const String& AFichier);
-    bool OuvrirFormat(const String& AFichier);
+    // AInitialisation: the format the window starts with, read without a word when it cannot be.
+    bool OuvrirFormat(const String& AFichier, bool AInitialisation = false);
 
     // The mapping frame of the kind shown (the planning's for the planning kind).
     TFrameImportSelectionChamps* Selection() const { return FSelection; }
@@ -85,6 +86,10 @@ private:
     void AfficherOptions();
     void LignesChangees();
     void ChoisirFormat(bool AEnregistrer);
+    // The format file becomes the current one and the one the next window starts with.
+    void RetenirFormat(const String& AFichier);
+    // What the window shows of a format file: its name without folder and extension.
+    static QString NomFormat(const String& AFichier);
     // The window a file dialog opens over.
     QWidget* ProprietaireDialogues();
 

@@ -1,10 +1,12 @@
 // The text import window over the clipboard's text, without a base: the kinds every user may
 // import, "Importer" enabled once the mandatory field is mapped, another separator reading the
-// columns again, and a saved format bringing back the kind, the separator and the mapping.
+// columns again, and a saved format bringing back the kind, the separator and the mapping (in
+// the next window too, the format used last being the user's preference).
 
 #include "ui/echanges/importtexte/FicheNewImport.h"
 
 #include "exchange/framework/VuesImportExport.h"
+#include "host/PreferencesSession.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -46,6 +48,8 @@ TEST(FicheNewImport, TheMandatoryFieldEnablesTheImportAndASavedFormatBringsTheMa
     QTemporaryDir dossier;
     const String format = STexte(QDir(dossier.path()).filePath(QStringLiteral("matieres.xml")));
     TMagasinEssai magasin;
+    // The format saved last is a preference of the user's (in the run's own settings folder).
+    DefinirClefPreferences(u"TLX Essai Import", 22, 0);
     {
         TFicheNewImport f(true, nullptr, cTexte);
         f.MagasinPlacements = &magasin;
@@ -64,7 +68,15 @@ TEST(FicheNewImport, TheMandatoryFieldEnablesTheImportAndASavedFormatBringsTheMa
         f.ChoisirSeparateur(u';');
         EXPECT_TRUE(f.Separateurs[1]->Checked());
         ASSERT_TRUE(f.EnregistrerFormat(format));
-        EXPECT_EQ(f.LabelNomFormat->text().toStdString(), "matieres.xml");
+        EXPECT_EQ(f.LabelNomFormat->text().toStdString(), "matieres");
+    }
+    {
+        // The next window starts with the format saved last, its separator and mapping.
+        TFicheNewImport suivante(true, nullptr, cTexte);
+        EXPECT_EQ(suivante.LabelNomFormat->text().toStdString(), "matieres");
+        EXPECT_TRUE(suivante.Separateurs[1]->Checked());
+        ASSERT_EQ(suivante.Selection()->NombreColonnes(), 2);
+        EXPECT_EQ(suivante.Selection()->Titre(1).toStdString(), "* Libellé");
     }
     TFicheNewImport f(true, nullptr, cTexte);
     f.MagasinPlacements = &magasin;

@@ -193,6 +193,10 @@ void TVerrouillageAdmin::AttacherBouton(QAbstractButton* ABouton, bool AAvecDeco
         panneau->SetCoinsArrondis(TCoinsArrondis{akBasGauche, akHautDroit, akBasDroit});
         panneau->SetBordure(true);
         panneau->SetLargeurBordure(1);
+        // The same light grey, enabled or not.
+        constexpr TColor grisBordure = 0xB3B3B3;
+        panneau->GetCouleurBordure().SetCouleurActive(grisBordure);
+        panneau->GetCouleurBordure().SetCouleurInactive(grisBordure);
         panneau->resize(40, ABouton->height());
         auto* texte = new QLabel(QStringLiteral("0:00"), panneau);
         texte->setAlignment(Qt::AlignCenter);

@@ -260,12 +260,7 @@ bool TAuthentificationTlx::Authentifier() {
 
 bool TAuthentificationTlx::MotDePasseSPRConforme() {
     TypeUtilisateur spr;
-    if (!FLireSuperUtilisateur || !FLireSuperUtilisateur(spr)) return false;
-    try {
-        return spr.MotDePasse.EnChaine().size() >= 8;
-    } catch (const Exception&) {
-        return false;
-    }
+    return FLireSuperUtilisateur && FLireSuperUtilisateur(spr) && TBasesUtilisateurs::MotDePasseSPRSuffisant(spr.MotDePasse);
 }
 
 bool VerifierMotDePasseUtilisateur(const String& ACaption, const TypeMotDePasseChiffre& AMotDePasse,

@@ -3,6 +3,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
+#include "foundation/product/TypesProduit.h"
 #include "host/InvocateurMultiple.h"
 #include "storage/FichierParametresAnciens.h"
 #include "storage/NetParametresBase.h"
@@ -61,7 +62,7 @@ void TNetFichierParametresBrivel::LireParametres(IFormatter* AFormateur, ComPtr<
     const TypeVersion lue(base->GetVersion(), 3);
     if (lue > TypeVersion(base->GetVersionProgramme(), 3))
         throw EExceptionAbandonLectureVersionUlterieure(
-            lue, NouvelleErreur(netbase_messages::SLectureUlterieureImpossible).get(), false, String());
+            lue, NouvelleErreur(netbase_messages::SLectureUlterieureImpossible).get(), false, SiteWebEditeur);
     TDictionnaireNetParametresBase* dictionnaire = DictionnaireParametresBrv(base);
     if (!dictionnaire) return;
     try {

@@ -275,6 +275,19 @@ bool TBasesUtilisateurs::MotDePasseSPRNonVide() {
     }
 }
 
+bool TBasesUtilisateurs::MotDePasseSPRSuffisant(const TypeMotDePasseChiffre& AMotDePasse) {
+    try {
+        return AMotDePasse.EnChaine().size() >= LongueurMinMotDePasseSPR;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TBasesUtilisateurs::MotDePasseSPRConforme() {
+    TypeUtilisateur spr;
+    return UtilisateurSPR(spr) != 0 && MotDePasseSPRSuffisant(spr.MotDePasse);
+}
+
 bool TBasesUtilisateurs::ModifierMotDePasseUtilisateur(const TypeLoginChiffre& aLogin,
                                                        const TypeMotDePasseChiffre& ANouveauMotDePasse,
                                                        bool AForcerModification) {

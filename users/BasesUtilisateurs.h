@@ -194,6 +194,13 @@ public:
     static uint32_t UtilisateurInvite();
     // The super user exists and his password is not empty.
     static bool MotDePasseSPRNonVide();
+    // The shortest password of the super user that lets the administration put a base in service.
+    static constexpr size_t LongueurMinMotDePasseSPR = 8;
+    // The password deciphers to at least LongueurMinMotDePasseSPR characters (it is stored
+    // trimmed, so blanks at its ends do not count).
+    static bool MotDePasseSPRSuffisant(const TypeMotDePasseChiffre& AMotDePasse);
+    // The super user exists and his password is MotDePasseSPRSuffisant.
+    static bool MotDePasseSPRConforme();
     static bool ModifierMotDePasseUtilisateur(const TypeLoginChiffre& aLogin,
                                               const TypeMotDePasseChiffre& ANouveauMotDePasse,
                                               bool AForcerModification);

@@ -1,6 +1,7 @@
 #include "exchange/exports/ExportDBF.h"
 
 #include "foundation/crypto/Empreintes.h"
+#include "foundation/product/TypesProduit.h"
 #include "foundation/xml/DocumentXML.h"
 #include "host/ClientHttp.h"
 #include "host/FormateurXml.h"
@@ -15,7 +16,7 @@
 
 String TExportDBF::HoteEditeur = u"hebergement.veltrane.fr";
 String TExportDBF::AdresseServiceParDefaut = u"https://hebergement.veltrane.fr/DbfFileUploaderWcfService.svc";
-String TExportDBF::SiteEditeur = u"www.veltrane.fr";
+String TExportDBF::SiteEditeur = SiteWebEditeur;
 size_t TExportDBF::TailleMaxReponse = 1 << 20;
 
 TLX_CLASS_IMPL(ESOAPHTTPException)

@@ -19,6 +19,9 @@ enum TypeProduitVeltrane : uint8_t {
 TLX_ENUM(TypeProduitVeltrane, PVQ_NONASSIGNE, PVQ_BRIVEL, PVQ_TLX, PVQ_VARENTA, PVQ_STV, PVQ_BASEUTILISATEUR,
          PVQ_CSTEST, PVQ_OUTIL)
 
+// The maker's web site, where its products are downloaded.
+inline constexpr const char16_t* SiteWebEditeur = u"www.veltrane.fr";
+
 enum TypeGenreProcess : uint8_t {
     GP_Inconnu,
     GP_Controleur,

@@ -333,5 +333,8 @@ void TInstanciateurBaseServeur::GetListeNetFormatterClass(ComPtr<IListeNetFormat
 }
 
 void TInstanciateurBaseServeur::GetModesOuverture(TNetBase* ANetBase, TModesOuvertureFichier& AModes) {
-    AModes = {uint8_t(ANetBase && ANetBase->NumeroBase() == 0 ? 3 : 1)};
+    // The published base, a file being created and a save-as's working copy open in mode 3.
+    const bool mode3 = ANetBase && (ANetBase->NumeroBase() == 0 || ANetBase->EtatInclus(etats_netbase::CreationFichier) ||
+                                    ANetBase->EtatInclus(etats_netbase::CopieTravail));
+    AModes = {uint8_t(mode3 ? 3 : 1)};
 }

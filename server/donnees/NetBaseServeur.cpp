@@ -4,6 +4,7 @@
 #include "data/persistence/FournisseurFluxLecture.h"
 #include "data/persistence/Rapport.h"
 #include "data/xi/Publisher.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "engine/foundations/InfosRollbackTrace.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
@@ -11,10 +12,13 @@
 #include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
+#include "foundation/product/OptionsLibrairies.h"
 #include "foundation/rtl/Format.h"
+#include "host/ApplicationVeltrane.h"
 #include "host/CmdLine.h"
 #include "host/InvocateurMultiple.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
+#include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/core/ModeExclusif.h"
 #include "server/taches/TacheSauvegardeTlx.h"
@@ -23,9 +27,12 @@
 #include "storage/NetDatabaseFormatter.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/common/ServicesCopiesUtilisateurs.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "transport/EvenementsPointAcces.h"
 #include "users/AccesBaseUtilisateurs.h"
+#include "users/BasesUtilisateurs.h"
 
 #include <fstream>
 
@@ -138,21 +145,27 @@ void TNetBaseClientServeurBrv::DeclarerInfosNiveau(TTransactionBaseMemoire& ANiv
 }
 
 bool TNetBaseClientServeurBrv::ApresLectureVersion(const TypeVersion& AVersion, IProgression* AProgression) {
+    // The version read is known: the base is no conversion in progress any more.
+    ExclureEtat(etats_netbase::Conversion);
     const bool reponse = TNetBaseBrv::ApresLectureVersion(AVersion, AProgression);
     try {
         TypeVersion programme;
         GetVersionProgramme(programme);
         auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
         ComPtr<IServiceInformationBase> service = GetServiceInformationBase(ListeServices());
-        if (base && base->XiInformationBase() && service && AVersion < TypeVersion(programme, 3)) {
+        if (!base || !base->XiInformationBase() || !service) return reponse;
+        uint32_t numero = 0;
+        if (AVersion < TypeVersion(programme, 3)) {
             TypeInformationBase information{};
             base->XiInformationBase()->RemplirArticleDefaut(information);
             information.Operation = IBO_Conversion;
             information.ResultatOperation = IBR_Ok;
             information.ComplementInfo.clear();
             information.BaseInfo = TypeInfoBaseVersion::DepuisVersion(AVersion);
-            uint32_t numero = 0;
             service->CreerSurModele(information, true, numero);
+        } else if (EtatInclus(etats_netbase::CreationFichier)) {
+            // A base whose file this opening created starts its log with its creation.
+            service->Creer(IBO_Creation, numero);
         }
     } catch (const Exception&) {
         // The operation log never stops a read.
@@ -163,7 +176,11 @@ bool TNetBaseClientServeurBrv::ApresLectureVersion(const TypeVersion& AVersion, 
 void TNetBaseClientServeurBrv::TraiterEtape(int32_t AEtape, ComPtr<IResultat>& AResultat) {
     TNetBaseBrv::TraiterEtape(AEtape, AResultat);
     AResultat = nullptr;
-    if (NumeroBase() != 0 || !GetGestionBaseUtilisateurs()) return;
+    // Only the published base follows the user base; neither while it is read from a stream nor
+    // for a write that keeps its modification controller.
+    if (NumeroBase() != 0 || EtatInclus(etats_netbase::LectureFlux) ||
+        EtatInclus(etats_netbase::SansReinitialisationControleur) || !GetGestionBaseUtilisateurs())
+        return;
     if (AEtape == evt_FinLectureBase) {
         if (ComPtr<IServiceCopieGroupeUtilisateur> copies = GetServiceCopieGroupeUtilisateur(ListeServices())) {
             try {
@@ -172,6 +189,33 @@ void TNetBaseClientServeurBrv::TraiterEtape(int32_t AEtape, ComPtr<IResultat>& A
                 AResultat = NouvelleErreur(netbase_serveur_messages::SErreurSynchroCopies);
             }
         }
+    } else if (AEtape == evt_AvantEcritureBase && Source() && !EtatInclus(etats_netbase::SansArticlesInitiaux)) {
+        AlignerMotDePasseProfesseurAdministrateur();
+    }
+}
+
+// The administrator teacher (the reserved teacher the initial articles create first) logs in
+// with the super user's password: a copy of the base carries it. The super user's password goes
+// as it is stored, enciphered, never in clear.
+void TNetBaseClientServeurBrv::AlignerMotDePasseProfesseurAdministrateur() {
+    try {
+        auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
+        if (!base || !base->XiProfesseur() || !base->RequetesAuthentifiantProfesseur()) return;
+        const uint32_t administrateur = base->XiProfesseur()->NumeroProfesseurReserve();
+        TypeUtilisateur superUtilisateur;
+        if (administrateur == 0 || TBasesUtilisateurs::UtilisateurSPR(superUtilisateur) == 0) return;
+        const String motDePasseSPR = superUtilisateur.MotDePasse.EnChaine();
+        TypeAuthentifiant authentifiant{};
+        base->RequetesAuthentifiantProfesseur()->LireAuthentifiant(administrateur, authentifiant);
+        TypeMotDePasseChiffre actuel;
+        base->RequetesAuthentifiantProfesseur()->MotDePasseChiffrePropre(administrateur, actuel);
+        if (actuel.EnChaineOuVide() == motDePasseSPR) return;
+        ComPtr<IServiceProfesseur> professeurs = base->GetService<IServiceProfesseur>();
+        if (!professeurs) return;
+        professeurs->ModifierMotDePasseInternet(administrateur, superUtilisateur.MotDePasse.EnChaineHexa(),
+                                                authentifiant.MasquerMDP);
+    } catch (const std::exception&) {
+        // The copy is written all the same.
     }
 }
 
@@ -188,10 +232,18 @@ void TNetBaseClientServeurBrv::LireDonnees(IFournisseurFluxLecture* AFournisseur
 
 void TNetBaseClientServeurBrv::SignalerErreur(IResultat* AErreur) {
     if (!AErreur) return;
+    const String texte = TexteResultats(AErreur, true, u"\r\n");
+    if (OptionsLibrairies.netbase.affichageTrace) {
+        try {
+            GetApplicationVeltrane()->AfficherMessage(netbase_serveur_messages::STitreErreurBase, texte);
+        } catch (const Exception&) {
+            // Without an application there is nobody to show it to.
+        }
+    }
     String fichier;
     if (!TCmdLine::ValeurParam(netbase_serveur_messages::SParametreLogErreurBase, fichier) || fichier.empty()) return;
     std::ofstream journal(ToUtf8(fichier), std::ios::binary | std::ios::app);
-    journal << ToUtf8(TexteResultats(AErreur, true, u"\r\n")) << "\r\n";
+    journal << ToUtf8(texte) << "\r\n";
 }
 
 void TWinNetBaseClientServeur::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) {

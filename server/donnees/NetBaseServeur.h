@@ -6,12 +6,15 @@
 // layouts from version 11 and its single-file layout; anything else not) with the conversion
 // message for older ones (a marks-product single-user backup before 2008 or aggregated file: the
 // evaluation version to convert it with), records a conversion in the base's operation log after a
-// read of an older file, synchronises the user copies of the published base after a read, and
-// reports read errors. TWinNetBaseClientServeur reports write errors and re-arms the working
+// read of an older file (its creation, after the opening that created its file), synchronises the
+// user copies of the published base after a read, gives the administrator teacher the super
+// user's password in each copy of the published base saved under another name (a backup, an
+// archive), and reports read errors. TWinNetBaseClientServeur reports write errors and re-arms the working
 // copy after each write (a failed write keeps the last copy).
 //
-// A read or write error is reported by appending its text to the file named by the command
-// line's "logerreurbase" parameter, when given; then it travels on unchanged.
+// A read or write error is reported: shown while the diagnostic trace is on, and appended to the
+// file named by the command line's "logerreurbase" parameter, when given; then it travels on
+// unchanged.
 //
 // TAbonneurTraitement turns a base's own signals into two events of the base's client-server
 // event manager, processing begins and ends: in the server role from the publisher's API
@@ -42,8 +45,13 @@ public:
     // The inherited ones, then the occupations' record (the resources recounted by the level).
     void DeclarerInfosNiveau(TTransactionBaseMemoire& ANiveau) override;
 
-    // Appends the error's text to the "logerreurbase" file; nothing for no error.
+    // Shows the error's text while the diagnostic trace is on, and appends it to the
+    // "logerreurbase" file; nothing for no error.
     static void SignalerErreur(IResultat* AErreur);
+
+private:
+    // The administrator teacher takes the super user's password when it differs; never raises.
+    void AlignerMotDePasseProfesseurAdministrateur();
 };
 
 class TWinNetBaseClientServeur : public TNetBaseClientServeurBrv {
@@ -125,4 +133,5 @@ inline constexpr const char16_t* SConversionVersionEvaluation =
     u"téléchargeable sur le site de Veltrane (menu Téléchargements, Anciennes versions).";
 inline constexpr const char16_t* SErreurSynchroCopies = u"Problème synchro CopieUtilisateur/GroupeUtilisateur";
 inline constexpr const char16_t* SParametreLogErreurBase = u"logerreurbase";
+inline constexpr const char16_t* STitreErreurBase = u"Erreur Base de données";
 } // namespace netbase_serveur_messages

@@ -5,6 +5,7 @@
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/text/ChainesRessources.h"
+#include "users/AccesBaseUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ void TErrArchivageLectureSeule::GetLibelle(String& ALibelle) {
 // The controller -----------------------------------------------------------------------------------
 
 TControleurEtatApplication::TControleurEtatApplication(bool AModeJournal)
-    : TObjetInterfacable(true), FModeJournal(AModeJournal) {}
+    : TObjetInterfacable(true), FModeJournal(AModeJournal), FTableUtilisateurs(&GetXiUtilisateur) {}
 
 TControleurEtatApplication::~TControleurEtatApplication() = default;
 

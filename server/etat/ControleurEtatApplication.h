@@ -88,7 +88,8 @@ public:
     // Writes the settings file, when there is one.
     void Enregistrer();
 
-    // How the supervisor's record is reached: the users table of the user base (nil: none).
+    // How the supervisor's record is reached: by default the users table of the current user
+    // base (GetXiUtilisateur); nil: none.
     void SetTableUtilisateurs(std::function<TXiUtilisateur*()> AAcces) { FTableUtilisateurs = std::move(AAcces); }
 
     bool ModeJournal() const { return FModeJournal; }

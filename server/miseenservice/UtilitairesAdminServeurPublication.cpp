@@ -205,7 +205,9 @@ bool MotDePasseSPRRequisPresent() {
 
 void ActiverServeur(IServeur* AServeur) {
     if (!AServeur) return;
-    if (!MotDePasseSPRRequisPresent()) {
+    // The administration's activation asks a password of the super user long enough, not only
+    // one that exists.
+    if (!OptionsCommunProduits.autoriser_mdpSPR_vide && !TBasesUtilisateurs::MotDePasseSPRConforme()) {
         MessageSimple(true, SMotDePasseObligatoire, STitreMotDePasseObligatoire, GMS_Erreur,
                       TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
         return;

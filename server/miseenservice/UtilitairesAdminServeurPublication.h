@@ -75,9 +75,11 @@ String TexteConfirmationArret(const TypeComptesArretServeur& AComptes, const Str
 // message shown).
 bool ArreterServeur(IServeur* AServeur, TypeModeDeconnexionApplicatif AMotif, bool ASansVerification);
 
-// The activation: stops the server when it is active; otherwise, when the start base may be
-// served (with messages and saving allowed), activates it (UDP then TCP). A network failure
-// shows its own text, any other failure to activate the default text.
+// The activation: refused with "Mot de passe obligatoire" while the super user's password has
+// fewer than 8 characters (unless the products' option autoriser_mdpSPR_vide is on); then stops
+// the server when it is active; otherwise, when the start base may be served (with messages and
+// saving allowed), activates it (UDP then TCP). A network failure shows its own text, any other
+// failure to activate the default text.
 void ActiverServeur(IServeur* AServeur);
 
 // A super user with a password, or the option that allows an empty one.

@@ -41,7 +41,12 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/invocation/ListeProxiesServices.h"
+#include "queries/personnes/RequetesAuthentifiant.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
 #include "users/ServicesBaseUtilisateurs.h"
+#include "users/TablesUtilisateurs.h"
+#include "users/tests/BaseUtilisateursEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +138,69 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
     EXPECT_TRUE(autre->ProxyRecense(IServiceInformationBase::IID));
     EXPECT_TRUE(autre->ProxyRecense(IServiceRazeVer::IID));
     EXPECT_FALSE(autre->ProxyRecense(IServiceFichierExterne::IID));
+}
+
+// The log of a base begins with its creation when the opening created its file; a base read
+// from its file adds no creation.
+TEST_F(ServicesBaseServeur, ABaseWhoseFileTheOpeningCreatedLogsItsCreation) {
+    const auto operations = [](TNetBase* ANet) {
+        TXiInformationBase* log = static_cast<TBaseXiBrv*>(ANet->BaseXi())->XiInformationBase();
+        std::vector<TypeInfoBaseOperation> v;
+        for (uint32_t n : log->TousLesNumeros()) v.push_back(log->GetArticleExistant(n)->Contenu().Operation);
+        return v;
+    };
+    Ouvrir(0);
+    TNetBase* publiee = Liste->GetNetBase(0);
+    EXPECT_EQ(operations(publiee), std::vector<TypeInfoBaseOperation>{IBO_Creation});
+    EXPECT_FALSE(publiee->EtatInclus(etats_netbase::Conversion));
+    const String fichier = publiee->NomFichier();
+    publiee->Fermer(false);
+    Liste->Vider();
+    TNetBase* relue = Liste->CreerBase(1, nullptr);
+    ComPtr<IResultat> resultat;
+    relue->LireBase(fichier, {}, nullptr, resultat);
+    ASSERT_TRUE(relue->EstChargee());
+    EXPECT_EQ(operations(relue), std::vector<TypeInfoBaseOperation>{IBO_Creation});
+}
+
+// Each copy of the published base saved under another name (a backup, an archive) gives the
+// administrator teacher, the reserved teacher, the super user's password, stored enciphered as
+// every password of the base; the base in service keeps it as well.
+TEST_F(ServicesBaseServeur, ACopyOfThePublishedBaseGivesTheAdministratorTeacherTheSuperUsersPassword) {
+    Ouvrir(0);
+    TNetBase* publiee = Liste->GetNetBase(0);
+    auto* base = static_cast<TBaseXiBrv*>(publiee->BaseXi());
+    const uint32_t administrateur = base->XiProfesseur()->NumeroProfesseurReserve();
+    ASSERT_NE(administrateur, 0u);
+    const auto motDePasse = [administrateur](TBaseXiBrv* ABase) {
+        TypeMotDePasseChiffre m;
+        ABase->RequetesAuthentifiantProfesseur()->MotDePasseChiffrePropre(administrateur, m);
+        return m.EnChaineOuVide();
+    };
+    ASSERT_NE(motDePasse(base), u"Secret-SPR-42");
+
+    ComPtr<TGestionBaseUtilisateursEssai> gestion(new TGestionBaseUtilisateursEssai);
+    TXiUtilisateur* utilisateurs = gestion->Base->Utilisateurs();
+    utilisateurs->NumeroSuperUtilisateur =
+        essai_utilisateurs::AjouterUtilisateur(*gestion->Base, u"SPR", u"SPR", false, u"Secret-SPR-42");
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID,
+                                                       static_cast<IGestionBaseUtilisateurs*>(gestion.get()));
+    const String copie = Dossier.Nom("copie.tlx");
+    ComPtr<IResultat> resultat;
+    publiee->EnregistrerUneCopieSous(copie, resultat, false, {});
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    ASSERT_FALSE(resultat);
+    EXPECT_EQ(motDePasse(base), u"Secret-SPR-42");
+    TypeAuthentifiant authentifiant{};
+    base->RequetesAuthentifiantProfesseur()->LireAuthentifiant(administrateur, authentifiant);
+    const std::string stocke(authentifiant.MotDePasse.FValeurChiffree.begin(),
+                             authentifiant.MotDePasse.FValeurChiffree.end());
+    EXPECT_EQ(stocke.find("Secret-SPR-42"), std::string::npos) << "never stored in clear";
+
+    TNetBase* relue = Liste->CreerBase(1, nullptr);
+    relue->LireBase(copie, {}, nullptr, resultat);
+    ASSERT_TRUE(relue->EstChargee());
+    EXPECT_EQ(motDePasse(static_cast<TBaseXiBrv*>(relue->BaseXi())), u"Secret-SPR-42") << "the copy carries it";
 }
 
 // The published base's list answers the copy-of-user interface with the service itself.

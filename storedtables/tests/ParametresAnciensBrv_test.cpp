@@ -6,6 +6,7 @@
 
 #include "data/persistence/tests/OctetsEssai.h"
 #include "storage/tests/ParametresAnciensEssai.h"
+#include "data/persistence/ExceptionNet.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -53,6 +54,27 @@ TEST(ParametresAnciensBrv, OlderBasesOfThisProductAreReadByTheOlderReader) {
     // which begins with the grid too.
     c.Net->SetProduitEcriture(PVQ_VARENTA);
     EXPECT_NE(LireSectionParametresAnciens(c, TBytes(10)), u"Erreur de lecture des paramètres");
+}
+
+// A base written by a later version than the program's is refused with the later-version
+// exception, which names where the latest version is downloaded.
+TEST(ParametresAnciensBrv, ALaterBaseIsRefusedWithTheMakersWebSite) {
+    TCoupleBrvEssai c;
+    TypeVersion programme;
+    c.Net->GetVersionProgramme(programme);
+    c.Net->SetProduitEcriture(PVQ_TLX);
+    c.Net->SetVersion({uint8_t(programme.VersionMajeure() + 1), 0, 0, 0}, true);
+    auto* fichier = ObjetDe<TNetFichierParametresBrivel>(c.Net->Fichier());
+    ASSERT_NE(fichier, nullptr);
+    TBinaryFormatter f(TEncoding::UTF8(), true, new TMemoryStream, true);
+    ComPtr<IResultat> resultat;
+    try {
+        fichier->LireParametres(&f, resultat);
+        ADD_FAILURE() << "a later base was read";
+    } catch (const EExceptionAbandonLectureVersionUlterieure& e) {
+        EXPECT_EQ(e.URLSiteWeb(), u"www.veltrane.fr");
+        EXPECT_NE(e.Message().find(u"(www.veltrane.fr)"), String::npos) << ToUtf8(e.Message());
+    }
 }
 
 TEST(ParametresAnciensBrv, TheRawRecordOfVersion15IsReadThroughTheFileObject) {

@@ -193,6 +193,10 @@ void TVerrouillageAdmin::AttacherBouton(QAbstractButton* ABouton, bool AAvecDeco
         panneau->SetCoinsArrondis(TCoinsArrondis{akBasGauche, akHautDroit, akBasDroit});
         panneau->SetBordure(true);
         panneau->SetLargeurBordure(1);
+        // The same light grey, enabled or not.
+        constexpr TColor grisBordure = 0xB3B3B3;
+        panneau->GetCouleurBordure().SetCouleurActive(grisBordure);
+        panneau->GetCouleurBordure().SetCouleurInactive(grisBordure);
         panneau->resize(40, ABouton->height());
         auto* texte = new QLabel(QStringLiteral("0:00"), panneau);
         texte->setAlignment(Qt::AlignCenter);
@@ -256,12 +260,7 @@ bool TAuthentificationTlx::Authentifier() {
 
 bool TAuthentificationTlx::MotDePasseSPRConforme() {
     TypeUtilisateur spr;
-    if (!FLireSuperUtilisateur || !FLireSuperUtilisateur(spr)) return false;
-    try {
-        return spr.MotDePasse.EnChaine().size() >= 8;
-    } catch (const Exception&) {
-        return false;
-    }
+    return FLireSuperUtilisateur && FLireSuperUtilisateur(spr) && TBasesUtilisateurs::MotDePasseSPRSuffisant(spr.MotDePasse);
 }
 
 bool VerifierMotDePasseUtilisateur(const String& ACaption, const TypeMotDePasseChiffre& AMotDePasse,

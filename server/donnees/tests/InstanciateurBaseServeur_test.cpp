@@ -120,6 +120,25 @@ TEST_F(InstanciateurBaseServeur, UnNomDeclareDeNouveauRemplaceLePremier) {
     TRegistreServicesBase::Declarer(2, u"TServiceDeux", rien);
 }
 
+// The published base, a base whose file is being created and a save-as's working copy open their
+// file in mode 3 (read-write, exclusive); another base reads it in mode 1.
+TEST_F(InstanciateurBaseServeur, TheOpeningModeFollowsTheBaseAndItsState) {
+    struct TCas {
+        int32_t Numero;
+        int32_t Etat;
+        uint8_t Mode;
+    } cas[] = {{0, -1, 3}, {1, -1, 1}, {1, etats_netbase::CreationFichier, 3}, {1, etats_netbase::CopieTravail, 3},
+               {1, etats_netbase::Ecriture, 1}};
+    for (const TCas& c : cas) {
+        TNetBase* net = Liste->CreerBase(c.Numero, nullptr);
+        if (c.Etat >= 0) net->InclureEtat(c.Etat);
+        TModesOuvertureFichier modes;
+        Instanciateur->GetModesOuverture(net, modes);
+        EXPECT_EQ(modes, TModesOuvertureFichier{c.Mode}) << c.Numero << " " << c.Etat;
+        Liste->SupprimerBase(c.Numero);
+    }
+}
+
 TEST_F(InstanciateurBaseServeur, LaBasePublieeEtUneAutre) {
     TNetBase* publiee = Ouvrir(0);
     ASSERT_TRUE(publiee->EstChargee());

@@ -3,10 +3,13 @@
 
 #include "server/donnees/NetBaseServeur.h"
 
+#include "data/persistence/Rapport.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/Publisher.h"
 #include "engine/tests/TraceCalculEssai.h"
+#include "foundation/product/OptionsLibrairies.h"
 #include "foundation/serialisation/Resultat.h"
+#include "host/ApplicationVeltrane.h"
 #include "host/InvocateurMultiple.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
 #include "server/core/ModeExclusif.h"
@@ -146,6 +149,30 @@ TEST(NetBaseServeur, UnDeplacementAnnuleRendLOccupation) {
     t->Annuler();
     EXPECT_EQ(cache->SemainesOccupees(4, classe, CDomainePlein), CDomainePlein);
     EXPECT_TRUE(cache->SemainesOccupees(14, classe, CDomainePlein).EstVide());
+}
+
+// An application that notes what it is asked to show.
+class TApplicationAffichageEssai : public TApplicationVeltrane {
+public:
+    void AfficherMessage(const String& ATitre, const String& ATexte) override { Affiches.push_back(ATitre + u"|" + ATexte); }
+    std::vector<String> Affiches;
+};
+
+// A read or write error is shown to the administrator while the diagnostic trace is on, and only
+// then; no error shows nothing.
+TEST(NetBaseServeur, AnErrorIsShownWhileTheDiagnosticTraceIsOn) {
+    TApplicationAffichageEssai application;
+    DeclarerApplicationCourante(&application);
+    const bool trace = OptionsLibrairies.netbase.affichageTrace;
+    ComPtr<IResultat> erreur = NouvelleErreur(u"Fichier illisible");
+    for (bool actif : {false, true}) {
+        OptionsLibrairies.netbase.affichageTrace = actif;
+        TNetBaseClientServeurBrv::SignalerErreur(erreur.get());
+        TNetBaseClientServeurBrv::SignalerErreur(nullptr);
+    }
+    OptionsLibrairies.netbase.affichageTrace = trace;
+    OublierApplicationCourante();
+    EXPECT_EQ(application.Affiches, std::vector<String>{u"Erreur Base de données|Fichier illisible"});
 }
 
 // With the trace of the current course on, each transaction's start and end are traced.

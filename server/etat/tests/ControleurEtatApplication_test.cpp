@@ -3,6 +3,7 @@
 #include "foundation/objects/JournauxEvenements.h"
 #include "server/etat/ControleurEtatApplication.h"
 #include "users/TablesUtilisateurs.h"
+#include "users/tests/BaseUtilisateursEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,25 @@ TEST(ControleurEtatApplication, AFailedBackupBecomesOneMessageForTheSupervisor) 
     controleur->Desabonner(&publisher);
     PublierEvenementEtatApplication(&publisher, ECA_EchecArchivage, {u"C"});
     EXPECT_FALSE(controleur->GetMessages(contextes, 0, utilisateurs.Ident));
+}
+
+// As the server makes it, the controller finds the supervisor in the user base that the
+// user-base manager holds.
+TEST(ControleurEtatApplication, TheSupervisorIsTheUserBasesOwn) {
+    ComPtr<TGestionBaseUtilisateursEssai> gestion(new TGestionBaseUtilisateursEssai);
+    TXiUtilisateur* utilisateurs = gestion->Base->Utilisateurs();
+    utilisateurs->NumeroSuperUtilisateur = essai_utilisateurs::AjouterUtilisateur(*gestion->Base, u"SPR", u"SPR");
+    TypeUtilisateur superviseur;
+    ASSERT_TRUE(utilisateurs->LireUtilisateur(utilisateurs->NumeroSuperUtilisateur, superviseur));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID,
+                                                       static_cast<IGestionBaseUtilisateurs*>(gestion.get()));
+    ComPtr<TControleurEtatApplication> controleur(new TControleurEtatApplication(false));
+    controleur->AjouterMessageSuperviseur(u"Lycee", ComPtr<IResultat>(new TMessageEchecSauvegarde(true)).get());
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    const String contextes[] = {u"Lycee"};
+    ComPtr<TListeMessagesParDestinataire> messages = controleur->GetMessages(contextes, 0, superviseur.Ident);
+    ASSERT_TRUE(messages);
+    EXPECT_EQ(messages->Messages().size(), 1u);
 }
 
 TEST(ControleurEtatApplication, WithoutSupervisorTheMessageIsRefusedButTheEventIsSwallowed) {

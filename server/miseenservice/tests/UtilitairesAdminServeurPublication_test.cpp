@@ -7,6 +7,9 @@
 #include "transport/ExceptionsReseau.h"
 #include "transport/ContexteDesactivation.h"
 #include "transport/Serveur.h"
+#include "foundation/options/OptionsCommunProduits.h"
+#include "users/TablesUtilisateurs.h"
+#include "users/tests/BaseUtilisateursEssai.h"
 
 #include <filesystem>
 #include <functional>
@@ -122,6 +125,34 @@ TEST(MiseEnService, StoppingTheServer) {
     EXPECT_EQ(serveur.Arrets.size(), 1u);
     serveur.SurDesactiver = [](const TContexteDesactivation&) { throw EErreurReseau(5, u"x"); };
     EXPECT_FALSE(ArreterServeur(&serveur, MDA_DeconnexionParAdministrateur, true));
+}
+
+// The administration's activation (here of an active server, which it stops) needs a super-user
+// password of 8 characters at least; a shorter one refuses it and changes nothing, unless the
+// products' option lets a super user without a password serve.
+TEST(MiseEnService, TheActivationNeedsASuperUserPasswordOfEightCharacters) {
+    struct TCas {
+        const char16_t* MotDePasse;
+        bool OptionSansMotDePasse;
+        bool Arrete;
+    } cas[] = {{u"", false, false}, {u"1234567", false, false}, {u"  1234567  ", false, false},
+               {u"12345678", false, true}, {u"1234567", true, true}};
+    const bool option = OptionsCommunProduits.autoriser_mdpSPR_vide;
+    for (const TCas& c : cas) {
+        ComPtr<TGestionBaseUtilisateursEssai> gestion(new TGestionBaseUtilisateursEssai);
+        gestion->Base->Utilisateurs()->NumeroSuperUtilisateur =
+            essai_utilisateurs::AjouterUtilisateur(*gestion->Base, u"SPR", u"SPR", false, c.MotDePasse);
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID,
+                                                           static_cast<IGestionBaseUtilisateurs*>(gestion.get()));
+        OptionsCommunProduits.autoriser_mdpSPR_vide = c.OptionSansMotDePasse;
+        TServeurMiseEnServiceEssai serveur;
+        serveur.Actif = true;
+        ActiverServeur(&serveur);
+        OptionsCommunProduits.autoriser_mdpSPR_vide = option;
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+        EXPECT_EQ(!serveur.Arrets.empty(), c.Arrete) << ToUtf8(c.MotDePasse) << " " << c.OptionSansMotDePasse;
+        EXPECT_EQ(serveur.Actif, !c.Arrete);
+    }
 }
 
 // No base open: nothing is put in service, and the start makes sure the server is stopped,

@@ -1,4 +1,5 @@
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/VqCustomPanelArrondi.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -161,6 +162,10 @@ TEST_F(Verrouillage, LockingTwiceSendsOneChange) {
     auto* panneau = Principale.findChild<QWidget*>(QStringLiteral("PanelDelaiAvantVerrouillage"));
     ASSERT_TRUE(panneau);
     EXPECT_EQ(panneau->geometry(), QRect(260, 10, 40, 30));
+    auto* arrondi = dynamic_cast<TVqPanelArrondi*>(panneau);
+    ASSERT_TRUE(arrondi);
+    EXPECT_EQ(arrondi->GetCouleurBordure().CouleurActive(), 11776947);
+    EXPECT_EQ(arrondi->GetCouleurBordure().CouleurInactive(), 11776947);
     EXPECT_EQ(panneau->findChild<QLabel*>()->text(), QStringLiteral("off"));
     // A right click while locked opens no menu.
     QTest::mouseClick(Bouton, Qt::RightButton);

@@ -455,6 +455,8 @@ void TServiceServicePrevisionnel::ActualiserDureeDuGenre(uint32_t AService, Type
             TXiRelationServicesPrevisionnels* rel = Base()->XiRelationServicesPrevisionnels();
             const TypeDuree somme = rel->DureeDesFils(AService, uint32_t(AGenre));
             if (!(ADuree == somme)) {
+                // A leaf made by hand would refuse the difference and leave the father out of step
+                // with its leaves: the first automatic leaf of the kind takes it.
                 uint32_t premier = 0;
                 if (rel->PremierFilsAutomatiqueAvecDuree(AService, uint32_t(AGenre), premier)) {
                     TypeServicePrevisionnel f = Lire(premier);

@@ -203,7 +203,10 @@ void TServiceRelationMatiereEleve::AjouterMatiereALEleveTLX(uint32_t ANumeroMati
                                                             uint32_t& ANumeroCree) {
     ANumeroCree = 0;
     VerifierModaliteDElection(AModaliteDElection);
-    TXiRelationMatiereEleve* t = Base()->XiRelationMatiereEleve();
+    TBaseXiBrv* b = Base();
+    b->XiMatiere()->VerifierArticle(ANumeroMatiere, false);
+    b->XiEleve()->VerifierArticle(ANumeroEleve, false);
+    TXiRelationMatiereEleve* t = b->XiRelationMatiereEleve();
     if (t->ChercherRelation(AGenreAnnee, ANumeroEleve, ANumeroMatiere) != 0) return;
     const std::vector<uint32_t> suivantes = t->RelationsMatieresDeLEleve(ANumeroEleve, AGenreAnnee, AOrdre);
     if (!suivantes.empty()) {

@@ -218,6 +218,8 @@ void TServiceService::AffecterCoefficientGeneral(uint32_t ANumeroService, uint16
             b->XiRelationNiveauPeriodeNotation()->NumeroDeRelation(ANumeroPeriodeNotation,
                                                                    NiveauDeLaClasse(s.NumeroClasse)) == 0)
             return;
+        // An attached service's row is its attachment's class's, found and made there alike: made
+        // in its own class, the next call would not find it and would make it again.
         const uint32_t rattachement = t->NumeroServiceRattachement(ANumeroService);
         const uint32_t classe = rattachement != 0 ? t->NumeroClasseDuService(rattachement) : s.NumeroClasse;
         const uint32_t matiere = t->NumeroMatiereDuService(ANumeroService);

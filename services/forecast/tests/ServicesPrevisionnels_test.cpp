@@ -120,6 +120,23 @@ TEST_F(ServicesPrevisionnels, LeavesFollowTheDurationsOfTheirFather) {
     EXPECT_EQ(TailleBase(), taille);
 }
 
+// A leaf made by hand keeps its duration: the difference goes to the first automatic leaf of the
+// kind, even one numbered after it, so that the leaves still add up to their father's figure.
+TEST_F(ServicesPrevisionnels, AFathersNewDurationSkipsTheLeavesMadeByHand) {
+    B.MatiereMEF(Maths, Mef, 3, 0, 0);
+    Inscrire(C1, Mef, 25);
+    const uint32_t r = Racine(C1, Maths);
+    const uint32_t manuelle = B.FilsDuGenre(r, gdpClasse);
+    Services->ModifierCreationManuelle(manuelle, true);
+    uint32_t automatique = 0;
+    Services->CreerFilsEnGroupe(r, HeurePrevisionnel, 25, gdpClasse, false, automatique);
+    ASSERT_GT(automatique, manuelle);
+    Services->ActualisationDureeClasseEntiere(r, HeurePrevisionnel * 5);
+    EXPECT_TRUE(B.ServicePrev(manuelle).DureeClasse == HeurePrevisionnel * 3);
+    EXPECT_TRUE(B.ServicePrev(automatique).DureeClasse == HeurePrevisionnel * 2);
+    EXPECT_TRUE(B.ServicePrev(r).DureeClasse == HeurePrevisionnel * 5);
+}
+
 TEST_F(ServicesPrevisionnels, ALeafAtZeroGoesUnlessMadeByHandAndTheLastLeafDeactivatesItsFather) {
     B.MatiereMEF(Maths, Mef, 3, 0, 0);
     Inscrire(C1, Mef, 25);

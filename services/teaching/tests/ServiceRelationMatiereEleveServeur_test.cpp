@@ -151,6 +151,12 @@ TEST_F(ServiceRelationMatiereEleveServeur, InsertionsIntoTheRankedList) {
     EXPECT_EQ(MessageDuRefus([&] { options->AjouterMatiereALEleveTLX(m[3], e3, 13, IA_EnCours, Normale, cree); }),
               u"Modification impossible");
     EXPECT_EQ(Options(e3), avant);
+    // No pupil or no subject is told as such, before any rank is looked at.
+    EXPECT_EQ(MessageDuRefus([&] { options->AjouterMatiereALEleveTLX(m[3], 0, 13, IA_EnCours, Normale, cree); }),
+              u"Article inexistant");
+    EXPECT_EQ(MessageDuRefus([&] { options->AjouterMatiereALEleveTLX(0, e3, 13, IA_EnCours, Normale, cree); }),
+              u"Article inexistant");
+    EXPECT_EQ(Options(e3), avant);
 }
 
 TEST_F(ServiceRelationMatiereEleveServeur, RefusalsComeBackAndChangeNothing) {

@@ -422,6 +422,18 @@ TEST_F(TServiceServiceServeur, GeneralCoefficientsAreCreatedRewrittenAndDeletedT
     EXPECT_EQ(valeur(maths, c2), 400u) << "the group's other class part";
     EXPECT_EQ(valeur(francais, c1), 500u);
     EXPECT_EQ(b->XiCoefficientGeneral()->NombreArticles(), 3u);
+    // The class part of Z2 attached to the maths of Z1 has Z1's row: made there, then reset there.
+    uint32_t partie = 0;
+    for (uint32_t n : b->XiService()->NumerosServicesFils(g))
+        if (b->XiService()->NumeroClasseDuService(n) == c2) partie = n;
+    ASSERT_NE(partie, 0u);
+    services->ModifierCoefficientGeneral(deMaths, 256, t1);
+    local->AffecterRattachement(partie, deMaths);
+    EXPECT_EQ(MessageDuRefus([&] { services->ModifierCoefficientGeneral(partie, 600, t1); }), String());
+    EXPECT_EQ(valeur(maths, c1), 600u);
+    EXPECT_EQ(valeur(maths, c2), 400u);
+    EXPECT_EQ(MessageDuRefus([&] { services->ModifierCoefficientGeneral(partie, 256, t1); }), String());
+    EXPECT_EQ(valeur(maths, c1), 0u) << "the reset finds the row it made";
     EXPECT_FALSE(MessageDuRefus([&] { brut->ModifierCoefficientGeneral(999999, 300, 0); }).empty()) << "an unknown service";
     EXPECT_FALSE(b->EnTransaction());
 }

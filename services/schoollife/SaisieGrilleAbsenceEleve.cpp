@@ -144,6 +144,8 @@ bool TUtilitaireBrvSaisieGrilleAbsenceEleve::OuvertureAutoriseeSur(uint32_t ADeb
     const uint32_t maintenant = PlaceDeMaintenantSaisieGrille(FBaseXi->RequetesPlaces());
     if (ADebut != AFin || maintenant < AFin) return false;
     if (!FBaseXi->ParametresAnnee()->EstDansAnnee(Date())) return false;
+    // The span must come after the pupil's last lateness; one without any has nothing to come
+    // after (its place would read 0 and refuse the year's first place without cause).
     TXiRetard* retards = FBaseXi->XiRetard();
     const uint32_t dernier = retards->DernierRetardDEleve(eleve);
     if (dernier != 0 && retards->PlaceDuRetard(dernier) >= AFin) return false;
@@ -162,9 +164,12 @@ bool TUtilitaireBrvSaisieGrilleAbsenceEleve::OuvrirLAbsenceEstAutorise(uint32_t 
 
 bool TUtilitaireBrvSaisieGrilleAbsenceEleve::OuvrirLAbsenceEstAutorise() {
     if (FEleves.empty()) return false;
-    const uint32_t debutDerniere =
-        FBaseXi->XiAbsenceEleve()->PlaceDebutDerniereAbsenceDEleve(FEleves.front());
-    return debutDerniere < FPlaceFin && OuvertureAutoriseeSur(FPlaceDebut, FPlaceFin);
+    // The entry must come after the start of the pupil's last absence; one without any has
+    // nothing to come after (its start would read 0 and refuse the year's first place).
+    TXiAbsenceEleve* absences = FBaseXi->XiAbsenceEleve();
+    const uint32_t derniere = absences->DerniereAbsenceDEleve(FEleves.front());
+    return (derniere == 0 || absences->PlaceDebutDAbsence(derniere) < FPlaceFin) &&
+           OuvertureAutoriseeSur(FPlaceDebut, FPlaceFin);
 }
 
 bool TUtilitaireBrvSaisieGrilleAbsenceEleve::FermerLAbsenceEstAutorise() {

@@ -146,6 +146,18 @@ TEST_F(SaisieGrilleAbsenceEleve, OpeningNeedsOnePupilOnePlaceBeforeNowAfterHisLa
         a.Analyse();
         EXPECT_EQ(a.OuvrirLAbsenceEstAutorise(), c.Attendu);
     }
+    // Without any lateness or absence nothing bounds it: the year's first place opens too, asked
+    // before the entry and when the entry's new absence is left open.
+    const uint32_t libre = B.NouvelEleve(u"C");
+    const uint32_t sansRien[] = {libre};
+    TUtilitaireBrvSaisieGrilleAbsenceEleve premiere(B.Base(), sansRien, TR_Absence, Pl(1, 0, 0), Pl(1, 0, 0));
+    premiere.Analyse();
+    EXPECT_TRUE(premiere.OuvrirLAbsenceEstAutorise());
+    B.Service<IServiceAbsenceEleve>()->GererSaisiePourLesEleves(sansRien, Pl(1, 0, 0), Pl(1, 0, 0), 0, true,
+                                                                false, 0);
+    const std::vector<uint32_t> ouvertes = B.Base()->XiAbsenceEleve()->AbsencesDEleve(libre);
+    ASSERT_EQ(ouvertes.size(), 1u);
+    EXPECT_EQ(B.LigneAbsence(ouvertes.front()).PlaceFin, PlaceFinOuverte);
     // Not with the setting off, nor for two pupils.
     Reglages(false, false);
     TUtilitaireBrvSaisieGrilleAbsenceEleve sansReglage(B.Base(), seul, TR_Absence, Pl(5, 1, 0), Pl(5, 1, 0));

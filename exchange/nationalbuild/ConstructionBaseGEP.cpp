@@ -3,6 +3,7 @@
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/grid/PoidsCours.h"
+#include "engine/statistics/MoteurStatistiques.h"
 #include "exchange/nationalbuild/DonneesElevesGEP.h"
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
@@ -35,5 +36,7 @@ void ConstruireBaseDepuisGEP(TBaseXiBrv* ABase) {
         throw;
     }
     cours->LibererBufferMajCours(bufferDejaEnCours);
+    // Every resource's timetable may have changed: the measures kept of them are dropped at once.
+    GetMoteurStatistiques()->ClearStats();
     MaJPointeurRelationClasseMatiere(ABase, false);
 }

@@ -10,6 +10,7 @@
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesMatieres.h"
+#include "engine/display/MoteurAffichage.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "host/Patience.h"
 #include "queries/etablissement/RequetesStructuresGEP.h"
@@ -447,8 +448,14 @@ void EtablirCorrespondances(TBaseXiBrv* ABase, bool ASansPatience) {
             if (ComPtr<IServiceParametresAnnee> annee = ServiceDeListe<IServiceParametresAnnee>(ABase->ListeServices()))
                 correspondances_gep::Essayer([&] { annee->ModifierNombreSemaines(uint32_t(semaines)); });
     };
-    if (ASansPatience)
+    if (ASansPatience) {
         passes();
-    else
-        ExecuterAvecPatience(u"Correspondance en cours ...", passes);
+        return;
+    }
+    ExecuterAvecPatience(u"Correspondance en cours ...", passes);
+    // The lists shown name the links just changed.
+    if (ComPtr<IMoteurAffichage> moteur = GetMoteurAffichage()) {
+        moteur->RechargerAffichageCourant();
+        moteur->RafraichirComposition(false, false);
+    }
 }

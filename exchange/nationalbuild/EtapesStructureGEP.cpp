@@ -27,9 +27,11 @@
 #include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/mirrors/TableBrv_ServiceGEP.h"
+#include "tables/people/TableBrv_Grade.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
 #include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/references/TableBrv_Niveau.h"
@@ -176,6 +178,65 @@ std::optional<TypeDuree> DureeEnseigneeDesServices(TBaseXiBrv* ABase, const Type
         }
     }
     return retenue;
+}
+
+// The base discipline the national files name by its code or its label; 0 when none.
+uint32_t DisciplineNommee(TBaseXiBrv* ABase, const String& ANom) {
+    if (ANom.empty()) return 0;
+    if (const uint32_t d = ABase->XiDiscipline()->ChercherParNom(ANom)) return d;
+    for (TParcoursIndex<TypeDiscipline> p = ABase->XiDiscipline()->GetEnumerator(); p.Suivant();)
+        if (AnsiSameText(p.Article().Libelle, ANom)) return p.Numero();
+    return 0;
+}
+
+// What the structure file said of the teacher beyond the mirror (its temporary row, when it has
+// one): address and first telephone, then its career details, grade and recruitment discipline.
+// Only what the row gives is written: a teacher found in the base keeps what the files leave blank.
+void AppliquerInfosProf(TBaseXiBrv* ABase, IServiceProfesseur& AService, uint32_t AProfesseur,
+                        uint32_t AProfesseurGEP, const TypeProfesseurGEP& AMiroir) {
+    if (!XiInfosProfTemp()) return;
+    TypeInfosProfTemp infos{};
+    infos.NumeroProfGEP = AProfesseurGEP;
+    if (ChercherInfosProf(infos) == 0) return;
+    const auto copier = [](auto& ACible, const auto& AValeur, bool ADonnee) {
+        if (!ADonnee || ACible == AValeur) return false;
+        ACible = AValeur;
+        return true;
+    };
+    TypeCoordonnees c;
+    ABase->XiProfesseur()->GetCoordonnees(AProfesseur, c);
+    bool adresse = copier(c.Adresse1, infos.Adresse1, !infos.Adresse1.empty());
+    adresse |= copier(c.Adresse2, infos.Adresse2, !infos.Adresse2.empty());
+    adresse |= copier(c.CodePostal, infos.CodePostal, !infos.CodePostal.empty());
+    adresse |= copier(c.NumeroVille, infos.Numeroville, infos.Numeroville != 0);
+    adresse |= copier(c.TelephoneFixe, infos.Tel1, !infos.Tel1.empty());
+    if (adresse) AService.ModifierCoordonnees(AProfesseur, c);
+    TypeProfesseur p;
+    ABase->XiProfesseur()->LireArticle(AProfesseur, p);
+    const auto date = [&](TDateTime& ACible, double AValeur) { return copier(ACible, TDateTime(AValeur), AValeur != 0); };
+    bool change = copier(p.NomJeuneFille, infos.NomJeuneFille, !infos.NomJeuneFille.empty() && infos.NomJeuneFille != AMiroir.Nom);
+    change |= copier(p.Support, infos.Support, infos.Support != Principal);
+    change |= copier(p.NumeroNatureSupport, infos.NumeroNatureSupport, infos.NumeroNatureSupport != 0);
+    change |= copier(p.EchelonGrade, infos.NumeroEchelon, infos.NumeroEchelon != 0);
+    change |= copier(p.NumeroModaliteAffectation, infos.NumeroModaliteAffectation, infos.NumeroModaliteAffectation != 0);
+    change |= copier(p.NumeroModaliteService, infos.NumeroModaliteService, infos.NumeroModaliteService != 0);
+    change |= copier(p.NumeroFonctionProf, infos.NumeroFonction, infos.NumeroFonction != 0);
+    change |= copier(p.QuotiteService, infos.Apport, !(infos.Apport == TypeDuree()));
+    change |= date(p.DateGrade, infos.DateGrade);
+    change |= date(p.DateInspection, infos.DateInspection);
+    change |= date(p.DateAffectation, infos.DateAffectation);
+    change |= date(p.DateNaissance, infos.DateNaissance);
+    TypeGradeProfTemp grade{};
+    grade.Code = infos.CodeGrade;
+    if (infos.CodeGrade != 0 && ChercherGradeProf(grade) != 0) {
+        const uint32_t g = ABase->XiGrade()->ChercherParLibelle(grade.Libelle);
+        change |= copier(p.NumeroGrade, g, g != 0);
+    }
+    if (const uint32_t recrutement = DisciplineNommee(ABase, infos.NomDisciplineGEP)) {
+        change |= copier(p.NumeroDisciplineRecrut, recrutement, true);
+        change |= copier(p.NumeroDiscipline, recrutement, p.NumeroDiscipline == 0);
+    }
+    if (change) AService.ModifierSurModele(AProfesseur, p, false);
 }
 
 } // namespace etapes_structure_gep
@@ -451,6 +512,7 @@ uint32_t ConstruireProfesseursGEP(TBaseXiBrv* ABase) {
                         heures->Creer(professeur, r.NumeroAHE, r.Duree, numero);
                     }
                 }
+                e::AppliquerInfosProf(ABase, *professeurs, professeur, numeroMiroir, miroir);
                 if (cree && niveaux) niveaux->CreerDefautDuProfesseur(professeur);
             } catch (const Exception&) {
             }

@@ -2,6 +2,8 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/classes/ServicesGroupes.h"
+#include "engine/display/MoteurAffichage.h"
+#include "foundation/objects/MonsieurFiche.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
@@ -67,6 +69,7 @@ std::vector<uint32_t> MettreEnCorrespondanceGroupes(TBaseXiBrv* ABase, uint32_t 
         } catch (const Exception&) {
         }
     }
+    if (ComPtr<IMoteurAffichage> moteur = GetMoteurAffichage()) moteur->RafraichirComposition(false, false);
     if (nonConformes > 0) groupes_gep::Informer(Format(SGroupesNonConformesGEP, nonConformes));
     if (AAffecterEleves) AffecterElevesAuxGroupes(ABase, retenus);
     return retenus;
@@ -140,11 +143,15 @@ void AffecterElevesAuxGroupes(TBaseXiBrv* ABase, const std::vector<uint32_t>& AG
     }
     if (!probleme && !gaev) return;
     if (!avecRefus.empty()) {
-        const int32_t reponse =
-            MessageSimple(true, SCleConfirmationPbAffectationGroupe, String(), GMS_Question,
-                          TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false, true);
-        if (reponse == cReponseMessageSimpleOui)
+        // The stored confirmation of the window; without a window (a server in service) the groups are marked.
+        constexpr int32_t cReponseOui = 6;
+        if (AfficherMessageAide(SCleConfirmationPbAffectationGroupe, cReponseOui) == cReponseOui) {
             GroupesAvecProblemeAffectation() = std::set<uint32_t>(avecRefus.begin(), avecRefus.end());
+            if (ComPtr<IMoteurAffichage> moteur = GetMoteurAffichage()) {
+                const String adresse[] = {u"TLXANNUEL", u"GROUPE", u"ELEVE"};
+                moteur->AfficherAdresse(adresse, true);
+            }
+        }
     } else if (nonAffectes) {
         groupes_gep::Informer(SElevesNonAffectesGroupesGEP);
     } else if (gaev) {

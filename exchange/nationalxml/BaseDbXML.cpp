@@ -292,7 +292,12 @@ void TBaseDbXML::Importer(bool& AAbandon, ComPtr<IErreurStatut>& AErreur) {
         JournaliserLigneVide();
         Journaliser(0, RS_TraitementReussi, true);
     }
-    // Headless, the end-of-work wait of the window returns at once.
+    // With the journal, the user reads the outcome on the wait window before it goes.
+    if (AvecTraces && !AAbandon) {
+        EcranPatience()->Visible = true;
+        EcranPatience()->Actualiser();
+        EcranPatience()->FinTraitement();
+    }
     EcranPatience()->Visible = false;
     EcranPatience()->Actualiser();
     AErreur = nullptr;

@@ -89,6 +89,12 @@ public:
     void Actualiser() {
         if (OnActualiser) OnActualiser(*this);
     }
+    // The end of the work announced: a window that shows the journal waits there until the user
+    // closes it (OnFinTraitement); headless it returns at once.
+    std::function<void(const TEcranPatienceImport&)> OnFinTraitement;
+    void FinTraitement() {
+        if (OnFinTraitement) OnFinTraitement(*this);
+    }
 };
 
 class TBaseDbXML : public TBase {

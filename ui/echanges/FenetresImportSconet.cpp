@@ -7,6 +7,7 @@
 #include "ui/echanges/FicheCorrespondanceClasse.h"
 #include "ui/echanges/FicheImportSconet.h"
 #include "ui/echanges/PatienceImport.h"
+#include "ui/formes/VqEcranPatience.h"
 
 #include <QDir>
 
@@ -33,6 +34,9 @@ struct TFenetresImportSconet::TImpl : IFenetreChoixFichiersSconet, IFenetreCorre
             TPatienceImport* patience = Fenetres.FPatience.get();
             ecran->OnActualiser = [patience, titre](const TEcranPatienceImport& AEcran) {
                 patience->Suivre(AEcran, titre);
+            };
+            ecran->OnFinTraitement = [patience](const TEcranPatienceImport&) {
+                if (TFichePatience* fiche = patience->Fiche()) fiche->FinTraitement();
             };
         }
         return ok;

@@ -51,6 +51,12 @@ bool RendreMessages(TVqbsSkinData* ASkin, const QString& ADossier) {
         fait &= EcrireImageGalerie(CapturerFenetreMontreeGalerie(*editeur.BoiteDialogue()),
                                    ADossier + QStringLiteral("/confirmation.png"));
     }
+    {
+        TVqTraductionEditeur editeur(nullptr, ASkin, true);
+        editeur.ChargerDepuisRessource(QStringLiteral("ConfirmationPbGepAffectationEleveGroupe"));
+        fait &= EcrireImageGalerie(CapturerFenetreMontreeGalerie(*editeur.BoiteDialogue()),
+                                   ADossier + QStringLiteral("/confirmation-groupes-nationaux.png"));
+    }
     return fait;
 }
 

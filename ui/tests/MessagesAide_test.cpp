@@ -179,6 +179,8 @@ TEST_F(ServiceMessages, ChaqueGenreOuvreSaBoiteEtRendLeBouton) {
         {u"AideImportNomenclature", {VqBFermer}, VqBFermer, ModalResultParBouton(VqBFermer)},
         {u"ConfirmationEffacerSemaines", {VqBCancel, VqBOK}, VqBOK, mrOk},
         {u"ConfirmationEffacerSemaines", {VqBCancel, VqBOK}, VqBCancel, mrCancel},
+        {u"ConfirmationPbGepAffectationEleveGroupe", {VqBYes, VqBNo}, VqBYes, mrYes},
+        {u"ConfirmationPbGepAffectationEleveGroupe", {VqBYes, VqBNo}, VqBNo, mrNo},
         {u"InformationSauvegarde", {VqBFermer}, VqBFermer, ModalResultParBouton(VqBFermer)},
         {u"BoiteSansTitre", {VqBFermer}, VqBFermer, ModalResultParBouton(VqBFermer)},
     };

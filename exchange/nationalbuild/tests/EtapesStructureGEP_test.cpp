@@ -2,6 +2,7 @@
 // the base's, linked to the mirror's; the modalities are handed over.
 
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/references/ServicesReferences.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
@@ -20,6 +21,7 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
 #include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -207,6 +209,67 @@ TEST(EtapesStructureGEP, TeachersFoundByNameHomonymsNamedWithADigit) {
               ChercherParOrigine(b->XiCivilite()->IndexOrigine, OCC_Pre_Madame));
     EXPECT_TRUE(b->XiProfesseurGEP()->GetArticleExistant(martin)->Contenu().Traite);
     EXPECT_FALSE(b->XiProfesseurGEP()->GetArticleExistant(ailleurs)->Contenu().Traite);
+    EXPECT_FALSE(b->EnTransaction());
+    r = avant;
+}
+
+TEST(EtapesStructureGEP, TeachersTakeWhatTheStructureFileSaidOfThemBeyondTheMirror) {
+    TBaseMiroirsEssai B;
+    TBaseXiBrv* b = B.Base();
+    uint32_t grade = 0, lettres = 0, existant = 0;
+    B.Service<IServiceGrade>()->Creer(u"CERTIFIE", grade);
+    B.Service<IServiceDiscipline>()->Creer(u"L0202", u"LETTRES MODERNES", lettres);
+    const uint32_t dupont = B.Professeur(u"DUPONT", B.Principal, 0);
+    const uint32_t durand = B.Professeur(u"DURAND", B.Principal, 0);
+    // DURAND is in the base already, with an address the structure file does not give.
+    B.Service<IServiceProfesseur>()->Creer(u"DURAND", u"", existant);
+    TypeProfesseur e = b->XiProfesseur()->GetArticleExistant(existant)->Contenu();
+    e.NumeroIndividu = u"DURAND";
+    b->XiProfesseur()->ModifierArticle(existant, e);
+    TypeCoordonnees adresse;
+    b->XiProfesseur()->GetCoordonnees(existant, adresse);
+    adresse.Adresse1 = u"1 RUE HAUTE";
+    B.Service<IServiceProfesseur>()->ModifierCoordonnees(existant, adresse);
+    CreerTablesTemporairesProf();
+    TypeGradeProfTemp g{u"CERTIFIE", 7};
+    XiGradeProfTemp()->CreerArticle(g);
+    TypeInfosProfTemp infos{};
+    infos.NumeroProfGEP = dupont;
+    infos.NomJeuneFille = u"MARTIN";
+    infos.Adresse1 = u"2 RUE BASSE";
+    infos.Tel1 = u"0102030405";
+    infos.CodeGrade = 7;
+    infos.NomDisciplineGEP = u"L0202";
+    infos.Apport = TypeDuree(18.0 / 24);
+    infos.DateNaissance = EncodeDate(1980, 5, 4).Valeur;
+    XiInfosProfTemp()->CreerArticle(infos);
+    TypeInfosProfTemp rien{};
+    rien.NumeroProfGEP = durand;
+    rien.NomJeuneFille = u"DURAND"; // the mirror's own name: no maiden name
+    XiInfosProfTemp()->CreerArticle(rien);
+
+    TRecuperationGEP& r = RecuperationGEP();
+    const TRecuperationGEP avant = r;
+    r.EtablissementsATraiter = std::vector<uint32_t>{B.Principal};
+    ConstruireProfesseursGEP(b);
+    const uint32_t p = b->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(dupont);
+    ASSERT_NE(p, 0u);
+    const TypeProfesseur t = b->XiProfesseur()->GetArticleExistant(p)->Contenu();
+    EXPECT_EQ(t.NomJeuneFille, u"MARTIN");
+    EXPECT_EQ(t.NumeroGrade, grade);
+    EXPECT_EQ(t.NumeroDisciplineRecrut, lettres);
+    EXPECT_EQ(t.NumeroDiscipline, lettres) << "a teacher without discipline takes the recruitment one";
+    EXPECT_TRUE(t.QuotiteService == TypeDuree(18.0 / 24));
+    EXPECT_EQ(t.DateNaissance.Valeur, EncodeDate(1980, 5, 4).Valeur);
+    TypeCoordonnees c;
+    b->XiProfesseur()->GetCoordonnees(p, c);
+    EXPECT_EQ(c.Adresse1, u"2 RUE BASSE");
+    EXPECT_EQ(c.TelephoneFixe, u"0102030405");
+    EXPECT_EQ(b->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(durand), existant);
+    EXPECT_EQ(b->XiProfesseur()->GetArticleExistant(existant)->Contenu().NomJeuneFille, u"");
+    b->XiProfesseur()->GetCoordonnees(existant, c);
+    EXPECT_EQ(c.Adresse1, u"1 RUE HAUTE") << "what the file leaves blank stays";
+    LibererTablesTemporairesProf();
     EXPECT_FALSE(b->EnTransaction());
     r = avant;
 }

@@ -67,6 +67,8 @@ TEST_F(ImportSconetFenetre, TheWindowsImportTheExportsAndTheCorrespondenceMatche
     EXPECT_EQ(r.Descriptions.size(), 7u);
     EXPECT_TRUE(r.TextesPatience.count("Lecture du fichier ElevesSansAdresses.xml")) << "the wait screen followed";
     EXPECT_NE(r.Trace.find("Importation du fichier"), std::string::npos) << r.Trace;
+    EXPECT_TRUE(r.FinAnnoncee) << "with the journal, the wait screen waits for the user at the end";
+    EXPECT_NE(r.Trace.find("Le traitement a réussi."), std::string::npos) << r.Trace;
     EXPECT_TRUE(r.PatienceTerminee) << "the wait screen gone with the import";
 
     // The classes: 3B matched and renamed, its entered size cleared; 3C created from its division.

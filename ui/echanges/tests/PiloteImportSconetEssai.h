@@ -24,6 +24,8 @@ struct TResultatPiloteSconet {
     std::set<std::string> TextesPatience;
     std::string Trace;
     bool PatienceTerminee = false;
+    // The end of the work announced on the wait screen, which then waited for its button.
+    bool FinAnnoncee = false;
 };
 
 // ARefuser: the size-replacement question answered no (the correspondence is then not reached).

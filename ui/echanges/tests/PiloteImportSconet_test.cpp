@@ -12,8 +12,10 @@
 #include "ui/echanges/FicheImportSconet.h"
 #include "ui/echanges/PatienceImport.h"
 #include "ui/echanges/tests/FenetresEssai.h"
+#include "ui/formes/VqEcranPatience.h"
 
 #include <QMenu>
+#include <QTimer>
 #include <QTableWidget>
 
 #include "ui/controls/VqSkinMemo.h"
@@ -105,6 +107,18 @@ TResultatPiloteSconet PiloterImportSconet(TBaseXiBrv* ABase, const std::string& 
         EXPECT_EQ(liste->item(l3C, TFicheCorrespondanceClasse::ColNomChoisi)->text(), QStringLiteral("3C"));
         Cliquer(fiche->BoutonValider());
     });
+    // With the journal, the wait screen stays at the end until its button closes it.
+    QTimer fin;
+    QObject::connect(&fin, &QTimer::timeout, [&] {
+        TFichePatience* f = fenetres.Patience().Fiche();
+        if (!f || !f->isVisible() || r.FinAnnoncee) return;
+        const QString trace = f->Memo1()->toPlainText();
+        if (!trace.contains(QStringLiteral("Fin de traitement"))) return;
+        r.FinAnnoncee = true;
+        r.Trace = trace.toStdString();
+        Cliquer(f->BtnInterrompre());
+    });
+    fin.start(20);
     r.Importe = fenetres.Importer(ABase);
     r.Vues = Utilisateur.Vues;
     r.Questions = Utilisateur.Questions.size();

@@ -236,6 +236,12 @@ TEST_F(ImportSTSServeur, TeachersAreUpdatedFromTheirDocument) {
     TBaseXiBrv* b = B.Base();
     const uint32_t dupont = Professeur(u"DUPONT", u"Jean");
     const TypeProfesseur dupontAvant = b->XiProfesseur()->GetArticleExistant(dupont)->Contenu();
+    // The construction gave MARTIN the recruitment discipline its structure file named.
+    const TypeProfesseur martinAvant =
+        b->XiProfesseur()->GetArticleExistant(Professeur(u"MARTIN", u"Sophie"))->Contenu();
+    ASSERT_NE(martinAvant.NumeroDisciplineRecrut, 0u);
+    EXPECT_EQ(martinAvant.NumeroDiscipline, martinAvant.NumeroDisciplineRecrut);
+    EXPECT_EQ(b->XiDiscipline()->GetArticleExistant(martinAvant.NumeroDiscipline)->Contenu().Nom, u"L0202");
     // The teachers' document: DUPONT gone, MARTIN renamed, a namesake of LEROY, a new teacher,
     // MARTIN's disciplines changed.
     d::TEcole ecole = d::EcoleEssai();
@@ -254,7 +260,7 @@ TEST_F(ImportSTSServeur, TeachersAreUpdatedFromTheirDocument) {
         const char* Attendu;
     };
     const TCas cas[] = {{u"DUPONT", u"Jean", "kept as it was"},
-                        {u"MARTIN", u"Sophie-Anne", "renamed, given the discipline of the longest hours"},
+                        {u"MARTIN", u"Sophie-Anne", "renamed"},
                         {u"LEROY", u"Paul", "kept"},
                         {u"LEROY1", u"Paul", "the namesake of another individual"},
                         {u"NOUVEAU", u"Lea", "new"}};
@@ -264,15 +270,14 @@ TEST_F(ImportSTSServeur, TeachersAreUpdatedFromTheirDocument) {
     EXPECT_EQ(dupontApres.Prenom, dupontAvant.Prenom);
     EXPECT_EQ(dupontApres.NumeroDiscipline, dupontAvant.NumeroDiscipline);
     const TypeProfesseur m = b->XiProfesseur()->GetArticleExistant(Professeur(u"MARTIN", u"Sophie-Anne"))->Contenu();
-    ASSERT_NE(m.NumeroDiscipline, 0u);
-    EXPECT_EQ(b->XiDiscipline()->GetArticleExistant(m.NumeroDiscipline)->Contenu().Nom, u"L0201");
+    EXPECT_EQ(m.NumeroDiscipline, martinAvant.NumeroDiscipline) << "a teacher with a discipline keeps it";
     EXPECT_EQ(m.NumeroDisciplineRecrut, m.NumeroDiscipline);
     const TypeProfesseur n = b->XiProfesseur()->GetArticleExistant(Professeur(u"NOUVEAU", u"Lea"))->Contenu();
     EXPECT_EQ(n.NumeroIndividu, u"2003");
     EXPECT_TRUE(n.EstExtrait);
     EXPECT_EQ(Dialogues.TitreRapport, u"Récupération des données des professeurs");
-    EXPECT_EQ(Dialogues.Rapport, (std::vector<String>{u"4 professeurs extraits.", u"2 professeurs ont été importés.",
-                                                      u"2 professeurs ont été mis à jour."}));
+    EXPECT_EQ(Dialogues.Rapport, (std::vector<String>{u"3 professeurs extraits.", u"2 professeurs ont été importés.",
+                                                      u"1 professeur a été mis à jour."}));
     EXPECT_EQ(Operations(), (std::vector<TypeInfoBaseOperation>{IBO_CreationSTS, IBO_ImportSTSMajEtNouveaux}));
     EXPECT_EQ(Verification(), "");
 }

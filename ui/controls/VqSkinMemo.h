@@ -7,14 +7,14 @@
 
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/VqCustomArrondi.h"
+#include "ui/controls/VqbsSkinControles.h"
 
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 
 #include <functional>
 
-class QMenu;
-class TVqbsSkinScrollBar;
 class TVqSkinPopupMenu;
 
 class TVqSkinMemo : public QPlainTextEdit, public TAvecSkinnable<TVqCustomSkinnable>, public TAvecArrondi {

@@ -17,6 +17,7 @@
 #include "host/Patience.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/controls/VqRadioButton.h"
+#include "ui/controls/VqSkinMemo.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/controls/VqbsSkinShellCtrls.h"
@@ -194,6 +195,20 @@ void RendreC95() {
         Ecrire(*fiche, "correspondance-classes");
         Cliquer(fiche->BoutonValider());
     });
+    // With the journal, the wait screen stays at the end, the outcome in its trace, until its
+    // button closes it.
+    bool finRendue = false;
+    QTimer fin;
+    QObject::connect(&fin, &QTimer::timeout, [&] {
+        TFichePatience* f = fenetres.Patience().Fiche();
+        if (finRendue || !f || !f->isVisible() ||
+            !f->Memo1()->toPlainText().contains(QStringLiteral("Fin de traitement")))
+            return;
+        finRendue = true;
+        Ecrire(*f, "patience-import-eleves-fin");
+        Cliquer(f->BtnInterrompre());
+    });
+    fin.start(20);
     base->EnService([&] { fenetres.Importer(base->Base()); });
     if (!patienceRendue) {
         std::fprintf(stderr, "galerie : l'écran d'attente de l'import n'a pas été vu\n");

@@ -144,14 +144,7 @@ uint32_t TServiceClasse::NiveauDepuisNom(const String& ANom) {
 }
 
 TDateTime TServiceClasse::DatePublierBrevetParDefaut(TypeGenreNotation AGenre) const {
-    const TParametresAnnee* annee = Base()->ParametresAnnee();
-    const auto& fins = annee->Valeurs().DatesFinPeriodesNotation;
-    switch (AGenre) {
-    case TypeGenreNotation::Trimestrielle: return TDateTime(double(fins[SecondTrimestre]) + 1);
-    case TypeGenreNotation::Semestrielle: return TDateTime(double(fins[PremierSemestre]) + 1);
-    case TypeGenreNotation::Annuelle: return annee->PremiereDate();
-    default: return TDateTime(0.0);
-    }
+    return ::DatePublierBrevetParDefaut(*Base()->ParametresAnnee(), AGenre);
 }
 
 void TServiceClasse::ReprendreHistorique(const String& ANom, uint32_t ANumeroClasse) {
@@ -413,7 +406,6 @@ ComPtr<IResultat> TServiceClasse::ModifierPublierSaisieOrientationsTableau(
 // the operation's transaction: a refused step undoes the class's own field too.
 void TServiceClasse::ModifierNiveau(uint32_t ANumeroClasse, uint32_t ANumeroNiveau, bool AAvecRepercutionSurGroupe) {
     EnTransaction([&] {
-        Lire(ANumeroClasse);
         TChangementsNiveauGenreNotationClasse(*this, Base()).ModifierNiveau(ANumeroClasse, ANumeroNiveau,
                                                                              AAvecRepercutionSurGroupe);
     });
@@ -425,7 +417,7 @@ ComPtr<IResultat> TServiceClasse::ModifierNiveauTableau(std::span<const uint32_t
 }
 void TServiceClasse::ModifierGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenre) {
     EnTransaction([&] {
-        Lire(ANumeroClasse);
+        VerifierModificationAutorisee(Table(), ANumeroClasse);
         TChangementsNiveauGenreNotationClasse(*this, Base()).ModifierGenreNotation(ANumeroClasse, AGenre);
     });
 }

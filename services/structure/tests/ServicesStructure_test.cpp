@@ -3,6 +3,7 @@
 // parts and their refusals; the restricted teaching team.
 
 #include "services/appraisals/ServiceHistorique.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ErreursLienParties.h"
 #include "declarations/assessment/ServicesHistoriques.h"
@@ -195,6 +196,50 @@ TEST_F(ServicesStructure, TheReservedClassRefusesEverySetterButTheHalfBoardDays)
         B.Base()->XiContraintesClasse()->LireArticle(B.Classe(reservee).NumeroContraintes, k);
         EXPECT_TRUE(k.JoursConcernesDemiPension.Contains(TypeJourSemaine(1)));
     }
+}
+
+// A class at the brevet's level is published on its grading kind's default date, set again by a
+// change of kind; a class at another level keeps its date; the reserved class keeps its kind.
+TEST_F(ServicesStructure, ABrevetClassIsPublishedOnItsKindsDefaultDateAndTheReservedClassKeepsItsKind) {
+    ComPtr<IServiceClasse> s = B.Service<IServiceClasse>();
+    const uint32_t troisieme = B.Base()->XiNiveau()->Niveau3EME(), quatrieme = B.Base()->XiNiveau()->Niveau4EME();
+    ASSERT_TRUE(troisieme && quatrieme);
+    const TParametresAnnee* annee = B.Base()->ParametresAnnee();
+    const auto& fins = annee->Valeurs().DatesFinPeriodesNotation;
+    const TDateTime ailleurs(double(annee->PremiereDate()) + 3);
+    const uint32_t classe = B.NouvelleClasse(u"XA");
+    auto date = [&] { return double(B.Classe(classe).DatePublierBrevet); };
+
+    s->ModifierNiveau(classe, quatrieme, false);
+    s->ModifierGenreNotation(classe, TypeGenreNotation::Semestrielle);
+    s->ModifierDatePublierBrevet(classe, ailleurs);
+    s->ModifierGenreNotation(classe, TypeGenreNotation::Semestrielle);
+    EXPECT_EQ(date(), double(ailleurs)) << "not at the brevet's level";
+
+    s->ModifierNiveau(classe, troisieme, false);
+    EXPECT_EQ(date(), double(fins[PremierSemestre]) + 1);
+    const struct {
+        TypeGenreNotation Genre;
+        double Date;
+    } cas[] = {
+        {TypeGenreNotation::Trimestrielle, double(fins[SecondTrimestre]) + 1},
+        {TypeGenreNotation::Semestrielle, double(fins[PremierSemestre]) + 1},
+        {TypeGenreNotation::Annuelle, double(annee->PremiereDate())},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(int(c.Genre));
+        s->ModifierDatePublierBrevet(classe, ailleurs);
+        s->ModifierGenreNotation(classe, c.Genre);
+        EXPECT_EQ(date(), c.Date);
+    }
+
+    const uint32_t reservee = B.Base()->XiClasse()->NumeroClasseVide();
+    const TypeGenreNotation avant = B.Classe(reservee).GenreNotation;
+    const TypeGenreNotation autre =
+        avant == TypeGenreNotation::Annuelle ? TypeGenreNotation::Semestrielle : TypeGenreNotation::Annuelle;
+    EXPECT_EQ(MessageDeStructure([&] { s->ModifierGenreNotation(reservee, autre); }),
+              u"Le traitement n'est pas autorisé sur un article par défaut");
+    EXPECT_EQ(B.Classe(reservee).GenreNotation, avant);
 }
 
 TEST_F(ServicesStructure, DeletingAClassTakesItsPartitionsPartsAndConstraintsAndRefusesWhatNoServiceServes) {

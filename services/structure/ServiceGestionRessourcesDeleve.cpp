@@ -10,6 +10,12 @@
 #include "queries/competences/RequetesCompetenceEleve.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/eleves/RequetesEleve.h"
+#include "queries/notes/RequetesDevoir.h"
+#include "queries/notes/RequetesServiceNotation.h"
+#include "queries/stages/RequetesStage.h"
+#include "storage/NotificationChgt.h"
+#include "declarations/internships/ServicesStagesEleves.h"
+#include "tables/internships/TableBrv_RelationSessionDeStageRessource.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -36,6 +42,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 TLX_CLASS_IMPL(TServiceGestionRessourcesDeleve)
 
@@ -359,6 +366,7 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterClasseEntreLe
     NormaliserDatesPresence(AEleve, AClasse == 0, ADebut, AFin);
     TRequetesEleve* requetes = Base()->RequetesEleve();
     const uint32_t derniereAvant = requetes->DerniereClasseDeLEleveSurLAnnee(AEleve);
+    const std::vector<uint32_t> anciennes = requetes->ClassesDeLEleve(AEleve, TDateTime(ADebut), TDateTime(AFin)).GetItems();
     ReaffecterClasseEntreLesDates(AEleve, AClasse, ADebut, AFin, AAccepterPartiel, AForcer, AExclus);
 
     TIntervalDatetimeDynArray resultat;
@@ -378,6 +386,7 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterClasseEntreLe
     if (!AAccepterPartiel && (resultat.size() != 1 || double(resultat[0].DateDebut) != ADebut ||
                               double(resultat[0].DateFin) != AFin))
         throw EOperationNonApplicable(AClasse != 0 ? u"Ajout partiel non autorisé" : u"Suppression partiel non autorisé");
+    if (AClasse != 0) ReporterSessionsDeStage(AEleve, AClasse, anciennes, resultat);
     EnleverDesPartiesHorsClasse(AEleve, premier, dernier, AForcer, AExclus);
     MarquerEleveModifie(AEleve, false, premier, dernier);
     const uint32_t derniereApres = requetes->DerniereClasseDeLEleveSurLAnnee(AEleve);
@@ -394,8 +403,29 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterClasseEntreLe
             eleves->ChangerStatutDelegue(AEleve, false, true, TDateTime(premier));
         }
     }
+    if (ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt())
+        notification->SignalerChangement(MEAVA_RESS);
     MettreAJourRelationsGroupes(AEleve, Classe, AClasse);
     return resultat;
+}
+
+void TServiceGestionRessourcesDeleve::ReporterSessionsDeStage(uint32_t AEleve, uint32_t AClasse,
+                                                              const std::vector<uint32_t>& AAnciennes,
+                                                              const TIntervalDatetimeDynArray& AIntervalles) {
+    if (AAnciennes.empty() || AIntervalles.empty()) return;
+    TBaseXiBrv* b = Base();
+    std::vector<uint32_t> sessions;
+    for (uint32_t s :
+         b->RequetesStage()->SessionsDeStageDeLEleveAvecRessources(AEleve, Classe, AAnciennes, AIntervalles).GetItems()) {
+        const std::vector<uint32_t> classes = b->XiRelationSessionDeStageRessource()->RessourcesDeLaSession(s, Classe);
+        if (std::find(classes.begin(), classes.end(), AClasse) == classes.end()) sessions.push_back(s);
+    }
+    AppelerSiReferencants<IServiceRelationSessionDeStageRessource>(*this, sessions, [&](auto* service) {
+        for (uint32_t s : sessions) {
+            uint32_t cree = 0;
+            service->Creer(s, Classe, AClasse, cree);
+        }
+    });
 }
 
 void TServiceGestionRessourcesDeleve::EnleverDesPartiesHorsClasse(uint32_t AEleve, double ADebut, double AFin,
@@ -489,6 +519,7 @@ void TServiceGestionRessourcesDeleve::AffecterClasseEtRessourcesEntreLesDates(
     VerifierClasse(AClasse);
     if (AGenre != Groupe && AGenre != PartieDivision) LeverModificationImpossible(Base()->XiGroupe());
     for (uint32_t r : ARessources) (AGenre == Groupe) ? VerifierGroupe(r) : VerifierPartie(r);
+    const double debutDonne = ADebut, finDonnee = AFin;
     EnTransaction([&] {
         NormaliserDatesPresence(AEleve, false, ADebut, AFin);
         TRequetesEleve* requetes = Base()->RequetesEleve();
@@ -510,6 +541,14 @@ void TServiceGestionRessourcesDeleve::AffecterClasseEtRessourcesEntreLesDates(
             }
             if (garde) gardes.push_back(g);
         }
+        const TPeriodesDevoirsARetablir periodes = PeriodesDevoirsDesGroupes(AEleve, gardes, debutDonne, finDonnee);
+        // A kept group whose only pupil of the class is this one gets its assignments' periods
+        // back once the pupil is in it again.
+        auto retablir = [&](uint32_t AGroupe) {
+            if (std::find(gardes.begin(), gardes.end(), AGroupe) != gardes.end() && AClasse != 0 &&
+                requetes->ElevesDeLaClasseDansLeGroupeSurLAnnee(AClasse, AGroupe).Count() == 1)
+                RetablirPeriodesDevoirs(AEleve, periodes, AGroupe);
+        };
         ADatesAjoutees = AffecterClasseEntreLesDates(AEleve, AClasse, ADebut, AFin, AAccepterClassePartiel,
                                                      AGestionDelegue, AForcer, gardes);
         for (const auto& i : ADatesAjoutees) {
@@ -529,13 +568,16 @@ void TServiceGestionRessourcesDeleve::AffecterClasseEtRessourcesEntreLesDates(
             for (uint32_t r : ARessources) {
                 try {
                     EnTransaction([&] {
-                        if (AGenre == Groupe)
+                        if (AGenre == Groupe) {
                             AffecterLEleveAuGroupeEntreLesDates(AEleve, r, TDateTime(a), TDateTime(b), true,
                                                                 AAutoriserCreationParties, AForcer,
                                                                 ASubstitutsNonBloquants);
-                        else
+                            retablir(r);
+                        } else {
                             AffecterPartieEntreLesDates(AEleve, r, a, b, true, false, AGestionDelegue, AForcer,
                                                         ASubstitutsNonBloquants, true);
+                            for (uint32_t g : composantes->NumerosGroupesContenant(PartieDivision, r)) retablir(g);
+                        }
                     });
                 } catch (const Exception&) {
                     if (!AAjoutGroupesPossibles) throw;
@@ -550,6 +592,35 @@ void TServiceGestionRessourcesDeleve::AffecterClasseEtRessourcesEntreLesDates(
             }
         }
     });
+}
+
+TServiceGestionRessourcesDeleve::TPeriodesDevoirsARetablir TServiceGestionRessourcesDeleve::PeriodesDevoirsDesGroupes(
+    uint32_t AEleve, const std::vector<uint32_t>& AGroupes, double ADebut, double AFin) {
+    TBaseXiBrv* b = Base();
+    TPeriodesDevoirsARetablir resultat;
+    for (uint32_t g : AGroupes)
+        for (uint32_t d : b->RequetesDevoir()->DevoirsDuGroupe(g).GetItems()) {
+            TypeDevoir devoir{};
+            TypeRelationDevoirService lien{};
+            if (!b->XiDevoir()->TryLireArticle(d, devoir) || double(devoir.DateDevoir) < ADebut ||
+                double(devoir.DateDevoir) > AFin || !b->RequetesServiceNotation()->RelationDevoirDeLEleve(AEleve, d, lien))
+                continue;
+            resultat[g].push_back({d, lien.NumeroPeriodeNotationPrincipale, lien.NumeroPeriodeNotationSecondaire});
+        }
+    return resultat;
+}
+
+void TServiceGestionRessourcesDeleve::RetablirPeriodesDevoirs(uint32_t AEleve, const TPeriodesDevoirsARetablir& APeriodes,
+                                                             uint32_t AGroupe) {
+    const auto devoirs = APeriodes.find(AGroupe);
+    if (devoirs == APeriodes.end()) return;
+    ComPtr<IServiceRelationDevoirService> liens = Fournisseur<IServiceRelationDevoirService>();
+    for (const TPeriodesDevoir& p : devoirs->second) {
+        const uint32_t lien = Base()->RequetesServiceNotation()->RelationDevoirPourLEleve(AEleve, p.Devoir);
+        if (lien == 0) continue;
+        liens->ModifierPeriodePrincipale(lien, p.Principale);
+        liens->ModifierPeriodeSecondaire(lien, p.Secondaire);
+    }
 }
 
 void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(

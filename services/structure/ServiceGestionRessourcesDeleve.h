@@ -18,6 +18,9 @@
 #include "declarations/classes/ServicesGroupes.h"
 #include "services/ServiceBrivel.h"
 
+#include <map>
+#include <vector>
+
 class TParametresAnnee;
 class TXiRelationRessourceEleve;
 
@@ -198,6 +201,19 @@ private:
     void EnleverDesPartiesHorsClasse(uint32_t AEleve, double ADebut, double AFin, bool AForcer,
                                      const std::vector<uint32_t>& AExclus);
     void MarquerEleveModifie(uint32_t AEleve, bool AGAEV, double ADebut, double AFin);
+    // The pupil's internship sessions that named one of his former classes over the intervals
+    // name the new class too.
+    void ReporterSessionsDeStage(uint32_t AEleve, uint32_t AClasse, const std::vector<uint32_t>& AAnciennes,
+                                 const TIntervalDatetimeDynArray& AIntervalles);
+    // The grading periods of the pupil's assignment links, per kept group, for its assignments
+    // dated between the dates.
+    struct TPeriodesDevoir {
+        uint32_t Devoir, Principale, Secondaire;
+    };
+    using TPeriodesDevoirsARetablir = std::map<uint32_t, std::vector<TPeriodesDevoir>>;
+    TPeriodesDevoirsARetablir PeriodesDevoirsDesGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
+                                                        double ADebut, double AFin);
+    void RetablirPeriodesDevoirs(uint32_t AEleve, const TPeriodesDevoirsARetablir& APeriodes, uint32_t AGroupe);
     void MettreAJourRelationsGroupes(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource);
     void AffecterPartieEntreLesDates(uint32_t AEleve, uint32_t APartie, double ADebut, double AFin,
                                      bool AAccepterPartiel, bool AAffecterSiSansClasse, bool AGestionDelegue,

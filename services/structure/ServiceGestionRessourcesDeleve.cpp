@@ -7,6 +7,7 @@
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServicesCours.h"
+#include "queries/competences/RequetesCompetence.h"
 #include "queries/competences/RequetesCompetenceEleve.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/eleves/RequetesEleve.h"
@@ -25,6 +26,7 @@
 #include "declarations/pupils/ServiceEleve.h"
 #include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
 #include "tables/competences/TableBrv_RelationEvaluationEleve.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
@@ -386,7 +388,7 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterClasseEntreLe
     if (!AAccepterPartiel && (resultat.size() != 1 || double(resultat[0].DateDebut) != ADebut ||
                               double(resultat[0].DateFin) != AFin))
         throw EOperationNonApplicable(AClasse != 0 ? u"Ajout partiel non autorisé" : u"Suppression partiel non autorisé");
-    if (AClasse != 0) ReporterSessionsDeStage(AEleve, AClasse, anciennes, resultat);
+    if (AClasse != 0) ReporterSessionsDeStage(AEleve, Classe, AClasse, anciennes, resultat);
     EnleverDesPartiesHorsClasse(AEleve, premier, dernier, AForcer, AExclus);
     MarquerEleveModifie(AEleve, false, premier, dernier);
     const uint32_t derniereApres = requetes->DerniereClasseDeLEleveSurLAnnee(AEleve);
@@ -403,27 +405,32 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterClasseEntreLe
             eleves->ChangerStatutDelegue(AEleve, false, true, TDateTime(premier));
         }
     }
-    if (ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt())
-        notification->SignalerChangement(MEAVA_RESS);
+    SignalerChangement(MEAVA_RESS);
     MettreAJourRelationsGroupes(AEleve, Classe, AClasse);
     return resultat;
 }
 
-void TServiceGestionRessourcesDeleve::ReporterSessionsDeStage(uint32_t AEleve, uint32_t AClasse,
+void TServiceGestionRessourcesDeleve::SignalerChangement(TypeModificationExportAutoVA AGenre) {
+    if (ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt())
+        notification->SignalerChangement(AGenre);
+}
+
+void TServiceGestionRessourcesDeleve::ReporterSessionsDeStage(uint32_t AEleve, TypeGenreRessource AGenre,
+                                                              uint32_t ARessource,
                                                               const std::vector<uint32_t>& AAnciennes,
                                                               const TIntervalDatetimeDynArray& AIntervalles) {
     if (AAnciennes.empty() || AIntervalles.empty()) return;
     TBaseXiBrv* b = Base();
     std::vector<uint32_t> sessions;
     for (uint32_t s :
-         b->RequetesStage()->SessionsDeStageDeLEleveAvecRessources(AEleve, Classe, AAnciennes, AIntervalles).GetItems()) {
-        const std::vector<uint32_t> classes = b->XiRelationSessionDeStageRessource()->RessourcesDeLaSession(s, Classe);
-        if (std::find(classes.begin(), classes.end(), AClasse) == classes.end()) sessions.push_back(s);
+         b->RequetesStage()->SessionsDeStageDeLEleveAvecRessources(AEleve, AGenre, AAnciennes, AIntervalles).GetItems()) {
+        const std::vector<uint32_t> ressources = b->XiRelationSessionDeStageRessource()->RessourcesDeLaSession(s, AGenre);
+        if (std::find(ressources.begin(), ressources.end(), ARessource) == ressources.end()) sessions.push_back(s);
     }
     AppelerSiReferencants<IServiceRelationSessionDeStageRessource>(*this, sessions, [&](auto* service) {
         for (uint32_t s : sessions) {
             uint32_t cree = 0;
-            service->Creer(s, Classe, AClasse, cree);
+            service->Creer(s, AGenre, ARessource, cree);
         }
     });
 }
@@ -865,7 +872,13 @@ void TServiceGestionRessourcesDeleve::AffecterPartieEntreLesDates(uint32_t AElev
                                                 false, OOT_AnnulerSiErreur);
             }
         }
+        SignalerChangement(gaev ? MEAVA_GAEV : MEAVA_RESS);
         MettreAJourRelationsGroupes(AEleve, PartieDivision, APartie);
+        // A pupil joining a group whose classes are assessed on the modern-language pillar gets it.
+        if (const uint32_t lve = Base()->XiPilierDeCompetence()->PilierLVEA2())
+            for (uint32_t g : Base()->XiRelationGroupeComposante()->NumerosGroupesContenant(PartieDivision, APartie))
+                if (Base()->RequetesCompetence()->GroupeAvecRelationsClassePilier(g, lve))
+                    Fournisseur<IServiceRelationElevePilierDeCompetence>()->AjouterLVE(AEleve);
     });
 }
 
@@ -908,9 +921,11 @@ void TServiceGestionRessourcesDeleve::EnleverPartieEntreLesDates(uint32_t AEleve
             ComPtr<IServicePartieDeClasse> parties;
             GetServicePartieDeClasse(GetListeProxiesServices(), parties);
             parties->Supprimer(APartie, true);
+            if (!gaev) SignalerChangement(MEAVA_RESS);
             return;
         }
         if (!gaev) NettoyerLiensPartie(APartie);
+        SignalerChangement(gaev ? MEAVA_GAEV : MEAVA_RESS);
         MettreAJourRelationsGroupes(AEleve, PartieDivision, APartie);
     });
 }
@@ -1515,6 +1530,10 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
                                                 AAccepterAjoutPartielPourPresenceClasse, AAutoriserCreationParties,
                                                 AForcerSuppressionNotes, ASubstitutsNonBloquants);
         if (rd <= rf) VerifierEtSupprimerNotes(ANumeroEleve, avant, Groupe, rd, rf, AForcerSuppressionNotes);
+        if (ANumeroGroupeApres != 0 && ed <= ef)
+            ReporterSessionsDeStage(ANumeroEleve, Groupe, ANumeroGroupeApres, avant,
+                                    Base()->RequetesEleve()->PeriodesDeLEleveDansLeGroupe(
+                                        ANumeroEleve, ANumeroGroupeApres, TDateTime(ed), TDateTime(ef), true));
     });
 }
 
@@ -1548,6 +1567,7 @@ void TServiceGestionRessourcesDeleve::ModifierLesElevesDuCoursGAEVSurLeDomaine(
                 AffecterLEleveALaPartieSurLeDomaine(e, partie, ADomaineModification, true, false, false,
                                                     AForcerSuppressionNotes, false);
         }
+        SignalerChangement(MEAVA_GAEV);
     });
 }
 

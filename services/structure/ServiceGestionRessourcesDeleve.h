@@ -16,6 +16,7 @@
 
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesGroupes.h"
+#include "data/settings/Type_TachesAuto.h"
 #include "services/ServiceBrivel.h"
 
 #include <map>
@@ -201,10 +202,12 @@ private:
     void EnleverDesPartiesHorsClasse(uint32_t AEleve, double ADebut, double AFin, bool AForcer,
                                      const std::vector<uint32_t>& AExclus);
     void MarquerEleveModifie(uint32_t AEleve, bool AGAEV, double ADebut, double AFin);
-    // The pupil's internship sessions that named one of his former classes over the intervals
-    // name the new class too.
-    void ReporterSessionsDeStage(uint32_t AEleve, uint32_t AClasse, const std::vector<uint32_t>& AAnciennes,
-                                 const TIntervalDatetimeDynArray& AIntervalles);
+    // The automatic exports' change tracker, when the application has one, is told the kind.
+    static void SignalerChangement(TypeModificationExportAutoVA AGenre);
+    // The pupil's internship sessions that named one of his former classes (or groups) over the
+    // intervals name the new one too.
+    void ReporterSessionsDeStage(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+                                 const std::vector<uint32_t>& AAnciennes, const TIntervalDatetimeDynArray& AIntervalles);
     // The grading periods of the pupil's assignment links, per kept group, for its assignments
     // dated between the dates.
     struct TPeriodesDevoir {

@@ -1291,8 +1291,8 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterGroupeSurInte
                                                               ACauses))
                     ajoutees.push_back(i);
             } catch (const Exception&) {
+                // The class is given up; the days it left uncovered refuse the call below.
                 ACauses.Include(craeg_Exception);
-                if (!ASimulation) throw;
             }
         }
         if (!ListesIntervallesEgales(FusionnerIntervalles(couvertes), r)) ACauses.Include(craeg_EleveSansClasse);

@@ -279,6 +279,26 @@ TEST_F(ChangementsInscriptions, AKeptGroupsAssignmentsGetTheirPeriodsBackForTheC
     EXPECT_TRUE(appels.empty()) << "another pupil of the class is in the group";
 }
 
+// A class whose part addition fails is given up with the exception among the causes; the days
+// left uncovered refuse the whole call and nothing stays.
+TEST_F(ChangementsInscriptions, AGroupAdditionFailingInAClassIsRefusedWholeWithTheExceptionCause) {
+    B.Inscrire(E, PartieDivision, Anglais, P, kOuverteChangements);
+    const uint32_t groupe = B.NouveauGroupe(u"Latinistes");
+    B.Composer(groupe, Latin, PartieDivision);
+    B.LiensParties->Actions[IServiceGestionParties::kNumero_LierLaPartieAuxParties] = [](TCadreAppel) {
+        throw EOperationNonApplicable(u"lien refusé");
+    };
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>([&] {
+        Service->AffecterLEleveAuGroupeEntreLesDates(E, groupe, TDateTime(D1), TDateTime(D2), true, false, false, false);
+    }));
+    const uint32_t eleves[] = {E};
+    TypeCausesRefusAjoutEleveGroupe causes;
+    Service->AffecterTableauDElevesAuGroupeEntreLesDates(eleves, groupe, TDateTime(D1), TDateTime(D2), true, false,
+                                                         false, false, causes, OOT_ContinuerSiErreur);
+    EXPECT_TRUE(causes.Contains(craeg_Exception));
+    EXPECT_EQ(B.LignesDe(E, PartieDivision), (LignesChangements{{Anglais, P, kOuverteChangements}}));
+}
+
 TEST_F(ChangementsInscriptions, TheSampleBaseShiftMovesEveryRowAndDropsWhatEnds) {
     const double ancienne = B.Derniere(), nouvelle = B.Derniere() + 7;
     const uint32_t autre = B.NouvelEleve(u"Durand");

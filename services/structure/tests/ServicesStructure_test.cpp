@@ -16,6 +16,7 @@
 #include "services/structure/tests/StructureEssai.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/history/TableBrv_Historique.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
@@ -465,6 +466,15 @@ TEST_F(ServicesStructure, PartsWithCoursesAtTheSamePlaceDoNotLinkAndTheCheckLeav
     TCardinalDynArray nonLiables;
     integrite->PartiesNonLiables(a1, nonLiables);
     EXPECT_EQ(nonLiables, (TCardinalDynArray{b1}));
+    // Weeks the marks product's variable groups cancelled are no conflict.
+    TypeAnnulationCours annulation{};
+    B.Base()->XiAnnulationCours()->RemplirArticleDefaut(annulation);
+    annulation.NumeroCours = k2;
+    annulation.GenreCauseAnnulation = cacVarenta;
+    annulation.DomaineAnnulation = CDomainePlein;
+    const uint32_t annulee = B.Base()->XiAnnulationCours()->CreerArticleSansControle(annulation);
+    EXPECT_EQ(integrite->CodeErreurLienParties(a1, b1), 0);
+    B.Base()->XiAnnulationCours()->Supprimer(annulee);
     // A course they have in common is its own refusal.
     B.Lier(k1, b1, PartieDivision, CDomainePlein);
     EXPECT_EQ(integrite->CodeErreurLienParties(a1, b1), 0x10);

@@ -351,6 +351,13 @@ TEST_F(ServicesStructure, DeletingThePartitionsLastPartDeletesThePartition) {
     const auto parties = B.Base()->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
     ASSERT_EQ(parties.size(), 2u);
     EXPECT_NE(B.Partie(parties[0]).Nom, B.Partie(parties[1]).Nom);
+    // The parts' array operations hand back their result without counting successes.
+    ComPtr<IResultatOperationTableau> resultat = Supports<IResultatOperationTableau>(
+        B.Service<IServicePartieDeClasse>()->ModifierEffectifTableau(parties, 12, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(resultat);
+    EXPECT_EQ(resultat->NombreReussites(), 0);
+    EXPECT_EQ(resultat->NombreErreurs(), 0);
+    EXPECT_EQ(B.Partie(parties[1]).Effectif, 12u);
     B.Service<IServicePartieDeClasse>()->Supprimer(parties[0], false);
     EXPECT_TRUE(B.Base()->XiPartition()->Existe(partition));
     B.Service<IServicePartieDeClasse>()->Supprimer(parties[1], false);

@@ -365,7 +365,12 @@ TEST_F(ServicesStructure, DeletingThePartitionsLastPartDeletesThePartition) {
     // A partition with parts deleted whole; its last part's deletion already took it.
     uint32_t autre = 0;
     B.Service<IServicePartition>()->CreerDedoublement(c, autre);
-    B.Service<IServicePartition>()->Supprimer(autre, false);
+    const uint32_t autres[] = {autre};
+    resultat = Supports<IResultatOperationTableau>(
+        B.Service<IServicePartition>()->SupprimerTableau(autres, false, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(resultat);
+    EXPECT_EQ(resultat->NombreReussites(), 0);
+    EXPECT_EQ(resultat->NombreErreurs(), 0);
     EXPECT_FALSE(B.Base()->XiPartition()->Existe(autre));
     EXPECT_TRUE(B.Base()->XiPartieDeClasse()->NumerosPartiesDeLaClasse(c).empty());
 }

@@ -11,6 +11,7 @@
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/etablissement/RequetesStructuresGEP.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -22,6 +23,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableBrv_Service.h"
 
 #include <set>
 
@@ -164,9 +166,32 @@ void TServiceGestionGroupe::AjouterComposante(uint32_t AGroupe, uint32_t ACompos
     VerifierCorrespondanceGEP(AGroupe);
     groupes->ActualiserGenreNotation(AGroupe);
     groupes->MettreAJourContratSiNecessaire(AGroupe);
-    // The teaching services of the group follow through their own service when this server has
-    // it; a failure of that step leaves the addition standing.
-    (void)AMiseAJourServices;
+    if (AMiseAJourServices) EtendreServicesALaClasse(AGroupe, ClasseDeLaComposante(AComposante, AGenre));
+}
+
+uint32_t TServiceGestionGroupe::ClasseDeLaComposante(uint32_t AComposante, TypeGenreRessource AGenre) const {
+    return AGenre == PartieDivision ? Base()->XiPartieDeClasse()->GetNumeroClasse(AComposante) : AComposante;
+}
+
+// Each teaching service of the group gets its counterpart for the class; one that cannot be made
+// leaves the others and the addition standing.
+void TServiceGestionGroupe::EtendreServicesALaClasse(uint32_t AGroupe, uint32_t AClasse) {
+    TXiService* services = Base()->XiService();
+    ComPtr<IServiceService> serviceServices;
+    for (uint32_t s : services->NumerosServicesDuGroupe(AGroupe, false)) {
+        const TypeService service = services->GetArticleExistant(s)->Contenu();
+        if (services->ChercherService(service.GenreService, service.NumeroMatiere, AClasse, service.NumeroGroupe,
+                                      service.NumeroProfesseur) != 0)
+            continue;
+        try {
+            EnTransaction([&] {
+                if (!serviceServices) GetServiceDeListe(GetListeProxiesServices(), serviceServices);
+                uint32_t cree = 0;
+                serviceServices->CreerServicePartieGroupePourClasse(s, AClasse, cree);
+            });
+        } catch (const Exception&) {
+        }
+    }
 }
 
 void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t AComposante, TypeGenreRessource AGenre,
@@ -178,6 +203,8 @@ void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t ACo
     for (uint32_t r : liens->NumerosRelationsDeLaRessourceSurDomaine(Groupe, AGroupe, annee))
         cours.insert(liens->GetArticle(r, 1)->Contenu().NumeroCours);
     ComPtr<IServiceSubstitut> substituts;
+    // In a check, substitutes in the way are noted and reported once every normal course is seen.
+    bool substitutsNotes = false;
     for (uint32_t c : cours) {
         TypeCours leCours;
         b->XiCours()->LireArticle(c, leCours);
@@ -186,11 +213,26 @@ void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t ACo
             // A normal course takes the component through the course service, over the group's weeks.
             TypeOptionsModifRessource options{cSansGererComposantes};
             if (!AAutoriserSuppressionSubstituts) options.Include(cSansSupprimerSubstitut);
-            const TypeRefus refus =
-                ModifierRessourceDuCoursNormal(GetListeProxiesServices(), c, AGenre, 0, AComposante, semaines, options);
+            TypeRefus refus;
+            try {
+                refus = ModifierRessourceDuCoursNormal(GetListeProxiesServices(), c, AGenre, 0, AComposante, semaines,
+                                                       options);
+            } catch (const EErreurPoseSubstitutFairePlace& e) {
+                // Only substitutes (no normal course) in the way.
+                if (!e.ConditionsBloquantes.Contains(rasGenantsSimplesDontSubstituts) ||
+                    e.ConditionsBloquantes.Contains(rasGenantsSimplesDontNormaux))
+                    throw;
+                if (ATest) substitutsNotes = true;
+                else if (!AAutoriserSuppressionSubstituts) throw EErreurGroupeComposanteSubstituts(String());
+                continue;
+            }
             if (refus.Empty()) continue;
             if (refus == TypeRefus{CODE_REFUS_FAIRE_PLACE_SUBSTITUT}) {
-                if (AAutoriserSuppressionSubstituts || ATest) continue;
+                if (AAutoriserSuppressionSubstituts) continue;
+                if (ATest) {
+                    substitutsNotes = true;
+                    continue;
+                }
                 throw EErreurGroupeComposanteSubstituts(
                     u"Ajout composante refusé: superposition, dont suppression non autorisée");
             }
@@ -205,11 +247,12 @@ void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t ACo
             throw EErreurGroupeComposanteSubstituts(u"Ajout composante refusé : " + e.Message());
         }
     }
+    if (substitutsNotes) throw EErreurGroupeComposanteSubstituts(String());
 }
 
 void TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(uint32_t ANumeroGroupe, uint32_t ANumeroComposante,
                                                            TypeGenreRessource AGenreComposante,
-                                                           bool AConserverGroupeVideDansCours, bool) {
+                                                           bool AConserverGroupeVideDansCours, bool AMiseAJourServices) {
     TBaseXiBrv* b = Base();
     TXiRelationGroupeComposante* composantes = b->XiRelationGroupeComposante();
     VerifierModificationAutorisee(b->XiGroupe(), ANumeroGroupe);
@@ -261,7 +304,22 @@ void TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(uint32_t ANumeroGroup
         }
         VerifierCorrespondanceGEP(ANumeroGroupe);
         groupes->ActualiserGenreNotation(ANumeroGroupe);
+        if (AMiseAJourServices) RetirerServicesDeLaClasse(ANumeroGroupe, ClasseDeLaComposante(ANumeroComposante, AGenreComposante));
     });
+}
+
+// The group's teaching services for the class go; a refusal leaves them and the removal standing.
+void TServiceGestionGroupe::RetirerServicesDeLaClasse(uint32_t AGroupe, uint32_t AClasse) {
+    const std::vector<uint32_t> services = Base()->XiService()->NumerosServicesDuGroupeDeLaClasse(AGroupe, AClasse, true);
+    if (services.empty()) return;
+    try {
+        EnTransaction([&] {
+            ComPtr<IServiceService> serviceServices;
+            GetServiceDeListe(GetListeProxiesServices(), serviceServices);
+            serviceServices->SupprimerTableau(services, OOT_AnnulerSiErreur);
+        });
+    } catch (const Exception&) {
+    }
 }
 
 uint8_t TServiceGestionGroupe::TesterAjoutComposante(TypeGenreRessource AGenreComposante, uint32_t ANumeroComposante,

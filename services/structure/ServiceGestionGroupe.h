@@ -44,4 +44,9 @@ private:
     // The links of the group's courses to the administration's services dropped when the group no
     // longer matches its imported group.
     void VerifierCorrespondanceGEP(uint32_t AGroupe);
+    // A class part's class, or the class itself.
+    uint32_t ClasseDeLaComposante(uint32_t AComposante, TypeGenreRessource AGenre) const;
+    // The group's teaching services given (or taken from) the class of a component added (removed).
+    void EtendreServicesALaClasse(uint32_t AGroupe, uint32_t AClasse);
+    void RetirerServicesDeLaClasse(uint32_t AGroupe, uint32_t AClasse);
 };

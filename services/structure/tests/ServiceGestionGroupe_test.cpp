@@ -6,7 +6,9 @@
 #include "services/structure/tests/GroupesEssai.h"
 
 #include "declarations/ErreursLienParties.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_Service.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +216,50 @@ TEST(ServiceGestionGroupe, TheLastComponentRemovedTakesTheGroupOutOfItsSubstitut
         EXPECT_EQ(s.Pile.Substituts->Changements, attendu);
         EXPECT_TRUE(b.Base()->XiRelationGroupeComposante()->EstSansComposante(s.Groupe));
     }
+}
+
+// With the services' update asked, a component added gives each of the group's teaching services
+// its counterpart for the component's class (unless it has one), and a component removed takes
+// the group's services of that class away.
+TEST(ServiceGestionGroupe, TheGroupsTeachingServicesFollowTheComponentsClassWhenAsked) {
+    TBaseGroupesEssai b;
+    TComposantesEssai s(b);
+    TXiService* services = b.Base()->XiService();
+    auto service = [&](uint32_t AClasse) {
+        TypeService r{};
+        services->RemplirArticleDefaut(r);
+        r.Ident = services->ProchainIdent();
+        r.GenreService = GS_Matiere;
+        r.NumeroGroupe = s.Groupe;
+        r.NumeroClasse = AClasse;
+        return services->CreerArticleSansControle(r);
+    };
+    const uint32_t duGroupe = service(0);
+    TRemplacantEssai& serviceServices = b.Remplacer<IServiceService>();
+    std::vector<std::pair<uint32_t, uint32_t>> crees;
+    serviceServices.Actions[IServiceService::kNumero_CreerServicePartieGroupePourClasse] = [&](TCadreAppel c) {
+        crees.emplace_back(*static_cast<uint32_t*>(c[1]), *static_cast<uint32_t*>(c[2]));
+    };
+    std::vector<uint32_t> supprimes;
+    serviceServices.Actions[IServiceService::kNumero_SupprimerTableau] = [&](TCadreAppel c) {
+        const auto& liste = *static_cast<std::span<const uint32_t>*>(c[1]);
+        supprimes.assign(liste.begin(), liste.end());
+    };
+    ComPtr<IServiceGestionGroupe> gestion = b.Service<IServiceGestionGroupe>();
+    gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, false);
+    EXPECT_TRUE(crees.empty()) << "not asked";
+    gestion->SupprimerUneComposanteDuGroupe(s.Groupe, s.Anglais, PartieDivision, true, false);
+    gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, true);
+    EXPECT_EQ(crees, (std::vector<std::pair<uint32_t, uint32_t>>{{duGroupe, s.Classe4A}}));
+
+    const uint32_t pourLaClasse = service(s.Classe4A);
+    crees.clear();
+    gestion->SupprimerUneComposanteDuGroupe(s.Groupe, s.Anglais, PartieDivision, true, false);
+    EXPECT_TRUE(supprimes.empty()) << "not asked";
+    gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, true);
+    EXPECT_TRUE(crees.empty()) << "the class has its service already";
+    gestion->SupprimerUneComposanteDuGroupe(s.Groupe, s.Anglais, PartieDivision, true, true);
+    EXPECT_EQ(supprimes, std::vector<uint32_t>{pourLaClasse});
 }
 
 // A normal course of the group takes the component added to the group, over the group's weeks in

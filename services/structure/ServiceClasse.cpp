@@ -21,6 +21,7 @@
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "queries/competences/RequetesCompetence.h"
 #include "queries/eleves/RequetesClasse.h"
 #include "declarations/assessment/ServicesAppreciations.h"
 #include "declarations/lessonbook/ServicesInternet.h"
@@ -34,6 +35,7 @@
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_RelationClassePilierDeCompetence.h"
+#include "tables/competences/TableBrv_RelationPalierPilierDeCompetence.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
@@ -186,6 +188,25 @@ uint32_t TServiceClasse::CreerClasse(TypeClasse& AClasse, bool ACreationClassePa
             uint32_t lien = 0;
             periodes->Creer(0, numero, lien);
             for (uint32_t p : NumerosDeLaTableClasse(b->XiPeriodeNotation())) periodes->Creer(p, numero, lien);
+        }
+        // The competence pillars its level is assessed on, each with its stage.
+        std::vector<std::pair<uint32_t, uint32_t>> piliers;
+        for (uint32_t r : b->RequetesCompetence()->RelationsPalierPilierDuNiveau(AClasse.NumeroNiveau)) {
+            TypeRelationPalierPilierDeCompetence lien{};
+            if (!b->XiRelationPalierPilierDeCompetence()->TryLireArticle(r, lien)) continue;
+            if (b->XiRelationClassePilierDeCompetence()->ChercherRelation(numero, lien.NumeroPilierDeCompetence,
+                                                                          lien.NumeroPalier) == 0 &&
+                std::find(piliers.begin(), piliers.end(), std::pair{lien.NumeroPilierDeCompetence, lien.NumeroPalier}) ==
+                    piliers.end())
+                piliers.emplace_back(lien.NumeroPilierDeCompetence, lien.NumeroPalier);
+        }
+        if (!piliers.empty()) {
+            ComPtr<IServiceRelationClassePilierDeCompetence> liensPiliers;
+            GetServiceDeListe(GetListeProxiesServices(), liensPiliers);
+            for (const auto& [pilier, palier] : piliers) {
+                uint32_t cree = 0;
+                liensPiliers->Creer(numero, pilier, palier, cree);
+            }
         }
         const auto personnels = NumerosDeLaTableClasse(b->XiPersonnel());
         AppelerSiReferencants<IServiceRelationPersonnelRessource>(*this, personnels, [&](auto* s) {

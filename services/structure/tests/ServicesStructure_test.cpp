@@ -6,15 +6,20 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ErreursLienParties.h"
+#include "declarations/assessment/ServicesEvaluation.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "queries/competences/RequetesCompetence.h"
 #include "queries/eleves/RequetesClasse.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/structure/ServiceGroupe.h"
 #include "services/structure/tests/StructureEssai.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/competences/TableBrv_Palier.h"
+#include "tables/competences/TableBrv_RelationPalierPilierDeCompetence.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
@@ -241,6 +246,43 @@ TEST_F(ServicesStructure, ABrevetClassIsPublishedOnItsKindsDefaultDateAndTheRese
     EXPECT_EQ(MessageDeStructure([&] { s->ModifierGenreNotation(reservee, autre); }),
               u"Le traitement n'est pas autorisé sur un article par défaut");
     EXPECT_EQ(B.Classe(reservee).GenreNotation, avant);
+}
+
+// A new class is linked, through their service, to every pillar and stage its level is assessed on.
+TEST_F(ServicesStructure, ANewClassIsLinkedToThePillarsOfItsLevel) {
+    // The third stage and two pillars of the common base, linked.
+    TBaseXiBrv* b = B.Base();
+    TypePalier palier{};
+    b->XiPalier()->RemplirArticleDefaut(palier);
+    palier.Code = palier.Libelle = u"P3";
+    const uint32_t p3 = b->XiPalier()->CreerArticleSansControle(palier);
+    for (const char16_t* code : {u"MATH", u"LANGFRANC"}) {
+        TypePilierDeCompetence pilier{};
+        b->XiPilierDeCompetence()->RemplirArticleDefaut(pilier);
+        pilier.Ident = b->XiPilierDeCompetence()->ProchainIdent();
+        pilier.Code = pilier.Libelle = code;
+        TypeRelationPalierPilierDeCompetence lien{};
+        b->XiRelationPalierPilierDeCompetence()->RemplirArticleDefaut(lien);
+        lien.Ident = b->XiRelationPalierPilierDeCompetence()->ProchainIdent();
+        lien.NumeroPalier = p3;
+        lien.NumeroPilierDeCompetence = b->XiPilierDeCompetence()->CreerArticleSansControle(pilier);
+        b->XiRelationPalierPilierDeCompetence()->CreerArticleSansControle(lien);
+    }
+    const std::vector<uint32_t> socle = b->RequetesCompetence()->RelationsPalierPilierDuNiveau(b->XiNiveau()->Niveau4EME());
+    ASSERT_FALSE(socle.empty());
+    TRemplacantEssai& piliers = B.Remplacer<IServiceRelationClassePilierDeCompetence>();
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> crees;
+    piliers.Actions[IServiceRelationClassePilierDeCompetence::kNumero_Creer] = [&](TCadreAppel c) {
+        crees.emplace_back(*static_cast<uint32_t*>(c[1]), *static_cast<uint32_t*>(c[2]), *static_cast<uint32_t*>(c[3]));
+    };
+    const uint32_t classe = B.NouvelleClasse(u"4Z");
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> attendus;
+    for (uint32_t r : socle) {
+        const TypeRelationPalierPilierDeCompetence& l =
+            B.Base()->XiRelationPalierPilierDeCompetence()->GetArticleExistant(r)->Contenu();
+        attendus.emplace_back(classe, l.NumeroPilierDeCompetence, l.NumeroPalier);
+    }
+    EXPECT_EQ(crees, attendus);
 }
 
 TEST_F(ServicesStructure, DeletingAClassTakesItsPartitionsPartsAndConstraintsAndRefusesWhatNoServiceServes) {

@@ -120,9 +120,12 @@ TypeClasse TServiceClasse::Lire(uint32_t ANumeroClasse) const {
 }
 
 ComPtr<IResultat> TServiceClasse::Tableau(std::span<const uint32_t> AClasses, TypeOptionOperationTableau AOption,
-                                          const std::function<void(uint32_t)>& AOperation, bool ASuppression) {
+                                          const std::function<void(uint32_t)>& AOperation, bool AComptees,
+                                          bool ASuppression) {
     ComPtr<IResultat> r;
-    EnTransaction([&] { r = ExecuterTableau(Table(), ASuppression, AClasses, AOption, CT_ToutesExceptions, AOperation); });
+    EnTransaction([&] {
+        r = ExecuterTableau(Table(), ASuppression, AClasses, AOption, CT_ToutesExceptions, AOperation, AComptees);
+    });
     return r;
 }
 
@@ -275,11 +278,12 @@ void TServiceClasse::ModifierChamp(uint32_t ANumeroClasse, const std::function<v
     Table()->ModifierArticle(ANumeroClasse, c);
 }
 
-#define CLASSE_TABLEAU(Nom, TypeValeur)                                                                        \
+#define CLASSE_TABLEAU_COMPTE(Nom, TypeValeur, Comptees)                                                      \
     ComPtr<IResultat> TServiceClasse::Nom##Tableau(std::span<const uint32_t> ATableauClasses, TypeValeur v,     \
                                                    TypeOptionOperationTableau AOption) {                      \
-        return Tableau(ATableauClasses, AOption, [&](uint32_t n) { Nom(n, v); });                              \
+        return Tableau(ATableauClasses, AOption, [&](uint32_t n) { Nom(n, v); }, Comptees);                    \
     }
+#define CLASSE_TABLEAU(Nom, TypeValeur) CLASSE_TABLEAU_COMPTE(Nom, TypeValeur, false)
 #define CLASSE_CHAMP(Nom, TypeValeur, Champ)                                                                   \
     void TServiceClasse::Nom(uint32_t ANumeroClasse, TypeValeur v) {                                           \
         ModifierChamp(ANumeroClasse, [&](TypeClasse& c) { c.Champ = v; });                                     \
@@ -299,9 +303,9 @@ CLASSE_CHAMP(ModifierSuffixePourGroupe, const String&, SuffixePourGroupe)
 CLASSE_TABLEAU(ModifierInfos, const String&)
 CLASSE_TABLEAU(ModifierEffectif, uint32_t)
 CLASSE_TABLEAU(ModifierCouleur, TColor)
-CLASSE_TABLEAU(ModifierAttributRelevePersonnalise, bool)
-CLASSE_TABLEAU(ModifierPublierBrevet, bool)
-CLASSE_TABLEAU(ModifierDatePublierBrevet, const TDateTime&)
+CLASSE_TABLEAU_COMPTE(ModifierAttributRelevePersonnalise, bool, true)
+CLASSE_TABLEAU_COMPTE(ModifierPublierBrevet, bool, true)
+CLASSE_TABLEAU_COMPTE(ModifierDatePublierBrevet, const TDateTime&, true)
 
 void TServiceClasse::ModifierCalendrierPreferentiel(uint32_t ANumeroClasse, uint32_t ANumeroCalendrierPreferentiel) {
     VerifierReferenceOuZero(Base()->XiCalendrier(), ANumeroCalendrierPreferentiel);
@@ -323,13 +327,13 @@ void TServiceClasse::ModifierExamenScolaire(uint32_t ANumeroClasse, uint32_t ANu
         ModifierChamp(ANumeroClasse, [&](TypeClasse& c) { c.NumeroExamenScolaire = ANumeroExamenScolaire; });
     });
 }
-CLASSE_TABLEAU(ModifierExamenScolaire, uint32_t)
+CLASSE_TABLEAU_COMPTE(ModifierExamenScolaire, uint32_t, true)
 
 void TServiceClasse::ModifierFiliere(uint32_t ANumeroClasse, uint32_t ANumeroFiliere) {
     VerifierReferenceOuZero(Base()->XiFiliere(), ANumeroFiliere);
     ModifierChamp(ANumeroClasse, [&](TypeClasse& c) { c.NumeroFiliere = ANumeroFiliere; });
 }
-CLASSE_TABLEAU(ModifierFiliere, uint32_t)
+CLASSE_TABLEAU_COMPTE(ModifierFiliere, uint32_t, true)
 
 // The second principal teacher stays empty while the first is.
 void TServiceClasse::ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal) {
@@ -406,7 +410,8 @@ ComPtr<IResultat> TServiceClasse::ModifierDatesSaisieOrientationsTableau(std::sp
                                                                          const TypeSetDateSaisieOrientation& AEnsembleDates,
                                                                          const TDateTime& ADate,
                                                                          TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierDatesSaisieOrientations(n, AEnsembleDates, ADate); });
+    return Tableau(
+        ATableauClasses, AOption, [&](uint32_t n) { ModifierDatesSaisieOrientations(n, AEnsembleDates, ADate); }, true);
 }
 
 void TServiceClasse::ModifierPublierSaisieOrientations(uint32_t ANumeroClasse,
@@ -419,8 +424,9 @@ void TServiceClasse::ModifierPublierSaisieOrientations(uint32_t ANumeroClasse,
 ComPtr<IResultat> TServiceClasse::ModifierPublierSaisieOrientationsTableau(
     std::span<const uint32_t> ATableauClasses, const TypeSetPublierSaisieOrientation& AEnsemblePublier, bool APublier,
     TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauClasses, AOption,
-                   [&](uint32_t n) { ModifierPublierSaisieOrientations(n, AEnsemblePublier, APublier); });
+    return Tableau(
+        ATableauClasses, AOption, [&](uint32_t n) { ModifierPublierSaisieOrientations(n, AEnsemblePublier, APublier); },
+        true);
 }
 
 // The level and grading-kind changes carry through to the class's groups, history and marks in
@@ -433,8 +439,8 @@ void TServiceClasse::ModifierNiveau(uint32_t ANumeroClasse, uint32_t ANumeroNive
 }
 ComPtr<IResultat> TServiceClasse::ModifierNiveauTableau(std::span<const uint32_t> ATableauClasses, uint32_t ANumeroNiveau,
                                                         bool AAvecRepercutionSurGroupe, TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauClasses, AOption,
-                   [&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau, AAvecRepercutionSurGroupe); });
+    return Tableau(
+        ATableauClasses, AOption, [&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau, AAvecRepercutionSurGroupe); }, true);
 }
 void TServiceClasse::ModifierGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenre) {
     EnTransaction([&] {
@@ -442,7 +448,7 @@ void TServiceClasse::ModifierGenreNotation(uint32_t ANumeroClasse, TypeGenreNota
         TChangementsNiveauGenreNotationClasse(*this, Base()).ModifierGenreNotation(ANumeroClasse, AGenre);
     });
 }
-CLASSE_TABLEAU(ModifierGenreNotation, TypeGenreNotation)
+CLASSE_TABLEAU_COMPTE(ModifierGenreNotation, TypeGenreNotation, true)
 
 // ---------------------------------------------------------------------------------------------
 // Timetable constraints
@@ -504,8 +510,9 @@ void TServiceClasse::AjouterOuRetirerJoursDansJoursConcernesDemiPension(uint32_t
 ComPtr<IResultat> TServiceClasse::AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(
     std::span<const uint32_t> ATableauClasses, const TypeJoursSemaine& AJoursConcernes, bool AAjout,
     TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauClasses, AOption,
-                   [&](uint32_t n) { AjouterOuRetirerJoursDansJoursConcernesDemiPension(n, AJoursConcernes, AAjout); });
+    return Tableau(
+        ATableauClasses, AOption,
+        [&](uint32_t n) { AjouterOuRetirerJoursDansJoursConcernesDemiPension(n, AJoursConcernes, AAjout); }, false);
 }
 
 void TServiceClasse::AffecterContraintesInitiales(uint32_t ANumeroClasse) {
@@ -518,32 +525,46 @@ void TServiceClasse::AffecterContraintesInitiales(uint32_t ANumeroClasse) {
     });
 }
 
-// Each field back to its default over the classes still standing; a class that fails one field is
-// not submitted to the next.
+// Each field back to its default over the classes still standing, one sub-result per field as a
+// child of the result; a class that fails one field is not submitted to the next.
 ComPtr<IResultat> TServiceClasse::ReInitialiserContraintesTableau(std::span<const uint32_t> ATableauClasses,
                                                                   TypeOptionOperationTableau AOption) {
-    std::set<uint32_t> restantes(ATableauClasses.begin(), ATableauClasses.end());
-    TypeContraintesClasse d{};
-    Base()->XiContraintesClasse()->RemplirArticleDefaut(d);
-    const std::vector<std::function<void(uint32_t)>> champs = {
-        [&](uint32_t n) { ModifierTravailEnDemiJournee(n, d.TravailEnDemiJournee); },
-        [&](uint32_t n) { ModifierMaxHeuresParJour(n, d.MaxHeuresParJour); },
-        [&](uint32_t n) { ModifierMaxHeuresMatin(n, d.MaxHeuresMatin); },
-        [&](uint32_t n) { ModifierMaxHeuresApresMidi(n, d.MaxHeuresApresMidi); },
-        [&](uint32_t n) { ModifierMaxMatinsTravailles(n, d.MaxMatinsTravailles); },
-        [&](uint32_t n) { ModifierMaxApresMidisTravailles(n, d.MaxApresMidisTravailles); },
-        [&](uint32_t n) { ModifierJoursEcourtesMatin(n, d.JoursEcourtesAuPlusTotGarantis); },
-        [&](uint32_t n) { ModifierHeuresEcourteesMatin(n, d.NombreHeuresEcourteesAuPlusTot); },
-        [&](uint32_t n) { ModifierJoursEcourtesApresMidi(n, d.JoursEcourtesAuPlusTardGarantis); },
-        [&](uint32_t n) { ModifierHeuresEcourteesApresMidi(n, d.NombreHeuresEcourteesAuPlusTard); }};
-    ComPtr<IResultat> r;
+    const std::set<uint32_t> ensemble(ATableauClasses.begin(), ATableauClasses.end());
+    std::vector<uint32_t> restantes(ensemble.begin(), ensemble.end());
+    ComPtr<IResultat> global, reponse;
     EnTransaction([&] {
-        r = ExecuterTableau(Table(), false, std::vector<uint32_t>(restantes.begin(), restantes.end()), AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) {
-                                for (const auto& champ : champs) champ(n);
-                            });
+        CreerResultatModificationTableauPartielle(int32_t(restantes.size()), global);
+        ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(global);
+        edition->SetTable(Table());
+        TypeContraintesClasse d{};
+        Base()->XiContraintesClasse()->RemplirArticleDefaut(d);
+        constexpr TypeOptionOperationTableau option = OOT_ContinuerSiErreurRetourSucces;
+        const std::function<ComPtr<IResultat>(std::span<const uint32_t>)> etapes[] = {
+            [&](auto t) { return ModifierTravailEnDemiJourneeTableau(t, d.TravailEnDemiJournee, option); },
+            [&](auto t) { return ModifierMaxHeuresParJourTableau(t, d.MaxHeuresParJour, option); },
+            [&](auto t) { return ModifierMaxHeuresMatinTableau(t, d.MaxHeuresMatin, option); },
+            [&](auto t) { return ModifierMaxHeuresApresMidiTableau(t, d.MaxHeuresApresMidi, option); },
+            [&](auto t) { return ModifierMaxMatinsTravaillesTableau(t, d.MaxMatinsTravailles, option); },
+            [&](auto t) { return ModifierMaxApresMidisTravaillesTableau(t, d.MaxApresMidisTravailles, option); },
+            [&](auto t) { return ModifierJoursEcourtesMatinTableau(t, d.JoursEcourtesAuPlusTotGarantis, option); },
+            [&](auto t) { return ModifierHeuresEcourteesMatinTableau(t, d.NombreHeuresEcourteesAuPlusTot, option); },
+            [&](auto t) { return ModifierJoursEcourtesApresMidiTableau(t, d.JoursEcourtesAuPlusTardGarantis, option); },
+            [&](auto t) { return ModifierHeuresEcourteesApresMidiTableau(t, d.NombreHeuresEcourteesAuPlusTard, option); },
+        };
+        for (const auto& etape : etapes) {
+            ComPtr<IResultat> r = etape(restantes);
+            if (!r) continue;
+            if (ComPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r)) {
+                std::vector<uint32_t> echecs;
+                tableau->NumerosEnErreur(echecs);
+                std::erase_if(restantes,
+                              [&](uint32_t n) { return std::find(echecs.begin(), echecs.end(), n) != echecs.end(); });
+            }
+            edition->AjouterResultat(r.get());
+        }
+        edition->GetResultat(reponse, AOption);
     });
-    return r;
+    return reponse;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -681,7 +702,7 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse) {
 
 ComPtr<IResultat> TServiceClasse::SupprimerTableau(std::span<const uint32_t> ATableauClasses,
                                                    TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauClasses, AOption, [&](uint32_t n) { Supprimer(n); }, true);
+    return Tableau(ATableauClasses, AOption, [&](uint32_t n) { Supprimer(n); }, true, true);
 }
 
 ComPtr<IResultat> TServiceClasse::SupprimerToutes(TypeOptionOperationTableau AOption) {

@@ -161,6 +161,41 @@ TEST_F(ServicesStructure, ConstraintSettersAreBoundedByTheDayAndTheGrid) {
     EXPECT_EQ(Contraintes(c).MaxMatinsTravailles, 3u);
 }
 
+// Most of the class's array forms count no success, some count each one; the reset of the
+// constraints gives one sub-result per field and leaves out of the later fields a class that
+// failed one.
+TEST_F(ServicesStructure, ArrayFormsCountTheirSuccessesAsEachDoesAndTheResetKeepsOneResultPerField) {
+    ComPtr<IServiceClasse> s = B.Service<IServiceClasse>();
+    const uint32_t deux[] = {B.NouvelleClasse(u"6A"), B.NouvelleClasse(u"6B")};
+    auto resume = [](const ComPtr<IResultat>& AResultat) { return Supports<IResultatOperationTableau>(AResultat); };
+    ComPtr<IResultatOperationTableau> r = resume(s->ModifierEffectifTableau(deux, 25, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->NombreReussites(), 0);
+    EXPECT_EQ(r->NombreResultats(), 0);
+    r = resume(s->ModifierFiliereTableau(deux, 0, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->NombreReussites(), 2);
+
+    s->ModifierMaxMatinsTravailles(deux[0], 3);
+    s->ModifierMaxMatinsTravailles(deux[1], 3);
+    TypeClasse sans = B.Classe(deux[1]);
+    sans.NumeroContraintes = 0;
+    B.Base()->XiClasse()->ModifierArticleSansControle(deux[1], sans);
+    r = resume(s->ReInitialiserContraintesTableau(deux, OOT_ContinuerSiErreur));
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->NombreResultats(), 10) << "one sub-result per field";
+    EXPECT_EQ(Contraintes(deux[0]).MaxMatinsTravailles, 8u);
+    IResultats champs;
+    r->GetResultats(champs);
+    std::vector<size_t> echecsParChamp;
+    for (const ComPtr<IResultat>& champ : champs) {
+        std::vector<uint32_t> echecs;
+        resume(champ)->NumerosEnErreur(echecs);
+        echecsParChamp.push_back(echecs.size());
+    }
+    EXPECT_EQ(echecsParChamp, (std::vector<size_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(ServicesStructure, PrincipalTeachersKeepTheSecondEmptyWhileTheFirstIs) {
     ComPtr<IServiceClasse> s = B.Service<IServiceClasse>();
     const uint32_t a = B.NouveauProfesseur(u"A"), b = B.NouveauProfesseur(u"B"), c = B.NouveauProfesseur(u"C");

@@ -240,14 +240,100 @@ void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t ACo
         }
         if (!EstSubstitutComposante(leCours.StatutCours)) continue;
         if (!substituts) GetServiceSubstitut(GetListeProxiesServices(), substituts);
-        try {
-            substituts->ModifierRessourceSubstitut(c, AGenre, 0, AComposante, 0, annee, semaines, leCours.Place,
-                                                   leCours.Duree, false, TypeOptionsModificationRessourceCours{});
-        } catch (const EErreurPoseSubstitutFairePlace& e) {
-            throw EErreurGroupeComposanteSubstituts(u"Ajout composante refusé : " + e.Message());
-        }
+        AjouterComposanteAuSubstitut(substituts.get(), AGroupe, c, leCours, AComposante, AGenre, semaines,
+                                     AAutoriserSuppressionSubstituts);
     }
     if (substitutsNotes) throw EErreurGroupeComposanteSubstituts(String());
+}
+
+namespace {
+
+// What blocks a substitute, as the bits of its conditions.
+uint32_t CodeObstacleSubstitut(const EErreurPoseSubstitutFairePlace& AErreur) {
+    uint32_t code = 0;
+    for (uint32_t b = 0; b < 16; ++b)
+        if (AErreur.ConditionsBloquantes.Contains(TypeObstacleSuperposition(b))) code |= 1u << b;
+    return code;
+}
+
+constexpr uint32_t CodeRessourceAbsenteSubstitut = 1u << rasRessourceAbsente;
+constexpr uint32_t CodeSubstitutsGenants = (1u << rasGenantsSimplesDontSubstituts) | (1u << rasGenantsSimplesDontNormaux);
+
+} // namespace
+
+// The component joins a substitute of the group over the group's weeks in it. A component absent
+// there takes the group out of the substitute instead; a substitute in the way is cancelled or
+// deleted when that is allowed; several weeks are then treated one at a time.
+void TServiceGestionGroupe::AjouterComposanteAuSubstitut(IServiceSubstitut* ASubstituts, uint32_t AGroupe,
+                                                         uint32_t ACours, const TypeCours& ALeCours,
+                                                         uint32_t AComposante, TypeGenreRessource AGenre,
+                                                         const TypeDomaine& ASemaines, bool ASuppressionSubstituts) {
+    const TypeDomaine annee = AnneeComposante();
+    auto ajouter = [&](const TypeDomaine& ARemplacees, const TypeDomaine& ARemplacantes, bool AForcer) {
+        ASubstituts->ModifierRessourceSubstitut(ACours, AGenre, 0, AComposante, 0, ARemplacees, ARemplacantes,
+                                                ALeCours.Place, ALeCours.Duree, AForcer,
+                                                TypeOptionsModificationRessourceCours{});
+    };
+    auto retirerGroupe = [&](const TypeDomaine& ASemainesRetrait) {
+        ASubstituts->ModifierRessourceSubstitut(ACours, Groupe, AGroupe, 0, 0, ASemainesRetrait, ASemainesRetrait,
+                                                ALeCours.Place, ALeCours.Duree, ASuppressionSubstituts,
+                                                TypeOptionsModificationRessourceCours{cSansGererComposantesSubstitut});
+    };
+    auto annuler = [&](const TypeDomaine& ASemainesAnnulees) {
+        const uint32_t cours[] = {ACours};
+        ASubstituts->AnnulerOuSupprimer(cours, ASemainesAnnulees, cacManuelle, 0, OOT_AnnulerSiErreur);
+    };
+    auto refus = [](const Exception& AErreur) {
+        return EErreurGroupeComposanteSubstituts(u"Ajout composante refusé : " + AErreur.Message());
+    };
+    auto chaqueSemaine = [&](const std::function<void(const TypeDomaine&)>& AEtape) {
+        for (uint32_t w = 1; w <= 55; ++w) {
+            if (!ASemaines.Contient(w)) continue;
+            TypeDomaine semaine;
+            semaine.AjouterSemaine(w);
+            AEtape(semaine);
+        }
+    };
+    try {
+        ajouter(annee, ASemaines, false);
+        return;
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+        const uint32_t code = CodeObstacleSubstitut(e);
+        const bool uneSemaine = ASemaines.NombreSemaines() == 1;
+        if (code == CodeRessourceAbsenteSubstitut) {
+            if (uneSemaine) return retirerGroupe(ASemaines);
+            chaqueSemaine([&](const TypeDomaine& w) {
+                try {
+                    ajouter(w, w, ASuppressionSubstituts);
+                } catch (const EErreurPoseSubstitutFairePlace& e2) {
+                    if (CodeObstacleSubstitut(e2) != CodeRessourceAbsenteSubstitut) throw refus(e2);
+                    try {
+                        retirerGroupe(w);
+                    } catch (const Exception&) {
+                        throw EErreurGroupeComposanteSubstituts(u"Ajout composante refusé");
+                    }
+                }
+            });
+            return;
+        }
+        if ((code & CodeSubstitutsGenants) != 0 && ASuppressionSubstituts) {
+            if (uneSemaine) return annuler(ASemaines);
+            chaqueSemaine([&](const TypeDomaine& w) {
+                try {
+                    ajouter(annee, w, true);
+                } catch (const EErreurPoseSubstitutFairePlace& e2) {
+                    if (!e2.ConditionsBloquantes.Contains(rasGenantsSimplesDontSubstituts)) throw refus(e2);
+                    try {
+                        annuler(w);
+                    } catch (const Exception&) {
+                        throw EErreurGroupeComposanteSubstituts(u"Suppression de substitut gênant impossible");
+                    }
+                }
+            });
+            return;
+        }
+        throw refus(e);
+    }
 }
 
 void TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(uint32_t ANumeroGroupe, uint32_t ANumeroComposante,

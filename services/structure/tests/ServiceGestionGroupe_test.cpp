@@ -6,6 +6,7 @@
 #include "services/structure/tests/GroupesEssai.h"
 
 #include "declarations/ErreursLienParties.h"
+#include "declarations/ErreursServicesCours.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Service.h"
@@ -215,6 +216,49 @@ TEST(ServiceGestionGroupe, TheLastComponentRemovedTakesTheGroupOutOfItsSubstitut
         if (!garder) attendu.push_back({Groupe, s.Groupe, 0});
         EXPECT_EQ(s.Pile.Substituts->Changements, attendu);
         EXPECT_TRUE(b.Base()->XiRelationGroupeComposante()->EstSansComposante(s.Groupe));
+    }
+}
+
+// A component that a substitute of the group cannot take: absent on a week, the group leaves the
+// substitute that week instead; a substitute in the way is cancelled that week when allowed,
+// otherwise the addition is refused.
+TEST(ServiceGestionGroupe, ASubstituteThatCannotTakeTheComponentIsAdjustedWeekByWeek) {
+    using TChangement = TSubstitutStructureEssai::TChangement;
+    struct Cas {
+        const char* Nom;
+        TypeObstacleSuperposition Obstacle;
+        bool Suppression;
+        size_t Annulations;
+        bool Refusee;
+    };
+    for (const Cas& c : {Cas{"absent on week 4", rasRessourceAbsente, false, 0, false},
+                         Cas{"a substitute in the way on week 4, removal allowed", rasGenantsSimplesDontSubstituts, true,
+                             1, false},
+                         Cas{"a substitute in the way, removal not allowed", rasGenantsSimplesDontSubstituts, false, 0,
+                             true}}) {
+        SCOPED_TRACE(c.Nom);
+        TBaseGroupesEssai b;
+        TComposantesEssai s(b);
+        const uint32_t substitut = b.NouveauCoursPlace(TBaseCoursEssai::Semaines(3, 4), EnseignementRemplacement);
+        b.Lier(substitut, s.Groupe, Groupe, TBaseCoursEssai::Semaines(3, 4));
+        TSubstitutStructureEssai* substituts = s.Pile.Substituts;
+        substituts->Refus = [&](const TChangement& AChangement, const TypeDomaine& ASemaines) {
+            if (AChangement.Genre != PartieDivision || !ASemaines.Contient(4)) return;
+            const uint32_t genants[] = {substitut};
+            throw EErreurPoseSubstitutFairePlace(b.Base()->XiCours(), genants, TypeObstaclesSuperposition{c.Obstacle},
+                                                 TypePlaceEtDuree{});
+        };
+        ComPtr<IServiceGestionGroupe> gestion = b.Service<IServiceGestionGroupe>();
+        const bool refusee = LeveLaClasse<EErreurGroupeComposanteSubstituts>(
+            [&] { gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, c.Suppression, false); });
+        EXPECT_EQ(refusee, c.Refusee);
+        if (c.Refusee) continue;
+        // Week 3 takes the component; week 4 is the one adjusted.
+        std::vector<TChangement> attendus = {{PartieDivision, 0, s.Anglais}};
+        if (c.Obstacle == rasRessourceAbsente) attendus.push_back({Groupe, s.Groupe, 0});
+        EXPECT_EQ(substituts->Changements, attendus);
+        ASSERT_EQ(substituts->Annulations.size(), c.Annulations);
+        if (c.Annulations) EXPECT_EQ(substituts->Annulations[0], TBaseCoursEssai::Semaines(4, 4));
     }
 }
 

@@ -243,17 +243,7 @@ void TServiceGestionRessourcesDeleve::VerifierEtSupprimerNotes(uint32_t AEleve,
     for (uint32_t n : b->XiNoteDEleve()->NotesDeLEleveEntreLesDates(AEleve, TDateTime(ADebut), TDateTime(fin))) {
         TypeNoteDEleve note{};
         b->XiNoteDEleve()->LireArticle(n, note);
-        std::vector<uint32_t> services = b->XiRelationDevoirService()->ServicesDuDevoir(note.NumeroDevoir);
-        TypeDevoir devoir{};
-        if (b->XiDevoir()->TryLireArticle(note.NumeroDevoir, devoir)) services.push_back(devoir.NumeroService);
-        const bool concernee = std::any_of(services.begin(), services.end(), [&](uint32_t s) {
-            TypeService service{};
-            if (!b->XiService()->TryLireArticle(s, service)) return false;
-            // A class's marks in its groups' services belong to the group operations.
-            const uint32_t ressource = AGenre == Classe ? service.NumeroClasse : service.NumeroGroupe;
-            return ressource != 0 && std::find(ARessources.begin(), ARessources.end(), ressource) != ARessources.end();
-        });
-        if (!concernee) continue;
+        if (!NoteDansLesRessources(note, ARessources, AGenre)) continue;
         if (note.Note != NoteAbsent && note.Note != NoteAbsentZero && !AForcer)
             throw EOperationNonApplicable(cNotesPresentesEnrolement);
         aSupprimer.push_back(n);
@@ -279,12 +269,48 @@ void TServiceGestionRessourcesDeleve::VerifierEtSupprimerNotes(uint32_t AEleve,
     }
 }
 
+bool TServiceGestionRessourcesDeleve::NoteDansLesRessources(const TypeNoteDEleve& ANote,
+                                                            const std::vector<uint32_t>& ARessources,
+                                                            TypeGenreRessource AGenre) const {
+    TBaseXiBrv* b = Base();
+    std::vector<uint32_t> services = b->XiRelationDevoirService()->ServicesDuDevoir(ANote.NumeroDevoir);
+    TypeDevoir devoir{};
+    if (b->XiDevoir()->TryLireArticle(ANote.NumeroDevoir, devoir)) services.push_back(devoir.NumeroService);
+    return std::any_of(services.begin(), services.end(), [&](uint32_t s) {
+        TypeService service{};
+        if (!b->XiService()->TryLireArticle(s, service)) return false;
+        // A class's marks in its groups' services belong to the group operations.
+        const uint32_t ressource = AGenre == Classe ? service.NumeroClasse : service.NumeroGroupe;
+        return ressource != 0 && std::find(ARessources.begin(), ARessources.end(), ressource) != ARessources.end();
+    });
+}
+
+double TServiceGestionRessourcesDeleve::DateDerniereNoteReelle(uint32_t AEleve, double ADebut, double AFin,
+                                                               const std::function<bool(const TypeNoteDEleve&)>& APrise) {
+    TBaseXiBrv* b = Base();
+    double derniere = 0;
+    for (uint32_t n : b->XiNoteDEleve()->NotesDeLEleveEntreLesDates(AEleve, TDateTime(ADebut), TDateTime(AFin))) {
+        TypeNoteDEleve note{};
+        TypeDevoir devoir{};
+        if (!b->XiNoteDEleve()->TryLireArticle(n, note) || note.Note == NoteAbsent || note.Note == NoteAbsentZero ||
+            !APrise(note) || !b->XiDevoir()->TryLireArticle(note.NumeroDevoir, devoir))
+            continue;
+        derniere = std::max(derniere, double(devoir.DateDevoir));
+    }
+    return derniere;
+}
+
 double TServiceGestionRessourcesDeleve::DateDerniereNote(uint32_t AEleve, double ADebut, double AFin,
                                                          const std::vector<uint32_t>& AExclus) {
     if (AFin < ADebut) return 0;
     TBaseXiBrv* b = Base();
-    const double note = b->XiNoteDEleve()->DateDerniereNoteDeNotesSansAbsenceEntreLesDates(AEleve, TDateTime(ADebut),
-                                                                                          TDateTime(AFin));
+    // The marks in the groups left out of the search do not count.
+    const double note =
+        AExclus.empty() ? double(b->XiNoteDEleve()->DateDerniereNoteDeNotesSansAbsenceEntreLesDates(
+                              AEleve, TDateTime(ADebut), TDateTime(AFin)))
+                        : DateDerniereNoteReelle(AEleve, ADebut, AFin, [&](const TypeNoteDEleve& ANote) {
+                              return !NoteDansLesRessources(ANote, AExclus, Groupe);
+                          });
     const double evaluation =
         b->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveSaufPourLesRessourcesEntreLesDates(
             AEleve, AExclus, Groupe, TDateTime(ADebut), TDateTime(AFin));
@@ -1410,11 +1436,7 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeEntreLesDates(uint32_
         const double debut = JourEnrolement(ADateDebut), fin = JourEnrolement(ADateFin);
         double depuis = debut;
         if (AEnleverAPartirDerniereNote) {
-            const std::vector<uint32_t> groupe = {ANumeroGroupe};
-            const double l = std::max(
-                double(Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
-                    ANumeroEleve, groupe, Groupe, TDateTime(debut), TDateTime(fin))),
-                DateDerniereNote(ANumeroEleve, debut, fin, {}));
+            const double l = DateDerniereNoteDuGroupe(ANumeroEleve, ANumeroGroupe, debut, fin);
             if (l != 0) depuis = std::max(debut, l + 1);
         }
         TRequetesEleve* requetes = Base()->RequetesEleve();
@@ -1471,11 +1493,7 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeSurLeDomaine(uint32_t
         if (AEnleverAPartirDerniereNote) {
             TDateTime d, f;
             Annee()->DatesDuDomaine(ADomaine, d, f);
-            const std::vector<uint32_t> groupe = {ANumeroGroupe};
-            const double l = std::max(
-                double(Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
-                    ANumeroEleve, groupe, Groupe, d, f)),
-                DateDerniereNote(ANumeroEleve, d, f, {}));
+            const double l = DateDerniereNoteDuGroupe(ANumeroEleve, ANumeroGroupe, d, f);
             depuis = std::max(double(d), l == 0 ? 0.0 : l + 1);
         }
         ParSemaine(ADomaine, [&](double D, double F) {
@@ -1486,12 +1504,16 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeSurLeDomaine(uint32_t
     });
 }
 
+// The pupil's latest evaluation or real mark in the group between the dates; 0 for none.
 double TServiceGestionRessourcesDeleve::DateDerniereNoteDuGroupe(uint32_t AEleve, uint32_t AGroupe, double ADebut,
                                                                  double AFin) {
+    if (AFin < ADebut) return 0;
     const std::vector<uint32_t> groupe = {AGroupe};
     return std::max(double(Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
                         AEleve, groupe, Groupe, TDateTime(ADebut), TDateTime(AFin))),
-                    DateDerniereNote(AEleve, ADebut, AFin, {}));
+                    DateDerniereNoteReelle(AEleve, ADebut, AFin, [&](const TypeNoteDEleve& ANote) {
+                        return NoteDansLesRessources(ANote, groupe, Groupe);
+                    }));
 }
 
 void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(

@@ -23,6 +23,7 @@
 #include <vector>
 
 class TParametresAnnee;
+struct TypeNoteDEleve;
 class TXiRelationRessourceEleve;
 
 class TServiceGestionRessourcesDeleve : public TServiceBrivel,
@@ -191,6 +192,14 @@ private:
                                   TypeGenreRessource AGenre, double ADebut, double AFin, bool AForcer);
     // The latest real mark or evaluation of the pupil within the days, those of the excluded
     // groups left out; 0 when none.
+    // Whether the mark's assignment is given in a service of one of the resources (classes or groups).
+    bool NoteDansLesRessources(const TypeNoteDEleve& ANote, const std::vector<uint32_t>& ARessources,
+                               TypeGenreRessource AGenre) const;
+    // The latest date of the pupil's real marks that APrise keeps, between the dates; 0 for none.
+    double DateDerniereNoteReelle(uint32_t AEleve, double ADebut, double AFin,
+                                  const std::function<bool(const TypeNoteDEleve&)>& APrise);
+    // The latest of the pupil's real marks and evaluations between the dates, those in the
+    // excluded groups left out.
     double DateDerniereNote(uint32_t AEleve, double ADebut, double AFin, const std::vector<uint32_t>& AExclus);
     double DateDerniereNoteDesParties(uint32_t AEleve, const std::vector<uint32_t>& AParties, double ADebut,
                                       double AFin);

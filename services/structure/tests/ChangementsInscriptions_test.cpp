@@ -181,6 +181,8 @@ TEST_F(ChangementsInscriptions, ChangingGroupFromTheLastMarkKeepsTheOldGroupUpTo
     B.Composer(g2, Latin, PartieDivision);
     B.Inscrire(E, PartieDivision, Anglais, P, kOuverteChangements);
     B.Noter(E, Groupe, g1, D1 + 10, 1400);
+    // A later mark in the class's own service is not the group's.
+    B.Noter(E, Classe, A, D1 + 20, 1200);
     Service->ChangerLEleveDeGroupeEntreLesDates(E, g1, g2, TDateTime(D1), TDateTime(D2), false, false, true, false,
                                                false);
     EXPECT_EQ(B.LignesDe(E, PartieDivision), (LignesChangements{{Anglais, P, D1 + 10},

@@ -529,42 +529,22 @@ void TServiceClasse::AffecterContraintesInitiales(uint32_t ANumeroClasse) {
 // child of the result; a class that fails one field is not submitted to the next.
 ComPtr<IResultat> TServiceClasse::ReInitialiserContraintesTableau(std::span<const uint32_t> ATableauClasses,
                                                                   TypeOptionOperationTableau AOption) {
-    const std::set<uint32_t> ensemble(ATableauClasses.begin(), ATableauClasses.end());
-    std::vector<uint32_t> restantes(ensemble.begin(), ensemble.end());
-    ComPtr<IResultat> global, reponse;
-    EnTransaction([&] {
-        CreerResultatModificationTableauPartielle(int32_t(restantes.size()), global);
-        ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(global);
-        edition->SetTable(Table());
-        TypeContraintesClasse d{};
-        Base()->XiContraintesClasse()->RemplirArticleDefaut(d);
-        constexpr TypeOptionOperationTableau option = OOT_ContinuerSiErreurRetourSucces;
-        const std::function<ComPtr<IResultat>(std::span<const uint32_t>)> etapes[] = {
-            [&](auto t) { return ModifierTravailEnDemiJourneeTableau(t, d.TravailEnDemiJournee, option); },
-            [&](auto t) { return ModifierMaxHeuresParJourTableau(t, d.MaxHeuresParJour, option); },
-            [&](auto t) { return ModifierMaxHeuresMatinTableau(t, d.MaxHeuresMatin, option); },
-            [&](auto t) { return ModifierMaxHeuresApresMidiTableau(t, d.MaxHeuresApresMidi, option); },
-            [&](auto t) { return ModifierMaxMatinsTravaillesTableau(t, d.MaxMatinsTravailles, option); },
-            [&](auto t) { return ModifierMaxApresMidisTravaillesTableau(t, d.MaxApresMidisTravailles, option); },
-            [&](auto t) { return ModifierJoursEcourtesMatinTableau(t, d.JoursEcourtesAuPlusTotGarantis, option); },
-            [&](auto t) { return ModifierHeuresEcourteesMatinTableau(t, d.NombreHeuresEcourteesAuPlusTot, option); },
-            [&](auto t) { return ModifierJoursEcourtesApresMidiTableau(t, d.JoursEcourtesAuPlusTardGarantis, option); },
-            [&](auto t) { return ModifierHeuresEcourteesApresMidiTableau(t, d.NombreHeuresEcourteesAuPlusTard, option); },
-        };
-        for (const auto& etape : etapes) {
-            ComPtr<IResultat> r = etape(restantes);
-            if (!r) continue;
-            if (ComPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r)) {
-                std::vector<uint32_t> echecs;
-                tableau->NumerosEnErreur(echecs);
-                std::erase_if(restantes,
-                              [&](uint32_t n) { return std::find(echecs.begin(), echecs.end(), n) != echecs.end(); });
-            }
-            edition->AjouterResultat(r.get());
-        }
-        edition->GetResultat(reponse, AOption);
-    });
-    return reponse;
+    TypeContraintesClasse d{};
+    Base()->XiContraintesClasse()->RemplirArticleDefaut(d);
+    constexpr TypeOptionOperationTableau option = OOT_ContinuerSiErreurRetourSucces;
+    const TEtapeTableau etapes[] = {
+        [&](auto t) { return ModifierTravailEnDemiJourneeTableau(t, d.TravailEnDemiJournee, option); },
+        [&](auto t) { return ModifierMaxHeuresParJourTableau(t, d.MaxHeuresParJour, option); },
+        [&](auto t) { return ModifierMaxHeuresMatinTableau(t, d.MaxHeuresMatin, option); },
+        [&](auto t) { return ModifierMaxHeuresApresMidiTableau(t, d.MaxHeuresApresMidi, option); },
+        [&](auto t) { return ModifierMaxMatinsTravaillesTableau(t, d.MaxMatinsTravailles, option); },
+        [&](auto t) { return ModifierMaxApresMidisTravaillesTableau(t, d.MaxApresMidisTravailles, option); },
+        [&](auto t) { return ModifierJoursEcourtesMatinTableau(t, d.JoursEcourtesAuPlusTotGarantis, option); },
+        [&](auto t) { return ModifierHeuresEcourteesMatinTableau(t, d.NombreHeuresEcourteesAuPlusTot, option); },
+        [&](auto t) { return ModifierJoursEcourtesApresMidiTableau(t, d.JoursEcourtesAuPlusTardGarantis, option); },
+        [&](auto t) { return ModifierHeuresEcourteesApresMidiTableau(t, d.NombreHeuresEcourteesAuPlusTard, option); },
+    };
+    return ExecuterEtapesTableau(Table(), ATableauClasses, etapes, AOption);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -325,8 +325,11 @@ double TServiceGestionRessourcesDeleve::DateDerniereNoteDesParties(uint32_t AEle
         Base()->XiRelationGroupeComposante()->NumerosGroupesContenantUnDes(PartieDivision, AParties);
     if (groupes.Count() == 0) return 0;
     const std::vector<uint32_t> g = groupes.GetItems();
-    return Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
-        AEleve, g, Groupe, TDateTime(ADebut), TDateTime(AFin));
+    return std::max(double(Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
+                        AEleve, g, Groupe, TDateTime(ADebut), TDateTime(AFin))),
+                    DateDerniereNoteReelle(AEleve, ADebut, AFin, [&](const TypeNoteDEleve& ANote) {
+                        return NoteDansLesRessources(ANote, g, Groupe);
+                    }));
 }
 
 // Classes --------------------------------------------------------------------------------------

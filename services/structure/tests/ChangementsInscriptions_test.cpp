@@ -175,6 +175,18 @@ TEST_F(ChangementsInscriptions, APupilChangesPartOrGroupOverTheDates) {
     EXPECT_EQ(B.LignesDe(E, PartieDivision), avant);
 }
 
+// Leaving a part from the last mark keeps the pupil in it up to his latest real mark in a group
+// built on it.
+TEST_F(ChangementsInscriptions, LeavingAPartFromTheLastMarkKeepsItUpToTheMarkOfItsGroup) {
+    const uint32_t g1 = B.NouveauGroupe(u"Anglais LV1");
+    B.Composer(g1, Anglais, PartieDivision);
+    B.Inscrire(E, PartieDivision, Anglais, P, kOuverteChangements);
+    B.Noter(E, Groupe, g1, D1 + 10, 1400);
+    Service->EnleverLEleveDeLaPartieEntreLesDates(E, Anglais, TDateTime(D1), TDateTime(D2), true, false);
+    EXPECT_EQ(B.LignesDe(E, PartieDivision),
+              (LignesChangements{{Anglais, P, D1 + 10}, {Anglais, D2 + 1, kOuverteChangements}}));
+}
+
 TEST_F(ChangementsInscriptions, ChangingGroupFromTheLastMarkKeepsTheOldGroupUpToIt) {
     const uint32_t g1 = B.NouveauGroupe(u"Anglais LV1"), g2 = B.NouveauGroupe(u"Latin");
     B.Composer(g1, Anglais, PartieDivision);

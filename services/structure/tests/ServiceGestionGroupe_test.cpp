@@ -7,6 +7,7 @@
 
 #include "declarations/ErreursLienParties.h"
 #include "declarations/ErreursServicesCours.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Service.h"
@@ -217,6 +218,28 @@ TEST(ServiceGestionGroupe, TheLastComponentRemovedTakesTheGroupOutOfItsSubstitut
         EXPECT_EQ(s.Pile.Substituts->Changements, attendu);
         EXPECT_TRUE(b.Base()->XiRelationGroupeComposante()->EstSansComposante(s.Groupe));
     }
+}
+
+// Substitutes in the way of a normal course of the group: the check reports them, the addition
+// refuses unless their removal is allowed.
+TEST(ServiceGestionGroupe, SubstitutesInTheWayOfANormalCourseAreReportedByTheCheck) {
+    TBaseGroupesEssai b;
+    TComposantesEssai s(b);
+    const uint32_t cours = b.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 10));
+    b.Lier(cours, s.Groupe, Groupe, TBaseCoursEssai::Semaines(1, 10));
+    TRemplacantEssai& ressources = b.Remplacer<IServiceRessourceCoursDirect>();
+    ressources.Actions[IServiceRessourceCoursDirect::kNumero_ModifierRessources] = [](TCadreAppel c) {
+        *static_cast<TypeRefusMultiple*>(c[0]) = TypeRefusMultiple{{CODE_REFUS_FAIRE_PLACE_SUBSTITUT, 1}};
+    };
+    ComPtr<IServiceIntegriteGestionGroupe> i;
+    GetServiceDeListe(b.Liste.get(), i);
+    TypeListeGenreRessourceEtNumero liees;
+    EXPECT_EQ(i->TesterAjoutComposante(PartieDivision, s.Anglais, s.Groupe, liees), 16);
+    ComPtr<IServiceGestionGroupe> gestion = b.Service<IServiceGestionGroupe>();
+    EXPECT_TRUE(LeveLaClasse<EErreurGroupeComposanteSubstituts>(
+        [&] { gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, false); }));
+    gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, true, false);
+    EXPECT_TRUE(b.Base()->XiRelationGroupeComposante()->ExisteRelation(s.Groupe, PartieDivision, s.Anglais));
 }
 
 // A component that a substitute of the group cannot take: absent on a week, the group leaves the

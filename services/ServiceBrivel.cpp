@@ -9,6 +9,9 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/core/SerialisateurArticle.h"
 #include "server/results/ResultatsStandards.h"
+
+#include <algorithm>
+#include <set>
 #include "tables/common/ExceptionsServices.h"
 #include "transport/base/SerialisateursArticles.h"
 #include "transport/invocation/InfoServiceInvocable.h"
@@ -205,6 +208,32 @@ ComPtr<IResultat> TServiceBrivel::ExecuterTableauParElement(TXiClientServeur_* A
     ComPtr<IResultat> r;
     EnTransaction([&] { r = boucle(); });
     return r;
+}
+
+ComPtr<IResultat> TServiceBrivel::ExecuterEtapesTableau(TXiClientServeur_* ATable, std::span<const uint32_t> ANumeros,
+                                                        std::span<const TEtapeTableau> AEtapes,
+                                                        TypeOptionOperationTableau AOption) {
+    const std::set<uint32_t> uniques(ANumeros.begin(), ANumeros.end());
+    std::vector<uint32_t> restants(uniques.begin(), uniques.end());
+    ComPtr<IResultat> global, reponse;
+    EnTransaction([&] {
+        CreerResultatModificationTableauPartielle(int32_t(restants.size()), global);
+        ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(global);
+        edition->SetTable(ATable);
+        for (const TEtapeTableau& etape : AEtapes) {
+            ComPtr<IResultat> r = etape(restants);
+            if (!r) continue;
+            if (ComPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r)) {
+                std::vector<uint32_t> echecs;
+                tableau->NumerosEnErreur(echecs);
+                std::erase_if(restants,
+                              [&](uint32_t n) { return std::find(echecs.begin(), echecs.end(), n) != echecs.end(); });
+            }
+            edition->AjouterResultat(r.get());
+        }
+        edition->GetResultat(reponse, AOption);
+    });
+    return reponse;
 }
 
 void TServiceBrivel::VerifierOptionTableau(TypeOptionOperationTableau AOption) {

@@ -137,6 +137,13 @@ public:
                                                 const std::function<void(uint32_t)>& AOperation,
                                                 bool ACompterReussites = true);
 
+    // A composite array form, in one transaction: each step is an array form run with
+    // OOT_ContinuerSiErreurRetourSucces over the elements (sorted, each once) that no earlier step
+    // failed, its result a child of the composite's modification result, handed out as AOption asks.
+    using TEtapeTableau = std::function<ComPtr<IResultat>(std::span<const uint32_t>)>;
+    ComPtr<IResultat> ExecuterEtapesTableau(TXiClientServeur_* ATable, std::span<const uint32_t> ANumeros,
+                                            std::span<const TEtapeTableau> AEtapes, TypeOptionOperationTableau AOption);
+
     // Raises TResultatBaseArticleInexistant of the table.
     [[noreturn]] static void LeverArticleInexistant(TXiClientServeur_* ATable);
     // Raises TResultatBaseContexteIncorrect ("Contexte d'appel incorrect").

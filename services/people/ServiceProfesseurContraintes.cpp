@@ -268,49 +268,25 @@ void TServiceProfesseur::AffecterContraintesInitiales(uint32_t ANumeroProfesseur
 // Thirteen array steps with the default values; a teacher failing one leaves the later ones.
 ComPtr<IResultat> TServiceProfesseur::ReInitialiserContraintesTableau(std::span<const uint32_t> ATableauProfesseurs,
                                                                       TypeOptionOperationTableau AOption) {
-    const std::set<uint32_t> uniques(ATableauProfesseurs.begin(), ATableauProfesseurs.end());
-    std::vector<uint32_t> restants(uniques.begin(), uniques.end());
-    ComPtr<IResultat> global;
-    EnTransaction([&] {
-        CreerResultatModificationTableauPartielle(int32_t(restants.size()), global);
-        ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(global);
-        edition->SetTable(Table());
-        TypeContraintesProfesseur d{};
-        Base()->XiContraintesProfesseur()->RemplirArticleDefaut(d);
-        constexpr TypeOptionOperationTableau option = OOT_ContinuerSiErreurRetourSucces;
-        const std::function<ComPtr<IResultat>(std::span<const uint32_t>)> etapes[] = {
-            [&](auto t) { return ModifierHeuresEcourteesApresMidiTableau(t, d.NombreHeuresEcourteesAuPlusTard, option); },
-            [&](auto t) { return ModifierJoursEcourtesApresMidiTableau(t, d.JoursEcourtesAuPlusTardGarantis, option); },
-            [&](auto t) { return ModifierHeuresEcourteesMatinTableau(t, d.NombreHeuresEcourteesAuPlusTot, option); },
-            [&](auto t) { return ModifierJoursEcourtesMatinTableau(t, d.JoursEcourtesAuPlusTotGarantis, option); },
-            [&](auto t) { return ModifierJoursLibresGarantisTableau(t, d.JoursLibresGarantis, option); },
-            [&](auto t) { return ModifierDemiJoursLibresGarantisTableau(t, d.DemiJoursLibresGarantis, option); },
-            [&](auto t) { return ModifierMaxApresMidisTravaillesTableau(t, d.MaxApresMidisTravailles, option); },
-            [&](auto t) { return ModifierMaxMatinsTravaillesTableau(t, d.MaxMatinsTravailles, option); },
-            [&](auto t) { return ModifierMaxHeuresApresMidiTableau(t, d.MaxHeuresApresMidi, option); },
-            [&](auto t) { return ModifierMaxHeuresMatinTableau(t, d.MaxHeuresMatin, option); },
-            [&](auto t) { return ModifierMaxHeuresParJourTableau(t, d.MaxHeuresParJour, option); },
-            [&](auto t) { return ModifierTravailEnDemiJourneeTableau(t, d.TravailEnDemiJournee, option); },
-            [&](auto t) { return ModifierJoursConcernesDemiPensionTableau(t, d.JoursConcernesDemiPension, option); },
-        };
-        for (const auto& etape : etapes) {
-            ComPtr<IResultat> r = etape(restants);
-            if (!r) continue;
-            if (ComPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r)) {
-                std::vector<uint32_t> echecs;
-                tableau->NumerosEnErreur(echecs);
-                restants.erase(std::remove_if(restants.begin(), restants.end(),
-                                              [&](uint32_t n) {
-                                                  return std::find(echecs.begin(), echecs.end(), n) != echecs.end();
-                                              }),
-                               restants.end());
-            }
-            edition->AjouterResultat(r.get());
-        }
-    });
-    ComPtr<IResultat> reponse;
-    Supports<IEditionResultatOperationTableau>(global)->GetResultat(reponse, AOption);
-    return reponse;
+    TypeContraintesProfesseur d{};
+    Base()->XiContraintesProfesseur()->RemplirArticleDefaut(d);
+    constexpr TypeOptionOperationTableau option = OOT_ContinuerSiErreurRetourSucces;
+    const TEtapeTableau etapes[] = {
+        [&](auto t) { return ModifierHeuresEcourteesApresMidiTableau(t, d.NombreHeuresEcourteesAuPlusTard, option); },
+        [&](auto t) { return ModifierJoursEcourtesApresMidiTableau(t, d.JoursEcourtesAuPlusTardGarantis, option); },
+        [&](auto t) { return ModifierHeuresEcourteesMatinTableau(t, d.NombreHeuresEcourteesAuPlusTot, option); },
+        [&](auto t) { return ModifierJoursEcourtesMatinTableau(t, d.JoursEcourtesAuPlusTotGarantis, option); },
+        [&](auto t) { return ModifierJoursLibresGarantisTableau(t, d.JoursLibresGarantis, option); },
+        [&](auto t) { return ModifierDemiJoursLibresGarantisTableau(t, d.DemiJoursLibresGarantis, option); },
+        [&](auto t) { return ModifierMaxApresMidisTravaillesTableau(t, d.MaxApresMidisTravailles, option); },
+        [&](auto t) { return ModifierMaxMatinsTravaillesTableau(t, d.MaxMatinsTravailles, option); },
+        [&](auto t) { return ModifierMaxHeuresApresMidiTableau(t, d.MaxHeuresApresMidi, option); },
+        [&](auto t) { return ModifierMaxHeuresMatinTableau(t, d.MaxHeuresMatin, option); },
+        [&](auto t) { return ModifierMaxHeuresParJourTableau(t, d.MaxHeuresParJour, option); },
+        [&](auto t) { return ModifierTravailEnDemiJourneeTableau(t, d.TravailEnDemiJournee, option); },
+        [&](auto t) { return ModifierJoursConcernesDemiPensionTableau(t, d.JoursConcernesDemiPension, option); },
+    };
+    return ExecuterEtapesTableau(Table(), ATableauProfesseurs, etapes, AOption);
 }
 
 // ---------------------------------------------------------------------------------------------

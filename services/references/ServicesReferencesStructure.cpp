@@ -202,8 +202,9 @@ void TServiceModalite::TraiterCorrespondances() {
             s->ModifierTraiteTableau(notees, true, OOT_ContinuerSiErreur);
         });
         if (!sansCorrespondance.empty()) ModifierModaliteGEPTableau(sansCorrespondance, 0, OOT_ContinuerSiErreur);
-        // The imported modalities still unprocessed get a modality of their code; their flag is
-        // the transfer's to set, not this matching's.
+        // The imported modalities still unprocessed get a modality of their code and are marked
+        // processed in turn.
+        std::vector<uint32_t> traitees;
         for (uint32_t i : importees) {
             TypeModaliteGEP g;
             gep->LireArticle(i, g);
@@ -218,7 +219,11 @@ void TServiceModalite::TraiterCorrespondances() {
                 if (m.NumeroModaliteGEP != 0) continue;
                 ModifierModaliteGEP(n, i);
             }
+            traitees.push_back(i);
         }
+        AppelerSiReferencants<IServiceModaliteGEP>(*this, traitees, [&](IServiceModaliteGEP* s) {
+            s->ModifierTraiteTableau(traitees, true, OOT_ContinuerSiErreur);
+        });
     });
 }
 

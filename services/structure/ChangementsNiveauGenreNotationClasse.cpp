@@ -10,6 +10,7 @@
 #include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "declarations/assessment/ServicesNotesEleves.h"
+#include "declarations/classes/ServicesClasses.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/notes/RequetesServiceNotation.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -52,6 +53,20 @@ uint32_t MetaMatiereDuServiceChangementNiveau(TBaseXiBrv* ABase, const TypeServi
 }
 
 } // namespace
+
+TDateTime DatePublierBrevetParDefaut(const TParametresAnnee& AAnnee, TypeGenreNotation AGenre) {
+    const auto& fins = AAnnee.Valeurs().DatesFinPeriodesNotation;
+    switch (AGenre) {
+    case TypeGenreNotation::Trimestrielle: return TDateTime(double(fins[SecondTrimestre]) + 1);
+    case TypeGenreNotation::Semestrielle: return TDateTime(double(fins[PremierSemestre]) + 1);
+    case TypeGenreNotation::Annuelle: return AAnnee.PremiereDate();
+    default: return TDateTime(0.0);
+    }
+}
+
+bool TChangementsNiveauGenreNotationClasse::EstNiveauDuBrevet(uint32_t ANiveau) const {
+    return ANiveau != 0 && ANiveau == FBase->XiNiveau()->Niveau3EME();
+}
 
 std::vector<uint32_t> TChangementsNiveauGenreNotationClasse::GroupesDeLaClasse(uint32_t AClasse) const {
     TXiRelationGroupeComposante* composantes = FBase->XiRelationGroupeComposante();
@@ -123,6 +138,13 @@ void TChangementsNiveauGenreNotationClasse::ModifierNiveau(uint32_t AClasse, uin
     if (ancien == ANiveau) return;
     classe.NumeroNiveau = ANiveau;
     b->XiClasse()->ModifierArticle(AClasse, classe);
+    // A class reaching the brevet's level is published on its grading kind's default date,
+    // through the class's own setter (which refuses the reserved class).
+    if (EstNiveauDuBrevet(ANiveau)) {
+        ComPtr<IServiceClasse> classes;
+        GetServiceDeListe(FService.GetListeProxiesServices(), classes);
+        classes->ModifierDatePublierBrevet(AClasse, DatePublierBrevetParDefaut(*b->ParametresAnnee(), classe.GenreNotation));
+    }
 
     DeplacerGroupesDeMatieres(AClasse, ancien, ANiveau);
 
@@ -321,6 +343,8 @@ void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClas
     TypeClasse classe{};
     if (!b->XiClasse()->TryLireArticle(AClasse, classe)) TServiceBrivel::LeverArticleInexistant(b->XiClasse());
     classe.GenreNotation = AGenre;
+    if (EstNiveauDuBrevet(classe.NumeroNiveau))
+        classe.DatePublierBrevet = DatePublierBrevetParDefaut(*b->ParametresAnnee(), AGenre);
     b->XiClasse()->ModifierArticle(AClasse, classe);
 
     for (uint32_t s : b->XiService()->NumerosServicesDeLaClasse(AClasse, true))
@@ -372,4 +396,13 @@ void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClas
         if (annuelle)
             for (uint32_t l : liens) s->ModifierArrondi(l, Type_Arrondi::PasDArrondi);
     });
+    if (!annuelle) return;
+    // A yearly class's own services (not its groups') round nothing on their link without period.
+    std::vector<uint32_t> sansPeriode;
+    for (uint32_t s : b->XiService()->NumerosServicesDeLaClasse(AClasse, false))
+        if (const uint32_t l = b->XiRelationPeriodeNotationService()->NumeroDeRelation(0, s)) sansPeriode.push_back(l);
+    AppelerSiReferencants<IServiceRelationPeriodeNotationService>(
+        FService, sansPeriode, [&](IServiceRelationPeriodeNotationService* s) {
+            for (uint32_t l : sansPeriode) s->ModifierArrondi(l, Type_Arrondi::PasDArrondi);
+        });
 }

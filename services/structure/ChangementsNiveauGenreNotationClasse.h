@@ -14,13 +14,19 @@
 // go through their owner's interface, asked only for the links the new kind changes.
 
 #include "data/valuetypes/PeriodesNotation.h"
+#include "foundation/rtl/DateTime.h"
 
 #include <cstdint>
 #include <set>
 #include <vector>
 
 class TBaseXiBrv;
+class TParametresAnnee;
 class TServicesBase;
+
+// The default brevet publication date of a grading kind: the day after the second term's or the
+// first semester's end, the year's first day for a yearly class (0 for no kind).
+TDateTime DatePublierBrevetParDefaut(const TParametresAnnee& AAnnee, TypeGenreNotation AGenre);
 
 class TChangementsNiveauGenreNotationClasse {
 public:
@@ -36,6 +42,8 @@ public:
     void ModifierGenreNotation(uint32_t AClasse, TypeGenreNotation AGenre);
 
 private:
+    // The predefined third-year level, whose classes sit the brevet.
+    bool EstNiveauDuBrevet(uint32_t ANiveau) const;
     // The groups that hold the class or one of its parts, ascending, each once.
     std::vector<uint32_t> GroupesDeLaClasse(uint32_t AClasse) const;
     // The subject groups of the subject services of the level's classes.

@@ -157,11 +157,16 @@ uint32_t TDuplicationGroupes::DupliquerGroupe(uint32_t ASource, const String& AN
         g.MAJAutoDepuisTlx = source.MAJAutoDepuisTlx;
         g.EstExtrait = true;
         FService->CreerSurModele(g, cree);
+        // The new parts are plain component rows: the copy keeps the level, grading kind and
+        // contract copied from its source.
         if (!nouvellesParties.empty()) {
-            ComPtr<IServiceGestionGroupe> composantes;
-            GetServiceGestionGroupe(FService->GetListeProxiesServices(), composantes);
+            ComPtr<IServiceRelationGroupeComposante> composantes;
+            GetServiceDeListe(FService->GetListeProxiesServices(), composantes);
             std::sort(nouvellesParties.begin(), nouvellesParties.end());
-            for (uint32_t p : nouvellesParties) composantes->AjouterUneComposanteAuGroupe(cree, p, PartieDivision, false, false);
+            for (uint32_t p : nouvellesParties) {
+                uint32_t relation = 0;
+                composantes->Creer(cree, p, PartieDivision, relation);
+            }
         }
     });
     return cree;

@@ -21,6 +21,7 @@
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "queries/competences/RequetesCompetence.h"
 #include "queries/eleves/RequetesClasse.h"
 #include "declarations/assessment/ServicesAppreciations.h"
 #include "declarations/lessonbook/ServicesInternet.h"
@@ -34,6 +35,7 @@
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_RelationClassePilierDeCompetence.h"
+#include "tables/competences/TableBrv_RelationPalierPilierDeCompetence.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
@@ -118,9 +120,12 @@ TypeClasse TServiceClasse::Lire(uint32_t ANumeroClasse) const {
 }
 
 ComPtr<IResultat> TServiceClasse::Tableau(std::span<const uint32_t> AClasses, TypeOptionOperationTableau AOption,
-                                          const std::function<void(uint32_t)>& AOperation, bool ASuppression) {
+                                          const std::function<void(uint32_t)>& AOperation, bool AComptees,
+                                          bool ASuppression) {
     ComPtr<IResultat> r;
-    EnTransaction([&] { r = ExecuterTableau(Table(), ASuppression, AClasses, AOption, CT_ToutesExceptions, AOperation); });
+    EnTransaction([&] {
+        r = ExecuterTableau(Table(), ASuppression, AClasses, AOption, CT_ToutesExceptions, AOperation, AComptees);
+    });
     return r;
 }
 
@@ -144,14 +149,7 @@ uint32_t TServiceClasse::NiveauDepuisNom(const String& ANom) {
 }
 
 TDateTime TServiceClasse::DatePublierBrevetParDefaut(TypeGenreNotation AGenre) const {
-    const TParametresAnnee* annee = Base()->ParametresAnnee();
-    const auto& fins = annee->Valeurs().DatesFinPeriodesNotation;
-    switch (AGenre) {
-    case TypeGenreNotation::Trimestrielle: return TDateTime(double(fins[SecondTrimestre]) + 1);
-    case TypeGenreNotation::Semestrielle: return TDateTime(double(fins[PremierSemestre]) + 1);
-    case TypeGenreNotation::Annuelle: return annee->PremiereDate();
-    default: return TDateTime(0.0);
-    }
+    return ::DatePublierBrevetParDefaut(*Base()->ParametresAnnee(), AGenre);
 }
 
 void TServiceClasse::ReprendreHistorique(const String& ANom, uint32_t ANumeroClasse) {
@@ -193,6 +191,25 @@ uint32_t TServiceClasse::CreerClasse(TypeClasse& AClasse, bool ACreationClassePa
             uint32_t lien = 0;
             periodes->Creer(0, numero, lien);
             for (uint32_t p : NumerosDeLaTableClasse(b->XiPeriodeNotation())) periodes->Creer(p, numero, lien);
+        }
+        // The competence pillars its level is assessed on, each with its stage.
+        std::vector<std::pair<uint32_t, uint32_t>> piliers;
+        for (uint32_t r : b->RequetesCompetence()->RelationsPalierPilierDuNiveau(AClasse.NumeroNiveau)) {
+            TypeRelationPalierPilierDeCompetence lien{};
+            if (!b->XiRelationPalierPilierDeCompetence()->TryLireArticle(r, lien)) continue;
+            if (b->XiRelationClassePilierDeCompetence()->ChercherRelation(numero, lien.NumeroPilierDeCompetence,
+                                                                          lien.NumeroPalier) == 0 &&
+                std::find(piliers.begin(), piliers.end(), std::pair{lien.NumeroPilierDeCompetence, lien.NumeroPalier}) ==
+                    piliers.end())
+                piliers.emplace_back(lien.NumeroPilierDeCompetence, lien.NumeroPalier);
+        }
+        if (!piliers.empty()) {
+            ComPtr<IServiceRelationClassePilierDeCompetence> liensPiliers;
+            GetServiceDeListe(GetListeProxiesServices(), liensPiliers);
+            for (const auto& [pilier, palier] : piliers) {
+                uint32_t cree = 0;
+                liensPiliers->Creer(numero, pilier, palier, cree);
+            }
         }
         const auto personnels = NumerosDeLaTableClasse(b->XiPersonnel());
         AppelerSiReferencants<IServiceRelationPersonnelRessource>(*this, personnels, [&](auto* s) {
@@ -261,11 +278,12 @@ void TServiceClasse::ModifierChamp(uint32_t ANumeroClasse, const std::function<v
     Table()->ModifierArticle(ANumeroClasse, c);
 }
 
-#define CLASSE_TABLEAU(Nom, TypeValeur)                                                                        \
+#define CLASSE_TABLEAU_COMPTE(Nom, TypeValeur, Comptees)                                                      \
     ComPtr<IResultat> TServiceClasse::Nom##Tableau(std::span<const uint32_t> ATableauClasses, TypeValeur v,     \
                                                    TypeOptionOperationTableau AOption) {                      \
-        return Tableau(ATableauClasses, AOption, [&](uint32_t n) { Nom(n, v); });                              \
+        return Tableau(ATableauClasses, AOption, [&](uint32_t n) { Nom(n, v); }, Comptees);                    \
     }
+#define CLASSE_TABLEAU(Nom, TypeValeur) CLASSE_TABLEAU_COMPTE(Nom, TypeValeur, false)
 #define CLASSE_CHAMP(Nom, TypeValeur, Champ)                                                                   \
     void TServiceClasse::Nom(uint32_t ANumeroClasse, TypeValeur v) {                                           \
         ModifierChamp(ANumeroClasse, [&](TypeClasse& c) { c.Champ = v; });                                     \
@@ -285,9 +303,9 @@ CLASSE_CHAMP(ModifierSuffixePourGroupe, const String&, SuffixePourGroupe)
 CLASSE_TABLEAU(ModifierInfos, const String&)
 CLASSE_TABLEAU(ModifierEffectif, uint32_t)
 CLASSE_TABLEAU(ModifierCouleur, TColor)
-CLASSE_TABLEAU(ModifierAttributRelevePersonnalise, bool)
-CLASSE_TABLEAU(ModifierPublierBrevet, bool)
-CLASSE_TABLEAU(ModifierDatePublierBrevet, const TDateTime&)
+CLASSE_TABLEAU_COMPTE(ModifierAttributRelevePersonnalise, bool, true)
+CLASSE_TABLEAU_COMPTE(ModifierPublierBrevet, bool, true)
+CLASSE_TABLEAU_COMPTE(ModifierDatePublierBrevet, const TDateTime&, true)
 
 void TServiceClasse::ModifierCalendrierPreferentiel(uint32_t ANumeroClasse, uint32_t ANumeroCalendrierPreferentiel) {
     VerifierReferenceOuZero(Base()->XiCalendrier(), ANumeroCalendrierPreferentiel);
@@ -309,13 +327,13 @@ void TServiceClasse::ModifierExamenScolaire(uint32_t ANumeroClasse, uint32_t ANu
         ModifierChamp(ANumeroClasse, [&](TypeClasse& c) { c.NumeroExamenScolaire = ANumeroExamenScolaire; });
     });
 }
-CLASSE_TABLEAU(ModifierExamenScolaire, uint32_t)
+CLASSE_TABLEAU_COMPTE(ModifierExamenScolaire, uint32_t, true)
 
 void TServiceClasse::ModifierFiliere(uint32_t ANumeroClasse, uint32_t ANumeroFiliere) {
     VerifierReferenceOuZero(Base()->XiFiliere(), ANumeroFiliere);
     ModifierChamp(ANumeroClasse, [&](TypeClasse& c) { c.NumeroFiliere = ANumeroFiliere; });
 }
-CLASSE_TABLEAU(ModifierFiliere, uint32_t)
+CLASSE_TABLEAU_COMPTE(ModifierFiliere, uint32_t, true)
 
 // The second principal teacher stays empty while the first is.
 void TServiceClasse::ModifierProfPrincipal(uint32_t ANumeroClasse, uint32_t ANumeroProfPrincipal) {
@@ -392,7 +410,8 @@ ComPtr<IResultat> TServiceClasse::ModifierDatesSaisieOrientationsTableau(std::sp
                                                                          const TypeSetDateSaisieOrientation& AEnsembleDates,
                                                                          const TDateTime& ADate,
                                                                          TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauClasses, AOption, [&](uint32_t n) { ModifierDatesSaisieOrientations(n, AEnsembleDates, ADate); });
+    return Tableau(
+        ATableauClasses, AOption, [&](uint32_t n) { ModifierDatesSaisieOrientations(n, AEnsembleDates, ADate); }, true);
 }
 
 void TServiceClasse::ModifierPublierSaisieOrientations(uint32_t ANumeroClasse,
@@ -405,31 +424,31 @@ void TServiceClasse::ModifierPublierSaisieOrientations(uint32_t ANumeroClasse,
 ComPtr<IResultat> TServiceClasse::ModifierPublierSaisieOrientationsTableau(
     std::span<const uint32_t> ATableauClasses, const TypeSetPublierSaisieOrientation& AEnsemblePublier, bool APublier,
     TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauClasses, AOption,
-                   [&](uint32_t n) { ModifierPublierSaisieOrientations(n, AEnsemblePublier, APublier); });
+    return Tableau(
+        ATableauClasses, AOption, [&](uint32_t n) { ModifierPublierSaisieOrientations(n, AEnsemblePublier, APublier); },
+        true);
 }
 
 // The level and grading-kind changes carry through to the class's groups, history and marks in
 // the operation's transaction: a refused step undoes the class's own field too.
 void TServiceClasse::ModifierNiveau(uint32_t ANumeroClasse, uint32_t ANumeroNiveau, bool AAvecRepercutionSurGroupe) {
     EnTransaction([&] {
-        Lire(ANumeroClasse);
         TChangementsNiveauGenreNotationClasse(*this, Base()).ModifierNiveau(ANumeroClasse, ANumeroNiveau,
                                                                              AAvecRepercutionSurGroupe);
     });
 }
 ComPtr<IResultat> TServiceClasse::ModifierNiveauTableau(std::span<const uint32_t> ATableauClasses, uint32_t ANumeroNiveau,
                                                         bool AAvecRepercutionSurGroupe, TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauClasses, AOption,
-                   [&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau, AAvecRepercutionSurGroupe); });
+    return Tableau(
+        ATableauClasses, AOption, [&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau, AAvecRepercutionSurGroupe); }, true);
 }
 void TServiceClasse::ModifierGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenre) {
     EnTransaction([&] {
-        Lire(ANumeroClasse);
+        VerifierModificationAutorisee(Table(), ANumeroClasse);
         TChangementsNiveauGenreNotationClasse(*this, Base()).ModifierGenreNotation(ANumeroClasse, AGenre);
     });
 }
-CLASSE_TABLEAU(ModifierGenreNotation, TypeGenreNotation)
+CLASSE_TABLEAU_COMPTE(ModifierGenreNotation, TypeGenreNotation, true)
 
 // ---------------------------------------------------------------------------------------------
 // Timetable constraints
@@ -491,8 +510,9 @@ void TServiceClasse::AjouterOuRetirerJoursDansJoursConcernesDemiPension(uint32_t
 ComPtr<IResultat> TServiceClasse::AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(
     std::span<const uint32_t> ATableauClasses, const TypeJoursSemaine& AJoursConcernes, bool AAjout,
     TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauClasses, AOption,
-                   [&](uint32_t n) { AjouterOuRetirerJoursDansJoursConcernesDemiPension(n, AJoursConcernes, AAjout); });
+    return Tableau(
+        ATableauClasses, AOption,
+        [&](uint32_t n) { AjouterOuRetirerJoursDansJoursConcernesDemiPension(n, AJoursConcernes, AAjout); }, false);
 }
 
 void TServiceClasse::AffecterContraintesInitiales(uint32_t ANumeroClasse) {
@@ -505,32 +525,26 @@ void TServiceClasse::AffecterContraintesInitiales(uint32_t ANumeroClasse) {
     });
 }
 
-// Each field back to its default over the classes still standing; a class that fails one field is
-// not submitted to the next.
+// Each field back to its default over the classes still standing, one sub-result per field as a
+// child of the result; a class that fails one field is not submitted to the next.
 ComPtr<IResultat> TServiceClasse::ReInitialiserContraintesTableau(std::span<const uint32_t> ATableauClasses,
                                                                   TypeOptionOperationTableau AOption) {
-    std::set<uint32_t> restantes(ATableauClasses.begin(), ATableauClasses.end());
     TypeContraintesClasse d{};
     Base()->XiContraintesClasse()->RemplirArticleDefaut(d);
-    const std::vector<std::function<void(uint32_t)>> champs = {
-        [&](uint32_t n) { ModifierTravailEnDemiJournee(n, d.TravailEnDemiJournee); },
-        [&](uint32_t n) { ModifierMaxHeuresParJour(n, d.MaxHeuresParJour); },
-        [&](uint32_t n) { ModifierMaxHeuresMatin(n, d.MaxHeuresMatin); },
-        [&](uint32_t n) { ModifierMaxHeuresApresMidi(n, d.MaxHeuresApresMidi); },
-        [&](uint32_t n) { ModifierMaxMatinsTravailles(n, d.MaxMatinsTravailles); },
-        [&](uint32_t n) { ModifierMaxApresMidisTravailles(n, d.MaxApresMidisTravailles); },
-        [&](uint32_t n) { ModifierJoursEcourtesMatin(n, d.JoursEcourtesAuPlusTotGarantis); },
-        [&](uint32_t n) { ModifierHeuresEcourteesMatin(n, d.NombreHeuresEcourteesAuPlusTot); },
-        [&](uint32_t n) { ModifierJoursEcourtesApresMidi(n, d.JoursEcourtesAuPlusTardGarantis); },
-        [&](uint32_t n) { ModifierHeuresEcourteesApresMidi(n, d.NombreHeuresEcourteesAuPlusTard); }};
-    ComPtr<IResultat> r;
-    EnTransaction([&] {
-        r = ExecuterTableau(Table(), false, std::vector<uint32_t>(restantes.begin(), restantes.end()), AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) {
-                                for (const auto& champ : champs) champ(n);
-                            });
-    });
-    return r;
+    constexpr TypeOptionOperationTableau option = OOT_ContinuerSiErreurRetourSucces;
+    const TEtapeTableau etapes[] = {
+        [&](auto t) { return ModifierTravailEnDemiJourneeTableau(t, d.TravailEnDemiJournee, option); },
+        [&](auto t) { return ModifierMaxHeuresParJourTableau(t, d.MaxHeuresParJour, option); },
+        [&](auto t) { return ModifierMaxHeuresMatinTableau(t, d.MaxHeuresMatin, option); },
+        [&](auto t) { return ModifierMaxHeuresApresMidiTableau(t, d.MaxHeuresApresMidi, option); },
+        [&](auto t) { return ModifierMaxMatinsTravaillesTableau(t, d.MaxMatinsTravailles, option); },
+        [&](auto t) { return ModifierMaxApresMidisTravaillesTableau(t, d.MaxApresMidisTravailles, option); },
+        [&](auto t) { return ModifierJoursEcourtesMatinTableau(t, d.JoursEcourtesAuPlusTotGarantis, option); },
+        [&](auto t) { return ModifierHeuresEcourteesMatinTableau(t, d.NombreHeuresEcourteesAuPlusTot, option); },
+        [&](auto t) { return ModifierJoursEcourtesApresMidiTableau(t, d.JoursEcourtesAuPlusTardGarantis, option); },
+        [&](auto t) { return ModifierHeuresEcourteesApresMidiTableau(t, d.NombreHeuresEcourteesAuPlusTard, option); },
+    };
+    return ExecuterEtapesTableau(Table(), ATableauClasses, etapes, AOption);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -668,7 +682,7 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse) {
 
 ComPtr<IResultat> TServiceClasse::SupprimerTableau(std::span<const uint32_t> ATableauClasses,
                                                    TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauClasses, AOption, [&](uint32_t n) { Supprimer(n); }, true);
+    return Tableau(ATableauClasses, AOption, [&](uint32_t n) { Supprimer(n); }, true, true);
 }
 
 ComPtr<IResultat> TServiceClasse::SupprimerToutes(TypeOptionOperationTableau AOption) {

@@ -171,6 +171,8 @@ private:
     // when the class has none); AVerifier runs the modification check on class and record.
     void ModifierContrainte(uint32_t ANumeroClasse, bool AVerifier,
                             const std::function<void(TypeContraintesClasse&)>& AChangement);
+    // The array form over the classes; AComptees: the successes are counted (most of the
+    // class's array forms count none).
     ComPtr<IResultat> Tableau(std::span<const uint32_t> AClasses, TypeOptionOperationTableau AOption,
-                              const std::function<void(uint32_t)>& AOperation, bool ASuppression = false);
+                              const std::function<void(uint32_t)>& AOperation, bool AComptees, bool ASuppression = false);
 };

@@ -454,12 +454,19 @@ bool TServiceGestionGAEV::RessourceCompatibleDansCours(TypeGenreRessource AGenre
     TRequetesGAEV* gaev = b->RequetesGAEV();
     const TypeDomaine annee = b->ParametresAnnee()->DomaineAnnee();
     const bool coursGaev = gaev->CoursAvecGAEV(ANumeroCours, false);
-    // What is replaced: the resource and, for a group, its parts.
+    // What is replaced: the resource and, for a group, its parts. When the new resource and the
+    // replaced one differ in variable membership, a resource counts as replaced only when all its
+    // weeks in the course lie inside the domain.
     std::set<std::pair<TypeGenreRessource, uint32_t>> remplacees;
     if (ANumeroRemplacee != 0) {
-        remplacees.insert({AGenre, ANumeroRemplacee});
+        const bool memeGenreGaev = gaev->EstGAEV(AGenre, ANumeroRemplacee) == gaev->EstGAEV(AGenre, ANumeroNouvelle);
+        auto remplacer = [&](TypeGenreRessource AG, uint32_t AR) {
+            if (memeGenreGaev || liens->DomaineDeLaRessourceDansLeCours(AG, AR, ANumeroCours, annee) <= ADomaine)
+                remplacees.insert({AG, AR});
+        };
+        remplacer(AGenre, ANumeroRemplacee);
         if (AGenre == Groupe)
-            for (uint32_t p : composantes->NumerosPartiesDeClasseDuGroupe(ANumeroRemplacee)) remplacees.insert({PartieDivision, p});
+            for (uint32_t p : composantes->NumerosPartiesDeClasseDuGroupe(ANumeroRemplacee)) remplacer(PartieDivision, p);
     }
     std::vector<uint32_t> partiesRestantes;
     bool restantes = false;

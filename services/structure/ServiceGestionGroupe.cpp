@@ -11,6 +11,7 @@
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/etablissement/RequetesStructuresGEP.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -22,6 +23,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableBrv_Service.h"
 
 #include <set>
 
@@ -164,9 +166,32 @@ void TServiceGestionGroupe::AjouterComposante(uint32_t AGroupe, uint32_t ACompos
     VerifierCorrespondanceGEP(AGroupe);
     groupes->ActualiserGenreNotation(AGroupe);
     groupes->MettreAJourContratSiNecessaire(AGroupe);
-    // The teaching services of the group follow through their own service when this server has
-    // it; a failure of that step leaves the addition standing.
-    (void)AMiseAJourServices;
+    if (AMiseAJourServices) EtendreServicesALaClasse(AGroupe, ClasseDeLaComposante(AComposante, AGenre));
+}
+
+uint32_t TServiceGestionGroupe::ClasseDeLaComposante(uint32_t AComposante, TypeGenreRessource AGenre) const {
+    return AGenre == PartieDivision ? Base()->XiPartieDeClasse()->GetNumeroClasse(AComposante) : AComposante;
+}
+
+// Each teaching service of the group gets its counterpart for the class; one that cannot be made
+// leaves the others and the addition standing.
+void TServiceGestionGroupe::EtendreServicesALaClasse(uint32_t AGroupe, uint32_t AClasse) {
+    TXiService* services = Base()->XiService();
+    ComPtr<IServiceService> serviceServices;
+    for (uint32_t s : services->NumerosServicesDuGroupe(AGroupe, false)) {
+        const TypeService service = services->GetArticleExistant(s)->Contenu();
+        if (services->ChercherService(service.GenreService, service.NumeroMatiere, AClasse, service.NumeroGroupe,
+                                      service.NumeroProfesseur) != 0)
+            continue;
+        try {
+            EnTransaction([&] {
+                if (!serviceServices) GetServiceDeListe(GetListeProxiesServices(), serviceServices);
+                uint32_t cree = 0;
+                serviceServices->CreerServicePartieGroupePourClasse(s, AClasse, cree);
+            });
+        } catch (const Exception&) {
+        }
+    }
 }
 
 void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t AComposante, TypeGenreRessource AGenre,
@@ -178,6 +203,8 @@ void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t ACo
     for (uint32_t r : liens->NumerosRelationsDeLaRessourceSurDomaine(Groupe, AGroupe, annee))
         cours.insert(liens->GetArticle(r, 1)->Contenu().NumeroCours);
     ComPtr<IServiceSubstitut> substituts;
+    // In a check, substitutes in the way are noted and reported once every normal course is seen.
+    bool substitutsNotes = false;
     for (uint32_t c : cours) {
         TypeCours leCours;
         b->XiCours()->LireArticle(c, leCours);
@@ -186,11 +213,26 @@ void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t ACo
             // A normal course takes the component through the course service, over the group's weeks.
             TypeOptionsModifRessource options{cSansGererComposantes};
             if (!AAutoriserSuppressionSubstituts) options.Include(cSansSupprimerSubstitut);
-            const TypeRefus refus =
-                ModifierRessourceDuCoursNormal(GetListeProxiesServices(), c, AGenre, 0, AComposante, semaines, options);
+            TypeRefus refus;
+            try {
+                refus = ModifierRessourceDuCoursNormal(GetListeProxiesServices(), c, AGenre, 0, AComposante, semaines,
+                                                       options);
+            } catch (const EErreurPoseSubstitutFairePlace& e) {
+                // Only substitutes (no normal course) in the way.
+                if (!e.ConditionsBloquantes.Contains(rasGenantsSimplesDontSubstituts) ||
+                    e.ConditionsBloquantes.Contains(rasGenantsSimplesDontNormaux))
+                    throw;
+                if (ATest) substitutsNotes = true;
+                else if (!AAutoriserSuppressionSubstituts) throw EErreurGroupeComposanteSubstituts(String());
+                continue;
+            }
             if (refus.Empty()) continue;
             if (refus == TypeRefus{CODE_REFUS_FAIRE_PLACE_SUBSTITUT}) {
-                if (AAutoriserSuppressionSubstituts || ATest) continue;
+                if (AAutoriserSuppressionSubstituts) continue;
+                if (ATest) {
+                    substitutsNotes = true;
+                    continue;
+                }
                 throw EErreurGroupeComposanteSubstituts(
                     u"Ajout composante refusé: superposition, dont suppression non autorisée");
             }
@@ -198,18 +240,105 @@ void TServiceGestionGroupe::VerifierCoursDuGroupe(uint32_t AGroupe, uint32_t ACo
         }
         if (!EstSubstitutComposante(leCours.StatutCours)) continue;
         if (!substituts) GetServiceSubstitut(GetListeProxiesServices(), substituts);
-        try {
-            substituts->ModifierRessourceSubstitut(c, AGenre, 0, AComposante, 0, annee, semaines, leCours.Place,
-                                                   leCours.Duree, false, TypeOptionsModificationRessourceCours{});
-        } catch (const EErreurPoseSubstitutFairePlace& e) {
-            throw EErreurGroupeComposanteSubstituts(u"Ajout composante refusé : " + e.Message());
+        AjouterComposanteAuSubstitut(substituts.get(), AGroupe, c, leCours, AComposante, AGenre, semaines,
+                                     AAutoriserSuppressionSubstituts);
+    }
+    if (substitutsNotes) throw EErreurGroupeComposanteSubstituts(String());
+}
+
+namespace {
+
+// What blocks a substitute, as the bits of its conditions.
+uint32_t CodeObstacleSubstitut(const EErreurPoseSubstitutFairePlace& AErreur) {
+    uint32_t code = 0;
+    for (uint32_t b = 0; b < 16; ++b)
+        if (AErreur.ConditionsBloquantes.Contains(TypeObstacleSuperposition(b))) code |= 1u << b;
+    return code;
+}
+
+constexpr uint32_t CodeRessourceAbsenteSubstitut = 1u << rasRessourceAbsente;
+constexpr uint32_t CodeSubstitutsGenants = (1u << rasGenantsSimplesDontSubstituts) | (1u << rasGenantsSimplesDontNormaux);
+
+} // namespace
+
+// The component joins a substitute of the group over the group's weeks in it. A component absent
+// there takes the group out of the substitute instead; a substitute in the way is cancelled or
+// deleted when that is allowed; several weeks are then treated one at a time.
+void TServiceGestionGroupe::AjouterComposanteAuSubstitut(IServiceSubstitut* ASubstituts, uint32_t AGroupe,
+                                                         uint32_t ACours, const TypeCours& ALeCours,
+                                                         uint32_t AComposante, TypeGenreRessource AGenre,
+                                                         const TypeDomaine& ASemaines, bool ASuppressionSubstituts) {
+    const TypeDomaine annee = AnneeComposante();
+    auto ajouter = [&](const TypeDomaine& ARemplacees, const TypeDomaine& ARemplacantes, bool AForcer) {
+        ASubstituts->ModifierRessourceSubstitut(ACours, AGenre, 0, AComposante, 0, ARemplacees, ARemplacantes,
+                                                ALeCours.Place, ALeCours.Duree, AForcer,
+                                                TypeOptionsModificationRessourceCours{});
+    };
+    auto retirerGroupe = [&](const TypeDomaine& ASemainesRetrait) {
+        ASubstituts->ModifierRessourceSubstitut(ACours, Groupe, AGroupe, 0, 0, ASemainesRetrait, ASemainesRetrait,
+                                                ALeCours.Place, ALeCours.Duree, ASuppressionSubstituts,
+                                                TypeOptionsModificationRessourceCours{cSansGererComposantesSubstitut});
+    };
+    auto annuler = [&](const TypeDomaine& ASemainesAnnulees) {
+        const uint32_t cours[] = {ACours};
+        ASubstituts->AnnulerOuSupprimer(cours, ASemainesAnnulees, cacManuelle, 0, OOT_AnnulerSiErreur);
+    };
+    auto refus = [](const Exception& AErreur) {
+        return EErreurGroupeComposanteSubstituts(u"Ajout composante refusé : " + AErreur.Message());
+    };
+    auto chaqueSemaine = [&](const std::function<void(const TypeDomaine&)>& AEtape) {
+        for (uint32_t w = 1; w <= 55; ++w) {
+            if (!ASemaines.Contient(w)) continue;
+            TypeDomaine semaine;
+            semaine.AjouterSemaine(w);
+            AEtape(semaine);
         }
+    };
+    try {
+        ajouter(annee, ASemaines, false);
+        return;
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+        const uint32_t code = CodeObstacleSubstitut(e);
+        const bool uneSemaine = ASemaines.NombreSemaines() == 1;
+        if (code == CodeRessourceAbsenteSubstitut) {
+            if (uneSemaine) return retirerGroupe(ASemaines);
+            chaqueSemaine([&](const TypeDomaine& w) {
+                try {
+                    ajouter(w, w, ASuppressionSubstituts);
+                } catch (const EErreurPoseSubstitutFairePlace& e2) {
+                    if (CodeObstacleSubstitut(e2) != CodeRessourceAbsenteSubstitut) throw refus(e2);
+                    try {
+                        retirerGroupe(w);
+                    } catch (const Exception&) {
+                        throw EErreurGroupeComposanteSubstituts(u"Ajout composante refusé");
+                    }
+                }
+            });
+            return;
+        }
+        if ((code & CodeSubstitutsGenants) != 0 && ASuppressionSubstituts) {
+            if (uneSemaine) return annuler(ASemaines);
+            chaqueSemaine([&](const TypeDomaine& w) {
+                try {
+                    ajouter(annee, w, true);
+                } catch (const EErreurPoseSubstitutFairePlace& e2) {
+                    if (!e2.ConditionsBloquantes.Contains(rasGenantsSimplesDontSubstituts)) throw refus(e2);
+                    try {
+                        annuler(w);
+                    } catch (const Exception&) {
+                        throw EErreurGroupeComposanteSubstituts(u"Suppression de substitut gênant impossible");
+                    }
+                }
+            });
+            return;
+        }
+        throw refus(e);
     }
 }
 
 void TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(uint32_t ANumeroGroupe, uint32_t ANumeroComposante,
                                                            TypeGenreRessource AGenreComposante,
-                                                           bool AConserverGroupeVideDansCours, bool) {
+                                                           bool AConserverGroupeVideDansCours, bool AMiseAJourServices) {
     TBaseXiBrv* b = Base();
     TXiRelationGroupeComposante* composantes = b->XiRelationGroupeComposante();
     VerifierModificationAutorisee(b->XiGroupe(), ANumeroGroupe);
@@ -261,7 +390,22 @@ void TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(uint32_t ANumeroGroup
         }
         VerifierCorrespondanceGEP(ANumeroGroupe);
         groupes->ActualiserGenreNotation(ANumeroGroupe);
+        if (AMiseAJourServices) RetirerServicesDeLaClasse(ANumeroGroupe, ClasseDeLaComposante(ANumeroComposante, AGenreComposante));
     });
+}
+
+// The group's teaching services for the class go; a refusal leaves them and the removal standing.
+void TServiceGestionGroupe::RetirerServicesDeLaClasse(uint32_t AGroupe, uint32_t AClasse) {
+    const std::vector<uint32_t> services = Base()->XiService()->NumerosServicesDuGroupeDeLaClasse(AGroupe, AClasse, true);
+    if (services.empty()) return;
+    try {
+        EnTransaction([&] {
+            ComPtr<IServiceService> serviceServices;
+            GetServiceDeListe(GetListeProxiesServices(), serviceServices);
+            serviceServices->SupprimerTableau(services, OOT_AnnulerSiErreur);
+        });
+    } catch (const Exception&) {
+    }
 }
 
 uint8_t TServiceGestionGroupe::TesterAjoutComposante(TypeGenreRessource AGenreComposante, uint32_t ANumeroComposante,

@@ -9,6 +9,9 @@
 #include "declarations/classes/ServicesClasses.h"
 #include "services/ServiceBrivel.h"
 
+struct IServiceSubstitut;
+struct TypeCours;
+
 class TServiceGestionGroupe : public TServiceBrivel,
                               public virtual IServiceGestionGroupe,
                               public virtual IServiceIntegriteGestionGroupe {
@@ -44,4 +47,13 @@ private:
     // The links of the group's courses to the administration's services dropped when the group no
     // longer matches its imported group.
     void VerifierCorrespondanceGEP(uint32_t AGroupe);
+    // The component added to one substitute course of the group, over the group's weeks in it.
+    void AjouterComposanteAuSubstitut(IServiceSubstitut* ASubstituts, uint32_t AGroupe, uint32_t ACours,
+                                      const TypeCours& ALeCours, uint32_t AComposante, TypeGenreRessource AGenre,
+                                      const TypeDomaine& ASemaines, bool ASuppressionSubstituts);
+    // A class part's class, or the class itself.
+    uint32_t ClasseDeLaComposante(uint32_t AComposante, TypeGenreRessource AGenre) const;
+    // The group's teaching services given (or taken from) the class of a component added (removed).
+    void EtendreServicesALaClasse(uint32_t AGroupe, uint32_t AClasse);
+    void RetirerServicesDeLaClasse(uint32_t AGroupe, uint32_t AClasse);
 };

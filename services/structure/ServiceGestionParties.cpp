@@ -6,8 +6,10 @@
 #include "declarations/ErreursLienParties.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
+#include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -120,7 +122,9 @@ void TServiceGestionParties::VerifierLienParties(uint32_t AP1, uint32_t AP2, boo
         for (const auto& [k, semaines] : coursDeP2) {
             TypeCours cours;
             if (!b->XiCours()->TryLireArticle(k, cours) || cours.Parente == CoursPere) continue;
-            const TypeDomaine d = semaines * actives;
+            // The weeks the marks product's variable groups cancelled are no conflict.
+            TypeDomaine d = semaines * actives;
+            d = d - b->RequetesSubstituts()->DomaineCoursTouche(k, d, {cacVarenta, cacVarentaSuperposition});
             if (d.EstVide()) continue;
             const bool substitut = StatutSubstitutParties(cours.StatutCours);
             bool commun = false;

@@ -7,9 +7,16 @@
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServicesCours.h"
+#include "queries/competences/RequetesCompetence.h"
 #include "queries/competences/RequetesCompetenceEleve.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/eleves/RequetesEleve.h"
+#include "queries/notes/RequetesDevoir.h"
+#include "queries/notes/RequetesServiceNotation.h"
+#include "queries/stages/RequetesStage.h"
+#include "storage/NotificationChgt.h"
+#include "declarations/internships/ServicesStagesEleves.h"
+#include "tables/internships/TableBrv_RelationSessionDeStageRessource.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -19,6 +26,7 @@
 #include "declarations/pupils/ServiceEleve.h"
 #include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
 #include "tables/competences/TableBrv_RelationEvaluationEleve.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
@@ -36,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 TLX_CLASS_IMPL(TServiceGestionRessourcesDeleve)
 
@@ -234,17 +243,7 @@ void TServiceGestionRessourcesDeleve::VerifierEtSupprimerNotes(uint32_t AEleve,
     for (uint32_t n : b->XiNoteDEleve()->NotesDeLEleveEntreLesDates(AEleve, TDateTime(ADebut), TDateTime(fin))) {
         TypeNoteDEleve note{};
         b->XiNoteDEleve()->LireArticle(n, note);
-        std::vector<uint32_t> services = b->XiRelationDevoirService()->ServicesDuDevoir(note.NumeroDevoir);
-        TypeDevoir devoir{};
-        if (b->XiDevoir()->TryLireArticle(note.NumeroDevoir, devoir)) services.push_back(devoir.NumeroService);
-        const bool concernee = std::any_of(services.begin(), services.end(), [&](uint32_t s) {
-            TypeService service{};
-            if (!b->XiService()->TryLireArticle(s, service)) return false;
-            // A class's marks in its groups' services belong to the group operations.
-            const uint32_t ressource = AGenre == Classe ? service.NumeroClasse : service.NumeroGroupe;
-            return ressource != 0 && std::find(ARessources.begin(), ARessources.end(), ressource) != ARessources.end();
-        });
-        if (!concernee) continue;
+        if (!NoteDansLesRessources(note, ARessources, AGenre)) continue;
         if (note.Note != NoteAbsent && note.Note != NoteAbsentZero && !AForcer)
             throw EOperationNonApplicable(cNotesPresentesEnrolement);
         aSupprimer.push_back(n);
@@ -270,12 +269,48 @@ void TServiceGestionRessourcesDeleve::VerifierEtSupprimerNotes(uint32_t AEleve,
     }
 }
 
+bool TServiceGestionRessourcesDeleve::NoteDansLesRessources(const TypeNoteDEleve& ANote,
+                                                            const std::vector<uint32_t>& ARessources,
+                                                            TypeGenreRessource AGenre) const {
+    TBaseXiBrv* b = Base();
+    std::vector<uint32_t> services = b->XiRelationDevoirService()->ServicesDuDevoir(ANote.NumeroDevoir);
+    TypeDevoir devoir{};
+    if (b->XiDevoir()->TryLireArticle(ANote.NumeroDevoir, devoir)) services.push_back(devoir.NumeroService);
+    return std::any_of(services.begin(), services.end(), [&](uint32_t s) {
+        TypeService service{};
+        if (!b->XiService()->TryLireArticle(s, service)) return false;
+        // A class's marks in its groups' services belong to the group operations.
+        const uint32_t ressource = AGenre == Classe ? service.NumeroClasse : service.NumeroGroupe;
+        return ressource != 0 && std::find(ARessources.begin(), ARessources.end(), ressource) != ARessources.end();
+    });
+}
+
+double TServiceGestionRessourcesDeleve::DateDerniereNoteReelle(uint32_t AEleve, double ADebut, double AFin,
+                                                               const std::function<bool(const TypeNoteDEleve&)>& APrise) {
+    TBaseXiBrv* b = Base();
+    double derniere = 0;
+    for (uint32_t n : b->XiNoteDEleve()->NotesDeLEleveEntreLesDates(AEleve, TDateTime(ADebut), TDateTime(AFin))) {
+        TypeNoteDEleve note{};
+        TypeDevoir devoir{};
+        if (!b->XiNoteDEleve()->TryLireArticle(n, note) || note.Note == NoteAbsent || note.Note == NoteAbsentZero ||
+            !APrise(note) || !b->XiDevoir()->TryLireArticle(note.NumeroDevoir, devoir))
+            continue;
+        derniere = std::max(derniere, double(devoir.DateDevoir));
+    }
+    return derniere;
+}
+
 double TServiceGestionRessourcesDeleve::DateDerniereNote(uint32_t AEleve, double ADebut, double AFin,
                                                          const std::vector<uint32_t>& AExclus) {
     if (AFin < ADebut) return 0;
     TBaseXiBrv* b = Base();
-    const double note = b->XiNoteDEleve()->DateDerniereNoteDeNotesSansAbsenceEntreLesDates(AEleve, TDateTime(ADebut),
-                                                                                          TDateTime(AFin));
+    // The marks in the groups left out of the search do not count.
+    const double note =
+        AExclus.empty() ? double(b->XiNoteDEleve()->DateDerniereNoteDeNotesSansAbsenceEntreLesDates(
+                              AEleve, TDateTime(ADebut), TDateTime(AFin)))
+                        : DateDerniereNoteReelle(AEleve, ADebut, AFin, [&](const TypeNoteDEleve& ANote) {
+                              return !NoteDansLesRessources(ANote, AExclus, Groupe);
+                          });
     const double evaluation =
         b->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveSaufPourLesRessourcesEntreLesDates(
             AEleve, AExclus, Groupe, TDateTime(ADebut), TDateTime(AFin));
@@ -290,8 +325,11 @@ double TServiceGestionRessourcesDeleve::DateDerniereNoteDesParties(uint32_t AEle
         Base()->XiRelationGroupeComposante()->NumerosGroupesContenantUnDes(PartieDivision, AParties);
     if (groupes.Count() == 0) return 0;
     const std::vector<uint32_t> g = groupes.GetItems();
-    return Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
-        AEleve, g, Groupe, TDateTime(ADebut), TDateTime(AFin));
+    return std::max(double(Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
+                        AEleve, g, Groupe, TDateTime(ADebut), TDateTime(AFin))),
+                    DateDerniereNoteReelle(AEleve, ADebut, AFin, [&](const TypeNoteDEleve& ANote) {
+                        return NoteDansLesRessources(ANote, g, Groupe);
+                    }));
 }
 
 // Classes --------------------------------------------------------------------------------------
@@ -359,6 +397,7 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterClasseEntreLe
     NormaliserDatesPresence(AEleve, AClasse == 0, ADebut, AFin);
     TRequetesEleve* requetes = Base()->RequetesEleve();
     const uint32_t derniereAvant = requetes->DerniereClasseDeLEleveSurLAnnee(AEleve);
+    const std::vector<uint32_t> anciennes = requetes->ClassesDeLEleve(AEleve, TDateTime(ADebut), TDateTime(AFin)).GetItems();
     ReaffecterClasseEntreLesDates(AEleve, AClasse, ADebut, AFin, AAccepterPartiel, AForcer, AExclus);
 
     TIntervalDatetimeDynArray resultat;
@@ -378,6 +417,7 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterClasseEntreLe
     if (!AAccepterPartiel && (resultat.size() != 1 || double(resultat[0].DateDebut) != ADebut ||
                               double(resultat[0].DateFin) != AFin))
         throw EOperationNonApplicable(AClasse != 0 ? u"Ajout partiel non autorisé" : u"Suppression partiel non autorisé");
+    if (AClasse != 0) ReporterSessionsDeStage(AEleve, Classe, AClasse, anciennes, resultat);
     EnleverDesPartiesHorsClasse(AEleve, premier, dernier, AForcer, AExclus);
     MarquerEleveModifie(AEleve, false, premier, dernier);
     const uint32_t derniereApres = requetes->DerniereClasseDeLEleveSurLAnnee(AEleve);
@@ -394,8 +434,34 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterClasseEntreLe
             eleves->ChangerStatutDelegue(AEleve, false, true, TDateTime(premier));
         }
     }
+    SignalerChangement(MEAVA_RESS);
     MettreAJourRelationsGroupes(AEleve, Classe, AClasse);
     return resultat;
+}
+
+void TServiceGestionRessourcesDeleve::SignalerChangement(TypeModificationExportAutoVA AGenre) {
+    if (ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt())
+        notification->SignalerChangement(AGenre);
+}
+
+void TServiceGestionRessourcesDeleve::ReporterSessionsDeStage(uint32_t AEleve, TypeGenreRessource AGenre,
+                                                              uint32_t ARessource,
+                                                              const std::vector<uint32_t>& AAnciennes,
+                                                              const TIntervalDatetimeDynArray& AIntervalles) {
+    if (AAnciennes.empty() || AIntervalles.empty()) return;
+    TBaseXiBrv* b = Base();
+    std::vector<uint32_t> sessions;
+    for (uint32_t s :
+         b->RequetesStage()->SessionsDeStageDeLEleveAvecRessources(AEleve, AGenre, AAnciennes, AIntervalles).GetItems()) {
+        const std::vector<uint32_t> ressources = b->XiRelationSessionDeStageRessource()->RessourcesDeLaSession(s, AGenre);
+        if (std::find(ressources.begin(), ressources.end(), ARessource) == ressources.end()) sessions.push_back(s);
+    }
+    AppelerSiReferencants<IServiceRelationSessionDeStageRessource>(*this, sessions, [&](auto* service) {
+        for (uint32_t s : sessions) {
+            uint32_t cree = 0;
+            service->Creer(s, AGenre, ARessource, cree);
+        }
+    });
 }
 
 void TServiceGestionRessourcesDeleve::EnleverDesPartiesHorsClasse(uint32_t AEleve, double ADebut, double AFin,
@@ -489,6 +555,7 @@ void TServiceGestionRessourcesDeleve::AffecterClasseEtRessourcesEntreLesDates(
     VerifierClasse(AClasse);
     if (AGenre != Groupe && AGenre != PartieDivision) LeverModificationImpossible(Base()->XiGroupe());
     for (uint32_t r : ARessources) (AGenre == Groupe) ? VerifierGroupe(r) : VerifierPartie(r);
+    const double debutDonne = ADebut, finDonnee = AFin;
     EnTransaction([&] {
         NormaliserDatesPresence(AEleve, false, ADebut, AFin);
         TRequetesEleve* requetes = Base()->RequetesEleve();
@@ -510,6 +577,14 @@ void TServiceGestionRessourcesDeleve::AffecterClasseEtRessourcesEntreLesDates(
             }
             if (garde) gardes.push_back(g);
         }
+        const TPeriodesDevoirsARetablir periodes = PeriodesDevoirsDesGroupes(AEleve, gardes, debutDonne, finDonnee);
+        // A kept group whose only pupil of the class is this one gets its assignments' periods
+        // back once the pupil is in it again.
+        auto retablir = [&](uint32_t AGroupe) {
+            if (std::find(gardes.begin(), gardes.end(), AGroupe) != gardes.end() && AClasse != 0 &&
+                requetes->ElevesDeLaClasseDansLeGroupeSurLAnnee(AClasse, AGroupe).Count() == 1)
+                RetablirPeriodesDevoirs(AEleve, periodes, AGroupe);
+        };
         ADatesAjoutees = AffecterClasseEntreLesDates(AEleve, AClasse, ADebut, AFin, AAccepterClassePartiel,
                                                      AGestionDelegue, AForcer, gardes);
         for (const auto& i : ADatesAjoutees) {
@@ -529,13 +604,16 @@ void TServiceGestionRessourcesDeleve::AffecterClasseEtRessourcesEntreLesDates(
             for (uint32_t r : ARessources) {
                 try {
                     EnTransaction([&] {
-                        if (AGenre == Groupe)
+                        if (AGenre == Groupe) {
                             AffecterLEleveAuGroupeEntreLesDates(AEleve, r, TDateTime(a), TDateTime(b), true,
                                                                 AAutoriserCreationParties, AForcer,
                                                                 ASubstitutsNonBloquants);
-                        else
+                            retablir(r);
+                        } else {
                             AffecterPartieEntreLesDates(AEleve, r, a, b, true, false, AGestionDelegue, AForcer,
                                                         ASubstitutsNonBloquants, true);
+                            for (uint32_t g : composantes->NumerosGroupesContenant(PartieDivision, r)) retablir(g);
+                        }
                     });
                 } catch (const Exception&) {
                     if (!AAjoutGroupesPossibles) throw;
@@ -550,6 +628,35 @@ void TServiceGestionRessourcesDeleve::AffecterClasseEtRessourcesEntreLesDates(
             }
         }
     });
+}
+
+TServiceGestionRessourcesDeleve::TPeriodesDevoirsARetablir TServiceGestionRessourcesDeleve::PeriodesDevoirsDesGroupes(
+    uint32_t AEleve, const std::vector<uint32_t>& AGroupes, double ADebut, double AFin) {
+    TBaseXiBrv* b = Base();
+    TPeriodesDevoirsARetablir resultat;
+    for (uint32_t g : AGroupes)
+        for (uint32_t d : b->RequetesDevoir()->DevoirsDuGroupe(g).GetItems()) {
+            TypeDevoir devoir{};
+            TypeRelationDevoirService lien{};
+            if (!b->XiDevoir()->TryLireArticle(d, devoir) || double(devoir.DateDevoir) < ADebut ||
+                double(devoir.DateDevoir) > AFin || !b->RequetesServiceNotation()->RelationDevoirDeLEleve(AEleve, d, lien))
+                continue;
+            resultat[g].push_back({d, lien.NumeroPeriodeNotationPrincipale, lien.NumeroPeriodeNotationSecondaire});
+        }
+    return resultat;
+}
+
+void TServiceGestionRessourcesDeleve::RetablirPeriodesDevoirs(uint32_t AEleve, const TPeriodesDevoirsARetablir& APeriodes,
+                                                             uint32_t AGroupe) {
+    const auto devoirs = APeriodes.find(AGroupe);
+    if (devoirs == APeriodes.end()) return;
+    ComPtr<IServiceRelationDevoirService> liens = Fournisseur<IServiceRelationDevoirService>();
+    for (const TPeriodesDevoir& p : devoirs->second) {
+        const uint32_t lien = Base()->RequetesServiceNotation()->RelationDevoirPourLEleve(AEleve, p.Devoir);
+        if (lien == 0) continue;
+        liens->ModifierPeriodePrincipale(lien, p.Principale);
+        liens->ModifierPeriodeSecondaire(lien, p.Secondaire);
+    }
 }
 
 void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
@@ -794,7 +901,13 @@ void TServiceGestionRessourcesDeleve::AffecterPartieEntreLesDates(uint32_t AElev
                                                 false, OOT_AnnulerSiErreur);
             }
         }
+        SignalerChangement(gaev ? MEAVA_GAEV : MEAVA_RESS);
         MettreAJourRelationsGroupes(AEleve, PartieDivision, APartie);
+        // A pupil joining a group whose classes are assessed on the modern-language pillar gets it.
+        if (const uint32_t lve = Base()->XiPilierDeCompetence()->PilierLVEA2())
+            for (uint32_t g : Base()->XiRelationGroupeComposante()->NumerosGroupesContenant(PartieDivision, APartie))
+                if (Base()->RequetesCompetence()->GroupeAvecRelationsClassePilier(g, lve))
+                    Fournisseur<IServiceRelationElevePilierDeCompetence>()->AjouterLVE(AEleve);
     });
 }
 
@@ -837,9 +950,11 @@ void TServiceGestionRessourcesDeleve::EnleverPartieEntreLesDates(uint32_t AEleve
             ComPtr<IServicePartieDeClasse> parties;
             GetServicePartieDeClasse(GetListeProxiesServices(), parties);
             parties->Supprimer(APartie, true);
+            if (!gaev) SignalerChangement(MEAVA_RESS);
             return;
         }
         if (!gaev) NettoyerLiensPartie(APartie);
+        SignalerChangement(gaev ? MEAVA_GAEV : MEAVA_RESS);
         MettreAJourRelationsGroupes(AEleve, PartieDivision, APartie);
     });
 }
@@ -1205,8 +1320,8 @@ TIntervalDatetimeDynArray TServiceGestionRessourcesDeleve::AffecterGroupeSurInte
                                                               ACauses))
                     ajoutees.push_back(i);
             } catch (const Exception&) {
+                // The class is given up; the days it left uncovered refuse the call below.
                 ACauses.Include(craeg_Exception);
-                if (!ASimulation) throw;
             }
         }
         if (!ListesIntervallesEgales(FusionnerIntervalles(couvertes), r)) ACauses.Include(craeg_EleveSansClasse);
@@ -1324,11 +1439,7 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeEntreLesDates(uint32_
         const double debut = JourEnrolement(ADateDebut), fin = JourEnrolement(ADateFin);
         double depuis = debut;
         if (AEnleverAPartirDerniereNote) {
-            const std::vector<uint32_t> groupe = {ANumeroGroupe};
-            const double l = std::max(
-                double(Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
-                    ANumeroEleve, groupe, Groupe, TDateTime(debut), TDateTime(fin))),
-                DateDerniereNote(ANumeroEleve, debut, fin, {}));
+            const double l = DateDerniereNoteDuGroupe(ANumeroEleve, ANumeroGroupe, debut, fin);
             if (l != 0) depuis = std::max(debut, l + 1);
         }
         TRequetesEleve* requetes = Base()->RequetesEleve();
@@ -1385,11 +1496,7 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeSurLeDomaine(uint32_t
         if (AEnleverAPartirDerniereNote) {
             TDateTime d, f;
             Annee()->DatesDuDomaine(ADomaine, d, f);
-            const std::vector<uint32_t> groupe = {ANumeroGroupe};
-            const double l = std::max(
-                double(Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
-                    ANumeroEleve, groupe, Groupe, d, f)),
-                DateDerniereNote(ANumeroEleve, d, f, {}));
+            const double l = DateDerniereNoteDuGroupe(ANumeroEleve, ANumeroGroupe, d, f);
             depuis = std::max(double(d), l == 0 ? 0.0 : l + 1);
         }
         ParSemaine(ADomaine, [&](double D, double F) {
@@ -1400,12 +1507,16 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeSurLeDomaine(uint32_t
     });
 }
 
+// The pupil's latest evaluation or real mark in the group between the dates; 0 for none.
 double TServiceGestionRessourcesDeleve::DateDerniereNoteDuGroupe(uint32_t AEleve, uint32_t AGroupe, double ADebut,
                                                                  double AFin) {
+    if (AFin < ADebut) return 0;
     const std::vector<uint32_t> groupe = {AGroupe};
     return std::max(double(Base()->RequetesCompetenceEleve()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessources(
                         AEleve, groupe, Groupe, TDateTime(ADebut), TDateTime(AFin))),
-                    DateDerniereNote(AEleve, ADebut, AFin, {}));
+                    DateDerniereNoteReelle(AEleve, ADebut, AFin, [&](const TypeNoteDEleve& ANote) {
+                        return NoteDansLesRessources(ANote, groupe, Groupe);
+                    }));
 }
 
 void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
@@ -1444,6 +1555,10 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
                                                 AAccepterAjoutPartielPourPresenceClasse, AAutoriserCreationParties,
                                                 AForcerSuppressionNotes, ASubstitutsNonBloquants);
         if (rd <= rf) VerifierEtSupprimerNotes(ANumeroEleve, avant, Groupe, rd, rf, AForcerSuppressionNotes);
+        if (ANumeroGroupeApres != 0 && ed <= ef)
+            ReporterSessionsDeStage(ANumeroEleve, Groupe, ANumeroGroupeApres, avant,
+                                    Base()->RequetesEleve()->PeriodesDeLEleveDansLeGroupe(
+                                        ANumeroEleve, ANumeroGroupeApres, TDateTime(ed), TDateTime(ef), true));
     });
 }
 
@@ -1477,6 +1592,7 @@ void TServiceGestionRessourcesDeleve::ModifierLesElevesDuCoursGAEVSurLeDomaine(
                 AffecterLEleveALaPartieSurLeDomaine(e, partie, ADomaineModification, true, false, false,
                                                     AForcerSuppressionNotes, false);
         }
+        SignalerChangement(MEAVA_GAEV);
     });
 }
 

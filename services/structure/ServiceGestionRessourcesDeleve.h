@@ -16,9 +16,14 @@
 
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesGroupes.h"
+#include "data/settings/Type_TachesAuto.h"
 #include "services/ServiceBrivel.h"
 
+#include <map>
+#include <vector>
+
 class TParametresAnnee;
+struct TypeNoteDEleve;
 class TXiRelationRessourceEleve;
 
 class TServiceGestionRessourcesDeleve : public TServiceBrivel,
@@ -187,6 +192,14 @@ private:
                                   TypeGenreRessource AGenre, double ADebut, double AFin, bool AForcer);
     // The latest real mark or evaluation of the pupil within the days, those of the excluded
     // groups left out; 0 when none.
+    // Whether the mark's assignment is given in a service of one of the resources (classes or groups).
+    bool NoteDansLesRessources(const TypeNoteDEleve& ANote, const std::vector<uint32_t>& ARessources,
+                               TypeGenreRessource AGenre) const;
+    // The latest date of the pupil's real marks that APrise keeps, between the dates; 0 for none.
+    double DateDerniereNoteReelle(uint32_t AEleve, double ADebut, double AFin,
+                                  const std::function<bool(const TypeNoteDEleve&)>& APrise);
+    // The latest of the pupil's real marks and evaluations between the dates, those in the
+    // excluded groups left out.
     double DateDerniereNote(uint32_t AEleve, double ADebut, double AFin, const std::vector<uint32_t>& AExclus);
     double DateDerniereNoteDesParties(uint32_t AEleve, const std::vector<uint32_t>& AParties, double ADebut,
                                       double AFin);
@@ -198,6 +211,21 @@ private:
     void EnleverDesPartiesHorsClasse(uint32_t AEleve, double ADebut, double AFin, bool AForcer,
                                      const std::vector<uint32_t>& AExclus);
     void MarquerEleveModifie(uint32_t AEleve, bool AGAEV, double ADebut, double AFin);
+    // The automatic exports' change tracker, when the application has one, is told the kind.
+    static void SignalerChangement(TypeModificationExportAutoVA AGenre);
+    // The pupil's internship sessions that named one of his former classes (or groups) over the
+    // intervals name the new one too.
+    void ReporterSessionsDeStage(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+                                 const std::vector<uint32_t>& AAnciennes, const TIntervalDatetimeDynArray& AIntervalles);
+    // The grading periods of the pupil's assignment links, per kept group, for its assignments
+    // dated between the dates.
+    struct TPeriodesDevoir {
+        uint32_t Devoir, Principale, Secondaire;
+    };
+    using TPeriodesDevoirsARetablir = std::map<uint32_t, std::vector<TPeriodesDevoir>>;
+    TPeriodesDevoirsARetablir PeriodesDevoirsDesGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
+                                                        double ADebut, double AFin);
+    void RetablirPeriodesDevoirs(uint32_t AEleve, const TPeriodesDevoirsARetablir& APeriodes, uint32_t AGroupe);
     void MettreAJourRelationsGroupes(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource);
     void AffecterPartieEntreLesDates(uint32_t AEleve, uint32_t APartie, double ADebut, double AFin,
                                      bool AAccepterPartiel, bool AAffecterSiSansClasse, bool AGestionDelegue,

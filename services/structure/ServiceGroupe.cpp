@@ -221,8 +221,10 @@ void TServiceGroupe::Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2
 void TServiceGroupe::ModifierNomTLX(uint32_t ANumeroGroupe, const String& ANomTLX) {
     TXiGroupe* t = Table();
     ModifierChamp(ANumeroGroupe, [&](TypeGroupe& g) {
-        // The marks product's name follows when it was the timetable name (ignoring case).
-        if (AnsiSameText(g.NomVarenta, g.NomTlx)) g.NomVarenta = t->NomVarentaLibre(ANomTLX, ANumeroGroupe);
+        // The marks product's name follows when it was the timetable name or was made free from it
+        // (ignoring case); a name of its own stays.
+        if (AnsiSameText(g.NomVarenta, g.NomTlx) || AnsiSameText(g.NomVarenta, t->NomVarentaLibre(g.NomTlx, ANumeroGroupe)))
+            g.NomVarenta = t->NomVarentaLibre(ANomTLX, ANumeroGroupe);
         g.NomTlx = ANomTLX;
     });
 }

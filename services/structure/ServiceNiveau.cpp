@@ -170,7 +170,7 @@ ComPtr<IResultat> TServiceNiveau::SupprimerTableau(std::span<const uint32_t> ATa
                                                    TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> resultat;
     EnTransaction([&] {
-        resultat = ExecuterTableau(Base()->XiNiveau(), true, ATableauNiveaux, AOption, CT_ResultatsSeulement,
+        resultat = ExecuterTableau(Base()->XiNiveau(), true, ATableauNiveaux, AOption, CT_ToutesExceptions,
                                    [&](uint32_t ANiveau) { Supprimer(ANiveau); });
     });
     return resultat;

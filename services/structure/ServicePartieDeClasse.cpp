@@ -158,8 +158,9 @@ ComPtr<IResultat> TServicePartieDeClasse::ModifierEffectifTableau(std::span<cons
                                                                   uint32_t AEffectif, TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
+        // The parts' array results count no success.
         r = ExecuterTableau(Base()->XiPartieDeClasse(), false, ATableauPartiesDeClasse, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { ModifierEffectif(n, AEffectif); });
+                            [&](uint32_t n) { ModifierEffectif(n, AEffectif); }, false);
     });
     return r;
 }
@@ -272,7 +273,7 @@ ComPtr<IResultat> TServicePartieDeClasse::SupprimerTableau(std::span<const uint3
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiPartieDeClasse(), true, ATableauPartiesDeClasse, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n, AGestionParEleve); });
+                            [&](uint32_t n) { Supprimer(n, AGestionParEleve); }, false);
     });
     return r;
 }

@@ -129,8 +129,9 @@ ComPtr<IResultat> TServicePartition::SupprimerTableau(std::span<const uint32_t> 
                                                       TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
+        // Successes are not counted.
         r = ExecuterTableau(Base()->XiPartition(), true, ATableauPartitions, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n, AGestionParEleve); });
+                            [&](uint32_t n) { Supprimer(n, AGestionParEleve); }, false);
     });
     return r;
 }

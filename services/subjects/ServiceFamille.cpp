@@ -144,6 +144,7 @@ void TServiceFamille::Supprimer(uint32_t ANumeroFamille) {
 
 ComPtr<IResultat> TServiceFamille::SupprimerTableau(std::span<const uint32_t> ATableauFamilles,
                                                     TypeOptionOperationTableau AOption) {
+    // Only refusals are collected: no success is counted.
     return ExecuterTableau(Base()->XiFamille(), true, ATableauFamilles, AOption, CT_ToutesExceptions,
-                           [&](uint32_t n) { Supprimer(n); });
+                           [&](uint32_t n) { Supprimer(n); }, false);
 }

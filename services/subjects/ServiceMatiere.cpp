@@ -82,7 +82,7 @@ ComPtr<IResultat> TServiceMatiere::Tableau(std::span<const uint32_t> ANumeros, T
                                            bool ASuppression, const std::function<void(uint32_t)>& AOperation) {
     ComPtr<IResultat> resultat;
     EnTransaction([&] {
-        resultat = ExecuterTableau(Base()->XiMatiere(), ASuppression, ANumeros, AOption, CT_ResultatsSeulement, AOperation);
+        resultat = ExecuterTableau(Base()->XiMatiere(), ASuppression, ANumeros, AOption, CT_ToutesExceptions, AOperation);
     });
     return resultat;
 }

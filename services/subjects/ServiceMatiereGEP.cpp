@@ -93,7 +93,7 @@ ComPtr<IResultat> TServiceMatiereGEP::SupprimerTableau(std::span<const uint32_t>
                                                        bool ADeleteRelationGEP, TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiMatiereGEP(), true, ATableauMatieresGEP, AOption, CT_ResultatsSeulement,
+        r = ExecuterTableau(Base()->XiMatiereGEP(), true, ATableauMatieresGEP, AOption, CT_ToutesExceptions,
                             [&](uint32_t n) { Supprimer(n, ADeleteRelationGEP); });
     });
     return r;

@@ -82,7 +82,7 @@ ComPtr<IResultat> TServiceMetaMatiere::ModifierCouleurTableau(std::span<const ui
                                                               TColor ACouleur, TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiMetaMatiere(), false, ATableauMetaMatieres, AOption, CT_ResultatsSeulement,
+        r = ExecuterTableau(Base()->XiMetaMatiere(), false, ATableauMetaMatieres, AOption, CT_ToutesExceptions,
                             [&](uint32_t n) { ModifierCouleur(n, ACouleur); });
     });
     return r;
@@ -134,7 +134,7 @@ ComPtr<IResultat> TServiceMetaMatiere::SupprimerTableau(std::span<const uint32_t
                                                         TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiMetaMatiere(), true, ATableauMetaMatieres, AOption, CT_ResultatsSeulement,
+        r = ExecuterTableau(Base()->XiMetaMatiere(), true, ATableauMetaMatieres, AOption, CT_ToutesExceptions,
                             [&](uint32_t n) { Supprimer(n); });
     });
     return r;

@@ -212,8 +212,10 @@ void TServicePoleDisciplinaire::ModifierCoordinateur(uint32_t ANumeroPoleDiscipl
 ComPtr<IResultat> TServicePoleDisciplinaire::ModifierCoordinateurTableau(
     std::span<const uint32_t> ATableauPoleDisciplinaires, uint32_t ANumeroCoordinateur,
     TypeOptionOperationTableau AOption) {
+    // Only the refusals are collected: no success is counted.
     return ExecuterTableau(Base()->XiPoleDisciplinaire(), false, ATableauPoleDisciplinaires, AOption,
-                           CT_ToutesExceptions, [&](uint32_t n) { ModifierCoordinateur(n, ANumeroCoordinateur); });
+                           CT_ToutesExceptions, [&](uint32_t n) { ModifierCoordinateur(n, ANumeroCoordinateur); },
+                           false);
 }
 
 void TServicePoleDisciplinaire::Supprimer(uint32_t ANumeroPoleDisciplinaire) {

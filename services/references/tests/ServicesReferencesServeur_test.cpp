@@ -180,8 +180,8 @@ TEST_F(ServicesReferencesServeur, ImportedModalitiesAreTransferredAndMatchedInOn
     ASSERT_NE(modaliteTD, 0u);
     EXPECT_EQ(t->GetArticleExistant(modaliteTD)->Contenu().NumeroModaliteGEP, td);
     EXPECT_EQ(t->GetArticleExistant(t->NumeroModaliteCG())->Contenu().NumeroModaliteGEP, cg);
-    // A new imported modality left unprocessed: the correspondences give it a modality; marking it
-    // processed is the transfer's.
+    // A new imported modality left unprocessed: the correspondences give it a modality and mark it
+    // processed.
     const uint32_t ap = B.NouvelleModaliteGEP(u"AP");
     essaitcp::Traiter(50);
     const size_t avant = Notifications(autre);
@@ -190,7 +190,7 @@ TEST_F(ServicesReferencesServeur, ImportedModalitiesAreTransferredAndMatchedInOn
     const uint32_t modaliteAP = t->ChercherModaliteParCode(u"AP");
     ASSERT_NE(modaliteAP, 0u);
     EXPECT_EQ(t->GetArticleExistant(modaliteAP)->Contenu().NumeroModaliteGEP, ap);
-    EXPECT_FALSE((B.Ligne<TypeModaliteGEP>(B.Base()->XiModaliteGEP(), ap).Traite));
+    EXPECT_TRUE((B.Ligne<TypeModaliteGEP>(B.Base()->XiModaliteGEP(), ap).Traite));
     EXPECT_FALSE(B.Base()->EnTransaction());
 
     const std::string copie = B.Dossier.Chemin + "/copie.tlx";
@@ -198,7 +198,7 @@ TEST_F(ServicesReferencesServeur, ImportedModalitiesAreTransferredAndMatchedInOn
     TCoupleBrvEssai relue;
     relue.Lire(FromUtf8(copie));
     TBaseXiBrv* r = relue.BaseXi.get();
-    for (const auto& [code, importee, traitee] : {std::tuple{u"TD", td, true}, std::tuple{u"AP", ap, false}}) {
+    for (const auto& [code, importee, traitee] : {std::tuple{u"TD", td, true}, std::tuple{u"AP", ap, true}}) {
         SCOPED_TRACE(ToUtf8(code));
         const uint32_t m = r->XiModalite()->ChercherModaliteParCode(code);
         ASSERT_NE(m, 0u);

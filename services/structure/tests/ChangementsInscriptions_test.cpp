@@ -6,6 +6,8 @@
 #include "declarations/ErreursServicesCours.h"
 #include "services/structure/tests/InscriptionsEssai.h"
 #include "tables/common/ExceptionsServices.h"
+#include "declarations/assessment/ServicesNotesEleves.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
 
 #include <gtest/gtest.h>
 
@@ -173,12 +175,26 @@ TEST_F(ChangementsInscriptions, APupilChangesPartOrGroupOverTheDates) {
     EXPECT_EQ(B.LignesDe(E, PartieDivision), avant);
 }
 
+// Leaving a part from the last mark keeps the pupil in it up to his latest real mark in a group
+// built on it.
+TEST_F(ChangementsInscriptions, LeavingAPartFromTheLastMarkKeepsItUpToTheMarkOfItsGroup) {
+    const uint32_t g1 = B.NouveauGroupe(u"Anglais LV1");
+    B.Composer(g1, Anglais, PartieDivision);
+    B.Inscrire(E, PartieDivision, Anglais, P, kOuverteChangements);
+    B.Noter(E, Groupe, g1, D1 + 10, 1400);
+    Service->EnleverLEleveDeLaPartieEntreLesDates(E, Anglais, TDateTime(D1), TDateTime(D2), true, false);
+    EXPECT_EQ(B.LignesDe(E, PartieDivision),
+              (LignesChangements{{Anglais, P, D1 + 10}, {Anglais, D2 + 1, kOuverteChangements}}));
+}
+
 TEST_F(ChangementsInscriptions, ChangingGroupFromTheLastMarkKeepsTheOldGroupUpToIt) {
     const uint32_t g1 = B.NouveauGroupe(u"Anglais LV1"), g2 = B.NouveauGroupe(u"Latin");
     B.Composer(g1, Anglais, PartieDivision);
     B.Composer(g2, Latin, PartieDivision);
     B.Inscrire(E, PartieDivision, Anglais, P, kOuverteChangements);
     B.Noter(E, Groupe, g1, D1 + 10, 1400);
+    // A later mark in the class's own service is not the group's.
+    B.Noter(E, Classe, A, D1 + 20, 1200);
     Service->ChangerLEleveDeGroupeEntreLesDates(E, g1, g2, TDateTime(D1), TDateTime(D2), false, false, true, false,
                                                false);
     EXPECT_EQ(B.LignesDe(E, PartieDivision), (LignesChangements{{Anglais, P, D1 + 10},
@@ -226,6 +242,75 @@ TEST_F(ChangementsInscriptions, AClassWithItsGroupsInOneCall) {
     Service->AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(E, C, Groupe, refuses, intervalles, false, false,
                                                                     true, false, false, false, false, {}, ajoutees);
     EXPECT_EQ(B.LignesDe(E, Classe).size(), avant.size() + 4) << "each interval in C, the group given up";
+}
+
+// A pupil put back in a group he keeps gets back the grading periods of his assignments in it,
+// but only while he is the class's only pupil in the group.
+TEST_F(ChangementsInscriptions, AKeptGroupsAssignmentsGetTheirPeriodsBackForTheClasssOnlyPupil) {
+    const uint32_t latinC = B.NouvellePartie(C, B.NouvellePartition(C, u"Options"), u"Latin");
+    const uint32_t groupe = B.NouveauGroupe(u"Latin");
+    B.Composer(groupe, latinC, PartieDivision);
+    B.Base()->XiRelationRessourceEleve()->Supprimer(B.Base()->XiRelationRessourceEleve()->TousLesNumeros().front());
+    B.Inscrire(E, Classe, C, P, kOuverteChangements);
+    B.Inscrire(E, PartieDivision, latinC, P, kOuverteChangements);
+    const uint32_t service = B.NouveauServiceDEnseignement({{u"NumeroClasse", C}, {u"NumeroGroupe", groupe}});
+    TypeDevoir d{};
+    B.Base()->XiDevoir()->RemplirArticleDefaut(d);
+    d.NumeroService = service;
+    d.DateDevoir = TDateTime(D1 + 5);
+    const uint32_t devoir = B.Base()->XiDevoir()->CreerArticleSansControle(d);
+    TypeRelationDevoirService r{};
+    B.Base()->XiRelationDevoirService()->RemplirArticleDefaut(r);
+    r.NumeroDevoir = devoir;
+    r.NumeroService = service;
+    r.NumeroPeriodeNotationPrincipale = 7;
+    r.NumeroPeriodeNotationSecondaire = 9;
+    const uint32_t lien = B.Base()->XiRelationDevoirService()->CreerArticleSansControle(r);
+    TRemplacantEssai& liens = B.Remplacer<IServiceRelationDevoirService>();
+    std::vector<std::tuple<int32_t, uint32_t, uint32_t>> appels;
+    for (int32_t op : {IServiceRelationDevoirService::kNumero_ModifierPeriodePrincipale,
+                       IServiceRelationDevoirService::kNumero_ModifierPeriodeSecondaire})
+        liens.Actions[op] = [&appels, op](TCadreAppel c) {
+            appels.emplace_back(op, *static_cast<uint32_t*>(c[1]), *static_cast<uint32_t*>(c[2]));
+        };
+    const uint32_t groupes[] = {groupe};
+    auto remettre = [&] {
+        TIntervalDatetimeDynArray ajoutees;
+        Service->AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(E, C, Groupe, groupes, TDateTime(D1),
+                                                                        TDateTime(D2), false, false, false, false,
+                                                                        false, false, false, {}, ajoutees);
+    };
+    remettre();
+    EXPECT_EQ(appels, (std::vector<std::tuple<int32_t, uint32_t, uint32_t>>{
+                          {IServiceRelationDevoirService::kNumero_ModifierPeriodePrincipale, lien, 7u},
+                          {IServiceRelationDevoirService::kNumero_ModifierPeriodeSecondaire, lien, 9u}}));
+
+    const uint32_t autre = B.NouvelEleve(u"Durand");
+    B.Inscrire(autre, Classe, C, P, kOuverteChangements);
+    B.Inscrire(autre, PartieDivision, latinC, P, kOuverteChangements);
+    appels.clear();
+    remettre();
+    EXPECT_TRUE(appels.empty()) << "another pupil of the class is in the group";
+}
+
+// A class whose part addition fails is given up with the exception among the causes; the days
+// left uncovered refuse the whole call and nothing stays.
+TEST_F(ChangementsInscriptions, AGroupAdditionFailingInAClassIsRefusedWholeWithTheExceptionCause) {
+    B.Inscrire(E, PartieDivision, Anglais, P, kOuverteChangements);
+    const uint32_t groupe = B.NouveauGroupe(u"Latinistes");
+    B.Composer(groupe, Latin, PartieDivision);
+    B.LiensParties->Actions[IServiceGestionParties::kNumero_LierLaPartieAuxParties] = [](TCadreAppel) {
+        throw EOperationNonApplicable(u"lien refusé");
+    };
+    EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>([&] {
+        Service->AffecterLEleveAuGroupeEntreLesDates(E, groupe, TDateTime(D1), TDateTime(D2), true, false, false, false);
+    }));
+    const uint32_t eleves[] = {E};
+    TypeCausesRefusAjoutEleveGroupe causes;
+    Service->AffecterTableauDElevesAuGroupeEntreLesDates(eleves, groupe, TDateTime(D1), TDateTime(D2), true, false,
+                                                         false, false, causes, OOT_ContinuerSiErreur);
+    EXPECT_TRUE(causes.Contains(craeg_Exception));
+    EXPECT_EQ(B.LignesDe(E, PartieDivision), (LignesChangements{{Anglais, P, kOuverteChangements}}));
 }
 
 TEST_F(ChangementsInscriptions, TheSampleBaseShiftMovesEveryRowAndDropsWhatEnds) {

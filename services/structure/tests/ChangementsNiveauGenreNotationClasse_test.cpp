@@ -14,6 +14,8 @@
 #include "services/appraisals/ServiceHistorique.h"
 #include "services/appraisals/ServiceOrientationEleve.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/marks/TableBrv_Appreciation.h"
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_Devoir.h"
@@ -332,6 +334,43 @@ TEST_F(ChangementsClasseEssai, AGradingChangeResetsTheLayoutsOfThePeriodsOutside
         EXPECT_EQ(bulletins, c.Bulletins);
         EXPECT_EQ(arrondis, c.Arrondis);
     }
+}
+
+// A yearly class's own services round nothing on their link without period; a part's service and
+// the links of a period keep theirs, and another kind asks nothing.
+TEST_F(ChangementsClasseEssai, AYearlyGradingTakesTheRoundingOffTheClasssOwnServicesWithoutPeriod) {
+    TBaseXiBrv* b = B.Base();
+    auto service = [&](uint32_t AGroupe) {
+        TypeService s{};
+        b->XiService()->RemplirArticleDefaut(s);
+        s.Ident = b->XiService()->ProchainIdent();
+        s.GenreService = GS_Matiere;
+        s.NumeroClasse = A;
+        s.NumeroGroupe = AGroupe;
+        return b->XiService()->CreerArticleSansControle(s);
+    };
+    auto lier = [&](uint32_t AService, uint32_t APeriode) {
+        TypeRelationPeriodeNotationService r{};
+        b->XiRelationPeriodeNotationService()->RemplirArticleDefaut(r);
+        r.NumeroService = AService;
+        r.NumeroPeriodeNotation = APeriode;
+        return b->XiRelationPeriodeNotationService()->CreerArticle(r);
+    };
+    const uint32_t propre = service(0), deGroupe = service(DuNiveau);
+    const uint32_t sansPeriode = lier(propre, 0);
+    lier(propre, b->XiPeriodeNotation()->GetPeriodeOfficielle(PremierTrimestre));
+    lier(deGroupe, 0);
+    TRemplacantEssai& liens = B.Remplacer<IServiceRelationPeriodeNotationService>();
+    std::vector<uint32_t> arrondis;
+    liens.Actions[IServiceRelationPeriodeNotationService::kNumero_ModifierArrondi] = [&](TCadreAppel c) {
+        EXPECT_EQ(*static_cast<Type_Arrondi::TypeArrondi*>(c[2]), Type_Arrondi::PasDArrondi);
+        arrondis.push_back(*static_cast<uint32_t*>(c[1]));
+    };
+    TChangementsNiveauGenreNotationClasse changements(*Moteur, b);
+    changements.ModifierGenreNotation(A, TypeGenreNotation::Semestrielle);
+    EXPECT_TRUE(arrondis.empty());
+    changements.ModifierGenreNotation(A, TypeGenreNotation::Annuelle);
+    EXPECT_EQ(arrondis, std::vector<uint32_t>{sansPeriode});
 }
 
 } // namespace

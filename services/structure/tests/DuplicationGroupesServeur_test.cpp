@@ -17,6 +17,8 @@
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
+#include "tables/references/TableBrv_Niveau.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -139,6 +141,11 @@ TEST_F(DuplicationGroupesServeur, AFamilyIsCopiedIntoOneNewPartitionAndAGroupMer
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
     ComPtr<IServiceGroupe> service = Distant<IServiceGroupe>(auteur);
+    // A level and a grading kind of the group's own, other than its class's: the copy keeps them.
+    TypeGroupe anglais = B.Groupe(Anglais);
+    anglais.NumeroNiveau = B.Base()->XiNiveau()->Niveau3EME();
+    anglais.GenreNotation = TypeGenreNotation::Annuelle;
+    B.Base()->XiGroupe()->ModifierArticle(Anglais, anglais);
     essaitcp::Traiter(50);
     const size_t vues = Notifications(autre);
 
@@ -151,6 +158,8 @@ TEST_F(DuplicationGroupesServeur, AFamilyIsCopiedIntoOneNewPartitionAndAGroupMer
     EXPECT_EQ(B.Groupe(crees[0]).NomTlx, u"4A Anglais_01");
     EXPECT_EQ(B.Groupe(crees[0]).NomVarenta, u"4A Anglais_01");
     EXPECT_TRUE(B.Groupe(crees[0]).EstExtrait);
+    EXPECT_EQ(B.Groupe(crees[0]).NumeroNiveau, anglais.NumeroNiveau);
+    EXPECT_EQ(B.Groupe(crees[0]).GenreNotation, TypeGenreNotation::Annuelle);
     EXPECT_EQ(B.Groupe(crees[1]).NomTlx, u"4A Allemand_01");
     EXPECT_EQ(B.PartiesDuGroupe(crees[0]), (std::vector<std::pair<String, String>>{{u"Anglais_01", u"Langues_01"}}));
     EXPECT_EQ(B.PartiesDuGroupe(crees[1]), (std::vector<std::pair<String, String>>{{u"Allemand_01", u"Langues_01"}}));

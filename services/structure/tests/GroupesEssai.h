@@ -118,15 +118,24 @@ public:
         FBase->XiCours()->ModifierArticle(ASubstitut, c);
         return true;
     }
-    // Notes (genre, replaced, replacing) of each resource change asked.
+    // Notes (genre, replaced, replacing) of each resource change asked, unless Refus, given the
+    // change and its replacing weeks, raises first.
     uint32_t ModifierRessourceSubstitut(TPassageEntree<uint32_t>, TPassageEntree<TypeGenreRessource> AGenre,
                                         TPassageEntree<uint32_t> ARemplacee, TPassageEntree<uint32_t> ARemplacante,
                                         TPassageEntree<uint32_t>, TPassageEntree<TypeDomaine>,
-                                        TPassageEntree<TypeDomaine>, TPassageEntree<uint32_t>,
+                                        TPassageEntree<TypeDomaine> ASemaines, TPassageEntree<uint32_t>,
                                         TPassageEntree<uint32_t>, TPassageEntree<bool>,
                                         TPassageEntree<TypeOptionsModificationRessourceCours>) override {
+        if (Refus) Refus(TChangement{AGenre, ARemplacee, ARemplacante}, TypeDomaine(ASemaines));
         Changements.push_back({AGenre, ARemplacee, ARemplacante});
         return 0;
+    }
+    // Notes the weeks of each cancellation asked.
+    ComPtr<IResultat> AnnulerOuSupprimer(TPassageEntree<std::span<const uint32_t>>, TPassageEntree<TypeDomaine> ADomaine,
+                                         TPassageEntree<TypeCauseAnnulationCours>, TPassageEntree<uint32_t>,
+                                         TPassageEntree<TypeOptionOperationTableau>) override {
+        Annulations.push_back(TypeDomaine(ADomaine));
+        return {};
     }
     struct TChangement {
         TypeGenreRessource Genre;
@@ -136,6 +145,8 @@ public:
     int Verrouillages = 0, Deverrouillages = 0;
     std::vector<uint32_t> Enleves;
     std::vector<TChangement> Changements;
+    std::vector<TypeDomaine> Annulations;
+    std::function<void(const TChangement&, const TypeDomaine&)> Refus;
 
 private:
     TBaseXiBrv* FBase;

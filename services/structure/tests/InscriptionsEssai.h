@@ -27,6 +27,7 @@
 #include "data/xi/ArticleXi.h"
 #include "declarations/pupils/ServiceEleve.h"
 
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -195,16 +196,20 @@ struct TBaseInscriptionsEssai : TBaseCoursEssai {
     // tasks' (which other tests of this program include) both name a TypeGenreService, so no test
     // unit may hold both: the row is written through the table's description of its record.
     uint32_t NouveauServiceDEnseignement(const char16_t* AChamp, uint32_t ARessource) {
+        return NouveauServiceDEnseignement({{AChamp, ARessource}});
+    }
+    uint32_t NouveauServiceDEnseignement(std::initializer_list<std::pair<const char16_t*, uint32_t>> AChamps) {
         for (int32_t i = 0; i < Base()->NombreTables(); ++i) {
             TXiClientServeur_* table = Base()->GetTableFromIndex(i);
             const TypeInfosArticleXi& infos = table->InfosArticle();
             if (!infos.TypeInfo || String(infos.TypeInfo->Name) != u"TypeService") continue;
             std::vector<uint64_t> record((infos.TailleRecord + 7) / 8);
             table->InitialiserArticle(record.data());
-            for (size_t c = 0; c < infos.TypeInfo->NbChamps; ++c)
-                if (String(infos.TypeInfo->Champs[c].Nom) == AChamp)
-                    std::memcpy(reinterpret_cast<char*>(record.data()) + infos.TypeInfo->Champs[c].Offset, &ARessource,
-                                sizeof ARessource);
+            for (const auto& [champ, valeur] : AChamps)
+                for (size_t c = 0; c < infos.TypeInfo->NbChamps; ++c)
+                    if (String(infos.TypeInfo->Champs[c].Nom) == champ)
+                        std::memcpy(reinterpret_cast<char*>(record.data()) + infos.TypeInfo->Champs[c].Offset, &valeur,
+                                    sizeof valeur);
             return table->Inserer(record.data());
         }
         return 0;

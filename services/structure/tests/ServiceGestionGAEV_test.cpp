@@ -335,4 +335,6 @@ TEST(ServiceGestionGAEV, CompatibilityOfComponentsAndResources) {
         SCOPED_TRACE(c.Cas);
         EXPECT_EQ(i->RessourceCompatibleDansCours(c.Genre, c.Nouvelle, s.Cours, c.Remplacee, CDomainePlein), c.Attendu);
     }
+    // A fixed part replacing the GAEV part over some of its weeks only leaves it in the course.
+    EXPECT_FALSE(i->RessourceCompatibleDansCours(PartieDivision, s.Latin, s.Cours, s.Anglais, TBaseCoursEssai::Semaines(1, 10)));
 }

@@ -6,7 +6,11 @@
 #include "services/structure/tests/GroupesEssai.h"
 
 #include "declarations/ErreursLienParties.h"
+#include "declarations/ErreursServicesCours.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_Service.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +218,115 @@ TEST(ServiceGestionGroupe, TheLastComponentRemovedTakesTheGroupOutOfItsSubstitut
         EXPECT_EQ(s.Pile.Substituts->Changements, attendu);
         EXPECT_TRUE(b.Base()->XiRelationGroupeComposante()->EstSansComposante(s.Groupe));
     }
+}
+
+// Substitutes in the way of a normal course of the group: the check reports them, the addition
+// refuses unless their removal is allowed.
+TEST(ServiceGestionGroupe, SubstitutesInTheWayOfANormalCourseAreReportedByTheCheck) {
+    TBaseGroupesEssai b;
+    TComposantesEssai s(b);
+    const uint32_t cours = b.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 10));
+    b.Lier(cours, s.Groupe, Groupe, TBaseCoursEssai::Semaines(1, 10));
+    TRemplacantEssai& ressources = b.Remplacer<IServiceRessourceCoursDirect>();
+    ressources.Actions[IServiceRessourceCoursDirect::kNumero_ModifierRessources] = [](TCadreAppel c) {
+        *static_cast<TypeRefusMultiple*>(c[0]) = TypeRefusMultiple{{CODE_REFUS_FAIRE_PLACE_SUBSTITUT, 1}};
+    };
+    ComPtr<IServiceIntegriteGestionGroupe> i;
+    GetServiceDeListe(b.Liste.get(), i);
+    TypeListeGenreRessourceEtNumero liees;
+    EXPECT_EQ(i->TesterAjoutComposante(PartieDivision, s.Anglais, s.Groupe, liees), 16);
+    ComPtr<IServiceGestionGroupe> gestion = b.Service<IServiceGestionGroupe>();
+    EXPECT_TRUE(LeveLaClasse<EErreurGroupeComposanteSubstituts>(
+        [&] { gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, false); }));
+    gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, true, false);
+    EXPECT_TRUE(b.Base()->XiRelationGroupeComposante()->ExisteRelation(s.Groupe, PartieDivision, s.Anglais));
+}
+
+// A component that a substitute of the group cannot take: absent on a week, the group leaves the
+// substitute that week instead; a substitute in the way is cancelled that week when allowed,
+// otherwise the addition is refused.
+TEST(ServiceGestionGroupe, ASubstituteThatCannotTakeTheComponentIsAdjustedWeekByWeek) {
+    using TChangement = TSubstitutStructureEssai::TChangement;
+    struct Cas {
+        const char* Nom;
+        TypeObstacleSuperposition Obstacle;
+        bool Suppression;
+        size_t Annulations;
+        bool Refusee;
+    };
+    for (const Cas& c : {Cas{"absent on week 4", rasRessourceAbsente, false, 0, false},
+                         Cas{"a substitute in the way on week 4, removal allowed", rasGenantsSimplesDontSubstituts, true,
+                             1, false},
+                         Cas{"a substitute in the way, removal not allowed", rasGenantsSimplesDontSubstituts, false, 0,
+                             true}}) {
+        SCOPED_TRACE(c.Nom);
+        TBaseGroupesEssai b;
+        TComposantesEssai s(b);
+        const uint32_t substitut = b.NouveauCoursPlace(TBaseCoursEssai::Semaines(3, 4), EnseignementRemplacement);
+        b.Lier(substitut, s.Groupe, Groupe, TBaseCoursEssai::Semaines(3, 4));
+        TSubstitutStructureEssai* substituts = s.Pile.Substituts;
+        substituts->Refus = [&](const TChangement& AChangement, const TypeDomaine& ASemaines) {
+            if (AChangement.Genre != PartieDivision || !ASemaines.Contient(4)) return;
+            const uint32_t genants[] = {substitut};
+            throw EErreurPoseSubstitutFairePlace(b.Base()->XiCours(), genants, TypeObstaclesSuperposition{c.Obstacle},
+                                                 TypePlaceEtDuree{});
+        };
+        ComPtr<IServiceGestionGroupe> gestion = b.Service<IServiceGestionGroupe>();
+        const bool refusee = LeveLaClasse<EErreurGroupeComposanteSubstituts>(
+            [&] { gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, c.Suppression, false); });
+        EXPECT_EQ(refusee, c.Refusee);
+        if (c.Refusee) continue;
+        // Week 3 takes the component; week 4 is the one adjusted.
+        std::vector<TChangement> attendus = {{PartieDivision, 0, s.Anglais}};
+        if (c.Obstacle == rasRessourceAbsente) attendus.push_back({Groupe, s.Groupe, 0});
+        EXPECT_EQ(substituts->Changements, attendus);
+        ASSERT_EQ(substituts->Annulations.size(), c.Annulations);
+        if (c.Annulations) EXPECT_EQ(substituts->Annulations[0], TBaseCoursEssai::Semaines(4, 4));
+    }
+}
+
+// With the services' update asked, a component added gives each of the group's teaching services
+// its counterpart for the component's class (unless it has one), and a component removed takes
+// the group's services of that class away.
+TEST(ServiceGestionGroupe, TheGroupsTeachingServicesFollowTheComponentsClassWhenAsked) {
+    TBaseGroupesEssai b;
+    TComposantesEssai s(b);
+    TXiService* services = b.Base()->XiService();
+    auto service = [&](uint32_t AClasse) {
+        TypeService r{};
+        services->RemplirArticleDefaut(r);
+        r.Ident = services->ProchainIdent();
+        r.GenreService = GS_Matiere;
+        r.NumeroGroupe = s.Groupe;
+        r.NumeroClasse = AClasse;
+        return services->CreerArticleSansControle(r);
+    };
+    const uint32_t duGroupe = service(0);
+    TRemplacantEssai& serviceServices = b.Remplacer<IServiceService>();
+    std::vector<std::pair<uint32_t, uint32_t>> crees;
+    serviceServices.Actions[IServiceService::kNumero_CreerServicePartieGroupePourClasse] = [&](TCadreAppel c) {
+        crees.emplace_back(*static_cast<uint32_t*>(c[1]), *static_cast<uint32_t*>(c[2]));
+    };
+    std::vector<uint32_t> supprimes;
+    serviceServices.Actions[IServiceService::kNumero_SupprimerTableau] = [&](TCadreAppel c) {
+        const auto& liste = *static_cast<std::span<const uint32_t>*>(c[1]);
+        supprimes.assign(liste.begin(), liste.end());
+    };
+    ComPtr<IServiceGestionGroupe> gestion = b.Service<IServiceGestionGroupe>();
+    gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, false);
+    EXPECT_TRUE(crees.empty()) << "not asked";
+    gestion->SupprimerUneComposanteDuGroupe(s.Groupe, s.Anglais, PartieDivision, true, false);
+    gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, true);
+    EXPECT_EQ(crees, (std::vector<std::pair<uint32_t, uint32_t>>{{duGroupe, s.Classe4A}}));
+
+    const uint32_t pourLaClasse = service(s.Classe4A);
+    crees.clear();
+    gestion->SupprimerUneComposanteDuGroupe(s.Groupe, s.Anglais, PartieDivision, true, false);
+    EXPECT_TRUE(supprimes.empty()) << "not asked";
+    gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, true);
+    EXPECT_TRUE(crees.empty()) << "the class has its service already";
+    gestion->SupprimerUneComposanteDuGroupe(s.Groupe, s.Anglais, PartieDivision, true, true);
+    EXPECT_EQ(supprimes, std::vector<uint32_t>{pourLaClasse});
 }
 
 // A normal course of the group takes the component added to the group, over the group's weeks in

@@ -9,6 +9,15 @@
 #include "declarations/assessment/ServicesCompetences.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
+#include "declarations/internships/ServicesStagesEleves.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "storage/NotificationChgt.h"
+#include "tables/competences/TableBrv_RelationClassePilierDeCompetence.h"
+#include "tables/internships/TableBrv_DatesStage.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
+#include "tables/internships/TableBrv_RelationSessionDeStageRessource.h"
+#include "tables/internships/TableBrv_SessionDeStage.h"
+#include "tables/internships/TableBrv_Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +302,116 @@ TEST_F(GestionRessourcesDeleve, TheCompetenceLinksFollowTheLastClassOfTheYear) {
     EXPECT_TRUE(suivies.empty()) << "his last class is still A";
     Affecter(C, D2 + 1, B.Derniere());
     EXPECT_EQ(suivies, (std::vector<std::pair<uint32_t, uint32_t>>{{C, A}}));
+}
+
+// A pupil moving class takes his internship sessions of the former class along to the new one,
+// over the days his internship overlaps; every class change is signalled to the change tracker.
+TEST_F(GestionRessourcesDeleve, AClassMoveCarriesTheInternshipSessionsAndIsSignalled) {
+    TBaseXiBrv* b = B.Base();
+    TypeSessionDeStage session{};
+    b->XiSessionDeStage()->RemplirArticleDefaut(session);
+    session.Libelle = u"Stage";
+    const uint32_t s = b->XiSessionDeStage()->CreerArticleSansControle(session);
+    auto nommer = [&](uint32_t AClasse) {
+        TypeRelationSessionDeStageRessource r{};
+        b->XiRelationSessionDeStageRessource()->RemplirArticleDefaut(r);
+        r.Ident = b->XiRelationSessionDeStageRessource()->ProchainIdent();
+        r.NumeroSessionDeStage = s;
+        r.GenreRessource = Classe;
+        r.NumeroRessource = AClasse;
+        b->XiRelationSessionDeStageRessource()->CreerArticleSansControle(r);
+    };
+    nommer(A);
+    TypeStage stage{};
+    b->XiStage()->RemplirArticleDefaut(stage);
+    stage.NumeroEleve = E;
+    stage.NumeroSessionDeStage = s;
+    TypeDatesStage dates{};
+    b->XiDatesStage()->RemplirArticleDefaut(dates);
+    dates.NumeroStage = b->XiStage()->CreerArticleSansControle(stage);
+    dates.DateDebut = TDateTime(D1 + 5);
+    dates.DateFin = TDateTime(D1 + 10);
+    b->XiDatesStage()->CreerArticleSansControle(dates);
+    TRemplacantEssai& ressources = B.Remplacer<IServiceRelationSessionDeStageRessource>();
+    std::vector<std::tuple<uint32_t, TypeGenreRessource, uint32_t>> ajouts;
+    ressources.Actions[IServiceRelationSessionDeStageRessource::kNumero_Creer] = [&](TCadreAppel c) {
+        ajouts.emplace_back(*static_cast<uint32_t*>(c[1]), *static_cast<TypeGenreRessource*>(c[2]),
+                            *static_cast<uint32_t*>(c[3]));
+    };
+    ComPtr<INotificationChgt> suivi(new TNotificationChgtTlx);
+    TSingletonDictionnaireExtensions::AjouterExtension(INotificationChgt::IID, suivi.get());
+    struct Retrait {
+        ~Retrait() { TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgt::IID); }
+    } retrait;
+
+    Affecter(A, P, B.Derniere());
+    EXPECT_TRUE(ajouts.empty()) << "no former class";
+    EXPECT_TRUE(suivi->ChangementEnAttente(MEAVA_RESS, 0));
+    suivi->AcquitterChangements(0);
+    Affecter(C, D2, D2 + 10);
+    EXPECT_TRUE(ajouts.empty()) << "the internship is not in the days moved";
+    EXPECT_TRUE(suivi->ChangementEnAttente(MEAVA_RESS, 0));
+    Affecter(C, D1, D1 + 20);
+    EXPECT_EQ(ajouts, (std::vector<std::tuple<uint32_t, TypeGenreRessource, uint32_t>>{{s, Classe, C}}));
+    ajouts.clear();
+    nommer(C);
+    Affecter(A, D1, D1 + 20);
+    Affecter(C, D1, D1 + 20);
+    EXPECT_TRUE(ajouts.empty()) << "the session names both classes already";
+}
+
+// Joining or leaving a part is signalled as a GAEV change for a GAEV part, a resource change for
+// another; joining a group whose classes are assessed on the modern-language pillar adds it.
+TEST_F(GestionRessourcesDeleve, PartChangesAreSignalledByKindAndALanguageGroupAddsThePillar) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t simple = B.NouvellePartie(A, B.NouvellePartition(A, u"Langues"), u"Anglais");
+    const uint32_t gaev = B.NouvellePartie(A, B.NouvellePartition(A, u"Besoins", true), u"G1");
+    B.Inscrire(E, Classe, A, P, kOuverte);
+    if (b->XiPilierDeCompetence()->PilierLVEA2() == 0) {
+        TypePilierDeCompetence p{};
+        b->XiPilierDeCompetence()->RemplirArticleDefaut(p);
+        p.Code = u"LVE-A2";
+        p.OrigineCreation = OCPIL_LVE_A2;
+        b->XiPilierDeCompetence()->CreerArticleSansControle(p);
+    }
+    const uint32_t lve = b->XiPilierDeCompetence()->PilierLVEA2();
+    ASSERT_NE(lve, 0u);
+    const uint32_t langues = B.NouveauGroupe(u"Anglais");
+    B.Composer(langues, simple, PartieDivision);
+    TypeRelationClassePilierDeCompetence pilier{};
+    b->XiRelationClassePilierDeCompetence()->RemplirArticleDefaut(pilier);
+    pilier.NumeroClasse = A;
+    pilier.NumeroPilierDeCompetence = lve;
+    b->XiRelationClassePilierDeCompetence()->CreerArticleSansControle(pilier);
+    TRemplacantEssai& piliers = B.Remplacer<IServiceRelationElevePilierDeCompetence>();
+    std::vector<uint32_t> lves;
+    piliers.Actions[IServiceRelationElevePilierDeCompetence::kNumero_AjouterLVE] = [&](TCadreAppel c) {
+        lves.push_back(*static_cast<uint32_t*>(c[1]));
+    };
+    ComPtr<INotificationChgt> suivi(new TNotificationChgtTlx);
+    TSingletonDictionnaireExtensions::AjouterExtension(INotificationChgt::IID, suivi.get());
+    struct Retrait {
+        ~Retrait() { TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgt::IID); }
+    } retrait;
+    auto signales = [&] {
+        std::pair<bool, bool> r{suivi->ChangementEnAttente(MEAVA_GAEV, 0), suivi->ChangementEnAttente(MEAVA_RESS, 0)};
+        suivi->AcquitterChangements(0);
+        return r;
+    };
+    const std::pair<bool, bool> gaevSeul{true, false}, ressourceSeule{false, true};
+
+    Service->AffecterLEleveALaPartieEntreLesDates(E, simple, TDateTime(D1), TDateTime(D2), false, false, false, false,
+                                                 false);
+    EXPECT_EQ(signales(), ressourceSeule);
+    EXPECT_EQ(lves, std::vector<uint32_t>{E});
+    Service->EnleverLEleveDeLaPartieEntreLesDates(E, simple, TDateTime(D1), TDateTime(D2), false, false);
+    EXPECT_EQ(signales(), ressourceSeule);
+    Service->AffecterLEleveALaPartieEntreLesDates(E, gaev, TDateTime(D1), TDateTime(D2), false, false, false, false,
+                                                 false);
+    EXPECT_EQ(signales(), gaevSeul);
+    Service->EnleverLEleveDeLaPartieEntreLesDates(E, gaev, TDateTime(D1), TDateTime(D2), false, false);
+    EXPECT_EQ(signales(), gaevSeul);
+    EXPECT_EQ(lves.size(), 1u) << "the GAEV part is in no language group";
 }
 
 TEST_F(GestionRessourcesDeleve, LeavingAGroupLeavesItsPartUnlessTheWholeClassIsInIt) {

@@ -58,6 +58,16 @@ TEST_F(ServiceGroupeServeur, GroupsAreCreatedRenamedAndDeletedInOneCommitEach) {
     EXPECT_EQ(B.Groupe(venu).NomTlx, u"Anglais renforce");
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 5; }));
 
+    // A marks product's name made free from the timetable name follows that name's rename too.
+    uint32_t derive = 0;
+    service->Creer(u"Anglais LV1", true, false, derive);
+    EXPECT_EQ(B.Groupe(derive).NomVarenta, u"_Anglais LV1");
+    service->ModifierNomTLX(derive, u"Anglais LV2");
+    EXPECT_EQ(B.Groupe(derive).NomVarenta, u"Anglais LV2");
+    service->ModifierNomVARENTA(derive, u"Soutien");
+    service->ModifierNomTLX(derive, u"Anglais LV3");
+    EXPECT_EQ(B.Groupe(derive).NomVarenta, u"Soutien") << "a name of its own stays";
+
     // The marking kind follows its classes; an array form is one commit.
     B.Composer(anglais, classe, Classe);
     essaitcp::Traiter(50);

@@ -118,10 +118,13 @@ TEST_F(NiveauxEssai, ItsSubjectGroupLinksGoThroughTheirServices) {
 }
 
 TEST_F(NiveauxEssai, AnArrayDeletionGoesOnPastAPredefinedLevel) {
-    const uint32_t niveaux[] = {Predefini, Propre};
+    // A number naming no level is one more refusal collected, not the end of the call.
+    const uint32_t niveaux[] = {Predefini, 999999, Propre};
     ComPtr<IResultat> r = Service->SupprimerTableau(niveaux, OOT_ContinuerSiErreur);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->EstErreur());
+    ASSERT_TRUE(Supports<IResultatOperationTableau>(r));
+    EXPECT_EQ(Supports<IResultatOperationTableau>(r)->NombreErreurs(), 2);
     EXPECT_TRUE(B.Base()->XiNiveau()->Existe(Predefini));
     EXPECT_FALSE(B.Base()->XiNiveau()->Existe(Propre));
 }

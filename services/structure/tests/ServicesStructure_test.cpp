@@ -3,18 +3,25 @@
 // parts and their refusals; the restricted teaching team.
 
 #include "services/appraisals/ServiceHistorique.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ErreursLienParties.h"
+#include "declarations/assessment/ServicesEvaluation.h"
 #include "declarations/assessment/ServicesHistoriques.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "queries/competences/RequetesCompetence.h"
 #include "queries/eleves/RequetesClasse.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/structure/ServiceGroupe.h"
 #include "services/structure/tests/StructureEssai.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/competences/TableBrv_Palier.h"
+#include "tables/competences/TableBrv_RelationPalierPilierDeCompetence.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/history/TableBrv_Historique.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
@@ -154,6 +161,41 @@ TEST_F(ServicesStructure, ConstraintSettersAreBoundedByTheDayAndTheGrid) {
     EXPECT_EQ(Contraintes(c).MaxMatinsTravailles, 3u);
 }
 
+// Most of the class's array forms count no success, some count each one; the reset of the
+// constraints gives one sub-result per field and leaves out of the later fields a class that
+// failed one.
+TEST_F(ServicesStructure, ArrayFormsCountTheirSuccessesAsEachDoesAndTheResetKeepsOneResultPerField) {
+    ComPtr<IServiceClasse> s = B.Service<IServiceClasse>();
+    const uint32_t deux[] = {B.NouvelleClasse(u"6A"), B.NouvelleClasse(u"6B")};
+    auto resume = [](const ComPtr<IResultat>& AResultat) { return Supports<IResultatOperationTableau>(AResultat); };
+    ComPtr<IResultatOperationTableau> r = resume(s->ModifierEffectifTableau(deux, 25, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->NombreReussites(), 0);
+    EXPECT_EQ(r->NombreResultats(), 0);
+    r = resume(s->ModifierFiliereTableau(deux, 0, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->NombreReussites(), 2);
+
+    s->ModifierMaxMatinsTravailles(deux[0], 3);
+    s->ModifierMaxMatinsTravailles(deux[1], 3);
+    TypeClasse sans = B.Classe(deux[1]);
+    sans.NumeroContraintes = 0;
+    B.Base()->XiClasse()->ModifierArticleSansControle(deux[1], sans);
+    r = resume(s->ReInitialiserContraintesTableau(deux, OOT_ContinuerSiErreur));
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->NombreResultats(), 10) << "one sub-result per field";
+    EXPECT_EQ(Contraintes(deux[0]).MaxMatinsTravailles, 8u);
+    IResultats champs;
+    r->GetResultats(champs);
+    std::vector<size_t> echecsParChamp;
+    for (const ComPtr<IResultat>& champ : champs) {
+        std::vector<uint32_t> echecs;
+        resume(champ)->NumerosEnErreur(echecs);
+        echecsParChamp.push_back(echecs.size());
+    }
+    EXPECT_EQ(echecsParChamp, (std::vector<size_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(ServicesStructure, PrincipalTeachersKeepTheSecondEmptyWhileTheFirstIs) {
     ComPtr<IServiceClasse> s = B.Service<IServiceClasse>();
     const uint32_t a = B.NouveauProfesseur(u"A"), b = B.NouveauProfesseur(u"B"), c = B.NouveauProfesseur(u"C");
@@ -195,6 +237,87 @@ TEST_F(ServicesStructure, TheReservedClassRefusesEverySetterButTheHalfBoardDays)
         B.Base()->XiContraintesClasse()->LireArticle(B.Classe(reservee).NumeroContraintes, k);
         EXPECT_TRUE(k.JoursConcernesDemiPension.Contains(TypeJourSemaine(1)));
     }
+}
+
+// A class at the brevet's level is published on its grading kind's default date, set again by a
+// change of kind; a class at another level keeps its date; the reserved class keeps its kind.
+TEST_F(ServicesStructure, ABrevetClassIsPublishedOnItsKindsDefaultDateAndTheReservedClassKeepsItsKind) {
+    ComPtr<IServiceClasse> s = B.Service<IServiceClasse>();
+    const uint32_t troisieme = B.Base()->XiNiveau()->Niveau3EME(), quatrieme = B.Base()->XiNiveau()->Niveau4EME();
+    ASSERT_TRUE(troisieme && quatrieme);
+    const TParametresAnnee* annee = B.Base()->ParametresAnnee();
+    const auto& fins = annee->Valeurs().DatesFinPeriodesNotation;
+    const TDateTime ailleurs(double(annee->PremiereDate()) + 3);
+    const uint32_t classe = B.NouvelleClasse(u"XA");
+    auto date = [&] { return double(B.Classe(classe).DatePublierBrevet); };
+
+    s->ModifierNiveau(classe, quatrieme, false);
+    s->ModifierGenreNotation(classe, TypeGenreNotation::Semestrielle);
+    s->ModifierDatePublierBrevet(classe, ailleurs);
+    s->ModifierGenreNotation(classe, TypeGenreNotation::Semestrielle);
+    EXPECT_EQ(date(), double(ailleurs)) << "not at the brevet's level";
+
+    s->ModifierNiveau(classe, troisieme, false);
+    EXPECT_EQ(date(), double(fins[PremierSemestre]) + 1);
+    const struct {
+        TypeGenreNotation Genre;
+        double Date;
+    } cas[] = {
+        {TypeGenreNotation::Trimestrielle, double(fins[SecondTrimestre]) + 1},
+        {TypeGenreNotation::Semestrielle, double(fins[PremierSemestre]) + 1},
+        {TypeGenreNotation::Annuelle, double(annee->PremiereDate())},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(int(c.Genre));
+        s->ModifierDatePublierBrevet(classe, ailleurs);
+        s->ModifierGenreNotation(classe, c.Genre);
+        EXPECT_EQ(date(), c.Date);
+    }
+
+    const uint32_t reservee = B.Base()->XiClasse()->NumeroClasseVide();
+    const TypeGenreNotation avant = B.Classe(reservee).GenreNotation;
+    const TypeGenreNotation autre =
+        avant == TypeGenreNotation::Annuelle ? TypeGenreNotation::Semestrielle : TypeGenreNotation::Annuelle;
+    EXPECT_EQ(MessageDeStructure([&] { s->ModifierGenreNotation(reservee, autre); }),
+              u"Le traitement n'est pas autorisé sur un article par défaut");
+    EXPECT_EQ(B.Classe(reservee).GenreNotation, avant);
+}
+
+// A new class is linked, through their service, to every pillar and stage its level is assessed on.
+TEST_F(ServicesStructure, ANewClassIsLinkedToThePillarsOfItsLevel) {
+    // The third stage and two pillars of the common base, linked.
+    TBaseXiBrv* b = B.Base();
+    TypePalier palier{};
+    b->XiPalier()->RemplirArticleDefaut(palier);
+    palier.Code = palier.Libelle = u"P3";
+    const uint32_t p3 = b->XiPalier()->CreerArticleSansControle(palier);
+    for (const char16_t* code : {u"MATH", u"LANGFRANC"}) {
+        TypePilierDeCompetence pilier{};
+        b->XiPilierDeCompetence()->RemplirArticleDefaut(pilier);
+        pilier.Ident = b->XiPilierDeCompetence()->ProchainIdent();
+        pilier.Code = pilier.Libelle = code;
+        TypeRelationPalierPilierDeCompetence lien{};
+        b->XiRelationPalierPilierDeCompetence()->RemplirArticleDefaut(lien);
+        lien.Ident = b->XiRelationPalierPilierDeCompetence()->ProchainIdent();
+        lien.NumeroPalier = p3;
+        lien.NumeroPilierDeCompetence = b->XiPilierDeCompetence()->CreerArticleSansControle(pilier);
+        b->XiRelationPalierPilierDeCompetence()->CreerArticleSansControle(lien);
+    }
+    const std::vector<uint32_t> socle = b->RequetesCompetence()->RelationsPalierPilierDuNiveau(b->XiNiveau()->Niveau4EME());
+    ASSERT_FALSE(socle.empty());
+    TRemplacantEssai& piliers = B.Remplacer<IServiceRelationClassePilierDeCompetence>();
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> crees;
+    piliers.Actions[IServiceRelationClassePilierDeCompetence::kNumero_Creer] = [&](TCadreAppel c) {
+        crees.emplace_back(*static_cast<uint32_t*>(c[1]), *static_cast<uint32_t*>(c[2]), *static_cast<uint32_t*>(c[3]));
+    };
+    const uint32_t classe = B.NouvelleClasse(u"4Z");
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> attendus;
+    for (uint32_t r : socle) {
+        const TypeRelationPalierPilierDeCompetence& l =
+            B.Base()->XiRelationPalierPilierDeCompetence()->GetArticleExistant(r)->Contenu();
+        attendus.emplace_back(classe, l.NumeroPilierDeCompetence, l.NumeroPalier);
+    }
+    EXPECT_EQ(crees, attendus);
 }
 
 TEST_F(ServicesStructure, DeletingAClassTakesItsPartitionsPartsAndConstraintsAndRefusesWhatNoServiceServes) {
@@ -305,6 +428,13 @@ TEST_F(ServicesStructure, DeletingThePartitionsLastPartDeletesThePartition) {
     const auto parties = B.Base()->XiPartieDeClasse()->NumerosPartiesDeLaPartition(partition);
     ASSERT_EQ(parties.size(), 2u);
     EXPECT_NE(B.Partie(parties[0]).Nom, B.Partie(parties[1]).Nom);
+    // The parts' array operations hand back their result without counting successes.
+    ComPtr<IResultatOperationTableau> resultat = Supports<IResultatOperationTableau>(
+        B.Service<IServicePartieDeClasse>()->ModifierEffectifTableau(parties, 12, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(resultat);
+    EXPECT_EQ(resultat->NombreReussites(), 0);
+    EXPECT_EQ(resultat->NombreErreurs(), 0);
+    EXPECT_EQ(B.Partie(parties[1]).Effectif, 12u);
     B.Service<IServicePartieDeClasse>()->Supprimer(parties[0], false);
     EXPECT_TRUE(B.Base()->XiPartition()->Existe(partition));
     B.Service<IServicePartieDeClasse>()->Supprimer(parties[1], false);
@@ -312,7 +442,12 @@ TEST_F(ServicesStructure, DeletingThePartitionsLastPartDeletesThePartition) {
     // A partition with parts deleted whole; its last part's deletion already took it.
     uint32_t autre = 0;
     B.Service<IServicePartition>()->CreerDedoublement(c, autre);
-    B.Service<IServicePartition>()->Supprimer(autre, false);
+    const uint32_t autres[] = {autre};
+    resultat = Supports<IResultatOperationTableau>(
+        B.Service<IServicePartition>()->SupprimerTableau(autres, false, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(resultat);
+    EXPECT_EQ(resultat->NombreReussites(), 0);
+    EXPECT_EQ(resultat->NombreErreurs(), 0);
     EXPECT_FALSE(B.Base()->XiPartition()->Existe(autre));
     EXPECT_TRUE(B.Base()->XiPartieDeClasse()->NumerosPartiesDeLaClasse(c).empty());
 }
@@ -420,6 +555,15 @@ TEST_F(ServicesStructure, PartsWithCoursesAtTheSamePlaceDoNotLinkAndTheCheckLeav
     TCardinalDynArray nonLiables;
     integrite->PartiesNonLiables(a1, nonLiables);
     EXPECT_EQ(nonLiables, (TCardinalDynArray{b1}));
+    // Weeks the marks product's variable groups cancelled are no conflict.
+    TypeAnnulationCours annulation{};
+    B.Base()->XiAnnulationCours()->RemplirArticleDefaut(annulation);
+    annulation.NumeroCours = k2;
+    annulation.GenreCauseAnnulation = cacVarenta;
+    annulation.DomaineAnnulation = CDomainePlein;
+    const uint32_t annulee = B.Base()->XiAnnulationCours()->CreerArticleSansControle(annulation);
+    EXPECT_EQ(integrite->CodeErreurLienParties(a1, b1), 0);
+    B.Base()->XiAnnulationCours()->Supprimer(annulee);
     // A course they have in common is its own refusal.
     B.Lier(k1, b1, PartieDivision, CDomainePlein);
     EXPECT_EQ(integrite->CodeErreurLienParties(a1, b1), 0x10);

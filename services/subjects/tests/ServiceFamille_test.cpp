@@ -114,4 +114,11 @@ TEST_F(ServiceFamille, ADeletionTakesTheLinksThroughTheirService) {
     B.Service<IServiceFamille>()->Supprimer(f);
     EXPECT_FALSE(B.Base()->XiFamille()->Existe(f));
     EXPECT_FALSE(B.Base()->XiRelationFamille()->Existe(lien));
+    // The array form collects refusals only: no success is counted.
+    const uint32_t deux[] = {Famille(u"Sport", {FAM_Classe}), Famille(u"Arts", {FAM_Classe})};
+    ComPtr<IResultatOperationTableau> r = Supports<IResultatOperationTableau>(
+        B.Service<IServiceFamille>()->SupprimerTableau(deux, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->NombreReussites(), 0);
+    EXPECT_FALSE(B.Base()->XiFamille()->Existe(deux[1]));
 }

@@ -74,6 +74,13 @@ TEST_F(ServicesFilieresPonderations, APoleKeepsOrLosesItsCoordinatorAndItsTeache
     EXPECT_EQ(coordinateur(), 0u);
     EXPECT_FALSE(MessageDuRefus([&] { s->ModifierCoordinateur(pole, 999999); }).empty());
     EXPECT_EQ(coordinateur(), 0u);
+    // The array form counts no success, only refusals.
+    const uint32_t poles[] = {pole};
+    ComPtr<IResultatOperationTableau> resultat =
+        Supports<IResultatOperationTableau>(s->ModifierCoordinateurTableau(poles, prof, OOT_ContinuerSiErreurRetourSucces));
+    ASSERT_TRUE(resultat);
+    EXPECT_EQ(resultat->NombreReussites(), 0);
+    EXPECT_EQ(coordinateur(), prof);
 
     // Its teachers' links go with it through their service; without that service the pole stays.
     TypeRelationProfPoleDisciplinaire r{};

@@ -117,6 +117,18 @@ TEST_F(ServicesMatieres, DeletingAllMeetsTheDefaultSubject) {
     EXPECT_TRUE(B.Base()->XiMatiere()->Existe(vide));
 }
 
+// An element the table refuses without a result (a missing discipline or pillar) is collected by
+// the array forms like any other refusal; stopping at the first error raises it.
+TEST_F(ServicesMatieres, TheArrayFormsCollectEveryRefusal) {
+    const uint32_t deux[] = {Creer(u"Histoire", u"HG"), Creer(u"Latin", u"LAT")};
+    ComPtr<IResultatOperationTableau> r =
+        Supports<IResultatOperationTableau>(Matieres->ModifierDisciplineTableau(deux, 999999, OOT_ContinuerSiErreur));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->NombreErreurs(), 2);
+    EXPECT_ANY_THROW(Matieres->ModifierDisciplineTableau(deux, 999999, OOT_AnnulerSiErreur));
+    EXPECT_EQ(B.Matiere(deux[0]).NumeroDiscipline, 0u);
+}
+
 TEST(ServiceMatiere, ADeletionCallsOnlyTheOwnersThatHaveSomething) {
     // The links' service noted, to see it asked or not.
     TBaseMatieresEssai b(true);

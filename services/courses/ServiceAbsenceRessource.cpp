@@ -382,7 +382,7 @@ ComPtr<IResultat> TServiceAbsenceRessource::SupprimerTableau(std::span<const uin
     EnTransaction([&] {
         r = ExecuterTableau(t, true, ATableauAbsences, AOption, CT_ToutesExceptions, [&](uint32_t n) {
             if (t->Existe(n)) Supprimer(n);
-        });
+        }, false);
     });
     return r;
 }
@@ -396,7 +396,7 @@ ComPtr<IResultat> TServiceAbsenceRessource::TraiterSuppressionTableau(
                             CT_ToutesExceptions, [&](uint32_t n) {
                                 TraiterSuppression(n, ASupprimerSubstitutsStandard, AGererSubstitutsLies,
                                                    AConserverAbsencesAccompagnateursLiees);
-                            });
+                            }, false);
     });
     return r;
 }
@@ -563,7 +563,7 @@ ComPtr<IResultat> TServiceAbsenceRessource::TrouerTableau(std::span<const uint32
                             [&](uint32_t n) {
                                 Trouer(n, APlaceTlxTrouDebut, APlaceTlxTrouFin, ADomaineTrou, ASupprimerSubstituts,
                                        ASupprimerSubstitutsStd);
-                            });
+                            }, false);
     });
     return r;
 }

@@ -119,10 +119,12 @@ TypeDomaine TRemplacementRessourcesCours::DomaineTraiteDuCours(uint32_t ACours, 
     return d * Base()->RequetesDomaines()->DomainePeriodesCalendrier(FDomaine, AContenu.NumeroCalendrier);
 }
 
-bool TRemplacementRessourcesCours::EstFeriePurAutorise(const TypeDomaine& ASemaines) const {
+bool TRemplacementRessourcesCours::EstFeriePurAutorise(const TypeDomaine& ASemaines,
+                                                       TypeGenrePeriode APeriode) const {
     if (!FOptions.Contains(cAutoriserAjoutFeriePur)) return false;
-    // Weeks that are all without school.
-    return ASemaines <= Base()->RequetesDomaines()->DomaineAnneeScolaire();
+    // Weeks on which the course, in its fortnight, has no school week.
+    const TypeFrequencePlace frequence = APeriode == SemaineA ? QZ1 : APeriode == SemaineB ? QZ2 : H;
+    return ASemaines.EstDisjoint(Base()->ParametresAnnee()->DomainesFrequences()[frequence]);
 }
 
 TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
@@ -137,7 +139,8 @@ TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
                 throw EArgumentInvalide(u"Modif ressource de substitut via service normal");
             const TypeDomaine d = DomaineTraiteDuCours(ACours, c);
             if (!(c.DomainePotentiel - d).EstVide() &&
-                (c.Parente != CoursSimple || b->XiCours()->EstCoEnseignementSimple(ACours)) && !EstFeriePurAutorise(d)) {
+                (c.Parente != CoursSimple || b->XiCours()->EstCoEnseignementSimple(ACours)) &&
+                !EstFeriePurAutorise(d, c.Periode)) {
                 // D becomes a course of its own; the work goes on with the course, now on D.
                 if (!FMaintienCompactage) FMaintienCompactage.emplace(CoursDirect());
                 uint32_t copie = 0;
@@ -328,7 +331,8 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
                           (EstPlaceRemplacement(c) &&
                            !(c.Parente == CoursPere && FGenreRessources != Professeur &&
                              semainesTenues(FGenreRessources, ARessource).EstDisjoint(ADomaine - nouveau) && cree));
-    if (analyser && !EstFeriePurAutorise(nouveau)) SansGenantsAuxSemaines(ACours, c, ARessource, nouveau, changes);
+    if (analyser && !EstFeriePurAutorise(nouveau, c.Periode))
+        SansGenantsAuxSemaines(ACours, c, ARessource, nouveau, changes);
     CompleterApresAjout(ACours, c, lien, cree, AOptions);
 }
 

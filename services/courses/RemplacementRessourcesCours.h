@@ -39,7 +39,7 @@ private:
     // its periods; the course service's refusal leaves the course on its own.
     void DonnerCalendrierPreferentiel(uint32_t ACours);
     TypeDomaine DomaineTraiteDuCours(uint32_t ACours, const TypeCours& AContenu) const;
-    bool EstFeriePurAutorise(const TypeDomaine& ASemaines) const;
+    bool EstFeriePurAutorise(const TypeDomaine& ASemaines, TypeGenrePeriode APeriode) const;
     // Raises ETransmetteurRefus (possibly without a code: the addition is dropped).
     void AjouterRessourceAuCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
                                  const TypeOptionsModifRessource& AOptions);

@@ -55,7 +55,9 @@ private:
                                 const TypeDomaine& ASemaines, const std::vector<uint32_t>& AFreresChanges);
     void CompleterApresAjout(uint32_t ACours, const TypeCours& AContenu, uint32_t ARelation, bool ACree,
                              const TypeOptionsModifRessource& AOptions);
-    void AjouterRessourceAuPere(const TypeCours& AFils, uint32_t ARelation);
+    // Raises ETransmetteurRefus when the father cannot take the resource on the child's weeks.
+    void AjouterRessourceAuPere(const TypeCours& AFils, uint32_t ARelation,
+                                const TypeOptionsModifRessource& AOptions);
 
     TServiceRessourceCoursDirect* FServiceAppelant;
     std::vector<uint32_t> FListeCours;

@@ -565,3 +565,54 @@ TEST_F(RemplacementRessourcesCoursServeur,
         EXPECT_FALSE(b->EnTransaction());
     }
 }
+
+// A teacher given to a child reaches its father: a father without him takes him; a teacher who
+// can teach several courses at once is held by the father once per child at the same hour that
+// has him.
+TEST_F(RemplacementRessourcesCoursServeur, AChildsTeacherReachesItsFatherOncePerChildAtTheSameHour) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    ComPtr<IServiceCoursDirect> direct(TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base()));
+    ComPtr<IServiceRessourceCoursDirect> service;
+    GetServiceDeListe(B.Liste.get(), service);
+    TBaseXiBrv* b = B.Base();
+    struct Cas {
+        const char* Libelle;
+        int32_t Occurrences;
+        bool DansLePereEtLeFrere; // the father and the sibling at the same hour have him already
+        size_t LiensDuPere;
+    };
+    const Cas cas[] = {
+        {"a father without him", 1, false, 1},
+        {"a sibling with him, one course at a time", 1, true, 1},
+        {"a sibling with him, several courses at once", 3, true, 2},
+    };
+    uint32_t place = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t pere = CoursDuProf(Dupont, place, Ouvert);
+        const uint32_t premier = direct->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0);
+        const uint32_t second = direct->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0);
+        ASSERT_NE(premier, 0u);
+        ASSERT_NE(second, 0u);
+        const uint32_t prof = B.NouveauProfesseur(u"Prof" + UIntToStr(place));
+        TypeProfesseur p;
+        b->XiProfesseur()->LireArticle(prof, p);
+        p.NombreDOccurences = c.Occurrences;
+        b->XiProfesseur()->ModifierArticle(prof, p);
+        if (c.DansLePereEtLeFrere) {
+            B.Lier(pere, prof, Professeur, CDomainePlein);
+            B.Lier(premier, prof, Professeur, CDomainePlein);
+        }
+        place += 2;
+        const uint32_t liste[] = {second};
+        const TypeRefus codes = EnsembleRefusDeRefusMultiple(
+            service->ModifierRessources(liste, Professeur, {}, {prof}, TypeDomaineHebdomadaire(CDomainePlein), {}));
+        const bool accepte = c.Occurrences > 1 || !c.DansLePereEtLeFrere;
+        EXPECT_EQ(codes.Empty(), accepte) << ToUtf8(CodesRefusEnChaine(codes));
+        EXPECT_EQ(SemainesDu(second, prof), accepte ? CDomainePlein : CDomaineVide);
+        EXPECT_EQ(b->XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(pere, Professeur, prof).size(),
+                  c.LiensDuPere);
+        EXPECT_EQ(SemainesDu(pere, prof), CDomainePlein);
+        EXPECT_FALSE(b->EnTransaction());
+    }
+}

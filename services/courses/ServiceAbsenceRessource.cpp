@@ -9,9 +9,9 @@
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "services/courses/InfosAbsences.h"
+#include "services/courses/SignalChangementTlx.h"
 #include "services/people/ServicesPersonnes.h"
 #include "queries/schema/BaseXiBrv.h"
-#include "storage/NotificationChgt.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -747,7 +747,4 @@ void TServiceAbsenceRessource::VerifierRessource(TypeGenreRessource AGenre, uint
     table->VerifierArticle(ARessource, false);
 }
 
-void TServiceAbsenceRessource::SignalerChangement() {
-    if (ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt())
-        notification->SignalerChangement(1);
-}
+void TServiceAbsenceRessource::SignalerChangement() { SignalerChangementTlx(Base(), 1); }

@@ -457,23 +457,18 @@ void TRemplacementRessourcesCours::CompleterApresAjout(uint32_t ACours, const Ty
         }
     }
     if (l.GenreRessource == Groupe && !AOptions.Contains(cSansGererComposantes)) {
-        for (const TypeGenreRessourceEtNumero& comp : b->XiRelationGroupeComposante()->ComposantesDuGroupe(l.NumeroRessource)) {
-            const uint32_t lien = relations->ChercherRelation(ACours, comp.Genre, comp.Numero);
-            TypeRelationCoursRessource k;
-            if (lien != 0) {
-                relations->LireArticle(lien, k);
-                if (l.DomaineRelation <= k.DomaineRelation) continue;
-                k.DomaineRelation = k.DomaineRelation + l.DomaineRelation;
-                FServiceAppelant->ModifierRelation(lien, k);
-            } else {
-                relations->RemplirArticleDefaut(k);
-                k.NumeroCours = ACours;
-                k.GenreRessource = comp.Genre;
-                k.NumeroRessource = comp.Numero;
-                k.DomaineRelation = l.DomaineRelation;
-                FServiceAppelant->CreerRelation(k);
-            }
-        }
+        // Each of the group's classes and class parts comes into the course on the group's weeks
+        // as any resource added would, with its checks (and, in a child, its father's).
+        TypeOptionsModifRessource options = AOptions;
+        options.Include(cSansGererComposantes);
+        const uint32_t cours[] = {ACours};
+        for (const TypeGenreRessourceEtNumero& comp :
+             b->XiRelationGroupeComposante()->ComposantesDuGroupe(l.NumeroRessource))
+            if (!FServiceAppelant
+                     ->ModifierRessources(cours, comp.Genre, {}, {comp.Numero},
+                                          TypeDomaineHebdomadaire(l.DomaineRelation), options)
+                     .empty())
+                throw ETransmetteurRefus(CODE_REFUS_OPERATION_COMPOSANTE);
     }
     if (AContenu.Parente == CoursFils && l.GenreRessource != Groupe && !AOptions.Contains(cSansAjouterAuPere))
         AjouterRessourceAuPere(AContenu, ARelation, AOptions);

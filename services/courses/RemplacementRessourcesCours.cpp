@@ -457,14 +457,17 @@ void TRemplacementRessourcesCours::CompleterApresAjout(uint32_t ACours, const Ty
         }
     }
     if (l.GenreRessource == Groupe && !AOptions.Contains(cSansGererComposantes)) {
-        // Each of the group's classes and class parts comes into the course on the group's weeks
-        // as any resource added would, with its checks (and, in a child, its father's).
+        // Each of the group's classes and class parts the course does not hold on the group's
+        // weeks comes in as any resource added would, with its checks (and, in a child, its
+        // father's).
         TypeOptionsModifRessource options = AOptions;
         options.Include(cSansGererComposantes);
         const uint32_t cours[] = {ACours};
         for (const TypeGenreRessourceEtNumero& comp :
              b->XiRelationGroupeComposante()->ComposantesDuGroupe(l.NumeroRessource))
-            if (!FServiceAppelant
+            if (!(l.DomaineRelation <=
+                  relations->DomaineDeLaRessourceDansLeCours(comp.Genre, comp.Numero, ACours, l.DomaineRelation)) &&
+                !FServiceAppelant
                      ->ModifierRessources(cours, comp.Genre, {}, {comp.Numero},
                                           TypeDomaineHebdomadaire(l.DomaineRelation), options)
                      .empty())

@@ -68,12 +68,11 @@ public:
         if (!FCours) GetServiceCours(FBase->ListeServices(), FCours);
         return FCours->SupprimerCours(ANumero, AOptions).Empty();
     }
-    // Not placed on any week, at no place; the course is read back.
+    // Off the grid on every week through the course service, a father with its children, at no
+    // place; the course is read back.
     void Deposer(uint32_t ANumero, TypeCours& ACours) {
-        ACours.Etat = APoser;
-        ACours.DomaineCours = CDomaineVide;
-        if (const TParametresGrille* grille = FBase->ParametresGrille()) ACours.Place = grille->PlacesParSemaine();
-        FBasNiveau->DoModifierCours(ANumero, ACours);
+        if (!FCours) GetServiceCours(FBase->ListeServices(), FCours);
+        FCours->DeposerCours(ANumero, CDomainePlein, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
         Lire(ANumero, ACours);
     }
     void EcrireDirectement(uint32_t ANumero, const TypeCours& ACours) { Table()->ModifierArticle(ANumero, ACours); }

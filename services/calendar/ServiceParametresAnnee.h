@@ -51,6 +51,13 @@ private:
     // The calendar periods lying wholly within one fortnight or within the closed weeks.
     std::vector<uint32_t> PeriodesDUneQuinzaineOuFeriees(const TypeDomaine& AFeriees) const;
     void DecalerAbsencesEleves(TDateTime AAncienPremierLundi);
+    // The other dated records carried by the move: resource absences, lateness and punishments by
+    // their places; when the year starts later, the exemptions, tests and evaluations dated before
+    // it brought to its first day and the meal, boarding and infirmary records before it deleted.
+    void DecalerDonneesDatees(TDateTime AAncienPremierLundi);
+    void DecalerAbsencesRessources(TDateTime AAncienPremierLundi);
+    // Each exemption within the year's dates; one wholly outside them deleted.
+    void AjusterDispenses();
     // The council sessions fitted into the year (outside it, deleted), then the meeting sessions
     // outside it deleted.
     void AjusterSessionsALAnnee();

@@ -15,6 +15,12 @@
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/meetings/ServiceSessionRencontre.h"
+#include "services/schoollife/ServiceDispense.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -151,6 +157,65 @@ TEST_F(ParametresAnneeServeur, AMovedFirstDateIsCommittedBroadcastAndReplayed) {
     ASSERT_NE(c, 0u);
     EXPECT_EQ(relue->BaseXi->XiCours()->GetArticleExistant(c)->Contenu().DomainePotentiel.ToString(),
               TBaseCoursEssai::Semaines(3, 18).ToString());
+}
+
+// The year starting two weeks later carries the dated records in the same commit: a teacher's
+// absence moves with its weeks, an exemption begun before the new start begins on it, one over
+// before it goes.
+TEST_F(ParametresAnneeServeur, AMovedFirstDateCarriesAbsencesAndExemptions) {
+    TBaseXiBrv* b = B.Base();
+    TServiceInvocable::Creer<TServiceDispense>(B.Liste.get(), b);
+    const TDateTime p0 = B.Base()->Annee->PremiereDate();
+    const uint32_t ppj = b->ParametresGrille()->PlacesParJour();
+    TypeMotifAbsenceRessource m{};
+    b->XiMotifAbsenceRessource()->RemplirArticleDefaut(m);
+    m.Libelle = u"Stage au loin";
+    m.Ident = b->XiMotifAbsenceRessource()->ProchainIdent();
+    const uint32_t motif = b->XiMotifAbsenceRessource()->CreerArticleSansControle(m);
+    // Days 28 to 29 of the year (Monday and Tuesday of week 5).
+    const uint32_t prof = B.NouveauProfesseur(u"Absent");
+    uint32_t absence = 0;
+    B.Service<IServiceAbsenceRessource>()->Ajouter(
+        TypeAbsenceRessource{0, 28 * ppj, 30 * ppj - 1, motif, Professeur, prof, {}}, absence);
+    const auto eleve = [&](const String& ANom) {
+        TypeEleve e;
+        b->XiEleve()->InitialiserArticle(&e);
+        e.Nom = ANom;
+        e.Ident = b->XiEleve()->ProchainIdent();
+        return b->XiEleve()->CreerArticleSansControle(e);
+    };
+    const uint32_t matiere = b->XiMatiere()->TousLesNumeros().front();
+    const auto dispense = [&](uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
+        TypeDispense d{};
+        b->XiDispense()->RemplirArticleDefaut(d);
+        d.NumeroEleve = AEleve;
+        d.NumeroMatiere = matiere;
+        d.DateDebut = ADebut;
+        d.DateFin = AFin;
+        return b->XiDispense()->CreerArticle(d);
+    };
+    const uint32_t enCours = dispense(eleve(u"Dispensé"), p0 + 3, p0 + 40);
+    const uint32_t finie = dispense(eleve(u"Dispensé tôt"), p0, p0 + 4);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    Distant<IServiceParametresAnnee>(auteur)->AffecterPremiereDate(p0 + 14, false, false, false, false, false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    ASSERT_EQ(B.Base()->Annee->PremiereDate(), p0 + 14);
+    TypeAbsenceRessource a;
+    ASSERT_TRUE(b->XiAbsenceRessource()->TryLireArticle(absence, a));
+    EXPECT_EQ(a.PlaceDebut, 14 * ppj) << "two weeks earlier in the new numbering";
+    EXPECT_EQ(a.PlaceFin, 16 * ppj - 1);
+    TypeDispense d;
+    ASSERT_TRUE(b->XiDispense()->TryLireArticle(enCours, d));
+    EXPECT_EQ(d.DateDebut, p0 + 14);
+    EXPECT_EQ(d.DateFin, p0 + 40);
+    EXPECT_FALSE(b->XiDispense()->Existe(finie));
+    EXPECT_FALSE(b->EnTransaction());
 }
 
 // With a weekly calendar, moved dates rebuild it through the calendar service over the new weeks,

@@ -6,6 +6,7 @@
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/studentlife/ServiceDispense.h"
@@ -28,6 +29,7 @@
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/remaining/Type_InformationBase.h"
 #include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/schoollife/TableBrv_AbsenceInternat.h"
@@ -344,7 +346,44 @@ void TServiceParametresAnnee::DecalerAbsencesRessources(TDateTime AAncienPremier
     }
 }
 
-void TServiceParametresAnnee::DecalerDonneesDatees(TDateTime AAncienPremierLundi) {
+void TServiceParametresAnnee::DecalerCahiersDeTexte(bool AChangementAnnee, TDateTime AAncienPremierLundi) {
+    TBaseXiBrv* b = Base();
+    TXiCahierDeTexte* cahiers = b->XiCahierDeTexte();
+    if (!cahiers || cahiers->NombreArticles() == 0) return;
+    ComPtr<IServiceCahierDeTexte> service = Fournisseur<IServiceCahierDeTexte>();
+    if (AChangementAnnee) {
+        // An entry keeps the weeks its course still has.
+        for (uint32_t n : cahiers->TousLesNumeros()) {
+            TypeCahierDeTexte c;
+            if (!cahiers->TryLireArticle(n, c)) continue;
+            const TypeDomaine d = c.Domaine * b->XiCours()->GetDomaineCours(c.NumeroCours);
+            if (d.EstVide()) {
+                service->Supprimer(n, true);
+            } else {
+                c.Domaine = d;
+                service->Modifier(n, c);
+            }
+        }
+        return;
+    }
+    // Its week follows the first Monday: a first Monday two weeks later makes week 6 week 4 (the
+    // week numbers move by minus the weeks the first Monday moved); one refused is tried again
+    // once the others have moved.
+    const double l1 = std::floor(double(Annee()->DateDebutPremiereSemaine()));
+    const int32_t z = int32_t(std::floor(double(AAncienPremierLundi)) - l1) / 7;
+    const TypeDomaine annee = Annee()->DomaineAnnee();
+    std::vector<uint32_t> aReprendre;
+    for (uint32_t n : cahiers->TousLesNumeros()) {
+        try {
+            service->ModifierDomaineSurModificationPremierLundi(n, z, annee);
+        } catch (const Exception&) {
+            aReprendre.push_back(n);
+        }
+    }
+    for (uint32_t n : aReprendre) service->ModifierDomaineSurModificationPremierLundi(n, z, annee);
+}
+
+void TServiceParametresAnnee::DecalerDonneesDatees(bool AChangementAnnee, TDateTime AAncienPremierLundi) {
     TBaseXiBrv* b = Base();
     TParametresAnnee* a = Annee();
     const int64_t ppj = b->ParametresGrille() ? b->ParametresGrille()->PlacesParJour() : 1;
@@ -396,6 +435,8 @@ void TServiceParametresAnnee::DecalerDonneesDatees(TDateTime AAncienPremierLundi
                 service->ModifierPlaceDemandee(n, uint32_t(place));
         }
     }
+
+    DecalerCahiersDeTexte(AChangementAnnee, AAncienPremierLundi);
 
     // What the records dated before a later start become.
     if (!(p1 > AAncienPremierLundi)) return;
@@ -552,7 +593,7 @@ void TServiceParametresAnnee::DeplacerAnnee(const TDateTime& APremiereDate, cons
         }
         ActualiserAlternancesDesCalendriersChanges(Base(), periodesParCalendrier);
         DecalerAbsencesEleves(l0);
-        DecalerDonneesDatees(l0);
+        DecalerDonneesDatees(changementAnnee, l0);
         DecalerSubstitutionsEtAnnulations(Base(), changementAnnee, l0, d0);
         if (datesChangees) AjusterDispenses();
     });

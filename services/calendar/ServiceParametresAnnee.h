@@ -52,9 +52,11 @@ private:
     std::vector<uint32_t> PeriodesDUneQuinzaineOuFeriees(const TypeDomaine& AFeriees) const;
     void DecalerAbsencesEleves(TDateTime AAncienPremierLundi);
     // The other dated records carried by the move: resource absences, lateness and punishments by
-    // their places; when the year starts later, the exemptions, tests and evaluations dated before
-    // it brought to its first day and the meal, boarding and infirmary records before it deleted.
-    void DecalerDonneesDatees(TDateTime AAncienPremierLundi);
+    // their places, the lesson book's entries by their weeks; when the year starts later, the
+    // exemptions, tests and evaluations dated before it brought to its first day and the meal,
+    // boarding and infirmary records before it deleted.
+    void DecalerDonneesDatees(bool AChangementAnnee, TDateTime AAncienPremierLundi);
+    void DecalerCahiersDeTexte(bool AChangementAnnee, TDateTime AAncienPremierLundi);
     void DecalerAbsencesRessources(TDateTime AAncienPremierLundi);
     // Each exemption within the year's dates; one wholly outside them deleted.
     void AjusterDispenses();

@@ -15,7 +15,9 @@
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/meetings/ServiceSessionRencontre.h"
+#include "services/lessonbook/ServiceCahierDeTexte.h"
 #include "services/schoollife/ServiceDispense.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/schoollife/TableBrv_Dispense.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -160,11 +162,12 @@ TEST_F(ParametresAnneeServeur, AMovedFirstDateIsCommittedBroadcastAndReplayed) {
 }
 
 // The year starting two weeks later carries the dated records in the same commit: a teacher's
-// absence moves with its weeks, an exemption begun before the new start begins on it, one over
-// before it goes.
+// absence and a lesson-book entry move with their weeks, an exemption begun before the new start
+// begins on it, one over before it goes.
 TEST_F(ParametresAnneeServeur, AMovedFirstDateCarriesAbsencesAndExemptions) {
     TBaseXiBrv* b = B.Base();
     TServiceInvocable::Creer<TServiceDispense>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceCahierDeTexte>(B.Liste.get(), b);
     const TDateTime p0 = B.Base()->Annee->PremiereDate();
     const uint32_t ppj = b->ParametresGrille()->PlacesParJour();
     TypeMotifAbsenceRessource m{};
@@ -196,6 +199,11 @@ TEST_F(ParametresAnneeServeur, AMovedFirstDateCarriesAbsencesAndExemptions) {
     };
     const uint32_t enCours = dispense(eleve(u"Dispensé"), p0 + 3, p0 + 40);
     const uint32_t finie = dispense(eleve(u"Dispensé tôt"), p0, p0 + 4);
+    TypeCahierDeTexte cahier{};
+    b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
+    cahier.NumeroCours = B.Hebdo;
+    cahier.Domaine = TBaseCoursEssai::Semaines(6, 6);
+    const uint32_t entree = b->XiCahierDeTexte()->CreerArticle(cahier);
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
@@ -215,6 +223,9 @@ TEST_F(ParametresAnneeServeur, AMovedFirstDateCarriesAbsencesAndExemptions) {
     EXPECT_EQ(d.DateDebut, p0 + 14);
     EXPECT_EQ(d.DateFin, p0 + 40);
     EXPECT_FALSE(b->XiDispense()->Existe(finie));
+    ASSERT_TRUE(b->XiCahierDeTexte()->TryLireArticle(entree, cahier));
+    EXPECT_EQ(cahier.Domaine.ToString(), TBaseCoursEssai::Semaines(4, 4).ToString())
+        << "week 6 is now week 4";
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -6,6 +6,7 @@
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
+#include "declarations/classes/ServicesGroupes.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServicesPlacementCours.h"
@@ -19,6 +20,7 @@
 #include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
+#include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/calendar/MiseAJourCoursAnnee.h"
 #include "services/calendar/UtilitaireAnneeScolaire.h"
@@ -30,6 +32,7 @@
 #include "tables/remaining/Type_InformationBase.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/schoollife/TableBrv_AbsenceInternat.h"
@@ -491,6 +494,59 @@ void TServiceParametresAnnee::DecalerDonneesDatees(bool AChangementAnnee, TDateT
         [&] { return Fournisseur<IServicePassageInfirmerie>(); });
 }
 
+void TServiceParametresAnnee::AjusterScolaritesEleves(TDateTime AAnciennePremiere, TDateTime AAncienneDerniere) {
+    TBaseXiBrv* b = Base();
+    TXiEleve* eleves = b->XiEleve();
+    if (!eleves || eleves->NombreArticles() == 0) return;
+    const TDateTime p0 = AAnciennePremiere, d0 = AAncienneDerniere;
+    const TDateTime p1 = Annee()->PremiereDate(), d1 = Annee()->DerniereDate();
+    TRequetesEleve* requetes = b->RequetesEleve();
+    ComPtr<IServiceGestionRessourcesDeleve> scolarites;
+    for (uint32_t e : eleves->TousLesNumeros()) {
+        if (!eleves->Existe(e)) continue;
+        uint32_t classeDebut = requetes->ClasseDeLEleveALaDate(e, p0);
+        if (classeDebut == 0 && d1 < p0)
+            classeDebut = requetes->DerniereClasseDeLEleve(e, TDateTime(0), TDateTime(DateFinOuverte));
+        uint32_t classeFin = requetes->ClasseDeLEleveALaDate(e, d0);
+        if (classeFin == 0 && p1 > d0)
+            classeFin = requetes->DerniereClasseDeLEleve(e, TDateTime(0), TDateTime(DateFinOuverte));
+        const std::vector<uint32_t> groupesDebut = requetes->GroupesDeLEleveALaDate(e, 0, p0).GetItems();
+        const std::vector<uint32_t> partiesDebut = requetes->PartiesDeClasseDeLEleveALaDate(e, 0, p0).GetItems();
+        const std::vector<uint32_t> groupesFin = requetes->GroupesDeLEleveALaDate(e, 0, d0).GetItems();
+        const std::vector<uint32_t> partiesFin = requetes->PartiesDeClasseDeLEleveALaDate(e, 0, d0).GetItems();
+        // A pupil in no class at any time has nothing to carry.
+        if (requetes->ClassesDeLEleve(e, TDateTime(0), TDateTime(DateFinOuverte)).Count() == 0) continue;
+        if (!scolarites) scolarites = Fournisseur<IServiceGestionRessourcesDeleve>();
+        // The days the year no longer holds.
+        if (p0 < p1) scolarites->EnleverLEleveDeSesClassesEntreLesDates(e, p0, p1 - 1, false, false);
+        if (d1 < d0) scolarites->EnleverLEleveDeSesClassesEntreLesDates(e, d1 + 1, d0, false, false);
+        // The days it gains, in the class, groups and parts the pupil had at that end.
+        TIntervalDatetimeDynArray ajoutees;
+        const auto affecter = [&](uint32_t AClasse, const std::vector<uint32_t>& AGroupes,
+                                  const std::vector<uint32_t>& AParties, bool AAvecParties, TDateTime ADebut,
+                                  TDateTime AFin) {
+            scolarites->AffecterLEleveALaClasseEntreLesDates(e, AClasse, ADebut, AFin, false, false, false, ajoutees);
+            for (uint32_t g : AGroupes)
+                scolarites->AffecterLEleveALaPartieEntreLesDates(e, g, ADebut, AFin, true, false, false, false, false);
+            if (AAvecParties)
+                for (uint32_t q : AParties)
+                    scolarites->AffecterLEleveALaPartieEntreLesDates(e, q, ADebut, AFin, true, false, false, false,
+                                                                     false);
+        };
+        if (classeFin != 0 && d1 > d0) {
+            const TDateTime debut = std::max(TDateTime(double(d0) + 1), p1);
+            TDateTime sortie;
+            if (!(debut > d1) && !eleves->EstSorti(e, sortie, debut))
+                affecter(classeFin, groupesFin, partiesFin, d0 > p1, debut, d1);
+        }
+        if (classeDebut != 0 && p1 < p0) {
+            const TDateTime fin = std::min(TDateTime(double(p0) - 1), d1);
+            const TDateTime debut = std::max(eleves->GetDateEntreeEtablissement(e), p1);
+            if (!(debut > fin)) affecter(classeDebut, groupesDebut, partiesDebut, d1 > p0, debut, fin);
+        }
+    }
+}
+
 void TServiceParametresAnnee::AjusterDispenses() {
     TXiDispense* dispenses = Base()->XiDispense();
     if (!dispenses || dispenses->NombreArticles() == 0) return;
@@ -595,6 +651,7 @@ void TServiceParametresAnnee::DeplacerAnnee(const TDateTime& APremiereDate, cons
         DecalerAbsencesEleves(l0);
         DecalerDonneesDatees(changementAnnee, l0);
         DecalerSubstitutionsEtAnnulations(Base(), changementAnnee, l0, d0);
+        if (datesChangees) AjusterScolaritesEleves(p0, d0);
         if (datesChangees) AjusterDispenses();
     });
     if (AForcerAnneeScolaire || AnneeCivileParametresAnnee(p0) != AnneeCivileParametresAnnee(a->PremiereDate()))

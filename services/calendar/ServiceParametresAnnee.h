@@ -58,6 +58,10 @@ private:
     void DecalerDonneesDatees(bool AChangementAnnee, TDateTime AAncienPremierLundi);
     void DecalerCahiersDeTexte(bool AChangementAnnee, TDateTime AAncienPremierLundi);
     void DecalerAbsencesRessources(TDateTime AAncienPremierLundi);
+    // Each pupil's classes, groups and class parts over the new dates, through the enrolment
+    // engine: taken off the days the year lost, given the days it gained in what the pupil had at
+    // that end of the former year.
+    void AjusterScolaritesEleves(TDateTime AAnciennePremiere, TDateTime AAncienneDerniere);
     // Each exemption within the year's dates; one wholly outside them deleted.
     void AjusterDispenses();
     // The council sessions fitted into the year (outside it, deleted), then the meeting sessions

@@ -17,6 +17,8 @@
 #include "services/meetings/ServiceSessionRencontre.h"
 #include "services/lessonbook/ServiceCahierDeTexte.h"
 #include "services/schoollife/ServiceDispense.h"
+#include "queries/eleves/RequetesEleve.h"
+#include "services/structure/tests/InscriptionsEssai.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/schoollife/TableBrv_Dispense.h"
@@ -309,4 +311,52 @@ TEST_F(ParametresAnneeCalendriersServeur, CoursesOfACalendarWhosePeriodsChangedT
     EXPECT_NE(h.NumeroAlternance, perimee);
     EXPECT_EQ(h.NumeroAlternance, B.Base()->RequetesAlternance()->AlternanceDuCours(h));
     EXPECT_EQ(B.Cours(trimestriel).NumeroAlternance, perimee);
+}
+
+namespace {
+
+// The year settings over a base with the enrolment engine.
+struct TBaseAnneeInscriptionsEssai : TBaseInscriptionsEssai {
+    TBaseAnneeInscriptionsEssai() {
+        TServiceInvocable::Creer<TServiceParametresAnnee>(Liste.get(), Base());
+        if (!ServiceDeListe<IServiceParametresConfiguration>(Liste.get()))
+            TServiceInvocable::Creer<TServiceParametresConfiguration>(Liste.get(), Base());
+        if (!ServiceDeListe<IServiceInformationBase>(Liste.get()))
+            TServiceInvocable::Creer<TServiceInformationBase>(Liste.get(), Base(), Base()->XiInformationBase());
+        Remplacer<IServiceJourFerie>();
+        Remplacer<IServicePeriodeCalendrier>();
+        Remplacer<IServiceDisponibilite>();
+        ServirCoursCalendrierEssai(*this);
+        Base()->Grille->SetPremierJourSemaine(2);
+        Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
+    }
+};
+
+class ParametresAnneeInscriptionsServeur : public essai_services::TServeurBaseEssai<TBaseAnneeInscriptionsEssai> {};
+
+} // namespace
+
+// Moved dates carry the pupils' classes: the days the year loses leave them, the days it gains
+// are spent in the class the pupil had at that end.
+TEST_F(ParametresAnneeInscriptionsServeur, AMovedYearCarriesThePupilsClasses) {
+    TBaseXiBrv* b = B.Base();
+    const TDateTime p0 = B.Base()->Annee->PremiereDate(), d0 = B.Base()->Annee->DerniereDate();
+    const uint32_t classe = B.NouvelleClasse(u"4A");
+    const uint32_t eleve = B.NouvelEleve(u"Martin");
+    TIntervalDatetimeDynArray ajoutees;
+    B.Service<IServiceGestionRessourcesDeleve>()->AffecterLEleveALaClasseEntreLesDates(eleve, classe, p0, d0, false,
+                                                                                       false, false, ajoutees);
+    ASSERT_EQ(b->RequetesEleve()->ClasseDeLEleveALaDate(eleve, p0), classe);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    // Two weeks later: the first two weeks leave the class.
+    Distant<IServiceParametresAnnee>(auteur)->AffecterPremiereDateEtDerniere(p0 + 14, d0, false, false, false, false);
+    EXPECT_EQ(b->RequetesEleve()->ClasseDeLEleveALaDate(eleve, p0), 0u);
+    EXPECT_EQ(b->RequetesEleve()->ClasseDeLEleveALaDate(eleve, p0 + 14), classe);
+    // Ending a week later: the new week is spent in the class held on the former last day.
+    Distant<IServiceParametresAnnee>(auteur)->AffecterPremiereDateEtDerniere(p0 + 14, d0 + 7, false, false, false,
+                                                                             false);
+    EXPECT_EQ(b->RequetesEleve()->ClasseDeLEleveALaDate(eleve, d0 + 7), classe);
+    EXPECT_FALSE(b->EnTransaction());
 }

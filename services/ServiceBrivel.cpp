@@ -168,16 +168,27 @@ ComPtr<IResultat> TServiceBrivel::ExecuterTableau(TXiClientServeur_* ATable, boo
                                                   TypeOptionOperationTableau AOption, TypeCollecteTableau ACollecte,
                                                   const std::function<void(uint32_t)>& AOperation,
                                                   bool ACompterReussites) {
-    VerifierOptionTableau(AOption);
     ComPtr<IResultat> resultat;
     if (ASuppression)
         CreerResultatSuppressionTableauPartielle(int32_t(ANumeros.size()), resultat);
     else
         CreerResultatModificationTableauPartielle(int32_t(ANumeros.size()), resultat);
-    ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(resultat);
-    edition->SetTable(ATable);
     // Deleted elements are named by ident 0 once gone.
-    edition->SetSansControleExistence(ASuppression);
+    return ExecuterTableauDans(resultat, ATable, ASuppression, ANumeros, AOption, ACollecte, AOperation,
+                               ACompterReussites);
+}
+
+ComPtr<IResultat> TServiceBrivel::ExecuterTableauDans(const ComPtr<IResultat>& AResultat, TXiClientServeur_* ATable,
+                                                      bool ASansControleExistence,
+                                                      std::span<const uint32_t> ANumeros,
+                                                      TypeOptionOperationTableau AOption,
+                                                      TypeCollecteTableau ACollecte,
+                                                      const std::function<void(uint32_t)>& AOperation,
+                                                      bool ACompterReussites) {
+    VerifierOptionTableau(AOption);
+    ComPtr<IEditionResultatOperationTableau> edition = Supports<IEditionResultatOperationTableau>(AResultat);
+    edition->SetTable(ATable);
+    edition->SetSansControleExistence(ASansControleExistence);
     const bool continuer = AOption != OOT_AnnulerSiErreur;
     for (uint32_t numero : ANumeros) {
         try {

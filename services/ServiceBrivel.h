@@ -128,6 +128,13 @@ public:
                                              TypeCollecteTableau ACollecte,
                                              const std::function<void(uint32_t)>& AOperation,
                                              bool ACompterReussites = true);
+    // The same loop filling an array result of another kind (a creation's, for one); with
+    // ASansControleExistence its failed elements that no longer exist are named by ident 0.
+    static ComPtr<IResultat> ExecuterTableauDans(const ComPtr<IResultat>& AResultat, TXiClientServeur_* ATable,
+                                                 bool ASansControleExistence, std::span<const uint32_t> ANumeros,
+                                                 TypeOptionOperationTableau AOption, TypeCollecteTableau ACollecte,
+                                                 const std::function<void(uint32_t)>& AOperation,
+                                                 bool ACompterReussites = true);
     // ExecuterTableau where each element's operation commits or rolls back by itself, but with
     // OOT_AnnulerSiErreur the whole array is one transaction.
     ComPtr<IResultat> ExecuterTableauParElement(TXiClientServeur_* ATable, bool ASuppression,

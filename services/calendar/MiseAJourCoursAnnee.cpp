@@ -68,17 +68,23 @@ public:
         if (!FCours) GetServiceCours(FBase->ListeServices(), FCours);
         return FCours->SupprimerCours(ANumero, AOptions).Empty();
     }
-    // Not placed on any week, at no place; the course is read back.
+    // Off the grid on every week through the course service, a father with its children, at no
+    // place; the course is read back.
     void Deposer(uint32_t ANumero, TypeCours& ACours) {
-        ACours.Etat = APoser;
-        ACours.DomaineCours = CDomaineVide;
-        if (const TParametresGrille* grille = FBase->ParametresGrille()) ACours.Place = grille->PlacesParSemaine();
-        FBasNiveau->DoModifierCours(ANumero, ACours);
+        if (!FCours) GetServiceCours(FBase->ListeServices(), FCours);
+        FCours->DeposerCours(ANumero, CDomainePlein, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
         Lire(ANumero, ACours);
     }
     void EcrireDirectement(uint32_t ANumero, const TypeCours& ACours) { Table()->ModifierArticle(ANumero, ACours); }
     void ModifierRelation(uint32_t ANumero, TypeRelationCoursRessource& ARelation) {
         FBasNiveau->DoModifierRelationCoursRessource(ANumero, ARelation);
+    }
+    // The link's weeks through the course service, which takes an emptied link away with what
+    // follows it (the father's children, its group's components). A refusal keeps the link.
+    void ModifierDomaineRelation(uint32_t ANumero, const TypeRelationCoursRessource& ARelation,
+                                 const TypeDomaine& ADomaine, TypeOptionsModifRessource AOptions) {
+        if (!FCours) GetServiceCours(FBase->ListeServices(), FCours);
+        FCours->SetDomaineRelationCoursRessource(ANumero, ADomaine.FSemaines, ARelation.GenreRessource, {}, AOptions);
     }
 
 private:
@@ -126,7 +132,10 @@ void DecalerRelationsCoursAnnee(TBaseXiBrv* ABase, TOperationsCoursAnnee& AOps, 
         TypeRelationCoursRessource r;
         if (!t->TryLireArticle(n, r)) continue;
         if (!AUtil.DecalerDomaineSiPossible(r.DomaineRelation, true, true)) r.DomaineRelation = CDomaineVide;
-        AOps.ModifierRelation(n, r);
+        if (r.DomaineRelation.EstVide())
+            AOps.ModifierDomaineRelation(n, r, CDomaineVide, {cSansGererComposantes});
+        else
+            AOps.ModifierRelation(n, r);
     }
 }
 
@@ -179,23 +188,27 @@ void MettreAJourRelationChangement(TBaseXiBrv* ABase, TOperationsCoursAnnee& AOp
     TypeRelationCoursRessource r;
     if (!t->TryLireArticle(ARelation, r)) return;
     if (C.EnleverLesSalles && r.GenreRessource == Salle) {
-        r.DomaineRelation = CDomaineVide;
-    } else if (C.SupprimerLesPeriodes) {
+        AOps.ModifierDomaineRelation(ARelation, r, CDomaineVide, {cSansGererComposantes});
+        return;
+    }
+    if (C.SupprimerLesPeriodes) {
         const bool rencontre = !r.DomaineRelation.EstDisjoint(C.DomaineReference1) ||
                                !r.DomaineRelation.EstDisjoint(C.DomaineReference2);
-        r.DomaineRelation = rencontre ? ACours.DomainePotentiel : CDomaineVide;
-    } else {
-        const int32_t d = int32_t(r.DomaineRelation.DerniereSemaine());
-        if (C.NombreSemaines < d) {
-            r.DomaineRelation = r.DomaineRelation * SemainesChangementAnnee(C.NombreSemaines);
-        } else if (d == C.AncienNombreSemaines && r.DomaineRelation != CDomainePlein) {
-            r.DomaineRelation.AjouterIntervalle(uint32_t(d + 1), uint32_t(std::clamp(C.NombreSemaines, 0, 52)));
-            r.DomaineRelation = r.DomaineRelation * ACours.DomainePotentiel;
-        } else {
-            return;
-        }
-        if (r.DomaineRelation == SemainesChangementAnnee(C.NombreSemaines)) r.DomaineRelation = CDomainePlein;
+        TypeOptionsModifRessource options{cSansGererComposantes, cAussiDomaineCloture, cModificationCollective};
+        if (rencontre) options.Include(cForcerDomainePlein);
+        AOps.ModifierDomaineRelation(ARelation, r, rencontre ? ACours.DomainePotentiel : CDomaineVide, options);
+        return;
     }
+    const int32_t d = int32_t(r.DomaineRelation.DerniereSemaine());
+    if (C.NombreSemaines < d) {
+        r.DomaineRelation = r.DomaineRelation * SemainesChangementAnnee(C.NombreSemaines);
+    } else if (d == C.AncienNombreSemaines && r.DomaineRelation != CDomainePlein) {
+        r.DomaineRelation.AjouterIntervalle(uint32_t(d + 1), uint32_t(std::clamp(C.NombreSemaines, 0, 52)));
+        r.DomaineRelation = r.DomaineRelation * ACours.DomainePotentiel;
+    } else {
+        return;
+    }
+    if (r.DomaineRelation == SemainesChangementAnnee(C.NombreSemaines)) r.DomaineRelation = CDomainePlein;
     AOps.ModifierRelation(ARelation, r);
 }
 
@@ -366,8 +379,8 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
                 if (r.DomaineRelation == CDomainePlein || r.DomaineRelation == c.DomainePotentiel ||
                     r.DomaineRelation == reference)
                     continue;
-                r.DomaineRelation = r.DomaineRelation * reference;
-                ops.ModifierRelation(nr, r);
+                ops.ModifierDomaineRelation(nr, r, r.DomaineRelation * reference,
+                                            {cSansGererComposantes, cAussiDomaineCloture, cModificationCollective});
             }
     }
 

@@ -3,14 +3,24 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/NotifieurCSCache.h"
 #include "declarations/assessment/ServiceSessionConseil.h"
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/assessment/ServicesConseils.h"
+#include "declarations/calendar/ServicesAbsencesRessources.h"
+#include "declarations/classes/ServicesGroupes.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/studentlife/ServiceDispense.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesRepasInternat.h"
+#include "declarations/studentlife/ServicesSante.h"
 #include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "queries/calendrier/RequetesPlaces.h"
+#include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/calendar/MiseAJourCoursAnnee.h"
 #include "services/calendar/UtilitaireAnneeScolaire.h"
@@ -20,11 +30,23 @@
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/remaining/Type_InformationBase.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/marks/TableBrv_Devoir.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/schoollife/TableBrv_AbsenceInternat.h"
+#include "tables/schoollife/TableBrv_AbsenceRepas.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/schoollife/TableBrv_PassageInfirmerie.h"
+#include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -283,6 +305,270 @@ void TServiceParametresAnnee::DecalerAbsencesEleves(TDateTime AAncienPremierLund
     }
 }
 
+void TServiceParametresAnnee::DecalerAbsencesRessources(TDateTime AAncienPremierLundi) {
+    TBaseXiBrv* b = Base();
+    TXiAbsenceRessource* t = b->XiAbsenceRessource();
+    if (!t || t->NombreArticles() == 0) return;
+    TParametresAnnee* a = Annee();
+    TRequetesPlaces* places = b->RequetesPlaces();
+    const int32_t ppj = b->ParametresGrille() ? int32_t(b->ParametresGrille()->PlacesParJour()) : 1;
+    // Shifted by whole weeks, between the first usable place of the first day and the last usable
+    // place of the last day.
+    const int32_t k =
+        (TMethodesCalendrier::NumeroSemaine(a->PremiereDate(), AAncienPremierLundi, false) - 1) * 7 * ppj;
+    const int32_t premiere =
+        places->PlaceOuvreeAPartirDe(places->PremierePlaceDuJour(a->PremiereDate()), true);
+    const int32_t derniere =
+        places->PlaceOuvreeJusqua(places->PremierePlaceDuJour(a->DerniereDate()) + ppj - 1, true);
+    struct TAbsence {
+        uint32_t Numero;
+        TypeAbsenceRessource Contenu;
+    };
+    std::vector<TAbsence> absences;
+    for (uint32_t n : t->TousLesNumeros()) {
+        TypeAbsenceRessource x;
+        if (t->TryLireArticle(n, x)) absences.push_back({n, x});
+    }
+    // In the order of the resource's absences (genre, resource, reason, start), from the end
+    // when the year starts earlier, so that no absence is moved onto one not moved yet.
+    std::sort(absences.begin(), absences.end(), [](const TAbsence& A, const TAbsence& B) {
+        const TypeAbsenceRessource &x = A.Contenu, &y = B.Contenu;
+        return std::tie(x.GenreRessource, x.NumeroRessource, x.NumeroMotif, x.PlaceDebut) <
+               std::tie(y.GenreRessource, y.NumeroRessource, y.NumeroMotif, y.PlaceDebut);
+    });
+    if (k < 0) std::reverse(absences.begin(), absences.end());
+    ComPtr<IServiceAbsenceRessource> service = Fournisseur<IServiceAbsenceRessource>();
+    for (const TAbsence& x : absences) {
+        if (!t->Existe(x.Numero)) continue; // gone with a pupils' absence it accompanied
+        const int32_t debut = std::max(int32_t(x.Contenu.PlaceDebut) - k, premiere);
+        const int32_t fin = std::min(int32_t(x.Contenu.PlaceFin) - k, derniere);
+        if (fin < debut)
+            service->TraiterSuppression(x.Numero, false, false, false);
+        else
+            service->ModifierLesPlaces(x.Numero, uint32_t(debut), uint32_t(fin));
+    }
+}
+
+void TServiceParametresAnnee::DecalerCahiersDeTexte(bool AChangementAnnee, TDateTime AAncienPremierLundi) {
+    TBaseXiBrv* b = Base();
+    TXiCahierDeTexte* cahiers = b->XiCahierDeTexte();
+    if (!cahiers || cahiers->NombreArticles() == 0) return;
+    ComPtr<IServiceCahierDeTexte> service = Fournisseur<IServiceCahierDeTexte>();
+    if (AChangementAnnee) {
+        // An entry keeps the weeks its course still has.
+        for (uint32_t n : cahiers->TousLesNumeros()) {
+            TypeCahierDeTexte c;
+            if (!cahiers->TryLireArticle(n, c)) continue;
+            const TypeDomaine d = c.Domaine * b->XiCours()->GetDomaineCours(c.NumeroCours);
+            if (d.EstVide()) {
+                service->Supprimer(n, true);
+            } else {
+                c.Domaine = d;
+                service->Modifier(n, c);
+            }
+        }
+        return;
+    }
+    // Its week follows the first Monday: a first Monday two weeks later makes week 6 week 4 (the
+    // week numbers move by minus the weeks the first Monday moved); one refused is tried again
+    // once the others have moved.
+    const double l1 = std::floor(double(Annee()->DateDebutPremiereSemaine()));
+    const int32_t z = int32_t(std::floor(double(AAncienPremierLundi)) - l1) / 7;
+    const TypeDomaine annee = Annee()->DomaineAnnee();
+    std::vector<uint32_t> aReprendre;
+    for (uint32_t n : cahiers->TousLesNumeros()) {
+        try {
+            service->ModifierDomaineSurModificationPremierLundi(n, z, annee);
+        } catch (const Exception&) {
+            aReprendre.push_back(n);
+        }
+    }
+    for (uint32_t n : aReprendre) service->ModifierDomaineSurModificationPremierLundi(n, z, annee);
+}
+
+void TServiceParametresAnnee::DecalerDonneesDatees(bool AChangementAnnee, TDateTime AAncienPremierLundi) {
+    TBaseXiBrv* b = Base();
+    TParametresAnnee* a = Annee();
+    const int64_t ppj = b->ParametresGrille() ? b->ParametresGrille()->PlacesParJour() : 1;
+    const TDateTime l1 = a->DateDebutPremiereSemaine(), p1 = a->PremiereDate(), d1 = a->DerniereDate();
+    const int32_t premiere = int32_t(JoursParametresAnnee(l1, p1) * ppj);
+    const int32_t derniere = int32_t((JoursParametresAnnee(l1, d1) + 1) * ppj - 1);
+    const int32_t k = int32_t(std::trunc((double(l1) - double(AAncienPremierLundi)) * double(ppj)));
+    const auto dansAnnee = [&](int32_t APlace) { return APlace >= premiere && APlace <= derniere; };
+
+    DecalerAbsencesRessources(AAncienPremierLundi);
+
+    if (TXiRetard* retards = b->XiRetard(); retards && retards->NombreArticles() != 0) {
+        ComPtr<IServiceRetard> service = Fournisseur<IServiceRetard>();
+        const auto decaler = [&](uint32_t ANumero) {
+            TypeRetard r;
+            if (!retards->TryLireArticle(ANumero, r)) return;
+            const int32_t place = int32_t(r.Place) - k;
+            if (dansAnnee(place))
+                service->ModifierPlace(ANumero, uint32_t(place));
+            else
+                service->Supprimer(ANumero);
+        };
+        // One more pass over those refused, once the others have moved out of their way.
+        std::vector<uint32_t> aReprendre;
+        for (uint32_t n : retards->TousLesNumeros()) {
+            try {
+                decaler(n);
+            } catch (const Exception&) {
+                aReprendre.push_back(n);
+            }
+        }
+        for (uint32_t n : aReprendre) {
+            try {
+                decaler(n);
+            } catch (const Exception&) {
+            }
+        }
+    }
+
+    if (TXiPunition* punitions = b->XiPunition(); punitions && punitions->NombreArticles() != 0) {
+        ComPtr<IServicePunition> service = Fournisseur<IServicePunition>();
+        for (uint32_t n : punitions->TousLesNumeros()) {
+            TypePunition p;
+            if (!punitions->TryLireArticle(n, p)) continue;
+            const int32_t place = int32_t(p.PlaceDemandee) - k;
+            if (double(p.DateDemande) < double(p1) || double(p.DateDemande) > double(d1) || !dansAnnee(place))
+                service->Supprimer(n);
+            else
+                service->ModifierPlaceDemandee(n, uint32_t(place));
+        }
+    }
+
+    DecalerCahiersDeTexte(AChangementAnnee, AAncienPremierLundi);
+
+    // What the records dated before a later start become.
+    if (!(p1 > AAncienPremierLundi)) return;
+    const auto avant = [&](TDateTime ADate) {
+        return std::floor(double(ADate)) >= std::floor(double(AAncienPremierLundi)) &&
+               std::floor(double(ADate)) < std::floor(double(p1));
+    };
+    if (TXiDispense* dispenses = b->XiDispense(); dispenses && dispenses->NombreArticles() != 0) {
+        ComPtr<IServiceDispense> service = Fournisseur<IServiceDispense>();
+        for (uint32_t n : dispenses->TousLesNumeros()) {
+            TypeDispense d;
+            if (!dispenses->TryLireArticle(n, d) || !(avant(d.DateFin) || avant(d.DateDebut))) continue;
+            d.DateDebut = p1;
+            service->Modifier(n, d);
+        }
+    }
+    if (TXiDevoir* devoirs = b->XiDevoir(); devoirs && devoirs->NombreArticles() != 0) {
+        ComPtr<IServiceDevoir> service = Fournisseur<IServiceDevoir>();
+        for (uint32_t n : devoirs->TousLesNumeros()) {
+            TypeDevoir d;
+            if (devoirs->TryLireArticle(n, d) && double(d.DateDevoir) < double(p1))
+                service->ModifierDate(n, p1);
+        }
+    }
+    if (TXiEvaluation* evaluations = b->XiEvaluation(); evaluations && evaluations->NombreArticles() != 0) {
+        ComPtr<IServiceEvaluation> service = Fournisseur<IServiceEvaluation>();
+        for (uint32_t n : evaluations->TousLesNumeros()) {
+            TypeEvaluation e;
+            if (evaluations->TryLireArticle(n, e) && avant(e.DateValidation))
+                service->ModifierDateValidation(n, p1);
+        }
+    }
+    const auto jourAvant = [&](TDateTime ADate) {
+        return std::floor(double(ADate)) < std::floor(double(p1));
+    };
+    const auto supprimerAvant = [&](auto* ATable, auto ADate, auto AFournir) {
+        if (!ATable || ATable->NombreArticles() == 0) return;
+        std::vector<uint32_t> liste;
+        for (uint32_t n : ATable->TousLesNumeros())
+            if (ATable->Existe(n) && jourAvant(ADate(ATable->GetArticleExistant(n)->Contenu())))
+                liste.push_back(n);
+        if (!liste.empty()) AFournir()->SupprimerTableau(liste, OOT_AnnulerSiErreur);
+    };
+    supprimerAvant(
+        b->XiAbsenceRepas(), [](const TypeAbsenceRepas& A) { return A.DateRepas; },
+        [&] { return Fournisseur<IServiceAbsenceRepas>(); });
+    supprimerAvant(
+        b->XiAbsenceInternat(), [](const TypeAbsenceInternat& A) { return A.DateDebut; },
+        [&] { return Fournisseur<IServiceAbsenceInternat>(); });
+    supprimerAvant(
+        b->XiPassageInfirmerie(), [](const TypePassageInfirmerie& A) { return A.HeureDepart; },
+        [&] { return Fournisseur<IServicePassageInfirmerie>(); });
+}
+
+void TServiceParametresAnnee::AjusterScolaritesEleves(TDateTime AAnciennePremiere, TDateTime AAncienneDerniere) {
+    TBaseXiBrv* b = Base();
+    TXiEleve* eleves = b->XiEleve();
+    if (!eleves || eleves->NombreArticles() == 0) return;
+    const TDateTime p0 = AAnciennePremiere, d0 = AAncienneDerniere;
+    const TDateTime p1 = Annee()->PremiereDate(), d1 = Annee()->DerniereDate();
+    TRequetesEleve* requetes = b->RequetesEleve();
+    ComPtr<IServiceGestionRessourcesDeleve> scolarites;
+    for (uint32_t e : eleves->TousLesNumeros()) {
+        if (!eleves->Existe(e)) continue;
+        uint32_t classeDebut = requetes->ClasseDeLEleveALaDate(e, p0);
+        if (classeDebut == 0 && d1 < p0)
+            classeDebut = requetes->DerniereClasseDeLEleve(e, TDateTime(0), TDateTime(DateFinOuverte));
+        uint32_t classeFin = requetes->ClasseDeLEleveALaDate(e, d0);
+        if (classeFin == 0 && p1 > d0)
+            classeFin = requetes->DerniereClasseDeLEleve(e, TDateTime(0), TDateTime(DateFinOuverte));
+        const std::vector<uint32_t> groupesDebut = requetes->GroupesDeLEleveALaDate(e, 0, p0).GetItems();
+        const std::vector<uint32_t> partiesDebut = requetes->PartiesDeClasseDeLEleveALaDate(e, 0, p0).GetItems();
+        const std::vector<uint32_t> groupesFin = requetes->GroupesDeLEleveALaDate(e, 0, d0).GetItems();
+        const std::vector<uint32_t> partiesFin = requetes->PartiesDeClasseDeLEleveALaDate(e, 0, d0).GetItems();
+        // A pupil in no class at any time has nothing to carry.
+        if (requetes->ClassesDeLEleve(e, TDateTime(0), TDateTime(DateFinOuverte)).Count() == 0) continue;
+        if (!scolarites) scolarites = Fournisseur<IServiceGestionRessourcesDeleve>();
+        // The days the year no longer holds.
+        if (p0 < p1) scolarites->EnleverLEleveDeSesClassesEntreLesDates(e, p0, p1 - 1, false, false);
+        if (d1 < d0) scolarites->EnleverLEleveDeSesClassesEntreLesDates(e, d1 + 1, d0, false, false);
+        // The days it gains, in the class, groups and parts the pupil had at that end.
+        TIntervalDatetimeDynArray ajoutees;
+        const auto affecter = [&](uint32_t AClasse, const std::vector<uint32_t>& AGroupes,
+                                  const std::vector<uint32_t>& AParties, bool AAvecParties, TDateTime ADebut,
+                                  TDateTime AFin) {
+            scolarites->AffecterLEleveALaClasseEntreLesDates(e, AClasse, ADebut, AFin, false, false, false, ajoutees);
+            for (uint32_t g : AGroupes)
+                scolarites->AffecterLEleveALaPartieEntreLesDates(e, g, ADebut, AFin, true, false, false, false, false);
+            if (AAvecParties)
+                for (uint32_t q : AParties)
+                    scolarites->AffecterLEleveALaPartieEntreLesDates(e, q, ADebut, AFin, true, false, false, false,
+                                                                     false);
+        };
+        if (classeFin != 0 && d1 > d0) {
+            const TDateTime debut = std::max(TDateTime(double(d0) + 1), p1);
+            TDateTime sortie;
+            if (!(debut > d1) && !eleves->EstSorti(e, sortie, debut))
+                affecter(classeFin, groupesFin, partiesFin, d0 > p1, debut, d1);
+        }
+        if (classeDebut != 0 && p1 < p0) {
+            const TDateTime fin = std::min(TDateTime(double(p0) - 1), d1);
+            const TDateTime debut = std::max(eleves->GetDateEntreeEtablissement(e), p1);
+            if (!(debut > fin)) affecter(classeDebut, groupesDebut, partiesDebut, d1 > p0, debut, fin);
+        }
+    }
+}
+
+void TServiceParametresAnnee::AjusterDispenses() {
+    TXiDispense* dispenses = Base()->XiDispense();
+    if (!dispenses || dispenses->NombreArticles() == 0) return;
+    const TDateTime premiere = Annee()->PremiereDate(), derniere = Annee()->DerniereDate();
+    ComPtr<IServiceDispense> service = Fournisseur<IServiceDispense>();
+    for (uint32_t n : dispenses->TousLesNumeros()) {
+        TypeDispense d;
+        if (!dispenses->TryLireArticle(n, d)) continue;
+        if (d.DateFin < premiere || d.DateDebut > derniere) {
+            service->Supprimer(n);
+            continue;
+        }
+        if (d.DateDebut < premiere)
+            d.DateDebut = premiere;
+        else if (d.DateFin > derniere)
+            d.DateFin = derniere;
+        else
+            continue;
+        service->Modifier(n, d);
+    }
+}
+
 void TServiceParametresAnnee::AjusterSessionsALAnnee() {
     const TDateTime premiere = Annee()->PremiereDate(), derniere = Annee()->DerniereDate();
     TXiSessionConseil* conseils = Base()->XiSessionConseil();
@@ -332,7 +618,10 @@ void TServiceParametresAnnee::DeplacerAnnee(const TDateTime& APremiereDate, cons
             feries->VerifierPourAnnee(changementAnnee, ASupprimerCoursDeDomaineVide, h0);
             if (requetes) requetes->InvaliderDomaineAnnee();
         }
-        if (APourConstructionBaseExemple) return;
+        if (APourConstructionBaseExemple) {
+            if (datesChangees) AjusterDispenses();
+            return;
+        }
         AjusterSessionsALAnnee();
         ComPtr<IServicePeriodeCalendrier> periodes;
         ComPtr<IServiceDisponibilite> disponibilites;
@@ -360,7 +649,10 @@ void TServiceParametresAnnee::DeplacerAnnee(const TDateTime& APremiereDate, cons
         }
         ActualiserAlternancesDesCalendriersChanges(Base(), periodesParCalendrier);
         DecalerAbsencesEleves(l0);
+        DecalerDonneesDatees(changementAnnee, l0);
         DecalerSubstitutionsEtAnnulations(Base(), changementAnnee, l0, d0);
+        if (datesChangees) AjusterScolaritesEleves(p0, d0);
+        if (datesChangees) AjusterDispenses();
     });
     if (AForcerAnneeScolaire || AnneeCivileParametresAnnee(p0) != AnneeCivileParametresAnnee(a->PremiereDate()))
         ModifierAnneeScolaire(TMethodesCalendrier::StrAnneeScolaire(a->PremiereDate()));

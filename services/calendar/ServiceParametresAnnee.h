@@ -51,6 +51,19 @@ private:
     // The calendar periods lying wholly within one fortnight or within the closed weeks.
     std::vector<uint32_t> PeriodesDUneQuinzaineOuFeriees(const TypeDomaine& AFeriees) const;
     void DecalerAbsencesEleves(TDateTime AAncienPremierLundi);
+    // The other dated records carried by the move: resource absences, lateness and punishments by
+    // their places, the lesson book's entries by their weeks; when the year starts later, the
+    // exemptions, tests and evaluations dated before it brought to its first day and the meal,
+    // boarding and infirmary records before it deleted.
+    void DecalerDonneesDatees(bool AChangementAnnee, TDateTime AAncienPremierLundi);
+    void DecalerCahiersDeTexte(bool AChangementAnnee, TDateTime AAncienPremierLundi);
+    void DecalerAbsencesRessources(TDateTime AAncienPremierLundi);
+    // Each pupil's classes, groups and class parts over the new dates, through the enrolment
+    // engine: taken off the days the year lost, given the days it gained in what the pupil had at
+    // that end of the former year.
+    void AjusterScolaritesEleves(TDateTime AAnciennePremiere, TDateTime AAncienneDerniere);
+    // Each exemption within the year's dates; one wholly outside them deleted.
+    void AjusterDispenses();
     // The council sessions fitted into the year (outside it, deleted), then the meeting sessions
     // outside it deleted.
     void AjusterSessionsALAnnee();

@@ -50,8 +50,8 @@ TEmplacementCours TEmplacementCours::Lire(TBaseXiBrv* ABase, uint32_t ACours) {
 }
 
 String TEmplacementCours::Str(uint32_t ACours) const {
-    String s = Format(u"info pose cours %u : p %u etat %u sem %s dom %s",
-                      {ACours, Place, uint32_t(Etat), GenreSemaineEnChaine(Periode), Domaine.ToString()});
+    String s = Format(u"info pose cours %u : p %u etat %s sem %s dom %s",
+                      {ACours, Place, GetEnumName(Etat), GenreSemaineEnChaine(Periode), Domaine.ToString()});
     if (FilsVolatils) s += u" *désancré*";
     if (Post == cFixSupprimer) s += u" * NE SERA PAS CREE";
     if (Post == cFixEtendreAB) s += u" * a été étendu AB car jumeau non créable";

@@ -9,6 +9,7 @@
 #include "engine/foundations/UtilitaireCoursTemporaires.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
+#include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/etablissement/RequetesStructuresGEP.h"
@@ -18,6 +19,7 @@
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 
@@ -119,10 +121,12 @@ TypeDomaine TRemplacementRessourcesCours::DomaineTraiteDuCours(uint32_t ACours, 
     return d * Base()->RequetesDomaines()->DomainePeriodesCalendrier(FDomaine, AContenu.NumeroCalendrier);
 }
 
-bool TRemplacementRessourcesCours::EstFeriePurAutorise(const TypeDomaine& ASemaines) const {
+bool TRemplacementRessourcesCours::EstFeriePurAutorise(const TypeDomaine& ASemaines,
+                                                       TypeGenrePeriode APeriode) const {
     if (!FOptions.Contains(cAutoriserAjoutFeriePur)) return false;
-    // Weeks that are all without school.
-    return ASemaines <= Base()->RequetesDomaines()->DomaineAnneeScolaire();
+    // Weeks on which the course, in its fortnight, has no school week.
+    const TypeFrequencePlace frequence = APeriode == SemaineA ? QZ1 : APeriode == SemaineB ? QZ2 : H;
+    return ASemaines.EstDisjoint(Base()->ParametresAnnee()->DomainesFrequences()[frequence]);
 }
 
 TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
@@ -137,7 +141,8 @@ TypeRefus TRemplacementRessourcesCours::TraiterCours(uint32_t ACours) {
                 throw EArgumentInvalide(u"Modif ressource de substitut via service normal");
             const TypeDomaine d = DomaineTraiteDuCours(ACours, c);
             if (!(c.DomainePotentiel - d).EstVide() &&
-                (c.Parente != CoursSimple || b->XiCours()->EstCoEnseignementSimple(ACours)) && !EstFeriePurAutorise(d)) {
+                (c.Parente != CoursSimple || b->XiCours()->EstCoEnseignementSimple(ACours)) &&
+                !EstFeriePurAutorise(d, c.Periode)) {
                 // D becomes a course of its own; the work goes on with the course, now on D.
                 if (!FMaintienCompactage) FMaintienCompactage.emplace(CoursDirect());
                 uint32_t copie = 0;
@@ -328,7 +333,8 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
                           (EstPlaceRemplacement(c) &&
                            !(c.Parente == CoursPere && FGenreRessources != Professeur &&
                              semainesTenues(FGenreRessources, ARessource).EstDisjoint(ADomaine - nouveau) && cree));
-    if (analyser && !EstFeriePurAutorise(nouveau)) SansGenantsAuxSemaines(ACours, c, ARessource, nouveau, changes);
+    if (analyser && !EstFeriePurAutorise(nouveau, c.Periode))
+        SansGenantsAuxSemaines(ACours, c, ARessource, nouveau, changes);
     CompleterApresAjout(ACours, c, lien, cree, AOptions);
 }
 
@@ -451,26 +457,24 @@ void TRemplacementRessourcesCours::CompleterApresAjout(uint32_t ACours, const Ty
         }
     }
     if (l.GenreRessource == Groupe && !AOptions.Contains(cSansGererComposantes)) {
-        for (const TypeGenreRessourceEtNumero& comp : b->XiRelationGroupeComposante()->ComposantesDuGroupe(l.NumeroRessource)) {
-            const uint32_t lien = relations->ChercherRelation(ACours, comp.Genre, comp.Numero);
-            TypeRelationCoursRessource k;
-            if (lien != 0) {
-                relations->LireArticle(lien, k);
-                if (l.DomaineRelation <= k.DomaineRelation) continue;
-                k.DomaineRelation = k.DomaineRelation + l.DomaineRelation;
-                FServiceAppelant->ModifierRelation(lien, k);
-            } else {
-                relations->RemplirArticleDefaut(k);
-                k.NumeroCours = ACours;
-                k.GenreRessource = comp.Genre;
-                k.NumeroRessource = comp.Numero;
-                k.DomaineRelation = l.DomaineRelation;
-                FServiceAppelant->CreerRelation(k);
-            }
-        }
+        // Each of the group's classes and class parts the course does not hold on the group's
+        // weeks comes in as any resource added would, with its checks (and, in a child, its
+        // father's).
+        TypeOptionsModifRessource options = AOptions;
+        options.Include(cSansGererComposantes);
+        const uint32_t cours[] = {ACours};
+        for (const TypeGenreRessourceEtNumero& comp :
+             b->XiRelationGroupeComposante()->ComposantesDuGroupe(l.NumeroRessource))
+            if (!(l.DomaineRelation <=
+                  relations->DomaineDeLaRessourceDansLeCours(comp.Genre, comp.Numero, ACours, l.DomaineRelation)) &&
+                !FServiceAppelant
+                     ->ModifierRessources(cours, comp.Genre, {}, {comp.Numero},
+                                          TypeDomaineHebdomadaire(l.DomaineRelation), options)
+                     .empty())
+                throw ETransmetteurRefus(CODE_REFUS_OPERATION_COMPOSANTE);
     }
     if (AContenu.Parente == CoursFils && l.GenreRessource != Groupe && !AOptions.Contains(cSansAjouterAuPere))
-        AjouterRessourceAuPere(AContenu, ARelation);
+        AjouterRessourceAuPere(AContenu, ARelation, AOptions);
     if (AContenu.Parente == CoursPere && !FRessourcesRemplacees.empty()) {
         TypeOptionsModifRessource options = AOptions;
         options.Include(cSansAjouterAuPere);
@@ -485,28 +489,85 @@ void TRemplacementRessourcesCours::CompleterApresAjout(uint32_t ACours, const Ty
     }
 }
 
-void TRemplacementRessourcesCours::AjouterRessourceAuPere(const TypeCours& AFils, uint32_t ARelation) {
-    TXiRelationCoursRessource* relations = Base()->XiRelationCoursRessource();
+void TRemplacementRessourcesCours::AjouterRessourceAuPere(const TypeCours& AFils, uint32_t ARelation,
+                                                          const TypeOptionsModifRessource& AOptions) {
+    TBaseXiBrv* b = Base();
+    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
     TypeRelationCoursRessource l;
     relations->LireArticle(ARelation, l);
     const uint32_t pere = AFils.NumeroCoursPere;
-    TypeDomaine tenu;
-    uint32_t lienPere = 0;
-    for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(pere, l.GenreRessource, l.NumeroRessource)) {
-        TypeRelationCoursRessource p;
-        relations->LireArticle(lien, p);
-        tenu = tenu + p.DomaineRelation * l.DomaineRelation;
-        lienPere = lien;
+    const TypeDomaine& w = l.DomaineRelation;
+    // The weeks of W on which the father holds the resource, and the last of those links.
+    const auto tenuParLePere = [&](TypeGenreRessource AGenre, uint32_t ARessource, uint32_t& ALien) {
+        TypeDomaine tenu;
+        for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(pere, AGenre, ARessource)) {
+            TypeRelationCoursRessource p;
+            relations->LireArticle(lien, p);
+            tenu = tenu + p.DomaineRelation * w;
+            ALien = lien;
+        }
+        return tenu;
+    };
+    // Whether the father holds, on W, one of the resources tied to this one (its groups, its
+    // class or its class parts).
+    const auto lieeTenueParLePere = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+        uint32_t trouvee = 0;
+        return b->RequetesCoursDeRessource()->ChercherRelationDeRessourcesLieesDansCours(
+            trouvee, pere, ARessource, AGenre, w, {.Membres = true, .Parents = true, .Groupes = true}, {}, {});
+    };
+    uint32_t lienPere = 0, lienClasse = 0;
+    TypeDomaine r = tenuParLePere(l.GenreRessource, l.NumeroRessource, lienPere);
+    const uint32_t classe =
+        l.GenreRessource == PartieDivision ? b->XiPartieDeClasse()->GetNumeroClasse(l.NumeroRessource) : 0;
+    const TypeDomaine s = classe != 0 ? tenuParLePere(Classe, classe, lienClasse) : TypeDomaine();
+    if (r.EstVide() && !s.EstVide()) {
+        r = s;
+        lienPere = lienClasse;
+    } else if ((l.GenreRessource == Classe || l.GenreRessource == PartieDivision) && r.EstVide() &&
+               lieeTenueParLePere(l.GenreRessource, l.NumeroRessource)) {
+        throw ETransmetteurRefus(CODE_REFUS_SUPERPOSITION_MEME_COURS);
     }
-    if (l.DomaineRelation <= tenu) return;
-    if (lienPere != 0) {
-        TypeRelationCoursRessource p;
-        relations->LireArticle(lienPere, p);
-        p.DomaineRelation = p.DomaineRelation + l.DomaineRelation;
-        FServiceAppelant->ModifierRelation(lienPere, p);
-        return;
+    if (!r.EstVide()) {
+        if ((l.GenreRessource == Professeur || l.GenreRessource == Salle) &&
+            b->RequetesRessource()->NombreDOccurences(l.GenreRessource, l.NumeroRessource) > 1) {
+            // Several at once: the father holds one link for each child meeting in time that holds
+            // it on W.
+            const auto liensSurW = [&](uint32_t ACours) {
+                int32_t n = 0;
+                for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(ACours, l.GenreRessource,
+                                                                                      l.NumeroRessource)) {
+                    TypeRelationCoursRessource k;
+                    relations->LireArticle(lien, k);
+                    if (!k.DomaineRelation.EstDisjoint(w)) ++n;
+                }
+                return n;
+            };
+            int32_t n = liensSurW(pere);
+            for (uint32_t fils : b->XiCours()->NumerosCoursFils(pere))
+                if (fils == l.NumeroCours || TChevauchementCours::Existe(b, l.NumeroCours, fils))
+                    n -= liensSurW(fils);
+            if (n >= 0) return;
+        } else {
+            if (w <= r) return;
+            TypeCours p;
+            FServiceAppelant->LireCours(pere, p);
+            if (!EstFeriePurAutorise(w - r, p.Periode))
+                throw ETransmetteurRefus(CODE_REFUS_SUPERPOSITION_MEME_COURS);
+            TypeRelationCoursRessource k;
+            relations->LireArticle(lienPere, k);
+            k.DomaineRelation = k.DomaineRelation + w;
+            FServiceAppelant->ModifierRelation(lienPere, k);
+            return;
+        }
     }
     TypeRelationCoursRessource copie = l;
     copie.NumeroCours = pere;
+    // A class part added to a child may bring its whole class to the father, when the father holds
+    // nothing of that class on those weeks.
+    if (AOptions.Contains(cPartieFilsAjouteClassePere) && FGenreRessources == PartieDivision && s.EstVide() &&
+        classe != 0 && !lieeTenueParLePere(Classe, classe)) {
+        copie.GenreRessource = Classe;
+        copie.NumeroRessource = classe;
+    }
     FServiceAppelant->CreerRelation(copie);
 }

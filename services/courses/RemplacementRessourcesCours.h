@@ -39,7 +39,7 @@ private:
     // its periods; the course service's refusal leaves the course on its own.
     void DonnerCalendrierPreferentiel(uint32_t ACours);
     TypeDomaine DomaineTraiteDuCours(uint32_t ACours, const TypeCours& AContenu) const;
-    bool EstFeriePurAutorise(const TypeDomaine& ASemaines) const;
+    bool EstFeriePurAutorise(const TypeDomaine& ASemaines, TypeGenrePeriode APeriode) const;
     // Raises ETransmetteurRefus (possibly without a code: the addition is dropped).
     void AjouterRessourceAuCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
                                  const TypeOptionsModifRessource& AOptions);
@@ -55,7 +55,9 @@ private:
                                 const TypeDomaine& ASemaines, const std::vector<uint32_t>& AFreresChanges);
     void CompleterApresAjout(uint32_t ACours, const TypeCours& AContenu, uint32_t ARelation, bool ACree,
                              const TypeOptionsModifRessource& AOptions);
-    void AjouterRessourceAuPere(const TypeCours& AFils, uint32_t ARelation);
+    // Raises ETransmetteurRefus when the father cannot take the resource on the child's weeks.
+    void AjouterRessourceAuPere(const TypeCours& AFils, uint32_t ARelation,
+                                const TypeOptionsModifRessource& AOptions);
 
     TServiceRessourceCoursDirect* FServiceAppelant;
     std::vector<uint32_t> FListeCours;

@@ -9,9 +9,9 @@
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "services/courses/InfosAbsences.h"
+#include "services/courses/SignalChangementTlx.h"
 #include "services/people/ServicesPersonnes.h"
 #include "queries/schema/BaseXiBrv.h"
-#include "storage/NotificationChgt.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -382,7 +382,7 @@ ComPtr<IResultat> TServiceAbsenceRessource::SupprimerTableau(std::span<const uin
     EnTransaction([&] {
         r = ExecuterTableau(t, true, ATableauAbsences, AOption, CT_ToutesExceptions, [&](uint32_t n) {
             if (t->Existe(n)) Supprimer(n);
-        });
+        }, false);
     });
     return r;
 }
@@ -396,7 +396,7 @@ ComPtr<IResultat> TServiceAbsenceRessource::TraiterSuppressionTableau(
                             CT_ToutesExceptions, [&](uint32_t n) {
                                 TraiterSuppression(n, ASupprimerSubstitutsStandard, AGererSubstitutsLies,
                                                    AConserverAbsencesAccompagnateursLiees);
-                            });
+                            }, false);
     });
     return r;
 }
@@ -563,7 +563,7 @@ ComPtr<IResultat> TServiceAbsenceRessource::TrouerTableau(std::span<const uint32
                             [&](uint32_t n) {
                                 Trouer(n, APlaceTlxTrouDebut, APlaceTlxTrouFin, ADomaineTrou, ASupprimerSubstituts,
                                        ASupprimerSubstitutsStd);
-                            });
+                            }, false);
     });
     return r;
 }
@@ -747,7 +747,4 @@ void TServiceAbsenceRessource::VerifierRessource(TypeGenreRessource AGenre, uint
     table->VerifierArticle(ARessource, false);
 }
 
-void TServiceAbsenceRessource::SignalerChangement() {
-    if (ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt())
-        notification->SignalerChangement(1);
-}
+void TServiceAbsenceRessource::SignalerChangement() { SignalerChangementTlx(Base(), 1); }

@@ -96,5 +96,5 @@ private:
     // Takes each substitute of a normal course the absence hits off the hit weeks.
     void RetirerSubstitutsLies(uint32_t AAbsence);
     void VerifierRessource(TypeGenreRessource AGenre, uint32_t ARessource);
-    static void SignalerChangement();
+    void SignalerChangement();
 };

@@ -13,7 +13,7 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/schema/BaseXiBrv.h"
-#include "storage/NotificationChgt.h"
+#include "services/courses/SignalChangementTlx.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
@@ -593,6 +593,4 @@ void TServiceAccesCoursDirect::NotifierCoursConseil(uint32_t ANumeroCours, TypeO
     Base()->Publisher()->NotifierApi(u"conseil", AOperation, &ACours, ANumeroCours);
 }
 
-void TServiceAccesCoursDirect::NotifierChangementTlx() {
-    if (ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt()) notification->SignalerChangement(0);
-}
+void TServiceAccesCoursDirect::NotifierChangementTlx() { SignalerChangementTlx(Base(), 0); }

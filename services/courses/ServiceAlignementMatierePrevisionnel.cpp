@@ -74,7 +74,7 @@ ComPtr<IResultat> TServiceAlignementMatierePrevisionnel::SupprimerTableau(
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiAlignementMatierePrevisionnel(), true, ATableauAlignementsMatierePrevisionnel,
-                            AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+                            AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }

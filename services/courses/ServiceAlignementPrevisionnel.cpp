@@ -64,7 +64,7 @@ ComPtr<IResultat> TServiceAlignementPrevisionnel::ModifierMatiereTableau(
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiAlignementPrevisionnel(), false, ATableauAlignementsPrevisionnel, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { ModifierMatiere(n, ANumeroMatiere); });
+                            CT_ToutesExceptions, [&](uint32_t n) { ModifierMatiere(n, ANumeroMatiere); }, false);
     });
     return r;
 }
@@ -160,7 +160,7 @@ ComPtr<IResultat> TServiceAlignementPrevisionnel::RegrouperTableauAvecCible(
         r = ExecuterTableau(Base()->XiAlignementPrevisionnel(), false, ATableauAlignementsPrevisionnel, AOption,
                             CT_ToutesExceptions, [&](uint32_t n) {
                                 RegrouperAvecCible(n, ANumeroAlignementPrevisionnelCible, ANumeroMatiere, ACouleur);
-                            });
+                            }, false);
     });
     return r;
 }
@@ -194,7 +194,7 @@ ComPtr<IResultat> TServiceAlignementPrevisionnel::SupprimerTableau(
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiAlignementPrevisionnel(), true, ATableauAlignementsPrevisionnel, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }

@@ -90,7 +90,7 @@ ComPtr<IResultat> TServiceAnnulationCoursDirect::ModifierDomaineTableau(std::spa
             if (!ADomaineEnleve.EstVide() && t->Existe(n) && t->GetArticleExistant(n)->Contenu().GenreCauseAnnulation == cacVarenta)
                 throw EOperationNonApplicable(u"cacVarenta normalement pas enlevable avec cette méthode");
             ModifierDomaine(n, ADomaineEnleve, ADomaineAjoute);
-        });
+        }, false);
     });
     return r;
 }
@@ -118,7 +118,7 @@ ComPtr<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(std::span<cons
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiAnnulationCours(), false, ATableauAnnulations, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n); });
+                            [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }

@@ -217,7 +217,7 @@ ComPtr<IResultat> TServiceContrainteMatiereClasse::SupprimerTableau(std::span<co
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiContrainteMatiereClasse(), true, ATableauContraintes, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n, ASupprimerSymetrique); });
+                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n, ASupprimerSymetrique); }, false);
     });
     return r;
 }

@@ -59,7 +59,7 @@ ComPtr<IResultat> TServiceCoursConseilDeClasse::DepositionnerTableau(std::span<c
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiCours(), false, ATableauCours, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Depositionner(n, AForcerSiVerrouile); });
+                            [&](uint32_t n) { Depositionner(n, AForcerSiVerrouile); }, false);
     });
     return r;
 }

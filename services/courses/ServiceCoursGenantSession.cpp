@@ -87,7 +87,7 @@ ComPtr<IResultat> TServiceCoursGenantSession::ModifierPrioriteTableau(
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiCoursGenantSession(), false, ATableauCoursGenantsSession, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { ModifierPriorite(n, APriorite); });
+                            CT_ToutesExceptions, [&](uint32_t n) { ModifierPriorite(n, APriorite); }, false);
     });
     return r;
 }
@@ -119,7 +119,8 @@ ComPtr<IResultat> TServiceCoursGenantSession::ChangerPrioriteDuTableauDeSession(
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiCours(), false, ATableauCours, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { ChangerPrioriteDeSession(n, ANumeroSession, APriorite); });
+                            [&](uint32_t n) { ChangerPrioriteDeSession(n, ANumeroSession, APriorite); },
+                            false);
     });
     return r;
 }
@@ -151,7 +152,7 @@ ComPtr<IResultat> TServiceCoursGenantSession::SupprimerTableau(std::span<const u
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiCoursGenantSession(), true, ATableauCoursGenantsSession, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }

@@ -107,7 +107,7 @@ ComPtr<IResultat> TServiceCoursPrevisionnel::ModifierNiveauTableau(std::span<con
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiCoursPrevisionnel(), false, ATableauCours, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau); });
+                            [&](uint32_t n) { ModifierNiveau(n, ANumeroNiveau); }, false);
     });
     return r;
 }
@@ -134,7 +134,7 @@ ComPtr<IResultat> TServiceCoursPrevisionnel::SupprimerTableau(std::span<const ui
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiCoursPrevisionnel(), true, ATableauCours, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n); });
+                            [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }

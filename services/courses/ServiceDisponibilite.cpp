@@ -6,6 +6,7 @@
 #include "queries/disponibilite/RequetesDisponibilite.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/results/ResultatsStandards.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -156,7 +157,7 @@ ComPtr<IResultat> TServiceDisponibilite::ModifierPlacesTableau(std::span<const u
     // One commit for a client's call.
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiDisponibilite(), false, ATableauDisponibilites, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { ModifierPlaces(n, APlaceDebut, APlaceFin); });
+                            [&](uint32_t n) { ModifierPlaces(n, APlaceDebut, APlaceFin); }, false);
     });
     return r;
 }
@@ -185,7 +186,7 @@ ComPtr<IResultat> TServiceDisponibilite::SupprimerTableau(std::span<const uint32
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiDisponibilite(), true, ATableauDisponibilites, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n); });
+                            [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }
@@ -198,15 +199,17 @@ ComPtr<IResultat> TServiceDisponibilite::CopierArticle(TypeGenreArticleDispo AGe
                                                        TypeOptionOperationTableau AOption) {
     TXiDisponibilite* t = Base()->XiDisponibilite();
     const std::vector<uint32_t> sources = t->NumerosDisponibilitesDeLArticle(ANumeroArticleSrc, AGenreArticle);
-    ComPtr<IResultat> r;
+    // A copy's result is a creation's.
+    ComPtr<IResultat> r, creation;
+    CreerResultatCreationTableauPartielle(int32_t(sources.size()), creation);
     EnTransaction([&] {
-        r = ExecuterTableau(t, false, sources, AOption, CT_ToutesExceptions, [&](uint32_t n) {
+        r = ExecuterTableauDans(creation, t, false, sources, AOption, CT_ToutesExceptions, [&](uint32_t n) {
             TypeDisponibilite d;
             t->LireArticle(n, d);
             d.NumeroArticle = ANumeroArticleDest;
             uint32_t cree = 0;
             CreerSurModele(d, cree);
-        });
+        }, false);
     });
     return r;
 }

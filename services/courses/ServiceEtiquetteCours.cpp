@@ -1,7 +1,7 @@
 #include "services/courses/ServiceEtiquetteCours.h"
 
 #include "queries/schema/BaseXiBrv.h"
-#include "storage/NotificationChgt.h"
+#include "services/courses/SignalChangementTlx.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
@@ -33,9 +33,8 @@ void TServiceEtiquetteCours::Creer(const String& ARaison, uint32_t& ANumeroCree)
 }
 
 void TServiceEtiquetteCours::SignalerSiUtilisee(uint32_t ANumero) {
-    ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt();
-    if (notification && !Base()->XiRelationCoursEtiquette()->RelationsDeLEtiquette(ANumero).empty())
-        notification->SignalerChangement(0);
+    if (!Base()->XiRelationCoursEtiquette()->RelationsDeLEtiquette(ANumero).empty())
+        SignalerChangementTlx(Base(), 0);
 }
 
 void TServiceEtiquetteCours::Modifier(uint32_t ANumero, const std::function<void(TypeEtiquetteCours&)>& AChangement) {

@@ -60,7 +60,7 @@ ComPtr<IResultat> TServicePrioriteRessourceGroupeDeSalles::SupprimerTableau(
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiPrioriteRessourceGroupeDeSalles(), true, ATableauPrioriteRessourceGroupeDeSalles,
-                            AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+                            AOption, CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }

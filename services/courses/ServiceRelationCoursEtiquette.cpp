@@ -3,8 +3,8 @@
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuCours.h"
+#include "services/courses/SignalChangementTlx.h"
 #include "services/people/ServicesPersonnes.h"
-#include "storage/NotificationChgt.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
@@ -22,10 +22,7 @@ void PourChaqueSemaineEtiquette(const TypeDomaine& ADomaine, F&& AFaire) {
         if (ADomaine.Contient(s)) AFaire(s);
 }
 
-void NotifierChangementEtiquettes() {
-    if (ComPtr<INotificationChgt> notification = GetExtensionNotificationChgt())
-        notification->SignalerChangement(0);
-}
+void NotifierChangementEtiquettes(TBaseXi* ABase) { SignalerChangementTlx(ABase, 0); }
 
 } // namespace
 
@@ -64,7 +61,7 @@ void TServiceRelationCoursEtiquette::Creer(uint32_t ANumeroCours, uint32_t ANume
         r.NumeroEtiquetteCours = ANumeroEtiquette;
         r.Semaine = ASemaine;
         ANumeroCree = b->XiRelationCoursEtiquette()->CreerArticle(r);
-        if (b->XiRelationCoursEtiquette()->Existe(ANumeroCree)) NotifierChangementEtiquettes();
+        if (b->XiRelationCoursEtiquette()->Existe(ANumeroCree)) NotifierChangementEtiquettes(Base());
     });
 }
 
@@ -161,7 +158,7 @@ void TServiceRelationCoursEtiquette::Supprimer(uint32_t ANumeroRelationCoursEtiq
     t->VerifierArticle(ANumeroRelationCoursEtiquette, false);
     EnTransaction([&] {
         t->Supprimer(ANumeroRelationCoursEtiquette);
-        NotifierChangementEtiquettes();
+        NotifierChangementEtiquettes(Base());
     });
 }
 

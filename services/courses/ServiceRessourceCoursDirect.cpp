@@ -216,8 +216,8 @@ void TServiceRessourceCoursDirect::AppliquerDomaineRelation(uint32_t ARelation, 
                                                             std::span<const uint32_t> ARemplacants,
                                                             const TypeOptionsModifRessource& AOptions,
                                                             std::vector<uint32_t>& AFilsSuivis) {
-    // The compaction lock of courses belongs to the course service, not in this server yet:
-    // nothing compacts courses meanwhile.
+    // No compaction hold of its own: the course-service calls below (children deleted, a father
+    // turned into simple courses) give theirs back without naming courses, which merges none.
     TBaseXiBrv* b = Base();
     TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
     TypeRelationCoursRessource l;

@@ -213,7 +213,8 @@ ComPtr<IResultat> TServiceModificationRessource::ModifierDatesModificationTablea
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiModificationRessource(), false, ATableauModificationsRessource, AOption,
-                           CT_ToutesExceptions, [&](uint32_t n) { ModifierDatesModification(n, ADomaineTraitement); });
+                           CT_ToutesExceptions, [&](uint32_t n) { ModifierDatesModification(n, ADomaineTraitement); },
+                           false);
     });
     return r;
 }
@@ -272,7 +273,7 @@ ComPtr<IResultat> TServiceModificationRessource::SupprimerTableau(
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiModificationRessource(), true, ATableauModificationsRessource, AOption,
-                           CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+                           CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }

@@ -78,7 +78,7 @@ TServiceDisponibiliteRencontre::SupprimerTableau(std::span<const uint32_t> ATabl
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiDisponibiliteRencontre(), true, ATableauDisponibilitesRencontre, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+                            CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); }, false);
     });
     return r;
 }

@@ -218,3 +218,41 @@ TEST_F(ChangementAnneeServeur, CoursesUnplacedForTheirCalendarsWeeksArePlacedBac
         EXPECT_EQ(r.Place, x.Place) << "replayed";
     }
 }
+
+// Courses kept unplaced: a father comes off the grid through the course service, its children
+// with it, rather than the father alone being marked off the grid.
+TEST_F(ChangementAnneeServeur, AnUnplacedFatherTakesItsChildrenOffTheGridToo) {
+    TServiceInvocable::Creer<TServiceMemoCours>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServicePlacementCoursDirect>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    const uint32_t pere = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 30));
+    TypeCours p = B.TBaseCoursEssai::Cours(pere);
+    p.Duree = 2;
+    p.Place = 4;
+    b->XiCours()->ModifierArticle(pere, p);
+    ComPtr<IServiceCours> api;
+    GetServiceCours(B.Liste.get(), api);
+    const uint32_t fils = api->CreerFils(pere, SemaineAB, 1, 1, 0, 0, 0);
+    ASSERT_NE(fils, 0u);
+    const auto place = [&](uint32_t ACours) {
+        const TypeEtatCours e = B.TBaseCoursEssai::Cours(ACours).Etat;
+        return e == Pose || e == Impose;
+    };
+    ASSERT_TRUE(place(pere));
+    ASSERT_TRUE(place(fils));
+    TClientServeurEssai& admin = NouveauClient();
+    ASSERT_EQ(admin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    TypeChangementAnneeScolaire options;
+    options.DateDebut = EncodeDate(2025, 9, 1);
+    options.ForcerDateFin = true;
+    options.ConserverLesCours = options.ConserverLesPeriodes = options.DepositionnerLesCours = true;
+    options.ConserverContraintesMatieres = options.ConserverLesSalles = true;
+    options.ConserverLesContraintesDesProfesseurs = options.ConserverLesContraintesDesClasses = true;
+    options.ConserverLettresEnvoyes = options.ConserverSMSEnvoyes = true;
+    Distant<IServiceGestionChangementAnneeScolaire>(admin)->MettreAJourLaBaseSurChangementAnneeScolaire(options);
+    ASSERT_TRUE(b->XiCours()->Existe(pere));
+    ASSERT_TRUE(b->XiCours()->Existe(fils));
+    EXPECT_FALSE(place(pere));
+    EXPECT_FALSE(place(fils)) << "the child left on the grid of a father off it";
+    EXPECT_FALSE(b->EnTransaction());
+}

@@ -473,3 +473,33 @@ TEST_F(ChangementAnnee, FathersAreMadeSimpleWhenAsked) {
         Options.DateFin = D1 + 364;
     }
 }
+
+// A link the new year leaves without weeks is taken off its course, not kept with no week.
+TEST_F(ChangementAnnee, LinksLeftWithoutWeeksAreTakenOffTheirCourse) {
+    struct TCas {
+        const char* Nom;
+        bool EnleverLesSalles, ConserverLesPeriodes;
+        TypeDomaine SemainesSalle;
+    };
+    const TCas cas[] = {{"rooms removed", true, true, S(1, 44)},
+                        {"room outside the new year's reference weeks", false, false, S(40, 44)}};
+    for (const TCas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        const uint32_t cours = B.NouveauCoursPlace(S(1, 44));
+        const String nom = FromUtf8(k.Nom);
+        const uint32_t prof = B.Lier(cours, B.NouveauProfesseur(nom), Professeur, S(1, 44));
+        const uint32_t salle =
+            B.Lier(cours, B.NouvelleSalle(nom, B.Base()->XiSalle()->ProchainIdent()), Salle, k.SemainesSalle);
+        Options.EnleverLesSalles = k.EnleverLesSalles;
+        Options.ConserverLesPeriodes = k.ConserverLesPeriodes;
+        Options.DomaineReferenceCalendrier1 = S(1, 30);
+        ASSERT_NO_THROW(Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options));
+        EXPECT_EQ(Journal().back(), std::make_pair(IBO_ChangementAnneeScolaire, IBR_Ok));
+        ASSERT_TRUE(B.Base()->XiCours()->Existe(cours));
+        EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(salle));
+        ASSERT_TRUE(B.Base()->XiRelationCoursRessource()->Existe(prof));
+        EXPECT_FALSE(B.Lien(prof).DomaineRelation.EstVide());
+        Options.DateDebut = Options.DateDebut + 364;
+        Options.DateFin = Options.DateFin + 364;
+    }
+}

@@ -15,6 +15,16 @@
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/meetings/ServiceSessionRencontre.h"
+#include "services/lessonbook/ServiceCahierDeTexte.h"
+#include "services/schoollife/ServiceDispense.h"
+#include "queries/eleves/RequetesEleve.h"
+#include "services/structure/tests/InscriptionsEssai.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -153,6 +163,74 @@ TEST_F(ParametresAnneeServeur, AMovedFirstDateIsCommittedBroadcastAndReplayed) {
               TBaseCoursEssai::Semaines(3, 18).ToString());
 }
 
+// The year starting two weeks later carries the dated records in the same commit: a teacher's
+// absence and a lesson-book entry move with their weeks, an exemption begun before the new start
+// begins on it, one over before it goes.
+TEST_F(ParametresAnneeServeur, AMovedFirstDateCarriesAbsencesAndExemptions) {
+    TBaseXiBrv* b = B.Base();
+    TServiceInvocable::Creer<TServiceDispense>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceCahierDeTexte>(B.Liste.get(), b);
+    const TDateTime p0 = B.Base()->Annee->PremiereDate();
+    const uint32_t ppj = b->ParametresGrille()->PlacesParJour();
+    TypeMotifAbsenceRessource m{};
+    b->XiMotifAbsenceRessource()->RemplirArticleDefaut(m);
+    m.Libelle = u"Stage au loin";
+    m.Ident = b->XiMotifAbsenceRessource()->ProchainIdent();
+    const uint32_t motif = b->XiMotifAbsenceRessource()->CreerArticleSansControle(m);
+    // Days 28 to 29 of the year (Monday and Tuesday of week 5).
+    const uint32_t prof = B.NouveauProfesseur(u"Absent");
+    uint32_t absence = 0;
+    B.Service<IServiceAbsenceRessource>()->Ajouter(
+        TypeAbsenceRessource{0, 28 * ppj, 30 * ppj - 1, motif, Professeur, prof, {}}, absence);
+    const auto eleve = [&](const String& ANom) {
+        TypeEleve e;
+        b->XiEleve()->InitialiserArticle(&e);
+        e.Nom = ANom;
+        e.Ident = b->XiEleve()->ProchainIdent();
+        return b->XiEleve()->CreerArticleSansControle(e);
+    };
+    const uint32_t matiere = b->XiMatiere()->TousLesNumeros().front();
+    const auto dispense = [&](uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
+        TypeDispense d{};
+        b->XiDispense()->RemplirArticleDefaut(d);
+        d.NumeroEleve = AEleve;
+        d.NumeroMatiere = matiere;
+        d.DateDebut = ADebut;
+        d.DateFin = AFin;
+        return b->XiDispense()->CreerArticle(d);
+    };
+    const uint32_t enCours = dispense(eleve(u"Dispensé"), p0 + 3, p0 + 40);
+    const uint32_t finie = dispense(eleve(u"Dispensé tôt"), p0, p0 + 4);
+    TypeCahierDeTexte cahier{};
+    b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
+    cahier.NumeroCours = B.Hebdo;
+    cahier.Domaine = TBaseCoursEssai::Semaines(6, 6);
+    const uint32_t entree = b->XiCahierDeTexte()->CreerArticle(cahier);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    Distant<IServiceParametresAnnee>(auteur)->AffecterPremiereDate(p0 + 14, false, false, false, false, false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    ASSERT_EQ(B.Base()->Annee->PremiereDate(), p0 + 14);
+    TypeAbsenceRessource a;
+    ASSERT_TRUE(b->XiAbsenceRessource()->TryLireArticle(absence, a));
+    EXPECT_EQ(a.PlaceDebut, 14 * ppj) << "two weeks earlier in the new numbering";
+    EXPECT_EQ(a.PlaceFin, 16 * ppj - 1);
+    TypeDispense d;
+    ASSERT_TRUE(b->XiDispense()->TryLireArticle(enCours, d));
+    EXPECT_EQ(d.DateDebut, p0 + 14);
+    EXPECT_EQ(d.DateFin, p0 + 40);
+    EXPECT_FALSE(b->XiDispense()->Existe(finie));
+    ASSERT_TRUE(b->XiCahierDeTexte()->TryLireArticle(entree, cahier));
+    EXPECT_EQ(cahier.Domaine.ToString(), TBaseCoursEssai::Semaines(4, 4).ToString())
+        << "week 6 is now week 4";
+    EXPECT_FALSE(b->EnTransaction());
+}
+
 // With a weekly calendar, moved dates rebuild it through the calendar service over the new weeks,
 // and the trimester calendar's own period is shifted, all in the one commit.
 TEST_F(ParametresAnneeCalendriersServeur, AMovedFirstDateRebuildsTheWeeklyCalendarAndShiftsThePeriods) {
@@ -233,4 +311,52 @@ TEST_F(ParametresAnneeCalendriersServeur, CoursesOfACalendarWhosePeriodsChangedT
     EXPECT_NE(h.NumeroAlternance, perimee);
     EXPECT_EQ(h.NumeroAlternance, B.Base()->RequetesAlternance()->AlternanceDuCours(h));
     EXPECT_EQ(B.Cours(trimestriel).NumeroAlternance, perimee);
+}
+
+namespace {
+
+// The year settings over a base with the enrolment engine.
+struct TBaseAnneeInscriptionsEssai : TBaseInscriptionsEssai {
+    TBaseAnneeInscriptionsEssai() {
+        TServiceInvocable::Creer<TServiceParametresAnnee>(Liste.get(), Base());
+        if (!ServiceDeListe<IServiceParametresConfiguration>(Liste.get()))
+            TServiceInvocable::Creer<TServiceParametresConfiguration>(Liste.get(), Base());
+        if (!ServiceDeListe<IServiceInformationBase>(Liste.get()))
+            TServiceInvocable::Creer<TServiceInformationBase>(Liste.get(), Base(), Base()->XiInformationBase());
+        Remplacer<IServiceJourFerie>();
+        Remplacer<IServicePeriodeCalendrier>();
+        Remplacer<IServiceDisponibilite>();
+        ServirCoursCalendrierEssai(*this);
+        Base()->Grille->SetPremierJourSemaine(2);
+        Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
+    }
+};
+
+class ParametresAnneeInscriptionsServeur : public essai_services::TServeurBaseEssai<TBaseAnneeInscriptionsEssai> {};
+
+} // namespace
+
+// Moved dates carry the pupils' classes: the days the year loses leave them, the days it gains
+// are spent in the class the pupil had at that end.
+TEST_F(ParametresAnneeInscriptionsServeur, AMovedYearCarriesThePupilsClasses) {
+    TBaseXiBrv* b = B.Base();
+    const TDateTime p0 = B.Base()->Annee->PremiereDate(), d0 = B.Base()->Annee->DerniereDate();
+    const uint32_t classe = B.NouvelleClasse(u"4A");
+    const uint32_t eleve = B.NouvelEleve(u"Martin");
+    TIntervalDatetimeDynArray ajoutees;
+    B.Service<IServiceGestionRessourcesDeleve>()->AffecterLEleveALaClasseEntreLesDates(eleve, classe, p0, d0, false,
+                                                                                       false, false, ajoutees);
+    ASSERT_EQ(b->RequetesEleve()->ClasseDeLEleveALaDate(eleve, p0), classe);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    // Two weeks later: the first two weeks leave the class.
+    Distant<IServiceParametresAnnee>(auteur)->AffecterPremiereDateEtDerniere(p0 + 14, d0, false, false, false, false);
+    EXPECT_EQ(b->RequetesEleve()->ClasseDeLEleveALaDate(eleve, p0), 0u);
+    EXPECT_EQ(b->RequetesEleve()->ClasseDeLEleveALaDate(eleve, p0 + 14), classe);
+    // Ending a week later: the new week is spent in the class held on the former last day.
+    Distant<IServiceParametresAnnee>(auteur)->AffecterPremiereDateEtDerniere(p0 + 14, d0 + 7, false, false, false,
+                                                                             false);
+    EXPECT_EQ(b->RequetesEleve()->ClasseDeLEleveALaDate(eleve, d0 + 7), classe);
+    EXPECT_FALSE(b->EnTransaction());
 }

@@ -13,7 +13,9 @@
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
+#include "data/xi/TransactionBase.h"
 #include "engine/foundations/UtilitaireCoursTemporaires.h"
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/tests/Octets.h"
 #include "queries/calendrier/RequetesPlaces.h"
@@ -22,6 +24,7 @@
 #include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutEssai.h"
+#include "storage/NotificationChgt.h"
 #include "server/results/ResultatsStandards.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -105,6 +108,32 @@ TEST_F(AccesCours, ACourseIsCreatedWithItsIdentifierAndItsFather) {
     EXPECT_THROW(Bas->DoCreerCours(faux), EExceptionArticleInexistant);
     EXPECT_EQ(cours->NombreArticles(), avant);
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A course written tells the automatic exports that the timetable changed, except inside a
+// simulation, which takes every write back.
+TEST_F(AccesCours, AWrittenCourseSignalsTheTimetableChangedOutsideSimulationsOnly) {
+    ComPtr<INotificationChgt> suivi(new TNotificationChgtTlx);
+    TSingletonDictionnaireExtensions::AjouterExtension(INotificationChgt::IID, suivi.get());
+    struct TRetrait {
+        ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgt::IID); }
+    } retrait;
+    IBaseTrans* transactions = B.Base()->GestionnaireTransactions();
+    ASSERT_TRUE(transactions);
+    {
+        ComPtr<ITransactionBase> simulation;
+        transactions->CreerTransaction(true, simulation);
+        TypeCours c = B.ModeleCours();
+        Bas->DoCreerCours(c);
+        simulation->Annuler();
+    }
+    EXPECT_FALSE(suivi->ChangementEnAttente(0, 0)) << "a simulated creation";
+    TypeCours c = B.ModeleCours();
+    const uint32_t n = Bas->DoCreerCours(c);
+    EXPECT_TRUE(suivi->ChangementEnAttente(0, 0));
+    suivi->AcquitterChangements(0);
+    Bas->DoSupprimerCours(n);
+    EXPECT_TRUE(suivi->ChangementEnAttente(0, 0)) << "a deletion";
 }
 
 // Which rewrites mark the course's resources, on which weeks and for which kinds.

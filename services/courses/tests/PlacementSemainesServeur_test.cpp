@@ -274,6 +274,52 @@ TEST_F(PlacementSemainesServeur, AResourceChangeOnPartOfAFathersWeeksSplitsItFir
     }
 }
 
+// With holiday weeks allowed, weeks on which a fortnightly course has no school week of its own
+// fortnight need no course of their own: a co-taught course changing resources on them is not
+// split first.
+TEST_F(PlacementSemainesServeur, AFortnightlyCourseIsNotSplitForTheOtherFortnightsWeeks) {
+    TBaseXiBrv* b = B.Base();
+    TypeDomaine impaires, paires;
+    for (uint32_t s = 1; s <= 52; ++s) (s % 2 ? impaires : paires).AjouterSemaine(s);
+    b->ParametresAnnee()->SetDomaineFrequence(H, CDomainePlein);
+    b->ParametresAnnee()->SetDomaineFrequence(QZ1, impaires);
+    b->ParametresAnnee()->SetDomaineFrequence(QZ2, paires);
+    const uint32_t semaines = B.NouveauCalendrier(u"Semaines", {{1, 1}, {2, 2}, {3, 52}});
+    const uint32_t second = B.NouveauProfesseur(u"Second"), nouveau = B.NouveauProfesseur(u"Nouveau");
+    essaitcp::Traiter(50); // the rows written here reach the other client first
+    struct Cas {
+        const char* Libelle;
+        TypeGenrePeriode Periode;
+        TypeOptionsModifRessource Options;
+        size_t Pieces;
+    };
+    const Cas cas[] = {
+        {"a course of weeks A, on a week B, holiday weeks allowed", SemaineA, {cAutoriserAjoutFeriePur}, 1},
+        {"the same without the option", SemaineA, {}, 2},
+        {"a course of every week, holiday weeks allowed", SemaineAB, {cAutoriserAjoutFeriePur}, 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t cours = NouveauCours();
+        ASSERT_NE(cours, 0u);
+        TypeCours k = B.Cours(cours);
+        k.NumeroCalendrier = semaines;
+        k.Periode = c.Periode;
+        k.CoEnseignement = true;
+        b->XiCours()->ModifierArticle(cours, k);
+        B.Lier(cours, second, Professeur, CDomainePlein);
+        essaitcp::Traiter(50);
+        const uint32_t liste[] = {cours};
+        UnCommit("the teacher replaced on week 2", [&] {
+            const TypeRefusMultiple refus = Distant<IServiceRessourceCoursDirect>(*Auteur)->ModifierRessources(
+                liste, Professeur, {B.Prof}, {nouveau}, Semaines(2, 2).FSemaines, c.Options);
+            EXPECT_TRUE(refus.empty()) << refus.size();
+        });
+        EXPECT_EQ(Pieces(cours).size(), c.Pieces);
+        EXPECT_EQ(Compactage(), 0);
+    }
+}
+
 // Seeded runs: placements, moves and unplacings of random courses, on every week or on two weeks
 // of the year, sent by the client. After each step the pieces of each course still hold each
 // week of the year exactly once, each piece's teacher link lies on its weeks, no teacher is

@@ -8,6 +8,7 @@
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
+#include "services/structure/tests/GroupesEssai.h"
 #include "services/structure/ServiceGestionGAEV.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
@@ -562,6 +563,110 @@ TEST_F(RemplacementRessourcesCoursServeur,
         } else {
             EXPECT_EQ(b->XiRelationCoursRessource()->NombreArticles(), liens);
         }
+        EXPECT_FALSE(b->EnTransaction());
+    }
+}
+
+// A teacher given to a child reaches its father: a father without him takes him; a teacher who
+// can teach several courses at once is held by the father once per child at the same hour that
+// has him.
+TEST_F(RemplacementRessourcesCoursServeur, AChildsTeacherReachesItsFatherOncePerChildAtTheSameHour) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    ComPtr<IServiceCoursDirect> direct(TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base()));
+    ComPtr<IServiceRessourceCoursDirect> service;
+    GetServiceDeListe(B.Liste.get(), service);
+    TBaseXiBrv* b = B.Base();
+    struct Cas {
+        const char* Libelle;
+        int32_t Occurrences;
+        bool DansLePereEtLeFrere; // the father and the sibling at the same hour have him already
+        size_t LiensDuPere;
+    };
+    const Cas cas[] = {
+        {"a father without him", 1, false, 1},
+        {"a sibling with him, one course at a time", 1, true, 1},
+        {"a sibling with him, several courses at once", 3, true, 2},
+    };
+    uint32_t place = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t pere = CoursDuProf(Dupont, place, Ouvert);
+        const uint32_t premier = direct->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0);
+        const uint32_t second = direct->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0);
+        ASSERT_NE(premier, 0u);
+        ASSERT_NE(second, 0u);
+        const uint32_t prof = B.NouveauProfesseur(u"Prof" + UIntToStr(place));
+        TypeProfesseur p;
+        b->XiProfesseur()->LireArticle(prof, p);
+        p.NombreDOccurences = c.Occurrences;
+        b->XiProfesseur()->ModifierArticle(prof, p);
+        if (c.DansLePereEtLeFrere) {
+            B.Lier(pere, prof, Professeur, CDomainePlein);
+            B.Lier(premier, prof, Professeur, CDomainePlein);
+        }
+        place += 2;
+        const uint32_t liste[] = {second};
+        const TypeRefus codes = EnsembleRefusDeRefusMultiple(
+            service->ModifierRessources(liste, Professeur, {}, {prof}, TypeDomaineHebdomadaire(CDomainePlein), {}));
+        const bool accepte = c.Occurrences > 1 || !c.DansLePereEtLeFrere;
+        EXPECT_EQ(codes.Empty(), accepte) << ToUtf8(CodesRefusEnChaine(codes));
+        EXPECT_EQ(SemainesDu(second, prof), accepte ? CDomainePlein : CDomaineVide);
+        EXPECT_EQ(b->XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(pere, Professeur, prof).size(),
+                  c.LiensDuPere);
+        EXPECT_EQ(SemainesDu(pere, prof), CDomainePlein);
+        EXPECT_FALSE(b->EnTransaction());
+    }
+}
+
+namespace {
+
+class RemplacementGroupesServeur : public essai_services::TServeurBaseEssai<TBaseGroupesEssai> {};
+
+} // namespace
+
+// A group given to a child course brings its classes and class parts into the child as resources
+// of their own, and so to the father, which takes them (not the group) on the same weeks.
+TEST_F(RemplacementGroupesServeur, AGroupGivenToAChildBringsItsClassesToTheFather) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), new TSubstitutRemplacementEssai(B.Liste.get()));
+    ComPtr<IServiceCoursDirect> direct(TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base()));
+    TBaseXiBrv* b = B.Base();
+    const uint32_t classe = B.NouvelleClasse(u"4A");
+    const uint32_t partie = B.NouvellePartie(B.NouvellePartition(classe, u"Langues"), u"Anglais");
+    const uint32_t groupe = B.NouveauGroupe(u"4A Anglais");
+    B.Composer(groupe, classe, Classe);
+    const uint32_t autre = B.NouveauGroupe(u"Anglais seul");
+    B.Composer(autre, partie, PartieDivision);
+    struct Cas {
+        const char* Libelle;
+        uint32_t Groupe;
+        TypeGenreRessource Genre;
+        uint32_t Composante;
+    };
+    const Cas cas[] = {{"a group of a class", groupe, Classe, classe},
+                       {"a group of a class part", autre, PartieDivision, partie}};
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceRessourceCoursDirect> service = Distant<IServiceRessourceCoursDirect>(auteur);
+    uint32_t place = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t pere = B.NouveauCoursPlace(CDomainePlein);
+        TypeCours p = B.Cours(pere);
+        p.Place = place++;
+        b->XiCours()->ModifierArticle(pere, p);
+        B.Lier(pere, B.NouveauProfesseur(u"Prof" + UIntToStr(place)), Professeur, CDomainePlein);
+        const uint32_t fils = direct->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0);
+        ASSERT_NE(fils, 0u);
+        const uint32_t liste[] = {fils};
+        const TypeRefus codes = EnsembleRefusDeRefusMultiple(
+            service->ModifierRessources(liste, Groupe, {}, {c.Groupe}, TypeDomaineHebdomadaire(CDomainePlein), {}));
+        EXPECT_TRUE(codes.Empty()) << ToUtf8(CodesRefusEnChaine(codes));
+        TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+        EXPECT_NE(liens->ChercherRelation(fils, Groupe, c.Groupe), 0u);
+        EXPECT_NE(liens->ChercherRelation(fils, c.Genre, c.Composante), 0u);
+        EXPECT_NE(liens->ChercherRelation(pere, c.Genre, c.Composante), 0u) << "the father takes the component";
+        EXPECT_EQ(liens->ChercherRelation(pere, Groupe, c.Groupe), 0u) << "not the group";
         EXPECT_FALSE(b->EnTransaction());
     }
 }

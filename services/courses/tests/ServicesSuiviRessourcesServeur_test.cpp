@@ -3,14 +3,17 @@
 // the other logged-in clients; refusals come back as exceptions with the base unchanged.
 
 #include "declarations/courses/ServicesCours.h"
+#include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/courses/ServicesSuiviRessources.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/common/ResultatOperationTableau.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_PrioriteRessourceGroupeDeSalles.h"
 #include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_ModificationRessource.h"
@@ -20,6 +23,8 @@
 #include "transport/invocation/NotificationsReseau.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -315,4 +320,74 @@ TEST_F(ServicesSuiviRessourcesServeur, ARoomGroupsPrioritiesFollowItsCourses) {
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), vues);
     EXPECT_EQ(priorites->NombreArticles(), lignes);
+}
+
+// The array forms answer, when asked, a summary of the elements done: the replacement requests
+// count them, the resource-change marks, availabilities and room-group priorities do not; a copy
+// of availabilities answers a creation's summary.
+TEST_F(ServicesSuiviRessourcesServeur, ArrayFormsCountTheirElementsDoneOnlyWhereTheyDo) {
+    TServiceInvocable::Creer<TServiceDisponibilite>(B.Liste.get(), B.Base());
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceInfosDemandeRemplacement> demandes = Distant<IServiceInfosDemandeRemplacement>(auteur);
+    ComPtr<IServiceModificationRessource> marques = Distant<IServiceModificationRessource>(auteur);
+    ComPtr<IServiceDisponibilite> dispos = Distant<IServiceDisponibilite>(auteur);
+    ComPtr<IServicePrioriteRessourceGroupeDeSalles> priorites =
+        Distant<IServicePrioriteRessourceGroupeDeSalles>(auteur);
+
+    uint32_t demande = 0, marque = 0, dispo = 0, priorite = 0;
+    demandes->Creer(Annulation, 11, Prof, false, 0, demande);
+    marques->Creer(ProfesseurEx, Prof, gmrTlx, Semaines(1, 2), marque);
+    dispos->Creer(GA_Professeur, Prof, GD_IndisponibiliteDure, 0, 3, Semaines(1, 52), dispo);
+    priorites->Creer(UneSalle, Prof, Professeur, 1, priorite);
+    const uint32_t autreProf = NouveauProfesseur(u"Martin", 7002);
+
+    struct TCas {
+        const char* Nom;
+        std::function<ComPtr<IResultat>()> Appel;
+        int32_t Reussites;
+        const char16_t* Message;
+    };
+    const char16_t* modification = u"Erreur(s) lors de la modification d'un tableau d'articles";
+    const char16_t* suppression = u"Erreur(s) lors de la suppression d'un tableau d'articles";
+    const TCas cas[] = {
+        {"requests: letter", [&] { return demandes->ModifierLettreEnvoyeeTableau(
+                                       std::vector<uint32_t>{demande}, 0, OOT_ContinuerSiErreurRetourSucces); },
+         1, modification},
+        {"marks: dates", [&] { return marques->ModifierDatesModificationTableau(
+                                   std::vector<uint32_t>{marque}, Semaines(3, 3), OOT_ContinuerSiErreurRetourSucces); },
+         0, modification},
+        {"availabilities: places", [&] { return dispos->ModifierPlacesTableau(
+                                             std::vector<uint32_t>{dispo}, 1, 2, OOT_ContinuerSiErreurRetourSucces); },
+         0, modification},
+        {"availabilities: copy", [&] { return dispos->CopierArticle(GA_Professeur, Prof, autreProf,
+                                                                    OOT_ContinuerSiErreurRetourSucces); },
+         0, u"Erreur(s) lors de la création d'un tableau d'articles"},
+        {"availabilities: deletion", [&] { return dispos->SupprimerTableau(
+                                               std::vector<uint32_t>{dispo}, OOT_ContinuerSiErreurRetourSucces); },
+         0, suppression},
+        {"marks: deletion", [&] { return marques->SupprimerTableau(
+                                      std::vector<uint32_t>{marque}, OOT_ContinuerSiErreurRetourSucces); },
+         0, suppression},
+        {"priorities: deletion", [&] { return priorites->SupprimerTableau(
+                                           std::vector<uint32_t>{priorite}, OOT_ContinuerSiErreurRetourSucces); },
+         0, suppression},
+        {"requests: deletion", [&] { return demandes->SupprimerTableau(
+                                         std::vector<uint32_t>{demande}, OOT_ContinuerSiErreurRetourSucces); },
+         1, suppression},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const ComPtr<IResultat> r = c.Appel();
+        ComPtr<IResultatOperationTableau> resume = Supports<IResultatOperationTableau>(r);
+        ASSERT_TRUE(resume);
+        EXPECT_FALSE(r->EstErreur());
+        EXPECT_EQ(resume->NombreReussites(), c.Reussites);
+        String message;
+        r->GetLibelle(message);
+        EXPECT_EQ(message, c.Message);
+    }
+    EXPECT_EQ(B.Base()->XiDisponibilite()->NumerosDisponibilitesDeLArticle(autreProf, GA_Professeur).size(), 1u);
+    EXPECT_FALSE(Demandes()->Existe(demande));
+    EXPECT_FALSE(B.Base()->XiDisponibilite()->Existe(dispo));
 }

@@ -508,4 +508,21 @@ TEST_F(SubstitutionRessourcesServeur, ARefusedApplicationLeavesTheBaseUnchanged)
     EXPECT_EQ(Compteurs->FPourCompactageCours->FCompteur, 0);
 }
 
+// The trace line of a placement to restore names the course's state, as its other fields.
+TEST(EmplacementCoursSubstitution, TheTraceLineNamesTheStateAndTheFate) {
+    TEmplacementCours e;
+    e.Place = 12;
+    e.Etat = Impose;
+    e.Periode = SemaineA;
+    e.Domaine = SemainesSubstitution(3, 5);
+    const String debut = u"info pose cours 7 : p 12 etat Impose sem A dom " + e.Domaine.ToString();
+    EXPECT_EQ(e.Str(7), debut);
+    e.FilsVolatils = true;
+    e.Post = cFixSupprimer;
+    EXPECT_EQ(e.Str(7), debut + u" *désancré* * NE SERA PAS CREE");
+    e.FilsVolatils = false;
+    e.Post = cFixEtendreAB;
+    EXPECT_EQ(e.Str(7), debut + u" * a été étendu AB car jumeau non créable");
+}
+
 } // namespace

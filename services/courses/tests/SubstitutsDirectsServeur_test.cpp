@@ -17,6 +17,7 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "queries/calendrier/RequetesPlaces.h"
 
 #include <functional>
@@ -437,6 +438,50 @@ TEST_F(SubstitutsDirectsServeur, AListCancelsItsNormalCoursesAndShortensItsSubst
     EXPECT_TRUE(annule.EstVide());
     EXPECT_FALSE(B.Base()->XiCours()->Existe(substitut));
     EXPECT_EQ(Notifieur.Recus, (std::vector<std::pair<uint32_t, uint32_t>>{{substitut, 0}}));
+}
+
+TEST_F(SubstitutsDirectsServeur, AReplacingResourceLinkedToOneOfTheCourseIsRefusedButARoomOfSeveralPlacesIsNot) {
+    // A course of Dupont for a part of class 6A; another of Martin in the rooms M (two places)
+    // and R.
+    TBaseXiBrv* b = B.Base();
+    TypeClasse k{};
+    b->XiClasse()->RemplirArticleDefaut(k);
+    k.Nom = u"6A";
+    k.Ident = b->XiClasse()->ProchainIdent();
+    const uint32_t classe = b->XiClasse()->CreerArticleSansControle(k);
+    TypePartieDeClasse p{};
+    b->XiPartieDeClasse()->RemplirArticleDefaut(p);
+    p.Nom = u"6A-1";
+    p.NumeroClasse = classe;
+    p.Ident = b->XiPartieDeClasse()->ProchainIdent();
+    const uint32_t partie = b->XiPartieDeClasse()->CreerArticleSansControle(p);
+    const uint32_t parClasse = CoursDuProf(Dupont, 0);
+    B.Lier(parClasse, partie, PartieDivision, CDomainePlein);
+    const uint32_t grande = B.NouvelleSalle(u"M", 7001);
+    TypeSalle m = b->XiSalle()->GetArticleExistant(grande)->Contenu();
+    m.NombreDOccurences = 2;
+    b->XiSalle()->ModifierArticleSansControle(grande, m);
+    const uint32_t petite = B.NouvelleSalle(u"R", 7002);
+    const uint32_t enSalles = CoursDuProf(Martin, 2);
+    B.Lier(enSalles, grande, Salle, CDomainePlein);
+    B.Lier(enSalles, petite, Salle, CDomainePlein);
+    Connecter();
+
+    // The whole class while one of its parts is there.
+    EXPECT_EQ(RefusSubstitutDecode([&] {
+                  Client->ModifierRessourceSubstitut(parClasse, Classe, 0, classe, false, 0, Semaine(5), Semaine(5), 0,
+                                                     0, false, {});
+              }).Message,
+              String(u"Ressource déjà dans le cours"));
+    AucunCommit();
+
+    // R given up for M, which holds two courses at once.
+    const uint32_t s = Client->ModifierRessourceSubstitut(enSalles, Salle, petite, grande, false, 0, Semaine(5),
+                                                          Semaine(5), 0, 0, false, {});
+    AttendreCommits(1);
+    ASSERT_NE(s, 0u);
+    const TypeTableauDeRessources r = b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(s, Semaine(5));
+    EXPECT_EQ(r[Salle].Items(), std::vector<uint32_t>{grande});
 }
 
 TEST_F(SubstitutsDirectsServeur, PupilsMovedIntoASubstituteOfAnotherCourse) {

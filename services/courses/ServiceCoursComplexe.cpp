@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/valuetypes/EnumerationsCours.h"
+#include "declarations/ErreursLienParties.h"
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesClasses.h"
@@ -172,6 +173,9 @@ bool TServiceCoursComplexe::CreerSeances(TInfos_GenerateurSeances& AInfo) {
             try {
                 CreerPartitionsEtParties(AInfo);
             } catch (EResultat&) {
+                throw ERepartitionCoursComplexe(RS_AnomalieBaseCoursComplexe);
+            } catch (EErreurLienParties&) {
+                // Parts that cannot be linked as their partitions ask: the base is damaged.
                 throw ERepartitionCoursComplexe(RS_AnomalieBaseCoursComplexe);
             }
 

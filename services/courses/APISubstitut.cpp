@@ -11,6 +11,7 @@
 #include "engine/constraints/ContraintesInitialisation.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/UtilitaireCoursTemporaires.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "foundation/rtl/Format.h"
 #include "queries/cours/RequetesSubstituts.h"
@@ -460,6 +461,16 @@ uint32_t TAPISubstitut::PoserSubstitutTmp(E<uint32_t> ANumeroSubstitut, uint32_t
     RemplacementCoursRefEnAnnulationCoursNormal(ANoCoursRef, ADomaineRemplace, normal, annule);
     TypeCours c;
     b->XiCours()->LireArticle(ANumeroSubstitut, c);
+    const bool tracer = TraceCalculActive(tcPoserCoursCourant);
+    if (tracer) {
+        const TypeDomaine nouveau =
+            normal == 0 ? TypeDomaine()
+                        : annule - b->RequetesSubstituts()->DomaineCoursTouche(normal, CDomainePlein,
+                                                                               CToutesCausesAnnulation);
+        TracerFormatCalcul(u"<pose substitut tmp %u place %u durée %u dom %s (normal %u annulé sur %s, dont nouveau %s)>",
+                           {uint32_t(ANumeroSubstitut), c.Place, c.Duree, c.DomainePotentiel.ToString(), normal,
+                            annule.ToString(), nouveau.ToString()});
+    }
     TypeModeleSubstitutTmp modele;
     modele.StatutCours = c.StatutCours;
     modele.Duree = c.Duree;
@@ -501,6 +512,11 @@ uint32_t TAPISubstitut::PoserSubstitutTmp(E<uint32_t> ANumeroSubstitut, uint32_t
                 modele, TypeRecModelesRCRTmp(parGenre), TypeRecModelePrecisionsDroitsTmp(precisions),
                 ANoCoursRef, APlace, ADomaineRemplace, AAutoriserEnleverDerniereRessource, AForcer);
     });
+    if (tracer) {
+        TypeCours devenu{};
+        b->XiCours()->TryLireArticle(r, devenu);
+        TracerFormatCalcul(u"<substitut tmp devenu %u, compacté sur %s>", {r, devenu.DomaineCours.ToString()});
+    }
     return r;
 }
 

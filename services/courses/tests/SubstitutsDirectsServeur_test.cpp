@@ -444,17 +444,8 @@ TEST_F(SubstitutsDirectsServeur, AReplacingResourceLinkedToOneOfTheCourseIsRefus
     // A course of Dupont for a part of class 6A; another of Martin in the rooms M (two places)
     // and R.
     TBaseXiBrv* b = B.Base();
-    TypeClasse k{};
-    b->XiClasse()->RemplirArticleDefaut(k);
-    k.Nom = u"6A";
-    k.Ident = b->XiClasse()->ProchainIdent();
-    const uint32_t classe = b->XiClasse()->CreerArticleSansControle(k);
-    TypePartieDeClasse p{};
-    b->XiPartieDeClasse()->RemplirArticleDefaut(p);
-    p.Nom = u"6A-1";
-    p.NumeroClasse = classe;
-    p.Ident = b->XiPartieDeClasse()->ProchainIdent();
-    const uint32_t partie = b->XiPartieDeClasse()->CreerArticleSansControle(p);
+    const uint32_t classe = NouvelleClasse(u"6A");
+    const uint32_t partie = NouvellePartie(classe, u"6A-1");
     const uint32_t parClasse = CoursDuProf(Dupont, 0);
     B.Lier(parClasse, partie, PartieDivision, CDomainePlein);
     const uint32_t grande = B.NouvelleSalle(u"M", 7001);
@@ -485,11 +476,7 @@ TEST_F(SubstitutsDirectsServeur, AReplacingResourceLinkedToOneOfTheCourseIsRefus
 }
 
 TEST_F(SubstitutsDirectsServeur, PupilsMovedIntoASubstituteOfAnotherCourse) {
-    TypeClasse k{};
-    B.Base()->XiClasse()->RemplirArticleDefaut(k);
-    k.Nom = u"6A";
-    k.Ident = B.Base()->XiClasse()->ProchainIdent();
-    const uint32_t classe = B.Base()->XiClasse()->CreerArticleSansControle(k);
+    const uint32_t classe = NouvelleClasse(u"6A");
     const uint32_t source = CoursDuProf(Dupont, 0);
     B.Lier(source, classe, Classe, CDomainePlein);
     const uint32_t cible = CoursDuProf(Martin, 5);

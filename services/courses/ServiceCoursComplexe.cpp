@@ -13,6 +13,7 @@
 #include "engine/complexcourses/UtilitaireBrv_NommagePartie.h"
 #include "engine/complexcourses/WinWrapperGenerationSeancesCoursComplexe.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "queries/visu/RequetesVisuCours.h"
 #include "services/courses/DroitCours.h"
 #include "services/courses/InfosAbsences.h"
 #include "tables/common/ServicesBase.h"
@@ -233,8 +234,9 @@ bool TServiceCoursComplexe::CreerSeances(TInfos_GenerateurSeances& AInfo) {
                     const uint32_t seulPere[] = {noPere};
                     cours->ModifierImpressionMonoBloc(
                         seulPere, regroupement ? TypeImpsMonoBloc{TISC_Regroupement} : TypeImpsMonoBloc{});
+                    // The teachers' sessions print by the pupils the sessions divide.
                     cours->ModifierImpressionSeancesProfs(
-                        seulPere, b->XiCours()->GetArticle(noPere, 2)->Contenu().ImpressionSeancesProfs);
+                        seulPere, TypeImpSeancesProfs(b->RequetesVisuTlxCours()->GenreOccupationCours(noPere)));
                 },
                 [&] { cours->DeverrouillerCompactage(); });
         },

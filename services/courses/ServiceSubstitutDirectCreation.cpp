@@ -174,6 +174,8 @@ void TServiceSubstitutDirect::CreerSubstitutPlace(uint32_t ANoCoursNormal, const
             s.Etat = Pose;
             s.NumeroMatiere = normalLu.NumeroMatiere;
             s.NumeroPonderation = normalLu.NumeroPonderation;
+            // On the course's site, as a substitute made from a temporary one is: the journeys
+            // between sites count it where the course is.
             s.NumeroSite = normalLu.NumeroSite;
             s.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
             ANoSubstitutCree = CreerCours(s, false);

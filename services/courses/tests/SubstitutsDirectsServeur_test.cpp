@@ -413,6 +413,45 @@ TEST_F(SubstitutsDirectsServeur, AnAbsenceCancelsWithAutomaticSubstitutesThenIts
     EXPECT_TRUE(B.SansCoursTemporaire());
 }
 
+// Lifting an absence takes away the substitutes that the cancellation would make, not one that
+// differs from them by the subject its teacher gives.
+TEST_F(SubstitutsDirectsServeur, LiftingAnAbsenceLeavesASubstituteWhoseTeacherGivesAnotherSubject) {
+    const uint32_t cours = CoursDuProf(Dupont, 10, 4);
+    TBaseXiBrv* b = B.Base();
+    TypeAbsenceRessource a{};
+    b->XiAbsenceRessource()->RemplirArticleDefaut(a);
+    a.PlaceDebut = uint32_t(b->RequetesPlaces()->PlaceAnneeDeLaPlaceCours(11, 5));
+    a.PlaceFin = uint32_t(b->RequetesPlaces()->PlaceAnneeDeLaPlaceCours(12, 5));
+    a.GenreRessource = Professeur;
+    a.NumeroRessource = Dupont;
+    a.Ident = b->XiAbsenceRessource()->ProchainIdent();
+    const uint32_t absence = b->XiAbsenceRessource()->CreerArticleSansControle(a);
+    TypeMatiere m{};
+    b->XiMatiere()->RemplirArticleDefaut(m);
+    m.Code = m.Libelle = u"LATIN";
+    m.Ident = b->XiMatiere()->ProchainIdent();
+    const uint32_t latin = b->XiMatiere()->CreerArticle(m);
+    Connecter();
+    TypeDomaine annule;
+    TCardinalDynArray crees;
+    Client->AnnulerCours(cours, Semaine(5), cacAbsence, absence,
+                         TypeOptionsAnnulationCours{cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
+    AttendreCommits(1);
+    ASSERT_EQ(crees.size(), 2u);
+    // The part before the absence: its teacher now gives Latin in it.
+    TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+    const uint32_t lien = liens->NumerosRelationsDuCoursEtDeLaRessource(crees[0], Professeur, Dupont).at(0);
+    TypeRelationCoursRessource r = B.Lien(lien);
+    r.NumeroMatiere = latin;
+    liens->ModifierArticle(lien, r);
+
+    Client->DesannulerCours(cours, Semaine(5), cacAbsence, absence, true);
+    essaitcp::Traiter(50);
+    ASSERT_TRUE(b->XiCours()->Existe(crees[0])) << "not one the cancellation makes";
+    EXPECT_EQ(B.Cours(crees[0]).DomaineCours, Semaine(5));
+    EXPECT_FALSE(b->XiCours()->Existe(crees[1]));
+}
+
 TEST_F(SubstitutsDirectsServeur, AListCancelsItsNormalCoursesAndShortensItsSubstitutesPastAMissingOne) {
     const uint32_t normal = CoursDuProf(Dupont, 0);
     const uint32_t substitut = CoursDuProf(Martin, 2, 1, EnseignementRemplacement, Semaine(5) + Semaine(6));

@@ -467,12 +467,11 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
                         break;
                     }
                 if (ANumeroRessourceRemplacante != 0) {
-                    // The resource, or one linked to it (a group's components, a class's groups
-                    // and parts...), already there on those weeks; a room of several occurrences
-                    // may be there twice.
+                    // The resource, or one tied to it (a class's parts, a part's class), already
+                    // there on those weeks; a room of several occurrences may be there twice. A
+                    // group's components are no obstacle: the group brings those still missing.
                     if (!b->RequetesCoursDeRessource()->RessourceAbsenteDuCours(
-                            AGenreRessource, ANumeroRessourceRemplacante, t, remplacant,
-                            AOptions.Contains(cSansGererComposantesSubstitut)))
+                            AGenreRessource, ANumeroRessourceRemplacante, t, remplacant, true))
                         throw EOperationNonApplicable(u"Ressource déjà dans le cours");
                     lien.Ident = 0;
                     lien.NumeroCours = t;

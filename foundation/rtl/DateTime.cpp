@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char16_t* SDateEncodeError = u"Argument de date incorrect";
 constexpr const char16_t* STimeEncodeError = u"Argument d'heure incorrect";
-constexpr const char16_t* SInvalidDateTime = u"'%s' n'est pas une date et heure correcte";
+constexpr const char16_t* SInvalidDateTime = u"''%s'' n'est pas une date et heure valide";
 constexpr const char16_t* SInvalidDate = u"'%s' n'est pas une date correcte";
 
 constexpr int64_t MSecsPerDayInt = 86400000;
@@ -541,5 +541,31 @@ bool TryStrToDate(StringView AChaine, TDateTime& AValue) {
 TDateTime StrToDate(StringView AChaine) {
     TDateTime valeur;
     if (!TryStrToDate(AChaine, valeur)) throw EConvertError(Format(SInvalidDate, AChaine));
+    return valeur;
+}
+
+bool TryStrToTime(StringView AChaine, TDateTime& AValue) {
+    const char16_t separateur = FormatSettings().TimeSeparator;
+    int champs[3] = {0, 0, 0};
+    size_t nombre = 0, pos = 0;
+    while (true) {
+        if (nombre == 3) return false;
+        size_t chiffres = 0;
+        int valeur = 0;
+        while (pos < AChaine.size() && AChaine[pos] >= u'0' && AChaine[pos] <= u'9' && valeur < 1000) {
+            valeur = valeur * 10 + (AChaine[pos++] - u'0');
+            ++chiffres;
+        }
+        if (chiffres == 0) return false;
+        champs[nombre++] = valeur;
+        if (pos == AChaine.size()) break;
+        if (AChaine[pos++] != separateur) return false;
+    }
+    return nombre >= 2 && TryEncodeTime(champs[0], champs[1], champs[2], 0, AValue);
+}
+
+TDateTime StrToTime(StringView AChaine) {
+    TDateTime valeur;
+    if (!TryStrToTime(AChaine, valeur)) throw EConvertError(Format(SInvalidDateTime, AChaine));
     return valeur;
 }

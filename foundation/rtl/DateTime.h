@@ -76,6 +76,10 @@ String DateToStr(TDateTime AValue);
 // of one or two digits is taken within 50 years before or after the current year.
 bool TryStrToDate(StringView AChaine, TDateTime& AValue);
 TDateTime StrToDate(StringView AChaine); // EConvertError when the text is not a date
+// Reads a time of day: hours and minutes, and seconds if given, separated by the time
+// separator, digits only.
+bool TryStrToTime(StringView AChaine, TDateTime& AValue);
+TDateTime StrToTime(StringView AChaine); // EConvertError when the text is not a time of day
 String TimeToStr(TDateTime AValue);
 String DateTimeToStr(TDateTime AValue);
 

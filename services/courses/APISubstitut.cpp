@@ -11,11 +11,13 @@
 #include "engine/constraints/ContraintesInitialisation.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/foundations/UtilitaireCoursTemporaires.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "foundation/rtl/Format.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/courses/AssociationCardinalSet.h"
 #include "services/courses/ServiceSubstitutDirect.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ExceptionsServices.h"
@@ -459,6 +461,16 @@ uint32_t TAPISubstitut::PoserSubstitutTmp(E<uint32_t> ANumeroSubstitut, uint32_t
     RemplacementCoursRefEnAnnulationCoursNormal(ANoCoursRef, ADomaineRemplace, normal, annule);
     TypeCours c;
     b->XiCours()->LireArticle(ANumeroSubstitut, c);
+    const bool tracer = TraceCalculActive(tcPoserCoursCourant);
+    if (tracer) {
+        const TypeDomaine nouveau =
+            normal == 0 ? TypeDomaine()
+                        : annule - b->RequetesSubstituts()->DomaineCoursTouche(normal, CDomainePlein,
+                                                                               CToutesCausesAnnulation);
+        TracerFormatCalcul(u"<pose substitut tmp %u place %u durée %u dom %s (normal %u annulé sur %s, dont nouveau %s)>",
+                           {uint32_t(ANumeroSubstitut), c.Place, c.Duree, c.DomainePotentiel.ToString(), normal,
+                            annule.ToString(), nouveau.ToString()});
+    }
     TypeModeleSubstitutTmp modele;
     modele.StatutCours = c.StatutCours;
     modele.Duree = c.Duree;
@@ -500,6 +512,11 @@ uint32_t TAPISubstitut::PoserSubstitutTmp(E<uint32_t> ANumeroSubstitut, uint32_t
                 modele, TypeRecModelesRCRTmp(parGenre), TypeRecModelePrecisionsDroitsTmp(precisions),
                 ANoCoursRef, APlace, ADomaineRemplace, AAutoriserEnleverDerniereRessource, AForcer);
     });
+    if (tracer) {
+        TypeCours devenu{};
+        b->XiCours()->TryLireArticle(r, devenu);
+        TracerFormatCalcul(u"<substitut tmp devenu %u, compacté sur %s>", {r, devenu.DomaineCours.ToString()});
+    }
     return r;
 }
 
@@ -776,8 +793,8 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(TDomaine ADomaine) 
     const uint32_t placesParJour = b->ParametresGrille()->PlacesParJour();
     const uint32_t jours = std::min<uint32_t>(b->ParametresGrille()->JoursParSemaine(), 7);
     if (placesParJour == 0) return r;
-    // (week, day) -> class -> busy services (bits 0 to 3).
-    std::map<std::pair<uint32_t, uint32_t>, std::map<uint32_t, uint8_t>> occupes;
+    // (week, day) -> class -> busy services (0 to 3).
+    std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<TAssociationCardinalSet>> occupes;
     TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
     for (TypeGenreRessource genre : {Classe, PartieDivision}) {
         std::vector<uint32_t> numeros;
@@ -795,31 +812,39 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(TDomaine ADomaine) 
             const uint32_t place = b->XiCours()->PlaceEffective(c);
             const uint32_t jour = place / placesParJour, debut = place % placesParJour, fin = debut + c.Duree;
             if (jour >= jours || fin <= dp.FDebutDemiPension || debut >= dp.FFinDemiPension) continue;
-            uint8_t services = 0;
-            for (uint32_t s = 0; s < 4; ++s)
+            TypeEnsembleCardinalSet services;
+            for (uint8_t s = 0; s < 4; ++s)
                 if (dp.FServices[s].FServiceActif && debut < dp.FServices[s].FFinService &&
                     dp.FServices[s].FDebutService < fin)
-                    services |= uint8_t(1u << s);
+                    services.Include(s);
             if (c.StatutCours == EnseignementNormal)
                 d = d -
                     b->RequetesSubstituts()->DomaineCoursTouche(lien.NumeroCours, d, CToutesCausesAnnulation);
             uint32_t classe = lien.NumeroRessource;
             if (genre == PartieDivision)
                 classe = b->XiPartieDeClasse()->GetArticle(classe, 2)->Contenu().NumeroClasse;
-            for (uint32_t w = 1; w <= 52; ++w)
-                if (d.Contient(w)) occupes[{w, jour}][classe] |= services;
+            for (uint32_t w = 1; w <= 52; ++w) {
+                if (!d.Contient(w)) continue;
+                std::unique_ptr<TAssociationCardinalSet>& classes = occupes[{w, jour}];
+                if (!classes) classes = std::make_unique<TAssociationCardinalSet>();
+                TypeEnsembleCardinalSet cumul;
+                classes->AjouterAValeur(classe, services, cumul);
+            }
         }
     }
-    uint8_t actifs = 0;
-    for (uint32_t s = 0; s < 4; ++s)
-        if (dp.FServices[s].FServiceActif) actifs |= uint8_t(1u << s);
-    for (const auto& [semaineJour, classes] : occupes)
-        for (const auto& [classe, services] : classes) {
-            const uint8_t libres = actifs & uint8_t(~services);
-            if (libres != 0 && (libres & (libres - 1)) == 0)
-                for (uint32_t s = 0; s < 4; ++s)
-                    if (libres == (1u << s)) ++r[s][semaineJour.first - 1][semaineJour.second];
+    TypeEnsembleCardinalSet actifs;
+    for (uint8_t s = 0; s < 4; ++s)
+        if (dp.FServices[s].FServiceActif) actifs.Include(s);
+    for (const auto& [semaineJour, classes] : occupes) {
+        uint32_t classe = 0;
+        TypeEnsembleCardinalSet services;
+        for (bool encore = classes->Premier(classe, services); encore; encore = classes->Suivant(classe, services)) {
+            const TypeEnsembleCardinalSet libres = actifs - services;
+            if (libres.Count() != 1) continue;
+            for (uint8_t s = 0; s < 4; ++s)
+                if (libres.Contains(s)) ++r[s][semaineJour.first - 1][semaineJour.second];
         }
+    }
     return r;
 }
 

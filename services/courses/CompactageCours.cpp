@@ -78,8 +78,6 @@ ComPtr<IServiceCoursBasNiveau> CoursBasNiveauCompactage(TBaseXiBrv* ABase) {
     return s;
 }
 
-// The arrangements of a course (its substitution links and cancellations) move with it; the
-// substitutes' service does that, and it is not served here yet.
 // B's substitutes and cancellations follow the merge onto A over B's weeks; nobody is called when B
 // has none.
 void TransfererAmenagementsCompactage(TBaseXiBrv* ABase, uint32_t A, uint32_t B) {

@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/valuetypes/EnumerationsCours.h"
+#include "declarations/ErreursLienParties.h"
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesClasses.h"
@@ -12,6 +13,7 @@
 #include "engine/complexcourses/UtilitaireBrv_NommagePartie.h"
 #include "engine/complexcourses/WinWrapperGenerationSeancesCoursComplexe.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "queries/visu/RequetesVisuCours.h"
 #include "services/courses/DroitCours.h"
 #include "services/courses/InfosAbsences.h"
 #include "tables/common/ServicesBase.h"
@@ -173,6 +175,9 @@ bool TServiceCoursComplexe::CreerSeances(TInfos_GenerateurSeances& AInfo) {
                 CreerPartitionsEtParties(AInfo);
             } catch (EResultat&) {
                 throw ERepartitionCoursComplexe(RS_AnomalieBaseCoursComplexe);
+            } catch (EErreurLienParties&) {
+                // Parts that cannot be linked as their partitions ask: the base is damaged.
+                throw ERepartitionCoursComplexe(RS_AnomalieBaseCoursComplexe);
             }
 
             const uint32_t noPere = v.FNoCoursRacine;
@@ -229,8 +234,9 @@ bool TServiceCoursComplexe::CreerSeances(TInfos_GenerateurSeances& AInfo) {
                     const uint32_t seulPere[] = {noPere};
                     cours->ModifierImpressionMonoBloc(
                         seulPere, regroupement ? TypeImpsMonoBloc{TISC_Regroupement} : TypeImpsMonoBloc{});
+                    // The teachers' sessions print by the pupils the sessions divide.
                     cours->ModifierImpressionSeancesProfs(
-                        seulPere, b->XiCours()->GetArticle(noPere, 2)->Contenu().ImpressionSeancesProfs);
+                        seulPere, TypeImpSeancesProfs(b->RequetesVisuTlxCours()->GenreOccupationCours(noPere)));
                 },
                 [&] { cours->DeverrouillerCompactage(); });
         },

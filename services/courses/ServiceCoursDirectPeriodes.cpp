@@ -7,6 +7,7 @@
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/people/ServicesPersonnes.h"
@@ -189,5 +190,9 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(uint32_t AN
         }
 
         if (BaseXiMoteur() == b) MajSuperpositionToutesRessources();
+        // The weeks were rewritten without the placement that keeps the lunch break's
+        // occupation in step: a cache in use is built again over every week.
+        if (TRequetesCacheOccupation* cache = b->RequetesCacheOccupation(); cache && cache->EstInitialise())
+            cache->Initialiser(CDomainePlein);
     });
 }

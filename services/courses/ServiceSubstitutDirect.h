@@ -213,8 +213,10 @@ private:
     // Compaction: a substitute whose first substitution link covers exactly its weeks (or that has
     // none) is aligned; only aligned substitutes are merged.
     bool SubstitutAligne(uint32_t ASubstitut);
-    bool SubstitutsCompactables(const TypeCours& ACible, const TRessourcesParGenreCours& ARessourcesCible,
-                                uint32_t ASource, const TypeCours& ALuSource);
+    // APlaceCible and ADureeCible stand for the target's effective place and duration.
+    bool SubstitutsCompactables(const TypeCours& ACible, uint32_t APlaceCible, uint32_t ADureeCible,
+                                const TRessourcesParGenreCours& ARessourcesCible, uint32_t ASource,
+                                const TypeCours& ALuSource);
     TRessourcesParGenreCours RessourcesParGenreDuCours(uint32_t ACours, const TypeCours& ALu);
     void CompacterSubstitutCoeur(uint32_t ANoSubstitut);
     // Substitute changes on ADomaine: the other weeks split off, the change written, compacted.

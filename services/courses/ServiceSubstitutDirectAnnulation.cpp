@@ -399,28 +399,17 @@ uint32_t TServiceSubstitutDirect::GererSubstitutSansAbsentsFenetre(bool ACreer, 
 
 void TServiceSubstitutDirect::SupprimerSubstitutsIdentiques(uint32_t ACours, uint32_t AModele, uint32_t ADuree,
                                                             uint32_t APlace, const TypeDomaine& ASemaines) {
-    TBaseXiBrv* b = Base();
+    TXiRelationCoursSubstitut* substitutions = Base()->XiRelationCoursSubstitut();
     TypeCours modele;
     LireCours(AModele, modele);
-    const TypeStatutCours statutModele =
-        EstSubstitut(modele.StatutCours) ? modele.StatutCours : EnseignementRemplacement;
-    TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
-    // The model's resources on its weeks, computed once.
-    const TypeTableauDeRessources signature =
-        liens->RessourcesDuCoursParGenre(AModele, AModele == ACours ? CDomainePlein : modele.DomainePotentiel);
-    TXiRelationCoursSubstitut* substitutions = b->XiRelationCoursSubstitut();
+    // Those that could be one course with the model at that place: the merge's own test, the
+    // model's resources reckoned once.
+    const TRessourcesParGenreCours signature = RessourcesParGenreDuCours(AModele, modele);
     for (uint32_t l : substitutions->NumerosRelationsDuCoursNormal(ACours)) {
-        if (!substitutions->Existe(l)) continue;
         TypeRelationCoursSubstitut lien;
-        substitutions->LireArticle(l, lien);
         TypeCours q;
-        if (!TryLireCours(lien.NumeroCoursSubstitut, q)) continue;
-        const std::vector<uint32_t> liensQ = substitutions->NumerosRelationsDuCoursSubstitut(lien.NumeroCoursSubstitut);
-        const bool aligne = liensQ.empty() || substitutions->GetDomaineSubstitution(liensQ.front()) == q.DomaineCours;
-        if (q.NumeroMatiere != modele.NumeroMatiere || b->XiCours()->PlaceEffective(q) != APlace ||
-            q.Duree != ADuree || q.StatutCours != statutModele || !aligne ||
-            q.NumeroPonderation != modele.NumeroPonderation ||
-            !(liens->RessourcesDuCoursParGenre(lien.NumeroCoursSubstitut, q.DomaineCours) == signature))
+        if (!substitutions->TryLireArticle(l, lien) || !TryLireCours(lien.NumeroCoursSubstitut, q) ||
+            !SubstitutsCompactables(modele, APlace, ADuree, signature, lien.NumeroCoursSubstitut, q))
             continue;
         EnleverDomaineSubstitut(lien.NumeroCoursSubstitut, ASemaines, 0, false);
     }

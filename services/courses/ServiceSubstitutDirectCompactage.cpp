@@ -71,13 +71,12 @@ TRessourcesParGenreCours TServiceSubstitutDirect::RessourcesParGenreDuCours(uint
     return r;
 }
 
-bool TServiceSubstitutDirect::SubstitutsCompactables(const TypeCours& ACible,
+bool TServiceSubstitutDirect::SubstitutsCompactables(const TypeCours& ACible, uint32_t APlaceCible,
+                                                     uint32_t ADureeCible,
                                                      const TRessourcesParGenreCours& ARessourcesCible,
                                                      uint32_t ASource, const TypeCours& ALuSource) {
-    TXiCours* cours = Base()->XiCours();
     if (ACible.NumeroMatiere != ALuSource.NumeroMatiere) return false;
-    if (cours->PlaceEffective(ACible) != cours->PlaceEffective(ALuSource) || ACible.Duree != ALuSource.Duree)
-        return false;
+    if (APlaceCible != Base()->XiCours()->PlaceEffective(ALuSource) || ADureeCible != ALuSource.Duree) return false;
     // A normal course standing as the model of its substitutes counts as the status they receive.
     const TypeStatutCours statutCible = EstSubstitut(ACible.StatutCours) ? ACible.StatutCours : EnseignementRemplacement;
     if (statutCible != ALuSource.StatutCours) return false;
@@ -126,10 +125,11 @@ void TServiceSubstitutDirect::CompacterSubstitutCoeur(uint32_t ANoSubstitut) {
             }
             TInfosTransfertCours pourCible(b), pourNormal(b);
             const TRessourcesParGenreCours ressourcesCible = RessourcesParGenreDuCours(ANoSubstitut, cible);
+            const uint32_t placeCible = b->XiCours()->PlaceEffective(cible);
             for (uint32_t c : candidats) {
                 TypeCours lu;
                 if (c == ANoSubstitut || !TryLireCours(c, lu) || EstCoursTemporaire(b, c)) continue;
-                if (!SubstitutsCompactables(cible, ressourcesCible, c, lu)) continue;
+                if (!SubstitutsCompactables(cible, placeCible, cible.Duree, ressourcesCible, c, lu)) continue;
                 if (!lu.DomaineCours.EstDisjoint(d) || !b->RequetesPrecisionDroit()->MemesPrecisionsDeDroit(c, ANoSubstitut))
                     continue;
                 d = d + lu.DomaineCours;

@@ -16,6 +16,7 @@
 #include "queries/absences/RequetesAbsenceRessource.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/cours/RequetesSubstituts.h"
+#include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/DroitCours.h"
 #include "tables/common/ExceptionsServices.h"
@@ -173,6 +174,8 @@ void TServiceSubstitutDirect::CreerSubstitutPlace(uint32_t ANoCoursNormal, const
             s.Etat = Pose;
             s.NumeroMatiere = normalLu.NumeroMatiere;
             s.NumeroPonderation = normalLu.NumeroPonderation;
+            // On the course's site, as a substitute made from a temporary one is: the journeys
+            // between sites count it where the course is.
             s.NumeroSite = normalLu.NumeroSite;
             s.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
             ANoSubstitutCree = CreerCours(s, false);
@@ -332,12 +335,15 @@ uint32_t TServiceSubstitutDirect::PoserSubstitutTmpDirect(uint32_t ASubstitutTmp
         s.DomaineCours = potentiel;
         s.IdentifiantCours = 0;
         s.Ident = 0;
+        bool avalee = false;
         try {
             nouveau = CreerCours(s, false);
         } catch (const std::exception& e) {
             if (!ExceptionAvalee(e)) throw;
             nouveau = 0;
+            avalee = true;
         }
+        if (nouveau == 0 && !avalee) throw EErreurAnormale(u"CreerSurModele a renvoyé 0 sans exception !");
         if (nouveau != 0) {
             substituts->TransfererRelationsCoursRessource(ASubstitutTmp, nouveau, CDomainePlein, potentiel, false);
             ComPtr<IServicePrecisionDroit> droits;
@@ -461,13 +467,12 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
                         break;
                     }
                 if (ANumeroRessourceRemplacante != 0) {
-                    for (uint32_t l : liens->NumerosRelationsDuCoursEtDeLaRessource(t, AGenreRessource,
-                                                                                    ANumeroRessourceRemplacante)) {
-                        TypeRelationCoursRessource deja;
-                        liens->LireArticle(l, deja);
-                        if (!deja.DomaineRelation.EstDisjoint(remplacant))
-                            throw EOperationNonApplicable(u"Ressource déjà dans le cours");
-                    }
+                    // The resource, or one tied to it (a class's parts, a part's class), already
+                    // there on those weeks; a room of several occurrences may be there twice. A
+                    // group's components are no obstacle: the group brings those still missing.
+                    if (!b->RequetesCoursDeRessource()->RessourceAbsenteDuCours(
+                            AGenreRessource, ANumeroRessourceRemplacante, t, remplacant, true))
+                        throw EOperationNonApplicable(u"Ressource déjà dans le cours");
                     lien.Ident = 0;
                     lien.NumeroCours = t;
                     lien.NumeroRessource = ANumeroRessourceRemplacante;

@@ -3,7 +3,6 @@
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Exceptions.h"
-#include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 
 TLX_CLASS_IMPL(TServiceSequence)
@@ -13,23 +12,13 @@ TLX_CLASS_IMPL(TServiceSequenceGrille)
 TDateTime HeureDeChaineSequence(const String& AChaine) {
     String texte = AChaine;
     NormaliserTexteHeure(texte);
-    // The third character separates the hours from the minutes: a shorter text has none.
-    if (texte.size() < 3) throw EConvertError(Format(u"''%s'' n'est pas une date et heure valide", texte));
-    texte[2] = u':';
-    texte += u":00";
-    auto chiffres = [&](size_t APosition, int& AValeur) {
-        if (APosition + 1 >= texte.size()) return false;
-        const char16_t a = texte[APosition], b = texte[APosition + 1];
-        if (a < u'0' || a > u'9' || b < u'0' || b > u'9') return false;
-        AValeur = (a - u'0') * 10 + (b - u'0');
-        return true;
-    };
-    int heures = 0, minutes = 0;
-    TDateTime heure = 0;
-    if (texte.size() != 8 || !chiffres(0, heures) || !chiffres(3, minutes) ||
-        !TryEncodeTime(heures, minutes, 0, 0, heure))
-        throw EConvertError(Format(u"''%s'' n'est pas une date et heure valide", texte));
-    return heure;
+    // The third character separates the hours from the minutes: a shorter text is read as it
+    // stands, and is no time of day.
+    if (texte.size() >= 3) {
+        texte[2] = u':';
+        texte += u":00";
+    }
+    return StrToTime(texte);
 }
 
 // Grid sequences -----------------------------------------------------------------------------

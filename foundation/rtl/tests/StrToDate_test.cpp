@@ -39,4 +39,19 @@ TEST(StrToDate, ReadsTheShortDateOrder) {
     DefinirHorloge(nullptr);
 }
 
+TEST(StrToTime, ReadsHoursMinutesAndSecondsOrRaisesTheDateTimeError) {
+    EXPECT_DOUBLE_EQ(StrToTime(u"08:30:00"), EncodeTime(8, 30, 0, 0));
+    EXPECT_DOUBLE_EQ(StrToTime(u"9:25"), EncodeTime(9, 25, 0, 0));
+    EXPECT_DOUBLE_EQ(StrToTime(u"23:59:59"), EncodeTime(23, 59, 59, 0));
+    TDateTime heure = 0;
+    const char16_t* const faux[] = {u"", u"8", u"8:", u"83::00", u"8:30:00:00", u"24:00:00", u"8:60", u"8h30", u" 8:30"};
+    for (size_t i = 0; i < std::size(faux); ++i) EXPECT_FALSE(TryStrToTime(faux[i], heure)) << "case " << i;
+    try {
+        StrToTime(u"83:30:00");
+        ADD_FAILURE() << "no exception";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), u"''83:30:00'' n'est pas une date et heure valide");
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/courses/ServiceSubstitutDirect.h"
 #include "engine/constraints/ContraintesInitialisation.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "services/courses/APISubstitut.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -18,7 +19,10 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -280,6 +284,45 @@ TEST(APISubstitut, ATemporarySubstituteIsMadeAndFreed) {
     EXPECT_EQ(b->XiRelationCoursRessource()->NombreArticles(), liens);
     EXPECT_EQ(b->XiPrecisionDroit()->NombreArticles(), precisions);
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// With the trace of the course being placed on, placing a temporary substitute writes what it
+// places and what it became.
+TEST(APISubstitut, PlacingATemporarySubstituteIsTracedWhenItsKindIsOn) {
+    TBaseAPISubstitutEssai B;
+    const uint32_t normal = B.CoursA(0, 2);
+    ComPtr<IServiceSubstitut> api = B.Api();
+    const uint32_t t = api->CreerSubstitutTmp(normal, SemainesAPI({4}), SemainesAPI({4, 5}), 1);
+    B.Direct.Actions[IServiceSubstitutDirect::kNumero_PoserModeleSubstitutTmp] = [&](TCadreAppel a) {
+        *static_cast<uint32_t*>(a[0]) = normal;
+    };
+    const std::filesystem::path dossier =
+        std::filesystem::temp_directory_path() / ("tlx-trace-substitut-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dossier);
+    const bool actif = OptionsLibrairies.trace.actif;
+    LibererTracesCalcul();
+    OptionsLibrairies.trace.actif = true;
+    TracesCalculateur()->TracesActives = {tcPoserCoursCourant};
+    TracesCalculateur()->OuvrirFichier(FromUtf8(dossier.string()));
+    uint32_t reference = normal;
+    api->PoserSubstitutTmp(t, reference, SemainesAPI({4}), 3, false, false);
+    LibererTracesCalcul();
+    OptionsLibrairies.trace.actif = actif;
+
+    std::ifstream f(dossier / "TraceC.txt", std::ios::binary);
+    const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    String texte;
+    for (size_t i = 0; i + 1 < octets.size(); i += 2)
+        texte += char16_t(uint8_t(octets[i]) | uint8_t(octets[i + 1]) << 8);
+    std::filesystem::remove_all(dossier);
+    const uint32_t horsGrille = B.Base()->ParametresGrille()->PlacesParSemaine();
+    const String attendu =
+        Format(u"<pose substitut tmp %u place %u durée 1 dom %s (normal %u annulé sur %s, dont nouveau %s)>\r\n",
+               {t, horsGrille, SemainesAPI({4, 5}).ToString(), normal, SemainesAPI({4}).ToString(),
+                SemainesAPI({4}).ToString()}) +
+        Format(u"<substitut tmp devenu %u, compacté sur %s>\r\n", {normal, B.Cours(normal).DomaineCours.ToString()});
+    EXPECT_EQ(texte, attendu);
+    api->LibererSubstitutTmp(t);
 }
 
 // The trial of a place is always taken back, whether the direct service makes room or refuses.

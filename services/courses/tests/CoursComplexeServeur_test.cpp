@@ -232,6 +232,7 @@ TEST_F(CoursComplexeServeur, AnAlternatedCourseOfTwoTeachersOverTwoHalvesGetsFou
     EXPECT_EQ(p.Etat, Pose) << "placed back";
     EXPECT_EQ(p.Place, 10u);
     EXPECT_EQ(p.ModeRepartitionReel, TypeModeRepartition::Alterne);
+    EXPECT_EQ(p.ImpressionSeancesProfs, TISP_Parties);
 
     // A session's final group is found again, nothing made.
     const uint32_t groupesAvant = b->XiGroupe()->NombreArticles();
@@ -463,6 +464,7 @@ TEST_F(CoursComplexeServeur, PartsMadeByTheCallAndAReusedGroupGoToTheirSessions)
     EXPECT_EQ(p.Etat, APoser) << "left off the grid";
     EXPECT_EQ(p.ModeRepartitionReel, TypeModeRepartition::Simple);
     EXPECT_TRUE(p.ImpressionMonoBloc.Empty()) << "halves only";
+    EXPECT_EQ(p.ImpressionSeancesProfs, TISP_Parties) << "the teachers' sessions print by the halves";
 }
 
 // A father that cannot be placed back (a locked course of its teacher took its place meanwhile)

@@ -7,6 +7,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ErreursServicesCours.h"
+#include "queries/occupation/RequetesCacheOccupation.h"
 #include "services/courses/tests/CoursDirectEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ExceptionsServices.h"
@@ -635,6 +636,38 @@ TEST_F(CoursDirectStructureServeur, APeriodChangeCarriesTheCalendarsCourses) {
     EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->Existe(lien2));
     EXPECT_EQ(B.Service->Verrou, 0);
     EXPECT_TRUE(Recu(2));
+}
+
+TEST_F(CoursDirectStructureServeur, APeriodChangeKeepsTheLunchOccupationInStep) {
+    // Lunch at the second place of the day; a class's course placed there on the first period.
+    TBaseXiBrv* b = B.Base();
+    ASSERT_GE(b->ParametresGrille()->PlacesParJour(), 2u);
+    TypeDemiPension dp = b->ParametresGrille()->DemiPension();
+    dp.FActivation = dp.FActivationRepartition = true;
+    dp.FDebutDemiPension = 1;
+    dp.FFinDemiPension = 2;
+    dp.FServices[0].FDebutService = 1;
+    dp.FServices[0].FFinService = 2;
+    dp.FServices[0].FServiceActif = true;
+    b->ParametresGrille()->ChargerDemiPension(dp);
+    TypeClasse k{};
+    b->XiClasse()->RemplirArticleDefaut(k);
+    k.Nom = u"6A";
+    k.Ident = b->XiClasse()->ProchainIdent();
+    const uint32_t classe = b->XiClasse()->CreerArticleSansControle(k);
+    const uint32_t cours = NouveauCours(CoursSimple, SemainesStructure(1, 10), SemainesStructure(1, 10), 1, 1);
+    B.Lier(cours, classe, Classe, SemainesStructure(1, 10));
+    TRequetesCacheOccupation* cache = b->RequetesCacheOccupation();
+    cache->Initialiser(CDomainePlein);
+    TypeGenreRessourceEtNumero r;
+    r.Init(Classe, classe);
+    ASSERT_EQ(cache->SemainesOccupees(1, r, cache->DomaineAJour()), SemainesStructure(1, 10));
+    ComPtr<IServiceCoursDirect> s = Connecter();
+
+    s->MajDomainesTousCoursSurModificationPeriode(Calendrier, SemainesStructure(1, 10), SemainesStructure(1, 12),
+                                                  SemainesStructure(11, 20), SemainesStructure(13, 20), false);
+    ASSERT_EQ(B.Cours(cours).DomaineCours, SemainesStructure(1, 12));
+    EXPECT_EQ(cache->SemainesOccupees(1, r, cache->DomaineAJour()), SemainesStructure(1, 12));
 }
 
 TEST_F(CoursDirectStructureServeur, FathersBecomeSimpleCoursesAtTheirPlace) {

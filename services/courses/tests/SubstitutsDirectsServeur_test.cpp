@@ -17,6 +17,7 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "queries/calendrier/RequetesPlaces.h"
 
 #include <functional>
@@ -412,6 +413,45 @@ TEST_F(SubstitutsDirectsServeur, AnAbsenceCancelsWithAutomaticSubstitutesThenIts
     EXPECT_TRUE(B.SansCoursTemporaire());
 }
 
+// Lifting an absence takes away the substitutes that the cancellation would make, not one that
+// differs from them by the subject its teacher gives.
+TEST_F(SubstitutsDirectsServeur, LiftingAnAbsenceLeavesASubstituteWhoseTeacherGivesAnotherSubject) {
+    const uint32_t cours = CoursDuProf(Dupont, 10, 4);
+    TBaseXiBrv* b = B.Base();
+    TypeAbsenceRessource a{};
+    b->XiAbsenceRessource()->RemplirArticleDefaut(a);
+    a.PlaceDebut = uint32_t(b->RequetesPlaces()->PlaceAnneeDeLaPlaceCours(11, 5));
+    a.PlaceFin = uint32_t(b->RequetesPlaces()->PlaceAnneeDeLaPlaceCours(12, 5));
+    a.GenreRessource = Professeur;
+    a.NumeroRessource = Dupont;
+    a.Ident = b->XiAbsenceRessource()->ProchainIdent();
+    const uint32_t absence = b->XiAbsenceRessource()->CreerArticleSansControle(a);
+    TypeMatiere m{};
+    b->XiMatiere()->RemplirArticleDefaut(m);
+    m.Code = m.Libelle = u"LATIN";
+    m.Ident = b->XiMatiere()->ProchainIdent();
+    const uint32_t latin = b->XiMatiere()->CreerArticle(m);
+    Connecter();
+    TypeDomaine annule;
+    TCardinalDynArray crees;
+    Client->AnnulerCours(cours, Semaine(5), cacAbsence, absence,
+                         TypeOptionsAnnulationCours{cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
+    AttendreCommits(1);
+    ASSERT_EQ(crees.size(), 2u);
+    // The part before the absence: its teacher now gives Latin in it.
+    TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+    const uint32_t lien = liens->NumerosRelationsDuCoursEtDeLaRessource(crees[0], Professeur, Dupont).at(0);
+    TypeRelationCoursRessource r = B.Lien(lien);
+    r.NumeroMatiere = latin;
+    liens->ModifierArticle(lien, r);
+
+    Client->DesannulerCours(cours, Semaine(5), cacAbsence, absence, true);
+    essaitcp::Traiter(50);
+    ASSERT_TRUE(b->XiCours()->Existe(crees[0])) << "not one the cancellation makes";
+    EXPECT_EQ(B.Cours(crees[0]).DomaineCours, Semaine(5));
+    EXPECT_FALSE(b->XiCours()->Existe(crees[1]));
+}
+
 TEST_F(SubstitutsDirectsServeur, AListCancelsItsNormalCoursesAndShortensItsSubstitutesPastAMissingOne) {
     const uint32_t normal = CoursDuProf(Dupont, 0);
     const uint32_t substitut = CoursDuProf(Martin, 2, 1, EnseignementRemplacement, Semaine(5) + Semaine(6));
@@ -439,12 +479,43 @@ TEST_F(SubstitutsDirectsServeur, AListCancelsItsNormalCoursesAndShortensItsSubst
     EXPECT_EQ(Notifieur.Recus, (std::vector<std::pair<uint32_t, uint32_t>>{{substitut, 0}}));
 }
 
+TEST_F(SubstitutsDirectsServeur, AReplacingResourceLinkedToOneOfTheCourseIsRefusedButARoomOfSeveralPlacesIsNot) {
+    // A course of Dupont for a part of class 6A; another of Martin in the rooms M (two places)
+    // and R.
+    TBaseXiBrv* b = B.Base();
+    const uint32_t classe = NouvelleClasse(u"6A");
+    const uint32_t partie = NouvellePartie(classe, u"6A-1");
+    const uint32_t parClasse = CoursDuProf(Dupont, 0);
+    B.Lier(parClasse, partie, PartieDivision, CDomainePlein);
+    const uint32_t grande = B.NouvelleSalle(u"M", 7001);
+    TypeSalle m = b->XiSalle()->GetArticleExistant(grande)->Contenu();
+    m.NombreDOccurences = 2;
+    b->XiSalle()->ModifierArticleSansControle(grande, m);
+    const uint32_t petite = B.NouvelleSalle(u"R", 7002);
+    const uint32_t enSalles = CoursDuProf(Martin, 2);
+    B.Lier(enSalles, grande, Salle, CDomainePlein);
+    B.Lier(enSalles, petite, Salle, CDomainePlein);
+    Connecter();
+
+    // The whole class while one of its parts is there.
+    EXPECT_EQ(RefusSubstitutDecode([&] {
+                  Client->ModifierRessourceSubstitut(parClasse, Classe, 0, classe, false, 0, Semaine(5), Semaine(5), 0,
+                                                     0, false, {});
+              }).Message,
+              String(u"Ressource déjà dans le cours"));
+    AucunCommit();
+
+    // R given up for M, which holds two courses at once.
+    const uint32_t s = Client->ModifierRessourceSubstitut(enSalles, Salle, petite, grande, false, 0, Semaine(5),
+                                                          Semaine(5), 0, 0, false, {});
+    AttendreCommits(1);
+    ASSERT_NE(s, 0u);
+    const TypeTableauDeRessources r = b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(s, Semaine(5));
+    EXPECT_EQ(r[Salle].Items(), std::vector<uint32_t>{grande});
+}
+
 TEST_F(SubstitutsDirectsServeur, PupilsMovedIntoASubstituteOfAnotherCourse) {
-    TypeClasse k{};
-    B.Base()->XiClasse()->RemplirArticleDefaut(k);
-    k.Nom = u"6A";
-    k.Ident = B.Base()->XiClasse()->ProchainIdent();
-    const uint32_t classe = B.Base()->XiClasse()->CreerArticleSansControle(k);
+    const uint32_t classe = NouvelleClasse(u"6A");
     const uint32_t source = CoursDuProf(Dupont, 0);
     B.Lier(source, classe, Classe, CDomainePlein);
     const uint32_t cible = CoursDuProf(Martin, 5);

@@ -12,6 +12,7 @@
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "transport/invocation/InvocateursMultiplesCS.h"
 #include "users/tests/BaseUtilisateursEssai.h"
@@ -114,6 +115,21 @@ protected:
         B.Base()->XiCours()->ModifierArticle(n, c);
         B.Lier(n, AProf, Professeur, ASemaines);
         return n;
+    }
+    uint32_t NouvelleClasse(const String& ANom) {
+        TypeClasse k{};
+        B.Base()->XiClasse()->RemplirArticleDefaut(k);
+        k.Nom = ANom;
+        k.Ident = B.Base()->XiClasse()->ProchainIdent();
+        return B.Base()->XiClasse()->CreerArticleSansControle(k);
+    }
+    uint32_t NouvellePartie(uint32_t AClasse, const String& ANom) {
+        TypePartieDeClasse p{};
+        B.Base()->XiPartieDeClasse()->RemplirArticleDefaut(p);
+        p.Nom = ANom;
+        p.NumeroClasse = AClasse;
+        p.Ident = B.Base()->XiPartieDeClasse()->ProchainIdent();
+        return B.Base()->XiPartieDeClasse()->CreerArticleSansControle(p);
     }
     TypeDomaine Annule(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumero = 0) const {
         return B.Base()->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(ACours, ACause, ANumero);

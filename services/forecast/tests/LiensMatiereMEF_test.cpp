@@ -3,6 +3,7 @@
 // and services make of them; activation and deletion.
 
 #include "services/forecast/tests/LiensMatiereMEFEssai.h"
+#include "tables/common/ExceptionsServices.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"

@@ -171,6 +171,9 @@ bool TransfererUAJ(TBaseXiBrv* ABase, TypeTraitementGEP ATypeTraitement, uint32_
         Appel([&] { servicesBase->ModifierNumeroRNESconet(AEtablissementBase, AUAJ.Code); }) &&
         Appel([&] { services->ModifierSurModele(numeroEtablissement, etablissement); }) &&
         (!identite || Appel([&] { services->ModifierCoordonnees(numeroEtablissement, coordonnees); }));
+    // The base may now come from the national system rather than the older files: the names the
+    // windows show follow.
+    if (ok) RafraichirNomsLogicielsAdministratifs();
     return ok;
 }
 

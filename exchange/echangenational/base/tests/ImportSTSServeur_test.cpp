@@ -4,6 +4,7 @@
 // journaled and replayed from the base file, the base verifier finding nothing.
 
 #include "exchange/echangenational/base/tests/ImportSTSEssai.h"
+#include "tables/common/ServicesBase.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
@@ -229,6 +230,22 @@ TEST_F(ImportSTSServeur, CorrespondencesEstablishedTwiceGiveTheSameLinks) {
     EXPECT_EQ(Operations(), (std::vector<TypeInfoBaseOperation>{IBO_CreationSTS, IBO_ImportSTSCorrespondance,
                                                                  IBO_ImportSTSCorrespondance}));
     EXPECT_EQ(Verification(), "");
+}
+
+TEST_F(ImportSTSServeur, ABaseFromTheOlderFilesNamesTheNationalSystemOnceItsEstablishmentIsImported) {
+    Construire();
+    TypeEtablissementBase principal = EtablissementBase(B.Principal);
+    principal.OrigineConstruction = OC_GEP;
+    B.Base()->XiEtablissementBase()->ModifierArticle(B.Principal, principal);
+    {
+        TBaseEnServiceEssai enService(B.Base(), 7);
+        RafraichirNomsLogicielsAdministratifs();
+        ASSERT_EQ(NomLogicielAdministratif(0), u"GEP");
+    }
+    ASSERT_TRUE(Importer(d::Document(d::EcoleEssai()), TG_EtablirCorrespondances));
+    EXPECT_EQ(EtablissementBase(B.Principal).OrigineConstruction, OC_STSWEB);
+    EXPECT_EQ(NomLogicielAdministratif(0), u"STSWEB");
+    EXPECT_EQ(NomLogicielAdministratif(1), u"SIECLE");
 }
 
 TEST_F(ImportSTSServeur, TeachersAreUpdatedFromTheirDocument) {

@@ -304,7 +304,38 @@ void TTableImportExportIndividu::Construire(TImportExport* AImportExport, ComPtr
                                         : AImportExport->GetNumeroArticle(fonction, AR_FONCTION, false, sansFonction,
                                                                           false));
         AjouterTranslation(professeur, numero);
+        AjouterARE(AImportExport, professeur, numero);
     }
+}
+
+void TTableImportExportIndividu::AjouterARE(TImportExport* AImportExport, uint32_t AProfesseur, uint32_t AIndividu) {
+    auto* ares = static_cast<TTableImportExportARE*>(AImportExport->TrouverTableDeTypeArticle(AR_ARE));
+    if (!ares) return;
+    for (const base_sts::TAREProfesseur& are : base_sts::AREsDuProfesseur(AImportExport->Base(), AProfesseur)) {
+        uint32_t type = 0;
+        if (!are.Conforme)
+            AImportExport->AddWarning(WDIS_ARENonConformes);
+        else if (are.Heures.ComparerAvec(0.0) <= 0)
+            AImportExport->AddWarning(WDIS_ARENegatif);
+        else if (AImportExport->Translater(AR_TYPE_AHE, are.AHE, type)) {
+            ComPtr<IErreurStatut> erreur;
+            ares->AjouterARE(AImportExport, AIndividu, type, are.Heures, erreur);
+            if (erreur) AImportExport->AddTrace(erreur.get());
+        }
+    }
+}
+
+void TTableImportExportARE::AjouterARE(TImportExport* AImportExport, uint32_t AIndividu, uint32_t ATypeAHE,
+                                       TypeDuree AHeures, ComPtr<IErreurStatut>& AErreur) {
+    CreerEnregistrement(
+        AImportExport,
+        [&](TArticleImportExport& AArticle) {
+            auto& are = static_cast<TArticleARE&>(AArticle);
+            are.SetNumeroIndividu(AIndividu);
+            are.SetNumeroAHE(ATypeAHE);
+            are.SetHeures(AHeures);
+        },
+        AErreur);
 }
 
 void TTableImportExportDivision::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {

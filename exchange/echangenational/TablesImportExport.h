@@ -241,13 +241,19 @@ class TTableImportExportIndividu : public TTableImportExport {
 public:
     using TTableImportExport::TTableImportExport;
     bool AvecTableDeLaBase() const override { return true; }
-    // The teachers used in a course sent, each under its national teacher's identifier; outside
-    // the wizard (which checked them) one without national teacher stops the build (status 132).
+    // The teachers used in a course sent, each under its national teacher's identifier with his
+    // allowance hours; outside the wizard (which checked them) one without national teacher stops
+    // the build (status 132).
     void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
     // Each individual, in key order, imports or updates its teacher by FModeRecuperation.
     void MettreAJourProfesseurs(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur);
     // 2 import the new teachers, 1 update the existing ones.
     uint8_t FModeRecuperation = 0;
+
+private:
+    // The teacher's hours of the establishment's allowance types sent, as ARE records of the
+    // individual; the others warned of (not from the national data, or not positive).
+    void AjouterARE(TImportExport* AImportExport, uint32_t AProfesseur, uint32_t AIndividu);
 };
 
 class TTableImportExportService : public TTableImportExport {
@@ -319,6 +325,9 @@ class TTableImportExportARE : public TTableImportExport {
 public:
     using TTableImportExport::TTableImportExport;
     bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+    // An individual's hours of an allowance type (records of both kinds).
+    void AjouterARE(TImportExport* AImportExport, uint32_t AIndividu, uint32_t ATypeAHE, TypeDuree AHeures,
+                    ComPtr<IErreurStatut>& AErreur);
 };
 
 class TTableImportExportINDEMNITE : public TTableImportExport {

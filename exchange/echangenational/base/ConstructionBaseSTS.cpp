@@ -27,6 +27,7 @@
 #include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationProfAHE.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_ModaliteGEP.h"
@@ -47,6 +48,19 @@ std::vector<TTypeAHEExporte> TypesAHEExportes(TBaseXiBrv* ABase) {
         if (ahe.DepuisGEP && !ahe.Code.empty()) types.push_back({p.Numero(), ahe.Code, ahe.Libelle, ahe.LibelleLong});
     }
     return types;
+}
+
+std::vector<TAREProfesseur> AREsDuProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur) {
+    std::vector<TAREProfesseur> ares;
+    for (const uint32_t lien : ABase->XiRelationProfAHE()->NumerosAHEDeProfesseur(AProfesseur)) {
+        TypeRelationProfAHE r;
+        TypeAHE ahe;
+        if (!ABase->XiRelationProfAHE()->TryLireArticle(lien, r) || !ABase->XiAHE()->TryLireArticle(r.NumeroAHE, ahe) ||
+            ahe.Genre != Etablissement)
+            continue;
+        ares.push_back({r.NumeroAHE, r.DureeAHE, ahe.DepuisGEP && !ahe.Code.empty()});
+    }
+    return ares;
 }
 
 namespace {

@@ -19,6 +19,15 @@ struct TTypeAHEExporte {
     String Code, Libelle, LibelleLong;
 };
 std::vector<TTypeAHEExporte> TypesAHEExportes(TBaseXiBrv* ABase);
+// A teacher's hours of the establishment's activities outside teaching (genre 0), in the order of
+// his links: the activity, the hours, and whether the activity was read from the national data
+// with a code (only those go to the national system).
+struct TAREProfesseur {
+    uint32_t AHE = 0;
+    TypeDuree Heures{};
+    bool Conforme = false;
+};
+std::vector<TAREProfesseur> AREsDuProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur);
 
 // Each modality with the code of its national modality, or of the national modality of the
 // predefined "CG" one when it has none; a modality with neither is left out.

@@ -373,6 +373,89 @@ TEST_F(ConstructionSTS, EachClassMainTeacherSentHasTheAllowanceOfItsDivisionsMEF
 )");
 }
 
+TEST_F(ConstructionSTS, ATeachersHoursOfNationalAllowanceTypesAreSentAsAREsTheOthersWarned) {
+    const auto type = [&](const char16_t* ACode, bool ADepuisGEP, TypeGenreAHE AGenre = TypeGenreAHE::Etablissement) {
+        return Ligne<TypeAHE>(b->XiAHE(), [&](TypeAHE& r) {
+            r.Code = r.Libelle = r.LibelleLong = ACode;
+            r.Genre = AGenre;
+            r.DepuisGEP = ADepuisGEP;
+        });
+    };
+    const auto heures = [&](uint32_t AAHE, double AHeures) {
+        Ligne<TypeRelationProfAHE>(b->XiRelationProfAHE(), [&](TypeRelationProfAHE& r) {
+            r.NumeroAHE = AAHE;
+            r.NumeroProfesseur = Dupont();
+            r.DureeAHE = TypeDuree(AHeures / 24);
+        });
+    };
+    heures(type(u"COORD", true), 1.5);
+    heures(type(u"ACAD", true, TypeGenreAHE::Academie), 2); // the academy's: not the establishment's to send
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    ComPtr<IErreurStatut> erreur;
+    controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    std::string document = controleur.FXMLDocument;
+    std::erase(document, '\r');
+    EXPECT_EQ(Extrait(document, "<INDIVIDU ID=\"1001\"", "</INDIVIDU>"), R"(      <INDIVIDU ID="1001">
+        <INDEMNITES>
+          <INDEMNITE>
+            <CODE_STRUCTURE>3A</CODE_STRUCTURE>
+            <MEFSTAT4>1031</MEFSTAT4>
+          </INDEMNITE>
+        </INDEMNITES>
+        <ARES>
+          <ARE>
+            <CODE_ARE>COORD</CODE_ARE>
+            <HEURES>1.5</HEURES>
+          </ARE>
+        </ARES>
+      </INDIVIDU>
+)");
+    EXPECT_FALSE(controleur.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ARENonConformes));
+    EXPECT_FALSE(controleur.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ARENegatif));
+
+    // A type of the base's own, and hours that are not positive, are not sent but warned of.
+    const struct {
+        const char* Cas;
+        bool DepuisGEP;
+        double Heures;
+        TypeWarningDonneesInvalideSTSWEB Avertissement;
+    } cas[] = {{"not national", false, 1, WDIS_ARENonConformes}, {"no hours", true, 0, WDIS_ARENegatif},
+               {"negative", true, -1, WDIS_ARENegatif}};
+    const uint32_t lien = Ligne<TypeRelationProfAHE>(b->XiRelationProfAHE(), [&](TypeRelationProfAHE& r) {
+        r.NumeroAHE = type(u"AUTRE", true);
+        r.NumeroProfesseur = Dupont();
+        r.DureeAHE = TypeDuree(1.0 / 24);
+    });
+    for (const auto& c : cas) {
+        ComPtr<ITransactionBase> t;
+        b->DebuterTransaction(false, t);
+        TypeRelationProfAHE r = b->XiRelationProfAHE()->GetArticleExistant(lien)->Contenu();
+        TypeAHE a = b->XiAHE()->GetArticleExistant(r.NumeroAHE)->Contenu();
+        a.DepuisGEP = c.DepuisGEP;
+        b->XiAHE()->ModifierArticle(r.NumeroAHE, a);
+        r.DureeAHE = TypeDuree(c.Heures / 24);
+        b->XiRelationProfAHE()->ModifierArticle(lien, r);
+        t->Valider();
+        TImportExport autre(b, &Dialogues);
+        Construire(autre);
+        EXPECT_TRUE(autre.FWarningsDonneesInvalideSTSWEB.Contains(c.Avertissement)) << c.Cas;
+        EXPECT_EQ(autre.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ARENegatif) +
+                      autre.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ARENonConformes),
+                  1)
+            << c.Cas;
+        ComPtr<IErreurStatut> ecriture;
+        autre.EcrireDocumentExport(ecriture);
+        ASSERT_EQ(ecriture, nullptr) << c.Cas;
+        size_t ares = 0;
+        for (size_t p = autre.FXMLDocument.find("<CODE_ARE>"); p != std::string::npos;
+             p = autre.FXMLDocument.find("<CODE_ARE>", p + 1))
+            ++ares;
+        EXPECT_EQ(ares, 1u) << c.Cas << ": COORD's alone";
+    }
+}
+
 TEST_F(ConstructionSTS, MainTeacherAllowancesAreLimitedPerClassAndPerTeacherUnlessSensitive) {
     // Martin becomes 3A's second main teacher as well as 3B's first.
     const uint32_t classe3A = b->XiClasse()->ChercherParNom(u"3A");

@@ -149,6 +149,9 @@ void EtablirCorrespondancesGEP(TBaseXiBrv* ABase);
 // The forecast structures of every active subject link of a MEF that has a level.
 void ConstruireStructuresPrevisionnelles(TBaseXiBrv* ABase);
 void ModifierConformiteMEF(TBaseXiBrv* ABase);
+// A private principal establishment (under contract): the groups' contract column shown in the
+// lists of classes and of groups.
+void AfficherColonneContratSiPrive(TBaseXiBrv* ABase);
 // Before the correspondences: the establishment's mirror emptied.
 void ViderMiroirEtablissement(TBaseXiBrv* ABase, uint32_t AEtablissementBase);
 // The establishment processed (the base in service's selection); false when it cannot be chosen.

@@ -4,6 +4,7 @@
 // journaled and replayed from the base file, the base verifier finding nothing.
 
 #include "exchange/echangenational/base/tests/ImportSTSEssai.h"
+#include "engine/display/WinColon.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
@@ -246,6 +247,23 @@ TEST_F(ImportSTSServeur, ABaseFromTheOlderFilesNamesTheNationalSystemOnceItsEsta
     EXPECT_EQ(EtablissementBase(B.Principal).OrigineConstruction, OC_STSWEB);
     EXPECT_EQ(NomLogicielAdministratif(0), u"STSWEB");
     EXPECT_EQ(NomLogicielAdministratif(1), u"SIECLE");
+}
+
+TEST_F(ImportSTSServeur, APrivateSchoolsBaseShowsTheGroupsContractColumn) {
+    const auto visible = [](TypeEnumereListe AListe) {
+        return ChercherColonne(OngletCourant, AListe, u"ColGroupeContrat") &&
+               InfosColonnes()->Contenu.Attributs.Contains(ColVisible);
+    };
+    for (const char* statut : {"public", "prive"}) {
+        ModifierAttributColonneDansListes({ListeAffichageClasse, ListeAffichageGroupe}, u"ColGroupeContrat", false,
+                                          {ColVisible});
+        d::TEcole ecole = d::EcoleEssai();
+        ecole.Statut = statut;
+        Dialogues.Choix = choix_import_sts::ParDefaut | choix_import_sts::ServicesAvecEnseignants;
+        ASSERT_TRUE(Importer(d::Document(ecole), TG_ConstruireBase)) << statut;
+        EXPECT_EQ(visible(ListeAffichageGroupe), std::string(statut) == "prive") << statut;
+    }
+    LibererInfosColonnes();
 }
 
 TEST_F(ImportSTSServeur, TeachersAreUpdatedFromTheirDocument) {

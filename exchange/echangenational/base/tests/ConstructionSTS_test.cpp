@@ -4,9 +4,12 @@
 #include "exchange/echangenational/ServicesSTS.h"
 #include "exchange/echangenational/base/ProfesseurGEP.h"
 #include "exchange/echangenational/base/tests/ExportSTSEssai.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/remaining/TableBrv_AHE.h"
+#include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
@@ -14,6 +17,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <gtest/gtest.h>
@@ -454,6 +458,138 @@ TEST_F(ConstructionSTS, ATeachersHoursOfNationalAllowanceTypesAreSentAsAREsTheOt
             ++ares;
         EXPECT_EQ(ares, 1u) << c.Cas << ": COORD's alone";
     }
+}
+
+TEST_F(ConstructionSTS, TheGridsDaysAndTheAlternationsWeeksAreSent) {
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    ComPtr<IErreurStatut> erreur;
+    controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    std::string document = controleur.FXMLDocument;
+    std::erase(document, '\r');
+    // Monday to Saturday from the grid's hour labels; Wednesday and Saturday afternoons are free.
+    EXPECT_EQ(Extrait(document, "<HORAIRE JOUR=\"1\"", "</HORAIRE>"), R"(      <HORAIRE JOUR="1">
+        <DEBUT_COURS>0800</DEBUT_COURS>
+        <FIN_COURS>1800</FIN_COURS>
+      </HORAIRE>
+)");
+    EXPECT_EQ(Extrait(document, "<HORAIRE JOUR=\"3\"", "</HORAIRE>"), R"(      <HORAIRE JOUR="3">
+        <DEBUT_COURS>0800</DEBUT_COURS>
+        <FIN_COURS>1300</FIN_COURS>
+      </HORAIRE>
+)");
+    EXPECT_EQ(document.find("<HORAIRE JOUR=\"7\""), std::string::npos) << "Sunday is not worked";
+
+    // The alternations of one frequency, each with the Monday of each of its weeks of the year.
+    std::map<std::string, std::vector<std::string>> semaines;
+    std::string code;
+    for (size_t p = document.find("<ALTERNANCE "); p < document.find("</ALTERNANCES>");) {
+        const size_t balise = document.find_first_of("<", p + 1);
+        if (document.compare(p, 18, "<ALTERNANCE CODE=\"") == 0)
+            code = document.substr(p + 18, document.find('"', p + 18) - p - 18);
+        else if (document.compare(p, 20, "<DATE_DEBUT_SEMAINE>") == 0)
+            semaines[code].push_back(document.substr(p + 20, 10));
+        p = balise;
+    }
+    ASSERT_EQ(semaines.size(), 3u) << "H, Q1 and Q2; not Q, of both fortnights";
+    EXPECT_EQ(semaines["H"].size(), 52u);
+    EXPECT_EQ(semaines["Q1"].size() + semaines["Q2"].size(), 52u);
+    EXPECT_EQ(semaines["H"].front(), semaines["Q1"].front()) << "the first week is a week A";
+    for (const auto& [c, dates] : semaines)
+        for (const std::string& date : dates) {
+            const TDateTime jour = EncodeDate(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
+                                              std::stoi(date.substr(8, 2)));
+            EXPECT_EQ(DayOfWeek(jour), 2) << c << " " << date << " is a Monday";
+        }
+}
+
+TEST_F(ConstructionSTS, APlacedCourseIsSentUnderItsTeacherOnceForItsDayAndHour) {
+    ASSERT_EQ(b->ParametresLibelle()->GetStrHeureLibelleHoraire(H_Debut, 1), u"08h30");
+    const uint32_t places = b->ParametresGrille()->PlacesParJour();
+    const uint32_t cours = CoursDeClasse(u"3A");
+    const uint32_t h = b->XiAlternance()->ChercherAlternanceParCode(u"H");
+    // Tuesday's second place.
+    Modifier(b->XiCours(), cours, [&](TypeCours& c) {
+        c.Etat = Pose;
+        c.Place = places + 1;
+        c.NumeroAlternance = h;
+        if (c.DomaineCours.EstVide()) c.DomaineCours = c.DomainePotentiel; // placed on its weeks
+    });
+    const uint32_t duree = b->XiCours()->GetArticleExistant(cours)->Contenu().Duree;
+    // A second session of the same teacher, class and subject at the same day and hour.
+    const TypeCours modele = b->XiCours()->GetArticleExistant(cours)->Contenu();
+    const uint32_t copie = Ligne<TypeCours>(b->XiCours(), [&](TypeCours& c) { c = modele; });
+    for (const TypeGenreRessource genre : {Professeur, Classe})
+        for (const uint32_t l : b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(cours, genre))
+            Lien(copie, genre, b->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu().NumeroRessource);
+    TImportExport controleur(b, &Dialogues);
+    controleur.FExporterLTlx = true; // as every export sets it
+    Construire(controleur);
+    ComPtr<IErreurStatut> erreur;
+    controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    std::string document = controleur.FXMLDocument;
+    std::erase(document, '\r');
+    const int32_t minutes = int32_t(duree) * b->ParametresGrille()->DureePlaceEnMinutes();
+    EXPECT_EQ(Extrait(document, "<COURS_RATTACHES>", "</COURS_RATTACHES>"),
+              "                  <COURS_RATTACHES>\n"
+              "                    <COURS>\n"
+              "                      <CODE_ALTERNANCE>H</CODE_ALTERNANCE>\n"
+              "                      <JOUR>2</JOUR>\n"
+              "                      <HEURE_DEBUT>0830</HEURE_DEBUT>\n"
+              "                      <DUREE>" +
+                  ToUtf8(Format(u"%.2d%.2d", minutes / 60, minutes % 60)) +
+                  "</DUREE>\n"
+                  "                    </COURS>\n"
+                  "                  </COURS_RATTACHES>\n")
+        << document;
+    EXPECT_EQ(document.find("<COURS_RATTACHES>"), document.rfind("<COURS_RATTACHES>")) << "the others are not placed";
+    EXPECT_EQ(document.find("<COURS>"), document.rfind("<COURS>")) << "one course for the day and hour";
+    // The export schema takes it.
+    TImportExport relecture(b, &Dialogues);
+    relecture.FExporterLTlx = true;
+    relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
+    relecture.OuvrirLesTables(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    relecture.LireDocument(FromUtf8(Dossier.Ecrire("cours.xml", controleur.FXMLDocument)), erreur);
+    EXPECT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+}
+
+TEST_F(ConstructionSTS, TowardsTheOtherSystemRoomsCarryTheirGroupAndPlacedCoursesTheirRoom) {
+    const uint32_t labo = Ligne<TypeSalle>(b->XiSalle(), [](TypeSalle& r) { r.Nom = u"Lab 1"; });
+    const uint32_t labos = Ligne<TypeSalle>(b->XiSalle(), [](TypeSalle& r) {
+        r.Nom = u"Labos";
+        r.NombreDOccurences = 2;
+    });
+    Ligne<TypeRelationSalles>(b->XiRelationSalles(), [&](TypeRelationSalles& r) {
+        r.NumeroGroupe = labos;
+        r.NumeroSalle = labo;
+    });
+    const uint32_t cours = CoursDeClasse(u"3A");
+    Modifier(b->XiCours(), cours, [&](TypeCours& c) {
+        c.Etat = Impose;
+        c.Place = 0;
+        c.NumeroAlternance = b->XiAlternance()->ChercherAlternanceParCode(u"H");
+        if (c.DomaineCours.EstVide()) c.DomaineCours = c.DomainePotentiel;
+    });
+    Lien(cours, Salle, labo);
+    TImportExport controleur(b, &Dialogues);
+    controleur.FExporterLTlx = true;
+    controleur.FExporterLesSalles = true;
+    Construire(controleur);
+    ComPtr<IErreurStatut> erreur;
+    controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    std::string document = controleur.FXMLDocument;
+    std::erase(document, '\r');
+    EXPECT_EQ(Extrait(document, "<SALLE_COURS CODE=\"LAB 1\"", "</SALLE_COURS>"), R"(      <SALLE_COURS CODE="LAB 1">
+        <GROUPE_SALLE>LABOS</GROUPE_SALLE>
+        <LOCALISATION/>
+      </SALLE_COURS>
+)");
+    EXPECT_NE(Extrait(document, "<COURS>", "</COURS>").find("<CODE_SALLE>LAB 1</CODE_SALLE>"), std::string::npos)
+        << document;
 }
 
 TEST_F(ConstructionSTS, MainTeacherAllowancesAreLimitedPerClassAndPerTeacherUnlessSensitive) {

@@ -114,10 +114,23 @@ void TImportExport::ExporterSTS(ComPtr<IErreurStatut>& AErreur) {
 
 void TImportExport::TraitementExportationSTSWEB(ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
+    TEcranPatienceSTS* ecran = FDialogues->EcranPatience();
+    if (ecran) {
+        ecran->Titre = u"Préparation des données";
+        ecran->Texte = Format(messages_controleur_sts::RS_Recuperation, String(u"STSWEB"));
+    }
     if (!FTablesConstruites) {
         SetTraitement(FModeImportExport, FTypeTraitement);
         OuvrirLesTables(AErreur);
-        if (!AErreur) ConstruireTablesSTSWEB(AErreur);
+        if (!AErreur) {
+            if (ecran) {
+                ecran->Maximum = base_sts::NombreEtapesExport(FBase);
+                ecran->Position = 0;
+                ecran->Visible = true;
+            }
+            ConstruireTablesSTSWEB(AErreur);
+            if (ecran) ecran->Position = ecran->Maximum;
+        }
     }
     if (!AErreur) {
         FXMLDocument.clear();
@@ -127,6 +140,7 @@ void TImportExport::TraitementExportationSTSWEB(ComPtr<IErreurStatut>& AErreur) 
     }
     FermerLesTables();
     FTablesConstruites = false;
+    if (ecran) ecran->Visible = false;
     if (AErreur) FDialogues->AfficherMessage(MessageSTS(AErreur.get()), messages_sts::RS_TraitementImpossible);
 }
 

@@ -37,6 +37,7 @@
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Service.h"
 
 #include <algorithm>
 #include <cmath>
@@ -315,6 +316,14 @@ TCoursService CoursService(TBaseXiBrv* ABase, uint32_t ACours, uint32_t AEtablis
         }
     }
     return service;
+}
+
+int32_t NombreEtapesExport(TBaseXiBrv* ABase) {
+    return int32_t(2 * ABase->XiClasse()->NombreArticles() + ABase->XiGroupe()->NombreArticles() +
+                   ABase->XiCours()->NombreArticles() + ABase->XiProfesseur()->NombreArticles() +
+                   ABase->XiMatiere()->NombreArticles() + ABase->XiService()->NombreArticles() +
+                   ABase->XiAHE()->NombreArticles() + ABase->XiModalite()->NombreArticles() +
+                   ABase->XiAlternance()->NombreArticles() + ABase->XiSalle()->NombreArticles() + 7);
 }
 
 uint32_t GroupeDeSalle(TBaseXiBrv* ABase, uint32_t ASalle) {

@@ -19,6 +19,10 @@ struct TTypeAHEExporte {
     String Code, Libelle, LibelleLong;
 };
 std::vector<TTypeAHEExporte> TypesAHEExportes(TBaseXiBrv* ABase);
+// The export's progress range: twice the classes, the groups, courses, teachers, subjects,
+// teaching services, allowance types, modalities, alternations and rooms, and 7.
+int32_t NombreEtapesExport(TBaseXiBrv* ABase);
+
 // The grid's days the export sends, Monday 1 to Sunday 7: each working day not free both
 // half-days, with the start of its first place and the end of its last, in minutes of the day
 // (a missing label made from 08:00, or 12:00 for an afternoon, and the places' length).

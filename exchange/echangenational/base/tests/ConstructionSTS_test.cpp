@@ -329,6 +329,8 @@ TEST_F(ConstructionSTS, TheHeadlessExportWritesTheFileTheReaderAcceptsAndSaysWhe
     TImportExport controleur(b, &Dialogues);
     controleur.Exporter(IE_STSWEB, TG_ExporterSansAssistant, B.Principal);
     EXPECT_EQ(controleur.FXMLDocument, tables.FXMLDocument);
+    EXPECT_EQ(Dialogues.EcranPatience()->Titre, u"Préparation des données");
+    EXPECT_FALSE(Dialogues.EcranPatience()->Visible) << "hidden once the document is written";
     std::ifstream fichier(chemin, std::ios::binary);
     const std::string ecrit((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
     EXPECT_EQ(ecrit, tables.FXMLDocument);

@@ -50,6 +50,26 @@ public:
         const ComPtr<IErreurStatut> erreur = Construction(AControleur);
         ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
     }
+    // The export document of the tables the controller builds from the base, without its CRs.
+    std::string DocumentExporte(TImportExport& AControleur) {
+        Construire(AControleur);
+        ComPtr<IErreurStatut> erreur;
+        AControleur.EcrireDocumentExport(erreur);
+        EXPECT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+        std::string document = AControleur.FXMLDocument;
+        std::erase(document, '\r');
+        return document;
+    }
+    // The reader's error on an export document read back, its schema checked; empty when none.
+    std::string Relecture(const std::string& ADocument, const char* AFichier) {
+        TImportExport relecture(b, &Dialogues);
+        relecture.FExporterLTlx = true;
+        relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
+        ComPtr<IErreurStatut> erreur;
+        relecture.OuvrirLesTables(erreur);
+        if (!erreur) relecture.LireDocument(FromUtf8(Dossier.Ecrire(AFichier, ADocument)), erreur);
+        return ToUtf8(MessageSTS(erreur.get()));
+    }
     void Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
         const TypeDomaine domaine = b->XiCours()->GetArticleExistant(ACours)->Contenu().DomaineCours;
         Ligne<TypeRelationCoursRessource>(b->XiRelationCoursRessource(), [&](auto& l) {
@@ -200,12 +220,7 @@ TEST_F(ConstructionSTS, GroupsGoUnderTheirDocumentNamesWithTheDivisionsTheyTakeP
     GroupeDuCours(u"Français l'1ère", cours, {u"3A"});
     GroupeDuCours(u"SEUL", 0, {u"3A"}); // no course: not sent
     TImportExport controleur(b, &Dialogues);
-    Construire(controleur);
-    ComPtr<IErreurStatut> erreur;
-    controleur.EcrireDocumentExport(erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    std::string document = controleur.FXMLDocument;
-    std::erase(document, '\r');
+    const std::string document = DocumentExporte(controleur);
     // The national group under its name, the other under a made one with its own as long label
     // (apostrophe and accents dropped); each with the divisions its classes stand for.
     EXPECT_EQ(Extrait(document, "<GROUPES>", "</GROUPES>"), R"(      <GROUPES>
@@ -278,13 +293,7 @@ TEST_F(ConstructionSTS, EachCourseGivesItsStructuresServiceWithItsTeachersHoursA
         << controleur.FXMLDocument;
 
     // The document passes the reader, its validation against the export schema included.
-    TImportExport relecture(b, &Dialogues);
-    relecture.FExporterLTlx = true;
-    relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
-    relecture.OuvrirLesTables(erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    relecture.LireDocument(FromUtf8(Dossier.Ecrire("tlx.xml", controleur.FXMLDocument)), erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    EXPECT_EQ(Relecture(controleur.FXMLDocument, "tlx.xml"), "");
 }
 
 TEST_F(ConstructionSTS, ReadingTheExportBackKeepsEveryServiceOfEachStructure) {
@@ -349,12 +358,7 @@ TEST_F(ConstructionSTS, TheHeadlessExportWritesTheFileTheReaderAcceptsAndSaysWhe
 
 TEST_F(ConstructionSTS, EachClassMainTeacherSentHasTheAllowanceOfItsDivisionsMEF) {
     TImportExport controleur(b, &Dialogues);
-    Construire(controleur);
-    ComPtr<IErreurStatut> erreur;
-    controleur.EcrireDocumentExport(erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    std::string document = controleur.FXMLDocument;
-    std::erase(document, '\r');
+    const std::string document = DocumentExporte(controleur);
     // Only the individuals with an allowance are written.
     EXPECT_EQ(Extrait(document, "<INDIVIDUS", "</INDIVIDUS>"), R"(    <INDIVIDUS>
       <INDIVIDU ID="1001">
@@ -397,12 +401,7 @@ TEST_F(ConstructionSTS, ATeachersHoursOfNationalAllowanceTypesAreSentAsAREsTheOt
     heures(type(u"COORD", true), 1.5);
     heures(type(u"ACAD", true, TypeGenreAHE::Academie), 2); // the academy's: not the establishment's to send
     TImportExport controleur(b, &Dialogues);
-    Construire(controleur);
-    ComPtr<IErreurStatut> erreur;
-    controleur.EcrireDocumentExport(erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    std::string document = controleur.FXMLDocument;
-    std::erase(document, '\r');
+    const std::string document = DocumentExporte(controleur);
     EXPECT_EQ(Extrait(document, "<INDIVIDU ID=\"1001\"", "</INDIVIDU>"), R"(      <INDIVIDU ID="1001">
         <INDEMNITES>
           <INDEMNITE>
@@ -445,18 +444,14 @@ TEST_F(ConstructionSTS, ATeachersHoursOfNationalAllowanceTypesAreSentAsAREsTheOt
         b->XiRelationProfAHE()->ModifierArticle(lien, r);
         t->Valider();
         TImportExport autre(b, &Dialogues);
-        Construire(autre);
+        const std::string document = DocumentExporte(autre);
         EXPECT_TRUE(autre.FWarningsDonneesInvalideSTSWEB.Contains(c.Avertissement)) << c.Cas;
         EXPECT_EQ(autre.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ARENegatif) +
                       autre.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ARENonConformes),
                   1)
             << c.Cas;
-        ComPtr<IErreurStatut> ecriture;
-        autre.EcrireDocumentExport(ecriture);
-        ASSERT_EQ(ecriture, nullptr) << c.Cas;
         size_t ares = 0;
-        for (size_t p = autre.FXMLDocument.find("<CODE_ARE>"); p != std::string::npos;
-             p = autre.FXMLDocument.find("<CODE_ARE>", p + 1))
+        for (size_t p = document.find("<CODE_ARE>"); p != std::string::npos; p = document.find("<CODE_ARE>", p + 1))
             ++ares;
         EXPECT_EQ(ares, 1u) << c.Cas << ": COORD's alone";
     }
@@ -464,12 +459,7 @@ TEST_F(ConstructionSTS, ATeachersHoursOfNationalAllowanceTypesAreSentAsAREsTheOt
 
 TEST_F(ConstructionSTS, TheGridsDaysAndTheAlternationsWeeksAreSent) {
     TImportExport controleur(b, &Dialogues);
-    Construire(controleur);
-    ComPtr<IErreurStatut> erreur;
-    controleur.EcrireDocumentExport(erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    std::string document = controleur.FXMLDocument;
-    std::erase(document, '\r');
+    const std::string document = DocumentExporte(controleur);
     // Monday to Saturday from the grid's hour labels; Wednesday and Saturday afternoons are free.
     EXPECT_EQ(Extrait(document, "<HORAIRE JOUR=\"1\"", "</HORAIRE>"), R"(      <HORAIRE JOUR="1">
         <DEBUT_COURS>0800</DEBUT_COURS>
@@ -527,12 +517,7 @@ TEST_F(ConstructionSTS, APlacedCourseIsSentUnderItsTeacherOnceForItsDayAndHour) 
             Lien(copie, genre, b->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu().NumeroRessource);
     TImportExport controleur(b, &Dialogues);
     controleur.FExporterLTlx = true; // as every export sets it
-    Construire(controleur);
-    ComPtr<IErreurStatut> erreur;
-    controleur.EcrireDocumentExport(erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    std::string document = controleur.FXMLDocument;
-    std::erase(document, '\r');
+    const std::string document = DocumentExporte(controleur);
     const int32_t minutes = int32_t(duree) * b->ParametresGrille()->DureePlaceEnMinutes();
     EXPECT_EQ(Extrait(document, "<COURS_RATTACHES>", "</COURS_RATTACHES>"),
               "                  <COURS_RATTACHES>\n"
@@ -548,14 +533,7 @@ TEST_F(ConstructionSTS, APlacedCourseIsSentUnderItsTeacherOnceForItsDayAndHour) 
         << document;
     EXPECT_EQ(document.find("<COURS_RATTACHES>"), document.rfind("<COURS_RATTACHES>")) << "the others are not placed";
     EXPECT_EQ(document.find("<COURS>"), document.rfind("<COURS>")) << "one course for the day and hour";
-    // The export schema takes it.
-    TImportExport relecture(b, &Dialogues);
-    relecture.FExporterLTlx = true;
-    relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
-    relecture.OuvrirLesTables(erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    relecture.LireDocument(FromUtf8(Dossier.Ecrire("cours.xml", controleur.FXMLDocument)), erreur);
-    EXPECT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    EXPECT_EQ(Relecture(controleur.FXMLDocument, "cours.xml"), "") << "the export schema takes it";
 }
 
 TEST_F(ConstructionSTS, TowardsTheOtherSystemRoomsCarryTheirGroupAndPlacedCoursesTheirRoom) {
@@ -579,12 +557,7 @@ TEST_F(ConstructionSTS, TowardsTheOtherSystemRoomsCarryTheirGroupAndPlacedCourse
     TImportExport controleur(b, &Dialogues);
     controleur.FExporterLTlx = true;
     controleur.FExporterLesSalles = true;
-    Construire(controleur);
-    ComPtr<IErreurStatut> erreur;
-    controleur.EcrireDocumentExport(erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    std::string document = controleur.FXMLDocument;
-    std::erase(document, '\r');
+    const std::string document = DocumentExporte(controleur);
     EXPECT_EQ(Extrait(document, "<SALLE_COURS CODE=\"LAB 1\"", "</SALLE_COURS>"), R"(      <SALLE_COURS CODE="LAB 1">
         <GROUPE_SALLE>LABOS</GROUPE_SALLE>
         <LOCALISATION/>

@@ -84,6 +84,9 @@ uint32_t ProfesseurDeIndividu(TBaseXiBrv* ABase, uint32_t AEtablissementBase, co
 // AProfesseur: the teacher matched or made (0 none); AChange: something was written; ACree.
 void MettreAJourProfesseur(TBaseXiBrv* ABase, uint32_t AEtablissementBase, const TDonneesIndividu& AIndividu,
                            uint8_t AMode, uint32_t& AProfesseur, bool& AChange, bool& ACree);
+// The subjects of the mirror services of the teacher's mirror teachers given to him (the
+// subject-teacher links he lacks).
+void LierServicesGEPAuProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur);
 // A discipline read under an individual: the mirror discipline made when missing; its hours as the
 // temporary information's contribution of the mirror teacher (0: none).
 void TransfererDisciplineProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseurGEP, const String& ACodeDiscipline,

@@ -458,6 +458,13 @@ TEST_F(ConstructionSTS, ATeachersHoursOfNationalAllowanceTypesAreSentAsAREsTheOt
 }
 
 TEST_F(ConstructionSTS, TheGridsDaysAndTheAlternationsWeeksAreSent) {
+    {
+        // Friday's morning is not worked either.
+        ComPtr<ITransactionBase> t;
+        b->DebuterTransaction(false, t);
+        b->ParametresGrille()->SetJoursLibres(Matin, 4, true);
+        t->Valider();
+    }
     TImportExport controleur(b, &Dialogues);
     const std::string document = DocumentExporte(controleur);
     // Monday to Saturday from the grid's hour labels; Wednesday and Saturday afternoons are free.
@@ -469,6 +476,11 @@ TEST_F(ConstructionSTS, TheGridsDaysAndTheAlternationsWeeksAreSent) {
     EXPECT_EQ(Extrait(document, "<HORAIRE JOUR=\"3\"", "</HORAIRE>"), R"(      <HORAIRE JOUR="3">
         <DEBUT_COURS>0800</DEBUT_COURS>
         <FIN_COURS>1300</FIN_COURS>
+      </HORAIRE>
+)");
+    EXPECT_EQ(Extrait(document, "<HORAIRE JOUR=\"5\"", "</HORAIRE>"), R"(      <HORAIRE JOUR="5">
+        <DEBUT_COURS>1300</DEBUT_COURS>
+        <FIN_COURS>1800</FIN_COURS>
       </HORAIRE>
 )");
     EXPECT_EQ(document.find("<HORAIRE JOUR=\"7\""), std::string::npos) << "Sunday is not worked";

@@ -682,12 +682,16 @@ void TTableImportExportAlternances::Completer(TImportExport* AImportExport, ComP
     const TypeTraitementGEP traitement = AImportExport->GetTypeTraitement();
     if (traitement != TG_ExporterAvecAssistant && traitement != TG_ExporterSansAssistant) return;
     for (const uint32_t n : Numeros()) {
-        auto* alternance = static_cast<TArticleAlternance*>(Enregistrement(n, AImportExport));
-        String code = alternance->GetCode();
+        // The key changes: written as a copy, which the index takes again; a code it refuses
+        // (another alternation's once stripped) leaves the record as it was (errors dropped).
+        auto* copie = dynamic_cast<TArticleAlternance*>(GetArticle(int32_t(n), 1));
+        if (!copie) continue;
+        String code = copie->GetCode();
         std::erase(code, u'\'');
-        // A code the index refuses keeps the old one (errors dropped).
-        alternance->SetCode(code);
-        alternance->SetLibelleCourt(alternance->GetCode());
+        copie->SetCode(code);
+        copie->SetLibelleCourt(code);
+        ModifierArticle(TypeIndiceArticle(n), copie);
+        copie->Recycler();
     }
 }
 

@@ -465,6 +465,12 @@ TEST_F(ConstructionSTS, TheGridsDaysAndTheAlternationsWeeksAreSent) {
         b->ParametresGrille()->SetJoursLibres(Matin, 4, true);
         t->Valider();
     }
+    // An alternation of the first ten weeks, whose code holds a quote.
+    Ligne<TypeAlternance>(b->XiAlternance(), [](TypeAlternance& a) {
+        a.Code = u"S'1";
+        a.DomaineAlternance.Vider();
+        a.DomaineAlternance.AjouterIntervalle(1, 10);
+    });
     TImportExport controleur(b, &Dialogues);
     const std::string document = DocumentExporte(controleur);
     // Monday to Saturday from the grid's hour labels; Wednesday and Saturday afternoons are free.
@@ -496,7 +502,9 @@ TEST_F(ConstructionSTS, TheGridsDaysAndTheAlternationsWeeksAreSent) {
             semaines[code].push_back(document.substr(p + 20, 10));
         p = balise;
     }
-    ASSERT_EQ(semaines.size(), 3u) << "H, Q1 and Q2; not Q, of both fortnights";
+    ASSERT_EQ(semaines.size(), 4u) << "H, Q1, Q2 and S1; not Q, of both fortnights";
+    EXPECT_EQ(semaines["S1"].size(), 10u) << "the file export's code without its quote";
+    EXPECT_NE(document.find("<ALTERNANCE CODE=\"S1\">\n        <LIBELLE_COURT>S1</LIBELLE_COURT>"), std::string::npos);
     EXPECT_EQ(semaines["H"].size(), 52u);
     EXPECT_EQ(semaines["Q1"].size() + semaines["Q2"].size(), 52u);
     EXPECT_EQ(semaines["H"].front(), semaines["Q1"].front()) << "the first week is a week A";

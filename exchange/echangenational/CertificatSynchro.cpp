@@ -165,6 +165,7 @@ std::optional<TCertificatSynchro> TCertificatsSynchroSconet::LirePkcs12(const TB
     c.Client.CertificatPem = Pem(certificat);
     for (int i = 0; chaine && i < sk_X509_num(chaine); ++i) c.Client.CertificatPem += Pem(sk_X509_value(chaine, i));
     c.Client.ClePriveePem = PemCle(cle);
+    c.NombreCertificats = 1 + (chaine ? sk_X509_num(chaine) : 0);
     return c;
 }
 
@@ -176,8 +177,12 @@ TBytes TCertificatsSynchroSconet::ImporterCertificat(const String& ANomFichier, 
     if (!certificat) throw Exception(message);
     TypeErreursCertificatSynchro erreurs;
     String url;
-    if (!VerifierCertificat(*certificat, ANumeroRNE, AMaintenant, erreurs, url))
+    if (!VerifierCertificat(*certificat, ANumeroRNE, AMaintenant, erreurs, url)) {
+        // The checks' message names the fault of the one certificate examined; among several, the
+        // file as a whole holds no valid one.
+        if (certificat->NombreCertificats > 1) throw Exception(u"Aucun certificat valide trouvé");
         throw Exception(ErreursCertificatEnChaine(erreurs, ANumeroRNE, String()));
+    }
     return ChiffrerCertificat(octets);
 }
 

@@ -45,6 +45,7 @@ struct TCertificatSynchro {
     TDateTime FinValidite{};
     bool AuthentificationClient = false;
     TCertificatClient Client; // the certificate (then its chain) and its key, in PEM
+    int32_t NombreCertificats = 1; // the certificates its file holds, the chain's included
 };
 
 namespace certificat_synchro {

@@ -114,10 +114,23 @@ void TImportExport::ExporterSTS(ComPtr<IErreurStatut>& AErreur) {
 
 void TImportExport::TraitementExportationSTSWEB(ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
+    TEcranPatienceSTS* ecran = FDialogues->EcranPatience();
+    if (ecran) {
+        ecran->Titre = u"Préparation des données";
+        ecran->Texte = Format(messages_controleur_sts::RS_Recuperation, String(u"STSWEB"));
+    }
     if (!FTablesConstruites) {
         SetTraitement(FModeImportExport, FTypeTraitement);
         OuvrirLesTables(AErreur);
-        if (!AErreur) ConstruireTablesSTSWEB(AErreur);
+        if (!AErreur) {
+            if (ecran) {
+                ecran->Maximum = base_sts::NombreEtapesExport(FBase);
+                ecran->Position = 0;
+                ecran->Visible = true;
+            }
+            ConstruireTablesSTSWEB(AErreur);
+            if (ecran) ecran->Position = ecran->Maximum;
+        }
     }
     if (!AErreur) {
         FXMLDocument.clear();
@@ -127,6 +140,7 @@ void TImportExport::TraitementExportationSTSWEB(ComPtr<IErreurStatut>& AErreur) 
     }
     FermerLesTables();
     FTablesConstruites = false;
+    if (ecran) ecran->Visible = false;
     if (AErreur) FDialogues->AfficherMessage(MessageSTS(AErreur.get()), messages_sts::RS_TraitementImpossible);
 }
 
@@ -304,7 +318,38 @@ void TTableImportExportIndividu::Construire(TImportExport* AImportExport, ComPtr
                                         : AImportExport->GetNumeroArticle(fonction, AR_FONCTION, false, sansFonction,
                                                                           false));
         AjouterTranslation(professeur, numero);
+        AjouterARE(AImportExport, professeur, numero);
     }
+}
+
+void TTableImportExportIndividu::AjouterARE(TImportExport* AImportExport, uint32_t AProfesseur, uint32_t AIndividu) {
+    auto* ares = static_cast<TTableImportExportARE*>(AImportExport->TrouverTableDeTypeArticle(AR_ARE));
+    if (!ares) return;
+    for (const base_sts::TAREProfesseur& are : base_sts::AREsDuProfesseur(AImportExport->Base(), AProfesseur)) {
+        uint32_t type = 0;
+        if (!are.Conforme)
+            AImportExport->AddWarning(WDIS_ARENonConformes);
+        else if (are.Heures.ComparerAvec(0.0) <= 0)
+            AImportExport->AddWarning(WDIS_ARENegatif);
+        else if (AImportExport->Translater(AR_TYPE_AHE, are.AHE, type)) {
+            ComPtr<IErreurStatut> erreur;
+            ares->AjouterARE(AImportExport, AIndividu, type, are.Heures, erreur);
+            if (erreur) AImportExport->AddTrace(erreur.get());
+        }
+    }
+}
+
+void TTableImportExportARE::AjouterARE(TImportExport* AImportExport, uint32_t AIndividu, uint32_t ATypeAHE,
+                                       TypeDuree AHeures, ComPtr<IErreurStatut>& AErreur) {
+    CreerEnregistrement(
+        AImportExport,
+        [&](TArticleImportExport& AArticle) {
+            auto& are = static_cast<TArticleARE&>(AArticle);
+            are.SetNumeroIndividu(AIndividu);
+            are.SetNumeroAHE(ATypeAHE);
+            are.SetHeures(AHeures);
+        },
+        AErreur);
 }
 
 void TTableImportExportDivision::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
@@ -450,11 +495,15 @@ void TTableImportExportService::ServiceDuCours(TImportExport* AImportExport, uin
                 TrouverOuCreerService(AImportExport, structure, estGroupe, true, modalite, matiere, AErreur);
             if (AErreur) return;
             ComPtr<IErreurStatut> avertissement;
-            AjouterEnseignant(AImportExport, service, individu, professeur.Duree, professeur.Taux, avertissement);
+            const uint32_t enseignant =
+                AjouterEnseignant(AImportExport, service, individu, professeur.Duree, professeur.Taux, avertissement);
             if (avertissement && !(StatutSTS(avertissement.get()) & statut_sts::BitAvertissement)) {
                 AErreur = avertissement;
                 return;
             }
+            if (cours.Place)
+                AjouterCours(AImportExport, enseignant, cours.Alternance, cours.JourSemaine, cours.HeureDebut,
+                             cours.DureeMinutes, cours.PremiereSalle);
             auto* article = static_cast<TArticleService*>(Enregistrement(service, AImportExport));
             article->SetHeure(article->GetHeure() + professeur.Duree);
         }
@@ -484,17 +533,21 @@ void TTableImportExportService::ServiceDuCours(TImportExport* AImportExport, uin
             AErreur = ErreurSTS(messages_sts::RS_ErreurBase, statut_sts::Erreur);
             return;
         }
-        ComPtr<IErreurStatut> enseignant;
-        AjouterEnseignant(AImportExport, service, individu, professeur.Duree, professeur.Taux, enseignant);
-        if (enseignant) {
-            if (!(StatutSTS(enseignant.get()) & statut_sts::BitAvertissement)) {
-                AErreur = enseignant;
+        ComPtr<IErreurStatut> ajout;
+        const uint32_t enseignant =
+            AjouterEnseignant(AImportExport, service, individu, professeur.Duree, professeur.Taux, ajout);
+        if (ajout) {
+            if (!(StatutSTS(ajout.get()) & statut_sts::BitAvertissement)) {
+                AErreur = ajout;
                 return;
             }
-            AImportExport->AddTrace(enseignant.get());
+            AImportExport->AddTrace(ajout.get());
             continue;
         }
         heures = heures + professeur.Duree;
+        if (cours.Place)
+            AjouterCours(AImportExport, enseignant, cours.Alternance, cours.JourSemaine, cours.HeureDebut,
+                         cours.DureeMinutes, cours.PremiereSalle);
     }
     auto* article = static_cast<TArticleService*>(Enregistrement(service, AImportExport));
     article->SetHeure(article->GetHeure() + heures);
@@ -525,14 +578,15 @@ uint32_t TTableImportExportService::TrouverOuCreerService(TImportExport* AImport
         AErreur);
 }
 
-void TTableImportExportService::AjouterEnseignant(TImportExport* AImportExport, uint32_t AService, uint32_t AIndividu,
-                                                  TypeDuree ADuree, double ATaux, ComPtr<IErreurStatut>& AErreur) {
+uint32_t TTableImportExportService::AjouterEnseignant(TImportExport* AImportExport, uint32_t AService,
+                                                      uint32_t AIndividu, TypeDuree ADuree, double ATaux,
+                                                      ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
     auto* enseignants =
         static_cast<TTableImportExportEnseignant*>(AImportExport->TrouverTableDeTypeArticle(AR_ENSEIGNANT));
     if (!enseignants) {
         AErreur = ErreurSTS(messages_sts::RS_ErreurBase, statut_sts::Erreur);
-        return;
+        return NumeroArticleNul;
     }
     auto* service = static_cast<TArticleService*>(Enregistrement(AService, AImportExport));
     std::vector<uint32_t> numeros;
@@ -547,13 +601,13 @@ void TTableImportExportService::AjouterEnseignant(TImportExport* AImportExport, 
         enseignant->SetTauxPonderation(taux);
         enseignant->SetCard_FalgPond(genre);
         enseignant->SetHeuresAgent(enseignant->GetHeuresAgent() + ADuree);
-        return;
+        return n;
     }
     String type = u"EPP";
     if (TTableImportExport* individus = AImportExport->TrouverTableDeTypeArticle(AR_INDIVIDU))
         if (auto* individu = static_cast<TArticleIndividu*>(individus->Enregistrement(AIndividu, AImportExport)))
             type = individu->GetTypeRessource();
-    enseignants->CreerEnregistrement(
+    return enseignants->CreerEnregistrement(
         AImportExport,
         [&](TArticleImportExport& AArticle) {
             auto& enseignant = static_cast<TArticleEnseignant&>(AArticle);
@@ -565,6 +619,99 @@ void TTableImportExportService::AjouterEnseignant(TImportExport* AImportExport, 
             enseignant.SetCard_FalgPond(1);
         },
         AErreur);
+}
+
+void TTableImportExportService::AjouterCours(TImportExport* AImportExport, uint32_t AEnseignant, uint32_t AAlternance,
+                                             uint32_t AJourSemaine, const String& AHeureDebut, int32_t ADureeMinutes,
+                                             uint32_t ASalle) {
+    uint32_t alternance = 0;
+    TTableImportExport* cours = AImportExport->TrouverTableDeTypeArticle(AR_COURS);
+    if (!cours || AEnseignant == NumeroArticleNul || AHeureDebut.empty() ||
+        !AImportExport->Translater(AR_ALTERNANCE, AAlternance, alternance))
+        return;
+    String salle;
+    if (AImportExport->FExporterLesSalles)
+        if (auto* salles = static_cast<TTableImportExportSallesCours*>(AImportExport->TrouverTableDeTypeArticle(AR_SALLECOURS)))
+            salle = salles->CodeDeSalle(ASalle);
+    ComPtr<IErreurStatut> erreur;
+    cours->CreerEnregistrement(
+        AImportExport,
+        [&](TArticleImportExport& AArticle) {
+            auto& c = static_cast<TArticleCours&>(AArticle);
+            c.SetNumeroEnseignant(AEnseignant);
+            c.SetNumeroAlternance(alternance);
+            c.SetJourSemaine(AJourSemaine);
+            c.SetHeureDebut(AHeureDebut);
+            c.SetDuree(TConversionImportExport::DureeDeMinutesEnChaineSTS(ADureeMinutes));
+            c.SetCodeSalle(salle);
+        },
+        erreur);
+    // Two sessions of one teacher at the same day and hour (other weeks) are one course.
+    if (erreur) AImportExport->AddTrace(erreur.get());
+}
+
+void TTableImportExportHoraires::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    for (const base_sts::THoraireExporte& h : base_sts::HorairesExportes(AImportExport->Base())) {
+        CreerEnregistrement(
+            AImportExport,
+            [&](TArticleImportExport& AArticle) {
+                auto& horaire = static_cast<TArticleHoraire&>(AArticle);
+                horaire.SetJour(h.Jour);
+                horaire.SetDebutCours(TConversionImportExport::DureeDeMinutesEnChaineSTS(h.Debut));
+                horaire.SetFinCours(TConversionImportExport::DureeDeMinutesEnChaineSTS(h.Fin));
+            },
+            AErreur);
+        if (AErreur) return;
+    }
+}
+
+void TTableImportExportAlternances::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    for (const base_sts::TAlternanceExportee& a : base_sts::AlternancesExportees(AImportExport->Base())) {
+        bool cree = false;
+        const uint32_t numero = TrouverOuCreerParCle(AImportExport, a.Code, cree, AErreur);
+        if (AErreur) return;
+        static_cast<TArticleAlternance*>(Enregistrement(numero, AImportExport))->SetLibelleCourt(a.Code);
+        AjouterTranslation(a.Numero, numero);
+    }
+}
+
+void TTableImportExportAlternances::Completer(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    const TypeTraitementGEP traitement = AImportExport->GetTypeTraitement();
+    if (traitement != TG_ExporterAvecAssistant && traitement != TG_ExporterSansAssistant) return;
+    for (const uint32_t n : Numeros()) {
+        // The key changes: written as a copy, which the index takes again; a code it refuses
+        // (another alternation's once stripped) leaves the record as it was (errors dropped).
+        auto* copie = dynamic_cast<TArticleAlternance*>(GetArticle(int32_t(n), 1));
+        if (!copie) continue;
+        String code = copie->GetCode();
+        std::erase(code, u'\'');
+        copie->SetCode(code);
+        copie->SetLibelleCourt(code);
+        ModifierArticle(TypeIndiceArticle(n), copie);
+        copie->Recycler();
+    }
+}
+
+void TTableImportExportSemaines::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    for (const base_sts::TAlternanceExportee& a : base_sts::AlternancesExportees(AImportExport->Base())) {
+        uint32_t alternance = 0;
+        if (!AImportExport->Translater(AR_ALTERNANCE, a.Numero, alternance)) continue;
+        for (const TDateTime semaine : a.Semaines) {
+            CreerEnregistrement(
+                AImportExport,
+                [&](TArticleImportExport& AArticle) {
+                    auto& s = static_cast<TArticleSemaine&>(AArticle);
+                    s.SetNumeroAlternance(alternance);
+                    s.SetDateDebut(semaine);
+                },
+                AErreur);
+            if (AErreur) return;
+        }
+    }
 }
 
 void TTableImportExportMEFStat4::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
@@ -633,6 +780,19 @@ void TTableImportExportINDEMNITE::Completer(TImportExport* AImportExport, ComPtr
     }
     if (excesDivision) AImportExport->AddWarning(WDIS_ExcesProfPrincParClasse);
     if (excesIndividu) AImportExport->AddWarning(WDIS_ExcesIndemniteProfPPParProf);
+}
+
+void TTableImportExportSallesCours::Completer(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    const TypeTraitementGEP traitement = AImportExport->GetTypeTraitement();
+    if (traitement != TG_ExporterAvecAssistant && traitement != TG_ExporterSansAssistant) return;
+    for (const auto& [salle, code] : FCodesSalles) {
+        ComPtr<IErreurStatut> absent;
+        const uint32_t numero = AImportExport->GetNumeroArticle(code, FTypeArticle, false, absent, false);
+        if (numero == NumeroArticleNul) continue;
+        static_cast<TArticleSalleCours*>(Enregistrement(numero, AImportExport))
+            ->SetGroupeSalle(CodeDeSalle(base_sts::GroupeDeSalle(AImportExport->Base(), salle)));
+    }
 }
 
 String TTableImportExportSallesCours::CodeDeSalle(uint32_t ASalle) const {

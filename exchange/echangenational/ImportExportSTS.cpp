@@ -461,6 +461,7 @@ void TImportExport::ConstruireLaBase(ComPtr<IErreurStatut>& AErreur) {
     base_sts::ConstruireStructuresPrevisionnelles(FBase);
     base_sts::ModifierConformiteMEF(FBase);
     FDialogues->SauverBase();
+    base_sts::AfficherColonneContratSiPrive(FBase);
     CompterLesArticlesCrees();
     AfficherRapport();
 }

@@ -1,6 +1,6 @@
 #include "exchange/echangenational/SynchroSconet.h"
 
-#include "foundation/xml/LectureXMLBornee.h"
+#include "exchange/nationalxml/LecteurSax.h"
 #include "host/ClientHttp.h"
 
 namespace echange_national {
@@ -30,55 +30,65 @@ String TexteErreur(const String& ACode, TypeErreurTacheSynchro AType, const Stri
     return texte;
 }
 
-// The task reply as the server's SAX stream gives it, read in document order: an element's
-// text is the first piece of text after its start tag.
-struct TLectureTache {
-    String ID;
-    TypeStatutTacheSynchro Statut = ST_AUCUN;
-    TListeErreursSynchroSconet Erreurs;
-    String Code, Message, Detail;
-    TypeErreurTacheSynchro Type = ETS_AUCUN;
+// The task reply read by SAX: an element's text is the first piece of text after its start tag;
+// what was read before a parse error counts.
+class TInfoXML : public TTraitementSax {
+public:
+    explicit TInfoXML(const String& AID) : ID(AID) {}
 
-    void Texte(const String& AElement, const String& ATexte) {
-        if (AElement == u"statut") {
-            Statut = ATexte == u"EN_ATTENTE" ? ST_EN_ATTENTE
-                     : ATexte == u"EN_COURS" ? ST_EN_COURS
-                     : ATexte == u"TIMEOUT"  ? ST_TIMEOUT
-                     : ATexte == u"REUSSI"   ? ST_REUSSI
-                                             : ST_ERREUR;
-        } else if (AElement == u"type") {
-            Type = ATexte == u"TECHNIQUE"      ? ETS_TECHNIQUE
-                   : ATexte == u"METIER"       ? ETS_METIER
-                   : ATexte == u"XML_INVALIDE" ? ETS_XML_INVALIDE
-                                               : ETS_AUCUN;
-        } else if (AElement == u"message") {
-            Message = ATexte;
-        } else if (AElement == u"code") {
-            Code = ATexte;
-        } else if (AElement == u"detail") {
-            Detail = ATexte;
-        }
-    }
-    void Lire(const TNoeudXML& AElement) {
-        const String nom = AElement.LocalName();
-        if (nom == u"tache" && ID.empty()) {
-            String id;
-            if (AElement.LireAttribut(u"id", id)) ID = id;
-        }
-        if (nom == u"erreur") {
+    void startElement(const String& ALocalName, const TAttributsSax& AAttributs) override {
+        TTraitementSax::startElement(ALocalName, AAttributs);
+        FElement = ALocalName;
+        if (ALocalName == u"tache" && ID.empty()) {
+            for (const auto& [nom, valeur] : AAttributs)
+                if (nom == u"id") {
+                    ID = valeur;
+                    break;
+                }
+        } else if (ALocalName == u"erreur") {
             Statut = ST_ERREUR;
             Type = ETS_AUCUN;
             Code.clear();
             Message.clear();
             Detail.clear();
         }
-        const TNoeudXML premier = AElement.FirstChild();
-        if (premier && (premier.NodeType() == ntTexte || premier.NodeType() == ntCDATA))
-            Texte(nom, premier.NodeValue());
-        for (TNoeudXML enfant = AElement.FirstChild(); enfant; enfant = enfant.NextSibling())
-            if (enfant.NodeType() == ntElement) Lire(enfant);
-        if (nom == u"erreur") Erreurs.AjouterErreur(Code, Type, Message, Detail);
     }
+    void endElement(const String& ALocalName) override {
+        TTraitementSax::endElement(ALocalName);
+        FElement.clear();
+        if (ALocalName == u"erreur") Erreurs.AjouterErreur(Code, Type, Message, Detail);
+    }
+    void characters(const String& AChunk) override {
+        const String element = std::move(FElement);
+        FElement.clear();
+        if (element == u"statut") {
+            Statut = AChunk == u"EN_ATTENTE" ? ST_EN_ATTENTE
+                     : AChunk == u"EN_COURS" ? ST_EN_COURS
+                     : AChunk == u"TIMEOUT"  ? ST_TIMEOUT
+                     : AChunk == u"REUSSI"   ? ST_REUSSI
+                                             : ST_ERREUR;
+        } else if (element == u"type") {
+            Type = AChunk == u"TECHNIQUE"      ? ETS_TECHNIQUE
+                   : AChunk == u"METIER"       ? ETS_METIER
+                   : AChunk == u"XML_INVALIDE" ? ETS_XML_INVALIDE
+                                               : ETS_AUCUN;
+        } else if (element == u"message") {
+            Message = AChunk;
+        } else if (element == u"code") {
+            Code = AChunk;
+        } else if (element == u"detail") {
+            Detail = AChunk;
+        }
+    }
+
+    String ID;
+    TypeStatutTacheSynchro Statut = ST_AUCUN;
+    TListeErreursSynchroSconet Erreurs;
+
+private:
+    String FElement;
+    String Code, Message, Detail;
+    TypeErreurTacheSynchro Type = ETS_AUCUN;
 };
 
 } // namespace
@@ -187,13 +197,24 @@ bool TUtilitaireSynchroSconet::ExecuterRequete(TRequeteHttp& ARequeteHttp, const
 void TUtilitaireSynchroSconet::GetInfosStreamStatutExport(const TBytes& AReponse, String& AID,
                                                           TListeErreursSynchroSconet& AErreurs,
                                                           TypeStatutTacheSynchro& AStatut) {
-    TLectureTache lecture;
-    lecture.ID = AID;
-    // A reply that does not parse reads as nothing: no status.
-    const TDocumentXML document =
-        TLectureXMLBornee::Charger(std::string(AReponse.begin(), AReponse.end()), TLimitesLectureXML{1u << 20, 16});
-    if (document)
-        if (const TNoeudXML racine = document.DocumentElement()) lecture.Lire(racine);
+    String message;
+    const std::unique_ptr<TLecteurSax> lecteur = TUtilitairesSAX::GetXMLReader(TUtilitairesSAX::VendeurGenerique, message);
+    if (!lecteur) {
+        AStatut = ST_ERREUR;
+        AErreurs.AjouterErreur(String(), ETS_AUCUN, message, String());
+        return;
+    }
+    TGestionnaireErreurSax gestionnaire;
+    TInfoXML lecture(AID);
+    lecteur->SetErrorHandler(&gestionnaire);
+    lecteur->SetContentHandler(&lecture);
+    try {
+        lecteur->ParserOctets(std::string(AReponse.begin(), AReponse.end()));
+    } catch (const Exception&) {
+        // What was read before the fault counts.
+    }
+    lecteur->SetContentHandler(nullptr);
+    lecteur->SetErrorHandler(nullptr);
     AID = lecture.ID;
     AStatut = lecture.Statut;
     if (AStatut == ST_ERREUR)

@@ -104,10 +104,8 @@ TLX_TABLE_STS_(TTableImportExportAcademie)
 TLX_TABLE_STS_(TTableImportExportCivilite)
 TLX_TABLE_STS_(TTableImportExportGrade)
 TLX_TABLE_STS_(TTableImportExportProgramme)
-TLX_TABLE_STS_(TTableImportExportAlternances)
 TLX_TABLE_STS_(TTableImportExportProfesseurPrincipal)
 TLX_TABLE_STS_(TTableImportExportMEFAppartenance)
-TLX_TABLE_STS_(TTableImportExportHoraires)
 #undef TLX_TABLE_STS_
 
 // The tables whose records the base side counts when the report is made.
@@ -177,6 +175,8 @@ public:
     using TTableImportExport::TTableImportExport;
     // Every room but the one that stands for no room, under its code (CodeSalleExport).
     void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+    // File exports: each room's group, under the code that group was exported with.
+    void Completer(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
     // The code under which the room was exported; empty when none.
     String CodeDeSalle(uint32_t ASalle) const;
 
@@ -241,13 +241,19 @@ class TTableImportExportIndividu : public TTableImportExport {
 public:
     using TTableImportExport::TTableImportExport;
     bool AvecTableDeLaBase() const override { return true; }
-    // The teachers used in a course sent, each under its national teacher's identifier; outside
-    // the wizard (which checked them) one without national teacher stops the build (status 132).
+    // The teachers used in a course sent, each under its national teacher's identifier with his
+    // allowance hours; outside the wizard (which checked them) one without national teacher stops
+    // the build (status 132).
     void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
     // Each individual, in key order, imports or updates its teacher by FModeRecuperation.
     void MettreAJourProfesseurs(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur);
     // 2 import the new teachers, 1 update the existing ones.
     uint8_t FModeRecuperation = 0;
+
+private:
+    // The teacher's hours of the establishment's allowance types sent, as ARE records of the
+    // individual; the others warned of (not from the national data, or not positive).
+    void AjouterARE(TImportExport* AImportExport, uint32_t AProfesseur, uint32_t AIndividu);
 };
 
 class TTableImportExportService : public TTableImportExport {
@@ -269,9 +275,15 @@ private:
     uint32_t TrouverOuCreerService(TImportExport* AImportExport, uint32_t AStructure, bool AEstGroupe,
                                    bool ACoEnseignement, uint32_t AModalite, uint32_t AMatiere,
                                    ComPtr<IErreurStatut>& AErreur);
-    // The teacher's hours and weighting added to the service's teacher record of the individual.
-    void AjouterEnseignant(TImportExport* AImportExport, uint32_t AService, uint32_t AIndividu, TypeDuree ADuree,
-                           double ATaux, ComPtr<IErreurStatut>& AErreur);
+    // The teacher's hours and weighting added to the service's teacher record of the individual;
+    // that record, or none on failure.
+    uint32_t AjouterEnseignant(TImportExport* AImportExport, uint32_t AService, uint32_t AIndividu, TypeDuree ADuree,
+                               double ATaux, ComPtr<IErreurStatut>& AErreur);
+    // A placed course under one of its teachers' records (the alternation sent, its day, start
+    // and length, its first room when rooms are sent); nothing without a start label or an
+    // alternation sent; a refusal traced.
+    void AjouterCours(TImportExport* AImportExport, uint32_t AEnseignant, uint32_t AAlternance, uint32_t AJourSemaine,
+                      const String& AHeureDebut, int32_t ADureeMinutes, uint32_t ASalle);
 };
 
 class TTableImportExportDisciplineProfesseur : public TTableImportExport {
@@ -319,6 +331,9 @@ class TTableImportExportARE : public TTableImportExport {
 public:
     using TTableImportExport::TTableImportExport;
     bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+    // An individual's hours of an allowance type (records of both kinds).
+    void AjouterARE(TImportExport* AImportExport, uint32_t AIndividu, uint32_t ATypeAHE, TypeDuree AHeures,
+                    ComPtr<IErreurStatut>& AErreur);
 };
 
 class TTableImportExportINDEMNITE : public TTableImportExport {
@@ -335,11 +350,31 @@ public:
     bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
 };
 
+class TTableImportExportHoraires : public TTableImportExport {
+    TLX_CLASS(TTableImportExportHoraires, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // One time slot per day the grid works: its first place's start and its last place's end.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportAlternances : public TTableImportExport {
+    TLX_CLASS(TTableImportExportAlternances, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // The base's alternations of one frequency met by the year's weeks, under their codes.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+    // File exports: the codes lose their "'" and give the short labels.
+    void Completer(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
 class TTableImportExportSemaines : public TTableImportExport {
     TLX_CLASS(TTableImportExportSemaines, TTableImportExport)
 public:
     using TTableImportExport::TTableImportExport;
     bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+    // The first days of the weeks of each alternation sent.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
 };
 
 class TTableImportExportCours : public TTableImportExport {

@@ -259,6 +259,36 @@ struct TLecteurSaxEvenements {
 };
 
 void TLecteurSax::Parser(const String& AChemin) {
+    const auto echouer = [&](const String& AMessage) {
+        if (FErreurs) FErreurs->fatalError(AMessage);
+        throw ESaxParseException(AMessage);
+    };
+    const std::string chemin = CheminSysteme(AChemin);
+    platform::FileInfo infos;
+    if (!platform::GetFileInfo(chemin, infos) || infos.directory)
+        echouer(Format(RS_FichierIlisible, AChemin));
+    if (infos.size > TailleMaximaleFichier) echouer(Format(RS_FichierTropGros, TailleMaximaleFichier));
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(chemin.c_str(), "rb"), &std::fclose);
+    if (!fichier) echouer(Format(RS_FichierIlisible, AChemin));
+    Analyser([&](char* ABloc, size_t ATaille) { return std::fread(ABloc, 1, ATaille, fichier.get()); });
+}
+
+void TLecteurSax::ParserOctets(const std::string& AOctets) {
+    if (int64_t(AOctets.size()) > TailleMaximaleFichier) {
+        const String message = Format(RS_FichierTropGros, TailleMaximaleFichier);
+        if (FErreurs) FErreurs->fatalError(message);
+        throw ESaxParseException(message);
+    }
+    size_t position = 0;
+    Analyser([&](char* ABloc, size_t ATaille) {
+        const size_t n = std::min(ATaille, AOctets.size() - position);
+        std::memcpy(ABloc, AOctets.data() + position, n);
+        position += n;
+        return n;
+    });
+}
+
+void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire) {
     static std::atomic<uint64_t> analyses{0};
     struct TAnalyseEnCours {
         TLecteurSax* Lecteur;
@@ -270,18 +300,6 @@ void TLecteurSax::Parser(const String& AChemin) {
     } enCours(this);
     TLecteurSaxEvenements evenements;
     evenements.Lecteur = this;
-    auto echouer = [&](const String& AMessage) {
-        if (FErreurs) FErreurs->fatalError(AMessage);
-        throw ESaxParseException(AMessage);
-    };
-
-    const std::string chemin = CheminSysteme(AChemin);
-    platform::FileInfo infos;
-    if (!platform::GetFileInfo(chemin, infos) || infos.directory)
-        echouer(Format(RS_FichierIlisible, AChemin));
-    if (infos.size > TailleMaximaleFichier) echouer(Format(RS_FichierTropGros, TailleMaximaleFichier));
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(chemin.c_str(), "rb"), &std::fclose);
-    if (!fichier) echouer(Format(RS_FichierIlisible, AChemin));
 
     xmlSAXHandler sax = TLecteurSaxEvenements::Gestionnaire();
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> contexte(
@@ -294,7 +312,7 @@ void TLecteurSax::Parser(const String& AChemin) {
     char bloc[64 * 1024];
     int64_t lus = 0;
     while (!evenements.Arrete) {
-        const size_t n = std::fread(bloc, 1, sizeof bloc, fichier.get());
+        const size_t n = ALire(bloc, sizeof bloc);
         lus += int64_t(n);
         // The file may have grown since its size was checked.
         if (lus > TailleMaximaleFichier) {
@@ -314,7 +332,10 @@ void TLecteurSax::Parser(const String& AChemin) {
     }
     contexte.reset();
     if (evenements.Exception) std::rethrow_exception(evenements.Exception);
-    if (!evenements.Erreur.empty()) echouer(evenements.Erreur);
+    if (!evenements.Erreur.empty()) {
+        if (FErreurs) FErreurs->fatalError(evenements.Erreur);
+        throw ESaxParseException(evenements.Erreur);
+    }
 }
 
 std::unique_ptr<TLecteurSax> TUtilitairesSAX::GetXMLReader(const String& AVendor, String& AMessage) {

@@ -11,6 +11,7 @@
 #include "exchange/nationalxml/TraitementSax.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,6 +42,8 @@ public:
     // Parses the file: ESaxParseException for a file that cannot be read, is over a limit or
     // is no well-formed XML (the error handler receives it first).
     void Parser(const String& AChemin);
+    // The same over bytes in memory (a reply received), under the same limits.
+    void ParserOctets(const std::string& AOctets);
 
     // The elements and their attributes (1 plus its attributes per element, as TCompteurNoeuds
     // counts them) by a scan of the file's bytes, without a parse: the same figure on every
@@ -60,6 +63,8 @@ public:
 
 private:
     friend struct TLecteurSaxEvenements;
+    // The parse of the bytes ALire hands out, a block at a time (fewer than asked at the end).
+    void Analyser(const std::function<size_t(char*, size_t)>& ALire);
     TTraitementSax* FContenu = nullptr;
     TGestionnaireErreurSax* FErreurs = nullptr;
     uint64_t FAnalyse = 0;

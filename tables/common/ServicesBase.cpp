@@ -6,6 +6,7 @@
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 
 #include <functional>
+#include <optional>
 
 TLX_SERVICE_IMPL(IServiceInformationBase)
 TLX_SERVICE_IMPL(IServiceEtablissement)
@@ -245,10 +246,21 @@ TypeOrigineConstruction GetOrigineConstructionBase() {
                : OC_NouvelleBase;
 }
 
+namespace {
+
+std::optional<std::pair<String, String>>& NomsLogicielsAdministratifs() {
+    static std::optional<std::pair<String, String>> noms;
+    return noms;
+}
+
+} // namespace
+
+void RafraichirNomsLogicielsAdministratifs() {
+    NomsLogicielsAdministratifs() = GetOrigineConstructionBase() == OC_GEP ? std::pair<String, String>(u"GEP", u"GEP")
+                                                                           : std::pair<String, String>(u"STSWEB", u"SIECLE");
+}
+
 String NomLogicielAdministratif(int32_t ARang) {
-    static const std::pair<String, String> noms = [] {
-        if (GetOrigineConstructionBase() == OC_GEP) return std::pair<String, String>(u"GEP", u"GEP");
-        return std::pair<String, String>(u"STSWEB", u"SIECLE");
-    }();
-    return ARang == 0 ? noms.first : noms.second;
+    if (!NomsLogicielsAdministratifs()) RafraichirNomsLogicielsAdministratifs();
+    return ARang == 0 ? NomsLogicielsAdministratifs()->first : NomsLogicielsAdministratifs()->second;
 }

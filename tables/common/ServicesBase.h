@@ -193,5 +193,7 @@ bool EstBaseMultiEtablissement();
 TypeOrigineConstruction GetOrigineConstructionBase();
 // The administration applications the base comes from: rank 0 that of teachers and structures
 // ("STSWEB"), rank 1 that of pupils ("SIECLE"); both "GEP" for a base built from the GEP files.
-// Computed at the first call, then kept for the life of the process.
+// Computed at the first call, then kept until RafraichirNomsLogicielsAdministratifs.
 String NomLogicielAdministratif(int32_t ARang);
+// Computes the names again from the base in service (after an import changed how it was built).
+void RafraichirNomsLogicielsAdministratifs();

@@ -64,17 +64,17 @@ public:
         dialogue.setNameFilter(QTexte(t::SFiltreFichierSTS));
         dialogue.setFileMode(QFileDialog::ExistingFile);
         dialogue.SetNombreDeParametre(2);
-        dialogue.GroupBoxParametre()->setTitle(QStringLiteral(" Options "));
-        dialogue.Parametre(1)->setText(QStringLiteral("Mettre à jour les professeurs existants"));
-        dialogue.Parametre(1)->setChecked(AMiseAJourPossible);
-        dialogue.Parametre(1)->setEnabled(AMiseAJourPossible);
-        dialogue.Parametre(2)->setText(QStringLiteral("Importer les nouveaux professeurs"));
-        dialogue.Parametre(2)->setChecked(true);
+        dialogue.GroupBoxParametre()->setTitle(QStringLiteral(" Paramètres "));
+        dialogue.Parametre(1)->setText(QStringLiteral("Importer les nouveaux professeurs"));
+        dialogue.Parametre(1)->setChecked(true);
+        dialogue.Parametre(2)->setText(QStringLiteral("Mettre à jour les données des professeurs"));
+        dialogue.Parametre(2)->setChecked(AMiseAJourPossible);
+        dialogue.Parametre(2)->setEnabled(AMiseAJourPossible);
         if (!AFichierInitial.empty()) dialogue.selectFile(QTexte(AFichierInitial));
         if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
         AChemin = STexte(dialogue.selectedFiles().front());
-        AModeRecuperation = uint8_t((dialogue.Parametre(1)->isChecked() ? en::recuperation_professeurs::MettreAJour : 0) |
-                                    (dialogue.Parametre(2)->isChecked() ? en::recuperation_professeurs::Importer : 0));
+        AModeRecuperation = uint8_t((dialogue.Parametre(1)->isChecked() ? en::recuperation_professeurs::Importer : 0) |
+                                    (dialogue.Parametre(2)->isChecked() ? en::recuperation_professeurs::MettreAJour : 0));
         return true;
     }
 

@@ -10,6 +10,7 @@
 #include "queries/etablissement/RequetesEtablissement.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -27,12 +28,16 @@
 #include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationProfAHE.h"
+#include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_ModaliteGEP.h"
 #include "tables/remaining/TableBrv_AHE.h"
 #include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Service.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +52,19 @@ std::vector<TTypeAHEExporte> TypesAHEExportes(TBaseXiBrv* ABase) {
         if (ahe.DepuisGEP && !ahe.Code.empty()) types.push_back({p.Numero(), ahe.Code, ahe.Libelle, ahe.LibelleLong});
     }
     return types;
+}
+
+std::vector<TAREProfesseur> AREsDuProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur) {
+    std::vector<TAREProfesseur> ares;
+    for (const uint32_t lien : ABase->XiRelationProfAHE()->NumerosAHEDeProfesseur(AProfesseur)) {
+        TypeRelationProfAHE r;
+        TypeAHE ahe;
+        if (!ABase->XiRelationProfAHE()->TryLireArticle(lien, r) || !ABase->XiAHE()->TryLireArticle(r.NumeroAHE, ahe) ||
+            ahe.Genre != Etablissement)
+            continue;
+        ares.push_back({r.NumeroAHE, r.DureeAHE, ahe.DepuisGEP && !ahe.Code.empty()});
+    }
+    return ares;
 }
 
 namespace {
@@ -282,7 +300,98 @@ TCoursService CoursService(TBaseXiBrv* ABase, uint32_t ACours, uint32_t AEtablis
         service.Classe = liens->GetArticleExistant(l)->Contenu().NumeroRessource;
         break;
     }
+    const TParametresGrille* grille = ABase->ParametresGrille();
+    service.Place = (c.Etat == Impose || c.Etat == Pose) && grille->PlacesParJour() != 0 &&
+                    c.Place < grille->PlacesParSemaine();
+    if (service.Place) {
+        const uint32_t jour = grille->JourGrilleEnJourSemaine(grille->JourGrilleDuRangOuvre(c.Place / grille->PlacesParJour()));
+        service.JourSemaine = jour == 1 ? 7 : jour - 1; // 1 is Sunday
+        service.Alternance = c.NumeroAlternance;
+        service.HeureDebut = ABase->ParametresLibelle()->GetStrHeureLibelleHoraire(H_Debut, c.Place % grille->PlacesParJour());
+        std::erase(service.HeureDebut, u'h');
+        service.DureeMinutes = int32_t(std::lround(double(grille->DureeDeNPlaces(c.Duree)) * 1440));
+        for (const uint32_t l : liens->NumerosRelationsDuCoursParGenre(ACours, Salle)) {
+            service.PremiereSalle = liens->GetArticleExistant(l)->Contenu().NumeroRessource;
+            break;
+        }
+    }
     return service;
+}
+
+int32_t NombreEtapesExport(TBaseXiBrv* ABase) {
+    return int32_t(2 * ABase->XiClasse()->NombreArticles() + ABase->XiGroupe()->NombreArticles() +
+                   ABase->XiCours()->NombreArticles() + ABase->XiProfesseur()->NombreArticles() +
+                   ABase->XiMatiere()->NombreArticles() + ABase->XiService()->NombreArticles() +
+                   ABase->XiAHE()->NombreArticles() + ABase->XiModalite()->NombreArticles() +
+                   ABase->XiAlternance()->NombreArticles() + ABase->XiSalle()->NombreArticles() + 7);
+}
+
+uint32_t GroupeDeSalle(TBaseXiBrv* ABase, uint32_t ASalle) {
+    return ABase->XiRelationSalles()->GroupeDeLaSalle(ASalle);
+}
+
+std::vector<THoraireExporte> HorairesExportes(TBaseXiBrv* ABase) {
+    const TParametresGrille* grille = ABase->ParametresGrille();
+    const TParametresLibelle* libelles = ABase->ParametresLibelle();
+    const uint32_t places = grille->PlacesParJour();
+    const uint32_t apresMidi = std::min(grille->PlaceDemiJourneeAbsence(), places);
+    const auto minutes = [](TDateTime AHeure) {
+        const double heure = double(AHeure);
+        return int32_t(std::lround((heure - std::floor(heure)) * 1440));
+    };
+    // The end of a place: the start of the next one, the end label for the day's last.
+    const auto fin = [&](uint32_t APlace) {
+        return minutes(APlace + 1 < places ? libelles->GetHeureLibelleHoraire(H_Debut, APlace + 1)
+                                           : libelles->GetHeureLibelleHoraire(H_Fin, APlace));
+    };
+    std::vector<THoraireExporte> horaires;
+    if (places == 0) return horaires;
+    for (uint32_t j = 1; j <= 7; ++j) {
+        const uint32_t jourGrille = grille->JourSemaineEnJourGrille(j == 7 ? 1 : j + 1);
+        if (jourGrille > 6 || !grille->JoursOuvres()[jourGrille]) continue;
+        const uint32_t rang = grille->NombreJoursOuvresParmi(jourGrille);
+        const bool matinLibre = rang < 7 && grille->JoursLibres()[Matin][rang];
+        const bool apresMidiLibre = rang < 7 && grille->JoursLibres()[ApresMidi][rang];
+        if (matinLibre && apresMidiLibre) continue;
+        const uint32_t premiere = matinLibre ? apresMidi : 0;
+        const uint32_t derniere = apresMidiLibre && apresMidi > 0 ? apresMidi - 1 : places - 1;
+        if (premiere > derniere) continue;
+        THoraireExporte h;
+        h.Jour = j;
+        h.Debut = minutes(libelles->GetHeureLibelleHoraire(H_Debut, premiere));
+        if (h.Debut == 0) h.Debut = matinLibre ? 720 : 480;
+        h.Fin = fin(derniere);
+        if (h.Fin == 0) h.Fin = h.Debut + grille->DureePlaceEnMinutes() * int32_t(derniere - premiere + 1);
+        horaires.push_back(h);
+    }
+    return horaires;
+}
+
+std::vector<TAlternanceExportee> AlternancesExportees(TBaseXiBrv* ABase) {
+    const TParametresAnnee* annee = ABase->ParametresAnnee();
+    const TypeDomaine actives = annee->DomaineAnnee();
+    std::vector<TAlternanceExportee> alternances;
+    for (auto p = ABase->XiAlternance()->GetEnumerator(); p.Suivant();) {
+        const TypeAlternance& a = p.Article();
+        if (a.ChoixFrequence.Count() != 1 || (a.DomaineAlternance * actives).EstVide()) continue;
+        TypeFrequencePlace frequence = H;
+        for (const TypeFrequencePlace f : {H, QZ1, QZ2})
+            if (a.ChoixFrequence.Contains(f)) frequence = f;
+        const TypeDomaine semaines = a.DomaineAlternance * annee->DomainesFrequences()[frequence];
+        if (semaines.EstVide()) continue;
+        TAlternanceExportee e;
+        e.Numero = p.Numero();
+        e.Code = a.Code;
+        const TypeDomaine retenues = semaines * actives;
+        for (uint32_t semaine = 1; semaine <= 55; ++semaine) {
+            if (!retenues.Contient(semaine)) continue;
+            TDateTime jour = annee->DateDeSemaine(int32_t(semaine));
+            for (int i = 0; i < 7 && DayOfWeek(jour) != 2; ++i) jour = jour + 1; // its Monday
+            e.Semaines.push_back(jour);
+        }
+        alternances.push_back(std::move(e));
+    }
+    return alternances;
 }
 
 bool TauxIssuDeSTS(TBaseXiBrv* ABase, double ATaux) {

@@ -19,6 +19,38 @@ struct TTypeAHEExporte {
     String Code, Libelle, LibelleLong;
 };
 std::vector<TTypeAHEExporte> TypesAHEExportes(TBaseXiBrv* ABase);
+// The export's progress range: twice the classes, the groups, courses, teachers, subjects,
+// teaching services, allowance types, modalities, alternations and rooms, and 7.
+int32_t NombreEtapesExport(TBaseXiBrv* ABase);
+
+// The grid's days the export sends, Monday 1 to Sunday 7: each working day not free both
+// half-days, with the start of its first place and the end of its last, in minutes of the day
+// (a missing label made from 08:00, or 12:00 for an afternoon, and the places' length).
+struct THoraireExporte {
+    uint32_t Jour = 0;
+    int32_t Debut = 0, Fin = 0;
+};
+std::vector<THoraireExporte> HorairesExportes(TBaseXiBrv* ABase);
+
+// The alternations the export sends: those of one frequency whose weeks meet the active weeks
+// and that frequency's weeks of the year, in the table's order, each with the Monday of every
+// week it holds among both.
+struct TAlternanceExportee {
+    uint32_t Numero = 0;
+    String Code;
+    std::vector<TDateTime> Semaines;
+};
+std::vector<TAlternanceExportee> AlternancesExportees(TBaseXiBrv* ABase);
+
+// A teacher's hours of the establishment's activities outside teaching (genre 0), in the order of
+// his links: the activity, the hours, and whether the activity was read from the national data
+// with a code (only those go to the national system).
+struct TAREProfesseur {
+    uint32_t AHE = 0;
+    TypeDuree Heures{};
+    bool Conforme = false;
+};
+std::vector<TAREProfesseur> AREsDuProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur);
 
 // Each modality with the code of its national modality, or of the national modality of the
 // predefined "CG" one when it has none; a modality with neither is left out.
@@ -37,6 +69,8 @@ struct TSalleExportee {
     String Nom;
 };
 std::vector<TSalleExportee> SallesExportees(TBaseXiBrv* ABase);
+// The room group a room belongs to (the lowest-numbered one); 0 when none.
+uint32_t GroupeDeSalle(TBaseXiBrv* ABase, uint32_t ASalle);
 
 // The teachers (reserved ones left out) used in a course sent to the national system, in the
 // table's order; with APlusieurs, only uses of the establishment count.
@@ -100,6 +134,13 @@ struct TCoursService {
     uint32_t Matiere = 0, Modalite = 0, Groupe = 0, Classe = 0;
     TypeDuree Duree{};
     std::vector<TProfesseurCours> Professeurs;
+    // Where the course is, when imposed or placed: its alternation, its day (Monday 1 to Sunday
+    // 7), the start-hour label of its place without the hour separator (empty when the grid names
+    // none), its length in minutes and its first room (0 for none).
+    bool Place = false;
+    uint32_t Alternance = 0, JourSemaine = 0, PremiereSalle = 0;
+    String HeureDebut;
+    int32_t DureeMinutes = 0;
 };
 TCoursService CoursService(TBaseXiBrv* ABase, uint32_t ACours, uint32_t AEtablissementBase, bool APlusieurs);
 

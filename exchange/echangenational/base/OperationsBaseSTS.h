@@ -84,6 +84,9 @@ uint32_t ProfesseurDeIndividu(TBaseXiBrv* ABase, uint32_t AEtablissementBase, co
 // AProfesseur: the teacher matched or made (0 none); AChange: something was written; ACree.
 void MettreAJourProfesseur(TBaseXiBrv* ABase, uint32_t AEtablissementBase, const TDonneesIndividu& AIndividu,
                            uint8_t AMode, uint32_t& AProfesseur, bool& AChange, bool& ACree);
+// The subjects of the mirror services of the teacher's mirror teachers given to him (the
+// subject-teacher links he lacks).
+void LierServicesGEPAuProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur);
 // A discipline read under an individual: the mirror discipline made when missing; its hours as the
 // temporary information's contribution of the mirror teacher (0: none).
 void TransfererDisciplineProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseurGEP, const String& ACodeDiscipline,
@@ -149,6 +152,9 @@ void EtablirCorrespondancesGEP(TBaseXiBrv* ABase);
 // The forecast structures of every active subject link of a MEF that has a level.
 void ConstruireStructuresPrevisionnelles(TBaseXiBrv* ABase);
 void ModifierConformiteMEF(TBaseXiBrv* ABase);
+// A private principal establishment (under contract): the groups' contract column shown in the
+// lists of classes and of groups.
+void AfficherColonneContratSiPrive(TBaseXiBrv* ABase);
 // Before the correspondences: the establishment's mirror emptied.
 void ViderMiroirEtablissement(TBaseXiBrv* ABase, uint32_t AEtablissementBase);
 // The establishment processed (the base in service's selection); false when it cannot be chosen.

@@ -13,7 +13,9 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/valuetypes/OutilDuree.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
+#include "engine/display/WinColon.h"
 #include "engine/grid/PoidsCours.h"
+#include "exchange/echangenational/base/ConstructionBaseSTS.h"
 #include "exchange/echangenational/base/OperationsBaseSTS.h"
 #include "exchange/echangenational/base/OutilsBaseSTS.h"
 #include "exchange/nationalbuild/ConstructionBaseGEP.h"
@@ -248,6 +250,12 @@ void ConstruireStructuresPrevisionnelles(TBaseXiBrv* ABase) {
 void ModifierConformiteMEF(TBaseXiBrv* ABase) {
     if (ComPtr<IServiceParametresGEP> s = ServiceDeListe<IServiceParametresGEP>(ABase->ListeServices()))
         Appel([&] { s->ModifierConformiteMEFSDepuisGEP(true); });
+}
+
+void AfficherColonneContratSiPrive(TBaseXiBrv* ABase) {
+    if (EtablissementPrincipalPrive(ABase))
+        ModifierAttributColonneDansListes({ListeAffichageClasse, ListeAffichageGroupe}, u"ColGroupeContrat", true,
+                                          {ColVisible});
 }
 
 void ViderMiroirEtablissement(TBaseXiBrv* ABase, uint32_t AEtablissementBase) {

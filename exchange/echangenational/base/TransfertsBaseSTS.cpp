@@ -38,10 +38,12 @@
 #include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
 #include "tables/mirrors/TableBrv_ServiceGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/people/TableBrv_FonctionProf.h"
 #include "tables/people/TableBrv_Grade.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/people/TableBrv_RelationProfMatiere.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Contrat.h"
 #include "tables/references/TableBrv_Discipline.h"
@@ -52,6 +54,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 namespace echange_national::base_sts {
 
@@ -171,6 +174,9 @@ bool TransfererUAJ(TBaseXiBrv* ABase, TypeTraitementGEP ATypeTraitement, uint32_
         Appel([&] { servicesBase->ModifierNumeroRNESconet(AEtablissementBase, AUAJ.Code); }) &&
         Appel([&] { services->ModifierSurModele(numeroEtablissement, etablissement); }) &&
         (!identite || Appel([&] { services->ModifierCoordonnees(numeroEtablissement, coordonnees); }));
+    // The base may now come from the national system rather than the older files: the names the
+    // windows show follow.
+    if (ok) RafraichirNomsLogicielsAdministratifs();
     return ok;
 }
 
@@ -531,6 +537,28 @@ void MettreAJourProfesseur(TBaseXiBrv* ABase, uint32_t AEtablissementBase, const
     GradeEtFonction(ABase, *service, cree, AIndividu);
     if (ComPtr<IServiceRelationProfNiveau> niveaux = ServiceDeListe<IServiceRelationProfNiveau>(ABase->ListeServices()))
         Appel([&] { niveaux->CreerDefautDuProfesseur(cree); });
+    LierServicesGEPAuProfesseur(ABase, cree);
+}
+
+void LierServicesGEPAuProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur) {
+    ComPtr<IServiceRelationProfMatiere> service = ServiceDeListe<IServiceRelationProfMatiere>(ABase->ListeServices());
+    if (!service) return;
+    std::set<uint32_t> matieres;
+    for (const uint32_t miroir : ABase->XiRelationProfesseurProfesseurGEP()->NumerosProfesseursGEPDeProfesseur(AProfesseur)) {
+        std::vector<uint32_t> services;
+        ABase->XiServiceGEP()->NumerosParProfesseur(miroir, services);
+        for (const uint32_t s : services) {
+            const uint32_t matiereGEP = ABase->XiServiceGEP()->GetArticleExistant(s)->Contenu().NumeroMatiere;
+            if (matiereGEP == 0) continue;
+            for (const uint32_t l : ABase->XiRelationMatiereMatiereGEP()->LiensDeMatiereImportee(matiereGEP))
+                matieres.insert(ABase->XiRelationMatiereMatiereGEP()->GetArticleExistant(l)->Contenu().NumeroMatiere);
+        }
+    }
+    for (const uint32_t matiere : matieres) {
+        if (matiere == 0 || ABase->XiRelationProfMatiere()->RelationPourMatiereEtProf(AProfesseur, matiere) != 0) continue;
+        uint32_t lien = 0;
+        Appel([&] { service->Creer(AProfesseur, matiere, false, lien); });
+    }
 }
 
 namespace {

@@ -108,6 +108,10 @@ TEST(CertificatSynchro, TheImportedCertificateIsStoredEncipheredAndReadBackWithI
     EXPECT_EQ(message(fichier, u"secret de l'établissement"), "Le certificat ne correspond pas à l'établissement 0750002B.");
     EXPECT_EQ(message(fichier, u"faux").substr(0, 27), "Échec de l'importation (0x");
     EXPECT_EQ(message(dossier.Ecrire("texte.p12", "pas un pkcs12"), u"x").substr(0, 27), "Échec de l'importation (0x");
+    // Beside its authority's certificate, neither valid for the establishment: no one fault to name.
+    const TBytes avecAutorite = pki.Pkcs12(SujetEtablissement("0750001A"), "mdp", true, -3600, 86400, true);
+    EXPECT_EQ(message(dossier.Ecrire("chaine.p12", std::string(avecAutorite.begin(), avecAutorite.end())), u"mdp"),
+              "Aucun certificat valide trouvé");
 }
 
 } // namespace

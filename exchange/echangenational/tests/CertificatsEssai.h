@@ -88,14 +88,18 @@ struct TPkiEssai {
     TPkiEssai(const TPkiEssai&) = delete;
     TPkiEssai& operator=(const TPkiEssai&) = delete;
 
-    // An establishment certificate in a PKCS#12 under the password.
+    // An establishment certificate in a PKCS#12 under the password, with the authority's
+    // certificate beside it when AAvecAutorite.
     TBytes Pkcs12(const std::vector<std::pair<const char*, std::string>>& ASujet, const char* AMotDePasse,
-                  bool AClient = true, long ADebut = -3600, long AFin = 86400) {
+                  bool AClient = true, long ADebut = -3600, long AFin = 86400, bool AAvecAutorite = false) {
         EVP_PKEY* cle = EVP_EC_gen("P-256");
         X509* x = Certificat(cle, ASujet, Autorite, ADebut, AFin, ++FSerie);
         Extension(x, Autorite, NID_ext_key_usage, AClient ? "clientAuth" : "emailProtection");
         Signer(x, CleAutorite);
-        PKCS12* p12 = PKCS12_create(AMotDePasse, "etablissement", cle, x, nullptr, 0, 0, 0, 0, 0);
+        STACK_OF(X509)* chaine = sk_X509_new_null();
+        if (AAvecAutorite) sk_X509_push(chaine, Autorite);
+        PKCS12* p12 = PKCS12_create(AMotDePasse, "etablissement", cle, x, chaine, 0, 0, 0, 0, 0);
+        sk_X509_free(chaine);
         unsigned char* d = nullptr;
         const int n = i2d_PKCS12(p12, &d);
         TBytes octets(d, d + n);

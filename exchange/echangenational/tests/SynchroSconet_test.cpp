@@ -98,7 +98,10 @@ TEST(TacheSynchro, TaskRepliesGiveTheirStatusAndErrors) {
         {"<tache id=\"42\"><statut>TIMEOUT</statut></tache>", ST_TIMEOUT, 1, "42"},
         {"<tache><erreur><type>TECHNIQUE</type></erreur><erreur><type>XML_INVALIDE</type></erreur></tache>", ST_ERREUR,
          2, ""},
-        {"<tache id=\"1\">", ST_AUCUN, 0, ""},                                      // no well-formed XML
+        // A reply cut short: what was read before the fault counts.
+        {"<tache id=\"1\">", ST_AUCUN, 0, "1"},
+        {"<tache id=\"1\"><statut>EN_COURS</statut><erreur>", ST_ERREUR, 0, "1"},
+        {"<tache id=\"1\"><statut>EN_COURS</statut></tach>", ST_EN_COURS, 0, "1"},
         {"<!DOCTYPE t [<!ENTITY e \"x\">]><tache id=\"1\"/>", ST_AUCUN, 0, ""}, // a document type
         {"<reponse/>", ST_AUCUN, 0, ""},
     };

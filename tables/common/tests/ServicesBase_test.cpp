@@ -273,6 +273,10 @@ TEST_F(EtablissementsEnService, TheEstablishmentToProcessAndTheEstablishmentsOfT
     e.OrigineConstruction = OC_NouvelleBase;
     Base->EtablissementsBase->ModifierArticle(principal, e);
     EXPECT_EQ(NomLogicielAdministratif(0), u"GEP");
+    // Until an import that rebuilt the principal establishment asks for them again.
+    RafraichirNomsLogicielsAdministratifs();
+    EXPECT_EQ(NomLogicielAdministratif(0), u"STSWEB");
+    EXPECT_EQ(NomLogicielAdministratif(1), u"SIECLE");
 
     EXPECT_EQ(GetEtablissementATraiter(), 0u);
     EXPECT_TRUE(SetEtablissementATraiter(secondaire));

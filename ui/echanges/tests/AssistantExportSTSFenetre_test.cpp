@@ -113,8 +113,9 @@ TEST_F(AssistantExportSTS, ACleanBaseWalksToTheServicesAndWritesADocumentTheRead
                                         "Fichier écrit :"}));
     EXPECT_EQ(r.Pages[3].Fermer, "Terminer");
     EXPECT_EQ(r.TextesPatience,
-              (std::set<std::string>{"Ecriture du fichier XML pour STSWEB", "Création de la structure XML"}))
-        << "the wait screen, its text the wizard's then the writer's";
+              (std::set<std::string>{"Ecriture du fichier XML pour STSWEB", "Récupération des données de STSWEB",
+                                     "Création de la structure XML"}))
+        << "the wait screen, its text the wizard's, the tables' preparation's, then the writer's";
     EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheSTSWEBAssistantExport", "boîte: Information"}))
         << "the export's notice";
 
@@ -284,7 +285,8 @@ TEST_F(AssistantExportSTS, TheSendingModeSkipsTheFilePagesAndReportsAFailedSendi
     EXPECT_EQ(envoi.Fermer, "Terminer");
     EXPECT_EQ(envoi.Suivant, "");
     EXPECT_EQ(r.TextesPatience,
-              (std::set<std::string>{"Envoi des données vers STSWEB", "Création de la structure XML"}))
+              (std::set<std::string>{"Envoi des données vers STSWEB", "Récupération des données de STSWEB",
+                                     "Création de la structure XML"}))
         << "the wait screen";
 }
 

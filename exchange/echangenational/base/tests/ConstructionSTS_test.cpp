@@ -4,9 +4,12 @@
 #include "exchange/echangenational/ServicesSTS.h"
 #include "exchange/echangenational/base/ProfesseurGEP.h"
 #include "exchange/echangenational/base/tests/ExportSTSEssai.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/remaining/TableBrv_AHE.h"
+#include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
@@ -14,6 +17,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +49,26 @@ public:
     void Construire(TImportExport& AControleur) {
         const ComPtr<IErreurStatut> erreur = Construction(AControleur);
         ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    }
+    // The export document of the tables the controller builds from the base, without its CRs.
+    std::string DocumentExporte(TImportExport& AControleur) {
+        Construire(AControleur);
+        ComPtr<IErreurStatut> erreur;
+        AControleur.EcrireDocumentExport(erreur);
+        EXPECT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+        std::string document = AControleur.FXMLDocument;
+        std::erase(document, '\r');
+        return document;
+    }
+    // The reader's error on an export document read back, its schema checked; empty when none.
+    std::string Relecture(const std::string& ADocument, const char* AFichier) {
+        TImportExport relecture(b, &Dialogues);
+        relecture.FExporterLTlx = true;
+        relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
+        ComPtr<IErreurStatut> erreur;
+        relecture.OuvrirLesTables(erreur);
+        if (!erreur) relecture.LireDocument(FromUtf8(Dossier.Ecrire(AFichier, ADocument)), erreur);
+        return ToUtf8(MessageSTS(erreur.get()));
     }
     void Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
         const TypeDomaine domaine = b->XiCours()->GetArticleExistant(ACours)->Contenu().DomaineCours;
@@ -196,12 +220,7 @@ TEST_F(ConstructionSTS, GroupsGoUnderTheirDocumentNamesWithTheDivisionsTheyTakeP
     GroupeDuCours(u"Français l'1ère", cours, {u"3A"});
     GroupeDuCours(u"SEUL", 0, {u"3A"}); // no course: not sent
     TImportExport controleur(b, &Dialogues);
-    Construire(controleur);
-    ComPtr<IErreurStatut> erreur;
-    controleur.EcrireDocumentExport(erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    std::string document = controleur.FXMLDocument;
-    std::erase(document, '\r');
+    const std::string document = DocumentExporte(controleur);
     // The national group under its name, the other under a made one with its own as long label
     // (apostrophe and accents dropped); each with the divisions its classes stand for.
     EXPECT_EQ(Extrait(document, "<GROUPES>", "</GROUPES>"), R"(      <GROUPES>
@@ -274,13 +293,7 @@ TEST_F(ConstructionSTS, EachCourseGivesItsStructuresServiceWithItsTeachersHoursA
         << controleur.FXMLDocument;
 
     // The document passes the reader, its validation against the export schema included.
-    TImportExport relecture(b, &Dialogues);
-    relecture.FExporterLTlx = true;
-    relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
-    relecture.OuvrirLesTables(erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    relecture.LireDocument(FromUtf8(Dossier.Ecrire("tlx.xml", controleur.FXMLDocument)), erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    EXPECT_EQ(Relecture(controleur.FXMLDocument, "tlx.xml"), "");
 }
 
 TEST_F(ConstructionSTS, ReadingTheExportBackKeepsEveryServiceOfEachStructure) {
@@ -325,6 +338,8 @@ TEST_F(ConstructionSTS, TheHeadlessExportWritesTheFileTheReaderAcceptsAndSaysWhe
     TImportExport controleur(b, &Dialogues);
     controleur.Exporter(IE_STSWEB, TG_ExporterSansAssistant, B.Principal);
     EXPECT_EQ(controleur.FXMLDocument, tables.FXMLDocument);
+    EXPECT_EQ(Dialogues.EcranPatience()->Titre, u"Préparation des données");
+    EXPECT_FALSE(Dialogues.EcranPatience()->Visible) << "hidden once the document is written";
     std::ifstream fichier(chemin, std::ios::binary);
     const std::string ecrit((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
     EXPECT_EQ(ecrit, tables.FXMLDocument);
@@ -343,12 +358,7 @@ TEST_F(ConstructionSTS, TheHeadlessExportWritesTheFileTheReaderAcceptsAndSaysWhe
 
 TEST_F(ConstructionSTS, EachClassMainTeacherSentHasTheAllowanceOfItsDivisionsMEF) {
     TImportExport controleur(b, &Dialogues);
-    Construire(controleur);
-    ComPtr<IErreurStatut> erreur;
-    controleur.EcrireDocumentExport(erreur);
-    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    std::string document = controleur.FXMLDocument;
-    std::erase(document, '\r');
+    const std::string document = DocumentExporte(controleur);
     // Only the individuals with an allowance are written.
     EXPECT_EQ(Extrait(document, "<INDIVIDUS", "</INDIVIDUS>"), R"(    <INDIVIDUS>
       <INDIVIDU ID="1001">
@@ -371,6 +381,210 @@ TEST_F(ConstructionSTS, EachClassMainTeacherSentHasTheAllowanceOfItsDivisionsMEF
       </INDIVIDU>
     </INDIVIDUS>
 )");
+}
+
+TEST_F(ConstructionSTS, ATeachersHoursOfNationalAllowanceTypesAreSentAsAREsTheOthersWarned) {
+    const auto type = [&](const char16_t* ACode, bool ADepuisGEP, TypeGenreAHE AGenre = TypeGenreAHE::Etablissement) {
+        return Ligne<TypeAHE>(b->XiAHE(), [&](TypeAHE& r) {
+            r.Code = r.Libelle = r.LibelleLong = ACode;
+            r.Genre = AGenre;
+            r.DepuisGEP = ADepuisGEP;
+        });
+    };
+    const auto heures = [&](uint32_t AAHE, double AHeures) {
+        Ligne<TypeRelationProfAHE>(b->XiRelationProfAHE(), [&](TypeRelationProfAHE& r) {
+            r.NumeroAHE = AAHE;
+            r.NumeroProfesseur = Dupont();
+            r.DureeAHE = TypeDuree(AHeures / 24);
+        });
+    };
+    heures(type(u"COORD", true), 1.5);
+    heures(type(u"ACAD", true, TypeGenreAHE::Academie), 2); // the academy's: not the establishment's to send
+    TImportExport controleur(b, &Dialogues);
+    const std::string document = DocumentExporte(controleur);
+    EXPECT_EQ(Extrait(document, "<INDIVIDU ID=\"1001\"", "</INDIVIDU>"), R"(      <INDIVIDU ID="1001">
+        <INDEMNITES>
+          <INDEMNITE>
+            <CODE_STRUCTURE>3A</CODE_STRUCTURE>
+            <MEFSTAT4>1031</MEFSTAT4>
+          </INDEMNITE>
+        </INDEMNITES>
+        <ARES>
+          <ARE>
+            <CODE_ARE>COORD</CODE_ARE>
+            <HEURES>1.5</HEURES>
+          </ARE>
+        </ARES>
+      </INDIVIDU>
+)");
+    EXPECT_FALSE(controleur.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ARENonConformes));
+    EXPECT_FALSE(controleur.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ARENegatif));
+
+    // A type of the base's own, and hours that are not positive, are not sent but warned of.
+    const struct {
+        const char* Cas;
+        bool DepuisGEP;
+        double Heures;
+        TypeWarningDonneesInvalideSTSWEB Avertissement;
+    } cas[] = {{"not national", false, 1, WDIS_ARENonConformes}, {"no hours", true, 0, WDIS_ARENegatif},
+               {"negative", true, -1, WDIS_ARENegatif}};
+    const uint32_t lien = Ligne<TypeRelationProfAHE>(b->XiRelationProfAHE(), [&](TypeRelationProfAHE& r) {
+        r.NumeroAHE = type(u"AUTRE", true);
+        r.NumeroProfesseur = Dupont();
+        r.DureeAHE = TypeDuree(1.0 / 24);
+    });
+    for (const auto& c : cas) {
+        ComPtr<ITransactionBase> t;
+        b->DebuterTransaction(false, t);
+        TypeRelationProfAHE r = b->XiRelationProfAHE()->GetArticleExistant(lien)->Contenu();
+        TypeAHE a = b->XiAHE()->GetArticleExistant(r.NumeroAHE)->Contenu();
+        a.DepuisGEP = c.DepuisGEP;
+        b->XiAHE()->ModifierArticle(r.NumeroAHE, a);
+        r.DureeAHE = TypeDuree(c.Heures / 24);
+        b->XiRelationProfAHE()->ModifierArticle(lien, r);
+        t->Valider();
+        TImportExport autre(b, &Dialogues);
+        const std::string document = DocumentExporte(autre);
+        EXPECT_TRUE(autre.FWarningsDonneesInvalideSTSWEB.Contains(c.Avertissement)) << c.Cas;
+        EXPECT_EQ(autre.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ARENegatif) +
+                      autre.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ARENonConformes),
+                  1)
+            << c.Cas;
+        size_t ares = 0;
+        for (size_t p = document.find("<CODE_ARE>"); p != std::string::npos; p = document.find("<CODE_ARE>", p + 1))
+            ++ares;
+        EXPECT_EQ(ares, 1u) << c.Cas << ": COORD's alone";
+    }
+}
+
+TEST_F(ConstructionSTS, TheGridsDaysAndTheAlternationsWeeksAreSent) {
+    {
+        // Friday's morning is not worked either.
+        ComPtr<ITransactionBase> t;
+        b->DebuterTransaction(false, t);
+        b->ParametresGrille()->SetJoursLibres(Matin, 4, true);
+        t->Valider();
+    }
+    // An alternation of the first ten weeks, whose code holds a quote.
+    Ligne<TypeAlternance>(b->XiAlternance(), [](TypeAlternance& a) {
+        a.Code = u"S'1";
+        a.DomaineAlternance.Vider();
+        a.DomaineAlternance.AjouterIntervalle(1, 10);
+    });
+    TImportExport controleur(b, &Dialogues);
+    const std::string document = DocumentExporte(controleur);
+    // Monday to Saturday from the grid's hour labels; Wednesday and Saturday afternoons are free.
+    EXPECT_EQ(Extrait(document, "<HORAIRE JOUR=\"1\"", "</HORAIRE>"), R"(      <HORAIRE JOUR="1">
+        <DEBUT_COURS>0800</DEBUT_COURS>
+        <FIN_COURS>1800</FIN_COURS>
+      </HORAIRE>
+)");
+    EXPECT_EQ(Extrait(document, "<HORAIRE JOUR=\"3\"", "</HORAIRE>"), R"(      <HORAIRE JOUR="3">
+        <DEBUT_COURS>0800</DEBUT_COURS>
+        <FIN_COURS>1300</FIN_COURS>
+      </HORAIRE>
+)");
+    EXPECT_EQ(Extrait(document, "<HORAIRE JOUR=\"5\"", "</HORAIRE>"), R"(      <HORAIRE JOUR="5">
+        <DEBUT_COURS>1300</DEBUT_COURS>
+        <FIN_COURS>1800</FIN_COURS>
+      </HORAIRE>
+)");
+    EXPECT_EQ(document.find("<HORAIRE JOUR=\"7\""), std::string::npos) << "Sunday is not worked";
+
+    // The alternations of one frequency, each with the Monday of each of its weeks of the year.
+    std::map<std::string, std::vector<std::string>> semaines;
+    std::string code;
+    for (size_t p = document.find("<ALTERNANCE "); p < document.find("</ALTERNANCES>");) {
+        const size_t balise = document.find_first_of("<", p + 1);
+        if (document.compare(p, 18, "<ALTERNANCE CODE=\"") == 0)
+            code = document.substr(p + 18, document.find('"', p + 18) - p - 18);
+        else if (document.compare(p, 20, "<DATE_DEBUT_SEMAINE>") == 0)
+            semaines[code].push_back(document.substr(p + 20, 10));
+        p = balise;
+    }
+    ASSERT_EQ(semaines.size(), 4u) << "H, Q1, Q2 and S1; not Q, of both fortnights";
+    EXPECT_EQ(semaines["S1"].size(), 10u) << "the file export's code without its quote";
+    EXPECT_NE(document.find("<ALTERNANCE CODE=\"S1\">\n        <LIBELLE_COURT>S1</LIBELLE_COURT>"), std::string::npos);
+    EXPECT_EQ(semaines["H"].size(), 52u);
+    EXPECT_EQ(semaines["Q1"].size() + semaines["Q2"].size(), 52u);
+    EXPECT_EQ(semaines["H"].front(), semaines["Q1"].front()) << "the first week is a week A";
+    for (const auto& [c, dates] : semaines)
+        for (const std::string& date : dates) {
+            const TDateTime jour = EncodeDate(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
+                                              std::stoi(date.substr(8, 2)));
+            EXPECT_EQ(DayOfWeek(jour), 2) << c << " " << date << " is a Monday";
+        }
+}
+
+TEST_F(ConstructionSTS, APlacedCourseIsSentUnderItsTeacherOnceForItsDayAndHour) {
+    ASSERT_EQ(b->ParametresLibelle()->GetStrHeureLibelleHoraire(H_Debut, 1), u"08h30");
+    const uint32_t places = b->ParametresGrille()->PlacesParJour();
+    const uint32_t cours = CoursDeClasse(u"3A");
+    const uint32_t h = b->XiAlternance()->ChercherAlternanceParCode(u"H");
+    // Tuesday's second place.
+    Modifier(b->XiCours(), cours, [&](TypeCours& c) {
+        c.Etat = Pose;
+        c.Place = places + 1;
+        c.NumeroAlternance = h;
+        if (c.DomaineCours.EstVide()) c.DomaineCours = c.DomainePotentiel; // placed on its weeks
+    });
+    const uint32_t duree = b->XiCours()->GetArticleExistant(cours)->Contenu().Duree;
+    // A second session of the same teacher, class and subject at the same day and hour.
+    const TypeCours modele = b->XiCours()->GetArticleExistant(cours)->Contenu();
+    const uint32_t copie = Ligne<TypeCours>(b->XiCours(), [&](TypeCours& c) { c = modele; });
+    for (const TypeGenreRessource genre : {Professeur, Classe})
+        for (const uint32_t l : b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(cours, genre))
+            Lien(copie, genre, b->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu().NumeroRessource);
+    TImportExport controleur(b, &Dialogues);
+    controleur.FExporterLTlx = true; // as every export sets it
+    const std::string document = DocumentExporte(controleur);
+    const int32_t minutes = int32_t(duree) * b->ParametresGrille()->DureePlaceEnMinutes();
+    EXPECT_EQ(Extrait(document, "<COURS_RATTACHES>", "</COURS_RATTACHES>"),
+              "                  <COURS_RATTACHES>\n"
+              "                    <COURS>\n"
+              "                      <CODE_ALTERNANCE>H</CODE_ALTERNANCE>\n"
+              "                      <JOUR>2</JOUR>\n"
+              "                      <HEURE_DEBUT>0830</HEURE_DEBUT>\n"
+              "                      <DUREE>" +
+                  ToUtf8(Format(u"%.2d%.2d", minutes / 60, minutes % 60)) +
+                  "</DUREE>\n"
+                  "                    </COURS>\n"
+                  "                  </COURS_RATTACHES>\n")
+        << document;
+    EXPECT_EQ(document.find("<COURS_RATTACHES>"), document.rfind("<COURS_RATTACHES>")) << "the others are not placed";
+    EXPECT_EQ(document.find("<COURS>"), document.rfind("<COURS>")) << "one course for the day and hour";
+    EXPECT_EQ(Relecture(controleur.FXMLDocument, "cours.xml"), "") << "the export schema takes it";
+}
+
+TEST_F(ConstructionSTS, TowardsTheOtherSystemRoomsCarryTheirGroupAndPlacedCoursesTheirRoom) {
+    const uint32_t labo = Ligne<TypeSalle>(b->XiSalle(), [](TypeSalle& r) { r.Nom = u"Lab 1"; });
+    const uint32_t labos = Ligne<TypeSalle>(b->XiSalle(), [](TypeSalle& r) {
+        r.Nom = u"Labos";
+        r.NombreDOccurences = 2;
+    });
+    Ligne<TypeRelationSalles>(b->XiRelationSalles(), [&](TypeRelationSalles& r) {
+        r.NumeroGroupe = labos;
+        r.NumeroSalle = labo;
+    });
+    const uint32_t cours = CoursDeClasse(u"3A");
+    Modifier(b->XiCours(), cours, [&](TypeCours& c) {
+        c.Etat = Impose;
+        c.Place = 0;
+        c.NumeroAlternance = b->XiAlternance()->ChercherAlternanceParCode(u"H");
+        if (c.DomaineCours.EstVide()) c.DomaineCours = c.DomainePotentiel;
+    });
+    Lien(cours, Salle, labo);
+    TImportExport controleur(b, &Dialogues);
+    controleur.FExporterLTlx = true;
+    controleur.FExporterLesSalles = true;
+    const std::string document = DocumentExporte(controleur);
+    EXPECT_EQ(Extrait(document, "<SALLE_COURS CODE=\"LAB 1\"", "</SALLE_COURS>"), R"(      <SALLE_COURS CODE="LAB 1">
+        <GROUPE_SALLE>LABOS</GROUPE_SALLE>
+        <LOCALISATION/>
+      </SALLE_COURS>
+)");
+    EXPECT_NE(Extrait(document, "<COURS>", "</COURS>").find("<CODE_SALLE>LAB 1</CODE_SALLE>"), std::string::npos)
+        << document;
 }
 
 TEST_F(ConstructionSTS, MainTeacherAllowancesAreLimitedPerClassAndPerTeacherUnlessSensitive) {

@@ -4,12 +4,15 @@
 // journaled and replayed from the base file, the base verifier finding nothing.
 
 #include "exchange/echangenational/base/tests/ImportSTSEssai.h"
+#include "engine/display/WinColon.h"
+#include "tables/common/ServicesBase.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationProfMatiere.h"
 #include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
@@ -231,6 +234,39 @@ TEST_F(ImportSTSServeur, CorrespondencesEstablishedTwiceGiveTheSameLinks) {
     EXPECT_EQ(Verification(), "");
 }
 
+TEST_F(ImportSTSServeur, ABaseFromTheOlderFilesNamesTheNationalSystemOnceItsEstablishmentIsImported) {
+    Construire();
+    TypeEtablissementBase principal = EtablissementBase(B.Principal);
+    principal.OrigineConstruction = OC_GEP;
+    B.Base()->XiEtablissementBase()->ModifierArticle(B.Principal, principal);
+    {
+        TBaseEnServiceEssai enService(B.Base(), 7);
+        RafraichirNomsLogicielsAdministratifs();
+        ASSERT_EQ(NomLogicielAdministratif(0), u"GEP");
+    }
+    ASSERT_TRUE(Importer(d::Document(d::EcoleEssai()), TG_EtablirCorrespondances));
+    EXPECT_EQ(EtablissementBase(B.Principal).OrigineConstruction, OC_STSWEB);
+    EXPECT_EQ(NomLogicielAdministratif(0), u"STSWEB");
+    EXPECT_EQ(NomLogicielAdministratif(1), u"SIECLE");
+}
+
+TEST_F(ImportSTSServeur, APrivateSchoolsBaseShowsTheGroupsContractColumn) {
+    const auto visible = [](TypeEnumereListe AListe) {
+        return ChercherColonne(OngletCourant, AListe, u"ColGroupeContrat") &&
+               InfosColonnes()->Contenu.Attributs.Contains(ColVisible);
+    };
+    for (const char* statut : {"public", "prive"}) {
+        ModifierAttributColonneDansListes({ListeAffichageClasse, ListeAffichageGroupe}, u"ColGroupeContrat", false,
+                                          {ColVisible});
+        d::TEcole ecole = d::EcoleEssai();
+        ecole.Statut = statut;
+        Dialogues.Choix = choix_import_sts::ParDefaut | choix_import_sts::ServicesAvecEnseignants;
+        ASSERT_TRUE(Importer(d::Document(ecole), TG_ConstruireBase)) << statut;
+        EXPECT_EQ(visible(ListeAffichageGroupe), std::string(statut) == "prive") << statut;
+    }
+    LibererInfosColonnes();
+}
+
 TEST_F(ImportSTSServeur, TeachersAreUpdatedFromTheirDocument) {
     Construire();
     TBaseXiBrv* b = B.Base();
@@ -279,6 +315,48 @@ TEST_F(ImportSTSServeur, TeachersAreUpdatedFromTheirDocument) {
     EXPECT_EQ(Dialogues.Rapport, (std::vector<String>{u"3 professeurs extraits.", u"2 professeurs ont été importés.",
                                                       u"1 professeur a été mis à jour."}));
     EXPECT_EQ(Operations(), (std::vector<TypeInfoBaseOperation>{IBO_CreationSTS, IBO_ImportSTSMajEtNouveaux}));
+    EXPECT_EQ(Verification(), "");
+}
+
+TEST_F(ImportSTSServeur, ATeacherCreatedFromTheDocumentTeachesTheSubjectsOfHisNationalServices) {
+    Construire();
+    TBaseXiBrv* b = B.Base();
+    // The national data already know individual 2003, with a mathematics service.
+    {
+        ComPtr<ITransactionBase> t;
+        b->DebuterTransaction(false, t);
+        TypeProfesseurGEP miroir{};
+        b->XiProfesseurGEP()->RemplirArticleDefaut(miroir);
+        miroir.Ident = b->XiProfesseurGEP()->ProchainIdent();
+        miroir.NumeroIndividu = u"2003";
+        miroir.Nom = u"NOUVEAU";
+        miroir.Prenom = u"Lea";
+        miroir.NumeroEtablissementBase = B.Principal;
+        const uint32_t professeurGEP = b->XiProfesseurGEP()->CreerArticleSansControle(miroir);
+        // A copy of a mathematics service of the document, given to him.
+        const uint32_t maths = b->XiMatiereGEP()->ChercherParEtablissementEtMatricule(B.Principal, u"020700");
+        std::vector<uint32_t> services;
+        b->XiServiceGEP()->NumerosParMatiere(maths, services);
+        ASSERT_FALSE(services.empty());
+        TypeServiceGEP service = b->XiServiceGEP()->GetArticleExistant(services.front())->Contenu();
+        service.Ident = b->XiServiceGEP()->ProchainIdent();
+        service.Matricule = u"99999";
+        service.NumeroProfesseur = professeurGEP;
+        b->XiServiceGEP()->CreerArticleSansControle(service);
+        t->Valider();
+    }
+    d::TEcole ecole = d::EcoleEssai();
+    ecole.Individus = {{"2003", "epp", "2", "NOUVEAU", "", "Lea", "1992-02-02", "AGR", "ENS", {}, {}}};
+    ASSERT_TRUE(Importer(d::Document(ecole), TG_ImporterVSEnseignants));
+    const uint32_t nouveau = Professeur(u"NOUVEAU", u"Lea");
+    ASSERT_NE(nouveau, 0u);
+    std::vector<String> matieres;
+    for (const uint32_t r : b->XiRelationProfMatiere()->NumerosMatieresDeProfesseur(nouveau))
+        matieres.push_back(b->XiMatiere()
+                               ->GetArticleExistant(b->XiRelationProfMatiere()->GetArticleExistant(r)->Contenu().NumeroMatiere)
+                               ->Contenu()
+                               .Libelle);
+    EXPECT_EQ(matieres, std::vector<String>{u"MATHEMATIQUES"});
     EXPECT_EQ(Verification(), "");
 }
 

@@ -499,7 +499,7 @@ void TConvertisseurEtiquettesConseilsVRTAvantBrivel::TraiterPostLecture(ComPtr<I
         const uint32_t numero = cours->NumeroDeIdent(identCours);
         if (numero == 0) continue;
         // A refusal leaves the course without that label.
-        ExecuterDansTransactionPropre(FBaseXi, [&] {
+        ExecuterDansTransactionPropre(FBaseXi, [&, &domaine = domaine] {
             if (services && services->EtiqueterCoursPourConseil(FBaseXi, numero, domaine)) return;
             const uint32_t conseil = etiquettes->GetNumeroStd(OCEC_Pre_AnnuleParConseil);
             if (conseil == 0) return;

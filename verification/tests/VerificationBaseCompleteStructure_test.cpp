@@ -35,6 +35,7 @@
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
 #include "tables/references/TableBrv_Famille.h"
+#include "tables/references/TableBrv_RelationEtablissementLV1.h"
 #include "tables/remaining/TableBrv_Correspondance.h"
 #include "tables/schoollife/TableCP_LettreType.h"
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
@@ -335,9 +336,12 @@ std::vector<TCasDegat> Cas() {
 // naming nothing (the oldest letterhead becomes the principal one; the managed establishments'
 // lost letterheads, whose references are corrected before the letterheads' rule runs, would take
 // that number), and a national-file address whose town is gone (the whole base keeps none, and
-// a file read back has none: they are kept in memory only).
+// a file read back has none: they are kept in memory only), and an establishment's first
+// language naming nothing (the damages at once break that row's establishment).
 std::vector<TCasDegat> CasSeuls() {
     return {
+        ReferenceCassee<TXiRelationEtablissementLV1>("TXiRelationEtablissementLV1", nullptr,
+                                                     +[](TypeRelationEtablissementLV1& r) { r.NumeroLV1 = 999; }),
         {"TXiEntete", Xi<TXiEnteteCP>(),
          [](F& b) {
              TXiEnteteCP* t = b.Base()->XiEntete();

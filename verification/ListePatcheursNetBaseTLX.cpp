@@ -20,16 +20,19 @@
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 TLX_CLASS_IMPL(TListePatcheursNetBaseTLX)
 
@@ -102,11 +105,9 @@ void TListePatcheursNetBaseTLX::DeclarerPatcheurs() {
     avant({20, 0, 1, 9}, operation(u"TVerificateurRelationMatiereMEF.VerifierCoherenceRelationStructureMatiereMEF"));
     entre({20}, {22}, [this] { CorrigerEntetesBulletins(); });
     toujours([this] { SupprimerSubstitutsSansRessource(); });
-    // The room distribution of single-week periods moves rooms through a course operation that
-    // is not served yet.
     avant({15, 0, 1, 4}, [this] { DepositionnerCoursPartiesMalLiees(); });
     avant({15, 0, 1, 5}, [this] { VerifierLiensPartiesGroupes(); });
-    avant({16, 0, 2, 1}, [this] { SignalerIndisponible(u"CorrigerRepartitionSallePeriodesMonosemaines"); });
+    avant({16, 0, 2, 1}, [this] { CorrigerRepartitionSallePeriodesMonosemaines(); });
     entre({16}, {16, 0, 3, 5}, [this] { DepositionnerCoursHebdomadairesSurMonoQuinzaines(); });
     avant({22}, [this] { ActualiserGenreNotationGroupes(); });
     avant({22}, operation(u"TVerificateurJourFerie.VerifierAnnulationsSousFerie"));
@@ -466,6 +467,120 @@ void TListePatcheursNetBaseTLX::DepositionnerCoursPartiesMalLiees() {
     if (deposes.Count() > 0)
         Rapport().Add(u"Des cours ont été dépositionnés.", u"VerifierPartiesMalLieesEtSuperposition", deposes.Items(),
                       FBaseXiBrv->XiCours());
+}
+
+void TListePatcheursNetBaseTLX::CorrigerRepartitionSallePeriodesMonosemaines() {
+    TypeEnsembleCardinal modifies, manuels;
+    CorrigerRepartitionSalles(modifies, manuels);
+    if (modifies.Count() > 0 || manuels.Count() > 0) AjouterErreur(u"Correction répartition salles monosemaines");
+    if (modifies.Count() > 0)
+        Rapport().Add(u"Des cours ont eu leurs périodes modifiées.", u"CorrigerRepartitionSallePeriodesMonosemaines",
+                      modifies.Items(), FBaseXiBrv->XiCours());
+    if (manuels.Count() > 0)
+        Rapport().Add(u"Des cours ont des périodes sans doute mal définies, avec correction amuelle requise.",
+                      u"CorrigerRepartitionSallePeriodesMonosemaines", manuels.Items(), FBaseXiBrv->XiCours());
+}
+
+void TListePatcheursNetBaseTLX::CorrigerRepartitionSalles(TypeEnsembleCardinal& AModifies,
+                                                          TypeEnsembleCardinal& AManuels) {
+    TXiCours* cours = FBaseXiBrv ? FBaseXiBrv->XiCours() : nullptr;
+    TXiRelationCoursRessource* liens = FBaseXiBrv ? FBaseXiBrv->XiRelationCoursRessource() : nullptr;
+    TXiRelationSalles* groupes = FBaseXiBrv ? FBaseXiBrv->XiRelationSalles() : nullptr;
+    TXiSalle* salles = FBaseXiBrv ? FBaseXiBrv->XiSalle() : nullptr;
+    TXiCalendrier* calendriers = FBaseXiBrv ? FBaseXiBrv->XiCalendrier() : nullptr;
+    auto service = Base()->GetService<IServiceCours>();
+    if (!cours || !liens || !groupes || !salles || !calendriers || !service || !FBaseXiBrv->ParametresAnnee()) return;
+    const TypeDomaine toutes = liste_patcheurs_netbase_tlx::ToutesSemaines();
+    const TypeDomaine h = FBaseXiBrv->ParametresAnnee()->DomainesFrequences()[H] * toutes;
+    // Zero when there is no weekly calendar or several.
+    const uint32_t hebdomadaire = calendriers->CalendrierDuModele(TypeModeleCalendrier::Hebdomadaire);
+    constexpr uint32_t tousMembres = SallesSimplesDuGroupe | SousGroupesDuGroupe | SallesSimplesDesSousGroupes;
+    const TypeOptionsModifRessource ajout{cSupprimerDePereSiInutilisee, cAutoriserAjoutFeriePur};
+    const TypeOptionsModifRessource retrait{cSupprimerDePereSiInutilisee};
+
+    // The room links of the courses of the weekly calendar, by room then course; R the link's
+    // weeks, C and P those of its course.
+    struct TLien {
+        uint32_t Relation, Cours, Salle;
+        TypeDomaine R, C, P;
+        TypeParenteCours Parente;
+    };
+    std::vector<uint32_t> relations;
+    for (uint32_t s : salles->TousLesNumeros())
+        for (uint32_t r : liens->NumerosRelationsDeLaRessource(s, Salle)) relations.push_back(r);
+    const auto lien = [&](uint32_t ARelation) -> std::optional<TLien> {
+        if (!liens->Existe(ARelation)) return std::nullopt;
+        const TypeRelationCoursRessource& r = liste_patcheurs_netbase_tlx::Ligne(liens, ARelation);
+        if (!cours->Existe(r.NumeroCours)) return std::nullopt;
+        const TypeCours& c = liste_patcheurs_netbase_tlx::Ligne(cours, r.NumeroCours);
+        if (c.NumeroCalendrier != hebdomadaire) return std::nullopt;
+        return TLien{ARelation,           r.NumeroCours,         r.NumeroRessource, r.DomaineRelation * toutes,
+                     c.DomaineCours * toutes, c.DomainePotentiel * toutes, c.Parente};
+    };
+    const auto modifier = [&](uint32_t ACours, uint32_t ARetiree, uint32_t AMise, const TypeDomaine& ASemaines,
+                              const TypeOptionsModifRessource& AOptions) {
+        return service->ModifierRessourceCours(ACours, Salle, ARetiree, AMise, ASemaines, AOptions).Empty();
+    };
+
+    // Rooms held on no week of the year, or on none of the course's: moved to a room of the same
+    // family the course holds on other weeks, else taken off when outside the year.
+    for (uint32_t relation : relations) {
+        const auto l = lien(relation);
+        if (!l || !((l->R * h).EstVide() || (!l->C.EstVide() && (l->R * l->C).EstVide()))) continue;
+        std::vector<uint32_t> candidats;
+        if (const uint32_t groupe = groupes->GroupeDeLaSalle(l->Salle)) {
+            candidats.push_back(groupe);
+            if (const uint32_t dessus = groupes->GroupeDeLaSalle(groupe)) candidats.push_back(dessus);
+        }
+        const std::vector<uint32_t> membres = groupes->NumerosSallesDuGroupe(l->Salle, tousMembres);
+        candidats.insert(candidats.end(), membres.begin(), membres.end());
+        for (uint32_t membre : membres)
+            for (uint32_t m : groupes->NumerosSallesDuGroupe(membre, tousMembres)) candidats.push_back(m);
+        if (candidats.empty()) continue;
+        bool deplacee = false;
+        for (uint32_t candidat : candidats) {
+            for (uint32_t autre : liens->NumerosRelationsDuCoursEtDeLaRessource(l->Cours, Salle, candidat))
+                if (liens->Existe(autre) &&
+                    (liste_patcheurs_netbase_tlx::Ligne(liens, autre).DomaineRelation * l->R).EstVide() &&
+                    modifier(l->Cours, l->Salle, candidat, l->R, ajout))
+                    deplacee = true;
+            if (deplacee) break;
+        }
+        if (deplacee)
+            AModifies.Add(l->Cours);
+        else if ((l->R * h).EstVide() && modifier(l->Cours, l->Salle, 0, l->R, retrait))
+            AModifies.Add(l->Cours);
+        else
+            AManuels.Add(l->Cours);
+    }
+
+    // A child course holding a room of a group on part of its weeks: the room on all of them, the
+    // group off.
+    for (uint32_t relation : relations) {
+        const auto l = lien(relation);
+        if (!l || l->Parente != CoursFils || l->R == l->P) continue;
+        const uint32_t groupe = groupes->GroupeDeLaSalle(l->Salle);
+        if (!groupe) continue;
+        bool accepte = modifier(l->Cours, 0, l->Salle, l->P - l->R, ajout);
+        if (accepte) {
+            AModifies.Add(l->Cours);
+            accepte = modifier(l->Cours, groupe, 0, toutes, retrait);
+        }
+        if (!accepte) AManuels.Add(l->Cours);
+    }
+
+    // A room missing from its course only outside the year, where it can be shared: added there.
+    for (uint32_t relation : relations) {
+        const auto l = lien(relation);
+        if (!l) continue;
+        const TypeDomaine manquantes = l->P - l->R;
+        if (manquantes.EstVide() || !(manquantes * h).EstVide()) continue;
+        if (!salles->EstMultiOccurrence(l->Salle) && !groupes->GroupeDeLaSalle(l->Salle)) continue;
+        if (modifier(l->Cours, 0, l->Salle, manquantes, ajout))
+            AModifies.Add(l->Cours);
+        else
+            AManuels.Add(l->Cours);
+    }
 }
 
 void TListePatcheursNetBaseTLX::DepositionnerCoursHebdomadairesSurMonoQuinzaines() {

@@ -8,6 +8,7 @@
 // service call is one complete operation.
 
 #include "data/persistence/ListePatcheursNetBase.h"
+#include "foundation/collections/EnsembleDe.h"
 
 class TBaseXiBrv;
 
@@ -35,6 +36,7 @@ public:
     void SupprimerSubstitutsSansRessource();
     void VerifierLiensPartiesGroupes();
     void DepositionnerCoursPartiesMalLiees();
+    void CorrigerRepartitionSallePeriodesMonosemaines();
     void DepositionnerCoursHebdomadairesSurMonoQuinzaines();
     void ActualiserGenreNotationGroupes();
     void FairePlaceTousSubstitutsSansVerrou();
@@ -55,6 +57,9 @@ private:
     // A placed course that simple or sibling courses overlap is unplaced over all weeks; whether
     // such courses were found (also when the course service refused).
     bool DepositionnerCoursBloque(uint32_t ACours);
+    // The three passes over the room links of the weekly calendar's courses: the courses whose
+    // rooms changed, and those the course service refused to change.
+    void CorrigerRepartitionSalles(TypeEnsembleCardinal& AModifies, TypeEnsembleCardinal& AManuels);
     // A line in the errors telling that a repair could not run.
     void SignalerIndisponible(const String& ANom);
     // Runs AOperation with the configuration's week lock lifted, restored on every path.

@@ -9,5 +9,5 @@ TLX_VERIFICATEUR_TABLE(TVerificateurRelationEtablissementLV1, TXiRelationEtablis
 
 void TVerificateurRelationEtablissementLV1_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroEtablissement"});
+    DeclarerSuppressions({u"NumeroEtablissement", u"NumeroLV1"});
 }

@@ -18,6 +18,8 @@
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
@@ -563,4 +565,104 @@ TEST_F(ListePatcheursNetBaseTLX, TheRepairsOfTheStartBaseReachTheStartUpJournal)
                                return AEntree.ends_with(u"Mode répartition incorrect sur cours simple 1");
                            }),
               journaux.Entrees.end());
+}
+
+// The room distribution of a base before 16.0.2.1, run on a read base whose year counts weeks 1
+// to 40: a room held only outside the year leaves its course when it belongs to a group, a
+// shareable room missing from its course only outside the year is added there, and a lone room
+// held outside the year is left for the administrator, reported nowhere.
+TEST_F(ListePatcheursNetBaseTLX, RoomsHeldOutsideTheYearAreMovedOffOrCompletedThroughTheCourseService) {
+    struct TCas {
+        const char* Cas;
+        bool DansUnGroupe;
+        int32_t Occurrences;
+        uint32_t DebutLien, FinLien;
+        bool Modifie;
+        uint32_t DebutAttendu, FinAttendu; // the room's weeks after the repair; 0: none
+    };
+    const TCas cas[] = {
+        {"a group's room outside the year is taken off", true, 1, 45, 52, true, 0, 0},
+        {"a shared room missing outside the year is added", false, 2, 1, 40, true, 1, 52},
+        {"a lone room outside the year stays", false, 1, 45, 52, false, 45, 52},
+    };
+    for (const TCas& c : cas) {
+        EcrireBase({22, 0, 1, 11}, [](TBaseXiBrv&) {});
+        LireBase({22, 0, 1, 11});
+        TBaseXiBrv& base = Base();
+        TypeDomainesFrequences frequences = base.ParametresAnnee()->DomainesFrequences();
+        TypeDomaine annee;
+        annee.AjouterIntervalle(1, 40);
+        frequences[H] = annee;
+        TypeCouleursFrequences couleurs{};
+        base.ParametresAnnee()->ChargerFrequences(frequences, couleurs, true);
+
+        const uint32_t cours = CreerCoursSimple(base, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun);
+        TypeCours ligne;
+        base.XiCours()->LireArticle(cours, ligne);
+        ligne.NumeroCalendrier = base.XiCalendrier()->CalendrierDuModele(TypeModeleCalendrier::Hebdomadaire);
+        ligne.DomaineCours = ligne.DomainePotentiel = CDomainePlein;
+        base.XiCours()->ModifierArticleSansControle(cours, ligne);
+        const auto creerSalle = [&](const String& ANom, int32_t AOccurrences) {
+            TypeSalle s{};
+            base.XiSalle()->RemplirArticleDefaut(s);
+            s.Nom = ANom;
+            s.NombreDOccurences = AOccurrences;
+            s.Ident = base.XiSalle()->ProchainIdent();
+            return base.XiSalle()->CreerArticleSansControle(s);
+        };
+        const uint32_t salle = creerSalle(u"LABO", c.Occurrences);
+        if (c.DansUnGroupe) {
+            TypeRelationSalles membre{};
+            base.XiRelationSalles()->RemplirArticleDefaut(membre);
+            membre.Ident = base.XiRelationSalles()->ProchainIdent();
+            membre.NumeroGroupe = creerSalle(u"SCIENCES", 1);
+            membre.NumeroSalle = salle;
+            base.XiRelationSalles()->CreerArticleSansControle(membre);
+        }
+        // The course's teacher, all year: the room is not its last resource.
+        TypeProfesseur p{};
+        base.XiProfesseur()->RemplirArticleDefaut(p);
+        p.Nom = u"MARTIN";
+        p.Ident = base.XiProfesseur()->ProchainIdent();
+        TypeContraintesProfesseur contraintes;
+        base.XiContraintesProfesseur()->InitialiserArticle(&contraintes);
+        p.NumeroContraintes = base.XiContraintesProfesseur()->CreerArticle(contraintes);
+        const auto lier = [&](TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ASemaines) {
+            TypeRelationCoursRessource r{};
+            base.XiRelationCoursRessource()->RemplirArticleDefaut(r);
+            r.Ident = base.XiRelationCoursRessource()->ProchainIdent();
+            r.NumeroCours = cours;
+            r.GenreRessource = AGenre;
+            r.NumeroRessource = ARessource;
+            r.DomaineRelation = ASemaines;
+            base.XiRelationCoursRessource()->CreerArticleSansControle(r);
+        };
+        lier(Professeur, base.XiProfesseur()->CreerArticleSansControle(p), CDomainePlein);
+        TypeDomaine lien;
+        lien.AjouterIntervalle(c.DebutLien, c.FinLien);
+        lier(Salle, salle, lien);
+
+        auto liste = TListePatcheursNetBase::Creer<TListePatcheursNetBaseTLX>(&base, TypeVersion{22, 0, 1, 11});
+        liste->CorrigerRepartitionSallePeriodesMonosemaines();
+
+        TypeDomaine semaines;
+        for (uint32_t l : base.XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(cours, Salle, salle))
+            semaines = semaines + base.XiRelationCoursRessource()->GetArticleExistant(l)->Contenu().DomaineRelation;
+        TypeDomaine attendu;
+        if (c.DebutAttendu) attendu.AjouterIntervalle(c.DebutAttendu, c.FinAttendu);
+        EXPECT_EQ(semaines * CDomainePlein, attendu) << c.Cas;
+        const String erreurs = liste->Erreurs() ? TexteResultats(liste->Erreurs(), true, u"\n") : String();
+        EXPECT_EQ(erreurs.find(u"Correction répartition salles monosemaines") != String::npos, c.Modifie)
+            << c.Cas << "\n" << ToUtf8(erreurs);
+        std::vector<std::pair<String, std::vector<uint32_t>>> rapport;
+        for (const auto& [entree, info] : liste->Rapport()) {
+            EXPECT_EQ(entree.MessageDebug, u"CorrigerRepartitionSallePeriodesMonosemaines") << c.Cas;
+            rapport.emplace_back(entree.MessagePublic, info.Idents);
+        }
+        using TRapport = std::vector<std::pair<String, std::vector<uint32_t>>>;
+        const TRapport attenduRapport =
+            c.Modifie ? TRapport{{u"Des cours ont eu leurs périodes modifiées.", {ligne.Ident}}} : TRapport{};
+        EXPECT_EQ(rapport, attenduRapport) << c.Cas;
+        Liste->GetNetBase(0)->Fermer(false);
+    }
 }

@@ -35,6 +35,10 @@
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
 #include "tables/references/TableBrv_Famille.h"
+#include "tables/references/TableBrv_RelationEtablissementLV1.h"
+#include "tables/orientation/TableBrv_RelationSpeEtablissement.h"
+#include "tables/orientation/TableBrv_RelationSpeOption.h"
+#include "tables/orientation/TableBrv_Spe.h"
 #include "tables/remaining/TableBrv_Correspondance.h"
 #include "tables/schoollife/TableCP_LettreType.h"
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
@@ -335,9 +339,21 @@ std::vector<TCasDegat> Cas() {
 // naming nothing (the oldest letterhead becomes the principal one; the managed establishments'
 // lost letterheads, whose references are corrected before the letterheads' rule runs, would take
 // that number), and a national-file address whose town is gone (the whole base keeps none, and
-// a file read back has none: they are kept in memory only).
+// a file read back has none: they are kept in memory only), and an establishment's first
+// language naming nothing (the damages at once break that row's establishment), and the
+// orientation specialities and their links.
 std::vector<TCasDegat> CasSeuls() {
     return {
+        ReferenceCassee<TXiRelationEtablissementLV1>("TXiRelationEtablissementLV1", nullptr,
+                                                     +[](TypeRelationEtablissementLV1& r) { r.NumeroLV1 = 999; }),
+        ReferenceCassee<TXiSpecialite>("TXiSpecialite", nullptr,
+                                       +[](TypeSpecialite& r) { r.NumeroOrientation = 999; }),
+        ReferenceEffacee<TXiSpecialite>("TXiSpecialite", nullptr, &TypeSpecialite::NumeroSecteurDActivite),
+        ReferenceCassee<TXiRelationSpecialiteEtablissement>(
+            "TXiRelationSpecialiteEtablissement", nullptr,
+            +[](TypeRelationSpecialiteEtablissement& r) { r.NumeroEtablissement = 999; }),
+        ReferenceCassee<TXiRelationSpecialiteOption>("TXiRelationSpecialiteOption", nullptr,
+                                                     +[](TypeRelationSpecialiteOption& r) { r.NumeroOption = 999; }),
         {"TXiEntete", Xi<TXiEnteteCP>(),
          [](F& b) {
              TXiEnteteCP* t = b.Base()->XiEntete();

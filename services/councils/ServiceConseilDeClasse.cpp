@@ -306,27 +306,25 @@ ComPtr<IResultat> TServiceConseilDeClasse::NouveauxParClasseTableau(
     b->XiSessionConseil()->VerifierArticle(ANumeroSession, false);
     b->XiSessionConseil()->VerifierArticle(ANumeroSessionPourPresence, true);
     AConseilsCrees.clear();
-    // Each class's council is made in a transaction of its own: a class that fails leaves no
-    // council nor course behind; all or nothing makes the whole array one transaction.
+    // The councils made are one commit; each class's council is made in a transaction nested in
+    // it, so that a class that fails leaves no council nor course behind.
     ComPtr<IResultat> resultat(new TResultatBaseCreationConseilsTableauPartielle(true));
-    auto boucle = [&] {
-        return ExecuterTableauDans(resultat, b->XiClasse(), false, ATableauClasses, AOption, CT_ToutesExceptions,
-                                   [&](uint32_t c) {
-                                       uint32_t conseil = 0;
-                                       EnTransaction([&] {
-                                           conseil = CreerConseilEtSonCours(ANumeroSession);
-                                           const std::vector<uint32_t> une{c};
-                                           ModifierCouleurConseil(conseil, b->XiClasse()->CouleurCommune(une));
-                                           AjouterClassesAuConseil(conseil, une, AConserverCritereObligatoire,
-                                                                   ATableauPeriodesCalendrier,
-                                                                   ANumeroSessionPourPresence, AAvecTouteLEquipe);
-                                       });
-                                       AConseilsCrees.push_back(conseil);
-                                   });
-    };
-    if (AOption != OOT_AnnulerSiErreur) return boucle();
     ComPtr<IResultat> r;
-    EnTransaction([&] { r = boucle(); });
+    EnTransaction([&] {
+        r = ExecuterTableauDans(
+            resultat, b->XiClasse(), false, ATableauClasses, AOption, CT_ToutesExceptions, [&](uint32_t c) {
+                uint32_t conseil = 0;
+                EnTransaction([&] {
+                    conseil = CreerConseilEtSonCours(ANumeroSession);
+                    const std::vector<uint32_t> une{c};
+                    ModifierCouleurConseil(conseil, b->XiClasse()->CouleurCommune(une));
+                    AjouterClassesAuConseil(conseil, une, AConserverCritereObligatoire,
+                                            ATableauPeriodesCalendrier, ANumeroSessionPourPresence,
+                                            AAvecTouteLEquipe);
+                });
+                AConseilsCrees.push_back(conseil);
+            });
+    });
     return r;
 }
 

@@ -103,6 +103,8 @@ ComPtr<IResultat> TServiceOrientationEleve::ReporterOrientationTableauElevesDeTy
     VerifierEnumeration(AType2, CO_OrientationEffective);
     ComPtr<IResultat> r;
     // No step of a pupil is taken back on its own: a failed pupil keeps what was copied before.
+    // The loop runs over pupils, so its failures are named by the pupils' table: a pupil's number
+    // read as a wish's would name another row, or none.
     EnTransaction([&] {
         r = ExecuterTableau(
             Base()->XiEleve(), false, ATableauEleves, AOption, CT_ToutesExceptions,

@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "engine/councils/FicheConseil.h"
+#include "foundation/text/ChainesRessources.h"
 #include "declarations/assessment/ServiceIndisponibiliteConseil.h"
 #include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
 #include "declarations/courses/ServicesCours.h"
@@ -31,6 +32,21 @@
 #include <set>
 
 TLX_CLASS_IMPL(TServiceConseilDeClasse)
+TLX_CLASS_IMPL(TResultatBaseCreationConseilsTableauPartielle)
+TLX_RESOURCESTRING(ServiceConseilDeClasse, RS_ErreurCreationConseils,
+                   u"Problème de construction de conseil pour classe")
+
+void TResultatBaseCreationConseilsTableauPartielle::GetLibelle(String& ALibelle) {
+    ALibelle = LoadResString(RS_ErreurCreationConseils);
+}
+
+namespace {
+
+struct TDeclarationResultatConseils {
+    TDeclarationResultatConseils() { TResultatBaseCreationConseilsTableauPartielle::ClassInfo.DeclarerMetaInfoClasse(); }
+} g_declarationResultatConseils;
+
+} // namespace
 
 namespace {
 
@@ -290,15 +306,26 @@ ComPtr<IResultat> TServiceConseilDeClasse::NouveauxParClasseTableau(
     b->XiSessionConseil()->VerifierArticle(ANumeroSession, false);
     b->XiSessionConseil()->VerifierArticle(ANumeroSessionPourPresence, true);
     AConseilsCrees.clear();
-    return ExecuterTableauParElement(
-        b->XiClasse(), false, ATableauClasses, AOption, CT_ToutesExceptions, [&](uint32_t c) {
-            const uint32_t conseil = CreerConseilEtSonCours(ANumeroSession);
-            const std::vector<uint32_t> une{c};
-            ModifierCouleurConseil(conseil, b->XiClasse()->CouleurCommune(une));
-            AjouterClassesAuConseil(conseil, une, AConserverCritereObligatoire, ATableauPeriodesCalendrier,
-                                    ANumeroSessionPourPresence, AAvecTouteLEquipe);
-            AConseilsCrees.push_back(conseil);
-        });
+    // The councils made are one commit; each class's council is made in a transaction nested in
+    // it, so that a class that fails leaves no council nor course behind.
+    ComPtr<IResultat> resultat(new TResultatBaseCreationConseilsTableauPartielle(true));
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableauDans(
+            resultat, b->XiClasse(), false, ATableauClasses, AOption, CT_ToutesExceptions, [&](uint32_t c) {
+                uint32_t conseil = 0;
+                EnTransaction([&] {
+                    conseil = CreerConseilEtSonCours(ANumeroSession);
+                    const std::vector<uint32_t> une{c};
+                    ModifierCouleurConseil(conseil, b->XiClasse()->CouleurCommune(une));
+                    AjouterClassesAuConseil(conseil, une, AConserverCritereObligatoire,
+                                            ATableauPeriodesCalendrier, ANumeroSessionPourPresence,
+                                            AAvecTouteLEquipe);
+                });
+                AConseilsCrees.push_back(conseil);
+            });
+    });
+    return r;
 }
 
 void TServiceConseilDeClasse::NouveauAvecClasses(uint32_t ANumeroSession,

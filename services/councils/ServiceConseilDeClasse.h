@@ -7,10 +7,20 @@
 
 #include "declarations/assessment/ServicesConseils.h"
 #include "services/ServiceBrivel.h"
+#include "tables/common/ResultatOperationTableau.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 
 #include <functional>
 #include <vector>
+
+// The summary of councils made class by class: only its text differs.
+class TResultatBaseCreationConseilsTableauPartielle : public TResultatOperationTableau {
+    TLX_CLASS(TResultatBaseCreationConseilsTableauPartielle, TResultatOperationTableau)
+public:
+    explicit TResultatBaseCreationConseilsTableauPartielle(bool AvecComptageReferences = true)
+        : TResultatOperationTableau(AvecComptageReferences) {}
+    void GetLibelle(String& ALibelle) override;
+};
 
 class TServiceConseilDeClasse : public TServiceBrivel, public virtual IServiceConseilDeClasse {
     TLX_CLASS(TServiceConseilDeClasse, TServiceBrivel)

@@ -136,12 +136,6 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
     };
     EnTransaction([&] {
         SupprimerParLeurService<IServiceAppreciation>(*this, rangees(b->XiAppreciation()));
-        // Council sessions are kept, moved to the official whole-year period.
-        const std::vector<uint32_t> sessions = rangees(b->XiSessionConseil());
-        AppelerSiReferencants<IServiceSessionConseil>(*this, sessions, [&](IServiceSessionConseil* s) {
-            s->ModifierPeriodeNotationTableau(sessions, periodes->GetPeriodeOfficielle(PeriodeContinue),
-                                              OOT_AnnulerSiErreur);
-        });
         const std::vector<uint32_t> principales = b->XiRelationDevoirService()->RelationsDeLaPeriodePrincipale(p);
         SupprimerParLeurService<IServiceRelationDevoirService>(*this, principales);
         const std::vector<uint32_t> secondaires = b->XiRelationDevoirService()->RelationsDeLaPeriodeSecondaire(p);
@@ -174,6 +168,12 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
             *this, b->XiRelationEleveJeuCoefficient()->RelationsDeLaPeriode(p));
         SupprimerParLeurService<IServiceRelationPeriodeNotationEleve>(*this,
                                                                       rangees(b->XiRelationPeriodeNotationEleve()));
+        // Council sessions are kept, moved to the official whole-year period.
+        const std::vector<uint32_t> sessions = rangees(b->XiSessionConseil());
+        AppelerSiReferencants<IServiceSessionConseil>(*this, sessions, [&](IServiceSessionConseil* s) {
+            s->ModifierPeriodeNotationTableau(sessions, periodes->GetPeriodeOfficielle(PeriodeContinue),
+                                              OOT_AnnulerSiErreur);
+        });
         SupprimerParLeurService<IServiceRelationStagePeriodeNotation>(*this,
                                                                       rangees(b->XiRelationStagePeriodeNotation()));
         periodes->Supprimer(p);

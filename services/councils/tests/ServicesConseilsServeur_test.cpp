@@ -154,4 +154,33 @@ TEST_F(ServicesConseilsServeur, CouncilsAreMadePlacedCopiedAndDeletedInOneCommit
     EXPECT_EQ(r->XiCours()->GetArticleExistant(c.NumeroCours)->Contenu().Place, 6u);
 }
 
+// The summary of councils made class by class reaches the client under its own text, its
+// councils counted, in one commit.
+TEST_F(ServicesConseilsServeur, TheSummaryOfCouncilsMadeClassByClassReachesTheClientUnderItsText) {
+    const uint32_t session = B.NouvelleSession(u"Trimestre 1");
+    const uint32_t classes[] = {B.NouvelleClasse(u"6A", TColor(0x0000FF)), B.NouvelleClasse(u"6B", TColor(0x00FF00))};
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    TCardinalDynArray crees;
+    ComPtr<IResultat> r = Distant<IServiceConseilDeClasse>(auteur)->NouveauxParClasseTableau(
+        session, classes, {}, 0, false, false, crees, OOT_ContinuerSiErreurRetourSucces);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 1) << "one commit for both councils";
+    ASSERT_TRUE(r);
+    String texte;
+    r->GetLibelle(texte);
+    EXPECT_EQ(ToUtf8(texte), "Problème de construction de conseil pour classe");
+    ComPtr<IResultatOperationTableau> resume = Supports<IResultatOperationTableau>(r);
+    ASSERT_TRUE(resume);
+    EXPECT_EQ(resume->NombreReussites(), 2);
+    EXPECT_FALSE(r->EstErreur());
+    EXPECT_EQ(crees.size(), 2u);
+    EXPECT_EQ(B.Base()->XiConseilDeClasse()->NombreArticles(), 2u);
+}
+
 } // namespace

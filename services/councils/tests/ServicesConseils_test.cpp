@@ -92,6 +92,34 @@ TEST_F(ServicesConseils, NewCouncilsTakeTheirClassesColourAnUnplacedCourseAndThe
     EXPECT_EQ(B.Participants(ensemble).size(), 3u);
 }
 
+// A class that fails takes back its own council and course; the others stay, and the summary
+// names the failed class under the councils' own text.
+TEST_F(ServicesConseils, CouncilsMadeClassByClassLeaveNothingOfAFailedClass) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t session = B.NouvelleSession(u"T1");
+    const uint32_t absente = 9999;
+    const uint32_t classes[] = {B.NouvelleClasse(u"6A", TColor(0x0000FF)), absente,
+                                B.NouvelleClasse(u"6B", TColor(0x00FF00))};
+    const size_t coursAvant = b->XiCours()->NombreArticles();
+    TCardinalDynArray crees;
+    ComPtr<IResultat> r = B.Conseils->NouveauxParClasseTableau(session, classes, {}, 0, false, false, crees,
+                                                               OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    String texte;
+    r->GetLibelle(texte);
+    EXPECT_EQ(ToUtf8(texte), "Problème de construction de conseil pour classe");
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_EQ(crees.size(), 2u);
+    EXPECT_EQ(b->XiConseilDeClasse()->NombreArticles(), 2u) << "no council of the failed class";
+    EXPECT_EQ(b->XiCours()->NombreArticles(), coursAvant + 2) << "nor its course";
+    for (uint32_t c : crees) EXPECT_EQ(B.Participants(c).size(), 1u);
+
+    EXPECT_ANY_THROW(B.Conseils->NouveauxParClasseTableau(session, classes, {}, 0, false, false, crees,
+                                                          OOT_AnnulerSiErreur));
+    EXPECT_EQ(b->XiConseilDeClasse()->NombreArticles(), 2u) << "all or nothing: none of the three";
+    EXPECT_EQ(b->XiCours()->NombreArticles(), coursAvant + 2);
+}
+
 TEST_F(ServicesConseils, ACopyIntoAnotherSessionRescalesItsDurationAndUnplacesWhatCannotStay) {
     struct Cas {
         const char* Libelle;

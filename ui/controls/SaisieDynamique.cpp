@@ -109,6 +109,12 @@ QRegion TFantome::RegionBulle() const {
     return RegionRectangleArrondi(0, 0, w + 1, h + 1, r);
 }
 
+// The caption's extent from the top of the window: a measure centred on a line of no height
+// would start above it and leave the window too short for its text.
+QRect TFantome::MesurerTexte(QPainter& APainter) const {
+    return APainter.boundingRect(QRect(0, 0, width(), 0), Qt::TextWordWrap, FCaption);
+}
+
 void TFantome::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (StyleBulle)
@@ -128,7 +134,7 @@ void TFantome::PeindreBulle(QPainter& APainter) {
     APainter.setFont(font());
     APainter.setPen(FCouleurTexte);
     if (MultiLigne || AvecPointe) {
-        const QRect mesure = APainter.boundingRect(QRect(0, 0, width(), 0), Qt::TextWordWrap | Qt::AlignVCenter, FCaption);
+        const QRect mesure = MesurerTexte(APainter);
         const int w = mesure.right() + 6, h = mesure.bottom() + 9;
         if (width() != w + 21 || height() != h) {
             const int gauche = PointeADroite ? x() + width() - w - 21 : x();
@@ -157,7 +163,7 @@ void TFantome::PeindreSimple(QPainter& APainter) {
     APainter.setFont(font());
     APainter.setPen(FCouleurTexte);
     if (MultiLigne || AvecPointe) {
-        const QRect mesure = APainter.boundingRect(QRect(0, 0, width(), 0), Qt::TextWordWrap | Qt::AlignVCenter, FCaption);
+        const QRect mesure = MesurerTexte(APainter);
         const int w = mesure.right() + 6, h = mesure.bottom() + 4;
         if (width() != w || height() != h) setGeometry(x(), y(), w, h);
         APainter.drawText(QRect(QPoint(mesure.left() + 3, mesure.top() + 1), QPoint(w, h)),

@@ -91,6 +91,7 @@ protected:
 private:
     void PeindreBulle(QPainter& APainter);
     void PeindreSimple(QPainter& APainter);
+    QRect MesurerTexte(QPainter& APainter) const;
     QString FCaption;
     QColor FCouleur;
     QColor FCouleurTexte = Qt::black;

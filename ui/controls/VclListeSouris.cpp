@@ -76,7 +76,6 @@ void TTlxCustomAbstractList::CreerFantomeBulle(bool AAncreEnBas) {
 }
 
 void TTlxCustomAbstractList::FermerFantome() {
-    if (FBulleVisible) QToolTip::hideText();
     LibererFantome(FFenetreFantome);
     FFantomeVisible = false;
     FBulleVisible = false;
@@ -97,21 +96,30 @@ void TTlxCustomAbstractList::CouleursFantomeParDefaut(QColor& AFond, QColor& AFo
         AFond = CouleurListeSouris(FModeGlisser == 4 ? "fantomeSupprimer" : "fantomeDeplacer");
 }
 
-// Title hints show as tool tips: above the cell in the skinned mode, else at the cell below.
+// A title's hint in the library's balloon (with its tail, anchored at its bottom): above the cell
+// in the skinned mode, else at the cell below (the cell itself when the list has no room below
+// its titles). The balloon made by the press is reused as the pointer moves over the titles.
 void TTlxCustomAbstractList::PlacerBulle(TListCoord ACellule) {
     const QString texte = TexteBulle(ACellule.X, ACellule.Y);
     if (texte.isEmpty()) return;
-    QRect cellule = RectangleCellule(ACellule.X, ACellule.Y);
+    if (!FBulleVisible || !FFenetreFantome) {
+        SuspendreBulles(false);
+        CreerFantomeBulle(true);
+    }
+    FFenetreFantome->SetCaption(texte);
+    const QRect cellule = RectangleCellule(ACellule.X, ACellule.Y);
     QPoint point;
     if (FModeSkinne) {
-        point = QPoint(cellule.center().x(), cellule.top() - QFontMetrics(font()).height() - 8);
+        point = QPoint(cellule.center().x() - FFenetreFantome->width() / 2, cellule.top() - FFenetreFantome->height());
     } else {
         const bool basse = viewport()->height() < (FFixedRows + 1) * FDefaultRowHeight;
         const QRect dessous = basse ? cellule : RectangleCellule(ACellule.X, ACellule.Y + 1);
         point = (dessous.isEmpty() ? cellule : dessous).topLeft();
     }
-    SuspendreBulles(false);
-    QToolTip::showText(viewport()->mapToGlobal(point), texte, viewport());
+    PlacerFantome(FFenetreFantome, viewport()->mapToGlobal(point), true);
+    FFenetreFantome->show();
+    FFenetreFantome->raise();
+    FFenetreFantome->update();
     FBulleVisible = true;
 }
 
@@ -359,11 +367,13 @@ void TTlxCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent) {
             const bool titre = c.Y >= 0 && c.Y < FFixedRows && !(FTlxOptions.Contains(AvecCreation) && c.Y == FFixedRows - 1);
             if (titre && !TexteBulle(c.X, c.Y).isEmpty()) {
                 viewport()->setCursor(Qt::PointingHandCursor);
-                if (FBulleVisible) PlacerBulle(c);
-            } else if (FBulleVisible) {
-                QToolTip::hideText();
-                FBulleVisible = false;
-                SuspendreBulles(true);
+                if (FBulleVisible && FFenetreFantome && FFenetreFantome->Caption() != TexteBulle(c.X, c.Y))
+                    PlacerBulle(c);
+            } else if (FBulleVisible && FFenetreFantome) {
+                // Hidden while the pointer is off the titles, closed once it leaves the list.
+                FFenetreFantome->hide();
+                FFenetreFantome->SetCaption(QString());
+                if (!viewport()->rect().contains(p)) FermerFantome();
             }
         }
         break;

@@ -8,6 +8,7 @@
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/EtatVerrMaj.h"
+#include "ui/controls/SaisieDynamique.h"
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <memory>
@@ -278,7 +280,23 @@ bool RendreListe(TVqbsSkinData& ASkin, const QString& AChemin) {
     edition->setText(QStringLiteral("Physique-chimie (labo)"));
     edition->show();
     edition->setFocus();
-    return EnregistrerFenetreGalerie(fenetre, AChemin);
+    if (!EnregistrerFenetreGalerie(fenetre, AChemin)) return false;
+    // A column's title hint, in the balloon that shows while the right button is held on it.
+    liste->SetShowTlxHint(true);
+    liste->SetHintCelluleTitre(3, QStringLiteral("La matière que le professeur enseigne"));
+    QWidget* vue = liste->viewport();
+    const QPoint titre = liste->RectangleCellule(2, 0).center();
+    const auto bouton = [&](QEvent::Type AType) {
+        QMouseEvent evenement(AType, titre, vue->mapToGlobal(titre), Qt::RightButton,
+                              AType == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, {});
+        QApplication::sendEvent(vue, &evenement);
+    };
+    bouton(QEvent::MouseButtonPress);
+    QString chemin = AChemin;
+    chemin.replace(QStringLiteral(".png"), QStringLiteral("-bulle.png"));
+    const bool fait = liste->FenetreFantome() && EcrireImageGalerie(CapturerFenetreGalerie(*liste->FenetreFantome()), chemin);
+    bouton(QEvent::MouseButtonRelease);
+    return fait;
 }
 
 } // namespace c81

@@ -198,6 +198,52 @@ TEST(ListeSouris, AColumnResizedAndMovedByItsTitle) {
     EXPECT_EQ(l.GetColWidths(2), 80) << "the width moved with it";
 }
 
+TEST(ListeSouris, ATitleHintShowsInTheBalloonWhileTheRightButtonIsHeld) {
+    TListeEssai e;
+    TTlxStringList& l = *e.Liste;
+    l.SetShowTlxHint(true);
+    l.SetHintCelluleTitre(2, QStringLiteral("  La colonne B  "));
+    QWidget* v = l.viewport();
+    const QPoint titreA = e.Centre(0, 0), titreB = e.Centre(1, 0);
+
+    QTest::mousePress(v, Qt::RightButton, {}, titreA);
+    EXPECT_FALSE(l.BulleVisible()) << "a title without hint shows nothing";
+    EXPECT_EQ(l.FenetreFantome(), nullptr);
+    QTest::mouseRelease(v, Qt::RightButton, {}, titreA);
+
+    QTest::mousePress(v, Qt::RightButton, {}, titreB);
+    ASSERT_TRUE(l.BulleVisible());
+    TFantome* bulle = l.FenetreFantome();
+    ASSERT_NE(bulle, nullptr);
+    EXPECT_EQ(bulle->Caption(), QStringLiteral("La colonne B"));
+    EXPECT_TRUE(bulle->isVisible());
+    EXPECT_TRUE(bulle->AvecPointe);
+    EXPECT_TRUE(bulle->AncreEnBas);
+    bulle->grab(); // painted: sized for its text
+    EXPECT_GE(bulle->height(), QFontMetrics(bulle->font()).height() + 4) << "the text's height with its margins";
+    EXPECT_GE(bulle->y(), v->mapToGlobal(l.RectangleCellule(1, 1).topLeft()).y()) << "at the cell below the title";
+
+    QTest::mouseMove(v, e.Ligne(3, 1));
+    EXPECT_FALSE(bulle->isVisible()) << "hidden off the titles";
+    EXPECT_TRUE(bulle->Caption().isEmpty());
+    QTest::mouseMove(v, titreB);
+    EXPECT_TRUE(bulle->isVisible()) << "shown again back over the title";
+    EXPECT_EQ(bulle->Caption(), QStringLiteral("La colonne B"));
+
+    QTest::mouseRelease(v, Qt::RightButton, {}, titreB);
+    EXPECT_FALSE(l.BulleVisible());
+    EXPECT_EQ(l.FenetreFantome(), nullptr);
+
+    // Skinned: the rounded balloon, sized for its text below its tail.
+    l.SetModeSkinne(true);
+    QTest::mousePress(v, Qt::RightButton, {}, titreB);
+    ASSERT_NE(l.FenetreFantome(), nullptr);
+    EXPECT_TRUE(l.FenetreFantome()->StyleBulle);
+    l.FenetreFantome()->grab();
+    EXPECT_GE(l.FenetreFantome()->height(), QFontMetrics(l.FenetreFantome()->font()).height() + 9);
+    QTest::mouseRelease(v, Qt::RightButton, {}, titreB);
+}
+
 TEST(ListeSouris, ADragDroppedOutsideDeletesTheLineOnceTheOwnerAgrees) {
     TListeEssai e;
     TTlxStringList& l = *e.Liste;

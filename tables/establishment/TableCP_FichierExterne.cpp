@@ -140,7 +140,10 @@ TFluxSerialisable* TXiFichierExterne::ChargerContenu(uint32_t ANumero) {
         } catch (const Exception&) {
             TResultatFichierExterne::Lever(CodeFichierExterneErreurCopieFlux);
         }
-        if (flux->Size() != f.Taille || !AnsiSameText(TXiFichierExterne::Checksum(*flux), f.Checksum))
+        // A record marked as having lost its file (size 0, no checksum) reads back an empty file.
+        const bool videSansEmpreinte = f.Taille == 0 && f.Checksum.empty();
+        if (flux->Size() != f.Taille ||
+            (!videSansEmpreinte && !AnsiSameText(TXiFichierExterne::Checksum(*flux), f.Checksum)))
             TResultatFichierExterne::Lever(CodeFichierExterneDesynchronise);
         flux->SetPosition(0);
         return flux.release();

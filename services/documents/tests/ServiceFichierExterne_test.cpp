@@ -145,6 +145,8 @@ TEST_F(ServiceFichierExterne, ReadingFailuresCarryTheirCodes) {
     EXPECT_EQ(CodeFichierExterne([&] { Lire(n); }), CodeFichierExterneDesynchronise);
     B.Store->GestionFichierPhysiqueAbsent(n);
     EXPECT_EQ(CodeFichierExterne([&] { Lire(n); }), CodeFichierExterneDesynchronise);
+    EcrireFichierDocumentsEssai(B.Racine(1) / "a.txt", ""); // what a record without file describes
+    EXPECT_EQ(Lire(n), "");
     fs::remove(B.Racine(1) / "a.txt");
     EXPECT_EQ(CodeFichierExterne([&] { Lire(n); }), CodeFichierExterneInexistant);
 }

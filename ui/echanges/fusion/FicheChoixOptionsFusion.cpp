@@ -1,7 +1,11 @@
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 
+#include "foundation/objects/MonsieurFiche.h"
 #include "foundation/rtl/Format.h"
 #include "ui/controls/FabriqueControles.h"
+#include "ui/controls/GestionSkin.h"
+#include "ui/controls/VqGraphicType.h"
+#include "ui/controls/VqbsSkinData.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -14,6 +18,9 @@
 #include <algorithm>
 
 namespace fiche_options_fusion {
+
+// The help sheet on merging the absences and weekly modifications.
+constexpr const char16_t* cFicheAide = u"MFicheFusionModifTlxSemaine";
 
 QWidget* Panel(const char* ANom, QWidget* AParent, QBoxLayout*& ALayout, bool AHorizontal = false) {
     auto* p = new QWidget(AParent);
@@ -115,7 +122,7 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
     l->addWidget(fabrique::TexteGras(QStringLiteral("Cochez les autres données que vous souhaitez fusionner"),
                                      PanelAutresDonnees, "LabelAutresDonneesTitre"));
     QBoxLayout* la = nullptr;
-    PanelAbsence = f::Panel("PanelAbsence", PanelAutresDonnees, la);
+    PanelAbsence = f::Panel("PanelAbsence", PanelAutresDonnees, la, true);
     const char16_t* absences =
         c.DatesIncompatibles
             ? u"Toutes les absences et modifications de l'emploi du temps à la semaine incluses dans l'année quand c'est possible."
@@ -130,7 +137,26 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
     CBAbsences->setMaximumHeight(QWIDGETSIZE_MAX);
     CBAbsences->setMinimumHeight(34);
     CBAbsences->OnClick = [this] { FChoix.AvecAbsences = CBAbsences->Checked(); };
-    la->addWidget(CBAbsences);
+    la->addWidget(CBAbsences, 1);
+    // What merging the weekly modifications does, in the help sheet of the form manager.
+    BtnExplication = fabrique::Bouton(QString(), "BtnExplication", PanelAbsence);
+    BtnExplication->setAccessibleName(QStringLiteral("Explication"));
+    BtnExplication->setFixedSize(28, 28);
+    // The skin's picture, else the program's own until a skin reaches the form; of its strip of
+    // six states (as the title bands draw it), the button shows the first.
+    TVqbsSkinData* skin = SkinDataFenetres();
+    const QImage* image = skin ? skin->ChercherImage(QStringLiteral("MonsieurFiche")) : nullptr;
+    const QImage bande = image ? *image
+                               : CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage,
+                                                               QStringLiteral("MonsieurFiche"));
+    if (!bande.isNull()) BtnExplication->SetGlyph(bande.copy(0, 0, bande.width() / 6, bande.height()));
+    if (ComPtr<IMonsieurFiche> aide = GetMonsieurFiche()) {
+        const String titre = aide->TitreMessageRessource(fiche_options_fusion::cFicheAide);
+        if (!titre.empty()) BtnExplication->setToolTip(QTexte(titre));
+    }
+    QObject::connect(BtnExplication, &QPushButton::clicked, this,
+                     [] { AfficherMessageAide(fiche_options_fusion::cFicheAide, 0); });
+    la->addWidget(BtnExplication, 0, Qt::AlignTop);
     l->addWidget(PanelAbsence);
     QBoxLayout* ls = nullptr;
     PanelListesSessions = f::Panel("PanelListesSessions", PanelAutresDonnees, ls, true);

@@ -39,6 +39,7 @@ public:
     QWidget* PanelAutresDonnees;
     QWidget* PanelAbsence;
     TVqSkinCheckBox* CBAbsences;
+    TVqbsSkinButton* BtnExplication; // the help sheet on the weekly modifications
     QWidget* PanelListesSessions;
     QWidget* PanelListeConseils;
     TVqSkinCheckBox* CBConseils;

@@ -5,9 +5,13 @@
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 #include "ui/echanges/fusion/FicheRapportFusion.h"
 
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "ui/controls/GestionSkin.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
+#include "ui/tests/RepondeurEssai.h"
+#include "ui/texte/VqTraductionEditeur.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -147,6 +151,27 @@ TEST(FicheChoixOptionsFusion, TheEstablishmentChoiceRewritesTheOneKept) {
     EXPECT_EQ(f.LabelNomEtablissement->text().toStdString(), "LYCEE DES ROSES - 0750002B");
     Cliquer(f.CBAbsences);
     EXPECT_TRUE(f.Choix().AvecAbsences);
+}
+
+TEST(FicheChoixOptionsFusion, TheAbsencesHelpButtonShowsItsSheet) {
+    ComPtr<TGestionSkinOutils> skin = TGestionSkin::Creer<TGestionSkinOutils>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, skin.get());
+    ComPtr<IMonsieurFiche> aide{new TMonsieurFiche};
+    TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, aide.get());
+    {
+        TFicheChoixOptionsFusion f(Options({.Amenagements = true}), Depart());
+        f.show();
+        ASSERT_TRUE(f.BtnExplication->isVisible());
+        EXPECT_EQ(f.BtnExplication->toolTip(), QString::fromUtf16(u"Fusion des modifications \u00e0 la semaine"));
+        TRepondeurEssai repondeur;
+        repondeur.Puis(TRepondeurEssai::Cliquer(VqBFermer));
+        Cliquer(f.BtnExplication);
+        ASSERT_EQ(repondeur.Titres.size(), 1u);
+        EXPECT_EQ(repondeur.Titres[0], f.BtnExplication->toolTip());
+        EXPECT_FALSE(f.Choix().AvecAbsences) << "the help changes no choice";
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
 }
 
 TRapportFusion Rapport(bool AConversion) {

@@ -11,6 +11,7 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/echanges/FicheModaleEchange.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -171,6 +172,20 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
             if (!FMaj) CaseSessionsCliquee(AConseils);
         };
         lp->addWidget(cb);
+        // The list's header row: ticked when every session is chosen; a click chooses them all,
+        // or none when all were.
+        auto* entete = fabrique::Case<TVqSkinCheckBox>(
+            AConseils ? QStringLiteral("Tous") : QStringLiteral("Toutes"),
+            AConseils ? QStringLiteral("TousConseils") : QStringLiteral("ToutesRencontres"), panel);
+        QFont gras = entete->font();
+        gras.setBold(true);
+        entete->setFont(gras);
+        entete->setContentsMargins(16, 0, 0, 0);
+        entete->OnClick = [this, AConseils] {
+            if (!FMaj) EnteteSessionsCliquee(AConseils);
+        };
+        lp->addWidget(entete);
+        (AConseils ? TousConseils : ToutesRencontres) = entete;
         auto& lignes = AConseils ? ListeSessionsConseils : ListeSessionsRencontres;
         const auto& sessions = AConseils ? FOptions.Conseils : FOptions.Rencontres;
         for (size_t i = 0; i < sessions.size(); ++i) {
@@ -289,7 +304,17 @@ void TFicheChoixOptionsFusion::SessionsChangees(bool AConseils) {
         if (lignes[i]->Checked()) choisies.Add(sessions[i].Numero);
     FMaj = true;
     (AConseils ? CBConseils : CBRencontres)->SetCheckedSansClic(choisies.Count() > 0);
+    (AConseils ? TousConseils : ToutesRencontres)
+        ->SetCheckedSansClic(!sessions.empty() && size_t(choisies.Count()) == sessions.size());
     FMaj = false;
+}
+
+// All chosen: none; otherwise all.
+void TFicheChoixOptionsFusion::EnteteSessionsCliquee(bool AConseils) {
+    const auto& lignes = AConseils ? ListeSessionsConseils : ListeSessionsRencontres;
+    const bool toutes = std::all_of(lignes.begin(), lignes.end(), [](TVqSkinCheckBox* l) { return l->Checked(); });
+    for (TVqSkinCheckBox* l : lignes) l->SetCheckedSansClic(!toutes);
+    SessionsChangees(AConseils);
 }
 
 // Unticked: none; ticked with none chosen: all.
@@ -341,6 +366,7 @@ TFicheListeEtablissement::TFicheListeEtablissement(
                                                      QStringLiteral("Etablissement%1").arg(i), Client());
         b->SetCheckedSansClic(e.NumeroRNE == ARNE);
         b->OnClick = [this] { BtnValider->setEnabled(Selection() >= 0); };
+        b->installEventFilter(this);
         Lignes.push_back(b);
         colonne->addWidget(b);
     }
@@ -359,6 +385,21 @@ TFicheListeEtablissement::TFicheListeEtablissement(
     colonne->addLayout(boutons);
     BtnValider->setEnabled(Selection() >= 0);
     AjusterClient(*this, colonne, 420);
+}
+
+// A double click on a row takes its establishment and closes the list, as "Valider" does.
+bool TFicheListeEtablissement::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::MouseButtonDblClick)
+        for (TVqSkinRadioButton* ligne : Lignes)
+            if (AObjet == ligne) {
+                ligne->SetCheckedSansClic(true);
+                for (TVqSkinRadioButton* autre : Lignes)
+                    if (autre != ligne) autre->SetCheckedSansClic(false);
+                BtnValider->setEnabled(true);
+                SetModalResult(cResultatOK);
+                return true;
+            }
+    return TFormeArrondieModale::eventFilter(AObjet, AEvent);
 }
 
 int TFicheListeEtablissement::Selection() const {

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -129,6 +130,22 @@ TEST(FicheChoixOptionsFusion, DifferingYearsMergeOnlyOnceConfirmedAndOnlyTheSess
     Cliquer(f.CBConseils);
     EXPECT_EQ(f.Choix().Conseils.Count(), 2) << "ticking it with none chosen takes all";
     EXPECT_EQ(f.Choix().Rencontres.Count(), 0);
+    // The header rows: ticked when every session is chosen; a click takes all, or none once all are.
+    EXPECT_EQ(f.TousConseils->Caption().toStdString(), "Tous");
+    EXPECT_EQ(f.ToutesRencontres->Caption().toStdString(), "Toutes");
+    EXPECT_TRUE(f.TousConseils->Checked());
+    EXPECT_FALSE(f.ToutesRencontres->Checked());
+    Cliquer(f.TousConseils);
+    EXPECT_EQ(f.Choix().Conseils.Count(), 0);
+    EXPECT_FALSE(f.CBConseils->Checked());
+    Cliquer(f.ListeSessionsConseils[0]);
+    EXPECT_FALSE(f.TousConseils->Checked()) << "one of two";
+    Cliquer(f.TousConseils);
+    EXPECT_EQ(f.Choix().Conseils.Count(), 2) << "not all chosen: the header takes all";
+    EXPECT_TRUE(f.TousConseils->Checked());
+    Cliquer(f.ToutesRencontres);
+    EXPECT_TRUE(f.Choix().Rencontres.Contains(21));
+    EXPECT_TRUE(f.CBRencontres->Checked());
 }
 
 TEST(FicheChoixOptionsFusion, TheEstablishmentChoiceRewritesTheOneKept) {
@@ -149,6 +166,21 @@ TEST(FicheChoixOptionsFusion, TheEstablishmentChoiceRewritesTheOneKept) {
     EXPECT_TRUE(vue);
     EXPECT_EQ(f.Choix().NumeroRNE, u"0750002B");
     EXPECT_EQ(f.LabelNomEtablissement->text().toStdString(), "LYCEE DES ROSES - 0750002B");
+    // A double click on a row takes it and closes the list.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* liste = dynamic_cast<TFicheListeEtablissement*>(w); liste && liste->isVisible()) {
+                QTest::mouseDClick(liste->Lignes[0], Qt::LeftButton);
+                // Left open, the list is cancelled so that the check below fails rather than waits.
+                QPointer<TFicheListeEtablissement> ouverte = liste;
+                QTimer::singleShot(0, [ouverte] {
+                    if (ouverte && ouverte->isVisible()) Cliquer(ouverte->BtnAnnuler);
+                });
+            }
+    });
+    Cliquer(f.BtnChoixEtablissement);
+    EXPECT_EQ(f.Choix().NumeroRNE, u"0750001A");
+    EXPECT_EQ(f.LabelNomEtablissement->text().toStdString(), "COLLEGE DES LILAS - 0750001A");
     Cliquer(f.CBAbsences);
     EXPECT_TRUE(f.Choix().AvecAbsences);
 }

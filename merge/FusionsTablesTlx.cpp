@@ -174,6 +174,9 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     // The calendars and their periods also check in the conformity test that the two bases'
     // divisions of the year can meet.
     const TypeModesFusion avecConformite{MF_TestConformite, MF_Fusion, MF_Conversion};
+    // The source's history and its pupils' national subject choices come only with a conversion:
+    // a merge records its own operation in the open base's history.
+    const TypeModesFusion conversionSeule{MF_Conversion};
     AFusion.AjouterFusionTable(new TFusionAHE(modes));
     AFusion.AjouterFusionTable(new TFusionAbsenceRessource(modes));
     AFusion.AjouterFusionTable(new TFusionAlternance(modes));
@@ -271,7 +274,7 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionRelationProfesseurEtablissementVS(modes));
     AFusion.AjouterFusionTable(new TFusionRelationProfNiveau(modes));
     AFusion.AjouterFusionTable(new TFusionHorsEquipePedagogiqueRestreinte(modes));
-    AFusion.AjouterFusionTable(new TFusionInformationBase(modes));
+    AFusion.AjouterFusionTable(new TFusionInformationBase(conversionSeule));
     AFusion.AjouterFusionTable(new TFusionPrecisionDroit(modes));
     AFusion.AjouterFusionTable(new TFusionPublication(modes));
     AFusion.AjouterFusionTable(new TFusionSessionConseil(modes));
@@ -328,7 +331,7 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionRelationDivisionMEFGEP(modes));
     AFusion.AjouterFusionTable(new TFusionRelationGroupeDivisionGEP(modes));
     AFusion.AjouterFusionTable(new TFusionRelationGroupeEleveGEP(modes));
-    AFusion.AjouterFusionTable(new TFusionRelationMatiereEleveGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationMatiereEleveGEP(conversionSeule));
     AFusion.AjouterFusionTable(new TFusionRelationMatiereMEFGEP(modes));
     AFusion.AjouterFusionTable(new TFusionRelationMatiereMatiereGEP(modes));
     AFusion.AjouterFusionTable(new TFusionRelationProfesseurProfesseurGEP(modes));

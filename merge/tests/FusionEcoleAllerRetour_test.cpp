@@ -98,9 +98,9 @@ std::string Verification(TBaseBrvFusionEssai& ABase) {
 
 // The tables of the school compared; the timetable's (placed again by the run) known by their
 // keys only.
-TComparaisonParClesEssai Comparaison() {
+TComparaisonParClesEssai Comparaison(TypeModeFusion AMode = MF_Fusion) {
     TComparaisonParClesEssai c;
-    c.ComparerSeulement({
+    std::vector<std::pair<TClass, std::vector<String>>> tables{
         {ClassOf<TXiMatiere>(), {u"Libelle", u"Code"}},
         {ClassOf<TXiClasse>(), {u"Nom"}},
         {ClassOf<TXiDepartement>(), {u"Code"}},
@@ -225,7 +225,11 @@ TComparaisonParClesEssai Comparaison() {
         {ClassOf<TXiRelationStructureMatiereMEF>(), {}},
         {ClassOf<TXiStructureClassePrev>(), {u"GenreDuree"}},
         {ClassOf<TXiRelationStructureServiceClassePrev>(), {}},
-    });
+    };
+    // The pupils' national subject choices come only with a conversion.
+    if (AMode != MF_Conversion)
+        std::erase_if(tables, [](const auto& ATable) { return ATable.first == ClassOf<TXiRelationMatiereEleveGEP>(); });
+    c.ComparerSeulement(tables);
     // Copies of the server's users and groups are no longer linked to the user base.
     c.Ignorer(ClassOf<TXiCopieGroupeUtilisateur>(), u"NumeroOriginal");
     c.Ignorer(ClassOf<TXiCopieUtilisateur>(), u"NumeroOriginal");
@@ -235,6 +239,23 @@ TComparaisonParClesEssai Comparaison() {
     // The example staff meet the destination's own, whose logins bear the time that base was made.
     c.Ignorer(ClassOf<TXiAuthentifiant>(), u"DateModifMDP");
     return c;
+}
+
+// Each entry of the source's history is one of the destination's (which holds its own besides).
+bool HistoriqueDeLaSourceRepris(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination) {
+    using B = TBaseBrvFusionEssai;
+    TXiInformationBase* source = ASource.Base()->XiInformationBase();
+    TXiInformationBase* historique = ADestination.Base()->XiInformationBase();
+    const std::vector<uint32_t> numeros = historique->TousLesNumeros();
+    for (uint32_t n : *source) {
+        const auto e = B::Lire<TypeInformationBase>(source, n);
+        if (std::none_of(numeros.begin(), numeros.end(), [&](uint32_t ADest) {
+                const auto d = B::Lire<TypeInformationBase>(historique, ADest);
+                return d.Date == e.Date && d.Operation == e.Operation && d.ResultatOperation == e.ResultatOperation;
+            }))
+            return false;
+    }
+    return true;
 }
 
 // The messages shown to the user ("title: message") while it lives.
@@ -285,21 +306,10 @@ TEST_F(FusionEcoleAllerRetour, ASchoolMergedIntoAnEmptyBaseGivesTheSameRowsAndTh
     EXPECT_EQ(t::Fusionner(Source, Destination), "");
     const std::string differences = t::Comparaison().Differences(Source.Base(), Destination.Base());
     EXPECT_TRUE(differences.empty()) << differences;
-    // The base's history: each entry of the source is one of the destination's, which holds its
-    // own besides.
-    using B = TBaseBrvFusionEssai;
-    TXiInformationBase* historique = Destination.Base()->XiInformationBase();
-    for (uint32_t n : *Source.Base()->XiInformationBase()) {
-        const auto e = B::Lire<TypeInformationBase>(Source.Base()->XiInformationBase(), n);
-        const std::vector<uint32_t> numeros = historique->TousLesNumeros();
-        EXPECT_TRUE(std::any_of(numeros.begin(), numeros.end(),
-                                [&](uint32_t ADest) {
-                                    const auto d = B::Lire<TypeInformationBase>(historique, ADest);
-                                    return d.Date == e.Date && d.Operation == e.Operation &&
-                                           d.ResultatOperation == e.ResultatOperation;
-                                }))
-            << "entry " << n;
-    }
+    // The source's history and its pupils' national subject choices stay out of a merge.
+    EXPECT_FALSE(t::HistoriqueDeLaSourceRepris(Source, Destination));
+    EXPECT_FALSE(Source.Base()->XiRelationMatiereEleveGEP()->TousLesNumeros().empty());
+    EXPECT_TRUE(Destination.Base()->XiRelationMatiereEleveGEP()->TousLesNumeros().empty());
     EXPECT_EQ(t::Verification(Destination), "");
 }
 
@@ -510,7 +520,9 @@ TEST_F(FusionEcoleAllerRetour, ASubItemsAuthorsFollowTheTeacherAndStaffMemberInt
 TEST_F(FusionEcoleAllerRetour, ASchoolConvertedIntoAnEmptyBaseGivesTheSameRowsToo) {
     namespace t = fusion_ecole_aller_retour_test;
     EXPECT_EQ(t::Fusionner(Source, Destination, {}, MF_Conversion), "");
-    const std::string differences = t::Comparaison().Differences(Source.Base(), Destination.Base());
+    const std::string differences =
+        t::Comparaison(MF_Conversion).Differences(Source.Base(), Destination.Base());
     EXPECT_TRUE(differences.empty()) << differences;
+    EXPECT_TRUE(t::HistoriqueDeLaSourceRepris(Source, Destination));
     EXPECT_EQ(t::Verification(Destination), "");
 }

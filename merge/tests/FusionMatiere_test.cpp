@@ -2,6 +2,7 @@
 // rows matched on their names or codes, predefined rows on their origin, nothing added by a
 // second run.
 
+#include "merge/tables/FusionModaliteGEP.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "merge/tests/FusionsMatieresEssai.h"
 #include "tables/mirrors/TableBrv_ModaliteGEP.h"
@@ -213,12 +214,17 @@ TEST_F(FusionMatiere, UnePonderationDesDeuxBasesNEstPasDoubleeEtUneConversionPor
     }
 }
 
-// A modality linked to the national list's mirror: a merge drops the link, a conversion in which
-// the mirror was not carried over leaves the modality out.
-TEST_F(FusionMatiere, LeLienDUneModaliteAuMiroirNationalEstOteEnFusionEtLaLaisseEnConversion) {
-    const std::pair<TypeModeFusion, bool> cas[] = {{MF_Fusion, true}, {MF_Conversion, false}};
-    for (const auto& [mode, creee] : cas) {
-        SCOPED_TRACE(ToUtf8(GetEnumName(mode)));
+// A modality linked to the national list's mirror keeps the link when the mirror came in; when it
+// did not, a merge drops the link and a conversion leaves the modality out.
+TEST_F(FusionMatiere, LeLienDUneModaliteAuMiroirNationalSuitLeMiroirFusionne) {
+    const struct {
+        TypeModeFusion Mode;
+        bool AvecMiroir;
+        bool Creee;
+    } cas[] = {{MF_Fusion, false, true}, {MF_Fusion, true, true}, {MF_Conversion, false, false},
+               {MF_Conversion, true, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(GetEnumName(c.Mode)) + (c.AvecMiroir ? " with the mirror" : " without it"));
         TBaseBrvFusionEssai source, destination;
         TypeModaliteGEP miroir{0, u"AP", false, false};
         const uint32_t gep = source.Base()->XiModaliteGEP()->CreerArticle(miroir);
@@ -228,18 +234,25 @@ TEST_F(FusionMatiere, LeLienDUneModaliteAuMiroirNationalEstOteEnFusionEtLaLaisse
             m.NumeroModaliteGEP = gep;
         });
 
-        EXPECT_EQ(TexteFusionEssai(FusionnerBasesEssai(
-                      source, destination, mode, [](TFusionBases& f) { AjouterFusionsMatieresEssai(f); })),
+        EXPECT_EQ(TexteFusionEssai(FusionnerBasesEssai(source, destination, c.Mode,
+                                                       [&](TFusionBases& f) {
+                                                           AjouterFusionsMatieresEssai(f);
+                                                           if (c.AvecMiroir)
+                                                               f.AjouterFusionTable(new TFusionModaliteGEP(
+                                                                   {MF_Fusion, MF_Conversion}));
+                                                       })),
                   "");
+        const uint32_t miroirDest = destination.Base()->XiModaliteGEP()->ChercherParCode(u"AP");
+        EXPECT_EQ(miroirDest != 0, c.AvecMiroir);
         TXiModalite* modalites = destination.Base()->XiModalite();
         uint32_t trouvee = 0;
         for (uint32_t n : *modalites) {
             const TypeModalite m = destination.Lire<TypeModalite>(modalites, n);
             if (m.Code != u"AP") continue;
             trouvee = n;
-            EXPECT_EQ(m.NumeroModaliteGEP, 0u);
+            EXPECT_EQ(m.NumeroModaliteGEP, miroirDest);
         }
-        EXPECT_EQ(trouvee != 0, creee);
+        EXPECT_EQ(trouvee != 0, c.Creee);
     }
 }
 

@@ -57,6 +57,13 @@ bool RendreMessages(TVqbsSkinData* ASkin, const QString& ADossier) {
         fait &= EcrireImageGalerie(CapturerFenetreMontreeGalerie(*editeur.BoiteDialogue()),
                                    ADossier + QStringLiteral("/confirmation-groupes-nationaux.png"));
     }
+    {
+        // The merge options' help on the weekly modifications.
+        TVqTraductionEditeur editeur(nullptr, ASkin, true);
+        editeur.ChargerDepuisRessource(QStringLiteral("MFicheFusionModifTlxSemaine"));
+        fait &= EcrireImageGalerie(CapturerFenetreMontreeGalerie(*editeur.BoiteDialogue()),
+                                   ADossier + QStringLiteral("/aide-fusion-modifications.png"));
+    }
     return fait;
 }
 

@@ -183,6 +183,7 @@ TEST_F(ServiceMessages, ChaqueGenreOuvreSaBoiteEtRendLeBouton) {
         {u"ConfirmationPbGepAffectationEleveGroupe", {VqBYes, VqBNo}, VqBNo, mrNo},
         {u"InformationSauvegarde", {VqBFermer}, VqBFermer, ModalResultParBouton(VqBFermer)},
         {u"BoiteSansTitre", {VqBFermer}, VqBFermer, ModalResultParBouton(VqBFermer)},
+        {u"MFicheFusionModifTlxSemaine", {VqBFermer}, VqBFermer, ModalResultParBouton(VqBFermer)},
     };
     for (const auto& c : cas) {
         TRepondeurEssai repondeur;

@@ -1,12 +1,17 @@
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 
+#include "foundation/objects/MonsieurFiche.h"
 #include "foundation/rtl/Format.h"
 #include "ui/controls/FabriqueControles.h"
+#include "ui/controls/GestionSkin.h"
+#include "ui/controls/VqGraphicType.h"
+#include "ui/controls/VqbsSkinData.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/echanges/FicheModaleEchange.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,6 +19,9 @@
 #include <algorithm>
 
 namespace fiche_options_fusion {
+
+// The help sheet on merging the absences and weekly modifications.
+constexpr const char16_t* cFicheAide = u"MFicheFusionModifTlxSemaine";
 
 QWidget* Panel(const char* ANom, QWidget* AParent, QBoxLayout*& ALayout, bool AHorizontal = false) {
     auto* p = new QWidget(AParent);
@@ -115,7 +123,7 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
     l->addWidget(fabrique::TexteGras(QStringLiteral("Cochez les autres données que vous souhaitez fusionner"),
                                      PanelAutresDonnees, "LabelAutresDonneesTitre"));
     QBoxLayout* la = nullptr;
-    PanelAbsence = f::Panel("PanelAbsence", PanelAutresDonnees, la);
+    PanelAbsence = f::Panel("PanelAbsence", PanelAutresDonnees, la, true);
     const char16_t* absences =
         c.DatesIncompatibles
             ? u"Toutes les absences et modifications de l'emploi du temps à la semaine incluses dans l'année quand c'est possible."
@@ -130,7 +138,26 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
     CBAbsences->setMaximumHeight(QWIDGETSIZE_MAX);
     CBAbsences->setMinimumHeight(34);
     CBAbsences->OnClick = [this] { FChoix.AvecAbsences = CBAbsences->Checked(); };
-    la->addWidget(CBAbsences);
+    la->addWidget(CBAbsences, 1);
+    // What merging the weekly modifications does, in the help sheet of the form manager.
+    BtnExplication = fabrique::Bouton(QString(), "BtnExplication", PanelAbsence);
+    BtnExplication->setAccessibleName(QStringLiteral("Explication"));
+    BtnExplication->setFixedSize(28, 28);
+    // The skin's picture, else the program's own until a skin reaches the form; of its strip of
+    // six states (as the title bands draw it), the button shows the first.
+    TVqbsSkinData* skin = SkinDataFenetres();
+    const QImage* image = skin ? skin->ChercherImage(QStringLiteral("MonsieurFiche")) : nullptr;
+    const QImage bande = image ? *image
+                               : CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage,
+                                                               QStringLiteral("MonsieurFiche"));
+    if (!bande.isNull()) BtnExplication->SetGlyph(bande.copy(0, 0, bande.width() / 6, bande.height()));
+    if (ComPtr<IMonsieurFiche> aide = GetMonsieurFiche()) {
+        const String titre = aide->TitreMessageRessource(fiche_options_fusion::cFicheAide);
+        if (!titre.empty()) BtnExplication->setToolTip(QTexte(titre));
+    }
+    QObject::connect(BtnExplication, &QPushButton::clicked, this,
+                     [] { AfficherMessageAide(fiche_options_fusion::cFicheAide, 0); });
+    la->addWidget(BtnExplication, 0, Qt::AlignTop);
     l->addWidget(PanelAbsence);
     QBoxLayout* ls = nullptr;
     PanelListesSessions = f::Panel("PanelListesSessions", PanelAutresDonnees, ls, true);
@@ -145,6 +172,20 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
             if (!FMaj) CaseSessionsCliquee(AConseils);
         };
         lp->addWidget(cb);
+        // The list's header row: ticked when every session is chosen; a click chooses them all,
+        // or none when all were.
+        auto* entete = fabrique::Case<TVqSkinCheckBox>(
+            AConseils ? QStringLiteral("Tous") : QStringLiteral("Toutes"),
+            AConseils ? QStringLiteral("TousConseils") : QStringLiteral("ToutesRencontres"), panel);
+        QFont gras = entete->font();
+        gras.setBold(true);
+        entete->setFont(gras);
+        entete->setContentsMargins(16, 0, 0, 0);
+        entete->OnClick = [this, AConseils] {
+            if (!FMaj) EnteteSessionsCliquee(AConseils);
+        };
+        lp->addWidget(entete);
+        (AConseils ? TousConseils : ToutesRencontres) = entete;
         auto& lignes = AConseils ? ListeSessionsConseils : ListeSessionsRencontres;
         const auto& sessions = AConseils ? FOptions.Conseils : FOptions.Rencontres;
         for (size_t i = 0; i < sessions.size(); ++i) {
@@ -263,7 +304,17 @@ void TFicheChoixOptionsFusion::SessionsChangees(bool AConseils) {
         if (lignes[i]->Checked()) choisies.Add(sessions[i].Numero);
     FMaj = true;
     (AConseils ? CBConseils : CBRencontres)->SetCheckedSansClic(choisies.Count() > 0);
+    (AConseils ? TousConseils : ToutesRencontres)
+        ->SetCheckedSansClic(!sessions.empty() && size_t(choisies.Count()) == sessions.size());
     FMaj = false;
+}
+
+// All chosen: none; otherwise all.
+void TFicheChoixOptionsFusion::EnteteSessionsCliquee(bool AConseils) {
+    const auto& lignes = AConseils ? ListeSessionsConseils : ListeSessionsRencontres;
+    const bool toutes = std::all_of(lignes.begin(), lignes.end(), [](TVqSkinCheckBox* l) { return l->Checked(); });
+    for (TVqSkinCheckBox* l : lignes) l->SetCheckedSansClic(!toutes);
+    SessionsChangees(AConseils);
 }
 
 // Unticked: none; ticked with none chosen: all.
@@ -315,6 +366,7 @@ TFicheListeEtablissement::TFicheListeEtablissement(
                                                      QStringLiteral("Etablissement%1").arg(i), Client());
         b->SetCheckedSansClic(e.NumeroRNE == ARNE);
         b->OnClick = [this] { BtnValider->setEnabled(Selection() >= 0); };
+        b->installEventFilter(this);
         Lignes.push_back(b);
         colonne->addWidget(b);
     }
@@ -333,6 +385,21 @@ TFicheListeEtablissement::TFicheListeEtablissement(
     colonne->addLayout(boutons);
     BtnValider->setEnabled(Selection() >= 0);
     AjusterClient(*this, colonne, 420);
+}
+
+// A double click on a row takes its establishment and closes the list, as "Valider" does.
+bool TFicheListeEtablissement::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::MouseButtonDblClick)
+        for (TVqSkinRadioButton* ligne : Lignes)
+            if (AObjet == ligne) {
+                ligne->SetCheckedSansClic(true);
+                for (TVqSkinRadioButton* autre : Lignes)
+                    if (autre != ligne) autre->SetCheckedSansClic(false);
+                BtnValider->setEnabled(true);
+                SetModalResult(cResultatOK);
+                return true;
+            }
+    return TFormeArrondieModale::eventFilter(AObjet, AEvent);
 }
 
 int TFicheListeEtablissement::Selection() const {

@@ -39,12 +39,15 @@ public:
     QWidget* PanelAutresDonnees;
     QWidget* PanelAbsence;
     TVqSkinCheckBox* CBAbsences;
+    TVqbsSkinButton* BtnExplication; // the help sheet on the weekly modifications
     QWidget* PanelListesSessions;
     QWidget* PanelListeConseils;
     TVqSkinCheckBox* CBConseils;
+    TVqSkinCheckBox* TousConseils; // the header row "Tous"
     std::vector<TVqSkinCheckBox*> ListeSessionsConseils;
     QWidget* PanelListeRencontres;
     TVqSkinCheckBox* CBRencontres;
+    TVqSkinCheckBox* ToutesRencontres; // the header row "Toutes"
     std::vector<TVqSkinCheckBox*> ListeSessionsRencontres;
     QWidget* PanelEtablissement;
     QLabel* LabelNomEtablissement;
@@ -56,6 +59,7 @@ private:
     void MajBtnFusionner();
     void SessionsChangees(bool AConseils);
     void CaseSessionsCliquee(bool AConseils);
+    void EnteteSessionsCliquee(bool AConseils);
     void BtnChoixEtablissementClick();
     String LibelleEtablissement(const String& ARNE) const;
 
@@ -83,4 +87,7 @@ public:
     std::vector<TVqSkinRadioButton*> Lignes;
     TVqbsSkinButton* BtnValider;
     TVqbsSkinButton* BtnAnnuler;
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 };

@@ -5,12 +5,17 @@
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 #include "ui/echanges/fusion/FicheRapportFusion.h"
 
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "ui/controls/GestionSkin.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
+#include "ui/tests/RepondeurEssai.h"
+#include "ui/texte/VqTraductionEditeur.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -125,6 +130,22 @@ TEST(FicheChoixOptionsFusion, DifferingYearsMergeOnlyOnceConfirmedAndOnlyTheSess
     Cliquer(f.CBConseils);
     EXPECT_EQ(f.Choix().Conseils.Count(), 2) << "ticking it with none chosen takes all";
     EXPECT_EQ(f.Choix().Rencontres.Count(), 0);
+    // The header rows: ticked when every session is chosen; a click takes all, or none once all are.
+    EXPECT_EQ(f.TousConseils->Caption().toStdString(), "Tous");
+    EXPECT_EQ(f.ToutesRencontres->Caption().toStdString(), "Toutes");
+    EXPECT_TRUE(f.TousConseils->Checked());
+    EXPECT_FALSE(f.ToutesRencontres->Checked());
+    Cliquer(f.TousConseils);
+    EXPECT_EQ(f.Choix().Conseils.Count(), 0);
+    EXPECT_FALSE(f.CBConseils->Checked());
+    Cliquer(f.ListeSessionsConseils[0]);
+    EXPECT_FALSE(f.TousConseils->Checked()) << "one of two";
+    Cliquer(f.TousConseils);
+    EXPECT_EQ(f.Choix().Conseils.Count(), 2) << "not all chosen: the header takes all";
+    EXPECT_TRUE(f.TousConseils->Checked());
+    Cliquer(f.ToutesRencontres);
+    EXPECT_TRUE(f.Choix().Rencontres.Contains(21));
+    EXPECT_TRUE(f.CBRencontres->Checked());
 }
 
 TEST(FicheChoixOptionsFusion, TheEstablishmentChoiceRewritesTheOneKept) {
@@ -145,8 +166,44 @@ TEST(FicheChoixOptionsFusion, TheEstablishmentChoiceRewritesTheOneKept) {
     EXPECT_TRUE(vue);
     EXPECT_EQ(f.Choix().NumeroRNE, u"0750002B");
     EXPECT_EQ(f.LabelNomEtablissement->text().toStdString(), "LYCEE DES ROSES - 0750002B");
+    // A double click on a row takes it and closes the list.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* liste = dynamic_cast<TFicheListeEtablissement*>(w); liste && liste->isVisible()) {
+                QTest::mouseDClick(liste->Lignes[0], Qt::LeftButton);
+                // Left open, the list is cancelled so that the check below fails rather than waits.
+                QPointer<TFicheListeEtablissement> ouverte = liste;
+                QTimer::singleShot(0, [ouverte] {
+                    if (ouverte && ouverte->isVisible()) Cliquer(ouverte->BtnAnnuler);
+                });
+            }
+    });
+    Cliquer(f.BtnChoixEtablissement);
+    EXPECT_EQ(f.Choix().NumeroRNE, u"0750001A");
+    EXPECT_EQ(f.LabelNomEtablissement->text().toStdString(), "COLLEGE DES LILAS - 0750001A");
     Cliquer(f.CBAbsences);
     EXPECT_TRUE(f.Choix().AvecAbsences);
+}
+
+TEST(FicheChoixOptionsFusion, TheAbsencesHelpButtonShowsItsSheet) {
+    ComPtr<TGestionSkinOutils> skin = TGestionSkin::Creer<TGestionSkinOutils>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, skin.get());
+    ComPtr<IMonsieurFiche> aide{new TMonsieurFiche};
+    TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, aide.get());
+    {
+        TFicheChoixOptionsFusion f(Options({.Amenagements = true}), Depart());
+        f.show();
+        ASSERT_TRUE(f.BtnExplication->isVisible());
+        EXPECT_EQ(f.BtnExplication->toolTip(), QString::fromUtf16(u"Fusion des modifications \u00e0 la semaine"));
+        TRepondeurEssai repondeur;
+        repondeur.Puis(TRepondeurEssai::Cliquer(VqBFermer));
+        Cliquer(f.BtnExplication);
+        ASSERT_EQ(repondeur.Titres.size(), 1u);
+        EXPECT_EQ(repondeur.Titres[0], f.BtnExplication->toolTip());
+        EXPECT_FALSE(f.Choix().AvecAbsences) << "the help changes no choice";
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
 }
 
 TRapportFusion Rapport(bool AConversion) {

@@ -19,6 +19,7 @@
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -190,6 +191,27 @@ TEST_F(ExportCLOEE, CoursesOfChosenWeeksLeaveOutTheWeeksTheirDayIsAHoliday) {
     EXPECT_EQ(LireFichierEssai(chemin),
               Utf16(cEnteteCours + "SEMAINES\n" + AvecDerniereColonne(cTroisProfesseurs, "[1,3..4]") +
                     "2;1h00;[1..4];;;HG;\"Histoire; géographie\";6A;;;[1..4];;1;;mardi;08h30;COURS;[1..2]\n"));
+}
+
+// The period is told only when there is one to choose among; a period unknown reads as the year.
+TEST_F(ExportCLOEE, ThePeriodIsToldWhenTheBaseHoldsMoreThanOne) {
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    ComPtr<ITransactionBase> t;
+    b.DebuterTransaction(false, t);
+    const uint32_t annee = b.XiPeriodeCalendrier()->CreerPeriodeAnneeComplete();
+    t->Valider();
+    if (b.XiPeriodeCalendrier()->TousLesNumeros().size() == 1) EXPECT_EQ(NotePeriodeCLOEE(b, annee), String());
+    b.DebuterTransaction(false, t);
+    TypePeriodeCalendrier p = Defaut(*b.XiPeriodeCalendrier());
+    p.Libelle = u"Premier trimestre";
+    p.DomainePeriode.Vider();
+    p.DomainePeriode.AjouterIntervalle(1, 12);
+    const uint32_t t1 = Creer(*b.XiPeriodeCalendrier(), p, "t1");
+    t->Valider();
+    EXPECT_EQ(NotePeriodeCLOEE(b, t1), u"L'export des cours se fait sur la période : Premier trimestre");
+    TypePeriodeCalendrier an{};
+    ASSERT_TRUE(b.XiPeriodeCalendrier()->TryLireArticle(annee, an));
+    EXPECT_EQ(NotePeriodeCLOEE(b, 0), u"L'export des cours se fait sur la période : " + an.Libelle);
 }
 
 TEST_F(ExportCLOEE, MembershipsOfThePupilsWithANationalNumber) {

@@ -4,6 +4,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "data/xi/TransactionBase.h"
+#include "engine/foundations/BaseMoteur.h"
 #include "engine/meetings/DomainesAnnee.h"
 #include "exchange/exports/DiagnosticCoursVarenta.h"
 #include "exchange/exports/GenerationGroupesCours.h"
@@ -124,8 +125,9 @@ public:
         FEtape(u"Préparation des données ...");
         MarquerCours();
         // A course of several classes or parts goes out under the group they make, as in the
-        // other exports; inside the caller's simulation, so the base keeps its own links.
-        GenererGroupesDesCours(false, true, 0);
+        // other exports; inside the caller's simulation, so the base keeps its own links. The
+        // groups are made on the engine's base, which only this base's simulation undoes.
+        if (BaseXiMoteur() == &B) GenererGroupesDesCours(false, true, 0);
         ReleverRessources();
         std::vector<String> lignes;
         FEtape(u"Export des professeurs ...");

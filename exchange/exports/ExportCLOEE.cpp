@@ -357,3 +357,12 @@ bool TExportCLOEEElevesAppartenance::ProchainTupleExport(TCibleExport*, TCorresp
 bool TExportCLOEEElevesAppartenance::Exporter(const String& AFichier) {
     return TImportExport::Creer<TExportCLOEEElevesAppartenance>()->ExporterVers(AFichier);
 }
+
+String NotePeriodeCLOEE(TBaseXiBrv& ABase, uint32_t APeriodeCalendrier) {
+    TXiPeriodeCalendrier& periodes = *ABase.XiPeriodeCalendrier();
+    if (periodes.TousLesNumeros().size() <= 1) return String();
+    TypePeriodeCalendrier periode{};
+    if (!periodes.TryLireArticle(APeriodeCalendrier, periode))
+        periodes.TryLireArticle(periodes.NumeroPeriodeAnneeComplete(), periode);
+    return String(u"L'export des cours se fait sur la période :") + u" " + periode.Libelle;
+}

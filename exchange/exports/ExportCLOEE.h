@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class TBaseXiBrv;
 class TChampExportString;
 
 // One prepared row.
@@ -132,3 +133,7 @@ protected:
     TChampExportString* FParties = nullptr;
     TChampExportString* FGroupes = nullptr;
 };
+
+// What the course and membership exports tell before their file is asked: the calendar period
+// the courses are taken in (0: the whole year), when the base holds more than one; else empty.
+String NotePeriodeCLOEE(TBaseXiBrv& ABase, uint32_t APeriodeCalendrier);

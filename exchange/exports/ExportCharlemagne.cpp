@@ -4,9 +4,12 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "data/xi/TransactionBase.h"
+#include "engine/foundations/BaseMoteur.h"
 #include "engine/meetings/DomainesAnnee.h"
 #include "exchange/exports/DiagnosticCoursVarenta.h"
+#include "exchange/exports/GenerationGroupesCours.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/objects/Progression.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Encoding.h"
@@ -27,9 +30,11 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "host/Patience.h"
 #include "platform/FileSystem.h"
 
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -39,6 +44,7 @@ namespace export_charlemagne {
 constexpr const char16_t* SNomFichierIncorrect = u"Nom de fichier incorrect.";
 constexpr const char16_t* SEcritureImpossible = u"Ecriture du fichier impossible.";
 constexpr char16_t cTab = u'\t';
+constexpr const char16_t* SPatience = u"Génération de la base Charlemagne en cours...";
 
 void Signaler(const String& AMessage) {
     MessageSimple(true, AMessage, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
@@ -105,27 +111,42 @@ String CodeJour(uint32_t AJourSemaine) {
 // One run: the period's weeks, the exported courses and the resources they name.
 class TGenerateur {
 public:
-    TGenerateur(TBaseXiBrv& ABase, uint32_t APeriode)
-        : B(ABase), FPeriode(APeriode ? APeriode : ABase.XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete()) {}
+    using TEtape = std::function<void(const char16_t*)>;
+
+    TGenerateur(TBaseXiBrv& ABase, uint32_t APeriode, TEtape AEtape)
+        : B(ABase), FPeriode(APeriode ? APeriode : ABase.XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete()),
+          FEtape(std::move(AEtape)) {}
 
     std::vector<String> Lignes() {
         TypePeriodeCalendrier periode{};
         FDomaine = B.XiPeriodeCalendrier()->TryLireArticle(FPeriode, periode)
                        ? periode.DomainePeriode
                        : B.ParametresAnnee()->DomaineAnnee();
+        FEtape(u"Préparation des données ...");
         MarquerCours();
+        // A course of several classes or parts goes out under the group they make, as in the
+        // other exports; inside the caller's simulation, so the base keeps its own links. The
+        // groups are made on the engine's base, which only this base's simulation undoes.
+        if (BaseXiMoteur() == &B) GenererGroupesDesCours(false, true, 0);
         ReleverRessources();
         std::vector<String> lignes;
+        FEtape(u"Export des professeurs ...");
         Professeurs(lignes);
+        FEtape(u"Export des classes ...");
         Section(lignes, u"CLASSE", B.XiClasse(), NumerosTries(B.XiClasse()->IndexNom), FClasses,
                 [&](uint32_t n) { return B.XiClasse()->GetArticleExistant(n)->Contenu().Nom; });
+        FEtape(u"Export des groupes ...");
         Section(lignes, u"GROUPE", B.XiGroupe(), NumerosTries(B.XiGroupe()->IndexNomTlx), FGroupes,
                 [&](uint32_t n) { return B.XiGroupe()->GetArticleExistant(n)->Contenu().NomTlx; });
+        FEtape(u"Export des parties ...");
         Section(lignes, u"PARTIE", B.XiPartieDeClasse(), NumerosTries(B.XiPartieDeClasse()->IndexPartitionNom),
                 FParties, [&](uint32_t n) { return B.XiPartieDeClasse()->GetArticleExistant(n)->Contenu().Nom; });
+        FEtape(u"Export des matières ...");
         Section(lignes, u"MATIERE", B.XiMatiere(), NumerosTries(B.XiMatiere()->IndexLibelleCode), FMatieres,
                 [&](uint32_t n) { return B.XiMatiere()->GetArticleExistant(n)->Contenu().Libelle; });
+        FEtape(u"Export des données établissement ...");
         Etablissement(lignes);
+        FEtape(u"Export des cours ...");
         Cours(lignes);
         return lignes;
     }
@@ -300,6 +321,7 @@ private:
     TypeDomaine FDomaine;
     std::set<uint32_t> FExportes, FProfesseurs, FClasses, FGroupes, FParties, FMatieres;
     std::map<uint32_t, size_t> FRangProfesseur;
+    TEtape FEtape;
 };
 
 } // namespace export_charlemagne
@@ -326,17 +348,30 @@ void TFichierExportTXT::AjouterLigne(const String& ALigne) {
 }
 
 std::vector<String> TFichierExportTXT::GenererLignes(uint32_t APeriodeCalendrier) {
-    // The in-domain flags are set for the export only: the simulation is cancelled.
+    // The wait window names each step; it closes however the run ends.
+    const ComPtr<IProgression> patience = CreerPatienceSkinnee(SPatience);
+    struct TFinPatience {
+        IProgression* P;
+        ~TFinPatience() {
+            if (P) P->Arreter();
+        }
+    } fin{patience.get()};
+    if (patience) patience->Demarrer();
+    const auto etape = [&](const char16_t* AEtape) {
+        if (patience) patience->SetTitre(String(SPatience) + u"\r\n" + AEtape);
+    };
+    // The in-domain flags and the groups are set for the export only: the simulation is cancelled.
     ComPtr<ITransactionBase> transaction;
     FBase->DebuterTransaction(true, transaction);
     std::vector<String> lignes;
     try {
-        lignes = TGenerateur(*FBase, APeriodeCalendrier).Lignes();
+        lignes = TGenerateur(*FBase, APeriodeCalendrier, etape).Lignes();
     } catch (...) {
         transaction->Annuler();
         throw;
     }
     transaction->Annuler();
+    etape(u"Finalisation ...");
     return lignes;
 }
 

@@ -17,8 +17,10 @@
 //
 // Rows of the first five sections are the ones an exported course of the period names, in
 // the table's sorted order. A course is exported when it is in the period (its in-domain flag),
-// normal teaching, not a parent course, and imposed or placed. The flags are computed for the
-// export inside a simulation transaction that is cancelled at the end: the base is not changed.
+// normal teaching, not a parent course, and imposed or placed. A course of several classes or
+// parts is given the group they make first, as for the other exports. The flags and the groups
+// are set inside a simulation transaction that is cancelled at the end: the base is not changed.
+// The run shows a wait window that names each step.
 
 #include "exchange/exports/DiagnosticCoursVarenta.h"
 #include "foundation/rtl/String.h"

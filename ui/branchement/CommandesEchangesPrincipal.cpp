@@ -1,6 +1,7 @@
 #include "ui/branchement/CommandesEchangesPrincipal.h"
 
 #include "exchange/echangenational/ImportExportSTS.h"
+#include "engine/display/UtilitaireMoteurAffichage.h"
 #include "exchange/exports/ExportCLOEE.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
@@ -134,6 +135,12 @@ void ExporterEchange(TypeImportExport AMode, TypeTraitementGEP ATraitement, uint
 // the pupils' classes and groups (2), in a file the administrator names.
 void ExporterCLOEE(int32_t ATag) {
     if (!sf::BaseOuverte() || ATag < 0 || ATag > 2) return;
+    // The courses are those of the period the window shows; told first when there are several.
+    const uint32_t periode = PeriodeCouranteAffichage();
+    if (ATag != 1)
+        if (const String note = NotePeriodeCLOEE(*sf::BaseOuverte(), periode); !note.empty())
+            MessageSimple(true, note, String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
+                          true);
     const char16_t* defaut = ATag == 0   ? TExportCLOEE::cFichierParDefaut
                              : ATag == 1 ? TExportCLOEEActualise::cFichierParDefaut
                                          : TExportCLOEEElevesAppartenance::cFichierParDefaut;
@@ -143,7 +150,7 @@ void ExporterCLOEE(int32_t ATag) {
                                                            FenetrePrincipale()))
         return;
     if (ATag == 0)
-        TExportCLOEE::Exporter(STexte(fichier), 0);
+        TExportCLOEE::Exporter(STexte(fichier), periode);
     else if (ATag == 1)
         TExportCLOEEActualise::Exporter(STexte(fichier), CDomainePlein);
     else

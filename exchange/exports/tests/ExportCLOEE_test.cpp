@@ -16,14 +16,17 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -171,6 +174,44 @@ TEST_F(ExportCLOEE, CoursesOfChosenWeeksLeaveOutTheWeeksACourseIsCancelled) {
     semaines.AjouterIntervalle(3, 4);
     ASSERT_TRUE(TExportCLOEEActualise::Exporter(FromUtf8(chemin), semaines));
     EXPECT_EQ(LireFichierEssai(chemin), Utf16(cEnteteCours + "SEMAINES\n" + AvecDerniereColonne(cTroisProfesseurs, "[3..4]")));
+}
+
+// A holiday on the Monday of week 2 takes that week from the Monday course alone.
+TEST_F(ExportCLOEE, CoursesOfChosenWeeksLeaveOutTheWeeksTheirDayIsAHoliday) {
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    const TDateTime lundi2 = std::trunc(double(b.ParametresAnnee()->DateDebutPremiereSemaine())) + 7;
+    ComPtr<ITransactionBase> t;
+    b.DebuterTransaction(false, t);
+    Creer(*b.XiJourFerie(), TypeJourFerie{0, lundi2, lundi2, u"Férié"}, "ferie");
+    t->Valider();
+    const std::string chemin = (Fichiers.Chemin() / TExportCLOEEActualise::cFichierParDefaut).string();
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 4);
+    ASSERT_TRUE(TExportCLOEEActualise::Exporter(FromUtf8(chemin), semaines));
+    EXPECT_EQ(LireFichierEssai(chemin),
+              Utf16(cEnteteCours + "SEMAINES\n" + AvecDerniereColonne(cTroisProfesseurs, "[1,3..4]") +
+                    "2;1h00;[1..4];;;HG;\"Histoire; géographie\";6A;;;[1..4];;1;;mardi;08h30;COURS;[1..2]\n"));
+}
+
+// The period is told only when there is one to choose among; a period unknown reads as the year.
+TEST_F(ExportCLOEE, ThePeriodIsToldWhenTheBaseHoldsMoreThanOne) {
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    ComPtr<ITransactionBase> t;
+    b.DebuterTransaction(false, t);
+    const uint32_t annee = b.XiPeriodeCalendrier()->CreerPeriodeAnneeComplete();
+    t->Valider();
+    if (b.XiPeriodeCalendrier()->TousLesNumeros().size() == 1) EXPECT_EQ(NotePeriodeCLOEE(b, annee), String());
+    b.DebuterTransaction(false, t);
+    TypePeriodeCalendrier p = Defaut(*b.XiPeriodeCalendrier());
+    p.Libelle = u"Premier trimestre";
+    p.DomainePeriode.Vider();
+    p.DomainePeriode.AjouterIntervalle(1, 12);
+    const uint32_t t1 = Creer(*b.XiPeriodeCalendrier(), p, "t1");
+    t->Valider();
+    EXPECT_EQ(NotePeriodeCLOEE(b, t1), u"L'export des cours se fait sur la période : Premier trimestre");
+    TypePeriodeCalendrier an{};
+    ASSERT_TRUE(b.XiPeriodeCalendrier()->TryLireArticle(annee, an));
+    EXPECT_EQ(NotePeriodeCLOEE(b, 0), u"L'export des cours se fait sur la période : " + an.Libelle);
 }
 
 TEST_F(ExportCLOEE, MembershipsOfThePupilsWithANationalNumber) {

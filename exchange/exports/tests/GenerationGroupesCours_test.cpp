@@ -4,8 +4,14 @@
 // base, its journal and a logged-in client have seen nothing.
 
 #include "exchange/exports/EnsembleTablesVarenta.h"
+#include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/GenerationGroupesCours.h"
 #include "exchange/exports/tests/GenerationGroupesEssai.h"
+#include "foundation/objects/Progression.h"
+#include "host/Patience.h"
+
+#include <fstream>
+#include <iterator>
 
 using GenerationGroupesCours = essai_generation_groupes::TGenerationGroupesEssai;
 
@@ -124,4 +130,71 @@ TEST_F(GenerationGroupesCours, TheSessionsInTheirWeeksReceiveTheirGroup) {
         simulation->Annuler();
         EXPECT_EQ(NombreGroupes(fils), 0u);
     }
+}
+
+namespace {
+
+// The wait window of a run, its titles noted in order.
+std::vector<String>* g_titres = nullptr;
+
+class TPatienceNotee : public TObjetInterfacable, public virtual IProgression {
+public:
+    TPatienceNotee() : TObjetInterfacable(true) {}
+    void Demarrer() override { g_titres->push_back(u"<demarrer>"); }
+    void Arreter() override { g_titres->push_back(u"<arreter>"); }
+    void SetTitre(const String& ATitre) override { g_titres->push_back(ATitre); }
+    void Avancer(int32_t) override {}
+    void SetMaximum(int32_t) override {}
+};
+
+ComPtr<IProgression> CreerPatienceNotee(const String& AMessage) {
+    g_titres->push_back(AMessage);
+    return ComPtr<IProgression>(new TPatienceNotee);
+}
+
+} // namespace
+
+// The school-management text file of the year: the placed course of both classes goes out under
+// their group, one line per class, with the group's letter; the wait window names each step; the
+// base keeps its own links.
+TEST_F(GenerationGroupesCours, TheTimetableTextFileSendsTheCourseUnderItsGroup) {
+    const uint32_t prof = Professeur(u"Martin");
+    AjouterRessource(Cours, ::Professeur, prof);
+    Placer(Cours);
+    essai_tables_export::TDossierEssai dossier("tlx-charlemagne-groupes-");
+    const std::string chemin = (dossier.Chemin() / "emploi.txt").string();
+    std::vector<String> titres;
+    g_titres = &titres;
+    InstallerCreationPatience(&CreerPatienceNotee);
+    const bool ecrit = ExporterCharlemagne(B.Base(), FromUtf8(chemin), 0);
+    InstallerCreationPatience(nullptr);
+    g_titres = nullptr;
+    ASSERT_TRUE(ecrit);
+
+    std::ifstream fichier(chemin, std::ios::binary);
+    const std::string texte{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+    const std::string groupe = std::to_string(Ident(B.Base()->XiGroupe(), G));
+    const std::string prof_ = std::to_string(Ident(B.Base()->XiProfesseur(), prof));
+    const size_t cours = texte.find("COURS\t");
+    ASSERT_NE(cours, std::string::npos) << texte;
+    // The group's lines, one per class it is made of, then the course's own classes.
+    const std::string matiere = std::to_string(Ident(B.Base()->XiMatiere(), Lu(Cours).NumeroMatiere));
+    std::string attendu = "COURS\t4\r\n";
+    for (const std::string& g : {groupe, std::string()})
+        for (uint32_t classe : {A, Bb})
+            attendu += std::to_string(Ident(B.Base()->XiClasse(), classe)) + "\t\tLu\t0800\t0900\t" + prof_ + "\t" + g +
+                       "\t\t" + matiere + "\t\tG\r\n";
+    EXPECT_EQ(texte.substr(cours), attendu) << texte;
+    EXPECT_NE(texte.find("\r\nGROUPE\t1\r\n" + groupe + "\t2A2B\r\n"), std::string::npos) << texte;
+    EXPECT_EQ(NombreGroupes(), 0u);
+
+    const String titre = u"Génération de la base Charlemagne en cours...";
+    const auto etape = [&](const char16_t* AEtape) { return titre + u"\r\n" + AEtape; };
+    EXPECT_EQ(titres, (std::vector<String>{titre, u"<demarrer>", etape(u"Préparation des données ..."),
+                                           etape(u"Export des professeurs ..."), etape(u"Export des classes ..."),
+                                           etape(u"Export des groupes ..."), etape(u"Export des parties ..."),
+                                           etape(u"Export des matières ..."),
+                                           etape(u"Export des données établissement ..."),
+                                           etape(u"Export des cours ..."), etape(u"Finalisation ..."),
+                                           u"<arreter>"}));
 }

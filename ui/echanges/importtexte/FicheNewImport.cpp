@@ -18,6 +18,7 @@
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/FicheModaleEchange.h"
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
+#include "exchange/timetable/OptionsFormatImportTlx.h"
 #include "ui/echanges/importtexte/ExecutionImportTexte.h"
 #include "ui/echanges/importtexte/FicheRapportDetaille.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
@@ -125,8 +126,20 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     separateurs->addStretch();
     colonne->addLayout(separateurs);
 
-    colonne->addWidget(fabrique::LibelleGras(QStringLiteral("Définition des rubriques à importer"), Client(),
-                                             "LabelTitreVisualisation"));
+    auto* titre = new QHBoxLayout;
+    titre->addWidget(fabrique::LibelleGras(QStringLiteral("Définition des rubriques à importer"), Client(),
+                                           "LabelTitreVisualisation"));
+    titre->addStretch();
+    // Every line of the source in the preview, instead of the first ten.
+    CBToutVisualiser =
+        fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Visualiser toutes les données"), "CBToutVisualiser", Client());
+    CBToutVisualiser->OnClick = [this] {
+        if (FMaj) return;
+        FViewSimulation->ViewSourceTxt()->FNombreLignesASimuler = CBToutVisualiser->Checked() ? -1 : 10;
+        ActualiserVisualisation(true);
+    };
+    titre->addWidget(CBToutVisualiser);
+    colonne->addLayout(titre);
     // The planning kind maps its grid in a frame of its own; the one of the kind shown is seen.
     FSelectionChamps = new TFrameImportSelectionChamps(Client());
     FSelectionPlanning = new TFrameImportSelectionPlanning(Client());
@@ -165,6 +178,15 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     liste->addWidget(EditSeparateurListe);
     options->addWidget(PanelOptionsSeparateurListe);
     options->addStretch();
+    // The courses' durations read as a number of sequences (for the kinds that offer it).
+    CBDureeEnSequence = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Durée des cours exprimée en séquence"),
+                                                        "CBDureeEnSequence", Client());
+    CBDureeEnSequence->OnClick = [this] {
+        if (FMaj || !FViewSimulation->GetOptionsFormatTlx()) return;
+        FViewSimulation->GetOptionsFormatTlx()->FDureeEnSequence = CBDureeEnSequence->Checked();
+        ActualiserVisualisation(true);
+    };
+    options->addWidget(CBDureeEnSequence);
     colonne->addLayout(options);
     CBChampsPremiereLigne->OnClick = [this] {
         if (!FMaj) LignesChangees();
@@ -183,7 +205,13 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     CheckBoxFermerImport = fabrique::Case<TVqSkinCheckBox>(
         QStringLiteral("Fermer automatiquement cette fenêtre une fois l'import terminé"),
         "CheckBoxFermerImport", Client());
+    // Checked for a new window; a format read afterwards brings back its own choice.
+    if (FViewSimulation->OptionsFormat()) FViewSimulation->OptionsFormat()->FFermerApresAction = true;
     CheckBoxFermerImport->SetCheckedSansClic(true);
+    CheckBoxFermerImport->OnClick = [this] {
+        if (!FMaj && FViewSimulation->OptionsFormat())
+            FViewSimulation->OptionsFormat()->FFermerApresAction = CheckBoxFermerImport->Checked();
+    };
     bas->addWidget(CheckBoxFermerImport);
     bas->addStretch();
     BtnImporter = fabrique::Bouton(QStringLiteral("Importer"), "BtnImporter", Client());
@@ -254,6 +282,11 @@ void TFicheNewImport::AfficherOptions() {
     ComboLignesIgnorees->setCurrentIndex(lignes >= 1 && lignes <= 5 ? lignes - 1 : 1);
     if (FViewSimulation->OptionsFormat())
         EditSeparateurListe->setText(QString(QChar(FViewSimulation->OptionsFormat()->FSeparateurListe)));
+    CBToutVisualiser->SetCheckedSansClic(FViewSimulation->ViewSourceTxt()->FNombreLignesASimuler == -1);
+    if (const TOptionsFormatImportTlx* options = FViewSimulation->GetOptionsFormatTlx()) {
+        CheckBoxFermerImport->SetCheckedSansClic(options->FFermerApresAction);
+        CBDureeEnSequence->SetCheckedSansClic(options->FDureeEnSequence);
+    }
     FMaj = false;
 }
 
@@ -277,9 +310,15 @@ void TFicheNewImport::ChoisirTable(int APosition) {
     FMaj = false;
     // Each kind starts from its own mapping.
     FCorrespondance = std::make_unique<TCorrespondanceImport>(true);
-    PanelOptionsSeparateurListe->setVisible(FViewBase->GetOptionsActivesTableCourante().Contains(toiAvecListe));
+    AdapterSelonTable();
     AfficherOptions();
     ActualiserVisualisation(true);
+}
+
+void TFicheNewImport::AdapterSelonTable() {
+    const TSetOptionsImport options = FViewBase->GetOptionsActivesTableCourante();
+    PanelOptionsSeparateurListe->setVisible(options.Contains(toiAvecListe));
+    CBDureeEnSequence->setVisible(options.Contains(toiDureeEnSequence));
 }
 
 void TFicheNewImport::ActualiserVisualisation(bool AReinitialiser) {
@@ -393,7 +432,7 @@ bool TFicheNewImport::OuvrirFormat(const String& AFichier, bool AInitialisation)
     FMaj = true;
     CBChoixDonnees->setCurrentIndex(FViewBase->GetPositionParNomRefTable(FViewBase->GetNomRefTableCourante()));
     FMaj = false;
-    PanelOptionsSeparateurListe->setVisible(FViewBase->GetOptionsActivesTableCourante().Contains(toiAvecListe));
+    AdapterSelonTable();
     FCorrespondance = std::move(correspondance);
     AfficherOptions();
     ActualiserVisualisation(true);

@@ -69,6 +69,8 @@ public:
     TVqbsSkinComboBox* ComboLignesIgnorees;
     QWidget* PanelOptionsSeparateurListe;
     TVqbsSkinEdit* EditSeparateurListe;
+    TVqSkinCheckBox* CBToutVisualiser;
+    TVqSkinCheckBox* CBDureeEnSequence;
     TVqSkinCheckBox* CheckBoxFermerImport;
     TVqbsSkinButton* BtnImporter;
     TVqbsSkinButton* BtnFermer;
@@ -84,6 +86,8 @@ private:
     void ActualiserVisualisation(bool AReinitialiser);
     void SurChangementSelection();
     void AfficherOptions();
+    // The options the current kind offers shown, the others hidden.
+    void AdapterSelonTable();
     void LignesChangees();
     void ChoisirFormat(bool AEnregistrer);
     // The format file becomes the current one and the one the next window starts with.

@@ -13,6 +13,7 @@
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 #include "ui/shell/PlacementFenetres.h"
+#include "users/DroitDeTlx.h"
 
 #include "ui/echanges/FicheModaleEchange.h"
 
@@ -224,3 +225,63 @@ TEST(FicheNewImport, TheFileDialogOpensOverTheWindowThatAskedForIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The running user's rights: every functional right (the courses' kind offered), or none.
+void DonnerTousLesDroitsImport(bool ATous) {
+    InstallerDroitDeTlx();
+    TypeDroitsFonctionnelsTlx droits{};
+    if (ATous)
+        for (int32_t d = 1; d <= 255; ++d) {
+            droits.FDFElementaires.Include(uint8_t(d));
+            droits.FDFTransversaux.Include(uint8_t(d));
+        }
+    TypeLoginChiffre login;
+    login.DeChaine(u"anne");
+    GetDroitDeTlx()->Initialiser(AutoriseModif, droits, login, nullptr, 0, {}, 0, 0);
+}
+
+} // namespace
+
+// The reading options of the window: every line previewed or the first ten, the courses'
+// durations in sequences offered for the courses alone, and closing once imported; each kept
+// in the format saved and shown again by the window that reads it.
+TEST(FicheNewImport, ThePreviewTheSequencesAndTheClosingAreOptionsOfTheFormat) {
+    struct TRetrait {
+        ~TRetrait() { DonnerTousLesDroitsImport(false); }
+    } retrait;
+    DonnerTousLesDroitsImport(true);
+    QTemporaryDir dossier;
+    const String format = STexte(QDir(dossier.path()).filePath(QStringLiteral("cours.xml")));
+    DefinirClefPreferences(u"TLX Essai Import Options", 22, 0);
+    String texte;
+    for (int i = 1; i <= 12; ++i) texte += u"M" + IntToStr(i) + u";Matière\r\n";
+    {
+        TFicheNewImport f(true, nullptr, texte);
+        f.show();
+        // A preview's limit of ten lets one line more through, as the text source does.
+        EXPECT_EQ(f.Selection()->NombreLignes(), 11);
+        EXPECT_FALSE(f.CBToutVisualiser->Checked());
+        f.CBToutVisualiser->Click();
+        EXPECT_EQ(f.Selection()->NombreLignes(), 12);
+        EXPECT_TRUE(f.CheckBoxFermerImport->Checked()) << "a new window closes once imported";
+        f.CheckBoxFermerImport->Click();
+        EXPECT_FALSE(f.CBDureeEnSequence->isVisible()) << "the subjects have no durations";
+        f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Cours"));
+        ASSERT_EQ(f.CBChoixDonnees->currentText().toStdString(), "Cours");
+        EXPECT_TRUE(f.CBDureeEnSequence->isVisible());
+        f.CBDureeEnSequence->Click();
+        ASSERT_TRUE(f.EnregistrerFormat(format));
+    }
+    // The next window starts on the kind of its context, with the options of the format.
+    TFicheNewImport f(true, nullptr, texte);
+    f.show();
+    EXPECT_TRUE(f.CBToutVisualiser->Checked());
+    EXPECT_EQ(f.Selection()->NombreLignes(), 12);
+    EXPECT_FALSE(f.CheckBoxFermerImport->Checked());
+    EXPECT_FALSE(f.CBDureeEnSequence->isVisible());
+    f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Cours"));
+    EXPECT_TRUE(f.CBDureeEnSequence->isVisible());
+    EXPECT_TRUE(f.CBDureeEnSequence->Checked());
+}

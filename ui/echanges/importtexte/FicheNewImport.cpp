@@ -136,6 +136,7 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     CBToutVisualiser->OnClick = [this] {
         if (FMaj) return;
         FViewSimulation->ViewSourceTxt()->FNombreLignesASimuler = CBToutVisualiser->Checked() ? -1 : 10;
+        FFormatModifie = true;
         ActualiserVisualisation(true);
     };
     titre->addWidget(CBToutVisualiser);
@@ -184,6 +185,7 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     CBDureeEnSequence->OnClick = [this] {
         if (FMaj || !FViewSimulation->GetOptionsFormatTlx()) return;
         FViewSimulation->GetOptionsFormatTlx()->FDureeEnSequence = CBDureeEnSequence->Checked();
+        FFormatModifie = true;
         ActualiserVisualisation(true);
     };
     options->addWidget(CBDureeEnSequence);
@@ -197,6 +199,7 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     QObject::connect(EditSeparateurListe, &QLineEdit::textEdited, this, [this](const QString& T) {
         if (!T.isEmpty() && FViewSimulation->OptionsFormat()) {
             FViewSimulation->OptionsFormat()->FSeparateurListe = char16_t(T.at(0).unicode());
+            FFormatModifie = true;
             ActualiserVisualisation(false);
         }
     });
@@ -209,8 +212,9 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     if (FViewSimulation->OptionsFormat()) FViewSimulation->OptionsFormat()->FFermerApresAction = true;
     CheckBoxFermerImport->SetCheckedSansClic(true);
     CheckBoxFermerImport->OnClick = [this] {
-        if (!FMaj && FViewSimulation->OptionsFormat())
-            FViewSimulation->OptionsFormat()->FFermerApresAction = CheckBoxFermerImport->Checked();
+        if (FMaj || !FViewSimulation->OptionsFormat()) return;
+        FViewSimulation->OptionsFormat()->FFermerApresAction = CheckBoxFermerImport->Checked();
+        FFormatModifie = true;
     };
     bas->addWidget(CheckBoxFermerImport);
     bas->addStretch();
@@ -257,7 +261,16 @@ void TFicheNewImport::showEvent(QShowEvent* AEvent) {
     TFormeArrondieModale::showEvent(AEvent);
 }
 
-void TFicheNewImport::Fermeture() { SauverPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheNewImport")); }
+void TFicheNewImport::Fermeture() {
+    // Closed otherwise than by the band's cross, a format changed since it was read or saved is
+    // offered to be saved, so that the mapping made is not lost.
+    if (ModalResult() != cResultatAnnuler && FFormatModifie &&
+        MessageSimple(true, SQuestionEnregistrerFormat, STitreImportDonnees, GMS_Question,
+                      TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, true, true) == cReponseMessageSimpleOui)
+        ChoisirFormat(true);
+    FFormatModifie = false;
+    SauverPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheNewImport"));
+}
 
 // The frame reads the kinds' fields while it lives: it goes before them.
 TFicheNewImport::~TFicheNewImport() {
@@ -294,11 +307,13 @@ void TFicheNewImport::LignesChangees() {
     FViewSimulation->ViewSourceTxt()->FAvecEntete = CBChampsPremiereLigne->Checked();
     FViewSimulation->ViewSourceTxt()->FNePasImporterXPremieresLignes = ComboLignesIgnorees->currentIndex() + 1;
     ComboLignesIgnorees->setEnabled(CBChampsPremiereLigne->Checked());
+    FFormatModifie = true;
     ActualiserVisualisation(true);
 }
 
 void TFicheNewImport::ChoisirSeparateur(char16_t ASeparateur) {
     FViewSimulation->ViewSourceTxt()->FSeparateurChamps = ASeparateur;
+    FFormatModifie = true;
     AfficherOptions();
     ActualiserVisualisation(true);
 }
@@ -349,6 +364,7 @@ void TFicheNewImport::ActualiserVisualisation(bool AReinitialiser) {
 
 void TFicheNewImport::SurChangementSelection() {
     BtnImporter->setEnabled(FCorrespondance && FViewSimulation->NbChampsObligatoiresManquants() == 0);
+    FFormatModifie = true;
 }
 
 bool TFicheNewImport::OuvrirFichier(const String& AFichier) {
@@ -361,7 +377,11 @@ bool TFicheNewImport::OuvrirFichier(const String& AFichier) {
         return false;
     }
     FFlux = std::move(flux);
+    // The file the format names for the kind, until one is chosen here.
+    TViewImportExportTable* table = FDepuisPressePapier ? nullptr : FViewBase->ViewTable();
+    if (AFichier != (FNomFichier.empty() && table ? table->FNomFichier : FNomFichier)) FFormatModifie = true;
     FNomFichier = AFichier;
+    if (table) table->FNomFichier = AFichier;
     LabelNomFichier->setText(QTexte(AFichier));
     LabelNomFichier->setToolTip(QTexte(AFichier));
     ActualiserVisualisation(true);
@@ -415,6 +435,7 @@ bool TFicheNewImport::EnregistrerFormat(const String& AFichier) {
     // A file that cannot be written is told by the writer; the window stays as it was.
     if (!FSauvegardeFormat->EcrireLesParametresDImport(AFichier, FViewBase.get(), c, FViewSimulation.get())) return false;
     RetenirFormat(AFichier);
+    FFormatModifie = false;
     return true;
 }
 
@@ -436,6 +457,7 @@ bool TFicheNewImport::OuvrirFormat(const String& AFichier, bool AInitialisation)
     FCorrespondance = std::move(correspondance);
     AfficherOptions();
     ActualiserVisualisation(true);
+    FFormatModifie = false;
     return true;
 }
 

@@ -60,7 +60,11 @@ TEST_F(ImportTexteMenu, SubjectsFromAFileReachALoggedInClient) {
     const TResultatPiloteImportTexte r =
         PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "CODE"}, {1, "LIBELLE"}}});
     ASSERT_TRUE(r.Montree);
-    EXPECT_EQ(r.Vues, (std::vector<std::string>{"DialogueImportTexte", "FicheNewImport", "patience", "FicheTlxVoirRapport"}));
+    // Closed once imported, the window offers to save the mapping made (declined by Escape).
+    ASSERT_EQ(r.Vues.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(r.Vues.begin(), r.Vues.end() - 1),
+              (std::vector<std::string>{"DialogueImportTexte", "FicheNewImport", "patience", "FicheTlxVoirRapport"}));
+    EXPECT_TRUE(r.Vues.back().starts_with("boîte: Confirmation")) << r.Vues.back();
     ASSERT_FALSE(r.Types.empty());
     EXPECT_EQ(r.Types.front(), "Matières");
     EXPECT_FALSE(r.ImporterActifAvant) << "the mandatory label is not mapped yet";
@@ -122,7 +126,10 @@ TEST_F(ImportTexteMenu, TheClipboardsTextIsImportedWithoutAFile) {
     const TResultatPiloteImportTexte r = PiloterImportTexte(
         {.PressePapier = true, .Texte = "Musique;MUS\r\n", .Colonnes = {{0, "LIBELLE"}}, .VoirRapport = true});
     ASSERT_TRUE(r.Montree);
-    EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheNewImport", "patience", "FicheTlxVoirRapport", "FicheRapportDetaille"}));
+    ASSERT_EQ(r.Vues.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(r.Vues.begin(), r.Vues.end() - 1),
+              (std::vector<std::string>{"FicheNewImport", "patience", "FicheTlxVoirRapport", "FicheRapportDetaille"}));
+    EXPECT_TRUE(r.Vues.back().starts_with("boîte: Confirmation")) << "closing offers to save the mapping";
     EXPECT_EQ(r.SourceRapport, "Données importées par Copier/Coller");
     EXPECT_TRUE(AvecMatiere(B.Base(), u"Musique"));
 }

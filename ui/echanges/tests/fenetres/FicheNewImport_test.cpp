@@ -10,6 +10,7 @@
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/echanges/importtexte/ExecutionImportTexte.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 #include "ui/shell/PlacementFenetres.h"
@@ -284,4 +285,46 @@ TEST(FicheNewImport, ThePreviewTheSequencesAndTheClosingAreOptionsOfTheFormat) {
     f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Cours"));
     EXPECT_TRUE(f.CBDureeEnSequence->isVisible());
     EXPECT_TRUE(f.CBDureeEnSequence->Checked());
+}
+
+// Closed by "Fermer" after a change of mapping or option, the window asks whether to save the
+// format; closed by the band's cross, or with nothing changed since the format was saved, it
+// asks nothing.
+TEST(FicheNewImport, ClosingAfterAChangeOffersToSaveTheFormat) {
+    TMessagesEssai messages;
+    QTemporaryDir dossier;
+    DefinirClefPreferences(u"TLX Essai Import Fermeture", 22, 0);
+    const std::pair<String, String> question{STitreImportDonnees, SQuestionEnregistrerFormat};
+    {
+        TFicheNewImport f(true, nullptr, cTexte);
+        f.show();
+        f.SetModalResult(cResultatOK);
+        EXPECT_TRUE(messages.Vus.empty()) << "nothing changed";
+    }
+    {
+        TFicheNewImport f(true, nullptr, cTexte);
+        f.show();
+        f.Selection()->ChoisirChamp(1, Position(f, u"LIBELLE"));
+        EXPECT_TRUE(f.FormatModifie());
+        f.SetModalResult(cResultatOK);
+        ASSERT_EQ(messages.Vus.size(), 1u);
+        EXPECT_EQ(messages.Vus[0], question);
+    }
+    messages.Vus.clear();
+    {
+        TFicheNewImport f(true, nullptr, cTexte);
+        f.show();
+        f.CBToutVisualiser->Click();
+        f.SetModalResult(cResultatAnnuler);
+        EXPECT_TRUE(messages.Vus.empty()) << "the cross asks nothing";
+    }
+    {
+        TFicheNewImport f(true, nullptr, cTexte);
+        f.show();
+        f.ChoisirSeparateur(u',');
+        ASSERT_TRUE(f.EnregistrerFormat(STexte(QDir(dossier.path()).filePath(QStringLiteral("f.xml")))));
+        EXPECT_FALSE(f.FormatModifie());
+        f.SetModalResult(cResultatOK);
+        EXPECT_TRUE(messages.Vus.empty()) << "saved already";
+    }
 }

@@ -323,8 +323,9 @@ void TFicheNewImport::ChoisirTable(int APosition) {
     FMaj = true;
     CBChoixDonnees->setCurrentIndex(APosition);
     FMaj = false;
-    // Each kind starts from its own mapping.
+    // Each kind starts from its own mapping, the one the current format remembers for it.
     FCorrespondance = std::make_unique<TCorrespondanceImport>(true);
+    FSauvegardeFormat->LireLaCorrespondance(FViewBase.get(), FCorrespondance.get());
     AdapterSelonTable();
     AfficherOptions();
     ActualiserVisualisation(true);

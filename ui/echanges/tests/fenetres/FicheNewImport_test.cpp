@@ -328,3 +328,39 @@ TEST(FicheNewImport, ClosingAfterAChangeOffersToSaveTheFormat) {
         EXPECT_TRUE(messages.Vus.empty()) << "saved already";
     }
 }
+
+// A format keeps the mapping of each kind saved with it: choosing a kind shows the mapping the
+// format remembers for that kind, not an empty one.
+TEST(FicheNewImport, EachKindComesBackWithTheMappingTheFormatKeepsForIt) {
+    QTemporaryDir dossier;
+    const String format = STexte(QDir(dossier.path()).filePath(QStringLiteral("deux.xml")));
+    DefinirClefPreferences(u"TLX Essai Import Types", 22, 0);
+    const String texte = u"6A;28\r\n6B;27\r\n";
+    const auto titres = [](TFicheNewImport& F) {
+        std::vector<std::string> t;
+        for (int c = 0; c < F.Selection()->NombreColonnes(); ++c) t.push_back(F.Selection()->Titre(c).toStdString());
+        return t;
+    };
+    {
+        TFicheNewImport f(true, nullptr, texte);
+        f.show();
+        f.ChoisirSeparateur(u';');
+        f.Selection()->ChoisirChamp(0, Position(f, u"CODE"));
+        f.Selection()->ChoisirChamp(1, Position(f, u"LIBELLE"));
+        ASSERT_TRUE(f.EnregistrerFormat(format));
+        f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Classes"));
+        EXPECT_EQ(titres(f), (std::vector<std::string>{"Champ ignoré", "Champ ignoré"})) << "nothing saved for them";
+        f.Selection()->ChoisirChamp(0, Position(f, u"NOM"));
+        f.Selection()->ChoisirChamp(1, Position(f, u"EFFECTIF"));
+        ASSERT_TRUE(f.EnregistrerFormat(format));
+    }
+    TFicheNewImport f(true, nullptr, texte);
+    f.show();
+    EXPECT_EQ(titres(f), (std::vector<std::string>{"Code", "* Libellé"}));
+    f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Classes"));
+    EXPECT_EQ(titres(f), (std::vector<std::string>{"* Nom", "Effectif"}));
+    f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"MEF"));
+    EXPECT_EQ(titres(f), (std::vector<std::string>{"Champ ignoré", "Champ ignoré"}));
+    f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Matieres"));
+    EXPECT_EQ(titres(f), (std::vector<std::string>{"Code", "* Libellé"}));
+}

@@ -424,8 +424,10 @@ void TFicheNewImport::BtnImporterClick() {
     if (!r.Erreur.empty()) fiche_new_import::SignalerErreur(r.Erreur);
     if (!r.Lance || !r.Erreur.empty()) return;
     // The report is stored with the base under its kind's label.
-    TFicheTlxVoirRapport fin(r.LignesImportees == r.LignesLues, FBase, r.Rapport ? r.Rapport->TableContenue() : String(),
-                             this);
+    // Any value of the report corrected, ignored or refused says that some data did not go in as
+    // read; so does a line the import refused without a word.
+    TFicheTlxVoirRapport fin(!r.UneErreur && r.LignesImportees == r.LignesLues, FBase,
+                             r.Rapport ? r.Rapport->TableContenue() : String(), this);
     fin.ShowModal();
     if (CheckBoxFermerImport->Checked()) SetModalResult(cResultatOK);
     else ActualiserVisualisation(false);

@@ -78,6 +78,21 @@ TEST_F(ImportTexteMenu, SubjectsFromAFileReachALoggedInClient) {
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) > vues; })) << "the client is told";
 }
 
+// A value taken after a correction (a label's leading blank) is imported, corrected: the notice
+// says that some data did not go in as read, and the report lists the line as corrected.
+TEST_F(ImportTexteMenu, AValueCorrectedIsToldByTheNotice) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    const std::string fichier = B.Dossier.Chemin + "/matieres.txt";
+    std::ofstream(fichier) << "LAT;Latin\r\nGREC; Grec\r\n";
+    const TResultatPiloteImportTexte r =
+        PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "CODE"}, {1, "LIBELLE"}}, .VoirRapport = true});
+    ASSERT_TRUE(r.Montree);
+    EXPECT_EQ(r.Notice, "Certaines données n'ont pas pu être importées");
+    EXPECT_EQ(r.Onglets,
+              (std::vector<std::string>{"Nouvelle matière créée (1)", "Matière importée après correction (1)"}));
+    EXPECT_TRUE(AvecMatiere(B.Base(), u"Grec"));
+}
+
 // A line without its mandatory label is refused: the notice says so, the report's tabs count the
 // created and refused lines, and a click on the refused line explains it.
 TEST_F(ImportTexteMenu, TheDetailedReportCountsItsLinesAndExplainsARefusal) {

@@ -101,6 +101,29 @@ std::vector<TypeViewImportExportChamp> TImportEleve::Colonnes() {
     return vue;
 }
 
+std::vector<TypeViewImportExportChampCategorie> TImportEleve::Categories() {
+    static const char16_t* const enCours[] = {u"Classe",  u"Groupe",   u"Formation", u"REDOUBLANT",
+                                              u"Regime",  u"RegCode",  u"RegLib",    u"StatCode",
+                                              u"StatLib", u"DebutScol", u"FinScol"};
+    static const char16_t* const precedente[] = {u"ClassePrec",  u"FormationPrec", u"REDOUBLANTPrec",
+                                                 u"RegimePrec",  u"RegCodePrec",   u"RegLibPrec",
+                                                 u"StatCodePrec", u"StatLibPrec",  u"DebutScolPrec",
+                                                 u"FinScolPrec"};
+    const String anneeEnCours = u"Année en cours";
+    const String anneePrecedente = u"Année précédente";
+    const String options = u"Options";
+    std::vector<TypeViewImportExportChampCategorie> categories;
+    for (const char16_t* nom : enCours) categories.push_back({nom, anneeEnCours});
+    for (const char16_t* nom : precedente) categories.push_back({nom, anneePrecedente});
+    for (const auto& [prefixe, annee] : {std::pair{u"Options", anneeEnCours}, std::pair{u"OptionsPrec", anneePrecedente}})
+        for (int32_t k = 1; k <= 12; ++k) {
+            const String nom = prefixe + IntToStr(k);
+            categories.push_back({nom, annee});
+            categories.push_back({nom, options});
+        }
+    return categories;
+}
+
 std::vector<String> TImportEleve::NomsColonnesSecretes() const {
     std::vector<String> noms;
     for (const char16_t* suffixe : SuffixesResponsables) {

@@ -56,6 +56,10 @@ public:
     // The columns offered for mapping: the pupil's, the twelve options of each year, the
     // coordinates after "ELVCoord", each guardian's after "Responsable1" and "Responsable2".
     static std::vector<TypeViewImportExportChamp> Colonnes();
+    // The year each column of a schooling belongs to ("Année en cours", "Année précédente"),
+    // the options then under "Options": the current and previous classes, formations... would
+    // otherwise bear the same label.
+    static std::vector<TypeViewImportExportChampCategorie> Categories();
 
     void DeclarerChamps() override;
     void InitialiserImport(TCorrespondanceImport* ACorresp) override;

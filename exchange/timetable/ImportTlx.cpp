@@ -4,6 +4,7 @@
 #include "engine/client/AppelsServices.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "exchange/timetable/UtilitaireImport.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "host/ApplicationServeurTlx.h"
 #include "services/structure/ServicePartition.h"
 #include "tables/timetable/TableBrv_Partition.h"
@@ -41,9 +42,13 @@ void TImportTlx::InitialiserImport(TCorrespondanceImport* ACorresp) {
 
 void TImportTlx::EnregistrerRapportImport() {
     if (!FRapportDetaille) return;
-    if (!FRapportDetaille->EnregistrerRapport(FXiBase, FRapportDetaille->TableContenue(), {PVQ_TLX}))
-        JournaliserApplication(u"Anomalie", FRapportDetaille->TableContenue(),
-                               import_tlx_messages::RS_ErreurEnregistrementRapport);
+    if (FRapportDetaille->EnregistrerRapport(FXiBase, FRapportDetaille->TableContenue(), {PVQ_TLX})) return;
+    // The import itself stays done: the administrator is told that its report was not kept, and
+    // the journal keeps it for a server without window.
+    JournaliserApplication(u"Anomalie", FRapportDetaille->TableContenue(),
+                           import_tlx_messages::RS_ErreurEnregistrementRapport);
+    MessageSimple(true, import_tlx_messages::RS_ErreurEnregistrementRapport, String(), GMS_Erreur,
+                  TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
 }
 
 void TImportTlx::FinaliserRapportImportClasse() {

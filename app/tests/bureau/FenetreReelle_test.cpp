@@ -615,7 +615,10 @@ TEST_F(FenetreReelle, PupilsImportedFromATextWithTheServerStoppedAreReadByAClien
     ASSERT_TRUE(AttendreFenetre("FicheTlxVoirRapport")) << "the import is told done";
     Garder("2-importe");
     ASSERT_TRUE(Cliquer("BtnFermer", "FicheTlxVoirRapport"));
-    // Its option to close once the import is done is ticked at first.
+    // Its option to close once the import is done is ticked at first; closing, it offers to save
+    // the mapping made as a format, which is declined.
+    ASSERT_TRUE(AttendreTexte("Avant de quitter, voulez-vous enregistrer ce format d'import ?"));
+    ASSERT_TRUE(Cliquer("VqBNo"));
     ASSERT_TRUE(AttendreFermeture("FicheNewImport"));
 
     ASSERT_TRUE(Activer(true));
@@ -772,6 +775,9 @@ TEST_F(FenetreReelle, DISABLED_Galerie) {
     ASSERT_TRUE(AttendreFenetre("FicheNewImport"));
     GarderGalerie("reelle-import-texte", "FicheNewImport");
     Touches({"Escape"});
+    // A file chosen is part of the format: closing offers to save it, which is declined.
+    ASSERT_TRUE(AttendreTexte("Avant de quitter, voulez-vous enregistrer ce format d'import ?"));
+    ASSERT_TRUE(Cliquer("VqBNo"));
     ASSERT_TRUE(Menu({"FileMenu", "NouvelleBase", "CmdNouvelleBaseVide"}));
     ASSERT_TRUE(AttendreFenetre("FicheParametresGrille"));
     GarderGalerie("reelle-grille", "FicheParametresGrille");

@@ -5,6 +5,7 @@
 
 #include "exchange/timetable/ImportTlx.h"
 #include "exchange/timetable/tests/RapportDetailleEssai.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "services/documents/tests/DocumentsEssai.h"
 #include "services/structure/ServicePartition.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
@@ -58,6 +59,59 @@ protected:
     }
 };
 
+// A two-line subject import of the open base, its report defined for the table's label.
+struct TImportEnBase {
+    explicit TImportEnBase(const String& ALibelle) : Table(ALibelle, ClassOf<TImportMatiereTlxEssai>(), {{u"CODE", u"Code", 6}}, {}) {
+        const std::string texte = "MATH;Maths\r\nFR;Français\r\n";
+        Flux.WriteBuffer(texte.data(), int32_t(texte.size()));
+        Flux.SetPosition(0);
+        Vue.ViewSourceTxt()->FSeparateurChamps = u';';
+        Vue.ViewSourceTxt()->FAvecEntete = false;
+        Vue.SetFichier(&Flux, u"matieres.txt");
+        Import = dynamic_cast<TImportMatiereTlxEssai*>(Table.Table());
+    }
+    int32_t Lancer() {
+        EXPECT_TRUE(Import);
+        if (!Import) return -1;
+        Source = Vue.InitSourceImport(false);
+        TCorrespondanceImport* c = &Correspondance;
+        Source->InitialiserCorrespondance(c);
+        Correspondance.Associer(u"1", Import->Code);
+        Correspondance.Associer(u"2", Import->Libelle);
+        Rapport.DefinitionTable(&Vue, &Table, &Correspondance);
+        Rapport.DefinirEntitePrincipale(u"Matière", u"MATIERE");
+        Import->SetRapportDetaille(&Rapport);
+        return Import->LancerImport(Source.get(), &Correspondance, nullptr);
+    }
+    TMemoryStream Flux;
+    TViewImportSimulation Vue{tsiTexteAvecSeparateur};
+    TViewImportExportTable Table;
+    TImportMatiereTlxEssai* Import = nullptr;
+    // The view keeps the source it made until the end.
+    std::unique_ptr<TSourceImport> Source;
+    TCorrespondanceImport Correspondance{true};
+    TRapportDetaille Rapport;
+};
+
+// The boxes shown to the administrator.
+class TMessagesMontres : public TObjetInterfacable, public virtual IGestionMessageSimple {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IGestionMessageSimple)
+public:
+    TMessagesMontres() : TObjetInterfacable(false) {}
+    int32_t MessageSimple(bool AAfficher, const String& AMessage, const String&, TypeGenreMessageSimple AGenre,
+                          TypeBoutonsMessageSimple, TControl*, bool, bool) override {
+        if (AAfficher) Montres.push_back({AMessage, AGenre});
+        return cReponseMessageSimpleOui;
+    }
+    void MessageSimpleSansRetour(const String& AMessage, const String&, uint32_t, TypeGenreMessageSimple AGenre,
+                                 TypeBoutonsMessageSimple, bool) override {
+        Montres.push_back({AMessage, AGenre});
+    }
+    bool GetIndicateur() override { return false; }
+    std::vector<std::pair<String, TypeGenreMessageSimple>> Montres;
+};
+
 } // namespace
 
 TLX_CLASS_IMPL(TImportMatiereTlxEssai)
@@ -98,29 +152,13 @@ TEST_F(ImportTlx, LeRapportEstStockeAvecLaBasePuisRelu) {
 }
 
 TEST_F(ImportTlx, UnImportDeLaBaseDeclareSesEntitesEtStockeSonRapport) {
-    TMemoryStream flux;
-    const std::string texte = "MATH;Maths\r\nFR;Français\r\n";
-    flux.WriteBuffer(texte.data(), int32_t(texte.size()));
-    flux.SetPosition(0);
-    TViewImportSimulation vue(tsiTexteAvecSeparateur);
-    vue.ViewSourceTxt()->FSeparateurChamps = u';';
-    vue.ViewSourceTxt()->FAvecEntete = false;
-    vue.SetFichier(&flux, u"matieres.txt");
-    TViewImportExportTable table(u"Matières", ClassOf<TImportMatiereTlxEssai>(), {{u"CODE", u"Code", 6}}, {});
-    auto* import = dynamic_cast<TImportMatiereTlxEssai*>(table.Table());
-    ASSERT_TRUE(import);
+    TImportEnBase essai(u"Matières");
+    EXPECT_EQ(essai.Lancer(), 2);
+    TImportMatiereTlxEssai* import = essai.Import;
     EXPECT_EQ(static_cast<TBaseXi*>(import->XiBase()), B.Couple.BaseXi.get());
-    std::unique_ptr<TSourceImport> source = vue.InitSourceImport(false);
-    TCorrespondanceImport correspondance(true);
-    TCorrespondanceImport* c = &correspondance;
-    source->InitialiserCorrespondance(c);
-    correspondance.Associer(u"1", import->Code);
-    correspondance.Associer(u"2", import->Libelle);
-    TRapportDetaille rapport;
-    rapport.DefinitionTable(&vue, &table, &correspondance);
-    rapport.DefinirEntitePrincipale(u"Matière", u"MATIERE");
-    import->SetRapportDetaille(&rapport);
-    EXPECT_EQ(import->LancerImport(source.get(), &correspondance, nullptr), 2);
+    TViewImportSimulation& vue = essai.Vue;
+    TViewImportExportTable& table = essai.Table;
+    TCorrespondanceImport& correspondance = essai.Correspondance;
 
     TRapportDetaille relu;
     ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Couple.BaseXi.get(), u"Matières"));
@@ -189,4 +227,27 @@ TEST_F(ImportTlx, LesTrisDesPartiesPrennentLaCouleurDeLeurPartition) {
         if (rang.EstCree) couleurs.emplace_back(rang.ValeurTriChaine, rang.CouleurTri);
     EXPECT_EQ(couleurs, (std::vector<std::pair<String, uint32_t>>{{u"3AFootFoot", 0x00FF00},
                                                                   {u"3AGrecGrec", 0xFF00FF}}));
+}
+
+TEST_F(ImportTlx, UnRapportQueLaBaseRefuseEstSignaleParUneBoiteDErreur) {
+    TMessagesMontres messages;
+    ComPtr<TPileGestionMessageSimple> pile(new TPileGestionMessageSimple(&messages));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                       static_cast<IPileGestionMessageSimple*>(pile.get()));
+    struct TRetrait {
+        ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID); }
+    } retrait;
+
+    // A label the store refuses: the lines are imported all the same, the administrator told.
+    TImportEnBase refuse(u"..");
+    EXPECT_EQ(refuse.Lancer(), 2);
+    ASSERT_EQ(messages.Montres.size(), 1u);
+    EXPECT_EQ(messages.Montres[0].first, u"Erreur enregistrement du rapport sur le disque");
+    EXPECT_EQ(messages.Montres[0].second, GMS_Erreur);
+    EXPECT_EQ(B.Couple.BaseXi->XiRapportDImport()->NombreArticles(), 0u);
+
+    // A report the base keeps shows nothing.
+    TImportEnBase garde(u"Matières");
+    EXPECT_EQ(garde.Lancer(), 2);
+    EXPECT_EQ(messages.Montres.size(), 1u);
 }

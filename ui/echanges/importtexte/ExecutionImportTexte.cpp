@@ -85,6 +85,7 @@ TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImpor
     if (auto* detaille = dynamic_cast<TImportAvecRapportDetaille*>(import)) detaille->SetRapportDetaille(nullptr);
     for ([[maybe_unused]] const TNoeudXML& l : rapport->Document().DocumentElement().SelectNodes(u"Lecture/Ligne"))
         ++r.LignesLues;
+    r.UneErreur = rapport->UneErreur();
     // Failed when it raised or took no line.
     ACatalogue->AjouterInformationBase(r.Erreur.empty() && r.LignesImportees > 0);
     // The report as its window reads it: written out and read back, as a stored one is.

@@ -18,6 +18,7 @@ struct TResultatImportTexte {
     bool SourceVide = false;  // the source gave no column: nothing imported
     int32_t LignesImportees = 0;
     int32_t LignesLues = 0;   // the lines the detailed report read
+    bool UneErreur = false;   // a value of the report was corrected, ignored or refused
     String Erreur;            // the message of the exception that stopped the run, empty when it ran
     std::shared_ptr<TRapportDetaille> Rapport; // the run's detailed report
 };

@@ -18,6 +18,7 @@
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/FicheModaleEchange.h"
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
+#include "exchange/timetable/OptionsFormatImportTlx.h"
 #include "ui/echanges/importtexte/ExecutionImportTexte.h"
 #include "ui/echanges/importtexte/FicheRapportDetaille.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
@@ -125,8 +126,21 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     separateurs->addStretch();
     colonne->addLayout(separateurs);
 
-    colonne->addWidget(fabrique::LibelleGras(QStringLiteral("Définition des rubriques à importer"), Client(),
-                                             "LabelTitreVisualisation"));
+    auto* titre = new QHBoxLayout;
+    titre->addWidget(fabrique::LibelleGras(QStringLiteral("Définition des rubriques à importer"), Client(),
+                                           "LabelTitreVisualisation"));
+    titre->addStretch();
+    // Every line of the source in the preview, instead of the first ten.
+    CBToutVisualiser =
+        fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Visualiser toutes les données"), "CBToutVisualiser", Client());
+    CBToutVisualiser->OnClick = [this] {
+        if (FMaj) return;
+        FViewSimulation->ViewSourceTxt()->FNombreLignesASimuler = CBToutVisualiser->Checked() ? -1 : 10;
+        FFormatModifie = true;
+        ActualiserVisualisation(true);
+    };
+    titre->addWidget(CBToutVisualiser);
+    colonne->addLayout(titre);
     // The planning kind maps its grid in a frame of its own; the one of the kind shown is seen.
     FSelectionChamps = new TFrameImportSelectionChamps(Client());
     FSelectionPlanning = new TFrameImportSelectionPlanning(Client());
@@ -165,6 +179,16 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     liste->addWidget(EditSeparateurListe);
     options->addWidget(PanelOptionsSeparateurListe);
     options->addStretch();
+    // The courses' durations read as a number of sequences (for the kinds that offer it).
+    CBDureeEnSequence = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Durée des cours exprimée en séquence"),
+                                                        "CBDureeEnSequence", Client());
+    CBDureeEnSequence->OnClick = [this] {
+        if (FMaj || !FViewSimulation->GetOptionsFormatTlx()) return;
+        FViewSimulation->GetOptionsFormatTlx()->FDureeEnSequence = CBDureeEnSequence->Checked();
+        FFormatModifie = true;
+        ActualiserVisualisation(true);
+    };
+    options->addWidget(CBDureeEnSequence);
     colonne->addLayout(options);
     CBChampsPremiereLigne->OnClick = [this] {
         if (!FMaj) LignesChangees();
@@ -175,6 +199,7 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     QObject::connect(EditSeparateurListe, &QLineEdit::textEdited, this, [this](const QString& T) {
         if (!T.isEmpty() && FViewSimulation->OptionsFormat()) {
             FViewSimulation->OptionsFormat()->FSeparateurListe = char16_t(T.at(0).unicode());
+            FFormatModifie = true;
             ActualiserVisualisation(false);
         }
     });
@@ -183,7 +208,14 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     CheckBoxFermerImport = fabrique::Case<TVqSkinCheckBox>(
         QStringLiteral("Fermer automatiquement cette fenêtre une fois l'import terminé"),
         "CheckBoxFermerImport", Client());
+    // Checked for a new window; a format read afterwards brings back its own choice.
+    if (FViewSimulation->OptionsFormat()) FViewSimulation->OptionsFormat()->FFermerApresAction = true;
     CheckBoxFermerImport->SetCheckedSansClic(true);
+    CheckBoxFermerImport->OnClick = [this] {
+        if (FMaj || !FViewSimulation->OptionsFormat()) return;
+        FViewSimulation->OptionsFormat()->FFermerApresAction = CheckBoxFermerImport->Checked();
+        FFormatModifie = true;
+    };
     bas->addWidget(CheckBoxFermerImport);
     bas->addStretch();
     BtnImporter = fabrique::Bouton(QStringLiteral("Importer"), "BtnImporter", Client());
@@ -229,7 +261,16 @@ void TFicheNewImport::showEvent(QShowEvent* AEvent) {
     TFormeArrondieModale::showEvent(AEvent);
 }
 
-void TFicheNewImport::Fermeture() { SauverPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheNewImport")); }
+void TFicheNewImport::Fermeture() {
+    // Closed otherwise than by the band's cross, a format changed since it was read or saved is
+    // offered to be saved, so that the mapping made is not lost.
+    if (ModalResult() != cResultatAnnuler && FFormatModifie &&
+        MessageSimple(true, SQuestionEnregistrerFormat, STitreImportDonnees, GMS_Question,
+                      TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, true, true) == cReponseMessageSimpleOui)
+        ChoisirFormat(true);
+    FFormatModifie = false;
+    SauverPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheNewImport"));
+}
 
 // The frame reads the kinds' fields while it lives: it goes before them.
 TFicheNewImport::~TFicheNewImport() {
@@ -254,6 +295,11 @@ void TFicheNewImport::AfficherOptions() {
     ComboLignesIgnorees->setCurrentIndex(lignes >= 1 && lignes <= 5 ? lignes - 1 : 1);
     if (FViewSimulation->OptionsFormat())
         EditSeparateurListe->setText(QString(QChar(FViewSimulation->OptionsFormat()->FSeparateurListe)));
+    CBToutVisualiser->SetCheckedSansClic(FViewSimulation->ViewSourceTxt()->FNombreLignesASimuler == -1);
+    if (const TOptionsFormatImportTlx* options = FViewSimulation->GetOptionsFormatTlx()) {
+        CheckBoxFermerImport->SetCheckedSansClic(options->FFermerApresAction);
+        CBDureeEnSequence->SetCheckedSansClic(options->FDureeEnSequence);
+    }
     FMaj = false;
 }
 
@@ -261,11 +307,13 @@ void TFicheNewImport::LignesChangees() {
     FViewSimulation->ViewSourceTxt()->FAvecEntete = CBChampsPremiereLigne->Checked();
     FViewSimulation->ViewSourceTxt()->FNePasImporterXPremieresLignes = ComboLignesIgnorees->currentIndex() + 1;
     ComboLignesIgnorees->setEnabled(CBChampsPremiereLigne->Checked());
+    FFormatModifie = true;
     ActualiserVisualisation(true);
 }
 
 void TFicheNewImport::ChoisirSeparateur(char16_t ASeparateur) {
     FViewSimulation->ViewSourceTxt()->FSeparateurChamps = ASeparateur;
+    FFormatModifie = true;
     AfficherOptions();
     ActualiserVisualisation(true);
 }
@@ -275,11 +323,18 @@ void TFicheNewImport::ChoisirTable(int APosition) {
     FMaj = true;
     CBChoixDonnees->setCurrentIndex(APosition);
     FMaj = false;
-    // Each kind starts from its own mapping.
+    // Each kind starts from its own mapping, the one the current format remembers for it.
     FCorrespondance = std::make_unique<TCorrespondanceImport>(true);
-    PanelOptionsSeparateurListe->setVisible(FViewBase->GetOptionsActivesTableCourante().Contains(toiAvecListe));
+    FSauvegardeFormat->LireLaCorrespondance(FViewBase.get(), FCorrespondance.get());
+    AdapterSelonTable();
     AfficherOptions();
     ActualiserVisualisation(true);
+}
+
+void TFicheNewImport::AdapterSelonTable() {
+    const TSetOptionsImport options = FViewBase->GetOptionsActivesTableCourante();
+    PanelOptionsSeparateurListe->setVisible(options.Contains(toiAvecListe));
+    CBDureeEnSequence->setVisible(options.Contains(toiDureeEnSequence));
 }
 
 void TFicheNewImport::ActualiserVisualisation(bool AReinitialiser) {
@@ -310,6 +365,7 @@ void TFicheNewImport::ActualiserVisualisation(bool AReinitialiser) {
 
 void TFicheNewImport::SurChangementSelection() {
     BtnImporter->setEnabled(FCorrespondance && FViewSimulation->NbChampsObligatoiresManquants() == 0);
+    FFormatModifie = true;
 }
 
 bool TFicheNewImport::OuvrirFichier(const String& AFichier) {
@@ -322,7 +378,11 @@ bool TFicheNewImport::OuvrirFichier(const String& AFichier) {
         return false;
     }
     FFlux = std::move(flux);
+    // The file the format names for the kind, until one is chosen here.
+    TViewImportExportTable* table = FDepuisPressePapier ? nullptr : FViewBase->ViewTable();
+    if (AFichier != (FNomFichier.empty() && table ? table->FNomFichier : FNomFichier)) FFormatModifie = true;
     FNomFichier = AFichier;
+    if (table) table->FNomFichier = AFichier;
     LabelNomFichier->setText(QTexte(AFichier));
     LabelNomFichier->setToolTip(QTexte(AFichier));
     ActualiserVisualisation(true);
@@ -364,8 +424,10 @@ void TFicheNewImport::BtnImporterClick() {
     if (!r.Erreur.empty()) fiche_new_import::SignalerErreur(r.Erreur);
     if (!r.Lance || !r.Erreur.empty()) return;
     // The report is stored with the base under its kind's label.
-    TFicheTlxVoirRapport fin(r.LignesImportees == r.LignesLues, FBase, r.Rapport ? r.Rapport->TableContenue() : String(),
-                             this);
+    // Any value of the report corrected, ignored or refused says that some data did not go in as
+    // read; so does a line the import refused without a word.
+    TFicheTlxVoirRapport fin(!r.UneErreur && r.LignesImportees == r.LignesLues, FBase,
+                             r.Rapport ? r.Rapport->TableContenue() : String(), this);
     fin.ShowModal();
     if (CheckBoxFermerImport->Checked()) SetModalResult(cResultatOK);
     else ActualiserVisualisation(false);
@@ -376,6 +438,7 @@ bool TFicheNewImport::EnregistrerFormat(const String& AFichier) {
     // A file that cannot be written is told by the writer; the window stays as it was.
     if (!FSauvegardeFormat->EcrireLesParametresDImport(AFichier, FViewBase.get(), c, FViewSimulation.get())) return false;
     RetenirFormat(AFichier);
+    FFormatModifie = false;
     return true;
 }
 
@@ -393,10 +456,11 @@ bool TFicheNewImport::OuvrirFormat(const String& AFichier, bool AInitialisation)
     FMaj = true;
     CBChoixDonnees->setCurrentIndex(FViewBase->GetPositionParNomRefTable(FViewBase->GetNomRefTableCourante()));
     FMaj = false;
-    PanelOptionsSeparateurListe->setVisible(FViewBase->GetOptionsActivesTableCourante().Contains(toiAvecListe));
+    AdapterSelonTable();
     FCorrespondance = std::move(correspondance);
     AfficherOptions();
     ActualiserVisualisation(true);
+    FFormatModifie = false;
     return true;
 }
 

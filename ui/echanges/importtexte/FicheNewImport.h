@@ -27,6 +27,9 @@ class TVqbsSkinButton;
 class TVqbsSkinComboBox;
 class TVqbsSkinEdit;
 
+inline constexpr const char16_t* SQuestionEnregistrerFormat =
+    u"Avant de quitter, voulez-vous enregistrer ce format d'import ?";
+
 class TFicheNewImport : public TFormeArrondieModale {
 public:
     // ABase: the open base (its configuration and log); AClipboard: the clipboard's text (a
@@ -55,6 +58,7 @@ public:
     TFrameImportSelectionChamps* Selection() const { return FSelection; }
     TFrameImportSelectionPlanning* SelectionPlanning() const { return FSelectionPlanning; }
     TViewImportBaseTlx* Catalogue() const { return FViewBase.get(); }
+    bool FormatModifie() const { return FFormatModifie; }
 
     TVqbsSkinComboBox* CBChoixDonnees;
     QLabel* LabelNomFormat;
@@ -69,6 +73,8 @@ public:
     TVqbsSkinComboBox* ComboLignesIgnorees;
     QWidget* PanelOptionsSeparateurListe;
     TVqbsSkinEdit* EditSeparateurListe;
+    TVqSkinCheckBox* CBToutVisualiser;
+    TVqSkinCheckBox* CBDureeEnSequence;
     TVqSkinCheckBox* CheckBoxFermerImport;
     TVqbsSkinButton* BtnImporter;
     TVqbsSkinButton* BtnFermer;
@@ -84,6 +90,8 @@ private:
     void ActualiserVisualisation(bool AReinitialiser);
     void SurChangementSelection();
     void AfficherOptions();
+    // The options the current kind offers shown, the others hidden.
+    void AdapterSelonTable();
     void LignesChangees();
     void ChoisirFormat(bool AEnregistrer);
     // The format file becomes the current one and the one the next window starts with.
@@ -107,6 +115,8 @@ private:
     TFrameImportSelectionPlanning* FSelectionPlanning;
     TFrameImportSelectionChamps* FSelection;
     bool FMaj = false;
+    // An option, the source or the mapping changed since the format was read or saved.
+    bool FFormatModifie = false;
 };
 
 // The end notice: "Import terminé", and whether every line went in.

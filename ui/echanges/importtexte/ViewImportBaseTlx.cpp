@@ -44,7 +44,9 @@ void TViewImportBaseTlx::DeclarerTables() {
     if (salles) AjouterTable(u"Salles", u"Salles", ClassOf<TImportSalle>(), TImportSalle::Colonnes(), {});
     if (cours) AjouterTable(u"Cours", u"Cours", ClassOf<TImportCours>(), TImportCours::Colonnes(), {});
     AjouterTable(u"MEF", u"MEF", ClassOf<TImportMEF>(), TImportMEF::Colonnes(), {});
-    if (eleves) AjouterTable(u"Etudiants", u"Elèves", ClassOf<TImportEleve>(), TImportEleve::Colonnes(), {});
+    if (eleves)
+        AjouterTable(u"Etudiants", u"Elèves", ClassOf<TImportEleve>(), TImportEleve::Colonnes(), {},
+                     TImportEleve::Categories());
     if (planning) AjouterTable(u"Planning", u"Planning", ClassOf<TImportPlanning>(), TImportPlanning::Colonnes(), {});
 
     FViewOptions[u"Matieres"] = {toiAvecListe};

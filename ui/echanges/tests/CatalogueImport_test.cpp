@@ -104,6 +104,34 @@ TEST(CatalogueImport, TheImportIsLoggedWithItsKindAndTeachersSecretsNeedTheirRig
     EXPECT_GT(table->GetNombreChamps(), 3);
 }
 
+// The pupils' columns say which year they belong to: the current and previous classes, formations
+// and options would otherwise bear the same label in the mapping menu; a row that names no field
+// of the import ("Groupe") gets no category.
+TEST(CatalogueImport, ThePupilsColumnsAreShownUnderTheirYear) {
+    TBaseEcoleServicesEssai b;
+    b.Base()->ParametresConfiguration()->SetGestionParEleves(true);
+    auto vue = TViewImportExportBase::Creer<TViewImportBaseTlx>(tsiTexteAvecSeparateur, b.Base(), [](uint8_t) { return true; });
+    vue->SetTableActive(vue->GetPositionParNomRefTable(u"Etudiants"));
+    TViewImportExportTable* table = vue->ViewTable();
+    ASSERT_NE(table, nullptr);
+    const auto libelle = [&](const char16_t* ANom) {
+        return ToUtf8(table->GetLibelleChampParNom(table->Table()->GetPathChampParNomRef(ANom), true));
+    };
+    const struct {
+        const char16_t* Nom;
+        const char* Libelle;
+    } cas[] = {
+        {u"Classe", "Année en cours - Classe"},
+        {u"ClassePrec", "Année précédente - Classe"},
+        {u"FormationPrec", "Année précédente - Formation"},
+        {u"FinScol", "Année en cours - Date fin de scolarité"},
+        {u"Options3", "Année en cours - Options - Option 3"},
+        {u"OptionsPrec12", "Année précédente - Options - Option 12 prec."},
+        {u"NOM", "Nom"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(libelle(c.Nom), c.Libelle) << ToUtf8(c.Nom);
+}
+
 // The running user's rights: every functional right, or none.
 void DonnerTousLesDroits(bool ATous) {
     InstallerDroitDeTlx();

@@ -60,7 +60,11 @@ TEST_F(ImportTexteMenu, SubjectsFromAFileReachALoggedInClient) {
     const TResultatPiloteImportTexte r =
         PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "CODE"}, {1, "LIBELLE"}}});
     ASSERT_TRUE(r.Montree);
-    EXPECT_EQ(r.Vues, (std::vector<std::string>{"DialogueImportTexte", "FicheNewImport", "patience", "FicheTlxVoirRapport"}));
+    // Closed once imported, the window offers to save the mapping made (declined by Escape).
+    ASSERT_EQ(r.Vues.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(r.Vues.begin(), r.Vues.end() - 1),
+              (std::vector<std::string>{"DialogueImportTexte", "FicheNewImport", "patience", "FicheTlxVoirRapport"}));
+    EXPECT_TRUE(r.Vues.back().starts_with("boîte: Confirmation")) << r.Vues.back();
     ASSERT_FALSE(r.Types.empty());
     EXPECT_EQ(r.Types.front(), "Matières");
     EXPECT_FALSE(r.ImporterActifAvant) << "the mandatory label is not mapped yet";
@@ -72,6 +76,21 @@ TEST_F(ImportTexteMenu, SubjectsFromAFileReachALoggedInClient) {
     const auto journal = Journal(B.Base());
     EXPECT_NE(std::find(journal.begin(), journal.end(), std::pair{IBO_ImportAscii, String(u"Matières")}), journal.end());
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) > vues; })) << "the client is told";
+}
+
+// A value taken after a correction (a label's leading blank) is imported, corrected: the notice
+// says that some data did not go in as read, and the report lists the line as corrected.
+TEST_F(ImportTexteMenu, AValueCorrectedIsToldByTheNotice) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    const std::string fichier = B.Dossier.Chemin + "/matieres.txt";
+    std::ofstream(fichier) << "LAT;Latin\r\nGREC; Grec\r\n";
+    const TResultatPiloteImportTexte r =
+        PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "CODE"}, {1, "LIBELLE"}}, .VoirRapport = true});
+    ASSERT_TRUE(r.Montree);
+    EXPECT_EQ(r.Notice, "Certaines données n'ont pas pu être importées");
+    EXPECT_EQ(r.Onglets,
+              (std::vector<std::string>{"Nouvelle matière créée (1)", "Matière importée après correction (1)"}));
+    EXPECT_TRUE(AvecMatiere(B.Base(), u"Grec"));
 }
 
 // A line without its mandatory label is refused: the notice says so, the report's tabs count the
@@ -122,7 +141,10 @@ TEST_F(ImportTexteMenu, TheClipboardsTextIsImportedWithoutAFile) {
     const TResultatPiloteImportTexte r = PiloterImportTexte(
         {.PressePapier = true, .Texte = "Musique;MUS\r\n", .Colonnes = {{0, "LIBELLE"}}, .VoirRapport = true});
     ASSERT_TRUE(r.Montree);
-    EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheNewImport", "patience", "FicheTlxVoirRapport", "FicheRapportDetaille"}));
+    ASSERT_EQ(r.Vues.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(r.Vues.begin(), r.Vues.end() - 1),
+              (std::vector<std::string>{"FicheNewImport", "patience", "FicheTlxVoirRapport", "FicheRapportDetaille"}));
+    EXPECT_TRUE(r.Vues.back().starts_with("boîte: Confirmation")) << "closing offers to save the mapping";
     EXPECT_EQ(r.SourceRapport, "Données importées par Copier/Coller");
     EXPECT_TRUE(AvecMatiere(B.Base(), u"Musique"));
 }

@@ -88,8 +88,8 @@ TEST_F(ImportTexteServeurArrete, PupilsImportedWithTheServerStoppedReachTheFileT
                                                  "Elèves", "Planning"}))
         << "the super user is offered every kind";
     EXPECT_EQ(std::count_if(r.Vues.begin(), r.Vues.end(), [](const std::string& V) { return V.starts_with("boîte: "); }),
-              1)
-        << "the head-count question, answered by Escape";
+              2)
+        << "the head-count question, then the offer to save the mapping made, each answered by Escape";
     EXPECT_EQ(r.Notice, "L'import s'est déroulé avec succès.");
     EXPECT_TRUE(base->ParametresConfiguration()->Valeurs().GestionParEleves) << "the base now managed per pupil";
     EXPECT_EQ(r.Onglets, std::vector<std::string>{"Nouveaux élèves créés (2)"}) << "the report stored with the base";

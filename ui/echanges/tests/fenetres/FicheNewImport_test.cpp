@@ -10,9 +10,11 @@
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/echanges/importtexte/ExecutionImportTexte.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 #include "ui/shell/PlacementFenetres.h"
+#include "users/DroitDeTlx.h"
 
 #include "ui/echanges/FicheModaleEchange.h"
 
@@ -224,3 +226,141 @@ TEST(FicheNewImport, TheFileDialogOpensOverTheWindowThatAskedForIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The running user's rights: every functional right (the courses' kind offered), or none.
+void DonnerTousLesDroitsImport(bool ATous) {
+    InstallerDroitDeTlx();
+    TypeDroitsFonctionnelsTlx droits{};
+    if (ATous)
+        for (int32_t d = 1; d <= 255; ++d) {
+            droits.FDFElementaires.Include(uint8_t(d));
+            droits.FDFTransversaux.Include(uint8_t(d));
+        }
+    TypeLoginChiffre login;
+    login.DeChaine(u"anne");
+    GetDroitDeTlx()->Initialiser(AutoriseModif, droits, login, nullptr, 0, {}, 0, 0);
+}
+
+} // namespace
+
+// The reading options of the window: every line previewed or the first ten, the courses'
+// durations in sequences offered for the courses alone, and closing once imported; each kept
+// in the format saved and shown again by the window that reads it.
+TEST(FicheNewImport, ThePreviewTheSequencesAndTheClosingAreOptionsOfTheFormat) {
+    struct TRetrait {
+        ~TRetrait() { DonnerTousLesDroitsImport(false); }
+    } retrait;
+    DonnerTousLesDroitsImport(true);
+    QTemporaryDir dossier;
+    const String format = STexte(QDir(dossier.path()).filePath(QStringLiteral("cours.xml")));
+    DefinirClefPreferences(u"TLX Essai Import Options", 22, 0);
+    String texte;
+    for (int i = 1; i <= 12; ++i) texte += u"M" + IntToStr(i) + u";Matière\r\n";
+    {
+        TFicheNewImport f(true, nullptr, texte);
+        f.show();
+        // A preview's limit of ten lets one line more through, as the text source does.
+        EXPECT_EQ(f.Selection()->NombreLignes(), 11);
+        EXPECT_FALSE(f.CBToutVisualiser->Checked());
+        f.CBToutVisualiser->Click();
+        EXPECT_EQ(f.Selection()->NombreLignes(), 12);
+        EXPECT_TRUE(f.CheckBoxFermerImport->Checked()) << "a new window closes once imported";
+        f.CheckBoxFermerImport->Click();
+        EXPECT_FALSE(f.CBDureeEnSequence->isVisible()) << "the subjects have no durations";
+        f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Cours"));
+        ASSERT_EQ(f.CBChoixDonnees->currentText().toStdString(), "Cours");
+        EXPECT_TRUE(f.CBDureeEnSequence->isVisible());
+        f.CBDureeEnSequence->Click();
+        ASSERT_TRUE(f.EnregistrerFormat(format));
+    }
+    // The next window starts on the kind of its context, with the options of the format.
+    TFicheNewImport f(true, nullptr, texte);
+    f.show();
+    EXPECT_TRUE(f.CBToutVisualiser->Checked());
+    EXPECT_EQ(f.Selection()->NombreLignes(), 12);
+    EXPECT_FALSE(f.CheckBoxFermerImport->Checked());
+    EXPECT_FALSE(f.CBDureeEnSequence->isVisible());
+    f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Cours"));
+    EXPECT_TRUE(f.CBDureeEnSequence->isVisible());
+    EXPECT_TRUE(f.CBDureeEnSequence->Checked());
+}
+
+// Closed by "Fermer" after a change of mapping or option, the window asks whether to save the
+// format; closed by the band's cross, or with nothing changed since the format was saved, it
+// asks nothing.
+TEST(FicheNewImport, ClosingAfterAChangeOffersToSaveTheFormat) {
+    TMessagesEssai messages;
+    QTemporaryDir dossier;
+    DefinirClefPreferences(u"TLX Essai Import Fermeture", 22, 0);
+    const std::pair<String, String> question{STitreImportDonnees, SQuestionEnregistrerFormat};
+    {
+        TFicheNewImport f(true, nullptr, cTexte);
+        f.show();
+        f.SetModalResult(cResultatOK);
+        EXPECT_TRUE(messages.Vus.empty()) << "nothing changed";
+    }
+    {
+        TFicheNewImport f(true, nullptr, cTexte);
+        f.show();
+        f.Selection()->ChoisirChamp(1, Position(f, u"LIBELLE"));
+        EXPECT_TRUE(f.FormatModifie());
+        f.SetModalResult(cResultatOK);
+        ASSERT_EQ(messages.Vus.size(), 1u);
+        EXPECT_EQ(messages.Vus[0], question);
+    }
+    messages.Vus.clear();
+    {
+        TFicheNewImport f(true, nullptr, cTexte);
+        f.show();
+        f.CBToutVisualiser->Click();
+        f.SetModalResult(cResultatAnnuler);
+        EXPECT_TRUE(messages.Vus.empty()) << "the cross asks nothing";
+    }
+    {
+        TFicheNewImport f(true, nullptr, cTexte);
+        f.show();
+        f.ChoisirSeparateur(u',');
+        ASSERT_TRUE(f.EnregistrerFormat(STexte(QDir(dossier.path()).filePath(QStringLiteral("f.xml")))));
+        EXPECT_FALSE(f.FormatModifie());
+        f.SetModalResult(cResultatOK);
+        EXPECT_TRUE(messages.Vus.empty()) << "saved already";
+    }
+}
+
+// A format keeps the mapping of each kind saved with it: choosing a kind shows the mapping the
+// format remembers for that kind, not an empty one.
+TEST(FicheNewImport, EachKindComesBackWithTheMappingTheFormatKeepsForIt) {
+    QTemporaryDir dossier;
+    const String format = STexte(QDir(dossier.path()).filePath(QStringLiteral("deux.xml")));
+    DefinirClefPreferences(u"TLX Essai Import Types", 22, 0);
+    const String texte = u"6A;28\r\n6B;27\r\n";
+    const auto titres = [](TFicheNewImport& F) {
+        std::vector<std::string> t;
+        for (int c = 0; c < F.Selection()->NombreColonnes(); ++c) t.push_back(F.Selection()->Titre(c).toStdString());
+        return t;
+    };
+    {
+        TFicheNewImport f(true, nullptr, texte);
+        f.show();
+        f.ChoisirSeparateur(u';');
+        f.Selection()->ChoisirChamp(0, Position(f, u"CODE"));
+        f.Selection()->ChoisirChamp(1, Position(f, u"LIBELLE"));
+        ASSERT_TRUE(f.EnregistrerFormat(format));
+        f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Classes"));
+        EXPECT_EQ(titres(f), (std::vector<std::string>{"Champ ignoré", "Champ ignoré"})) << "nothing saved for them";
+        f.Selection()->ChoisirChamp(0, Position(f, u"NOM"));
+        f.Selection()->ChoisirChamp(1, Position(f, u"EFFECTIF"));
+        ASSERT_TRUE(f.EnregistrerFormat(format));
+    }
+    TFicheNewImport f(true, nullptr, texte);
+    f.show();
+    EXPECT_EQ(titres(f), (std::vector<std::string>{"Code", "* Libellé"}));
+    f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Classes"));
+    EXPECT_EQ(titres(f), (std::vector<std::string>{"* Nom", "Effectif"}));
+    f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"MEF"));
+    EXPECT_EQ(titres(f), (std::vector<std::string>{"Champ ignoré", "Champ ignoré"}));
+    f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Matieres"));
+    EXPECT_EQ(titres(f), (std::vector<std::string>{"Code", "* Libellé"}));
+}

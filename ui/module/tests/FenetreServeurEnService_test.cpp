@@ -107,13 +107,7 @@ void NoterMessageSansRetour(const String& AMessage, const String&, TypeGenreMess
 } // namespace
 
 TEST_F(FenetreServeurEnService, TheWindowTellsARefusedActivationAndASocketErrorButNotAPeerThatLeft) {
-    auto application = CreerApplication<TApplicationServeurTlx>();
-    application->FOnIdleSupplementaire = {};
-    bool parcouru = false;
-    PosterApresDemarrage([&] {
-        QWidget* fenetre = FenetrePrincipale();
-        TFermeture fermeture{this, fenetre};
-        ASSERT_TRUE(fenetre);
+    ParcourirFenetre([&](QWidget*) {
         ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
         ComPtr<IPileGestionMessageSimple> pile = ExtensionDe<IPileGestionMessageSimple>();
         ASSERT_TRUE(serveur && pile);
@@ -135,10 +129,7 @@ TEST_F(FenetreServeurEnService, TheWindowTellsARefusedActivationAndASocketErrorB
                   u"(sans retour) Une erreur réseau est survenue (\"Problème acceptation connexion cliente\" sur le "
                   u"socket \"10.0.0.7\").\nVérifier les paramètres de communication et l'état des applications.");
         EXPECT_EQ(g_messages[1].second, GMS_Information);
-        parcouru = true;
     });
-    application->Executer();
-    EXPECT_TRUE(parcouru);
 }
 
 namespace {

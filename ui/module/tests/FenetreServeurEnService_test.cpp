@@ -132,6 +132,30 @@ TEST_F(FenetreServeurEnService, TheWindowTellsARefusedActivationAndASocketErrorB
     });
 }
 
+// While the open base's tasks are held (as the archive command holds them), the backup and
+// archive lines say they are suspended; once released, where the files go again.
+TEST_F(FenetreServeurEnService, TheBackupAndArchiveLinesSayWhenTheTasksAreSuspended) {
+    ParcourirFenetre([&](QWidget* fenetre) {
+        auto* sauvegarde = fenetre->findChild<QLabel*>(QStringLiteral("LabelNomSauvegarde"));
+        auto* archivage = fenetre->findChild<QLabel*>(QStringLiteral("LabelNomArchivage"));
+        ASSERT_TRUE(sauvegarde && archivage);
+        TNetBase* base = ExtensionDe<IListeNetBases>()->GetNetBase(0);
+        TTachesAutoTlx* taches = base ? GetTachesAutoTlx(base->BaseXi()) : nullptr;
+        ASSERT_TRUE(taches);
+        Module->ActualiserFenetrePrincipale();
+        const QString dossierSauvegarde = sauvegarde->text(), dossierArchivage = archivage->text();
+        ASSERT_FALSE(dossierSauvegarde.isEmpty() || dossierArchivage.isEmpty()) << "both tasks active in service";
+        taches->Bloquer(true);
+        Module->ActualiserFenetrePrincipale();
+        EXPECT_EQ(sauvegarde->text(), QStringLiteral("suspendue"));
+        EXPECT_EQ(archivage->text(), QStringLiteral("suspendu"));
+        taches->Bloquer(false);
+        Module->ActualiserFenetrePrincipale();
+        EXPECT_EQ(sauvegarde->text(), dossierSauvegarde);
+        EXPECT_EQ(archivage->text(), dossierArchivage);
+    });
+}
+
 namespace {
 
 // The text of each wait screen shown, as it is shown: the operations run on the main thread,

@@ -387,9 +387,7 @@ void TVqClientServeur::SurErreurSocket(TObject* Sender, TSocketTcp* ASocket, int
         if (AGenre != ES_Envoi && ASocket && FTcp) FTcp->DeconnecterSocket(ASocket, MDA_Aucun);
         ACodeErreur = 0;
         if (AGenre != ES_Deconnexion)
-            MessageSimpleSansRetour(Format(LoadResString(RS_ErreurSocketReseau), TexteGenreErreurSocket(AGenre), hote) +
-                                        u"\n" + LoadResString(RS_VerifierParametres),
-                                    String(), 5000, GMS_Erreur, {}, false);
+            MessageSimpleSansRetour(MessageErreurSocket(AGenre, hote), String(), 5000, GMS_Erreur, {}, false);
     }
     FGestionnaire.Creer<TEvenementErreurSocketTCP>().Invoquer(AGenre, ACodeErreur, hote);
 }
@@ -1018,4 +1016,9 @@ void TVqClientServeur::AnticiperOrdres(int32_t AIdentConnexion, std::shared_ptr<
         if (prets == 0 && FOrdresAnticipes.size() >= NombreMaxOrdresAnticipes) FOrdresAnticipes.clear();
         FOrdresAnticipes[AIdentConnexion].push_back({std::move(suivant), ticket});
     }
+}
+
+String MessageErreurSocket(TypeErreurSocket AGenre, const String& AAdresse) {
+    return Format(LoadResString(RS_ErreurSocketReseau), TexteGenreErreurSocket(AGenre), AAdresse) + u"\n" +
+           LoadResString(RS_VerifierParametres);
 }

@@ -351,3 +351,6 @@ private:
     TypeNomApplication FNomApplication;
     std::vector<String> FNomsCompatibles;
 };
+
+// What a TCP socket error tells the user: its kind and the peer's address, then what to check.
+String MessageErreurSocket(TypeErreurSocket AGenre, const String& AAdresse);

@@ -24,6 +24,7 @@
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/Serveur.h"
+#include "transport/VqClientServeur.h"
 #include "server/miseenservice/AdministrationServeur.h"
 #include "users/BasesUtilisateursTlx.h"
 #include "users/GestionBaseUtilisateurs.h"
@@ -177,6 +178,10 @@ public:
                 Methode<&TAdministrationServeurFenetre::SurActivation>(this));
             evenements->Creer<TEvenementChangementClientsConnectes>().Enlever(
                 Methode<&TAdministrationServeurFenetre::SurClientsConnectes>(this));
+            evenements->Creer<TEvenementRefusActivation>().Enlever(
+                Methode<&TAdministrationServeurFenetre::SurRefusActivation>(this));
+            evenements->Creer<TEvenementErreurSocketTCP>().Enlever(
+                Methode<&TAdministrationServeurFenetre::SurErreurSocket>(this));
         }
         FServeurSuivi = nullptr;
         FObservateur = AObservateur;
@@ -194,6 +199,10 @@ public:
                 Methode<&TAdministrationServeurFenetre::SurActivation>(this));
             evenements->Creer<TEvenementChangementClientsConnectes>().Ajouter(
                 Methode<&TAdministrationServeurFenetre::SurClientsConnectes>(this));
+            evenements->Creer<TEvenementRefusActivation>().Ajouter(
+                Methode<&TAdministrationServeurFenetre::SurRefusActivation>(this));
+            evenements->Creer<TEvenementErreurSocketTCP>().Ajouter(
+                Methode<&TAdministrationServeurFenetre::SurErreurSocket>(this));
         }
         if (invocateurs) {
             invocateurs->Creer<TNotifInactivite>().Ajouter(Methode<&TAdministrationServeurFenetre::SurInactivite>(this));
@@ -241,6 +250,13 @@ private:
     }
     void SurClientsConnectes(TypeGenreChangementClientsConnectes, int32_t) {
         if (FObservateur) FObservateur->ConnexionsChangees();
+    }
+    void SurRefusActivation() {
+        if (FObservateur) FObservateur->ActivationRefusee();
+    }
+    // A peer that left is no error to tell.
+    void SurErreurSocket(TypeErreurSocket AGenre, int32_t, const String& AAdresse) {
+        if (FObservateur && AGenre != ES_Deconnexion) FObservateur->ErreurReseau(MessageErreurSocket(AGenre, AAdresse));
     }
     void SurSession(ISessionDeTravail*) {
         if (FObservateur) FObservateur->SessionTravailChangee();

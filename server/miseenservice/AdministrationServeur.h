@@ -35,6 +35,10 @@ public:
     virtual void ActivationChangee(bool AActif) = 0;
     // A client logged in or out, or its connection changed kind.
     virtual void ConnexionsChangees() {}
+    // The network server refused to serve: no base was loaded for it.
+    virtual void ActivationRefusee() {}
+    // A client's socket failed (not a peer that left): AMessage says how and where.
+    virtual void ErreurReseau(const String& AMessage) { (void)AMessage; }
 };
 
 // Who is logged in to the server in service, by kind of connection.

@@ -377,7 +377,7 @@ void RecupererUtilisateurs() {
         const String refus = RefusRecuperationUtilisateurs(STexte(fichier), dialogue.Parametre(1)->isChecked(),
                                                            dialogue.Parametre(2)->isChecked());
         if (refus.empty()) break;
-        MessageSimple(true, refus, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+        MessageSimple(true, refus, String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
     }
     const QString fichier = dialogue.selectedFiles().front();
     s_dossier = QFileInfo(fichier).absolutePath();

@@ -7,6 +7,7 @@
 #include "transport/invocation/ListeProxiesServices.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
+#include "server/taches/TacheSauvegarde.h"
 #include "server/taches/TachesAuto.h"
 #include "transport/Serveur.h"
 #include "data/settings/ParametresBrv_GEP.h"
@@ -135,6 +136,16 @@ String CarteBaseOuverte() {
     return texte;
 }
 
+namespace {
+
+// A task held while the base is archived (or another command that must not run beside it).
+bool TacheSuspendue(ITachePlanifieeSauvegarde* ATache) {
+    auto* tache = dynamic_cast<TTacheSauvegarde*>(ATache);
+    return tache && tache->EstBloquee();
+}
+
+} // namespace
+
 String DossierSauvegardesBaseOuverte() {
     TTachesAutoTlx* taches = TachesBaseOuverte();
     const String nom = NomFichierBaseOuverte();
@@ -142,6 +153,7 @@ String DossierSauvegardesBaseOuverte() {
     TypeParametresSauvegarde parametres;
     taches->GetParametresSauvegarde(parametres);
     if (!parametres.SauvegardeActive) return {};
+    if (TacheSuspendue(taches->GetTacheSauvegarde())) return u"suspendue";
     String masque;
     taches->MasqueFichiersSauvegarde(nom, false, masque);
     return masque.empty() ? ExtractFilePath(nom) : ExtractFilePath(masque);
@@ -154,6 +166,7 @@ String DossierArchivesBaseOuverte() {
     TypeArchivageAutomatiqueTlx parametres;
     taches->GetParametresArchivage(parametres);
     if (!parametres.Activation) return {};
+    if (TacheSuspendue(taches->GetTacheArchivage())) return u"suspendu";
     String masque;
     taches->MasqueFichiersArchive(nom, false, masque);
     return masque.empty() ? parametres.Repertoire : ExtractFilePath(masque);

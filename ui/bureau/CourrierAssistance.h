@@ -9,6 +9,7 @@
 
 #include "declarations/messaging/ParametresSmtp.h"
 #include "foundation/rtl/String.h"
+#include "ui/principale/ContactVeltrane.h"
 
 #include <cstdint>
 
@@ -145,5 +146,4 @@ bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres);
 bool LancerCourrierAssistanceBaseChargee(bool AEnvoiBaseEnMemoire,
                                          const std::function<bool(TypeParametresSmtp&)>& AEditerParametres,
                                          const std::function<bool()>& AEnregistrerBase);
-// The support service's address, the default recipient.
-inline constexpr const char16_t* SAdresseAssistance = u"assistance@veltrane.fr";
+// The support service's address (SAdresseAssistance) is the default recipient.

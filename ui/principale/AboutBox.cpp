@@ -1,11 +1,14 @@
 #include "ui/principale/AboutBox.h"
 
+#include "ui/principale/ContactVeltrane.h"
 #include "foundation/objects/InformationApplication.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QUrl>
 #include "ui/controls/BoucleModale.h"
 #include <QFileInfo>
 #include <QGridLayout>
@@ -24,6 +27,89 @@ namespace {
 std::function<TDonneesAProposBase()>& SourceDonneesAProposBase() {
     static std::function<TDonneesAProposBase()> source;
     return source;
+}
+
+} // namespace
+
+void RemplirInfosVeltrane(TypeInfosVeltrane& AInfos) {
+    AInfos = {};
+    AInfos.Nom = QString::fromUtf16(SNomVeltrane);
+    AInfos.AdresseMailSAV = QString::fromUtf16(SAdresseAssistance);
+}
+
+std::function<void(const QString& ALien)> OuvrirLienAPropos = [](const QString& ALien) {
+    QDesktopServices::openUrl(QUrl(ALien));
+};
+
+namespace {
+
+// A value of the contact that opens its link when clicked.
+class TLabelLien : public QLabel {
+public:
+    TLabelLien(const QString& ATexte, QString APrefixe, QWidget* AParent)
+        : QLabel(ATexte, AParent), FPrefixe(std::move(APrefixe)) {
+        setCursor(Qt::PointingHandCursor);
+        QFont souligne = font();
+        souligne.setUnderline(true);
+        setFont(souligne);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* AEvent) override {
+        QLabel::mouseReleaseEvent(AEvent);
+        if (OuvrirLienAPropos) OuvrirLienAPropos(FPrefixe + text());
+    }
+
+private:
+    QString FPrefixe;
+};
+
+// The product face's contact: who to contact, then each known line; the captions as wide as the
+// widest, each value 5 pixels after its caption.
+QWidget* PanelPropos(QWidget* AParent) {
+    TypeInfosVeltrane infos;
+    RemplirInfosVeltrane(infos);
+    auto* panel = new QWidget(AParent);
+    panel->setObjectName(QStringLiteral("PanelPropos"));
+    panel->setFixedWidth(391);
+    auto* grille = new QGridLayout(panel);
+    grille->setContentsMargins(0, 0, 0, 0);
+    grille->setHorizontalSpacing(5);
+    grille->setVerticalSpacing(2);
+    int ligne = 0;
+    auto texte = [&](const QString& ATexte, const char* ANom, bool AGras = false) {
+        if (ATexte.trimmed().isEmpty()) return;
+        auto* label = new QLabel(ATexte, panel);
+        label->setObjectName(QLatin1String(ANom));
+        if (AGras) {
+            QFont gras = label->font();
+            gras.setBold(true);
+            label->setFont(gras);
+        }
+        grille->addWidget(label, ligne++, 0, 1, 2);
+    };
+    texte(QString::fromUtf16(textes_apropos::SCommentaires), "Commentaires");
+    texte(infos.Nom, "Societe", true);
+    texte(infos.Adresse1, "LabelAdresse1");
+    texte(infos.Adresse2, "LabelAdresse2");
+    auto valeur = [&](const char16_t* ATitre, const char* ANomTitre, QLabel* AValeur, const char* ANom) {
+        if (AValeur->text().isEmpty()) {
+            delete AValeur;
+            return;
+        }
+        auto* titre = new QLabel(QString::fromUtf16(ATitre), panel);
+        titre->setObjectName(QLatin1String(ANomTitre));
+        AValeur->setObjectName(QLatin1String(ANom));
+        grille->addWidget(titre, ligne, 0);
+        grille->addWidget(AValeur, ligne++, 1);
+    };
+    valeur(textes_apropos::STelephone, "LabelTelephone", new QLabel(infos.Telephone, panel), "LabelNoTelephone");
+    valeur(textes_apropos::SFax, "LabelFax", new QLabel(infos.Fax, panel), "LabelNoFax");
+    valeur(textes_apropos::SEmail, "LabelMail", new TLabelLien(infos.AdresseMailSAV, QStringLiteral("mailto:"), panel),
+           "LabelEMail");
+    valeur(textes_apropos::SSiteWeb, "LabelSiteWeb", new TLabelLien(infos.SiteWEB, QString(), panel), "LabelWeb");
+    grille->setColumnStretch(1, 1);
+    return panel;
 }
 
 } // namespace
@@ -56,6 +142,7 @@ TAboutBox::TAboutBox(QWidget* AOwner, int AModeAPropos, const TDonneesAProposBas
     FNotice->setFixedWidth(391);
     colonne->addWidget(FProduit);
     colonne->addWidget(FNotice);
+    if (AModeAPropos == 0) colonne->addWidget(PanelPropos(Client()));
     if (AModeAPropos != 0) {
         auto* base = new QWidget(Client());
         base->setObjectName(QStringLiteral("PanelProposBase"));

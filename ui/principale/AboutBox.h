@@ -29,6 +29,22 @@ struct TDonneesAProposBase {
     std::function<void()> NotifierModification;
 };
 
+// The maker's contact, which the product face shows under its notice. Empty fields are not
+// shown.
+struct TypeInfosVeltrane {
+    QString Nom;
+    QString Adresse1;
+    QString Adresse2;
+    QString SiteWEB;
+    QString Telephone;
+    QString Fax;
+    QString AdresseMailSAV; // the support address of this product
+};
+void RemplirInfosVeltrane(TypeInfosVeltrane& AInfos);
+// Opens a link of the contact (the web site, "mailto:" and the support address) with the
+// desktop's handler; tests give their own.
+extern std::function<void(const QString& ALien)> OuvrirLienAPropos;
+
 // Whether the save-as command shows the base face first; false at start, not stored.
 extern bool AfficherAProposAvantEnregistrerSous;
 // The comment shown when the box last opened on a base.
@@ -88,6 +104,12 @@ inline constexpr const char16_t* SAPropos = u"A propos";
 inline constexpr const char16_t* SFermer = u"Fermer";
 inline constexpr const char16_t* SAproposDeLaBase = u"A propos de la base";
 inline constexpr const char16_t* SKo = u" Ko";
+inline constexpr const char16_t* SCommentaires = u"Pour toute information, veuillez contacter :";
+inline constexpr const char16_t* STelephone = u"Tél :";
+inline constexpr const char16_t* SFax = u"Fax :";
+inline constexpr const char16_t* SEmail = u"E-mail :";
+inline constexpr const char16_t* SSiteWeb = u"Site web :";
+
 inline constexpr const char16_t* SVersionDeLaBase = u"Version de la base :";
 inline constexpr const char16_t* SCommentaire = u"Commentaire sur la base ";
 inline constexpr const char16_t* SMasquerCetteFenetre =

@@ -24,9 +24,10 @@ IAdministrationServeur* Serveur() {
     return fenetre ? fenetre->Serveur() : nullptr;
 }
 
-// Every message of these routines tells a failure.
-void Erreur(const String& AMessage) {
-    MessageSimple(true, AMessage, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+// The messages of these routines tell a failure; a check refused before anything was written
+// only informs.
+void Erreur(const String& AMessage, TypeGenreMessageSimple AGenre = GMS_Erreur) {
+    MessageSimple(true, AMessage, String(), AGenre, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
 }
 
 void Journaliser(const String& APriorite, const QString& ATexteCourt, const QString& ATexte) {
@@ -67,7 +68,7 @@ bool EnregistrerBase() {
     if (ecriture.Reussie) return true;
     if (ecriture.ControlePreEcriture) {
         ecran.Fermer();
-        Erreur(ecriture.Message);
+        Erreur(ecriture.Message, GMS_Information);
         return false;
     }
     // A failure reported by the base is treated as one raised: the data must end somewhere.
@@ -108,7 +109,7 @@ bool EnregistrerSous(const QString& AFichier, bool ARetenter) {
         return true;
     }
     if (ecriture.ControlePreEcriture) {
-        Erreur(ecriture.Message);
+        Erreur(ecriture.Message, GMS_Information);
         return false;
     }
     Journaliser(priorites_journal::Anomalie, QStringLiteral("Exception levée à l'enregistrement sous"),

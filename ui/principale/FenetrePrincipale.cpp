@@ -53,6 +53,15 @@ TFenetrePrincipale::~TFenetrePrincipale() {
     if (FenetrePrincipaleApplication() == this) DefinirFenetrePrincipaleApplication(nullptr);
 }
 
+void TFenetrePrincipale::ActivationRefusee() {
+    MessageSimple(true, textes_fenetre_principale::SChargerBaseAvantActivation, String(), GMS_Information,
+                  TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+}
+
+void TFenetrePrincipale::ErreurReseau(const String& AMessage) {
+    MessageSimpleSansRetour(AMessage, String(), 5000, GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, false);
+}
+
 void TFenetrePrincipale::SurInactivite() {
     TerminerSaisieDynamique(true);
     FermerFenetresSecondaires(this);

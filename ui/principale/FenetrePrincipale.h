@@ -107,6 +107,9 @@ private:
     void ActivationChangee(bool) override { Actualiser(); }
     // The connected users' line, then the title.
     void ConnexionsChangees() override { Actualiser(); }
+    void ActivationRefusee() override;
+    // Shown without waiting and closed by itself: an unattended server never blocks on it.
+    void ErreurReseau(const String& AMessage) override;
     void SurOuvertureMenu(QMenu* AMenu);
 
     IAdministrationServeur* FServeur;
@@ -118,5 +121,6 @@ private:
 TFenetrePrincipale* FenetrePrincipale();
 
 namespace textes_fenetre_principale {
+inline constexpr const char16_t* SChargerBaseAvantActivation = u"Vous devez charger une base avant d'activer le serveur.";
 inline constexpr const char16_t* SFichierExisteEcraser = u"Le fichier %s existe déjà. Voulez-vous l'écraser?";
 } // namespace textes_fenetre_principale

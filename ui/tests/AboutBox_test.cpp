@@ -183,3 +183,23 @@ TEST(AboutBoxBase, TheModalFaceWaitsUntilClosedAndNeedsASource) {
     EXPECT_TRUE(vue);
     EXPECT_EQ(base.Envoyes.size(), 1) << "back once the box is closed";
 }
+
+TEST(AboutBoxProduit, TheProductFaceShowsTheMakersContactAndItsAddressOpensAMail) {
+    QStringList ouverts;
+    const auto ouvrir = OuvrirLienAPropos;
+    OuvrirLienAPropos = [&](const QString& ALien) { ouverts << ALien; };
+    QPointer<TAboutBox> boite = TAboutBox::Montrer(nullptr);
+    EXPECT_EQ(boite->Caption(), QStringLiteral("A propos"));
+    EXPECT_EQ(TexteLabel(boite, "Commentaires"), QStringLiteral("Pour toute information, veuillez contacter :"));
+    EXPECT_EQ(TexteLabel(boite, "Societe"), QStringLiteral("VELTRANE"));
+    EXPECT_EQ(TexteLabel(boite, "LabelMail"), QStringLiteral("E-mail :"));
+    EXPECT_EQ(TexteLabel(boite, "LabelEMail"), QStringLiteral("assistance@veltrane.fr"));
+    // A line without a value is not shown, nor its caption.
+    for (const char* absent : {"LabelAdresse1", "LabelAdresse2", "LabelTelephone", "LabelFax", "LabelSiteWeb"})
+        EXPECT_EQ(TexteLabel(boite, absent), QStringLiteral("<absent>")) << absent;
+    EXPECT_FALSE(boite->findChild<QWidget*>(QStringLiteral("PanelProposBase")));
+    QTest::mouseClick(boite->findChild<QLabel*>(QStringLiteral("LabelEMail")), Qt::LeftButton);
+    EXPECT_EQ(ouverts, QStringList{QStringLiteral("mailto:assistance@veltrane.fr")});
+    OuvrirLienAPropos = ouvrir;
+    Fermer(boite);
+}

@@ -121,8 +121,10 @@ struct ServeurJoue : IAdministrationServeur {
 // The user's answer to the next questions, through the simple-message service.
 int32_t g_reponse = 6;
 std::vector<String> g_questions;
-int32_t Repondre(const String& AMessage, const String&, TypeGenreMessageSimple) {
+std::vector<TypeGenreMessageSimple> g_genres;
+int32_t Repondre(const String& AMessage, const String&, TypeGenreMessageSimple AGenre) {
     g_questions.push_back(AMessage);
+    g_genres.push_back(AGenre);
     return g_reponse;
 }
 struct AvecReponses {
@@ -131,6 +133,7 @@ struct AvecReponses {
         Pile = ComPtr<IPileGestionMessageSimple>(new TPileGestionMessageSimple(reponses.get()));
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
         g_questions.clear();
+        g_genres.clear();
     }
     ~AvecReponses() { TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID); }
     ComPtr<IPileGestionMessageSimple> Pile;
@@ -993,6 +996,9 @@ TEST(ActionsFichierBase, AFailedSaveOffersTheSaveAsThenWritesTheForcedLocalCopy)
         fiche.Item(QStringLiteral("CmdEnregistrer"))->trigger();
         const QString apres = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
         EXPECT_EQ(g_questions, c.Messages);
+        // A check refused before writing informs; a failed write is an error.
+        ASSERT_FALSE(g_genres.empty());
+        EXPECT_EQ(g_genres.front(), c.Ecriture.ControlePreEcriture ? GMS_Information : GMS_Erreur);
         EXPECT_EQ(serveur.EcritsSous.size(), c.Sous);
         ASSERT_EQ(serveur.Copies.size(), c.Copies);
         if (c.Copies) {

@@ -6,6 +6,8 @@
 #include "ui/module/tests/FenetreServeurEssai.h"
 
 #include "server/miseenservice/ConnexionAdministration.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "transport/EvenementsPointAcces.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
@@ -88,6 +90,70 @@ TEST_F(FenetreServeurEnService, TheWindowPutsTheStartBaseInServiceAndItsButtonTa
     EXPECT_TRUE(parcouru);
     EXPECT_FALSE(FenetrePrincipale() && FenetrePrincipale()->isVisible());
     EXPECT_EQ(CodeSortie(), 0);
+}
+
+namespace {
+
+// The messages shown, with their kind and whether they waited for an answer.
+std::vector<std::pair<String, TypeGenreMessageSimple>> g_messages;
+int32_t NoterMessage(const String& AMessage, const String&, TypeGenreMessageSimple AGenre) {
+    g_messages.emplace_back(AMessage, AGenre);
+    return 1;
+}
+void NoterMessageSansRetour(const String& AMessage, const String&, TypeGenreMessageSimple AGenre) {
+    g_messages.emplace_back(u"(sans retour) " + AMessage, AGenre);
+}
+
+} // namespace
+
+TEST_F(FenetreServeurEnService, TheWindowTellsARefusedActivationAndASocketErrorButNotAPeerThatLeft) {
+    ParcourirFenetre([&](QWidget*) {
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        ComPtr<IPileGestionMessageSimple> pile = ExtensionDe<IPileGestionMessageSimple>();
+        ASSERT_TRUE(serveur && pile);
+        ComPtr<IGestionMessageSimple> notes(new TGestionMessageSimpleCallback(&NoterMessage, false, &NoterMessageSansRetour));
+        pile->Empiler(notes.get());
+        struct TDepile {
+            IPileGestionMessageSimple* Pile;
+            ~TDepile() { Pile->Depiler(); }
+        } depile{pile.get()};
+        g_messages.clear();
+        TGestionnaireInvocateursMultiples* evenements = serveur->GetGestionnaireInvocateursMultiples();
+        evenements->Creer<TEvenementRefusActivation>().Invoquer();
+        evenements->Creer<TEvenementErreurSocketTCP>().Invoquer(ES_Deconnexion, 0, u"10.0.0.9");
+        evenements->Creer<TEvenementErreurSocketTCP>().Invoquer(ES_Acceptation, 0, u"10.0.0.7");
+        ASSERT_EQ(g_messages.size(), 2u);
+        EXPECT_EQ(g_messages[0].first, u"Vous devez charger une base avant d'activer le serveur.");
+        EXPECT_EQ(g_messages[0].second, GMS_Information);
+        EXPECT_EQ(g_messages[1].first,
+                  u"(sans retour) Une erreur réseau est survenue (\"Problème acceptation connexion cliente\" sur le "
+                  u"socket \"10.0.0.7\").\nVérifier les paramètres de communication et l'état des applications.");
+        EXPECT_EQ(g_messages[1].second, GMS_Information);
+    });
+}
+
+// While the open base's tasks are held (as the archive command holds them), the backup and
+// archive lines say they are suspended; once released, where the files go again.
+TEST_F(FenetreServeurEnService, TheBackupAndArchiveLinesSayWhenTheTasksAreSuspended) {
+    ParcourirFenetre([&](QWidget* fenetre) {
+        auto* sauvegarde = fenetre->findChild<QLabel*>(QStringLiteral("LabelNomSauvegarde"));
+        auto* archivage = fenetre->findChild<QLabel*>(QStringLiteral("LabelNomArchivage"));
+        ASSERT_TRUE(sauvegarde && archivage);
+        TNetBase* base = ExtensionDe<IListeNetBases>()->GetNetBase(0);
+        TTachesAutoTlx* taches = base ? GetTachesAutoTlx(base->BaseXi()) : nullptr;
+        ASSERT_TRUE(taches);
+        Module->ActualiserFenetrePrincipale();
+        const QString dossierSauvegarde = sauvegarde->text(), dossierArchivage = archivage->text();
+        ASSERT_FALSE(dossierSauvegarde.isEmpty() || dossierArchivage.isEmpty()) << "both tasks active in service";
+        taches->Bloquer(true);
+        Module->ActualiserFenetrePrincipale();
+        EXPECT_EQ(sauvegarde->text(), QStringLiteral("suspendue"));
+        EXPECT_EQ(archivage->text(), QStringLiteral("suspendu"));
+        taches->Bloquer(false);
+        Module->ActualiserFenetrePrincipale();
+        EXPECT_EQ(sauvegarde->text(), dossierSauvegarde);
+        EXPECT_EQ(archivage->text(), dossierArchivage);
+    });
 }
 
 namespace {

@@ -109,6 +109,8 @@ void TConvertisseurPersonnelConseilsTLXAvantBrivel::Convertir(uint32_t AIdentAnc
                 numero = personnels->CreerArticle(personnel);
             }
         } catch (const Exception&) {
+            // Not the incompatible homonym either: a president taken for another participant
+            // (or the reverse) would be convened twice to the same council.
             numero = incompatible ? 0 : numero;
         }
     }

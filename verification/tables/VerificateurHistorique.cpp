@@ -134,6 +134,9 @@ void TVerificateurEstPereHistorique::Corriger(uint32_t ANumeroArticle, TOptionsV
     a.IdentHistoriquePere = pere.Ident;
     a.EstPere = pere.Ident == a.Ident;
     service->Modifier(ANumeroArticle, a);
+    // The entry can be the father of its own group: written back from a record read before
+    // the entry was mended, it would point elsewhere again.
+    historiques->LireArticle(f, pere);
     if (std::find(fils.begin(), fils.end(), ANumeroArticle) == fils.end()) fils.push_back(ANumeroArticle);
     std::sort(fils.begin(), fils.end());
     String texte = Format(u"Article historique %d corrigé année %u %s : ", ANumeroArticle, a.Annee, TexteMatiere(a));

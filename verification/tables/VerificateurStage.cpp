@@ -14,7 +14,6 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
-#include "verification/rules/MessageVerification.h"
 
 TLX_CLASS_IMPL(TVerificateurStage_Base)
 TLX_CLASS_IMPL(TVerificateurStage)
@@ -68,21 +67,23 @@ void TVerificateurElevePresentRessourceSession::Corriger(uint32_t ANumeroArticle
             uint32_t lien = 0;
             TFournisseurVerification::Service<IServiceRelationSessionDeStageRessource>(base)->Creer(
                 FNumeroSessionAModifier, Classe, FNumeroClasseAAjouter, lien);
-            AResultat = TMessageVerification::Texte(
-                Format(u"La classe %s a été ajoutée à la session %s du stage.", classe.Nom, FChaineSession));
+            GenerationErreurStandard(
+                Format(u"La classe %s a été ajoutée à la session %s du stage.", classe.Nom, FChaineSession),
+                ANumeroArticle, AResultat);
         } catch (const std::exception&) {
-            AResultat = TMessageVerification::Texte(
-                Format(u"La classe %s n'a pas été ajoutée à la session %s du stage.", classe.Nom, FChaineSession));
+            GenerationErreurStandard(
+                Format(u"La classe %s n'a pas été ajoutée à la session %s du stage.", classe.Nom, FChaineSession),
+                ANumeroArticle, AResultat);
         }
         return;
     }
     AOptions.SetArretDemande(true);
     try {
         TFournisseurVerification::Service<IServiceStage>(base)->Supprimer(ANumeroArticle);
-        AResultat = TMessageVerification::Texte(
-            Format(u"Suppression du stage car l'élève %s n'a pas de classe.", FChaineEleve));
+        GenerationErreurStandard(Format(u"Suppression du stage car l'élève %s n'a pas de classe.", FChaineEleve),
+                                 ANumeroArticle, AResultat);
     } catch (const std::exception&) {
-        AResultat = TMessageVerification::Texte(u"La suppresion du stage n'a pu être effectuée.");
+        GenerationErreurStandard(u"La suppresion du stage n'a pu être effectuée.", ANumeroArticle, AResultat);
     }
 }
 
@@ -128,7 +129,7 @@ void TVerificateurCoherenceStageClasseEtGroupe::Corriger(uint32_t ANumeroArticle
         gardees.push_back({dates.DateDebut, dates.DateFin});
     }
     TFournisseurVerification::Service<IServiceStage>(base)->ModifierDates(ANumeroArticle, gardees);
-    AResultat = TMessageVerification::Texte(u"Suppression des dates du stage incohérentes");
+    GenerationErreurStandard(u"Suppression des dates du stage incohérentes", ANumeroArticle, AResultat);
     AOptions.SetArretDemande(true);
     FDatesStageParStage.erase(entree);
 }

@@ -115,6 +115,20 @@ TEST_F(VerificateurHistoriques, ABrokenTreeIsHungUnderItsFather) {
     EXPECT_EQ(h.IdentHistoriquePere, identPere) << "replayed from the journal";
 }
 
+// A father pointing to an entry of another year is the father of its own group: it is made to
+// point to itself, and stays so once its averages have been written back.
+TEST_F(VerificateurHistoriques, AFatherPointingElsewhereIsMadeItsOwnFather) {
+    const uint32_t autre = Historique(Maths, true, 0);
+    B.Abimer<TypeHistorique>(Historiques(), autre, [](TypeHistorique& AH) { AH.Annee = 2022; });
+    const uint32_t pere = Historique(Maths, true, autre, 2560);
+    B.Verifier<TVerificateurHistorique>(Historiques(), true);
+    const TypeHistorique p = B.Lire<TypeHistorique>(Historiques(), pere);
+    EXPECT_EQ(p.IdentHistoriquePere, Ident(pere));
+    EXPECT_TRUE(p.EstPere);
+    EXPECT_EQ(p.MoyenneEleve, 2560);
+    EXPECT_EQ(B.Verifier<TVerificateurHistorique>(Historiques(), false), u"");
+}
+
 // Without a father for its group, the entry is reported again and left as it was.
 TEST_F(VerificateurHistoriques, WithoutAFatherTheEntryIsLeft) {
     const uint32_t soiMeme = Historique(Maths, false, 0);

@@ -107,7 +107,10 @@ TEST_F(VerificateurStage, ThePupilsLastClassIsLinkedToTheSession) {
     EXPECT_EQ(B.OctetsFichier(), octets) << "a check writes nothing";
 
     const String rapport = Verifier(true);
-    EXPECT_NE(rapport.find(u"La classe 6B a été ajoutée à la session Session de mai du stage."), String::npos)
+    EXPECT_NE(rapport.find(Format(u"La classe 6B a été ajoutée à la session Session de mai du stage. (Table TXiStage "
+                                  u"ArticleNumero %d)",
+                                  n)),
+              String::npos)
         << ToUtf8(rapport);
     EXPECT_EQ(ClassesDeLaSession(), std::vector<uint32_t>{Classe});
     EXPECT_TRUE(B.Base()->XiStage()->Existe(n));
@@ -126,7 +129,9 @@ TEST_F(VerificateurStage, TheInternshipOfAPupilWithoutAClassIsDeleted) {
     EXPECT_EQ(Verifier(false), Absent(sans));
     EXPECT_EQ(B.OctetsFichier(), octets);
     const String rapport = Verifier(true);
-    EXPECT_NE(rapport.find(Format(u"Suppression du stage car l'élève %s n'a pas de classe.", NomEleve())), String::npos)
+    EXPECT_NE(rapport.find(Format(u"Suppression du stage car l'élève %s n'a pas de classe. (Table TXiStage ArticleNumero %d)",
+                                  NomEleve(), sans)),
+              String::npos)
         << ToUtf8(rapport);
     EXPECT_FALSE(B.Base()->XiStage()->Existe(sans));
     EXPECT_TRUE(ClassesDeLaSession().empty());
@@ -140,7 +145,9 @@ TEST_F(VerificateurStage, ARefusedLinkEndsAtTheBoundOnCorrections) {
     const uint32_t n = Stage();
     B.Abimer<TypeStage>(B.Base()->XiStage(), n, [](TypeStage& s) { s.NumeroSessionDeStage = 0; });
     const String rapport = Verifier(true);
-    EXPECT_NE(rapport.find(u"La classe 6B n'a pas été ajoutée à la session  du stage."), String::npos) << ToUtf8(rapport);
+    EXPECT_NE(rapport.find(Format(u"La classe 6B n'a pas été ajoutée à la session  du stage. (Table TXiStage ArticleNumero %d)", n)),
+              String::npos)
+        << ToUtf8(rapport);
     EXPECT_NE(rapport.find(Format(SCorrectionAbandonneeArticle, TVerificateurElevePresentRessourceSession::ClassInfo.ClassName(),
                                   n, NombreMaximalCorrections)),
               String::npos)

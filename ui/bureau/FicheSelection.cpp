@@ -1,5 +1,7 @@
 #include "ui/bureau/FicheSelection.h"
 
+#include "host/Patience.h"
+
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -27,6 +29,8 @@ namespace fiche_selection {
 
 constexpr int cHauteurLigne = 17;
 constexpr int cCibleGenresEtablissement = 15;
+// Filling the classes of a large base takes a moment: it runs under the wait window.
+constexpr const char16_t* SSelectionEnCours = u"Sélection en cours.";
 
 TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, int ALargeur, QWidget* AParent) {
     TVqbsSkinButton* b = fabrique::Bouton(ACaption, ANom, AParent);
@@ -198,7 +202,10 @@ void TFicheSelection::ReInitialiserSelection(TBaseXiBrv* ABase, TypeModeSelectio
         FRadioNomTlx->SetCheckedSansClic(true);
         FCaseSansCorrespondance->SetCheckedSansClic(false);
         MettreAJourChoix();
-        RemplirSelection();
+        const bool deactivation = FDeactivationActive;
+        FDeactivationActive = false;
+        ExecuterAvecPatience(fiche_selection::SSelectionEnCours, [this] { RemplirSelection(); });
+        FDeactivationActive = deactivation;
     }
     MettreAJourPanneaux();
     FListe->clearSelection();
@@ -390,8 +397,10 @@ void TFicheSelection::ReAfficherSelection() {
         garder ? FTable->CategoriesDeployees() : TypeDynArrayOfTypeInfosCategoriesPourFicSelec{};
     const bool deactivation = FDeactivationActive;
     FDeactivationActive = false;
-    RemplirSelection();
-    if (garder) FTable->RedeployerCategories(deployees);
+    ExecuterAvecPatience(fiche_selection::SSelectionEnCours, [&] {
+        RemplirSelection();
+        if (garder) FTable->RedeployerCategories(deployees);
+    });
     FDeactivationActive = deactivation;
     MettreAJourPanneaux();
     RepositionnerListe(FLignesAppelant);

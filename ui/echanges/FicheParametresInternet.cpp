@@ -12,6 +12,7 @@
 #include "messaging/EnvoiCourriersHtml.h"
 #include "messaging/GestionProfilsMessagerie.h"
 #include "messaging/GestionnaireSMS.h"
+#include "messaging/ParametresSmtp.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/FabriqueControles.h"
@@ -26,6 +27,7 @@
 #include "ui/controls/VqbsSkinEdits.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -512,12 +514,29 @@ void TFicheParametresInternet::TesterServeurSMS() {
                     u"Etablissement > Identité ».");
         return;
     }
-    // The proxies are the environment's (http_proxy, https_proxy), not settings of a desktop.
+    // The proxies are the environment's (http_proxy, https_proxy), not settings of a desktop: a
+    // proxy an older version kept in its own settings and the environment lacks is named, so
+    // that the user can declare it there.
     const String programme = STexte(QCoreApplication::applicationName());
-    Erreur(String(u"L'envoi de SMS est impossible\r\n\r\n") +
-           Format(u"- Si vous utilisez un proxy, vérifiez que ce dernier est bien déclaré au serveur : les "
-                  u"variables http_proxy et https_proxy de son environnement.\r\n\r\n- Vérifiez que votre "
-                  u"anti-virus ne bloque pas le processus "
+    TypeParametresProxy ancien;
+    ChargerParametresProxy(ancien);
+    const bool proxyEnvironnement = [] {
+        for (const char* nom : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"})
+            if (const char* valeur = std::getenv(nom); valeur && *valeur) return true;
+        return false;
+    }();
+    const String declarer = u"- Si vous utilisez un proxy, vérifiez que ce dernier est bien déclaré au serveur : les "
+                            u"variables http_proxy et https_proxy de son environnement.";
+    const String ancienProxy =
+        ancien.NomProxy.empty() || proxyEnvironnement
+            ? String(u"\r\n\r\n")
+            : Format(u"\r\nDans une version précédente vous aviez déclaré le proxy : %0:s sur le port %1:d\r\n"
+                     u"Ce dernier n'est pas déclaré dans l'environnement du serveur.\r\n"
+                     u"Reportez-y l'adresse et le numéro de port ci-dessus avant de relancer le test d'envoi de "
+                     u"SMS.\r\n\r\n",
+                     {ancien.NomProxy, int32_t(ancien.PortIpProxy)});
+    Erreur(String(u"L'envoi de SMS est impossible\r\n\r\n") + declarer + ancienProxy +
+           Format(u"- Vérifiez que votre anti-virus ne bloque pas le processus "
                   u"%0:s.\r\n\r\n- Vérifiez que le pare-feu de votre ordinateur autorise le processus %0:s à "
                   u"utiliser le port http (80).\r\n\r\n- Le cas échéant, vérifiez que le pare-feu de votre réseau "
                   u"ne filtre pas ce qui transite par le port http (80).",

@@ -4,6 +4,7 @@
 // closed by another window) and in the caller's mode; the arrows moving the current line, and the
 // logged user's right that choosing asks.
 
+#include "host/Patience.h"
 #include "ui/bureau/AffichageOptionsTri.h"
 #include "ui/bureau/TableSelection.h"
 #include "ui/bureau/tests/BureauEssai.h"
@@ -309,4 +310,25 @@ TEST_F(SelectionBureau, WithoutTheRightAskedNothingCanBeChosen) {
     EXPECT_EQ(fin.Resultat, 1) << "the option held: a double click validates";
     EXPECT_EQ(fin.Classe, 2u);
     droits(false);
+}
+
+// Filling the classes, at the preparation and at each refill, runs under the wait window.
+static std::vector<String> g_patiences;
+static void NoterPatience(const String& AMessage, const TProcedureAvecPatience& AProcedure) {
+    g_patiences.push_back(AMessage);
+    AProcedure();
+}
+
+TEST_F(SelectionBureau, TheClassesAreFilledUnderTheWaitWindow) {
+    g_patiences.clear();
+    InstallerProcedurePatience(NoterPatience);
+    TFinSelection fin = SelectionnerClasseEssai(Base(), [&](TPiloteSelection& P) {
+        EXPECT_EQ(g_patiences, std::vector<String>{u"Sélection en cours."});
+        P.CocherSansCorrespondance(true);
+        EXPECT_EQ(g_patiences.size(), 2u);
+        EXPECT_TRUE(P.Visible()) << "the wait window does not close the selection";
+        EXPECT_EQ(P.Lignes().size(), 4u);
+    });
+    InstallerProcedurePatience(nullptr);
+    EXPECT_EQ(fin.Resultat, 2);
 }

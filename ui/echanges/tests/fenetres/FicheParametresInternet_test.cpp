@@ -277,4 +277,46 @@ TEST_F(FicheParametresInternet, TesterReachesAiosmtpdOverStartTlsAndFailsOnAWron
     EXPECT_TRUE(Ouverts.empty());
 }
 
+// A gateway that cannot be reached: the failure names a proxy an older version kept and the
+// environment does not declare, and only then.
+TEST_F(FicheParametresInternet, TheSmsTestFailureNamesTheOlderProxyTheEnvironmentLacks) {
+    essai_reglages::TReglagesEssai reglages;
+    essai_reglages::TRegistreEssai registre;
+    reglages.Definir(u"SMS", u"NomServeur", u"127.0.0.1");
+    reglages.Definir(u"SMS", u"Port", u"1");
+    std::vector<std::pair<const char*, std::string>> anciens;
+    for (const char* nom : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"}) {
+        if (const char* v = std::getenv(nom)) anciens.emplace_back(nom, v);
+        unsetenv(nom);
+    }
+    auto tester = [&] {
+        g_messages.clear();
+        TFicheParametresInternet fiche;
+        QTest::mouseClick(fiche.BtnTesterSMS, Qt::LeftButton);
+        EXPECT_EQ(g_messages.size(), 1u);
+        return g_messages.empty() ? String() : g_messages[0].Texte;
+    };
+    const String ancienProxy = u"Dans une version précédente vous aviez déclaré le proxy : proxy.example sur le port 3128";
+
+    String texte = tester();
+    EXPECT_TRUE(texte.starts_with(u"L'envoi de SMS est impossible\r\n\r\n- Si vous utilisez un proxy")) << ToUtf8(texte);
+    EXPECT_EQ(texte.find(u"version précédente"), String::npos) << ToUtf8(texte);
+
+    std::filesystem::create_directories(registre.Dossier);
+    std::ofstream(registre.Dossier / "HKEY_CURRENT_USER.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Registre><Cle Nom=\"Software\"><Cle Nom=\"Veltrane\">"
+        << "<Cle Nom=\"Internet\"><Valeur Nom=\"UtiliserProxy\" Type=\"REG_DWORD\">1</Valeur>"
+        << "<Valeur Nom=\"ServeurProxy\" Type=\"REG_SZ\">proxy.example</Valeur>"
+        << "<Valeur Nom=\"PortProxy\" Type=\"REG_SZ\">3128</Valeur></Cle></Cle></Cle></Registre>";
+    texte = tester();
+    EXPECT_NE(texte.find(ancienProxy), String::npos) << ToUtf8(texte);
+    EXPECT_NE(texte.find(u"- Vérifiez que votre anti-virus"), String::npos) << ToUtf8(texte);
+
+    setenv("https_proxy", "http://proxy.example:3128", 1);
+    texte = tester();
+    EXPECT_EQ(texte.find(u"version précédente"), String::npos) << ToUtf8(texte);
+    unsetenv("https_proxy");
+    for (const auto& [nom, valeur] : anciens) setenv(nom, valeur.c_str(), 1);
+}
+
 } // namespace

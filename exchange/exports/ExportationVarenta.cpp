@@ -13,6 +13,7 @@
 #include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/ExportDBF.h"
 #include "exchange/exports/FichierDBase.h"
+#include "exchange/exports/TablesPersonnelsVarenta.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/JournauxEvenements.h"
@@ -166,6 +167,10 @@ void TExportationVarenta::ChargerParametres() {
         if (!lu.empty()) *valeur = lu;
     }
     if (RacineExports.empty()) RacineExports = RacineExportsParDefaut();
+    // The teachers' national number is as wide as this installation's registry makes it; a
+    // character field of a dBase table holds at most 254.
+    const int32_t largeurInsee = StrToIntDef(Trim(LireReglageApplicatif(cSectionParametres, u"LargeurNumeroInsee")), 0);
+    if (largeurInsee >= 1 && largeurInsee <= 254) LargeurNumeroInseeVarenta = largeurInsee;
     ChargerClesPartenaires();
 }
 

@@ -9,6 +9,7 @@
 #include "exchange/exports/ExportDBF.h"
 #include "exchange/exports/ExportationVarenta.h"
 #include "exchange/exports/FichierDBase.h"
+#include "exchange/exports/TablesPersonnelsVarenta.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "exchange/exports/TablesEmploiDuTempsVarenta.h"
@@ -381,13 +382,15 @@ TEST_F(ExportationVarenta, TheServersSettingsFileGivesTheExportsSettingsAtStart)
                           &TExportationVarenta::CleCompte2,        &TExportDBF::HoteEditeur};
     std::vector<String> avant;
     for (String* r : reglages) avant.push_back(*r);
+    const int32_t largeurInseeAvant = LargeurNumeroInseeVarenta;
     TExportationVarenta::IdentifiantCompte = u"C-0";
     const fs::path fichier = Racine.Chemin() / "tlxserveur.xcfg";
     Racine.Ecrire("tlxserveur.xcfg",
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"1.0\"><ExportVarenta>"
                   "<RacineExports>/srv/exports</RacineExports><DossierDonnees> </DossierDonnees>"
                   "<CleCompte1>17</CleCompte1><CleCompte2>4242</CleCompte2>"
-                  "<HoteEditeur>hote.exemple</HoteEditeur></ExportVarenta></ROOT>");
+                  "<HoteEditeur>hote.exemple</HoteEditeur><LargeurNumeroInsee>13</LargeurNumeroInsee>"
+                  "</ExportVarenta></ROOT>");
     ::chmod(fichier.c_str(), 0600);
     ComPtr<TPersistanceParametresApplicatif> persistance(
         new TPersistanceParametresApplicatif(FromUtf8(fichier.string()), nullptr));
@@ -400,7 +403,10 @@ TEST_F(ExportationVarenta, TheServersSettingsFileGivesTheExportsSettingsAtStart)
         lus.push_back(*reglages[i]);
         *reglages[i] = avant[i];
     }
+    const int32_t largeurInsee = LargeurNumeroInseeVarenta;
+    LargeurNumeroInseeVarenta = largeurInseeAvant;
     EXPECT_EQ(lus, (std::vector<String>{u"/srv/exports", avant[1], u"C-0", u"17", u"4242", u"hote.exemple"}));
+    EXPECT_EQ(largeurInsee, 13) << "the teachers' national number takes the installation's width";
 }
 
 // Without a root in the settings, the exports' root is the data folder's "EXPORTS": made at the

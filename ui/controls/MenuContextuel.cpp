@@ -90,6 +90,8 @@ void TListeMenuContextuelItem::Trier() {
 TMenuContextuel::TMenuContextuel(TVqPopupMenu* AMenu) : FMenu(AMenu) {
     AMenu->MenuItemHeight = 20;
     AMenu->SeparatorHeight = 10;
+    // Each group keeps its separator line, also around a group whose items are all hidden.
+    AMenu->setSeparatorsCollapsible(false);
     connect(AMenu, &QMenu::aboutToShow, this, [this] { Construire(); });
 }
 

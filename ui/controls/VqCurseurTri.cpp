@@ -211,8 +211,9 @@ void TVqSkinListe::NotifierTri(TCurseurTri* ACurseur, bool AForce, int AAncienne
     TCurseurTri* c1 = FCurseurs[0];
     TCurseurTri* c2 = FCurseurs[1];
     const bool valide = c1 && c1->Colonne() > 0 && (FNombreTris < 2 || (c2 && c2->Colonne() > 0));
-    if (FNombreTris == 2 && c1 && c2 && AAncienne > 0 && c1->Colonne() == c2->Colonne()) {
-        // Two keys never share a column: the partner takes the mover's former one.
+    if (FNombreTris == 2 && c1 && c2 && c1->Colonne() == c2->Colonne()) {
+        // Two keys never share a column: the partner takes the mover's former one. A key placed
+        // for the first time has none to give: no sort is asked on a column the keys share.
         TCurseurTri* autre = ACurseur == c1 ? c2 : c1;
         autre->FExclue = ANouvelle;
         autre->DeplacerVersColonne(AAncienne);

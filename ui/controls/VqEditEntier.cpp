@@ -42,8 +42,9 @@ bool TVqEditEntier::MoinsValide(const QString& ATexte) {
 
 bool TVqEditEntier::TexteNumeriqueValide(const QString& ATexte) {
     if (ATexte.isEmpty()) return false;
+    // Only the ASCII digits: other scripts' digits do not convert to the value.
     for (QChar c : ATexte)
-        if (!c.isDigit() && c != u'-') return false;
+        if (!(c >= u'0' && c <= u'9') && c != u'-') return false;
     return MoinsValide(ATexte);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/formes/VqFormArrondie.h"
 
 #include "foundation/graphics/VqConstantes.h"
+#include "foundation/objects/MonsieurFiche.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/Echelonnable.h"
 #include "ui/controls/FenetresProprietaires.h"
@@ -185,8 +187,11 @@ void TVqCustomFormArrondie::SetColor(TColor AColor) {
 
 void TVqCustomFormArrondie::SetIdentifiantAide(const QString& AIdentifiant) {
     FIdentifiantAide = AIdentifiant;
-    // The help form's title comes with the help-message service; without it the balloon is empty.
-    if (FPanelTitre) FPanelTitre->SetHintBoutonAide(QString());
+    // The balloon names the help form the button opens; empty without the help-message service.
+    QString titre;
+    if (!AIdentifiant.isEmpty())
+        if (ComPtr<IMonsieurFiche> aide = GetMonsieurFiche()) titre = QTexte(aide->TitreMessageRessource(STexte(AIdentifiant)));
+    if (FPanelTitre) FPanelTitre->SetHintBoutonAide(titre);
 }
 
 Qt::Edges TVqCustomFormArrondie::ZoneRedimensionnement(const QPoint& APoint) const {
@@ -215,10 +220,14 @@ TVqBoutonTitre* TVqCustomFormArrondie::GetBoutonPersoTitre(const QString& ANomBo
     return FPanelTitre ? FPanelTitre->BoutonPersonnel(ANomBoutonPerso) : nullptr;
 }
 
-// The help form of the identifier comes with the help-message service: until then the
-// button's event answers.
+// The form's help sheet when it names one and the help-message service is there, else the event.
 void TVqCustomFormArrondie::BoutonAideClic() {
-    if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(FPanelTitre);
+    ComPtr<IMonsieurFiche> aide;
+    if (FPanelTitre && FPanelTitre->BoutonAide() && !FIdentifiantAide.isEmpty()) aide = GetMonsieurFiche();
+    if (aide)
+        aide->AfficherMessageRessource(STexte(FIdentifiantAide));
+    else if (OnBoutonAideTitreClick)
+        OnBoutonAideTitreClick(FPanelTitre);
 }
 
 void TVqCustomFormArrondie::BoutonFermerClic() {

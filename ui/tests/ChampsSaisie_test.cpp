@@ -81,6 +81,11 @@ TEST(EditEntier, KeystrokesAndPastesKeepAWholeNumberWithinTheDigitsOfTheBounds) 
         edit.selectAll();
         edit.insert(QStringLiteral("2x5"));
         EXPECT_EQ(edit.text(), QStringLiteral("250"));
+        // Digits of another script look like a number but give no value.
+        edit.selectAll();
+        edit.insert(QString::fromUtf16(u"\u0663\u0664"));
+        EXPECT_EQ(edit.text(), QStringLiteral("250"));
+        EXPECT_EQ(edit.Valeur(), 250);
         QApplication::clipboard()->setText(QStringLiteral("31"));
         edit.selectAll();
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);

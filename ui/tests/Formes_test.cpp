@@ -2,10 +2,12 @@
 // them, keys and clicks with QTest.
 
 #include "foundation/graphics/VqConstantes.h"
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "ui/controls/FenetresProprietaires.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/formes/VqBoiteDeDialogue.h"
 #include "ui/formes/VqFormArrondie.h"
+#include "ui/texte/VqTraductionEditeur.h"
 #include "ui/tests/RepondeurEssai.h"
 #include "ui/tests/UiEssai.h"
 
@@ -201,6 +203,39 @@ TEST(FormeArrondie, EscapeAndTheCloseButtonCloseTheFormThroughItsCloseQuery) {
     QTest::keyClick(&forme, Qt::Key_Escape);
     EXPECT_EQ(touches, 1);
     EXPECT_TRUE(forme.isVisible());
+}
+
+TEST(FormeArrondie, TheHelpButtonShowsTheNamedSheetThroughTheHelpServiceElseItsEvent) {
+    TVqSkinFormArrondie forme;
+    forme.SetAide(true);
+    int evenements = 0;
+    forme.OnBoutonAideTitreClick = [&](QWidget*) { ++evenements; };
+    forme.show();
+    QWidget* bouton = forme.PanelTitre()->BoutonStandard(TVqCustomPanelTitre::bsAide);
+    ASSERT_TRUE(bouton);
+    // Without the service (or without a sheet named), the form's own event answers.
+    forme.SetIdentifiantAide(QStringLiteral("AideImportNomenclature"));
+    EXPECT_TRUE(forme.PanelTitre()->HintBoutonAide().isEmpty());
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_EQ(evenements, 1);
+    ComPtr<IMonsieurFiche> aide{new TMonsieurFiche};
+    TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, aide.get());
+    {
+        forme.SetIdentifiantAide(QStringLiteral("AideImportNomenclature"));
+        EXPECT_EQ(forme.PanelTitre()->HintBoutonAide(), QString::fromUtf16(u"Aide \u00e0 l'import"));
+        TRepondeurEssai repondeur;
+        repondeur.Puis(TRepondeurEssai::Cliquer(VqBFermer));
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        ASSERT_EQ(repondeur.Titres.size(), 1u);
+        EXPECT_EQ(repondeur.Titres[0], forme.PanelTitre()->HintBoutonAide());
+        EXPECT_EQ(evenements, 1) << "the sheet replaces the event";
+        forme.SetIdentifiantAide(QString());
+        EXPECT_TRUE(forme.PanelTitre()->HintBoutonAide().isEmpty());
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        EXPECT_EQ(evenements, 2);
+        EXPECT_EQ(repondeur.Titres.size(), 1u);
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
 }
 
 TEST(FormeArrondie, TheMaximiseButtonTogglesTheStateAndItsPicture) {

@@ -68,6 +68,13 @@ TEST(MenuContextuel, CopiesFollowTheirSourcesAtEachPopupInGroupsAndSubmenus) {
     Ouvrir(&menu);
     EXPECT_EQ(preparations, 1);
     EXPECT_EQ(Vu(&menu), QStringLiteral("fermer Ouvrir - Copier Exporter[CSV HTML] - - Propriétés de la base"));
+    // The two separators around the hidden group are both drawn.
+    menu.popup(QPoint(0, 0));
+    int separateurs = 0;
+    for (QAction* a : menu.actions())
+        if (a->isSeparator() && !menu.actionGeometry(a).isEmpty()) ++separateurs;
+    menu.hide();
+    EXPECT_EQ(separateurs, 3);
 
     // The sources change: mirrored at the next popup.
     ouvrir->setText(QStringLiteral("Ouvrir une base"));
@@ -78,7 +85,7 @@ TEST(MenuContextuel, CopiesFollowTheirSourcesAtEachPopupInGroupsAndSubmenus) {
     Ouvrir(&menu);
     EXPECT_EQ(Vu(&menu), QStringLiteral("~fermer Ouvrir une base - - - Propriétés de la base"))
         << "a submenu whose items are all hidden is hidden";
-    EXPECT_EQ(preparations, 2);
+    EXPECT_EQ(preparations, 3) << "one build per popup";
 
     // A copy runs its source's handler.
     for (QAction* a : menu.actions())

@@ -167,8 +167,12 @@ TEST(SkinListe, DraggedSortCursorFiresTheSortWithItsColumn) {
     ASSERT_EQ(evenements.size(), 2u);
     EXPECT_EQ(evenements[1], std::make_pair('I', cTri1));
 
-    // Two keys: the second moved by the user onto the first's column swaps them.
+    // Two keys: the second placed for the first time on the first's column asks no sort.
     e.Liste->SetNombreTris(2);
+    evenements.clear();
+    e.Liste->SetNomColParNumTri(2, QStringLiteral("Classe"));
+    EXPECT_TRUE(evenements.empty()) << "no sort on a column both keys hold";
+    // The second moved by the user onto the first's column swaps them.
     e.Liste->SetNomColParNumTri(2, QStringLiteral("Prenom"));
     evenements.clear();
     e.Liste->ChoixUtilisateurTri = true;

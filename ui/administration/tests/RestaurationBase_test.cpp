@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -92,6 +93,24 @@ TEST_F(RestaurationBase, TheBackupsAreListedAndOneChosenIsPutInServiceUnderItsNe
     EXPECT_FALSE(fiche.Confirmer());
     const size_t rang = t.Ligne(1).StrTypeRestauration == u"Sauvegarde" ? 1 : 2;
     fiche.Selectionner(rang);
+    EXPECT_TRUE(fiche.RefusNom().isEmpty());
+    // The name proposed is checked as it is proposed: taken beside the base, it is refused at once.
+    const QString propose = fiche.EditNomFichierRenomme()->text();
+    ASSERT_TRUE(propose.endsWith(QStringLiteral(".tlx")));
+    { std::ofstream(ToUtf8(Dossier.Nom(propose.toStdString()))) << "x"; }
+    fiche.Selectionner(rang);
+    EXPECT_EQ(fiche.RefusNom(), QStringLiteral("Ce fichier existe déjà"));
+    // The base in service chosen, the empty name is accepted silently.
+    fiche.Selectionner(0);
+    EXPECT_TRUE(fiche.RefusNom().isEmpty());
+    EXPECT_TRUE(fiche.EditNomFichierRenomme()->text().isEmpty());
+    TFile::Delete(Dossier.Nom(propose.toStdString()));
+    fiche.Selectionner(rang);
+    // Left empty, the name is refused and the proposal comes back.
+    fiche.TaperNomEnregistrerSous(QString());
+    fiche.QuitterNom();
+    EXPECT_EQ(fiche.EditNomFichierRenomme()->text(), propose);
+    EXPECT_TRUE(fiche.RefusNom().isEmpty());
     // A name that exists beside the base is refused; a folder and an extension typed are dropped.
     fiche.TaperNomEnregistrerSous(QStringLiteral("base.tlx"));
     EXPECT_FALSE(fiche.Confirmer());

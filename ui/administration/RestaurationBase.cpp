@@ -12,6 +12,7 @@
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/shell/FenetresAttente.h"
 #include "ui/formes/VqFormArrondie.h"
 #include "ui/shell/Interfaceurs.h"
 
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -460,7 +462,13 @@ bool OuvrirSauvegardeOuArchive(IServiceInfosFichiersServeur* AService, const Str
                                const String& ACarteEnMemoire, const std::vector<TypeMasqueRestauration>& AMasques,
                                const TOuvertureRestauration& AOuverture) {
     if (!AService) return false;
-    TFicheRestaurationBase fiche(AService, ANomCompletBaseEnMemoire, ACarteEnMemoire, AMasques, AOuverture.FenetrePrincipale);
+    // Reading the cards of every copy takes a while: the wait window shows meanwhile.
+    std::unique_ptr<TFicheRestaurationBase> creee;
+    PatienterSkinne(u"Recherche des informations sur les sauvegardes et archives...", [&] {
+        creee = std::make_unique<TFicheRestaurationBase>(AService, ANomCompletBaseEnMemoire, ACarteEnMemoire, AMasques,
+                                                         AOuverture.FenetrePrincipale);
+    });
+    TFicheRestaurationBase& fiche = *creee;
     fiche.DefinirModes(AOuverture.Modes);
     if (!fiche.Executer() || fiche.Mode() == MRB_Liste) return false;
     if (fiche.GenreBaseDemandee() != GBD_BaseArchive && fiche.GenreBaseDemandee() != GBD_BaseSauvegarde) return false;

@@ -24,7 +24,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
+
+// The wait window's text (TextePatience_test.cpp); none for another object.
+std::optional<QString> TexteFichePatience(const QObject* AObjet);
 
 namespace {
 
@@ -322,8 +326,20 @@ TEST_F(RestaurationBase, TheCopyChosenIsOpenedAndTheHostTold) {
         if (fenetre->isVisible()) fenetre->findChild<QPushButton*>(QStringLiteral("BtnClose"))->click();
     });
     clic.start(5);
+    // The wait window shows while the copies' cards are read, before the list.
+    struct TAttentes : QObject {
+        std::vector<QString> Textes;
+        bool eventFilter(QObject* AObjet, QEvent* AEvent) override {
+            if (AEvent->type() == QEvent::Show)
+                if (const std::optional<QString> t = TexteFichePatience(AObjet)) Textes.push_back(*t);
+            return false;
+        }
+    } attentes;
+    qApp->installEventFilter(&attentes);
     EXPECT_TRUE(OuvrirSauvegardeOuArchive(service.get(), FichierBase, String(),
                                           {{Dossier.Nom("base_SAUV*.tmp"), Sauvegarde, false}}, ouverture));
+    qApp->removeEventFilter(&attentes);
+    EXPECT_EQ(attentes.Textes, std::vector<QString>{QStringLiteral("Recherche des informations sur les sauvegardes et archives...")});
     ASSERT_EQ(ouvertes.size(), 1u);
     EXPECT_EQ(std::get<0>(ouvertes[0]), Dossier.Nom("base_SAUV1.tmp"));
     EXPECT_EQ(std::get<1>(ouvertes[0]), GBD_BaseSauvegarde);

@@ -12,6 +12,7 @@
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/shell/FenetresAttente.h"
 #include "ui/formes/VqFormArrondie.h"
 #include "ui/shell/Interfaceurs.h"
 
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -203,6 +205,7 @@ TFicheRestaurationBase::TFicheRestaurationBase(IServiceInfosFichiersServeur* ASe
             FFiche->hide();
         }
     });
+    QObject::connect(FEditNom, &QLineEdit::editingFinished, FFiche, [this] { QuitterNom(); });
     QObject::connect(annuler, &QAbstractButton::clicked, FFiche, [this] {
         FResultat = 2;
         FFiche->hide();
@@ -289,21 +292,33 @@ void TFicheRestaurationBase::DeclarerColonnes() {
     for (const TColonneRestauration& col : cColonnes) FListe->SetLargeurColParNum(n++, col.Largeur);
 }
 
+String TFicheRestaurationBase::NomPropose(const TypeAffichageRestaurationBase& ALigne) const {
+    // The base of origin, the copy's date, ".tlx".
+    const String origine = ALigne.StrNomBaseOriginal.empty() ? FNomBase : ALigne.StrNomBaseOriginal;
+    return origine + FormatDateTime(u"_yyyy-mm-dd_hh-nn", ALigne.DateHeure) + u".tlx";
+}
+
 void TFicheRestaurationBase::Selectionner(size_t ARang) {
     FRangChoisi = -1;
-    FEditNom->clear();
     if (ARang < FTable.Nombre()) {
         const TypeAffichageRestaurationBase& l = FTable.Ligne(ARang);
-        if (l.TypeRestauration != Memoire && !l.StrNomFichierComplet.empty()) {
-            FRangChoisi = int(ARang);
-            // The proposed name: the base of origin, the copy's date, ".tlx".
-            const String origine = l.StrNomBaseOriginal.empty() ? FNomBase : l.StrNomBaseOriginal;
-            FEditNom->setText(QTexte(origine + FormatDateTime(u"_yyyy-mm-dd_hh-nn", l.DateHeure) + u".tlx"));
-        }
+        if (l.TypeRestauration != Memoire && !l.StrNomFichierComplet.empty()) FRangChoisi = int(ARang);
     }
+    // The proposal goes through the check: a name already taken beside the base shows so at once;
+    // without a copy chosen, the empty name is accepted silently.
+    String nom = FRangChoisi >= 0 ? NomPropose(FTable.Ligne(size_t(FRangChoisi))) : String();
+    if (FRangChoisi >= 0) VerifierNom(nom);
+    else AccepterNom(nom);
     FBtnOuvrir->setEnabled(FRangChoisi >= 0);
     FEditNom->setEnabled(FNomModifiable && FRangChoisi >= 0);
     FListe->viewport()->update();
+}
+
+void TFicheRestaurationBase::QuitterNom() {
+    if (!FEditNom->isEnabled()) return;
+    String nom = STexte(FEditNom->text().trimmed());
+    // A refused name that leaves the edit empty gives way to the proposal again.
+    if (!VerifierNom(nom) && nom.empty()) Selectionner(size_t(FRangChoisi));
 }
 
 void TFicheRestaurationBase::DefinirModes(uint8_t AModes) {
@@ -348,8 +363,16 @@ QString TFicheRestaurationBase::RefusNom() const {
     return FEditNom->toolTip();
 }
 
+void TFicheRestaurationBase::AccepterNom(const String& ANom) {
+    FEditNom->setText(QTexte(ANom));
+    FEditNom->setToolTip(QString());
+    FLabelNom->setToolTip(QString());
+    FLabelNom->setStyleSheet(QString());
+}
+
 bool TFicheRestaurationBase::VerifierNom(String& ANom) {
     FEditNom->setToolTip(QString());
+    FLabelNom->setToolTip(QString());
     FLabelNom->setStyleSheet(QString());
     // Only a file name, saved beside the base in service, as a base file.
     ANom = ExtractFileName(ANom);
@@ -394,10 +417,7 @@ bool TFicheRestaurationBase::Confirmer() {
     }
     String nom = STexte(FEditNom->text().trimmed());
     // Not editable: the name proposed for the copy.
-    if (!FNomModifiable || nom.empty()) {
-        const String origine = l.StrNomBaseOriginal.empty() ? FNomBase : l.StrNomBaseOriginal;
-        nom = origine + FormatDateTime(u"_yyyy-mm-dd_hh-nn", l.DateHeure) + u".tlx";
-    }
+    if (!FNomModifiable || nom.empty()) nom = NomPropose(l);
     if (!VerifierNom(nom)) return false;
     FFichierChoisi = l.StrNomFichierComplet;
     FNomEnregistrerSous = nom;
@@ -442,7 +462,13 @@ bool OuvrirSauvegardeOuArchive(IServiceInfosFichiersServeur* AService, const Str
                                const String& ACarteEnMemoire, const std::vector<TypeMasqueRestauration>& AMasques,
                                const TOuvertureRestauration& AOuverture) {
     if (!AService) return false;
-    TFicheRestaurationBase fiche(AService, ANomCompletBaseEnMemoire, ACarteEnMemoire, AMasques, AOuverture.FenetrePrincipale);
+    // Reading the cards of every copy takes a while: the wait window shows meanwhile.
+    std::unique_ptr<TFicheRestaurationBase> creee;
+    PatienterSkinne(u"Recherche des informations sur les sauvegardes et archives...", [&] {
+        creee = std::make_unique<TFicheRestaurationBase>(AService, ANomCompletBaseEnMemoire, ACarteEnMemoire, AMasques,
+                                                         AOuverture.FenetrePrincipale);
+    });
+    TFicheRestaurationBase& fiche = *creee;
     fiche.DefinirModes(AOuverture.Modes);
     if (!fiche.Executer() || fiche.Mode() == MRB_Liste) return false;
     if (fiche.GenreBaseDemandee() != GBD_BaseArchive && fiche.GenreBaseDemandee() != GBD_BaseSauvegarde) return false;

@@ -110,6 +110,8 @@ public:
     TVqbsSkinEdit* EditNomFichierRenomme() const { return FEditNom; }
     // What the administrator types in "Enregistrer sous :".
     void TaperNomEnregistrerSous(const QString& ANom);
+    // Leaving "Enregistrer sous :": the name typed checked.
+    void QuitterNom();
     const String& FichierChoisi() const { return FFichierChoisi; }
     const String& NomEnregistrerSous() const { return FNomEnregistrerSous; }
     // The kind of base the choice asks for: a backup's or an archive's, else none.
@@ -120,6 +122,8 @@ private:
     // The name reduced to a file name with ".tlx"; refused (with its hint) when that file
     // exists beside the base in service.
     bool VerifierNom(String& ANom);
+    void AccepterNom(const String& ANom);
+    String NomPropose(const TypeAffichageRestaurationBase& ALigne) const;
 
     IServiceInfosFichiersServeur* FService;
     String FNomCompletBase, FCarte;

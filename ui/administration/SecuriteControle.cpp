@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -154,7 +155,7 @@ TFrameParamSecuControle::TFrameParamSecuControle(IAdminParametresSecuriteClientS
     setObjectName(QStringLiteral("FrameParamSecuControle"));
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(
-        fabrique::LibelleGras(QStringLiteral("Adresses IP connectées"), this, "PanelTitreIPConnectees"));
+        fabrique::LibelleGras(QStringLiteral("Adresses IP connectées"), this, "LabelIPPosteConnecte"));
     FTitreConnexions = fabrique::LibelleGras(QString(), this, "PanelTitreDernieresConnexions");
     colonne->addWidget(FTitreConnexions);
     FListeIP = new TTlxStringList(this);
@@ -196,6 +197,8 @@ TFrameParamSecuControle::TFrameParamSecuControle(IAdminParametresSecuriteClientS
         l->SetDefaultRowHeight(18);
         l->SetTlxOptions({SansSelection});
     }
+    FListeIP->SetTlxOptions({AvecMultiSelec});
+    FListeIP->viewport()->installEventFilter(this);
     FNiveau = FParametres ? FParametres->GetNiveauSecurite() : 0;
     TextesNiveau();
     DeclarerColonnes();
@@ -215,6 +218,26 @@ void TFrameParamSecuControle::resizeEvent(QResizeEvent* AEvent) {
     QWidget::resizeEvent(AEvent);
     if (layout()) layout()->activate(); // the lists at their new size first
     AjusterLargeurs();
+}
+
+bool TFrameParamSecuControle::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AObjet == FListeIP->viewport() && AEvent->type() == QEvent::MouseButtonPress) {
+        const auto* souris = static_cast<QMouseEvent*>(AEvent);
+        const QPoint p = souris->position().toPoint();
+        if (souris->button() == Qt::LeftButton && p.y() >= 0 && p.y() < FListeIP->DefaultRowHeight()) {
+            static const QString cles[] = {QStringLiteral("ColPosteconnecteHeure"), QStringLiteral("ColPosteconnecteIP"),
+                                           QStringLiteral("ColPosteconnecteEtat"), QStringLiteral("ColPosteconnecteNbSusp")};
+            const QString nom = FListeIP->NomColonneALaPosition(p.x());
+            for (int i = 0; i < 4; ++i)
+                if (nom == cles[i]) SetCleTri(i + 1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(AObjet, AEvent);
+}
+
+int TFrameParamSecuControle::PositionColonneAdresses(const QString& AColonne) const {
+    return FListeIP->PositionColonneParNom(AColonne);
 }
 
 void TFrameParamSecuControle::AjusterLargeurs() {

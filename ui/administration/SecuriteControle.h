@@ -57,6 +57,9 @@ public:
     void ViderListeIPSuspendues();
     // The address list's sort key (1 to 4).
     void SetCleTri(int ACle);
+    int CleTri() const { return FCleTri; }
+    // Where a column of the address list starts in its viewport.
+    int PositionColonneAdresses(const QString& AColonne) const;
 
     const std::vector<TypePointeurAffichageIPPosteConnecte>& Adresses() const { return FAdresses; }
     const std::vector<TDateTime>& Saturations() const { return FSaturations; }
@@ -67,6 +70,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;
+    // A click on a title of the address list sorts it on that column.
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 
 private:
     // The address and date columns take what the others leave of their list's width.

@@ -12,6 +12,7 @@
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/TlxStringList.h"
+#include "ui/controls/VqGraphicType.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/formes/VqFormArrondie.h"
 #include "users/TypesUtilisateurs.h"
@@ -270,6 +271,8 @@ TFrameUtilisateurConnecte::TFrameUtilisateurConnecte(QWidget* AParent)
         return false;
     };
     FListe->SurRequeteSuppression = [](TTlxCustomAbstractList*, TListCoord) { return true; };
+    FListe->SetShowTlxHint(true);
+    FListe->OnTlxHint = [this](TTlxCustomAbstractList*, int32_t ACol, int32_t ARow) { return BulleCellule(ACol, ARow); };
     FListe->SurSuppression = [this](TTlxCustomAbstractList*) { DemanderDeconnexion(); };
     FListe->SurAccederInfoFantome = [this](TTlxCustomAbstractList*, int32_t, int32_t) {
         const std::vector<size_t> rangs = RangsSelectionnes();
@@ -341,6 +344,11 @@ void TFrameUtilisateurConnecte::DeclarerColonnes() {
                 } else {
                     DessinerTexteCellule(c, R, 3, 0, TexteCellule(nom, rang), 2);
                 }
+                if (nom == QStringLiteral("EtatCnx") && ligne.ModeExclusifVerrouille) {
+                    static const QImage verrou =
+                        CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+                    if (!verrou.isNull()) c.Draw(R.right() + 1 - 15, R.top() + 2, verrou);
+                }
                 c.Police = L->font();
             },
             {});
@@ -365,6 +373,17 @@ QString TFrameUtilisateurConnecte::TexteCellule(const QString& AColonne, size_t 
         return retrait + QTexte(TexteUtilisateur(l, FTable.Enfants(index).size()));
     if (AColonne == QStringLiteral("DureeCnx")) return QTexte(TexteDuree(l, Maintenant ? Maintenant() : Now()));
     return {};
+}
+
+QString TFrameUtilisateurConnecte::HintCellule(const QString& AColonne, size_t ARang) const {
+    if (AColonne != QStringLiteral("EtatCnx") || ARang >= FTable.NombreAffiches()) return {};
+    if (!FTable.Affiche(ARang).ModeExclusifVerrouille) return {};
+    return QStringLiteral("L'état de la connexion de ce client empêche le passage en mode exclusif");
+}
+
+QString TFrameUtilisateurConnecte::BulleCellule(int32_t ACol, int32_t ARow) const {
+    if (ARow < FListe->FixedRows()) return {};
+    return HintCellule(FListe->GetNomColParRangAffiche(ACol + 1), size_t(ARow - FListe->FixedRows()));
 }
 
 void TFrameUtilisateurConnecte::showEvent(QShowEvent* AEvent) {

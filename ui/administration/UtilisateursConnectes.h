@@ -108,6 +108,12 @@ public:
     uint32_t IdentConnexionPropre() const { return FIdentPropre; }
     // The text of a column's cell on a shown row (from 0).
     QString TexteCellule(const QString& AColonne, size_t ARang) const;
+    // The hint of a column's cell on a shown row (from 0): only a state whose client prevents
+    // the exclusive mode has one.
+    QString HintCellule(const QString& AColonne, size_t ARang) const;
+    // The list's hint of a cell, as it asks it (the column by its rank from 0, the row under the
+    // titles included).
+    QString BulleCellule(int32_t ACol, int32_t ARow) const;
     // The width the six columns need at their own widths.
     int LargeurIdeale() const;
 

@@ -21,9 +21,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
+
+// The wait window's text (TextePatience_test.cpp); none for another object.
+std::optional<QString> TexteFichePatience(const QObject* AObjet);
 
 namespace {
 
@@ -92,6 +97,24 @@ TEST_F(RestaurationBase, TheBackupsAreListedAndOneChosenIsPutInServiceUnderItsNe
     EXPECT_FALSE(fiche.Confirmer());
     const size_t rang = t.Ligne(1).StrTypeRestauration == u"Sauvegarde" ? 1 : 2;
     fiche.Selectionner(rang);
+    EXPECT_TRUE(fiche.RefusNom().isEmpty());
+    // The name proposed is checked as it is proposed: taken beside the base, it is refused at once.
+    const QString propose = fiche.EditNomFichierRenomme()->text();
+    ASSERT_TRUE(propose.endsWith(QStringLiteral(".tlx")));
+    { std::ofstream(ToUtf8(Dossier.Nom(propose.toStdString()))) << "x"; }
+    fiche.Selectionner(rang);
+    EXPECT_EQ(fiche.RefusNom(), QStringLiteral("Ce fichier existe déjà"));
+    // The base in service chosen, the empty name is accepted silently.
+    fiche.Selectionner(0);
+    EXPECT_TRUE(fiche.RefusNom().isEmpty());
+    EXPECT_TRUE(fiche.EditNomFichierRenomme()->text().isEmpty());
+    TFile::Delete(Dossier.Nom(propose.toStdString()));
+    fiche.Selectionner(rang);
+    // Left empty, the name is refused and the proposal comes back.
+    fiche.TaperNomEnregistrerSous(QString());
+    fiche.QuitterNom();
+    EXPECT_EQ(fiche.EditNomFichierRenomme()->text(), propose);
+    EXPECT_TRUE(fiche.RefusNom().isEmpty());
     // A name that exists beside the base is refused; a folder and an extension typed are dropped.
     fiche.TaperNomEnregistrerSous(QStringLiteral("base.tlx"));
     EXPECT_FALSE(fiche.Confirmer());
@@ -303,8 +326,20 @@ TEST_F(RestaurationBase, TheCopyChosenIsOpenedAndTheHostTold) {
         if (fenetre->isVisible()) fenetre->findChild<QPushButton*>(QStringLiteral("BtnClose"))->click();
     });
     clic.start(5);
+    // The wait window shows while the copies' cards are read, before the list.
+    struct TAttentes : QObject {
+        std::vector<QString> Textes;
+        bool eventFilter(QObject* AObjet, QEvent* AEvent) override {
+            if (AEvent->type() == QEvent::Show)
+                if (const std::optional<QString> t = TexteFichePatience(AObjet)) Textes.push_back(*t);
+            return false;
+        }
+    } attentes;
+    qApp->installEventFilter(&attentes);
     EXPECT_TRUE(OuvrirSauvegardeOuArchive(service.get(), FichierBase, String(),
                                           {{Dossier.Nom("base_SAUV*.tmp"), Sauvegarde, false}}, ouverture));
+    qApp->removeEventFilter(&attentes);
+    EXPECT_EQ(attentes.Textes, std::vector<QString>{QStringLiteral("Recherche des informations sur les sauvegardes et archives...")});
     ASSERT_EQ(ouvertes.size(), 1u);
     EXPECT_EQ(std::get<0>(ouvertes[0]), Dossier.Nom("base_SAUV1.tmp"));
     EXPECT_EQ(std::get<1>(ouvertes[0]), GBD_BaseSauvegarde);

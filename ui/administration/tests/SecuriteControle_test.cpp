@@ -8,6 +8,7 @@
 #include "transport/ParametreSecuriteClientServeur.h"
 #include "ui/administration/tests/ServeurAdministrationEssai.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -79,6 +80,47 @@ TEST_F(SecuriteControle, ABannedAddressShowsSuspendedUntilReleasedThenLogsInAgai
     frame.Actualiser();
     ASSERT_EQ(frame.Saturations().size(), 1u);
     EXPECT_EQ(DateToStr(frame.Saturations()[0]), DateToStr(g_instant));
+}
+
+// A click on a title of the address list sorts it on that column: "Nb. sus." the most suspended
+// first, "État" the suspended first, "Heure" by time again.
+class TParametresFixes : public TParametreSecuriteClientServeur {
+public:
+    TParametresFixes() : TParametreSecuriteClientServeur(nullptr, false) {}
+    String GetStatistiques() override { return Texte; }
+    String Texte;
+};
+
+TEST(SuiviConnexions, AClickOnATitleSortsTheAddresses) {
+    ComPtr<TParametresFixes> parametres(new TParametresFixes);
+    parametres->Texte = u"IPPosteConnecte?No Black-Liste;10.0.0.9;;08:05;0;3;En Black-Liste;10.0.0.2;;09:00;2;0;"
+                       u"No Black-Liste;10.0.0.5;;07:00;5;1;?";
+    TFrameParamSecuControle frame(parametres.get(), nullptr);
+    frame.resize(420, 420);
+    frame.show();
+    auto* liste = frame.findChild<QAbstractScrollArea*>(QStringLiteral("TlxSortedStringListIPPosteConnecte"));
+    ASSERT_TRUE(liste);
+    const auto ordre = [&] {
+        std::vector<QString> r;
+        for (size_t i = 0; i < frame.Adresses().size(); ++i) r.push_back(frame.TexteAdresse(i, 1));
+        return r;
+    };
+    const auto cliquerTitre = [&](const char* AColonne) {
+        const int x = frame.PositionColonneAdresses(QString::fromLatin1(AColonne)) + 10;
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, QPoint(x, 9));
+    };
+    EXPECT_EQ(ordre(), (std::vector<QString>{u"10.0.0.5"_qs, u"10.0.0.9"_qs, u"10.0.0.2"_qs}));
+    cliquerTitre("ColPosteconnecteNbSusp");
+    EXPECT_EQ(frame.CleTri(), 4);
+    EXPECT_EQ(ordre(), (std::vector<QString>{u"10.0.0.5"_qs, u"10.0.0.2"_qs, u"10.0.0.9"_qs}));
+    cliquerTitre("ColPosteconnecteEtat");
+    EXPECT_EQ(ordre().front(), u"10.0.0.2"_qs);
+    cliquerTitre("ColPosteconnecteHeure");
+    EXPECT_EQ(ordre(), (std::vector<QString>{u"10.0.0.5"_qs, u"10.0.0.9"_qs, u"10.0.0.2"_qs}));
+    // A click on a row sorts nothing.
+    cliquerTitre("ColPosteconnecteNbSusp");
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, QPoint(frame.PositionColonneAdresses(u"ColPosteconnecteHeure"_qs) + 10, 18 + 9));
+    EXPECT_EQ(frame.CleTri(), 4);
 }
 
 TEST(SuiviConnexions, SectionsSortsAndLevels) {

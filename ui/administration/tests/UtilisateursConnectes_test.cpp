@@ -288,6 +288,39 @@ TEST(UtilisateursConnectesLignes, TheConsolesOwnRowTakesALightColourOfTheSkin) {
     EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("Déconnecter l'utilisateur Martin"));
 }
 
+// A client whose state prevents the exclusive mode shows the red lock at the right of its state,
+// and that cell alone has a hint saying why.
+TEST(UtilisateursConnectesLignes, AClientPreventingTheExclusiveModeShowsTheLockAndItsHint) {
+    TActionFixe action;
+    action.Table.Lignes = {Ligne(3, 3, GP_Client, u"Martin"), Ligne(5, 5, GP_Client, u"Durand")};
+    action.Table.Lignes[0].ModeExclusifVerrouille = true;
+    TFrameUtilisateurConnecte frame;
+    frame.SetAction(&action);
+    frame.resize(frame.LargeurIdeale(), 150);
+    frame.show();
+    // The columns' ranks: "Poste", "État", "Base"...; the rows under the two titles.
+    const int32_t colEtat = 1, colBase = 2;
+    const int32_t rangMartin = 2 + int32_t(*RangDe(frame, 3));
+    const int32_t rangDurand = 2 + int32_t(*RangDe(frame, 5));
+    EXPECT_EQ(frame.BulleCellule(colEtat, rangMartin),
+              QStringLiteral("L'état de la connexion de ce client empêche le passage en mode exclusif"));
+    EXPECT_TRUE(frame.BulleCellule(colBase, rangMartin).isEmpty());
+    EXPECT_TRUE(frame.BulleCellule(colEtat, rangDurand).isEmpty());
+    EXPECT_TRUE(frame.BulleCellule(colEtat, 1).isEmpty()) << "a title";
+
+    // The lock, in the last 16 pixels of the state's cell (after "Poste", 130 wide): what changes
+    // when the client no longer prevents the exclusive mode. The middle of each row, 18 high
+    // under titles a little higher.
+    const auto zone = [&](int32_t ALigne) {
+        return frame.grab().toImage().copy(130 + 1 + 160 - 16, ALigne * 18 + 4, 16, 12);
+    };
+    const QImage avecMartin = zone(rangMartin), avecDurand = zone(rangDurand);
+    action.Table.Lignes[0].ModeExclusifVerrouille = false;
+    frame.Actualiser();
+    EXPECT_NE(zone(rangMartin), avecMartin);
+    EXPECT_EQ(zone(rangDurand), avecDurand);
+}
+
 // While the list shows, "Durée" counts: the list is drawn again every second from the clock,
 // and stops being when it hides.
 TEST(UtilisateursConnectesLignes, TheDurationCountsWhileTheListShows) {

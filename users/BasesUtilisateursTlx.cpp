@@ -3,10 +3,13 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/ApplicationVeltrane.h"
 #include "host/ModeCommit.h"
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -40,12 +43,32 @@ bool ModeExclusifDAutrui() {
     return TrouverConsultationEtatModeExclusif(etat) && etat->EstEnModeExclusif() && !etat->EstDetenteurModeExclusif();
 }
 
-// The features of a consultation without mode: all but the letters, the current week and the next.
-TypeFonctionnalitesConsultTlx FonctionnalitesConsultSansMode() {
+template <class TTable>
+bool TableNonVide(const TTable* ATable) {
+    return ATable && ATable->begin() != ATable->end();
+}
+
+// What a consultation login of a group that is not a consultation group may see: without mode
+// (0) all but the letters, the current week and the next; modes 1 and 2 as the school base's
+// settings say (without mode when there is no school base); any other access everything. The
+// meetings only where the base can hold them: managed per pupil, with pupils, guardians and
+// courses.
+TypeFonctionnalitesConsultTlx FonctionnalitesConsultDeLAcces(int32_t AAcces, TBaseXiTlx* ABase) {
     TypeFonctionnalitesConsultTlx f;
-    f.FAccesCourrierSMS = false;
-    f.FNbSemainesAvant = 0;
-    f.FNbSemainesApres = 1;
+    const TParametresMonoposte* modes = ABase ? ABase->ParametresMonoposte() : nullptr;
+    if ((AAcces == 1 || AAcces == 2) && modes)
+        f = AAcces == 1 ? modes->Valeurs().FonctionnalitesConsultMode1 : modes->Valeurs().FonctionnalitesConsultMode2;
+    else if (AAcces >= 0 && AAcces <= 2)
+        InitialiserFonctionnalitesConsultStandard(f);
+    else
+        InitialiserFonctionnalitesConsultCompletes(f);
+    if (f.FAvecRencontre && ABase) {
+        const TParametresConfiguration* configuration = ABase->ParametresConfiguration();
+        const bool rencontresPossibles = configuration && configuration->Valeurs().GestionParEleves &&
+                                         TableNonVide(ABase->XiEleve()) && TableNonVide(ABase->XiResponsable()) &&
+                                         TableNonVide(ABase->XiCours());
+        if (!rencontresPossibles) f.FAvecRencontre = false;
+    }
     return f;
 }
 
@@ -226,14 +249,9 @@ void TInfoUtilisateurLogueTlx::CalculerDroitsEffectifs() {
         FDroitsEffectifs = FDroitsDuGroupe;
         if (GetConnexionObtenue() == AutoriseConsult) {
             FDroitsEffectifs.Filtrer(GA_Consult);
-            if (!FGroupeEnConsultation) {
-                // Without a school base, modes 1 and 2 have no settings of their own.
-                const int32_t acces = FInfos.NumeroAccesBaseConsult;
-                // The record's defaults are the full features.
-                const TypeFonctionnalitesConsultTlx fonctionnalites =
-                    acces >= 0 && acces <= 2 ? FonctionnalitesConsultSansMode() : TypeFonctionnalitesConsultTlx();
-                FDroitsEffectifs.AdapteAFonctionnalitesConsult(fonctionnalites);
-            }
+            if (!FGroupeEnConsultation)
+                FDroitsEffectifs.AdapteAFonctionnalitesConsult(
+                    FonctionnalitesConsultDeLAcces(FInfos.NumeroAccesBaseConsult, BaseScolaireEnService(IndexBase())));
             if (!PreferencesParUtilisateur) FDroitsEffectifs.AdapteAPrefsConfondus();
         } else if (ModeExclusifDAutrui()) {
             FDroitsEffectifs.AdapteAEnModeExclusif();

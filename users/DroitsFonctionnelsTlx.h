@@ -21,6 +21,7 @@
 // An authorisation level imposes masks: Filtrer keeps the level's rights below 152
 // (elementary) and 188 (transversal) and always holds every right from there on.
 
+#include "data/settings/ParametresBrv_Monoposte.h"
 #include "foundation/rtl/Set.h"
 #include "users/TypesUtilisateurs.h"
 
@@ -54,30 +55,6 @@ constexpr TypeDroitsGroupeUtilisateurs EnsembleDroits(std::string_view ATexte) {
     }
     return s;
 }
-
-// The consultation features of a school base (its parameters), which narrow the rights of a
-// consultation connection.
-struct TypeFonctionnalitesConsultTlx {
-    bool FStructuresTRMD = true;
-    bool FConseils = true;
-    bool FAutoriserModifImp = true;
-    bool FServices = true;
-    bool FAvecVSProf = true;
-    bool FAbsences = true;
-    bool FAvecMotifAbsProf = true;
-    bool FAvecOngletProf = true;
-    bool FAvecRencontre = true;
-    uint32_t FNbSemainesAvant = 52;
-    uint32_t FNbSemainesApres = 52;
-    bool FImpression = true;
-    bool FDonneesPersonnellesProf = true;
-    bool FDonneesPersonnellesEleve = true;
-    bool FAccesCourrierSMS = true;
-    bool FAvecBilanTlx = true;
-};
-TLX_RECORD(TypeFonctionnalitesConsultTlx, FStructuresTRMD, FConseils, FAutoriserModifImp, FServices, FAvecVSProf,
-           FAbsences, FAvecMotifAbsProf, FAvecOngletProf, FAvecRencontre, FNbSemainesAvant, FNbSemainesApres,
-           FImpression, FDonneesPersonnellesProf, FDonneesPersonnellesEleve, FAccesCourrierSMS, FAvecBilanTlx)
 
 struct TypeDroitsFonctionnelsTlx {
     TypeDroitsGroupeUtilisateurs FDFElementaires;

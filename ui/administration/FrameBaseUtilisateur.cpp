@@ -579,6 +579,8 @@ TFrameBaseUtilisateurGroupes::TFrameBaseUtilisateurGroupes(QWidget* AOwner, cons
     FEditDelai->installEventFilter(this);
     FLabelFin->installEventFilter(this);
     FDroits = new TFrameDroitsFonctionnels(FPanelDetails, this);
+    FDroits->SetMarquageNonModifiables(FContexte.Administration &&
+                                       FContexte.Administration->AvecMarquageNonModifiables());
     Actualiser();
 }
 

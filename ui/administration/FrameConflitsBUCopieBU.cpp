@@ -134,6 +134,15 @@ String TAffichageConflitsBUCopieBU::NomCopieUtilisateur(uint32_t ACopie) const {
     return FBase && FBase->XiCopieUtilisateur()->TryLireArticle(ACopie, c) ? c.Nom : String();
 }
 
+uint32_t TAffichageConflitsBUCopieBU::IdentUtilisateurSource(uint32_t ACopie) const {
+    TypeCopieUtilisateur c;
+    TypeUtilisateur u;
+    if (!FBase || !FUtilisateurs || !FBase->XiCopieUtilisateur()->TryLireArticle(ACopie, c) || c.NumeroOriginal == 0 ||
+        !FUtilisateurs->Utilisateurs()->LireUtilisateur(c.NumeroOriginal, u))
+        return 0;
+    return u.Ident;
+}
+
 TFrameConflitsBUCopieBU::TFrameConflitsBUCopieBU(QWidget* AOwner, TBaseXiBrv* ABase, TBaseXiUtilisateurs* AUtilisateurs,
                                                  TServicesAdministrationUtilisateurs* AServices)
     : TVqSkinFrame(AOwner), FBase(ABase), FServices(AServices), FTable(ABase, AUtilisateurs) {
@@ -233,6 +242,13 @@ QMenu* TFrameConflitsBUCopieBU::ConstruireMenu() {
         a->setEnabled(FTable.PeutSupprimer(r));
         QObject::connect(a, &QAction::triggered, this, [this] { Supprimer(int32_t(FListe->GetLigneSelectionnee(1))); });
     }
+    if (utilisateur && FServices && FServices->OffreFichierParametreUtilisateur()) {
+        QAction* a = FMenu->addAction(QStringLiteral("Réinitialiser ses préférences..."));
+        a->setObjectName(QStringLiteral("ActionReinitialiserPreferences"));
+        a->setEnabled(!manquant);
+        QObject::connect(a, &QAction::triggered, this,
+                         [this] { ReinitialiserPreferences(int32_t(FListe->GetLigneSelectionnee(1))); });
+    }
     return FMenu;
 }
 
@@ -261,6 +277,19 @@ bool TFrameConflitsBUCopieBU::Supprimer(int32_t ALigne) {
     FListe->ViderSelection();
     Remplir();
     return fait;
+}
+
+void TFrameConflitsBUCopieBU::ReinitialiserPreferences(int32_t ALigne) {
+    if (ALigne < 1 || ALigne > FTable.Nombre() || FTable.Ligne(ALigne).EstGroupe || !FServices) return;
+    const uint32_t ident = FTable.IdentUtilisateurSource(FTable.Ligne(ALigne).NumeroAdministre);
+    if (ident == 0) return;
+    bool connecte = false, inexistant = false;
+    FServices->SupprimerFichierParametreUtilisateur(ident, connecte, inexistant);
+    if (inexistant)
+        MessageAdministration(u"Cet utilisateur n'a pas de fichier de préférences", u"Réinitialisation impossible");
+    else if (connecte)
+        MessageAdministration(u"Cet utilisateur est connecté, il est impossible de réinitialiser ses préférences",
+                              u"Réinitialisation impossible");
 }
 
 void TFrameConflitsBUCopieBU::resizeEvent(QResizeEvent* AEvent) {

@@ -43,6 +43,8 @@ public:
     // The user copies that may take another's data: their user exists, neither guest nor super user.
     std::vector<uint32_t> Remplacants() const;
     String NomCopieUtilisateur(uint32_t ACopie) const;
+    // The Ident on the server of the user a copy stands for; 0 when he is gone.
+    uint32_t IdentUtilisateurSource(uint32_t ACopie) const;
 
 private:
     bool Reference(bool AGroupe, uint32_t ACopie) const;
@@ -65,6 +67,8 @@ public:
     bool Transferer(int32_t ALigne, uint32_t ARemplacant);
     // The line's copy deleted, once confirmed.
     bool Supprimer(int32_t ALigne);
+    // Deletes the preferences file of the first selected user copy's user, unless he is connected.
+    void ReinitialiserPreferences(int32_t ALigne);
 
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;

@@ -12,6 +12,7 @@
 #include "ui/controls/VqbsSkinEdits.h"
 
 #include <QLabel>
+#include <QFontMetrics>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -38,8 +39,10 @@ TFrameDroitsFonctionnels::TFrameDroitsFonctionnels(QWidget* AOwner, IPiloteDroit
             DessinerTexteFormate(c, R, QStringLiteral("Catégorie"), DT_CENTER | DT_VCENTER);
         },
         {},
-        [this](TTlxStringList* L, int, int ARow, QRect& R, TListTlxDrawState) {
+        [this](TTlxStringList* L, int, int ARow, QRect& R, TListTlxDrawState AState) {
             TCanevasListe& c = *L->GetCanvasDessin();
+            // A user who may not change the user base sees the rows he does not act on marked.
+            if (FMarquageNonModifiables && !AState.Contains(gdSelected)) c.CouleurPinceau = Qt::lightGray;
             c.FillRect(R);
             const int indice = ARow - L->FixedRows();
             const TypeListeCategoriesAutorisations& liste = FGestion.ListeCategories();
@@ -78,6 +81,11 @@ TFrameDroitsFonctionnels::~TFrameDroitsFonctionnels() = default;
 
 void TFrameDroitsFonctionnels::SetLectureSeule(bool AValeur) {
     FLectureSeule = AValeur;
+}
+
+void TFrameDroitsFonctionnels::SetMarquageNonModifiables(bool AValeur) {
+    FMarquageNonModifiables = AValeur;
+    FListeCategories->Liste()->InvaliderTout();
 }
 
 int TFrameDroitsFonctionnels::LigneCategorie() const {
@@ -238,7 +246,7 @@ void TFrameDroitsFonctionnels::ConstruireControles(bool AEtatAutorise) {
                 bt->move(gauche, y);
                 y += bt->height() + 5;
             }
-            bt->setEnabled(actif && !c->EstToujoursGrise(code, FDroitsTlx) && ValeurDroitEnBooleen(c->GetValeurDuDroit(code)));
+            bt->setEnabled(actif && !c->EstToujoursGrise(code, FDroitsTlx));
             QObject::connect(bt, &QPushButton::clicked, this, [this, bt] { SurChangementDroit(bt); });
             bt->show();
             r = std::max(r, bt->x() + bt->width() + 5);
@@ -293,11 +301,19 @@ void TFrameDroitsFonctionnels::SurChangementDroit(QWidget* ASender) {
         return; // a button's action: none for any right
     }
     bool accepte;
-    if (FEcriture) {
+    if (FLectureSeule) {
+        accepte = false;
+    } else if (FEcriture) {
         accepte = FGestion.SurChangementDroit(*FPilote, code, valeur, FDroitsTlx);
     } else {
-        accepte = !FLectureSeule && FGestion.MettreAJourDroitsFonctionnels(code, valeur, FDroitsTlx);
+        accepte = FGestion.MettreAJourDroitsFonctionnels(code, valeur, FDroitsTlx);
     }
+    // A single right that switched its category on or off as it was stored: the title's check
+    // no longer says what is stored, so the whole frame is shown again.
+    bool valeurGlobale = false;
+    if (accepte && FEcriture && !code.empty() && FGBDroits->isVisible() && FGestion.Categorie() &&
+        FGestion.Categorie()->AvecGestionGlobale(valeurGlobale) && valeurGlobale != FGBDroits->CBChecked())
+        accepte = false;
     // Refused: everything back to the stored rights, once the control's handler has returned
     // (the reload rebuilds the controls, the sender among them).
     if (!accepte) {
@@ -321,4 +337,17 @@ void TFrameDroitsFonctionnels::Disposer() {
 void TFrameDroitsFonctionnels::resizeEvent(QResizeEvent* AEvent) {
     TVqSkinFrame::resizeEvent(AEvent);
     Disposer();
+}
+
+bool TronquerTexte(const QLabel* ALabel, int ALargeurMax, String& ATexte, int& ALargeur) {
+    static const QString Points = QStringLiteral("...");
+    const QFontMetrics mesure(ALabel->font());
+    QString texte = QTexte(ATexte);
+    ALargeur = mesure.horizontalAdvance(texte);
+    if (ALargeur <= ALargeurMax) return false;
+    while (!texte.isEmpty() && mesure.horizontalAdvance(texte) > ALargeurMax) texte.chop(1);
+    texte = texte.left(std::max<qsizetype>(0, texte.size() - Points.size())) + Points;
+    ALargeur = mesure.horizontalAdvance(texte);
+    ATexte = STexte(texte);
+    return true;
 }

@@ -30,6 +30,9 @@ public:
     ~TFrameDroitsFonctionnels() override;
 
     void SetLectureSeule(bool AValeur);
+    // Set when the logged user may not modify the user base: the category rows that are not
+    // selected are painted in the marking colour.
+    void SetMarquageNonModifiables(bool AValeur);
     // Reloads the rights from the pilot; the selected category stays for the same group.
     void Afficher();
     // Builds the controls of the selected category.
@@ -72,4 +75,9 @@ private:
     std::vector<QLabel*> FLabelPanelNbDroit;
     std::vector<TVqbsSkinButton*> FBtnDroit;
     bool FChargement = false;
+    bool FMarquageNonModifiables = false;
 };
+
+// Shortens ATexte to fit ALargeurMax with ALabel's font, its last three characters replaced by
+// "..."; False (text unchanged) when it fits. ALargeur receives the width of the text kept.
+bool TronquerTexte(const QLabel* ALabel, int ALargeurMax, String& ATexte, int& ALargeur);

@@ -1,6 +1,7 @@
 #include "ui/administration/ServicesAdministrationUtilisateurs.h"
 
 #include "data/xi/BaseXi.h"
+#include "declarations/ServiceFichierParametreUtilisateur.h"
 #include "tables/common/ServicesCopiesUtilisateurs.h"
 
 TSourceServicesUtilisateurs SourceDeListe(IListeServicesInvocables* AListe) {
@@ -126,4 +127,16 @@ bool TServicesAdministrationUtilisateurs::SupprimerCopieUtilisateur(uint32_t ACo
 }
 bool TServicesAdministrationUtilisateurs::SupprimerCopieGroupe(uint32_t ACopie) {
     return Appeler<IServiceCopieGroupeUtilisateur>([&](IServiceCopieGroupeUtilisateur& S) { S.Supprimer(ACopie); });
+}
+
+bool TServicesAdministrationUtilisateurs::OffreFichierParametreUtilisateur() const {
+    return bool(Service<IServiceFichierParametreUtilisateur>());
+}
+bool TServicesAdministrationUtilisateurs::SupprimerFichierParametreUtilisateur(uint32_t AIdentUtilisateur, bool& AConnecte,
+                                                                              bool& AInexistant) {
+    AConnecte = false;
+    AInexistant = false;
+    return Appeler<IServiceFichierParametreUtilisateur>([&](IServiceFichierParametreUtilisateur& S) {
+        S.SupprimerFichierParametreUtilisateur(AIdentUtilisateur, PVQ_TLX, AConnecte, AInexistant);
+    });
 }

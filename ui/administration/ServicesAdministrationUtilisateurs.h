@@ -55,6 +55,12 @@ public:
     bool SupprimerCopieUtilisateur(uint32_t ACopie);
     bool SupprimerCopieGroupe(uint32_t ACopie);
 
+    // The published base's service of the users' preferences files, when it offers one.
+    bool OffreFichierParametreUtilisateur() const;
+    // Deletes the preferences file of the user of that Ident unless he is connected; the two
+    // flags tell what stopped it.
+    bool SupprimerFichierParametreUtilisateur(uint32_t AIdentUtilisateur, bool& AConnecte, bool& AInexistant);
+
     // The message of the last refusal; empty after a success.
     const String& DernierRefus() const { return FDernierRefus; }
 

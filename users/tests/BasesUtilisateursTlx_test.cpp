@@ -77,7 +77,9 @@ TEST_F(BasesUtilisateursTlxTest, ConsultationLoginAppliesTheFullFeaturesAndSwitc
     EXPECT_EQ(info->GetStatutDemande(), DemandeConsult);
     TypeDroitsFonctionnelsTlx attendu = DroitsSPR();
     attendu.Filtrer(GA_Consult);
-    attendu.AdapteAFonctionnalitesConsult(TypeFonctionnalitesConsultTlx()); // NumeroAccesBaseConsult -1: all
+    TypeFonctionnalitesConsultTlx toutes;
+    InitialiserFonctionnalitesConsultCompletes(toutes);
+    attendu.AdapteAFonctionnalitesConsult(toutes); // NumeroAccesBaseConsult -1: all
     EXPECT_TRUE(info->DroitsEffectifs().EstEgalA(attendu));
 
     // Back to modification restores nothing here: the saved status is the consultation's.

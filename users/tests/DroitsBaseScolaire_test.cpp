@@ -279,3 +279,53 @@ TEST_F(DroitsBaseScolaire, TheRightsServiceReadsCoursesThroughTheBase) {
 }
 
 } // namespace
+
+TEST_F(DroitsBaseScolaire, AConsultationLoginOfAModifyingGroupSeesWhatItsModeOpens) {
+    TBaseXiUtilisateurs& bu = Gestion.Base();
+    TypeGroupeUtilisateurs g;
+    bu.Groupes()->InitialiserArticle(&g);
+    g.Nom = u"Vie scolaire";
+    g.Autorisations = GA_Modif;
+    TypeDroitsFonctionnelsTlx droits;
+    droits.RemplirParDefaut(GA_Modif);
+    droits.VersFormatMemoire(GA_Modif, g.DroitsTlx);
+    Affecter(bu, AjouterUtilisateur(bu, u"marie", u"Marie"), bu.Groupes()->CreerArticle(g),
+             bu.Profils()->NumeroProfilCourant);
+
+    ASSERT_NE(Ecole.ParametresMonoposte(), nullptr);
+    TypeFonctionnalitesConsultTlx mode1, mode2, sansMode, toutes;
+    InitialiserFonctionnalitesConsultCompletes(mode1);
+    mode1.FAbsences = false;
+    mode1.FNbSemainesAvant = 3;
+    mode1.FNbSemainesApres = 4;
+    InitialiserFonctionnalitesConsultCompletes(mode2);
+    mode2.FAccesCourrierSMS = false;
+    mode2.FNbSemainesAvant = 10;
+    Ecole.ParametresMonoposte()->SetFonctionnalitesConsult(1, mode1);
+    Ecole.ParametresMonoposte()->SetFonctionnalitesConsult(2, mode2);
+    InitialiserFonctionnalitesConsultStandard(sansMode);
+    InitialiserFonctionnalitesConsultCompletes(toutes);
+
+    const struct {
+        int32_t Acces;
+        TypeFonctionnalitesConsultTlx Fonctionnalites;
+    } cas[] = {{0, sansMode}, {1, mode1}, {2, mode2}, {-1, toutes}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Acces);
+        TypeInfosLoginUtilisateur infos = InfosLoginParDefaut(ILD_Personne);
+        infos.Login.DeChaine(u"marie");
+        infos.ConnexionObtenue = AutoriseConsult;
+        infos.NumeroAccesBaseConsult = c.Acces;
+        TInfoUtilisateurLogue* info = TInfoUtilisateurLogueTlx::ClassInfo.FDepuisInfos(Utilisateurs, infos);
+        info->Attacher(Utilisateurs);
+        auto* tlx = dynamic_cast<TInfoUtilisateurLogueTlx*>(info);
+        ASSERT_NE(tlx, nullptr);
+        // A base without pupils cannot hold meetings: they are closed whatever the mode says.
+        TypeFonctionnalitesConsultTlx f = c.Fonctionnalites;
+        f.FAvecRencontre = false;
+        TypeDroitsFonctionnelsTlx attendu = tlx->DroitsDuGroupe();
+        attendu.Filtrer(GA_Consult);
+        attendu.AdapteAFonctionnalitesConsult(f);
+        EXPECT_TRUE(tlx->DroitsEffectifs().EstEgalA(attendu));
+    }
+}

@@ -153,11 +153,12 @@ TEST(DroitsFonctionnelsTlx, Adaptations) {
     // Every feature with both limits 52 changes nothing.
     TypeDroitsFonctionnelsTlx c = DroitsTlxComplets();
     const TypeDroitsFonctionnelsTlx avant = c;
-    c.AdapteAFonctionnalitesConsult(TypeFonctionnalitesConsultTlx{});
+    TypeFonctionnalitesConsultTlx f;
+    InitialiserFonctionnalitesConsultCompletes(f);
+    c.AdapteAFonctionnalitesConsult(f);
     EXPECT_TRUE(c.EstEgalA(avant));
 
     // Limits other than 52 replace T94 by the base's limits; the modification ones stay.
-    TypeFonctionnalitesConsultTlx f;
     f.FNbSemainesAvant = 2;
     f.FNbSemainesApres = 3;
     c.AdapteAFonctionnalitesConsult(f);

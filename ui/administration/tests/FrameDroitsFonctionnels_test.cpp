@@ -11,6 +11,8 @@
 #include "users/CategorieDroitsFonctionnels.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -157,4 +159,34 @@ TEST(FrameDroitsFonctionnels, ARestrictedGroupHasNoCategoryAndAReadOnlyFrameChan
     cb = dynamic_cast<TVqSkinCheckBox*>(frame.PanelDroits()->findChild<QWidget*>(nom));
     ASSERT_TRUE(cb);
     EXPECT_EQ(cb->Checked(), coche);
+}
+
+TEST(FrameDroitsFonctionnels, CategoryRowsOffTheSelectionAreMarkedForAUserWhoMayNotModify) {
+    TPiloteEssai pilote;
+    pilote.Stocke = Defauts(GA_Modif);
+    TFrameDroitsFonctionnels frame(nullptr, &pilote);
+    frame.resize(700, 500);
+    frame.show();
+    frame.Afficher();
+    QWidget* liste = frame.ListeCategories()->Liste();
+    const int y = 19 + 19 + 19 / 2; // the title, the selected first row, then the second row
+    const QColor avant = liste->grab().toImage().pixelColor(150, y);
+    frame.SetMarquageNonModifiables(true);
+    EXPECT_EQ(liste->grab().toImage().pixelColor(150, y), QColor(Qt::lightGray));
+    EXPECT_NE(avant, QColor(Qt::lightGray));
+}
+
+TEST(FrameDroitsFonctionnels, TronquerTexteKeepsWhatFitsAndEndsTheRestWithDots) {
+    QLabel label;
+    const QFontMetrics mesure(label.font());
+    String texte = u"Gestion des professeurs";
+    int largeur = 0;
+    EXPECT_FALSE(TronquerTexte(&label, 1000, texte, largeur));
+    EXPECT_EQ(texte, u"Gestion des professeurs");
+    EXPECT_EQ(largeur, mesure.horizontalAdvance(QStringLiteral("Gestion des professeurs")));
+
+    const int limite = mesure.horizontalAdvance(QStringLiteral("Gestion des"));
+    EXPECT_TRUE(TronquerTexte(&label, limite, texte, largeur));
+    EXPECT_EQ(texte, u"Gestion ...");
+    EXPECT_EQ(largeur, mesure.horizontalAdvance(QStringLiteral("Gestion ...")));
 }

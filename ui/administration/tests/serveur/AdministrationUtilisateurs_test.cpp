@@ -4,6 +4,9 @@
 
 #include "ui/administration/tests/serveur/PiloteFenetreUtilisateurs.h"
 
+#include "declarations/ServiceFichierParametreUtilisateur.h"
+#include "services/people/ServiceFichierParametreUtilisateur.h"
+
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/ApplicationQt.h"
@@ -138,6 +141,8 @@ protected:
             if (AIID == IServiceCopieUtilisateur::IID) return ComPtr<IInterface>(Distant<IServiceCopieUtilisateur>(AClient).get());
             if (AIID == IServiceCopieGroupeUtilisateur::IID)
                 return ComPtr<IInterface>(Distant<IServiceCopieGroupeUtilisateur>(AClient).get());
+            if (AIID == IServiceFichierParametreUtilisateur::IID)
+                return ComPtr<IInterface>(Distant<IServiceFichierParametreUtilisateur>(AClient).get());
             if (!d) return nullptr;
             ComPtr<IInterlocuteur> interlocuteur;
             CreerInterlocuteurClientUnique(InterlocuteurBaseUtilisateurs, &AClient.Point, GenreCommunicationTcp,
@@ -396,6 +401,8 @@ TEST_F(AdministrationUtilisateurs, TheSuperUsersPasswordChangesOnlyWithTheCurren
 // services, and the base verifier then finds nothing on the copies.
 TEST_F(AdministrationUtilisateurs, TheBasesUsersSummaryTransfersAndDeletesThroughTheServices) {
     TBaseXiBrv* b = B.Base();
+    // The service of the users' preferences files, as the served base publishes it.
+    TServiceInvocable::Creer<TServiceFichierParametreUtilisateur>(B.Liste.get(), B.Couple.Net.get(), b);
     FGestion.Base().Profils()->NumeroProfilCourant = Profil; // the server's profile, whose groups the copies follow
     TXiCopieUtilisateur* copies = b->XiCopieUtilisateur();
     TypeCopieGroupeUtilisateur g{};
@@ -453,6 +460,11 @@ TEST_F(AdministrationUtilisateurs, TheBasesUsersSummaryTransfersAndDeletesThroug
     f.SupprimerCopie(u"Parti");
     EXPECT_EQ(f.LignesRecapitulatif(), (std::vector<String>{u"Modification: 1 0", u"Marie: 1 1"}));
     EXPECT_EQ(copies->NombreArticles(), 1u);
+
+    // Her preferences reset through the base's service, which finds no file of hers.
+    g_messages.clear();
+    ASSERT_TRUE(f.ReinitialiserPreferences(u"Marie"));
+    EXPECT_EQ(g_messages, (std::vector<String>{u"Cet utilisateur n'a pas de fichier de préférences"}));
     EXPECT_EQ(VerifierTableEssai<TVerificateurCopieUtilisateur>(b, copies, false), String());
 }
 

@@ -382,6 +382,17 @@ bool TPiloteFenetreUtilisateurs::TransfererCopie(const String& ADe, const String
     return false;
 }
 
+bool TPiloteFenetreUtilisateurs::ReinitialiserPreferences(const String& ANom) {
+    TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
+    if (!f) return false;
+    TTlxStringList* L = f->ListeCopiesUtilisateurs()->Liste();
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneCopie(*f, ANom)));
+    auto* action = f->ConstruireMenu()->findChild<QAction*>(QStringLiteral("ActionReinitialiserPreferences"));
+    if (!action || !action->isEnabled()) return false;
+    action->trigger();
+    return true;
+}
+
 void TPiloteFenetreUtilisateurs::SupprimerCopie(const String& ANom) {
     TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
     if (!f) return;

@@ -90,6 +90,8 @@ public:
     std::vector<String> LignesRecapitulatif() const;
     // The transfer menu's entry of that replacement, on the line of that name.
     bool TransfererCopie(const String& ADe, const String& AVers);
+    // "Réinitialiser ses préférences..." on the copy of that name; false when not offered.
+    bool ReinitialiserPreferences(const String& ANom);
     // The Delete key on the line of that name.
     void SupprimerCopie(const String& ANom);
 

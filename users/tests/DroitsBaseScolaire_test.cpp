@@ -301,8 +301,9 @@ TEST_F(DroitsBaseScolaire, AConsultationLoginOfAModifyingGroupSeesWhatItsModeOpe
     InitialiserFonctionnalitesConsultCompletes(mode2);
     mode2.FAccesCourrierSMS = false;
     mode2.FNbSemainesAvant = 10;
-    Ecole.ParametresMonoposte()->SetFonctionnalitesConsult(1, mode1);
-    Ecole.ParametresMonoposte()->SetFonctionnalitesConsult(2, mode2);
+    // The settings number their two modes from 0.
+    Ecole.ParametresMonoposte()->SetFonctionnalitesConsult(0, mode1);
+    Ecole.ParametresMonoposte()->SetFonctionnalitesConsult(1, mode2);
     InitialiserFonctionnalitesConsultStandard(sansMode);
     InitialiserFonctionnalitesConsultCompletes(toutes);
 

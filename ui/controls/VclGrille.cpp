@@ -3,6 +3,8 @@
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/OutilsAffichage.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -956,7 +959,13 @@ void TCustomGrille::SourisDeplacee(Qt::MouseButtons, Qt::KeyboardModifiers AShif
     if (FSourisEnfoncee) RendreVisible(cell);
     if (SurGrilleMouseMove) SurGrilleMouseMove(this, AShift, AX, AY, cell);
     const bool nouveau = SurRequeteAfficherHint ? SurRequeteAfficherHint(this, AX, AY, cell) : !(cell == FDerniereCelluleHint);
-    if (nouveau) FDerniereCelluleHint = cell;
+    if (nouveau && !toolTip().isEmpty()) {
+        // The hint follows the cells: shown again at the cursor for the new cell.
+        FDerniereCelluleHint = cell;
+        const QPoint curseur = QCursor::pos();
+        QHelpEvent aide(QEvent::ToolTip, mapFromGlobal(curseur), curseur);
+        QCoreApplication::sendEvent(this, &aide);
+    }
 }
 
 void TCustomGrille::SourisRelachee(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int AX, int AY) {
@@ -967,6 +976,7 @@ void TCustomGrille::SourisRelachee(Qt::MouseButton AButton, Qt::KeyboardModifier
 
 void TCustomGrille::SourisEntree() {
     FDerniereCelluleHint = {-1, -1};
+    QToolTip::hideText();
     if (SurGrilleEnter) SurGrilleEnter(this);
 }
 

@@ -343,9 +343,16 @@ void TListeSelec::DefinirColonnes(const std::vector<int32_t>& AIdentifiants, con
         if (FTri2 >= 0 && !present(FTri2))
             FTri2 = FColonnes.size() < 2 ? -1 : (FColonnes[0] == FTri1 ? FColonnes[1] : FColonnes[0]);
     }
-    ConstruireColonnes();
     int total = LargeurFixe();
     for (int32_t l : FLargeurs) total += std::abs(l);
+    // Narrower than the frame may be: the last shared column takes the rest.
+    if (total < minimumWidth())
+        if (const auto derniere = std::find_if(FLargeurs.rbegin(), FLargeurs.rend(), [](int32_t l) { return l > 0; });
+            derniere != FLargeurs.rend()) {
+            *derniere += minimumWidth() - total;
+            total = minimumWidth();
+        }
+    ConstruireColonnes();
     resize(total, height());
 }
 

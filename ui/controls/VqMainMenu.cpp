@@ -3,6 +3,7 @@
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/VqPopupMenu.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
@@ -82,6 +83,16 @@ void TVqMainMenu::AppliquerApparence() {
 }
 
 void TVqMainMenu::BoucleMenu(bool AEnter) {
+    // The drawn lists open at once: no animation while a menu is open.
+    if (AEnter && !FEnBoucle) {
+        FAnimationSauvee = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
+        FFonduSauve = QApplication::isEffectEnabled(Qt::UI_FadeMenu);
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+        QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
+    } else if (!AEnter && FEnBoucle) {
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, FAnimationSauvee);
+        QApplication::setEffectEnabled(Qt::UI_FadeMenu, FFonduSauve);
+    }
     FEnBoucle = AEnter;
     if (NotifyEnterLoop) NotifyEnterLoop(AEnter);
 }

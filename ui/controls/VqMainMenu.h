@@ -54,4 +54,6 @@ protected:
 private:
     void Configurer(TVqPopupMenu* AMenu) const;
     bool FEnBoucle = false;
+    // The system's menu animation while no loop runs, switched off during one.
+    bool FAnimationSauvee = false, FFonduSauve = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/controls/VqPanelTitre.h"
 
 #include "foundation/graphics/VqConstantes.h"
+#include "foundation/objects/MonsieurFiche.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/VqGraphicType.h"
@@ -332,8 +333,10 @@ void TVqCustomPanelTitre::SetBoutonConfigurationEnabled(bool AValue) {
 
 void TVqCustomPanelTitre::SetIdentifiantAide(const QString& AIdentifiant) {
     FIdentifiantAide = AIdentifiant;
-    // The help messages' titles come with their service; without it the balloon is empty.
-    SetHintBoutonAide(QString());
+    // The balloon names the help message the button shows; empty without the help service.
+    const ComPtr<IMonsieurFiche> aide = AIdentifiant.isEmpty() ? nullptr : GetMonsieurFiche();
+    SetHintBoutonAide(aide ? QString::fromStdU16String(aide->TitreMessageRessource(AIdentifiant.toStdU16String()))
+                           : QString());
 }
 
 void TVqCustomPanelTitre::SetHintBoutonAide(const QString& AHint) {
@@ -553,8 +556,13 @@ void TVqCustomPanelTitre::Clic(TBoutonStandard ABouton) {
     case bsMaximiser:
     case bsRestaurer: lancer(OnMaximiserClick); break;
     case bsConfiguration: lancer(OnConfigurationClick); break;
-    // The help messages come with their service: until then the click goes to the event.
-    case bsAide: lancer(OnAideClick); break;
+    case bsAide:
+        // A named help message is shown by the help service; otherwise the owner handles the click.
+        if (const ComPtr<IMonsieurFiche> aide = FIdentifiantAide.isEmpty() ? nullptr : GetMonsieurFiche())
+            aide->AfficherMessageRessource(FIdentifiantAide.toStdU16String());
+        else
+            lancer(OnAideClick);
+        break;
     case bsPunaise: lancer(OnPunaiseClick); break;
     case bsContact: lancer(OnContactClick); break;
     case bsPhoto: lancer(OnPhotoClick); break;

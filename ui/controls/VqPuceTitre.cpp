@@ -3,6 +3,7 @@
 #include "foundation/graphics/VqConstantes.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/ObjetSkin.h"
+#include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/VqbsSkinData.h"
 
 #include <QEvent>
@@ -55,6 +56,11 @@ void TVqCustomPuceTitre::SetColor(TColor ACouleur) {
     update();
 }
 
+void TVqCustomPuceTitre::SetTransparent(bool AValeur) {
+    FTransparent = AValeur;
+    update();
+}
+
 int TVqCustomPuceTitre::LargeurPuce() const { return FPicture.width(); }
 int TVqCustomPuceTitre::HauteurPuce() const { return FPicture.height(); }
 QImage TVqCustomPuceTitre::GraphiquePuce() const { return FPicture; }
@@ -103,7 +109,10 @@ TVqCustomPuceTitre::TDisposition TVqCustomPuceTitre::Disposer() const {
 void TVqCustomPuceTitre::paintEvent(QPaintEvent*) {
     if (width() <= 0 || height() <= 0) return;
     QPainter p(this);
-    p.fillRect(rect(), VersQColor(FColor));
+    if (FTransparent)
+        TVqDessinerObjet::DoTrans(p, this);
+    else
+        p.fillRect(rect(), VersQColor(FColor));
     const TDisposition d = Disposer();
     const QImage puce = GraphiquePuce();
     if (!puce.isNull()) p.drawImage(d.Puce.topLeft(), puce);

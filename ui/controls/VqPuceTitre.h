@@ -29,6 +29,9 @@ public:
     void SetSecondeImage(const QImage& AImage);
     TColor Color() const { return FColor; }
     void SetColor(TColor ACouleur);
+    // Drawn over its parent's background instead of its colour.
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool AValeur);
 
     virtual int LargeurPuce() const;
     virtual int HauteurPuce() const;
@@ -53,6 +56,7 @@ protected:
 private:
     QString FCaption;
     bool FVertAutoSize = true;
+    bool FTransparent = false;
     int FLargeurTrait = 1;
 };
 

@@ -8,6 +8,7 @@
 #include "ui/controls/BoucleModale.h"
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QResizeEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -321,6 +322,18 @@ bool TVqSelec::eventFilter(QObject* AObjet, QEvent* AEvent) {
             QKeyEvent copie(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
             QApplication::sendEvent(FListe->ListeChoix()->Liste(), &copie);
             FEnvoiTouche = false;
+            return true;
+        }
+    }
+    if (AEvent->type() == QEvent::Wheel) {
+        // The wheel scrolls the list wherever it turns in the window.
+        TTlxStringList* liste = FListe->ListeChoix()->Liste();
+        if (auto* w = qobject_cast<QWidget*>(AObjet); w && w != liste && !liste->isAncestorOf(w)) {
+            auto* roue = static_cast<QWheelEvent*>(AEvent);
+            QWidget* cellules = liste->viewport();
+            QWheelEvent copie(cellules->mapFromGlobal(roue->globalPosition()), roue->globalPosition(), roue->pixelDelta(),
+                              roue->angleDelta(), roue->buttons(), roue->modifiers(), roue->phase(), roue->inverted());
+            QApplication::sendEvent(cellules, &copie);
             return true;
         }
     }

@@ -135,6 +135,22 @@ TEST(PuceTitre, Disposition) {
     EXPECT_EQ(d.Trait.left(), 0);
     EXPECT_LT(d.Trait.right(), d.Texte.left());
 
+    // Transparent: the parent's background shows where nothing is drawn.
+    QWidget fond;
+    fond.resize(300, 40);
+    fond.setAutoFillBackground(true);
+    QPalette palette = fond.palette();
+    palette.setColor(QPalette::Window, Qt::green);
+    fond.setPalette(palette);
+    TVqPuceTitre surFond;
+    surFond.setParent(&fond);
+    surFond.setGeometry(10, 10, 200, 19);
+    surFond.SetColor(0xFFFFFF);
+    const QPoint vide(150, 2); // above the line, right of any text
+    EXPECT_EQ(surFond.grab().toImage().pixelColor(vide), QColor(Qt::white));
+    surFond.SetTransparent(true);
+    EXPECT_EQ(surFond.grab().toImage().pixelColor(vide), QColor(Qt::green));
+
     TVqSkinPuceTitre skinne;
     EXPECT_EQ(skinne.GraphiquePuce().size(), QSize(8, 8));
     EXPECT_EQ(skinne.GraphiquePuce().pixelColor(4, 4), VersQColor(JeuCouleurs(JeuCouleursDefaut).CouleurMoyen1));

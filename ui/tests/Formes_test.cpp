@@ -3,6 +3,7 @@
 
 #include "foundation/graphics/VqConstantes.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/MonsieurFiche.h"
 #include "ui/controls/FenetresProprietaires.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/formes/VqBoiteDeDialogue.h"
@@ -111,6 +112,52 @@ TEST_F(Bande, APressOnTheBandMovesItsWindowAndAButtonIsClickedInstead) {
     QTest::mouseClick(Titre->BoutonStandard(TVqCustomPanelTitre::bsFermer), Qt::LeftButton);
     EXPECT_EQ(fermetures, 1);
     EXPECT_EQ(Fenetre.pos() - depart, QPoint(30, 20)) << "not moved by the button";
+}
+
+namespace {
+
+// The help messages shown, answered without a box.
+class TAideNotee : public TObjetInterfacable, public virtual IMonsieurFiche {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IMonsieurFiche)
+public:
+    TAideNotee() : TObjetInterfacable(false) {}
+    int32_t AfficherMessageRessource(const String& ANomRessource) override {
+        Montres.push_back(ANomRessource);
+        return 1;
+    }
+    String TitreMessageRessource(const String& ANomRessource) override { return u"Titre de " + ANomRessource; }
+    std::vector<String> Montres;
+};
+
+} // namespace
+
+TEST_F(Bande, TheHelpButtonShowsItsNamedMessageThroughTheHelpServiceElseTellsItsOwner) {
+    Titre->SetBoutonAide(true);
+    int clics = 0;
+    Titre->OnAideClick = [&](QWidget*) { ++clics; };
+    const auto cliquer = [&] { QTest::mouseClick(Titre->BoutonStandard(TVqCustomPanelTitre::bsAide), Qt::LeftButton); };
+
+    Titre->SetIdentifiantAide(QStringLiteral("AideGrille"));
+    EXPECT_EQ(Titre->HintBoutonAide(), QString()) << "no service, no title";
+    cliquer();
+    EXPECT_EQ(clics, 1);
+
+    TAideNotee aide;
+    TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, &aide);
+    Titre->SetIdentifiantAide(QStringLiteral("AideGrille"));
+    EXPECT_EQ(Titre->HintBoutonAide(), QStringLiteral("Titre de AideGrille"));
+    EXPECT_EQ(Titre->BoutonStandard(TVqCustomPanelTitre::bsAide)->Hint, QStringLiteral("Titre de AideGrille"));
+    cliquer();
+    EXPECT_EQ(aide.Montres, std::vector<String>{u"AideGrille"});
+    EXPECT_EQ(clics, 1) << "the message is the click's answer";
+
+    Titre->SetIdentifiantAide(QString());
+    EXPECT_EQ(Titre->HintBoutonAide(), QString());
+    cliquer();
+    EXPECT_EQ(clics, 2) << "without a name the owner handles it";
+    EXPECT_EQ(aide.Montres.size(), 1u);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
 }
 
 // The rounded form: its mask leaves the corners out; the title band; the frame's width; the

@@ -266,6 +266,42 @@ TEST(GrilleCellules, PressOnTheCellsSelectsAndReports) {
     EXPECT_EQ(echappements, std::vector<TEscapeOption>{es_Clavier});
 }
 
+// The hint requests the grid receives, as the hint machinery sees them.
+struct DemandesHint : QObject {
+    int Nombre = 0;
+    bool eventFilter(QObject*, QEvent* AEvent) override {
+        if (AEvent->type() == QEvent::ToolTip) ++Nombre;
+        return false;
+    }
+};
+
+TEST(GrilleCellules, AHintIsAskedForAgainOnEachNewCellOnlyWhenTheGridHasOne) {
+    GrilleEssai<TCustomGrille> e;
+    auto& g = e.G;
+    DemandesHint demandes;
+    g.installEventFilter(&demandes);
+    const int cw = g.ColWidth(), rh = g.RowHeight();
+    const auto survoler = [&](int x, int y) { QTest::mouseMove(g.PanneauCellules(), QPoint(x, y)); };
+    survoler(3, 3);
+    survoler(cw + 3, 3);
+    EXPECT_EQ(demandes.Nombre, 0) << "a grid without hint asks for none";
+
+    g.setToolTip(QStringLiteral("Disponibilités"));
+    survoler(cw + 5, 5);
+    EXPECT_EQ(demandes.Nombre, 1) << "the cell was not hinted yet";
+    survoler(cw + 7, 7);
+    EXPECT_EQ(demandes.Nombre, 1) << "same cell";
+    survoler(cw + 7, rh + 7);
+    EXPECT_EQ(demandes.Nombre, 2) << "a new cell";
+
+    int requetes = 0;
+    g.SurRequeteAfficherHint = [&](TCustomGrille*, int, int, const TCoordonneeGrille&) { return ++requetes == 2; };
+    survoler(2 * cw + 3, rh + 3);
+    survoler(2 * cw + 5, rh + 5);
+    EXPECT_EQ(requetes, 2);
+    EXPECT_EQ(demandes.Nombre, 3) << "the owner decides";
+}
+
 TEST(GrilleSkinnee, ScrollsByWholeCellsAndTruncatesTheTopLeft) {
     GrilleEssai<TVqCustomGrille> e;
     auto& g = e.G;

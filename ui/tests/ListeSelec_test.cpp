@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -366,6 +367,28 @@ TEST(Selec, ValidatedCancelledAndAbortedResults) {
     }
 }
 
+TEST(Selec, TheWheelTurnedOnAButtonScrollsTheList) {
+    TContenuEssai contenu;
+    for (int i = 0; i < 40; ++i) contenu.Noms.push_back(QStringLiteral("Nom %1").arg(i));
+    contenu.Defauts.resize(contenu.Noms.size(), cNonCoche);
+    auto& fenetre = *new TVqSelec(nullptr, QStringLiteral("Choix"), nullptr, QRect(100, 100, 20, 20));
+    ASSERT_EQ(fenetre.Executer(&contenu, ModesSelec{msNonBloquant, msResteOuvert}, OptionsListeSelec{}), 0);
+    TTlxStringList& L = *fenetre.Liste()->ListeChoix()->Liste();
+    const int32_t haut = L.TopRow();
+    const auto tourner = [&](QWidget* ACible, int ADelta) {
+        const QPointF centre = QPointF(ACible->rect().center());
+        QWheelEvent roue(centre, ACible->mapToGlobal(centre), {}, QPoint(0, ADelta), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ACible, &roue);
+    };
+    tourner(fenetre.BoutonFermer(), -120);
+    EXPECT_EQ(L.TopRow(), haut + 1);
+    tourner(&fenetre, 120);
+    EXPECT_EQ(L.TopRow(), haut);
+    fenetre.Terminer(2); // frees itself
+    QApplication::processEvents();
+}
+
 TEST(ListeSelec, RightClickAndContextMenuGoToTheCaller) {
     TEssaiSelec e(OptionsListeSelec{olsCases});
     std::vector<std::pair<int32_t, int32_t>> clics;
@@ -384,6 +407,24 @@ TEST(ListeSelec, RightClickAndContextMenuGoToTheCaller) {
     QContextMenuEvent menu(QContextMenuEvent::Mouse, e.Cellule(1), e.L().viewport()->mapToGlobal(e.Cellule(1)));
     QApplication::sendEvent(e.L().viewport(), &menu);
     EXPECT_EQ(menus, 1);
+}
+
+TEST(ListeSelec, ColumnsDeclaredThenFittedToTheFrame) {
+    TContainerEssai container;
+    TListeSelec liste(nullptr, &container);
+    liste.DefinirColonnes({1, 2, 3}, {1, 1, 1});
+    EXPECT_EQ(liste.LargeursColonnes(), (std::vector<int32_t>{10, 10, 10})) << "at least 10 pixels";
+    ASSERT_TRUE(liste.AjusterLargeurColonnes(liste.LargeurFixe() + 100, false, 0));
+    EXPECT_EQ(liste.LargeursColonnes(), (std::vector<int32_t>{33, 33, 34})) << "the rest to the last share";
+    EXPECT_FALSE(liste.AjusterLargeurColonnes(liste.LargeurFixe() + 20, false, 0));
+    EXPECT_EQ(liste.LargeursColonnes(), (std::vector<int32_t>{33, 33, 34})) << "a share under 10 pixels changes nothing";
+
+    liste.DefinirColonnes({1, 2, 3}, {0, -40, 0});
+    EXPECT_EQ(liste.LargeursColonnes(), (std::vector<int32_t>{33, -40, 34})) << "a zero keeps the former width";
+    liste.setMinimumWidth(liste.LargeurFixe() + 200);
+    liste.DefinirColonnes({1, 2, 3}, {50, -40, 50});
+    EXPECT_EQ(liste.LargeursColonnes(), (std::vector<int32_t>{50, -40, 110})) << "the last share fills the minimum width";
+    EXPECT_EQ(liste.width(), liste.minimumWidth());
 }
 
 TEST(ListeSelec, SortCursorsOfTheListReachTheProvider) {

@@ -2,9 +2,11 @@
 // submenus, and the copies following their sources.
 
 #include "ui/controls/MenuContextuel.h"
+#include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqPopupMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -122,3 +124,27 @@ TEST(MenuContextuel, ADisabledDeployableEntryShowsItsInactiveImage) {
 }
 
 } // namespace
+
+TEST(MenuPrincipal, NoMenuAnimationWhileALoopRunsThenTheSettingAsItWas) {
+    const bool animation = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
+    const bool fondu = QApplication::isEffectEnabled(Qt::UI_FadeMenu);
+    const bool effets = QApplication::isEffectEnabled(Qt::UI_General);
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+    for (const bool anime : {true, false}) {
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, anime);
+        QApplication::setEffectEnabled(Qt::UI_FadeMenu, anime);
+        TVqMainMenu menu;
+        std::vector<bool> boucles;
+        menu.NotifyEnterLoop = [&](bool AEntree) { boucles.push_back(AEntree); };
+        menu.BoucleMenu(true);
+        EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+        EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_FadeMenu));
+        menu.BoucleMenu(false);
+        EXPECT_EQ(QApplication::isEffectEnabled(Qt::UI_AnimateMenu), anime);
+        EXPECT_EQ(QApplication::isEffectEnabled(Qt::UI_FadeMenu), anime);
+        EXPECT_EQ(boucles, (std::vector<bool>{true, false}));
+    }
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, animation);
+    QApplication::setEffectEnabled(Qt::UI_FadeMenu, fondu);
+    QApplication::setEffectEnabled(Qt::UI_General, effets);
+}

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -166,3 +167,7 @@ void TVqSkinMemo::contextMenuEvent(QContextMenuEvent* AEvent) {
     const QPoint ou = AEvent->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : AEvent->globalPos();
     FMenu->Popup(ou.x(), ou.y());
 }
+
+TVqbsSkinScrollBar* TVqSkinMemo::VScrollBar() const { return FVScrollBar; }
+QMenu* TVqSkinMemo::PopupMenu() const { return FPopupMenu; }
+void TVqSkinMemo::SetPopupMenu(QMenu* AMenu) { FPopupMenu = AMenu; }

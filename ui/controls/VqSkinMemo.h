@@ -7,13 +7,14 @@
 
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/VqCustomArrondi.h"
-#include "ui/controls/VqbsSkinControles.h"
 
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 
 #include <functional>
+
+class QMenu;
+class TVqbsSkinScrollBar;
 
 class TVqSkinPopupMenu;
 
@@ -23,12 +24,12 @@ public:
     explicit TVqSkinMemo(QWidget* AParent = nullptr);
     ~TVqSkinMemo() override;
 
-    TVqbsSkinScrollBar* VScrollBar() const { return FVScrollBar; }
+    TVqbsSkinScrollBar* VScrollBar() const;
     // Not owned; emptied, routed to the memo and brought in step at once.
     void SetVScrollBar(TVqbsSkinScrollBar* AScrollBar);
     // The menu the owner gives instead of the edit commands' one (not owned).
-    QMenu* PopupMenu() const { return FPopupMenu; }
-    void SetPopupMenu(QMenu* AMenu) { FPopupMenu = AMenu; }
+    QMenu* PopupMenu() const;
+    void SetPopupMenu(QMenu* AMenu);
     // The edit commands' menu of the last right click (null before), rebuilt at each one.
     TVqSkinPopupMenu* MenuContextuel() const { return FMenu; }
     // Called with the freshly built edit menu, so that the owner can add items.

@@ -66,13 +66,13 @@ QSize TVqTabBarSkin::tabSizeHint(int AIndex) const {
         FLargeurs.clear();
     }
     const QString texte = tabText(AIndex);
-    auto texteMesure = FLargeurs.constFind(texte);
-    if (texteMesure == FLargeurs.constEnd()) {
+    auto texteMesure = FLargeurs.find(texte);
+    if (texteMesure == FLargeurs.end()) {
         QFont gras = font();
         gras.setBold(true);
-        texteMesure = FLargeurs.insert(texte, QFontMetrics(gras).horizontalAdvance(texte));
+        texteMesure = FLargeurs.emplace(texte, QFontMetrics(gras).horizontalAdvance(texte)).first;
     }
-    const int largeur = *texteMesure + 2 * marge + FPageControl->VqRayonCourbure();
+    const int largeur = texteMesure->second + 2 * marge + FPageControl->VqRayonCourbure();
     return {largeur, std::max(SkinPages().Entier(QStringLiteral("hauteurOnglet")), mesure.height() + 4) + 2};
 }
 

@@ -10,9 +10,10 @@
 #include "ui/controls/VqCustomArrondi.h"
 
 #include <QPainterPath>
-#include <QHash>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <map>
 
 class TVqFlatBoutonImage;
 class TVqbsSkinPageControl;
@@ -46,7 +47,7 @@ private:
     // every tab's size many times (about 80 at a window's opening), and measuring a text in a
     // font made for it costs far more than the layout itself.
     mutable QFont FPoliceLargeurs;
-    mutable QHash<QString, int> FLargeurs;
+    mutable std::map<QString, int> FLargeurs;
 };
 
 class TVqbsSkinPageControl : public QTabWidget, public TAvecArrondi, public TAvecSkinnable<TVqBSCustomSkinnable> {

@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSocketNotifier>
+#include <QString>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -262,7 +264,7 @@ QByteArray DecrireFenetres() {
     return QJsonDocument(QJsonObject{{QStringLiteral("fenetres"), fenetres}}).toJson(QJsonDocument::Compact);
 }
 
-TServeurArbreFenetres::TServeurArbreFenetres(const QString& AChemin) : FChemin(AChemin) {
+TServeurArbreFenetres::TServeurArbreFenetres(const QString& AChemin) : FChemin(AChemin.toLocal8Bit().toStdString()) {
     const QByteArray chemin = AChemin.toLocal8Bit();
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
@@ -282,15 +284,15 @@ TServeurArbreFenetres::TServeurArbreFenetres(const QString& AChemin) : FChemin(A
         FEcoute = -1;
         return;
     }
-    FNotification = new QSocketNotifier(FEcoute, QSocketNotifier::Read, this);
-    connect(FNotification, &QSocketNotifier::activated, this, [this] { Repondre(); });
+    FNotification = new QSocketNotifier(FEcoute, QSocketNotifier::Read);
+    QObject::connect(FNotification, &QSocketNotifier::activated, FNotification, [this] { Repondre(); });
 }
 
 TServeurArbreFenetres::~TServeurArbreFenetres() {
     if (FEcoute < 0) return;
     delete FNotification;
     close(FEcoute);
-    unlink(FChemin.toLocal8Bit().constData());
+    unlink(FChemin.c_str());
 }
 
 void TServeurArbreFenetres::Repondre() {

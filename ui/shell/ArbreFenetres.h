@@ -10,11 +10,11 @@
 // The window module serves it on a local socket only when the environment names one
 // (TServeurArbreFenetres): a program in service, without windows, never has it.
 
-#include <QByteArray>
-#include <QObject>
-#include <QString>
+#include <string>
 
+class QByteArray;
 class QSocketNotifier;
+class QString;
 
 // The description, as one JSON document (UTF-8):
 //   {"fenetres": [controle...]}
@@ -30,10 +30,10 @@ QByteArray DecrireFenetres();
 
 // Listens on the local socket AChemin (made only for its owner) and answers each connection with
 // DecrireFenetres(), on the main thread, then closes it. Nothing is read from the peer.
-class TServeurArbreFenetres final : public QObject {
+class TServeurArbreFenetres final {
 public:
     explicit TServeurArbreFenetres(const QString& AChemin);
-    ~TServeurArbreFenetres() override;
+    ~TServeurArbreFenetres();
     TServeurArbreFenetres(const TServeurArbreFenetres&) = delete;
     TServeurArbreFenetres& operator=(const TServeurArbreFenetres&) = delete;
 
@@ -43,7 +43,7 @@ public:
 private:
     void Repondre();
 
-    QString FChemin;
+    std::string FChemin; // in the system's encoding
     int FEcoute = -1;
     QSocketNotifier* FNotification = nullptr;
 };

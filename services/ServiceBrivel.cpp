@@ -178,6 +178,15 @@ ComPtr<IResultat> TServiceBrivel::ExecuterTableau(TXiClientServeur_* ATable, boo
                                ACompterReussites);
 }
 
+ComPtr<IResultat> TServiceBrivel::ExecuterTableauCreation(TXiClientServeur_* ATable,
+                                                          std::span<const uint32_t> AElements,
+                                                          TypeOptionOperationTableau AOption,
+                                                          const std::function<void(uint32_t)>& AOperation) {
+    ComPtr<IResultat> resultat;
+    CreerResultatCreationTableauPartielle(int32_t(AElements.size()), resultat);
+    return ExecuterTableauDans(resultat, ATable, true, AElements, AOption, CT_ToutesExceptions, AOperation);
+}
+
 ComPtr<IResultat> TServiceBrivel::ExecuterTableauDans(const ComPtr<IResultat>& AResultat, TXiClientServeur_* ATable,
                                                       bool ASansControleExistence,
                                                       std::span<const uint32_t> ANumeros,

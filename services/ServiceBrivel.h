@@ -128,6 +128,11 @@ public:
                                              TypeCollecteTableau ACollecte,
                                              const std::function<void(uint32_t)>& AOperation,
                                              bool ACompterReussites = true);
+    // The array form of a creation: the result of partial creations, on the table the creations
+    // fill; its elements are no articles of that table, so their existence there is not checked.
+    static ComPtr<IResultat> ExecuterTableauCreation(TXiClientServeur_* ATable, std::span<const uint32_t> AElements,
+                                                     TypeOptionOperationTableau AOption,
+                                                     const std::function<void(uint32_t)>& AOperation);
     // The same loop filling an array result of another kind (a creation's, for one); with
     // ASansControleExistence its failed elements that no longer exist are named by ident 0.
     static ComPtr<IResultat> ExecuterTableauDans(const ComPtr<IResultat>& AResultat, TXiClientServeur_* ATable,

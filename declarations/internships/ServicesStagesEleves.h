@@ -171,7 +171,7 @@ TLX_SERVICE(IServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}",
     (void, Supprimer, (Entree, uint32_t, ANumeroSuiviStage)),
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauSuiviStage),
         (Entree, TypeOptionOperationTableau, AOption)))
-TLX_GETTER_SERVICE(SuiviStage)
+TLX_GETTER_SERVICE_FACULTATIF(SuiviStage)
 
 // The operations' names keep the wire's spelling ("Modifer").
 TLX_SERVICE(IServiceStructureAccueil, "{962C5AC7-3EC2-429D-A00B-40345EA1CF56}",

@@ -111,7 +111,7 @@ TLX_SERVICE(IServiceInternetRelationEvenementDocJointEtablissement, "{1FD789A0-8
     (ComPtr<IResultat>, SupprimerTableau,
         (Const, std::span<const uint32_t>, ATableauInternetRelationEvenementDocJointEtablissement),
         (Entree, TypeOptionOperationTableau, AOption)))
-TLX_GETTER_SERVICE(InternetRelationEvenementDocJointEtablissement)
+TLX_GETTER_SERVICE_FACULTATIF(InternetRelationEvenementDocJointEtablissement)
 
 // The news items of the web space, the people each is shown to (with their read flag) and its
 // establishment documents.
@@ -171,7 +171,7 @@ TLX_SERVICE(IServiceInternetRelationActualiteDocJointEtablissement, "{B7EE31AB-5
     (void, Supprimer, (Entree, uint32_t, ANumeroInternetRelationActualiteDocJointEtablissement)),
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauInternetRelation),
         (Entree, TypeOptionOperationTableau, AOption)))
-TLX_GETTER_SERVICE(InternetRelationActualiteDocJointEtablissement)
+TLX_GETTER_SERVICE_FACULTATIF(InternetRelationActualiteDocJointEtablissement)
 
 // The questions' answer lists (enumerations and their entries) and the pupils' answers.
 TLX_SERVICE(IServiceInternetEnumere, "{6FEDA771-CDBC-42B8-843F-2103ED79DA4A}",

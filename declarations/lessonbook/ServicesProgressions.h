@@ -49,7 +49,7 @@ TLX_SERVICE(IServiceDossierProgression, "{DBFF350A-2A4D-4491-B35C-F3C209CEF4A2}"
     (TStringDynArray, ListeNiveaux),
     (void, AjouterProgramme, (Entree, uint32_t, ANumeroProgression), (Entree, uint32_t, ANiveau),
         (Const, String, AStrMatiereXML)))
-TLX_GETTER_SERVICE(DossierProgression)
+TLX_GETTER_SERVICE_FACULTATIF(DossierProgression)
 
 TLX_SERVICE(IServiceRelationDossierProgression, "{685FDF11-CF9C-4785-B5A0-E2451D4E765A}",
     (void, Creer, (Entree, uint32_t, ANumeroPere), (Entree, uint32_t, ANumeroFils), (Sortie, uint32_t, ANumeroCree)),

@@ -26,7 +26,7 @@ TLX_SERVICE(IServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F888}",
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauCommunications),
         (Entree, TypeOptionOperationTableau, AOption)),
     (ComPtr<IResultat>, SupprimerToutes, (Entree, TypeOptionOperationTableau, AOption)))
-TLX_GETTER_SERVICE(Communication)
+TLX_GETTER_SERVICE_FACULTATIF(Communication)
 
 TLX_SERVICE(IServiceMedia, "{712E6046-F998-4D8E-B44C-B38D1FE54AAF}",
     (void, Creer, (Const, String, ACode), (Const, String, ALibelle), (Entree, bool, AEnvoi),

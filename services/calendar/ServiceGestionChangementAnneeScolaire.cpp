@@ -313,7 +313,7 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
     }
     if (!VideChangementAnnee(Base()->XiCommunication())) {
         ComPtr<IServiceCommunication> s;
-        GetServiceCommunication(liste, s);
+        GetServiceDeListe(liste, s);
         s->SupprimerToutes(OOT_AnnulerSiErreur);
     }
     if (!VideChangementAnnee(Base()->XiCahierDeTexte())) {

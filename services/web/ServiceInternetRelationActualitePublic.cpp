@@ -52,11 +52,11 @@ ComPtr<IResultat> TServiceInternetRelationActualitePublic::AjouterTableauPublics
     VerifierOptionTableau(AOption);
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiInternetRelationActualitePublic(), false, ATableauPublics, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) {
-                                uint32_t cree = 0;
-                                AjouterPublicAActualite(AGenrePublic, n, ANumeroInternetActualite, cree);
-                            });
+        r = ExecuterTableauCreation(
+            Base()->XiInternetRelationActualitePublic(), ATableauPublics, AOption, [&](uint32_t n) {
+                uint32_t cree = 0;
+                AjouterPublicAActualite(AGenrePublic, n, ANumeroInternetActualite, cree);
+            });
     });
     return r;
 }

@@ -51,11 +51,11 @@ ComPtr<IResultat> TServiceInternetRelationEvenementPublic::AjouterTableauPublics
     VerifierOptionTableau(AOption);
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiInternetRelationEvenementPublic(), false, ATableauPublics, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) {
-                                uint32_t cree = 0;
-                                AjouterPublicAEvenement(AGenrePublic, n, ANumeroInternetEvenement, cree);
-                            });
+        r = ExecuterTableauCreation(
+            Base()->XiInternetRelationEvenementPublic(), ATableauPublics, AOption, [&](uint32_t n) {
+                uint32_t cree = 0;
+                AjouterPublicAEvenement(AGenrePublic, n, ANumeroInternetEvenement, cree);
+            });
     });
     return r;
 }

@@ -44,11 +44,11 @@ ComPtr<IResultat> TServiceInternetRelationRepasAliment::AjouterTableauRelationAl
     VerifierOptionTableau(AOption);
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiInternetRelationRepasAliment(), false, ATableauInternetAliments, AOption,
-                            CT_ToutesExceptions, [&](uint32_t n) {
-                                uint32_t cree = 0;
-                                AjouterRelationAlimentAuRepas(n, ANumeroInternetRepas, cree);
-                            });
+        r = ExecuterTableauCreation(Base()->XiInternetRelationRepasAliment(), ATableauInternetAliments,
+                                    AOption, [&](uint32_t n) {
+                                        uint32_t cree = 0;
+                                        AjouterRelationAlimentAuRepas(n, ANumeroInternetRepas, cree);
+                                    });
     });
     return r;
 }

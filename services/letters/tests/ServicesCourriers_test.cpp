@@ -1,7 +1,11 @@
 // The rules of the letterhead, communication, medium, correspondence and mail-template services
 // that do not need the network: positions outside a field, records carrying another ident, the
-// array forms' collection of failures, the detaching deletions.
+// array forms' collection of failures, the detaching deletions; the getters of the services the
+// document and message services reach, nil for a list that serves none.
 
+#include "declarations/internships/ServicesStagesEleves.h"
+#include "declarations/lessonbook/ServicesInternet.h"
+#include "declarations/lessonbook/ServicesProgressions.h"
 #include "services/letters/tests/CourriersEssai.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
 #include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
@@ -164,4 +168,23 @@ TEST_F(ServicesCourriers, MailTemplatesAreNamedPerCategoryAndRewrittenForThisPro
                  Exception)
         << "the name is taken in that category";
     EXPECT_EQ(B.MailType(absences)._Categorie, 1);
+}
+
+TEST(GettersDesServicesDocuments, AnswerNilForAServiceTheListDoesNotServe) {
+    auto liste = std::make_unique<TListeProxiesServicesInvocables>();
+    ComPtr<IServiceCommunication> communications;
+    ComPtr<IServiceInternetRelationActualiteDocJointEtablissement> actualites;
+    ComPtr<IServiceInternetRelationEvenementDocJointEtablissement> evenements;
+    ComPtr<IServiceDossierProgression> dossiers;
+    ComPtr<IServiceSuiviStage> suivis;
+    GetServiceCommunication(liste.get(), communications);
+    GetServiceInternetRelationActualiteDocJointEtablissement(liste.get(), actualites);
+    GetServiceInternetRelationEvenementDocJointEtablissement(liste.get(), evenements);
+    GetServiceDossierProgression(liste.get(), dossiers);
+    GetServiceSuiviStage(liste.get(), suivis);
+    EXPECT_FALSE(communications || actualites || evenements || dossiers || suivis);
+
+    TBaseCourriersEssai b;
+    GetServiceCommunication(b.Liste.get(), communications);
+    EXPECT_TRUE(communications);
 }

@@ -344,6 +344,69 @@ TEST_F(WebServeur, ArrayFormsFollowTheirOption) {
     }
 }
 
+
+// The array forms that link members or foods report as creations: a member or food given twice
+// fails the second time, and its number, a teacher's or a food's that no link holds, comes back in
+// a creation summary beside the link made.
+TEST_F(WebServeur, ArraysOfLinksMadeReportAsCreations) {
+    TBaseXiBrv* b = B.Base();
+    TypeProfesseur p{};
+    b->XiProfesseur()->RemplirArticleDefaut(p);
+    p.Nom = u"Petit";
+    p.Ident = b->XiProfesseur()->ProchainIdent();
+    const uint32_t petit = b->XiProfesseur()->CreerArticleSansControle(p);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceInternetCategorie> categories = Distant<IServiceInternetCategorie>(auteur);
+    ComPtr<IServiceInternetAliment> aliments = Distant<IServiceInternetAliment>(auteur);
+    uint32_t evenement = 0, categorie = 0, info = 0, midi = 0, soupe = 0, potage = 0;
+    Distant<IServiceInternetEvenement>(auteur)->Creer(u"Cross", TDateTime(46000), TDateTime(46000), TDateTime(0),
+                                                      TDateTime(0), true, TColor(0), u"", {}, false, GIE_Autres, 0,
+                                                      tGI_Administratif, 0, false, evenement);
+    categories->Creer(u"Sport", true, true, categorie);
+    Distant<IServiceInternetInfosDiverses>(auteur)->Creer(
+        categorie, 0, u"Résultats", u"", u"", TypeGenreReponseInternetInfosDiverses::Aucune, TDateTime(46000),
+        TDateTime(46000), TDateTime(46001), true, u"", 0, tGI_Administratif, 0, info);
+    Distant<IServiceInternetRepas>(auteur)->Creer(TDateTime(46000.5), u"Déjeuner", true, midi);
+    aliments->Creer(u"Soupe", TypeGenrePlat::Entree, soupe);
+    aliments->Creer(u"Potage", TypeGenrePlat::Entree, potage);
+    const uint32_t membres[] = {petit, petit};
+    const uint32_t plats[] = {potage, potage};
+    const std::pair<const char*, std::function<ComPtr<IResultat>()>> appels[] = {
+        {"an event's audience",
+         [&] {
+             return Distant<IServiceInternetRelationEvenementPublic>(auteur)->AjouterTableauPublicsAEvenement(
+                 InternetPublic_Professeur, membres, evenement, OOT_ContinuerSiErreur);
+         }},
+        {"a news item's audience",
+         [&] {
+             return Distant<IServiceInternetRelationActualitePublic>(auteur)->AjouterTableauPublicsAActualite(
+                 InternetPublic_Professeur, membres, info, OOT_ContinuerSiErreur);
+         }},
+        {"a meal's foods",
+         [&] {
+             return Distant<IServiceInternetRelationRepasAliment>(auteur)->AjouterTableauRelationAlimentAuRepas(
+                 plats, midi, OOT_ContinuerSiErreur);
+         }},
+    };
+    for (const auto& [libelle, appel] : appels) {
+        SCOPED_TRACE(libelle);
+        ComPtr<IResultat> r;
+        EXPECT_EQ(MessageDuRefus([&] { r = appel(); }), u"");
+        ASSERT_TRUE(r);
+        String texte;
+        r->GetLibelle(texte);
+        EXPECT_EQ(texte, u"Erreur(s) lors de la création d'un tableau d'articles");
+        ComPtr<IResultatOperationTableau> resume = Supports<IResultatOperationTableau>(r);
+        ASSERT_TRUE(resume);
+        EXPECT_EQ(resume->NombreReussites(), 1);
+        EXPECT_EQ(resume->NombreErreurs(), 1);
+    }
+    EXPECT_EQ(b->XiInternetRelationEvenementPublic()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiInternetRelationActualitePublic()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiInternetRelationRepasAliment()->NombreArticles(), 1u);
+}
+
 TEST_F(WebServeur, APictureRemovedKeepsOrDeletesItsFileAndAMissingOneReadsAsMissing) {
     TBaseXiBrv* b = B.Base();
     TClientServeurEssai& auteur = NouveauClient();

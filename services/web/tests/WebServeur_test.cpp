@@ -392,7 +392,7 @@ TEST_F(WebServeur, ArraysOfLinksMadeReportAsCreations) {
     for (const auto& [libelle, appel] : appels) {
         SCOPED_TRACE(libelle);
         ComPtr<IResultat> r;
-        EXPECT_EQ(MessageDuRefus([&] { r = appel(); }), u"");
+        EXPECT_EQ(MessageDuRefus([&, &appel = appel] { r = appel(); }), u"");
         ASSERT_TRUE(r);
         String texte;
         r->GetLibelle(texte);

@@ -20,6 +20,7 @@
 #include "ui/echanges/ChoixHeure.h"
 #include "ui/echanges/FrameChoixDir.h"
 #include "ui/echanges/TextesEtablissement.h"
+#include "ui/principale/DialogueFichiers.h"
 
 #include <QLabel>
 
@@ -440,9 +441,16 @@ void TFicheExportationAutoVarenta::ParcourirClick(uint32_t ACle) {
         MessageSimple(true, texte, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
         return false;
     };
-    if (ChoisirDossierReseau(QTexte(u"Choix d'un répertoire réseau accessible par le serveur"), chemin, true,
-                             valider, QTexte(TExportationVarenta::RacineExports)))
-        ligne.Edit->setText(chemin.endsWith(QLatin1Char('/')) ? chemin : chemin + QLatin1Char('/'));
+    // The remote controller chooses among the server's folders; the server itself in a local
+    // dialog. Either way only a folder under the exports root is taken.
+    const bool choisi =
+        FGenre == GP_Controleur
+            ? ChoisirDossierReseau(QTexte(u"Choix d'un répertoire réseau accessible par le serveur"), chemin, true,
+                                   valider, QTexte(TExportationVarenta::RacineExports))
+            : TVqDialogueFichiers::ChoisirRepertoire(chemin, QTexte(u"Choix du répertoire d'export"), QTexte(u"Valider"),
+                                                     this, false) &&
+                  valider(chemin, true);
+    if (choisi) ligne.Edit->setText(chemin.endsWith(QLatin1Char('/')) ? chemin : chemin + QLatin1Char('/'));
 }
 
 bool TFicheExportationAutoVarenta::VerifierDossierAvecMessages(const String& ADossier) const {

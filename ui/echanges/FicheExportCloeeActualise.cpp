@@ -34,6 +34,9 @@ TFicheExportCloeeActualise::TFicheExportCloeeActualise(TBaseXiBrv& ABase, QWidge
     EditeurSemaines->SetInfosMois(true);
     EditeurSemaines->SetAfficherTotal(true);
     EditeurSemaines->SetOptions({Ocd_Nombres, Ocd_Rect3d});
+    EditeurSemaines->SetCouleurSelection(0x58A0F0);
+    EditeurSemaines->SetLibelle(QTexte(u"Semaines"));
+    EditeurSemaines->SetLeftDomaine(80);
     EditeurSemaines->CellHint = true;
     EditeurSemaines->SurAccederInfoFantome = [this](TVqSkinCustomDomaine*, int32_t ASemaine) {
         String libelle;

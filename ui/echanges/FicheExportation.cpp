@@ -232,7 +232,12 @@ void TFicheExportation::Construire() {
     EditPath->setObjectName(QStringLiteral("EditPath"));
     BtnParcourir = new TVqbsSkinButton(PanelCommun);
     BtnParcourir->setObjectName(QStringLiteral("BtnParcourir"));
-    BtnParcourir->SetCaption(QStringLiteral("..."));
+    // The picture's first two frames: the dots, enabled then disabled.
+    if (const QImage* points = ImageDuCache(QStringLiteral("Btn3Points")); points && !points->isNull()) {
+        BtnParcourir->SetGlyph(points->copy(0, 0, 2 * points->height(), points->height()));
+        BtnParcourir->SetNumGlyphs(2);
+    } else
+        BtnParcourir->SetCaption(QStringLiteral("..."));
     BtnParcourir->setFixedWidth(30);
     QVBoxLayout* commun = Colonne(PanelCommun);
     commun->addWidget(LabelExporterDans);

@@ -461,8 +461,13 @@ bool TFicheExportationAutoVarenta::VerifierDossierAvecMessages(const String& ADo
             refus == RDE_Vide         ? String(u"Vous devez désigner le répertoire dans lequel vont être exportées les données.")
             : refus == RDE_HorsRacine ? Format(u"Le répertoire %s n'est pas sous le dossier des exports du serveur (%s).",
                                                ADossier, TExportationVarenta::RacineExports)
-            : refus == RDE_Inexistant ? Format(u"Le répertoire %s n'existe pas.", ADossier)
-                                      : Format(u"Vous n'avez pas les droits pour créer des fichiers dans le répertoire %s",
+            // The remote controller's user is told the folder is the server's.
+            : refus == RDE_Inexistant ? Format(FGenre == GP_Controleur ? u"Le répertoire %s n'existe pas sur le serveur."
+                                                                       : u"Le répertoire %s n'existe pas.",
+                                               ADossier)
+                                      : Format(FGenre == GP_Controleur
+                                                   ? u"Vous n'avez pas les droits pour créer des fichiers dans le répertoire du serveur %s"
+                                                   : u"Vous n'avez pas les droits pour créer des fichiers dans le répertoire %s",
                                                ADossier);
         MessageSimple(true, message, STitreIncomplet, GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
     }

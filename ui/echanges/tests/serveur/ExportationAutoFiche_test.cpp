@@ -136,6 +136,16 @@ TEST_F(ExportationAutoFiche, BrowsingOpensTheDialogOfTheProgramsKind) {
     EXPECT_EQ(pilote.Titre, u"Choix d'un répertoire réseau accessible par le serveur");
 }
 
+// A missing folder is named as the server's to the user of its remote controller.
+TEST_F(ExportationAutoFiche, AMissingFolderIsToldAsTheServersToItsRemoteController) {
+    const String absent = Dossier("exports/absent");
+    const String titre = u"Configuration incomplète: ";
+    EXPECT_EQ(ValiderExportAuto(Couple.BaseXi.get(), 0, absent),
+              std::vector<String>{titre + u"Le répertoire " + absent + u" n'existe pas."});
+    EXPECT_EQ(ValiderExportAuto(Couple.BaseXi.get(), 1, absent),
+              std::vector<String>{titre + u"Le répertoire " + absent + u" n'existe pas sur le serveur."});
+}
+
 // With the server stopped the base is not in service: the target goes through the form's base all
 // the same, not lost behind a validation that closed.
 TEST_F(ExportationAutoFiche, TheTargetIsStoredWithTheBaseOutOfService) {

@@ -406,3 +406,16 @@ TFichierExportAdministration ChoisirFichierExportAdministration(TBaseXiBrv* ABas
     choix.TestMEF = controleur.FTestConformiteAuxMEF;
     return choix;
 }
+
+std::vector<String> ValiderExportAuto(TBaseXiBrv* ABase, int AGenre, const String& AFolder) {
+    return AvecMessagesNotes([&] {
+        TFicheExportationAutoVarenta fiche(ABase, MEAV_Varenta, AGenre == 1 ? GP_Controleur : GP_Serveur);
+        fiche.show();
+        QTest::mouseClick(fiche.CBActiver, Qt::LeftButton);
+        QTest::mouseClick(fiche.CBModifTLX, Qt::LeftButton);
+        auto& ligne = fiche.Etablissements().at(TFicheExportationAutoVarenta::cCleEtabUnique);
+        ligne.Edit->clear();
+        QTest::keyClicks(ligne.Edit, QString::fromStdU16String(AFolder));
+        QTest::mouseClick(fiche.BtnValider, Qt::LeftButton);
+    });
+}

@@ -134,3 +134,8 @@ struct TFichierExportAdministration {
 };
 TFichierExportAdministration ChoisirFichierExportAdministration(TBaseXiBrv* ABase, bool AProEco, bool AAvecTestMEF,
                                                                 bool ACliquerCase, const std::vector<String>& ACibles);
+
+// The automatic export form of a program of that kind (0 the server, 1 its remote controller),
+// activated on timetable changes, AFolder typed in its single row and "Valider" clicked: the
+// messages shown.
+std::vector<String> ValiderExportAuto(TBaseXiBrv* ABase, int AGenre, const String& AFolder);

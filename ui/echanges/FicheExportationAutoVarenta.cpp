@@ -248,6 +248,7 @@ TFicheExportationAutoVarenta::TypeComposantsEtabs& TFicheExportationAutoVarenta:
     } else {
         l.Edit->setGeometry(52, AY, 360, 22);
         l.Parcourir = new TVqbsSkinButton(c);
+        l.Parcourir->setObjectName(QStringLiteral("BtnParcourir%1").arg(ACle));
         l.Parcourir->SetCaption(QTexte(u"Parcourir"));
         l.Parcourir->setGeometry(418, AY, 90, 22);
         QObject::connect(l.Parcourir, &QPushButton::clicked, this, [this, ACle] { ParcourirClick(ACle); });
@@ -428,6 +429,14 @@ void TFicheExportationAutoVarenta::ActualiserAvertissements() {
     FDansAvertissements = false;
 }
 
+namespace {
+// The folder a dialog opens in: the one typed, else the exports root.
+QString& DossierOuRacine(QString& AChemin) {
+    if (AChemin.trimmed().isEmpty()) AChemin = QTexte(TExportationVarenta::RacineExports);
+    return AChemin;
+}
+} // namespace
+
 void TFicheExportationAutoVarenta::ParcourirClick(uint32_t ACle) {
     TypeComposantsEtabs& ligne = FEtabs.at(ACle);
     QString chemin = ligne.Edit->text();
@@ -447,8 +456,8 @@ void TFicheExportationAutoVarenta::ParcourirClick(uint32_t ACle) {
         FGenre == GP_Controleur
             ? ChoisirDossierReseau(QTexte(u"Choix d'un répertoire réseau accessible par le serveur"), chemin, true,
                                    valider, QTexte(TExportationVarenta::RacineExports))
-            : TVqDialogueFichiers::ChoisirRepertoire(chemin, QTexte(u"Choix du répertoire d'export"), QTexte(u"Valider"),
-                                                     this, false) &&
+            : TVqDialogueFichiers::ChoisirRepertoire(DossierOuRacine(chemin), QTexte(u"Choix du répertoire d'export"),
+                                                     QTexte(u"Valider"), this, false) &&
                   valider(chemin, true);
     if (choisi) ligne.Edit->setText(chemin.endsWith(QLatin1Char('/')) ? chemin : chemin + QLatin1Char('/'));
 }

@@ -14,6 +14,7 @@
 #include "foundation/rtl/Streams.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "queries/visu/RequetesVisuRessource.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfAHE.h"
@@ -122,6 +123,12 @@ bool TExportCLOEEBase::ProchainTupleExport(TCibleExport*, TCorrespondanceExport*
     return true;
 }
 
+String TExportCLOEEBase::NomPartie(uint32_t APartie) const {
+    // The full form names the class and the partition before the part.
+    return FOptions.FNomCompletTDOptions ? Trim(FXiBase->RequetesVisuRessource()->LibellePartieDeClasse(APartie, 3, false))
+                                         : FXiBase->XiPartieDeClasse()->GetArticleExistant(APartie)->Contenu().Nom;
+}
+
 // Course rows ---------------------------------------------------------------------------------
 
 void TExportCLOEEBase::DeclarerChampsCours(bool AAvecSemaines) {
@@ -157,7 +164,7 @@ void TExportCLOEEBase::RemplirChampsCours(const TypeCLOEEExport& ALigne, bool AA
         for (uint32_t c : liens.NumerosRessourcesDuCoursParGenreSurDomaine(ALigne.NumeroCours, Classe, FDomaine))
             classes.push_back(FXiBase->XiClasse()->GetArticleExistant(c)->Contenu().Nom);
         for (uint32_t p : liens.NumerosRessourcesDuCoursParGenreSurDomaine(ALigne.NumeroCours, PartieDivision, FDomaine))
-            classes.push_back(FXiBase->XiPartieDeClasse()->GetArticleExistant(p)->Contenu().Nom);
+            classes.push_back(NomPartie(p));
         for (uint32_t s : liens.NumerosRessourcesDuCoursParGenreSurDomaine(ALigne.NumeroCours, Salle, FDomaine))
             salles.push_back(FXiBase->XiSalle()->GetArticleExistant(s)->Contenu().Nom);
     } else {
@@ -342,7 +349,7 @@ bool TExportCLOEEElevesAppartenance::ProchainTupleExport(TCibleExport*, TCorresp
         std::vector<String> valeurs;
         for (uint32_t r : b.XiRelationRessourceEleve()->NumerosRessourcesDeLEleve(AGenre, eleve, debut, fin)) {
             if (AGenre == Classe) valeurs.push_back(b.XiClasse()->GetArticleExistant(r)->Contenu().Nom);
-            if (AGenre == PartieDivision) valeurs.push_back(b.XiPartieDeClasse()->GetArticleExistant(r)->Contenu().Nom);
+            if (AGenre == PartieDivision) valeurs.push_back(NomPartie(r));
             if (AGenre == Groupe) valeurs.push_back(b.XiGroupe()->GetArticleExistant(r)->Contenu().NomTlx);
         }
         return Joindre(valeurs, u", ");

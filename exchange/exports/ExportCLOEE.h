@@ -77,6 +77,8 @@ protected:
     // The rows' weeks field as the course-period export writes it.
     void DeclarerChampsCours(bool AAvecSemaines);
     void RemplirChampsCours(const TypeCLOEEExport& ALigne, bool AAvecSemaines);
+    // A class part as the options name it (the full form: "<class> <partition> part").
+    String NomPartie(uint32_t APartie) const;
 
     std::unique_ptr<TXiCLOEEExport> FTableCLOEE;
     size_t FIndiceCourant = 0;

@@ -12,6 +12,7 @@
 #include "ui/echanges/FenetresImportSconet.h"
 #include "ui/echanges/FicSTSWEBAssistantExport.h"
 #include "ui/echanges/FicSaisieEtablissement.h"
+#include "ui/echanges/FicheExportCloeeActualise.h"
 #include "ui/echanges/FicheExportIcalAuto.h"
 #include "ui/echanges/FicheExportation.h"
 #include "ui/echanges/FicheExportationAutoVarenta.h"
@@ -37,13 +38,18 @@ namespace sf = serveur_fenetre;
 namespace en = echange_national;
 namespace t = textes_echanges_principal;
 
-// The exchange's dialogues in the main window: its files are chosen in the file dialogs.
+// The exchange's dialogues in the main window: its files are chosen in the file dialogs, an
+// export's in the export dialog.
 class TDialoguesSTSPrincipal : public TDialoguesSTSFenetres {
 public:
     explicit TDialoguesSTSPrincipal(TypeImportExport AMode) : FMode(AMode) {}
 
     bool ChoisirFichier(const String& ATitre, const String& AFichierInitial, String& AChemin) override {
         if (!Fichier.empty()) return TDialoguesSTSFenetres::ChoisirFichier(ATitre, AFichierInitial, AChemin);
+        if (ExportAdministration) {
+            AChemin = AFichierInitial;
+            return TFicheExportation::ChoisirFichierExportAdministration(*ExportAdministration, AChemin);
+        }
         QString fichier = QTexte(AFichierInitial);
         if (!TVqDialogueFichiers::ChoisirFichier(fichier, QTexte(Filtre()), QStringLiteral("xml"),
                                                  QFileInfo(fichier).absolutePath(),
@@ -80,6 +86,8 @@ public:
     }
 
     const char16_t* Titre() const { return FMode == IE_PROECO ? t::STitreFichierPROECO : t::STitreFichierSTS; }
+    // The export under way, whose file the export dialog asks.
+    en::TImportExport* ExportAdministration = nullptr;
     const char16_t* Filtre() const { return FMode == IE_PROECO ? t::SFiltreFichierPROECO : t::SFiltreFichierSTS; }
 
 private:
@@ -128,6 +136,7 @@ void ExporterEchange(TypeImportExport AMode, TypeTraitementGEP ATraitement, uint
     } fin{dialogues.Patience()};
     en::TImportExport controleur(base, &dialogues);
     controleur.FDossierBase = ExtractFilePath(sf::NomFichierBaseOuverte());
+    dialogues.ExportAdministration = &controleur;
     controleur.Exporter(AMode, ATraitement, AEtablissement);
 }
 
@@ -145,14 +154,20 @@ void ExporterCLOEE(int32_t ATag) {
                              : ATag == 1 ? TExportCLOEEActualise::cFichierParDefaut
                                          : TExportCLOEEElevesAppartenance::cFichierParDefaut;
     QString fichier = QFileInfo(QTexte(sf::NomFichierBaseOuverte())).absoluteDir().filePath(QTexte(defaut));
+    if (ATag == 1) {
+        // The weeks are chosen first; the form asks the file.
+        String chemin = STexte(fichier);
+        TypeDomaine semaines;
+        if (TFicheExportCloeeActualise::Executer(*sf::BaseOuverte(), chemin, semaines, FenetrePrincipale()))
+            TExportCLOEEActualise::Exporter(chemin, semaines);
+        return;
+    }
     if (!TVqDialogueFichiers::ChoisirFichierPourSauvegarde(fichier, QTexte(t::SFiltreTexte), QStringLiteral("TXT"),
-                                                           QString(), QTexte(t::STitreExportCLOEE), QString(), {},
-                                                           FenetrePrincipale()))
+                                                           QString(), QTexte(t::STitreExportCLOEE), QTexte(u"&Exporter"),
+                                                           {}, FenetrePrincipale()))
         return;
     if (ATag == 0)
         TExportCLOEE::Exporter(STexte(fichier), periode);
-    else if (ATag == 1)
-        TExportCLOEEActualise::Exporter(STexte(fichier), CDomainePlein);
     else
         TExportCLOEEElevesAppartenance::Exporter(STexte(fichier));
 }

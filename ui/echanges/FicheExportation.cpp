@@ -1,6 +1,8 @@
 #include "ui/echanges/FicheExportation.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "exchange/echangenational/ImportExportSTS.h"
+#include "exchange/echangenational/base/OperationsBaseSTS.h"
 #include "exchange/exports/ExportationVarenta.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/DateTime.h"
@@ -18,6 +20,7 @@
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/TextesEtablissement.h"
 #include "ui/shell/CacheImages.h"
@@ -32,6 +35,8 @@
 #include <filesystem>
 
 namespace {
+
+namespace en = echange_national;
 
 constexpr int cLargeur = 540;
 
@@ -97,18 +102,22 @@ std::vector<TPeriodeProposee> PeriodesDesCalendriers(TBaseXiBrv& ABase) {
     return liste;
 }
 
-// The save dialog of a text file: empty when cancelled.
-QString ChoisirFichierTexte(QWidget* AParent, const QString& ATitre, const QString& AInitial) {
+// The save dialog of a file of that filter and extension: empty when cancelled.
+QString ChoisirFichierSauvegarde(QWidget* AParent, const QString& ATitre, const QString& AInitial,
+                                 const QString& AFiltre, const QString& AExtension) {
     QFileDialog dialogue(AParent, ATitre);
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setFileMode(QFileDialog::AnyFile);
-    dialogue.setNameFilter(QTexte(u"Fichiers texte (*.TXT)"));
-    dialogue.setDefaultSuffix(QStringLiteral("TXT"));
+    dialogue.setNameFilter(AFiltre);
+    dialogue.setDefaultSuffix(AExtension);
     dialogue.setLabelText(QFileDialog::Accept, QTexte(u"&Exporter"));
     if (!AInitial.isEmpty()) dialogue.selectFile(AInitial);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return QString();
     return dialogue.selectedFiles().constFirst();
+}
+QString ChoisirFichierTexte(QWidget* AParent, const QString& ATitre, const QString& AInitial) {
+    return ChoisirFichierSauvegarde(AParent, ATitre, AInitial, QTexte(u"Fichiers texte (*.TXT)"), QStringLiteral("TXT"));
 }
 
 // The hosting number of the establishment of the export, or of the main one for all.
@@ -127,7 +136,18 @@ uint8_t PartenairePrefere() {
 } // namespace
 
 TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwner)
-    : TFormeArrondieModale(AOwner), FExport(AExport) {
+    : TFormeArrondieModale(AOwner), FExport(&AExport) {
+    Construire();
+    Afficher();
+}
+
+TFicheExportation::TFicheExportation(echange_national::TImportExport& AExportAdministration, QWidget* AOwner)
+    : TFormeArrondieModale(AOwner), FExportAdministration(&AExportAdministration) {
+    Construire();
+    AfficherExportAdministration();
+}
+
+void TFicheExportation::Construire() {
     setObjectName(QStringLiteral("FicheExportation"));
     QWidget* c = Client();
     auto* colonne = new QVBoxLayout(c);
@@ -194,9 +214,16 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
         if (const QImage* i = ImageDuCache(QString::fromLatin1(nom)); i && !i->isNull())
             (*image)->setPixmap(PixmapGraphique(*i));
     }
+    PanelCtrl = new QWidget(PanelText);
+    CtrlCheckBox = fabrique::Case<TVqSkinCheckBox>(QTexte(u"Exporter les cours non conformes aux MEF"),
+                                                   QStringLiteral("CtrlCheckBox"), PanelCtrl);
+    CtrlCheckBox->OnClick = [this] { CtrlCheckBoxClick(); };
+    Colonne(PanelCtrl)->addWidget(CtrlCheckBox);
+    PanelCtrl->hide();
     QVBoxLayout* texte = Colonne(PanelText);
     texte->addWidget(LabelTitre);
     texte->addWidget(LabelMessage);
+    texte->addWidget(PanelCtrl);
 
     PanelCommun = new QWidget(c);
     LabelExporterDans = fabrique::TexteGras(QTexte(u"Exporter dans :"), PanelCommun);
@@ -205,7 +232,12 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
     EditPath->setObjectName(QStringLiteral("EditPath"));
     BtnParcourir = new TVqbsSkinButton(PanelCommun);
     BtnParcourir->setObjectName(QStringLiteral("BtnParcourir"));
-    BtnParcourir->SetCaption(QStringLiteral("..."));
+    // The picture's first two frames: the dots, enabled then disabled.
+    if (const QImage* points = ImageDuCache(QStringLiteral("Btn3Points")); points && !points->isNull()) {
+        BtnParcourir->SetGlyph(points->copy(0, 0, 2 * points->height(), points->height()));
+        BtnParcourir->SetNumGlyphs(2);
+    } else
+        BtnParcourir->SetCaption(QStringLiteral("..."));
     BtnParcourir->setFixedWidth(30);
     QVBoxLayout* commun = Colonne(PanelCommun);
     commun->addWidget(LabelExporterDans);
@@ -240,12 +272,14 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
     QObject::connect(BtnParcourir, &QPushButton::clicked, this, [this] { BtnParcourirClick(); });
     QObject::connect(BtnAnnuler, &QPushButton::clicked, this, [this] { SetModalResult(cResultatAnnuler); });
     QObject::connect(BtnExporter, &QPushButton::clicked, this, [this] { BtnExporterClick(); });
-    Afficher();
 }
 
 TFicheExportation::~TFicheExportation() = default;
 
-QString TFicheExportation::Titre() const { return QTexte(FExport.GetTitre()); }
+QString TFicheExportation::Titre() const {
+    if (FExport) return QTexte(FExport->GetTitre());
+    return QTexte(Format(u"Exportation %s", en::base_sts::NomLogicielAdministratif(FExportAdministration->FModeImportExport)));
+}
 QString TFicheExportation::EditText() const { return EditPath->text(); }
 
 void TFicheExportation::showEvent(QShowEvent* AEvent) {
@@ -280,8 +314,8 @@ void TFicheExportation::PlacerImages() {
 
 void TFicheExportation::Afficher() {
     SetCaption(Titre());
-    TBaseXiBrv& base = *FExport.Base();
-    FDate = FExport.FDateValiditeExportationVARENTA;
+    TBaseXiBrv& base = *FExport->Base();
+    FDate = FExport->FDateValiditeExportationVARENTA;
     {
         QSignalBlocker bloque(EditDate);
         const QDate premiere = VersQDate(base.ParametresAnnee()->PremiereDate());
@@ -289,21 +323,21 @@ void TFicheExportation::Afficher() {
         if (premiere.isValid() && derniere.isValid() && premiere <= derniere) EditDate->setDateRange(premiere, derniere);
         EditDate->setDate(VersQDate(FDate));
     }
-    const bool heberge = EstHeberge(FExport);
+    const bool heberge = EstHeberge(*FExport);
     if (heberge) {
         TypeEtablissementBase etablissement{};
-        base.XiEtablissementBase()->TryLireArticle(EtablissementHeberge(FExport), etablissement);
+        base.XiEtablissementBase()->TryLireArticle(EtablissementHeberge(*FExport), etablissement);
         EditPath->setText(QTexte(etablissement.NumeroHebergement));
         LabelExporterDans->setText(QTexte(u"Exporter vers un serveur hébergé par Veltrane"));
         EditPath->setFixedWidth(215);
     } else {
-        EditPath->setText(QTexte(FExport.GetFileOrPathParDefaut()));
+        EditPath->setText(QTexte(FExport->GetFileOrPathParDefaut()));
     }
     LabelNumeroHebergement->setVisible(heberge);
     BtnParcourir->setVisible(!heberge);
-    PanelSocleENT->setVisible(EstSocle(FExport));
-    if (EstSocle(FExport)) RemplirSocles();
-    const bool charlemagne = EstCharlemagne(FExport);
+    PanelSocleENT->setVisible(EstSocle(*FExport));
+    if (EstSocle(*FExport)) RemplirSocles();
+    const bool charlemagne = EstCharlemagne(*FExport);
     PanelPeriode->setVisible(charlemagne);
     for (QWidget* p : {PanelTitre1, PanelTitre2, PanelText}) p->setVisible(!charlemagne);
     if (charlemagne)
@@ -313,13 +347,13 @@ void TFicheExportation::Afficher() {
 }
 
 void TFicheExportation::RemplirPeriodes() {
-    TBaseXiBrv& base = *FExport.Base();
+    TBaseXiBrv& base = *FExport->Base();
     FPeriodes.clear();
     QSignalBlocker bloque(ComboBoxPeriode);
     ComboBoxPeriode->clear();
     ComboBoxPeriode->addItem(QTexte(u"Choisissez une période"));
     int choisi = 0;
-    const uint32_t courante = FExport.FNumeroPeriodeCalendrierExport;
+    const uint32_t courante = FExport->FNumeroPeriodeCalendrierExport;
     const bool anneeComplete = courante == 0 || base.XiPeriodeCalendrier()->EstPeriodeAnneeComplete(courante);
     for (const TPeriodeProposee& p : PeriodesDesCalendriers(base)) {
         FPeriodes.push_back(p.Numero);
@@ -332,7 +366,7 @@ void TFicheExportation::RemplirPeriodes() {
 
 void TFicheExportation::ComboBoxPeriodeChange(int AIndex) {
     const bool valide = AIndex >= 1 && size_t(AIndex) <= FPeriodes.size();
-    if (valide) FExport.FNumeroPeriodeCalendrierExport = FPeriodes[size_t(AIndex - 1)];
+    if (valide) FExport->FNumeroPeriodeCalendrierExport = FPeriodes[size_t(AIndex - 1)];
     BtnExporter->setEnabled(valide);
 }
 
@@ -363,15 +397,15 @@ void TFicheExportation::ComboBoxSocleENTChange(int AIndex) {
 }
 
 void TFicheExportation::RemplirStatuts() {
-    TBaseXiBrv& base = *FExport.Base();
-    if (FExport.FAvecFiltreEtablissement) {
+    TBaseXiBrv& base = *FExport->Base();
+    if (FExport->FAvecFiltreEtablissement) {
         TypeEtablissementBase etablissement{};
-        base.XiEtablissementBase()->TryLireArticle(FExport.FNumeroEtablissement, etablissement);
+        base.XiEtablissementBase()->TryLireArticle(FExport->FNumeroEtablissement, etablissement);
         LabelTitre1->setText(QTexte(Format(u"Export pour l'établissement : %s",
                                       NomCompletEtablissement(base, etablissement.NumeroEtablissement))));
     }
-    PanelTitre1->setVisible(FExport.FAvecFiltreEtablissement);
-    const TypeComptesCoursStatut comptes = FExport.CompterCoursParStatut();
+    PanelTitre1->setVisible(FExport->FAvecFiltreEtablissement);
+    const TypeComptesCoursStatut comptes = FExport->CompterCoursParStatut();
     const std::pair<const char16_t*, TypeStatusExportationVarenta> lignes[] = {
         {u"Exporter le cours et créer le service de notation correspondant (%d/%d),", SVA_ExporterNotation},
         {u"Exporter le cours uniquement pour l'emploi du temps (%d/%d),", SVA_ExporterTlx},
@@ -394,7 +428,13 @@ void TFicheExportation::Ajuster() {
 }
 
 void TFicheExportation::BtnParcourirClick() {
-    if (EstCharlemagne(FExport)) {
+    if (!FExport) {
+        const QString choisi = ChoisirFichierSauvegarde(this, Titre(), EditPath->text(), QTexte(u"Fichiers xml (*.xml *.XML)"),
+                                                        QStringLiteral("XML"));
+        if (!choisi.isEmpty()) EditPath->setText(choisi);
+        return;
+    }
+    if (EstCharlemagne(*FExport)) {
         const QString choisi = ChoisirFichierTexte(this, Titre(), EditPath->text());
         if (!choisi.isEmpty()) EditPath->setText(choisi);
         return;
@@ -404,23 +444,27 @@ void TFicheExportation::BtnParcourirClick() {
 }
 
 void TFicheExportation::BtnExporterClick() {
-    const String texte = STexte(EditPath->text());
-    TBaseXiBrv& base = *FExport.Base();
-    if (EstSocle(FExport) && !FExport.ExportENTPossible(TypeSocleEntPartenaire(FPartenaire),
-                                                        FExport.GetEtablissementsBaseTraites(), true))
+    if (!FExport) {
+        BtnExporterAdministrationClick();
         return;
-    if (EstCharlemagne(FExport)) {
+    }
+    const String texte = STexte(EditPath->text());
+    TBaseXiBrv& base = *FExport->Base();
+    if (EstSocle(*FExport) && !FExport->ExportENTPossible(TypeSocleEntPartenaire(FPartenaire),
+                                                        FExport->GetEtablissementsBaseTraites(), true))
+        return;
+    if (EstCharlemagne(*FExport)) {
         EcrirePreferenceSession(u"Export Charlemagne", texte);
         SetModalResult(cResultatOK);
         return;
     }
-    if (EstHeberge(FExport)) {
+    if (EstHeberge(*FExport)) {
         // A refused change of a hosting number does not stop the export.
-        if (FExport.FNumeroEtablissement == uint32_t(-1)) {
+        if (FExport->FNumeroEtablissement == uint32_t(-1)) {
             auto parcours = base.XiEtablissementBase()->GetEnumerator();
             while (parcours.Suivant()) ModifierNumeroHebergementEtablissementBase(parcours.Numero(), texte);
         } else {
-            ModifierNumeroHebergementEtablissementBase(FExport.FNumeroEtablissement, texte);
+            ModifierNumeroHebergementEtablissementBase(FExport->FNumeroEtablissement, texte);
         }
     } else if (!TExportationVarenta::EstUneAdresseHttpDeServiceWeb(texte)) {
         std::error_code e;
@@ -432,7 +476,7 @@ void TFicheExportation::BtnExporterClick() {
             Refuser(Format(u"Le répertoire %s n'existe pas !", texte), Titre());
             return;
         }
-        if (EstSocle(FExport)) {
+        if (EstSocle(*FExport)) {
             EcrirePreferenceSession(u"Export Socle ENT", texte);
             EcrirePreferenceSession(u"Export Socle ENT Partenaire", IntToStr(FPartenaire));
         } else {
@@ -443,10 +487,11 @@ void TFicheExportation::BtnExporterClick() {
 }
 
 void TFicheExportation::Fermeture() {
+    if (!FExport) return;
     const String texte = STexte(EditPath->text());
     if (TExportationVarenta::EstUneAdresseHttpDeServiceWeb(texte)) {
-        FExport.FDestinationExport = DEV_Distant;
-        FExport.FAdresseServiceWeb = texte;
+        FExport->FDestinationExport = DEV_Distant;
+        FExport->FAdresseServiceWeb = texte;
     }
 }
 
@@ -474,6 +519,73 @@ bool TFicheExportation::ChoisirCibleExport(TExportationVarenta& AExport) {
     }
     AExport.SetDateValiditeExportationVarenta(fiche.DateValidite());
     AExport.FSocleEntPartenaire = TypeSocleEntPartenaire(fiche.Partenaire());
+    return true;
+}
+
+void TFicheExportation::AfficherExportAdministration() {
+    en::TImportExport& export_ = *FExportAdministration;
+    TBaseXiBrv& base = *export_.Base();
+    SetCaption(Titre());
+    String chemin;
+    export_.GetDefaultFilePathExport(chemin);
+    EditPath->setText(QTexte(chemin));
+    LabelNumeroHebergement->hide();
+    for (QWidget* p : {PanelSocleENT, PanelPeriode, PanelTitre1, PanelTitre2}) p->hide();
+    for (QLabel* image : {Imageservice, ImageTLX, ImageQueService, ImagePasExporter}) image->hide();
+    TypeEtablissementBase etablissement{};
+    if (!base.XiEtablissementBase()->TryLireArticle(export_.FNumeroEtablissementBase, etablissement))
+        base.XiEtablissementBase()->TryLireArticle(base.XiEtablissementBase()->NumeroEtablissementPrincipal(),
+                                                    etablissement);
+    LabelTitre->setText(QTexte(
+        Format(u"Export pour l'établissement : %s", NomCompletEtablissement(base, etablissement.NumeroEtablissement))));
+    // Files never read have no date to warn about.
+    const double import = std::trunc(double(etablissement.DateFichiersSconet));
+    const bool ancien = import > 0 && import != std::trunc(double(Date()));
+    if (ancien) {
+        const String nom = en::base_sts::NomLogicielAdministratif(export_.FModeImportExport);
+        const String avis = Format(
+            u"Attention !%0:sLe fichier *.XML issu de %3:s date du %1:s.%2:sIl est conseillé de procéder à un nouveau "
+            u"import depuis %3:s avec la commande \"Fichier > Etablir les correspondances\", si vous avez modifié les "
+            u"données dans %4:s depuis cette date.",
+            {String(u"\n"), FormatDateTime(u"dd mmmm yyyy", etablissement.DateFichiersSconet), String(u"\n"), nom, nom});
+        LabelMessage->setWordWrap(true);
+        LabelMessage->setText(QTexte(u"\n" + avis + u"\n"));
+    }
+    LabelMessage->setVisible(ancien);
+    PanelCtrl->setVisible(export_.FModeImportExport != IE_PROECO);
+    CtrlCheckBox->SetCheckedSansClic(!export_.FTestConformiteAuxMEF);
+}
+
+void TFicheExportation::CtrlCheckBoxClick() {
+    if (FExportAdministration) FExportAdministration->FTestConformiteAuxMEF = !CtrlCheckBox->Checked();
+}
+
+void TFicheExportation::BtnExporterAdministrationClick() {
+    const QString texte = EditPath->text();
+    const qsizetype separateur = texte.lastIndexOf(QLatin1Char('/'));
+    const QString fichier = texte.mid(separateur + 1);
+    const QString dossier = separateur < 0 ? QString() : texte.left(std::max<qsizetype>(separateur, 1));
+    if (fichier.trimmed().isEmpty()) {
+        Refuser(u"Vous devez saisir un nom de fichier !", Titre());
+        return;
+    }
+    if (dossier.isEmpty()) {
+        Refuser(u"Vous devez saisir un nom de répertoire !", Titre());
+        return;
+    }
+    std::error_code e;
+    if (!std::filesystem::is_directory(std::filesystem::path(dossier.toStdString()), e)) {
+        Refuser(Format(u"Le répertoire %s n'existe pas !", STexte(dossier)), Titre());
+        return;
+    }
+    SetModalResult(cResultatOK);
+}
+
+bool TFicheExportation::ChoisirFichierExportAdministration(en::TImportExport& AExport, String& AChemin) {
+    TFicheExportation fiche(AExport);
+    if (!AChemin.empty()) fiche.EditPath->setText(QTexte(AChemin));
+    if (fiche.ShowModal() != cResultatOK) return false;
+    AChemin = STexte(fiche.EditText());
     return true;
 }
 

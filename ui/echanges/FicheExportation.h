@@ -9,6 +9,10 @@
 // kept in the user's preferences, a hosting number in the establishments through their service.
 // A web-service address typed as the target turns the export into a hosted upload to it.
 //
+// The national administration's export opens it without exporter to choose its XML file: the
+// establishment, a warning when its national files were not read today, and (except for
+// ProEco) whether the courses that break the MEF of their classes go out too.
+//
 // ExecuterExportation is the menus' entry: while it runs, the dialog is the export's choice of
 // target, the wait window and the questions being the window layer's (CreerPatienceSkinnee,
 // MessageSimple).
@@ -25,16 +29,25 @@ class TExportationVarenta;
 class TVqbsSkinButton;
 class TVqbsSkinComboBox;
 class TVqbsSkinEdit;
+class TVqSkinCheckBox;
+namespace echange_national {
+class TImportExport;
+}
 
 class TFicheExportation : public TFormeArrondieModale {
 public:
     // The exporter is the caller's; the form reads its kind, destination and establishment.
     explicit TFicheExportation(TExportationVarenta& AExport, QWidget* AOwner = nullptr);
+    // The national administration's export: its file, the MEF test its box sets.
+    explicit TFicheExportation(echange_national::TImportExport& AExportAdministration, QWidget* AOwner = nullptr);
     ~TFicheExportation() override;
 
     // The dialog over the exporter; True when the user confirmed a target, which is then the
     // exporter's (folder, hosting number or web-service address, date and partner).
     static bool ChoisirCibleExport(TExportationVarenta& AExport);
+    // The national administration export's file, AChemin proposed first; True with the one
+    // confirmed.
+    static bool ChoisirFichierExportAdministration(echange_national::TImportExport& AExport, String& AChemin);
 
     QString Titre() const;
     QString EditText() const;
@@ -48,6 +61,7 @@ public:
     void ComboBoxPeriodeChange(int AIndex);
     void BtnExporterClick();
     void BtnParcourirClick();
+    void CtrlCheckBoxClick();
 
     QWidget* PanelSocleENT;
     QLabel* LabelChoixSocleENT;
@@ -70,6 +84,9 @@ public:
     QLabel* ImageTLX;
     QLabel* ImageQueService;
     QLabel* ImagePasExporter;
+    // The national administration export's choice of the courses that break the MEF.
+    QWidget* PanelCtrl;
+    TVqSkinCheckBox* CtrlCheckBox;
     QWidget* PanelCommun;
     QLabel* LabelExporterDans;
     QLabel* LabelNumeroHebergement;
@@ -84,14 +101,19 @@ protected:
     void Fermeture() override;
 
 private:
+    void Construire();
     void Afficher();
+    void AfficherExportAdministration();
+    void BtnExporterAdministrationClick();
     void RemplirSocles();
     void RemplirPeriodes();
     void RemplirStatuts();
     void Ajuster();
     void PlacerImages();
 
-    TExportationVarenta& FExport;
+    // One of the two, not owned.
+    TExportationVarenta* FExport = nullptr;
+    echange_national::TImportExport* FExportAdministration = nullptr;
     uint8_t FPartenaire = 0;
     TDateTime FDate{};
     std::vector<uint8_t> FPartenaires;

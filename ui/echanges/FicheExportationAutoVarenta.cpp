@@ -20,6 +20,7 @@
 #include "ui/echanges/ChoixHeure.h"
 #include "ui/echanges/FrameChoixDir.h"
 #include "ui/echanges/TextesEtablissement.h"
+#include "ui/principale/DialogueFichiers.h"
 
 #include <QLabel>
 
@@ -247,6 +248,7 @@ TFicheExportationAutoVarenta::TypeComposantsEtabs& TFicheExportationAutoVarenta:
     } else {
         l.Edit->setGeometry(52, AY, 360, 22);
         l.Parcourir = new TVqbsSkinButton(c);
+        l.Parcourir->setObjectName(QStringLiteral("BtnParcourir%1").arg(ACle));
         l.Parcourir->SetCaption(QTexte(u"Parcourir"));
         l.Parcourir->setGeometry(418, AY, 90, 22);
         QObject::connect(l.Parcourir, &QPushButton::clicked, this, [this, ACle] { ParcourirClick(ACle); });
@@ -427,6 +429,14 @@ void TFicheExportationAutoVarenta::ActualiserAvertissements() {
     FDansAvertissements = false;
 }
 
+namespace {
+// The folder a dialog opens in: the one typed, else the exports root.
+QString& DossierOuRacine(QString& AChemin) {
+    if (AChemin.trimmed().isEmpty()) AChemin = QTexte(TExportationVarenta::RacineExports);
+    return AChemin;
+}
+} // namespace
+
 void TFicheExportationAutoVarenta::ParcourirClick(uint32_t ACle) {
     TypeComposantsEtabs& ligne = FEtabs.at(ACle);
     QString chemin = ligne.Edit->text();
@@ -440,9 +450,16 @@ void TFicheExportationAutoVarenta::ParcourirClick(uint32_t ACle) {
         MessageSimple(true, texte, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
         return false;
     };
-    if (ChoisirDossierReseau(QTexte(u"Choix d'un répertoire réseau accessible par le serveur"), chemin, true,
-                             valider, QTexte(TExportationVarenta::RacineExports)))
-        ligne.Edit->setText(chemin.endsWith(QLatin1Char('/')) ? chemin : chemin + QLatin1Char('/'));
+    // The remote controller chooses among the server's folders; the server itself in a local
+    // dialog. Either way only a folder under the exports root is taken.
+    const bool choisi =
+        FGenre == GP_Controleur
+            ? ChoisirDossierReseau(QTexte(u"Choix d'un répertoire réseau accessible par le serveur"), chemin, true,
+                                   valider, QTexte(TExportationVarenta::RacineExports))
+            : TVqDialogueFichiers::ChoisirRepertoire(DossierOuRacine(chemin), QTexte(u"Choix du répertoire d'export"),
+                                                     QTexte(u"Valider"), this, false) &&
+                  valider(chemin, true);
+    if (choisi) ligne.Edit->setText(chemin.endsWith(QLatin1Char('/')) ? chemin : chemin + QLatin1Char('/'));
 }
 
 bool TFicheExportationAutoVarenta::VerifierDossierAvecMessages(const String& ADossier) const {
@@ -453,8 +470,13 @@ bool TFicheExportationAutoVarenta::VerifierDossierAvecMessages(const String& ADo
             refus == RDE_Vide         ? String(u"Vous devez désigner le répertoire dans lequel vont être exportées les données.")
             : refus == RDE_HorsRacine ? Format(u"Le répertoire %s n'est pas sous le dossier des exports du serveur (%s).",
                                                ADossier, TExportationVarenta::RacineExports)
-            : refus == RDE_Inexistant ? Format(u"Le répertoire %s n'existe pas.", ADossier)
-                                      : Format(u"Vous n'avez pas les droits pour créer des fichiers dans le répertoire %s",
+            // The remote controller's user is told the folder is the server's.
+            : refus == RDE_Inexistant ? Format(FGenre == GP_Controleur ? u"Le répertoire %s n'existe pas sur le serveur."
+                                                                       : u"Le répertoire %s n'existe pas.",
+                                               ADossier)
+                                      : Format(FGenre == GP_Controleur
+                                                   ? u"Vous n'avez pas les droits pour créer des fichiers dans le répertoire du serveur %s"
+                                                   : u"Vous n'avez pas les droits pour créer des fichiers dans le répertoire %s",
                                                ADossier);
         MessageSimple(true, message, STitreIncomplet, GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
     }

@@ -113,6 +113,8 @@ const struct TFenetreJour {
     {{"FicheRestaurationBase", {"FileMenu", "Utilitaires1", "CmdRestaurerSauvegarde"}},
      "reelle-restauration"},
     {{"FicheExportIcalAuto", {"FileMenu", "CmdExporterAutoICAL"}}, "reelle-export-ical"},
+    {{"FicheExportationAutoVarenta", {"FileMenu", "VARENTATitre", "CmdConfigExportAutoVarenta"}},
+     "reelle-export-automatique"},
 };
 
 class FenetreReelle : public ServeurBoutEnBout {
@@ -635,6 +637,29 @@ TEST_F(FenetreReelle, PupilsImportedFromATextWithTheServerStoppedAreReadByAClien
         noms.insert(e.Nom + u" " + e.Prenom);
     }
     EXPECT_EQ(noms, (std::set<std::u16string>{u"Dupont Jean", u"Martin Léa"}));
+}
+
+// The automatic export's "Parcourir" asks the server's own folder in a local folder dialog;
+// Escape closes it, then the form, leaving the settings as they were.
+TEST_F(FenetreReelle, TheAutomaticExportsBrowseOpensTheLocalFolderDialog) {
+    ASSERT_TRUE(Ouvrir({"FicheExportationAutoVarenta", {"FileMenu", "VARENTATitre", "CmdConfigExportAutoVarenta"}}));
+    ASSERT_TRUE(Cliquer("CBActiver", "FicheExportationAutoVarenta"));
+    ASSERT_TRUE(Cliquer("BtnParcourir2147483647", "FicheExportationAutoVarenta"));
+    ASSERT_TRUE(AttendreFenetre("Choix du répertoire d'export"));
+    EXPECT_TRUE(AttendreTexte("Valider", "Choix du répertoire d'export")) << "its accept button";
+    Garder("dossier-local");
+    Touches({"Escape"});
+    ASSERT_TRUE(AttendreFermeture("Choix du répertoire d'export"));
+    // Opened again, it shows the exports root, which "Valider" puts in the row.
+    ASSERT_TRUE(Cliquer("BtnParcourir2147483647", "FicheExportationAutoVarenta"));
+    ASSERT_TRUE(AttendreFenetre("Choix du répertoire d'export"));
+    ASSERT_TRUE(CliquerTexte("Valider", "Choix du répertoire d'export"));
+    ASSERT_TRUE(AttendreFermeture("Choix du répertoire d'export"));
+    const auto edit = AttendreControle("EditEtab2147483647", "FicheExportationAutoVarenta");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->Texte, (fs::canonical(DossierDonnees()) / "EXPORTS/").string());
+    Touches({"Escape"});
+    EXPECT_TRUE(AttendreFermeture("FicheExportationAutoVarenta"));
 }
 
 // Escape closes every window the main window opens, the rounded forms holding a list among them,

@@ -19,6 +19,7 @@
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
@@ -95,10 +96,16 @@ protected:
         Creer(*b.XiAnnulationCours(), annulation, "annulation");
 
         // Pupils: one with a national number in 6A, its part and a group; one without number.
+        // The part also follows the lone course.
+        TypePartition partition = Defaut(*b.XiPartition());
+        partition.Nom = u"Groupes";
+        partition.NumeroClasse = c6a;
         TypePartieDeClasse partie = Defaut(*b.XiPartieDeClasse());
         partie.Nom = u"6A Grp1";
         partie.NumeroClasse = c6a;
+        partie.NumeroPartition = Creer(*b.XiPartition(), partition, "partition");
         const uint32_t p6a = Creer(*b.XiPartieDeClasse(), partie, "p6a");
+        lien(seul, PartieDivision, p6a);
         TypeGroupe groupe = Defaut(*b.XiGroupe());
         groupe.NomTlx = u"Latin; grec";
         groupe.NomVarenta = u"LATGREC";
@@ -157,7 +164,7 @@ TEST_F(ExportCLOEE, CoursesOfThePeriodGiveOneRowPerTeacherAndOneWithoutTeacher) 
     const std::string chemin = (Fichiers.Chemin() / TExportCLOEE::cFichierParDefaut).string();
     ASSERT_TRUE(TExportCLOEE::Exporter(FromUtf8(chemin), 0));
     const std::string lignes = cEnteteCours + "NB SEMAINES\n" + AvecDerniereColonne(cTroisProfesseurs, "4") +
-                               "2;1h00;[1..4];;;HG;\"Histoire; géographie\";6A;;;[1..4];;1;;mardi;08h30;COURS;4\n";
+                               "2;1h00;[1..4];;;HG;\"Histoire; géographie\";6A,<6A> <Groupes> 6A Grp1;;;[1..4];;1;;mardi;08h30;COURS;4\n";
     EXPECT_EQ(LireFichierEssai(chemin), Utf16(lignes));
     if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
     std::string champs = lignes;
@@ -190,7 +197,7 @@ TEST_F(ExportCLOEE, CoursesOfChosenWeeksLeaveOutTheWeeksTheirDayIsAHoliday) {
     ASSERT_TRUE(TExportCLOEEActualise::Exporter(FromUtf8(chemin), semaines));
     EXPECT_EQ(LireFichierEssai(chemin),
               Utf16(cEnteteCours + "SEMAINES\n" + AvecDerniereColonne(cTroisProfesseurs, "[1,3..4]") +
-                    "2;1h00;[1..4];;;HG;\"Histoire; géographie\";6A;;;[1..4];;1;;mardi;08h30;COURS;[1..2]\n"));
+                    "2;1h00;[1..4];;;HG;\"Histoire; géographie\";6A,<6A> <Groupes> 6A Grp1;;;[1..4];;1;;mardi;08h30;COURS;[1..2]\n"));
 }
 
 // The period is told only when there is one to choose among; a period unknown reads as the year.
@@ -218,9 +225,9 @@ TEST_F(ExportCLOEE, MembershipsOfThePupilsWithANationalNumber) {
     const std::string chemin = (Fichiers.Chemin() / TExportCLOEEElevesAppartenance::cFichierParDefaut).string();
     ASSERT_TRUE(TExportCLOEEElevesAppartenance::Exporter(FromUtf8(chemin)));
     EXPECT_EQ(LireFichierEssai(chemin),
-              Utf16("No_Eleve;CLASSE;PARTIE DE CLASSE;GROUPES\n070123456AB;6A;6A Grp1;\"Latin; grec\"\n"));
+              Utf16("No_Eleve;CLASSE;PARTIE DE CLASSE;GROUPES\n070123456AB;6A;<6A> <Groupes> 6A Grp1;\"Latin; grec\"\n"));
     if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
-    EXPECT_EQ(LuParCsv(chemin), "No_Eleve|CLASSE|PARTIE DE CLASSE|GROUPES\n070123456AB|6A|6A Grp1|Latin; grec\n");
+    EXPECT_EQ(LuParCsv(chemin), "No_Eleve|CLASSE|PARTIE DE CLASSE|GROUPES\n070123456AB|6A|<6A> <Groupes> 6A Grp1|Latin; grec\n");
 }
 
 // The file is made whole before it replaces the previous one: a run that fails (here: no base
@@ -241,7 +248,7 @@ TEST_F(ExportCLOEE, AFailedRunKeepsThePreviousFileAndALinkIsNotFollowed) {
     EXPECT_EQ(LireFichierEssai(cible), "elsewhere");
     EXPECT_FALSE(fs::is_symlink(chemin));
     EXPECT_EQ(LireFichierEssai(chemin.string()),
-              Utf16("No_Eleve;CLASSE;PARTIE DE CLASSE;GROUPES\n070123456AB;6A;6A Grp1;\"Latin; grec\"\n"));
+              Utf16("No_Eleve;CLASSE;PARTIE DE CLASSE;GROUPES\n070123456AB;6A;<6A> <Groupes> 6A Grp1;\"Latin; grec\"\n"));
     struct stat s{};
     ASSERT_EQ(::stat(chemin.c_str(), &s), 0);
     EXPECT_EQ(s.st_mode & 0777, 0600u);

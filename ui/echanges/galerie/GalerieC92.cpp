@@ -1,6 +1,7 @@
 // The exchange windows' gallery ("c92"): the internet parameters dialog (with the profile
 // button and the warning of authentication without TLS), the messaging profiles form, the iCal
-// windows, the network folder chooser and the export dialog (marks product, workspace platform). Its
+// windows, the network folder chooser, the export dialog (marks product, workspace platform, the
+// national administration's file) and the weeks of the school software's weekly file. Its
 // own program, since these windows stand on the server's objects that the window module does
 // not hold.
 //
@@ -15,6 +16,7 @@
 #include "ui/echanges/FicheParametresInternet.h"
 #include "ui/echanges/FrameImpOptionsICal.h"
 #include "ui/echanges/ChoixHeure.h"
+#include "ui/echanges/FicheExportCloeeActualise.h"
 #include "ui/echanges/FicheExportation.h"
 #include "ui/echanges/FicheExportationAutoVarenta.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -22,7 +24,10 @@
 #include "ui/echanges/galerie/BasesGalerie.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
+#include "exchange/echangenational/ImportExportSTS.h"
 #include "exchange/exports/ExportationVarenta.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 
 #include "printing/commun/OptionsCibleICALBrv.h"
 
@@ -164,6 +169,27 @@ bool Rendre(const QString& ADossier) {
             ficheCharlemagne.EditPath->setText(QStringLiteral("/srv/exports/charlemagne/emploi.TXT"));
             ficheCharlemagne.show();
             ok &= EcrireFenetreGalerie(ficheCharlemagne, ADossier, "export-charlemagne");
+            // The national administration export's file, national files read another day.
+            {
+                TXiEtablissementBase& bases = *base->Base()->XiEtablissementBase();
+                const uint32_t principal = bases.NumeroEtablissementPrincipal();
+                TypeEtablissementBase e = bases.GetArticleExistant(principal)->Contenu();
+                e.DateFichiersSconet = Date() - 12;
+                bases.ModifierArticle(principal, e);
+                echange_national::TImportExport sts(base->Base());
+                sts.FNumeroEtablissementBase = principal;
+                TFicheExportation ficheSTS(sts);
+                ficheSTS.EditPath->setText(QStringLiteral("/srv/exports/sts/sts_emp_0350001A_2026.xml"));
+                ficheSTS.show();
+                ok &= EcrireFenetreGalerie(ficheSTS, ADossier, "export-sts-fichier");
+            }
+            // The weeks of the school software's weekly file, three chosen.
+            TFicheExportCloeeActualise semaines(*base->Base());
+            TypeDomaine choisies;
+            choisies.AjouterIntervalle(3, 5);
+            semaines.SetSemaines(choisies);
+            semaines.show();
+            ok &= EcrireFenetreGalerie(semaines, ADossier, "export-cloee-semaines");
             // The automatic export form of a server, activated, a folder the server cannot use.
             TFicheExportationAutoVarenta automatique(base->Base(), MEAV_Varenta, GP_Serveur);
             automatique.CBActiver->SetChecked(true);

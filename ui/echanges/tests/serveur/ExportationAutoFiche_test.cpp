@@ -118,6 +118,34 @@ TEST_F(ExportationAutoFiche, TheSettingsChosenAreStoredOnlyWithAFolderUnderTheEx
     EXPECT_EQ(Principal().NumeroHebergement, u"") << "the folder replaces the hosted upload";
 }
 
+// "Parcourir" opens the server's folder chooser only for its remote controller; the server
+// itself asks in a local folder dialog, which still takes only a folder under the exports root.
+TEST_F(ExportationAutoFiche, BrowsingOpensTheDialogOfTheProgramsKind) {
+    const TParcoursExportAuto local = ParcourirExportAuto(Couple.BaseXi.get(), 0, Dossier("exports/notes"));
+    EXPECT_EQ(local.Titre, u"Choix du répertoire d'export");
+    EXPECT_EQ(local.Bouton, u"Valider");
+    EXPECT_EQ(local.Dossier, Dossier("exports/notes"));
+    EXPECT_TRUE(local.Messages.empty());
+
+    const TParcoursExportAuto ailleurs = ParcourirExportAuto(Couple.BaseXi.get(), 0, Dossier("ailleurs"));
+    EXPECT_EQ(ailleurs.Dossier, Principal().CheminExportationVarenta) << "the row keeps its folder";
+    EXPECT_EQ(ailleurs.Messages,
+              std::vector<String>{u": Le répertoire doit être sous le dossier des exports du serveur"});
+
+    const TParcoursExportAuto pilote = ParcourirExportAuto(Couple.BaseXi.get(), 1, String());
+    EXPECT_EQ(pilote.Titre, u"Choix d'un répertoire réseau accessible par le serveur");
+}
+
+// A missing folder is named as the server's to the user of its remote controller.
+TEST_F(ExportationAutoFiche, AMissingFolderIsToldAsTheServersToItsRemoteController) {
+    const String absent = Dossier("exports/absent");
+    const String titre = u"Configuration incomplète: ";
+    EXPECT_EQ(ValiderExportAuto(Couple.BaseXi.get(), 0, absent),
+              std::vector<String>{titre + u"Le répertoire " + absent + u" n'existe pas."});
+    EXPECT_EQ(ValiderExportAuto(Couple.BaseXi.get(), 1, absent),
+              std::vector<String>{titre + u"Le répertoire " + absent + u" n'existe pas sur le serveur."});
+}
+
 // With the server stopped the base is not in service: the target goes through the form's base all
 // the same, not lost behind a validation that closed.
 TEST_F(ExportationAutoFiche, TheTargetIsStoredWithTheBaseOutOfService) {

@@ -7,6 +7,7 @@
 #include "ui/echanges/tests/serveur/PiloteExportationEssai.h"
 
 #include "exchange/exports/ClesPartenaires.h"
+#include "exchange/exports/ExportCLOEE.h"
 #include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/ExportationVarenta.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
@@ -431,3 +432,76 @@ TEST_F(ExportationFichePeriodes, ThePeriodIsChosenAmongTheCalendarsPeriods) {
 }
 
 } // namespace
+
+// The weekly file of the school software: the weeks clicked on the form's editor are the ones its
+// course is written with, not the whole year's.
+TEST_F(ExportationFiche, TheWeeksChosenInTheFormAreTheWeeksTheFileGivesTheCourse) {
+    const String fichier = FromUtf8((Racine.Chemin() / "fiche" / "EPX_CRS_SEMAINE.TXT").string());
+    const TSemainesCLOEE aucune = ChoisirSemainesCLOEE(Couple.BaseXi.get(), {}, fichier);
+    EXPECT_FALSE(aucune.ExporterActifApres) << "no week chosen";
+    EXPECT_FALSE(aucune.Resultat);
+    EXPECT_EQ(aucune.DialogueFichier, u"") << "no file asked without a week";
+
+    const TSemainesCLOEE choix = ChoisirSemainesCLOEE(Couple.BaseXi.get(), {2, 5}, fichier);
+    EXPECT_EQ(choix.Titre, u"Export vers CLOEE");
+    EXPECT_EQ(choix.Libelle, u"Choisir les semaines à exporter :");
+    EXPECT_EQ(choix.AideSemaine2.substr(0, 10), u"Semaine 2 ");
+    EXPECT_FALSE(choix.ExporterActifAvant);
+    EXPECT_TRUE(choix.ExporterActifApres);
+    EXPECT_EQ(choix.DialogueFichier, u"Export vers CLOEE | &Exporter | Fichiers texte (*.TXT *.txt)");
+    ASSERT_TRUE(choix.Resultat);
+    EXPECT_EQ(choix.Fichier, fichier);
+    EXPECT_EQ(choix.Semaines, u"[2,5]");
+
+    TypeDomaine semaines;
+    for (uint8_t s : {2, 5}) semaines.AjouterSemaine(s);
+    ASSERT_TRUE(TExportCLOEEActualise::Exporter(fichier, semaines));
+    const std::string lignes =
+        "NUMERO;DURÉE;FRÉQUENCE;PROFESSEUR;ABREV.;CODEMAT;MATIERE;CLASSE;SALLE;DISCIPLI;ALT;MOD;PONDERE;REPART;JOUR;"
+        "HEURE;TYPE;SEMAINES\r\n"
+        "1;1h00;[1..2];Martin;;HG;Histoire;6/A;;;[1..2];;1;;lundi;08h00;COURS;[2]\r\n";
+    std::string attendu = "\xFF\xFE";
+    for (char16_t c : FromUtf8(lignes)) attendu += {char(c & 0xFF), char(c >> 8)};
+    EXPECT_EQ(LireFichierEssai(ToUtf8(fichier)), attendu);
+}
+
+// The national administration export asks its XML file in the same dialog: the establishment,
+// the warning of national files read another day, the MEF choice, and the refusals of a target
+// without file, without folder or in a folder that does not exist.
+TEST_F(ExportationFiche, TheNationalExportsFileIsAskedWithItsEstablishmentAndItsRefusals) {
+    TXiEtablissementBase& bases = *Couple.BaseXi->XiEtablissementBase();
+    const uint32_t principal = bases.NumeroEtablissementPrincipal();
+    TypeEtablissementBase e = bases.GetArticleExistant(principal)->Contenu();
+    e.DateFichiersSconet = EncodeDate(2026, 9, 12);
+    bases.ModifierArticle(principal, e);
+    const String absent = FromUtf8((Racine.Chemin() / "absent").string());
+    const String bon = FromUtf8((Racine.Chemin() / "fiche" / "sts.xml").string());
+    const TFichierExportAdministration choix = ChoisirFichierExportAdministration(
+        Couple.BaseXi.get(), false, true, true, {FromUtf8((Racine.Chemin() / "fiche").string()) + u"/", u"sts.xml",
+                                                 absent + u"/sts.xml", bon});
+    EXPECT_EQ(choix.Titre, u"Exportation STSWEB");
+    EXPECT_EQ(choix.Etablissement.substr(0, 30), u"Export pour l'établissement : ");
+    EXPECT_NE(choix.Etablissement.find(u"Lycée de la mer - 0350001A"), String::npos) << ToUtf8(choix.Etablissement);
+    EXPECT_EQ(choix.Avis, u"\nAttention !\nLe fichier *.XML issu de STSWEB date du 12 septembre 2026.\nIl est conseillé de "
+                          u"procéder à un nouveau import depuis STSWEB avec la commande \"Fichier > Etablir les "
+                          u"correspondances\", si vous avez modifié les données dans STSWEB depuis cette date.\n");
+    EXPECT_TRUE(choix.CaseVisible);
+    EXPECT_FALSE(choix.CaseCochee) << "the MEF are tested";
+    EXPECT_FALSE(choix.TestMEF) << "the box ticked: the courses that break them go out too";
+    const String titre = u"Exportation STSWEB: ";
+    EXPECT_EQ(choix.Messages, (std::vector<String>{titre + u"Vous devez saisir un nom de fichier !",
+                                                   titre + u"Vous devez saisir un nom de répertoire !",
+                                                   titre + u"Le répertoire " + absent + u" n'existe pas !"}));
+    EXPECT_TRUE(choix.Resultat);
+    EXPECT_EQ(choix.Chemin, bon);
+
+    // Read today, and in the ProEco mode: no warning, no MEF choice; a cancel gives nothing.
+    e.DateFichiersSconet = Date();
+    bases.ModifierArticle(principal, e);
+    const TFichierExportAdministration proeco =
+        ChoisirFichierExportAdministration(Couple.BaseXi.get(), true, false, false, {});
+    EXPECT_EQ(proeco.Titre, u"Exportation PROECO");
+    EXPECT_EQ(proeco.Avis, u"");
+    EXPECT_FALSE(proeco.CaseVisible);
+    EXPECT_FALSE(proeco.Resultat);
+}

@@ -11,10 +11,16 @@
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqEditHeure.h"
 #include "ui/controls/VqRadioButton.h"
+#include "exchange/echangenational/ImportExportSTS.h"
+#include "ui/controls/VqSkinEditeurDomaine.h"
 #include "ui/echanges/ChoixHeure.h"
+#include "ui/echanges/FicheExportCloeeActualise.h"
 #include "ui/echanges/FicheExportation.h"
 #include "ui/echanges/FicheExportationAutoVarenta.h"
 #include "ui/formes/VqEcranPatience.h"
+#include "ui/principale/DialogueFichiers.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "ui/shell/FenetresAttente.h"
 
 #include <QApplication>
@@ -26,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -250,4 +257,165 @@ TEtatExportAuto OuvrirExportAuto(TBaseXiBrv* ABase, int AMode) {
     etat.NoteHeberge = fiche.LabelDejaHeberge && fiche.LabelDejaHeberge->isVisibleTo(&fiche);
     if (fiche.ComboBoxSocleENT->isVisibleTo(&fiche)) etat.Socle = fiche.ComboBoxSocleENT->currentText().toStdU16String();
     return etat;
+}
+
+namespace {
+
+// The messages noted while AAction runs.
+std::vector<String> AvecMessagesNotes(const std::function<void()>& AAction) {
+    TDeroulementExportation notes;
+    g_deroulement = &notes;
+    ComPtr<IGestionMessageSimple> boites(new TGestionMessageSimpleCallback(NoterMessage, false, nullptr));
+    ComPtr<TPileGestionMessageSimple> pile(new TPileGestionMessageSimple(boites.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    AAction();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    g_deroulement = nullptr;
+    return notes.Messages;
+}
+
+// The file dialogs answered in place of the user while it lives: each one noted as
+// "title | button | filters", then given AChoix (none: cancelled).
+struct TDialoguesRepondus {
+    explicit TDialoguesRepondus(String& ANote, const QString& AChoix) {
+        Avant = TVqDialogueFichiers::Executer;
+        TVqDialogueFichiers::Executer = [&ANote, AChoix](QFileDialog& ADialogue) {
+            ANote = (ADialogue.windowTitle() + QStringLiteral(" | ") + ADialogue.labelText(QFileDialog::Accept) +
+                     QStringLiteral(" | ") + ADialogue.nameFilters().join(QLatin1Char(';')))
+                        .toStdU16String();
+            if (AChoix.isEmpty()) return int(QDialog::Rejected);
+            // A folder dialog gives the folder it shows.
+            if (ADialogue.fileMode() == QFileDialog::Directory)
+                ADialogue.setDirectory(AChoix);
+            else
+                ADialogue.selectFile(AChoix);
+            return int(QDialog::Accepted);
+        };
+    }
+    ~TDialoguesRepondus() { TVqDialogueFichiers::Executer = Avant; }
+    std::function<int(QFileDialog&)> Avant;
+};
+
+template <class F>
+F* FormeOuverte() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<F*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+// AAction on the form once it shows (looked for while the events run), else a failure.
+template <class F>
+void SurFormeOuverte(std::function<void(F&)> AAction) {
+    auto essayer = std::make_shared<std::function<void(int)>>();
+    *essayer = [AAction, essayer](int AEssais) {
+        if (F* f = FormeOuverte<F>()) {
+            QApplication::setActiveWindow(f);
+            AAction(*f);
+            *essayer = nullptr;
+            return;
+        }
+        if (AEssais > 0)
+            QMetaObject::invokeMethod(qApp, [essayer, AEssais] { if (*essayer) (*essayer)(AEssais - 1); }, Qt::QueuedConnection);
+        else
+            ADD_FAILURE() << "the form never showed";
+    };
+    QMetaObject::invokeMethod(qApp, [essayer] { if (*essayer) (*essayer)(100000); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+TParcoursExportAuto ParcourirExportAuto(TBaseXiBrv* ABase, int AGenre, const String& AFolder) {
+    TParcoursExportAuto parcours;
+    parcours.Messages = AvecMessagesNotes([&] {
+        TFicheExportationAutoVarenta fiche(ABase, MEAV_Varenta, AGenre == 1 ? GP_Controleur : GP_Serveur);
+        fiche.show();
+        QTest::mouseClick(fiche.CBActiver, Qt::LeftButton);
+        auto& ligne = fiche.Etablissements().at(TFicheExportationAutoVarenta::cCleEtabUnique);
+        if (AGenre == 1) {
+            // The server's folders in a box of the control library: its title, then closed.
+            QMetaObject::invokeMethod(
+                qApp,
+                [&parcours] {
+                    if (QWidget* boite = QApplication::activeModalWidget()) {
+                        parcours.Titre = boite->windowTitle().toStdU16String();
+                        boite->close();
+                    }
+                },
+                Qt::QueuedConnection);
+            fiche.ParcourirClick(TFicheExportationAutoVarenta::cCleEtabUnique);
+        } else {
+            String note;
+            TDialoguesRepondus reponse(note, QString::fromStdU16String(AFolder));
+            QTest::mouseClick(ligne.Parcourir, Qt::LeftButton);
+            const size_t barre = note.find(u" | ");
+            parcours.Titre = note.substr(0, barre);
+            if (barre != String::npos) parcours.Bouton = note.substr(barre + 3, note.find(u" | ", barre + 3) - barre - 3);
+        }
+        parcours.Dossier = ligne.Edit->text().toStdU16String();
+    });
+    return parcours;
+}
+
+TSemainesCLOEE ChoisirSemainesCLOEE(TBaseXiBrv* ABase, const std::vector<int>& ASemaines, const String& AFichier) {
+    TSemainesCLOEE choix;
+    choix.Fichier = u"/nulle/part/EPX_CRS_SEMAINE.TXT";
+    TypeDomaine semaines;
+    SurFormeOuverte<TFicheExportCloeeActualise>([&](TFicheExportCloeeActualise& AFiche) {
+        choix.Titre = AFiche.Caption().toStdU16String();
+        choix.Libelle = AFiche.LabelSemaines->text().toStdU16String();
+        choix.AideSemaine2 = AFiche.EditeurSemaines->SurAccederInfoFantome(AFiche.EditeurSemaines, 2).toStdU16String();
+        choix.ExporterActifAvant = AFiche.BtnExporter->isEnabled();
+        TVqSkinCustomPanelDomaine* grille = AFiche.EditeurSemaines->Grille();
+        for (int s : ASemaines) QTest::mouseClick(grille, Qt::LeftButton, Qt::NoModifier, grille->RectSemaine(s).center());
+        choix.ExporterActifApres = AFiche.BtnExporter->isEnabled();
+        TDialoguesRepondus reponse(choix.DialogueFichier, QString::fromStdU16String(AFichier));
+        QTest::mouseClick(AFiche.BtnExporter, Qt::LeftButton);
+        if (AFiche.isVisible()) QTest::mouseClick(AFiche.BtnAnnuler, Qt::LeftButton);
+    });
+    choix.Resultat = TFicheExportCloeeActualise::Executer(*ABase, choix.Fichier, semaines);
+    choix.Semaines = semaines.ToString();
+    return choix;
+}
+
+TFichierExportAdministration ChoisirFichierExportAdministration(TBaseXiBrv* ABase, bool AProEco, bool AAvecTestMEF,
+                                                                bool ACliquerCase, const std::vector<String>& ACibles) {
+    TFichierExportAdministration choix;
+    echange_national::TImportExport controleur(ABase);
+    controleur.FModeImportExport = AProEco ? IE_PROECO : IE_STSWEB;
+    controleur.FNumeroEtablissementBase = ABase->XiEtablissementBase()->NumeroEtablissementPrincipal();
+    controleur.FTestConformiteAuxMEF = AAvecTestMEF;
+    choix.Messages = AvecMessagesNotes([&] {
+        SurFormeOuverte<TFicheExportation>([&](TFicheExportation& AFiche) {
+            choix.Titre = AFiche.Caption().toStdU16String();
+            choix.Etablissement = AFiche.LabelTitre->text().toStdU16String();
+            if (AFiche.LabelMessage->isVisibleTo(&AFiche)) choix.Avis = AFiche.LabelMessage->text().toStdU16String();
+            choix.CaseVisible = AFiche.CtrlCheckBox->isVisibleTo(&AFiche);
+            choix.CaseCochee = AFiche.CtrlCheckBox->Checked();
+            choix.CibleProposee = AFiche.EditText().toStdU16String();
+            if (ACliquerCase) QTest::mouseClick(AFiche.CtrlCheckBox, Qt::LeftButton);
+            for (const String& cible : ACibles) {
+                AFiche.EditPath->clear();
+                QTest::keyClicks(AFiche.EditPath, QString::fromStdU16String(cible));
+                QTest::mouseClick(AFiche.BtnExporter, Qt::LeftButton);
+                if (!AFiche.isVisible()) return;
+            }
+            QTest::mouseClick(AFiche.BtnAnnuler, Qt::LeftButton);
+        });
+        choix.Resultat = TFicheExportation::ChoisirFichierExportAdministration(controleur, choix.Chemin);
+    });
+    choix.TestMEF = controleur.FTestConformiteAuxMEF;
+    return choix;
+}
+
+std::vector<String> ValiderExportAuto(TBaseXiBrv* ABase, int AGenre, const String& AFolder) {
+    return AvecMessagesNotes([&] {
+        TFicheExportationAutoVarenta fiche(ABase, MEAV_Varenta, AGenre == 1 ? GP_Controleur : GP_Serveur);
+        fiche.show();
+        QTest::mouseClick(fiche.CBActiver, Qt::LeftButton);
+        QTest::mouseClick(fiche.CBModifTLX, Qt::LeftButton);
+        auto& ligne = fiche.Etablissements().at(TFicheExportationAutoVarenta::cCleEtabUnique);
+        ligne.Edit->clear();
+        QTest::keyClicks(ligne.Edit, QString::fromStdU16String(AFolder));
+        QTest::mouseClick(fiche.BtnValider, Qt::LeftButton);
+    });
 }

@@ -88,3 +88,54 @@ struct TEtatExportAuto {
     String Socle;
 };
 TEtatExportAuto OuvrirExportAuto(TBaseXiBrv* ABase, int AMode);
+
+// The automatic export form's "Parcourir" of its single row, by a program of that kind (0 the
+// server, 1 its remote controller), AFolder chosen in the dialog that opens: the dialog's
+// title and accept button, the row's folder after, the messages shown.
+struct TParcoursExportAuto {
+    String Titre;
+    String Bouton;
+    String Dossier;
+    std::vector<String> Messages;
+};
+TParcoursExportAuto ParcourirExportAuto(TBaseXiBrv* ABase, int AGenre, const String& AFolder);
+
+// The weeks form of the school software's weekly file: its caption and label, the hint of
+// week 2, whether "Exporter" was enabled before and after the weeks were clicked on the
+// editor's grid, the save dialog as it showed ("title | button | filters"), and what came back.
+struct TSemainesCLOEE {
+    String Titre;
+    String Libelle;
+    String AideSemaine2;
+    bool ExporterActifAvant = true;
+    bool ExporterActifApres = false;
+    String DialogueFichier;
+    bool Resultat = false;
+    String Fichier;
+    String Semaines;
+};
+TSemainesCLOEE ChoisirSemainesCLOEE(TBaseXiBrv* ABase, const std::vector<int>& ASemaines, const String& AFichier);
+
+// The national administration export's dialog (AProEco: in the ProEco mode) over the base's
+// main establishment, the MEF test first as AAvecTestMEF: what it showed, then each target
+// typed in turn with "Exporter" clicked (the dialog cancelled when still open after the last);
+// ACliquerCase clicks the MEF box first.
+struct TFichierExportAdministration {
+    String Titre;
+    String Etablissement;
+    String Avis;
+    bool CaseVisible = false;
+    bool CaseCochee = false;
+    bool TestMEF = false;
+    String CibleProposee;
+    std::vector<String> Messages;
+    bool Resultat = false;
+    String Chemin;
+};
+TFichierExportAdministration ChoisirFichierExportAdministration(TBaseXiBrv* ABase, bool AProEco, bool AAvecTestMEF,
+                                                                bool ACliquerCase, const std::vector<String>& ACibles);
+
+// The automatic export form of a program of that kind (0 the server, 1 its remote controller),
+// activated on timetable changes, AFolder typed in its single row and "Valider" clicked: the
+// messages shown.
+std::vector<String> ValiderExportAuto(TBaseXiBrv* ABase, int AGenre, const String& AFolder);

@@ -205,6 +205,8 @@ String ClassesProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur) {
 } // namespace
 
 void TExportProfesseur::InitialiserExport(TCibleExport*) {
+    // Whatever locale an import left, values are written as the user writes them.
+    TChampImportExport::SetLocaleMode(TChampImportExport::LocaleUtilisateur);
     FCptData = 0;
     FCptSsLigne = 1;
     FProfesseurs.clear();

@@ -101,9 +101,10 @@ std::vector<TypeViewImportExportChamp> TExportProfesseur::Colonnes() {
 std::vector<TypeViewImportExportChampCategorie> TExportProfesseur::Categories() {
     static const char16_t* const discipline[] = {u"DISCCL", u"DISCCODE", u"DISCLIB"};
     static const char16_t* const administratifs[] = {
-        u"DISCRECRUT", u"DISCRECRUTCL", u"DISCRECRUTCODE", u"DISCRECRUTLIBELLE", u"DATEAFFEC", u"MODAFFEC",
-        u"MODSERV",    u"DATEINSP",     u"NOTEINSP",       u"GRADE",             u"DATEGRADE", u"ECHELON",
-        u"DATEENTREEECHELON", u"DIPLOME", u"FONCTION",     u"SUPPORT",           u"NATURESUPPORT"};
+        u"DISCRECRUT", u"DISCRECRUTCL", u"DISCRECRUTCODE", u"DISCRECRUTLIBELLE", u"DATEAFFEC",
+        u"MODAFFEC",   u"MODSERV",      u"DATEINSP",       u"NOTEINSP",          u"GRADE",
+        u"DATEGRADE",  u"ECHELON",      u"DATEENTREEECHELON", u"DIPLOME",        u"FONCTION",
+        u"SUPPORT",    u"NATURESUPPORT"};
     // The recruitment discipline's columns bear the teaching discipline's labels: a category
     // of their own under "VS" tells them apart.
     static const char16_t* const recrutement[] = {u"DISCRECRUTCL", u"DISCRECRUTCODE", u"DISCRECRUTLIBELLE"};

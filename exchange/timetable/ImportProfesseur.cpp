@@ -170,8 +170,8 @@ void TImportProfesseur::MettreAJourProfesseur(TCorrespondanceImport* ACorresp, u
         return associe(AChamp) && AChamp->ValeurEstRenseignee() && AChamp->FVal.Valeur != AStockee.Valeur;
     };
     // A reference entry of the text, found by its label or created, written when it differs.
-    auto reference = [&](TChampImportString* AChamp, uint32_t AStocke, uint32_t (*AChercherOuCreer)(const String&, bool&),
-                         auto AModifier) {
+    auto reference = [&](TChampImportString* AChamp, uint32_t AStocke,
+                         uint32_t (*AChercherOuCreer)(const String&, bool&), auto AModifier) {
         if (!donne(AChamp)) return;
         bool cree = false;
         const uint32_t numero = AChercherOuCreer(Trim(AChamp->FVal), cree);

@@ -139,9 +139,9 @@ TEST_F(ImportProfesseur, ChaqueChampParSonOperationQueLAutreClientRecoit) {
 
     // Imported again with an unknown support word: only the support changes, to frozen; the
     // teacher found keeps its first name, and the report lists one modification.
-    EXPECT_EQ(Importer<TImportProfesseur>("Durand;Eva;;;;;PHYS Physique;;;;;;;;;;L1500 Physique rec.;;;;;12;;;;;;;X;;\r\n",
-                                          u"Professeurs",
-                                          colonnes),
+    EXPECT_EQ(Importer<TImportProfesseur>(
+                  "Durand;Eva;;;;;PHYS Physique;;;;;;;;;;L1500 Physique rec.;;;;;12;;;;;;;X;;\r\n", u"Professeurs",
+                  colonnes),
               1);
     ASSERT_TRUE(profs->TryLireArticle(profs->ChercherParNomEtPrenom(u"Durand", u"Eva"), durand));
     EXPECT_EQ(durand.Support, Gele);

@@ -24,8 +24,6 @@ TLX_CLASS_IMPL(TCorrespondanceExport)
 
 namespace {
 
-constexpr int32_t LocaleUtilisateur = 0x400;
-
 TFormatSettings& FormatImportModifiable() {
     static TFormatSettings format = FormatSettings();
     return format;
@@ -64,7 +62,8 @@ void FormatDateDepuisIcu(const String& AMotif, TFormatSettings& AFormat) {
 TFormatSettings FormatDeLocale(int32_t ALCID) {
     TFormatSettings format = FormatSettings();
     std::string langue, pays;
-    if (ALCID == LocaleUtilisateur || !platform::IsoNamesOfLcid(uint32_t(ALCID), langue, pays)) return format;
+    if (ALCID == TChampImportExport::LocaleUtilisateur || !platform::IsoNamesOfLcid(uint32_t(ALCID), langue, pays))
+        return format;
     const icu::Locale locale(langue.c_str(), pays.empty() ? nullptr : pays.c_str());
     UErrorCode erreur = U_ZERO_ERROR;
     icu::DecimalFormatSymbols symboles(locale, erreur);

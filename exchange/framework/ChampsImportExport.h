@@ -137,6 +137,7 @@ public:
                             const TypeHandlerImportExport& AHandlerErreur);
 
     // The import locale: every field of the process converts with it.
+    static constexpr int32_t LocaleUtilisateur = 0x400; // the user's own settings
     static void SetLocaleMode(int32_t ALCID);
     static const TFormatSettings& FormatImport();
 

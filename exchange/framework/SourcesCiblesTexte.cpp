@@ -14,8 +14,6 @@ TLX_CLASS_IMPL(TViewSourceImportTxt)
 
 namespace {
 
-constexpr int32_t LocaleUtilisateurTexte = 0x400;
-
 [[noreturn]] void EncodageInvalide(const char16_t* ANom) {
     throw EExceptionImportExport(Format(texte_messages::RS_EncodageInvalide, String(ANom)));
 }
@@ -363,7 +361,7 @@ void TSourceImportTxt::LireLigneCurseur() {
 }
 
 void TSourceImportTxt::InitialiserSource() {
-    TChampImportExport::SetLocaleMode(LocaleUtilisateurTexte);
+    TChampImportExport::SetLocaleMode(TChampImportExport::LocaleUtilisateur);
     Rembobiner();
     if (FProgression) FProgression->SetMaximum(FReader->GetNbLignes());
     SauterLignesIgnorees();

@@ -75,7 +75,7 @@ std::vector<TypeViewImportExportChamp> TExportProfesseur::Colonnes() {
         {u"NOMJEUNEFILLE", u"Nom de jeune fille", 30},
         {u"DATENAIS", u"Né(e) le", 10},
         {u"LIEUNAI", u"Lieu naissance", 30},
-        {u"NINSEE", u"Numéro Insee", 15},
+        {u"NINSEE", u"Numéro Insee", LongueurNumeroInsee},
         {u"DISCRECRUT", u"Discipline recrutement", 24},
         {u"DISCRECRUTCL", u"Code + Libellé", 24},
         {u"DISCRECRUTCODE", u"Code", 8},
@@ -96,6 +96,23 @@ std::vector<TypeViewImportExportChamp> TExportProfesseur::Colonnes() {
     };
     return TUtilitaireImport::InsererColonnesCoordonnees(
         u"Coord", std::vector<TypeViewImportExportChamp>(std::begin(table), std::end(table)));
+}
+
+std::vector<TypeViewImportExportChampCategorie> TExportProfesseur::Categories() {
+    static const char16_t* const discipline[] = {u"DISCCL", u"DISCCODE", u"DISCLIB"};
+    static const char16_t* const administratifs[] = {
+        u"DISCRECRUT", u"DISCRECRUTCL", u"DISCRECRUTCODE", u"DISCRECRUTLIBELLE", u"DATEAFFEC",
+        u"MODAFFEC",   u"MODSERV",      u"DATEINSP",       u"NOTEINSP",          u"GRADE",
+        u"DATEGRADE",  u"ECHELON",      u"DATEENTREEECHELON", u"DIPLOME",        u"FONCTION",
+        u"SUPPORT",    u"NATURESUPPORT"};
+    // The recruitment discipline's columns bear the teaching discipline's labels: a category
+    // of their own under "VS" tells them apart.
+    static const char16_t* const recrutement[] = {u"DISCRECRUTCL", u"DISCRECRUTCODE", u"DISCRECRUTLIBELLE"};
+    std::vector<TypeViewImportExportChampCategorie> categories;
+    for (const char16_t* nom : discipline) categories.push_back({nom, u"Discipline"});
+    for (const char16_t* nom : administratifs) categories.push_back({nom, u"VS"});
+    for (const char16_t* nom : recrutement) categories.push_back({nom, u"Disc. Recrutement"});
+    return categories;
 }
 
 void TExportProfesseur::DeclarerChamps() {
@@ -189,6 +206,8 @@ String ClassesProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur) {
 } // namespace
 
 void TExportProfesseur::InitialiserExport(TCibleExport*) {
+    // Whatever locale an import left, values are written as the user writes them.
+    TChampImportExport::SetLocaleMode(TChampImportExport::LocaleUtilisateur);
     FCptData = 0;
     FCptSsLigne = 1;
     FProfesseurs.clear();

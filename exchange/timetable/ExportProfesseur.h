@@ -26,8 +26,13 @@ public:
     // Whether the running user holds that right (none without a rights service).
     static bool UtilisateurADroit(uint8_t ADroit);
 
-    // The columns offered for mapping, the coordinates after "Coord".
+    // The length of the national insurance number: its import field's maximum, its column's width.
+    static constexpr int32_t LongueurNumeroInsee = 15;
+
+    // The columns offered for mapping (the teacher import's too), the coordinates after "Coord";
+    // the categories that tell the discipline's and the administrative columns apart.
     static std::vector<TypeViewImportExportChamp> Colonnes();
+    static std::vector<TypeViewImportExportChampCategorie> Categories();
 
     void DeclarerChamps() override;
     void InitialiserExport(TCibleExport* ACible) override;

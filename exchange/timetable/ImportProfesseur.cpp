@@ -2,8 +2,11 @@
 
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "engine/client/AppelsServices.h"
+#include "engine/client/ServicesClient.h"
 #include "exchange/framework/VuesImportExport.h"
+#include "exchange/timetable/ChampImportCoordonnees.h"
 #include "exchange/timetable/ChampImportDisciplineTlx.h"
+#include "exchange/timetable/ChampImportFamillesTlx.h"
 #include "exchange/timetable/ExportProfesseur.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "exchange/timetable/UtilitaireImport.h"
@@ -15,29 +18,76 @@
 TLX_CLASS_IMPL(TImportProfesseur)
 
 std::vector<TypeViewImportExportChamp> TImportProfesseur::Colonnes() {
-    return {{u"NUMERO", u"N° de professeur", 10},
-            {u"NOM", u"Nom", 30},
-            {u"PRENOM", u"Prénom", 30},
-            {u"ABREV", u"Abréviation", 10},
-            {u"CIVILITE", u"Civilité", 20},
-            {u"DISCCODE", u"Discipline (code)", 8},
-            {u"DISCLIB", u"Discipline (libellé)", 15},
-            {u"DISCCL", u"Discipline", 24},
-            {u"SUPPORT", u"Support", 10},
-            {u"LOGIN", u"Identifiant de connexion", 32},
-            {u"MDP", u"Mot de passe", 12}};
+    return TExportProfesseur::Colonnes();
+}
+
+std::vector<TypeViewImportExportChampCategorie> TImportProfesseur::Categories() {
+    return TExportProfesseur::Categories();
 }
 
 void TImportProfesseur::DeclarerChamps() {
     TImportTlx::DeclarerChamps();
+    auto texte = [&](TChampImportString*& AChamp, const char16_t* ANom, int32_t ALongueurMax) {
+        AjouterChamp(AChamp = new TChampImportString(ANom, false, ALongueurMax));
+    };
+    auto date = [&](TChampImportDate*& AChamp, const char16_t* ANom) {
+        AjouterChamp(AChamp = new TChampImportDate(ANom, false));
+    };
+    // A discipline as a code (mandatory within the pair) and a label in two columns.
+    auto discipline = [&](TChampImportExport*& APaire, TChampImportString*& ACode, TChampImportString*& ALibelle,
+                          const char16_t* ANomPaire, const char16_t* ANomCode, const char16_t* ANomLibelle) {
+        AjouterChamp(APaire = new TChampImport(ANomPaire, false,
+                                               {ACode = new TChampImportString(ANomCode, true, 8),
+                                                ALibelle = new TChampImportString(ANomLibelle, false, 15)}));
+    };
     AjouterChamp(FNom = new TChampImportString(u"NOM", true, 30));
-    AjouterChamp(FPrenom = new TChampImportString(u"PRENOM", false, 30));
-    AjouterChamp(FAbreviation = new TChampImportString(u"ABREV", false, 10));
-    AjouterChamp(FCivilite = new TChampImportString(u"CIVILITE", false, 20));
-    AjouterChamp(FDiscCode = new TChampImportString(u"DISCCODE", false, 8));
-    AjouterChamp(FDiscLib = new TChampImportString(u"DISCLIB", false, 15));
+    AjouterChamp(FPrenom = new TChampImportString(u"PRENOM", true, 16));
+    texte(FCivilite, u"CIVILITE", 20);
+    texte(FNomJeuneFille, u"NOMJEUNEFILLE", 30);
+    discipline(FCompDisc, FDiscCode, FDiscLib, u"COMPDISC", u"DISCCODE", u"DISCLIB");
     AjouterChamp(FDiscCL = new TChampImportDisciplineTlx(u"DISCCL", false));
-    AjouterChamp(FSupport = new TChampImportString(u"SUPPORT", false, 10));
+    AjouterChamp(FFamilles = new TChampImportFamillesTlx(u"FAMILLES", FAM_Professeur, false));
+    date(FDDN, u"DATENAIS");
+    texte(FLieuNaissance, u"LIEUNAI", -1);
+    AjouterChamp(FCoordonnees = new TChampImportCoordonnees(
+                     u"Coord",
+                     {tcoordAdresse, tcoordPays, tcoordDepartement, tcoordFixe, tcoordPortable, tcoordIndicatif,
+                      tcoordPortableIndic, tcoordAccepteSMS, tcoordEmail},
+                     false, u""));
+    texte(FINSEE, u"NINSEE", TExportProfesseur::LongueurNumeroInsee);
+    AjouterChamp(FApport = new TChampImportDuree(u"APPORT", false));
+    texte(FStatut, u"STATUT", 50);
+    texte(FAbreviation, u"ABREV", 5);
+
+    FCompRecrut = nullptr;
+    FDiscRecrutCode = FDiscRecrutLibelle = FModaliteAffectation = FModaliteService = FGrade = FDiplome = FFonction =
+        FNatureSupport = nullptr;
+    FDiscRecrutCL = nullptr;
+    FDateAffectation = FDateInspection = FDateGrade = FDateEntreeEchelon = nullptr;
+    FNoteInspection = nullptr;
+    FEchelon = nullptr;
+    FSupport = nullptr;
+    if (TExportProfesseur::UtilisateurADroit(TExportProfesseur::DroitChampsAdministratifs)) {
+        discipline(FCompRecrut, FDiscRecrutCode, FDiscRecrutLibelle, u"COMPRECRUT", u"DISCRECRUTCODE",
+                   u"DISCRECRUTLIBELLE");
+        AjouterChamp(FDiscRecrutCL = new TChampImportDisciplineTlx(u"DISCRECRUTCL", false));
+        date(FDateAffectation, u"DATEAFFEC");
+        texte(FModaliteAffectation, u"MODAFFEC", 25);
+        texte(FModaliteService, u"MODSERV", 25);
+        date(FDateInspection, u"DATEINSP");
+        AjouterChamp(FNoteInspection = new TChampImportDouble(u"NOTEINSP", false));
+        texte(FGrade, u"GRADE", 25);
+        date(FDateGrade, u"DATEGRADE");
+        AjouterChamp(FEchelon = new TChampImportInteger(u"ECHELON", false));
+        date(FDateEntreeEchelon, u"DATEENTREEECHELON");
+        texte(FDiplome, u"DIPLOME", 60);
+        texte(FFonction, u"FONCTION", 25);
+        AjouterChamp(FSupport = new TChampImportEnumere(u"SUPPORT", false, 10));
+        for (const char16_t* valeur : {u"Principal", u"P", u"Secondaire", u"S", u"Gelé", u"G"})
+            FSupport->FListeValeurs.emplace_back(valeur, nullptr);
+        FSupport->FValDefaut = u"G";
+        texte(FNatureSupport, u"NATURESUPPORT", 25);
+    }
     FLogin = nullptr;
     FMdp = nullptr;
     if (TExportProfesseur::UtilisateurADroit(TExportProfesseur::DroitLogin))
@@ -51,8 +101,13 @@ void TImportProfesseur::DeclarerChamps() {
 
 void TImportProfesseur::InitialiserImport(TCorrespondanceImport* ACorresp) {
     TImportTlx::InitialiserImport(ACorresp);
-    if (!FEnSimulation && FRapportDetaille)
+    FFamilles->FRapport = nullptr;
+    if (!FEnSimulation && FRapportDetaille) {
         FRapportDetaille->DefinirEntitePrincipale(import_professeur_messages::RS_EntiteProfesseur, u"Professeur");
+        FFamilles->FRapport = FRapportDetaille;
+    }
+    FNbLigneIgnoree = 0;
+    FFamilles->InitialiserImport(ACorresp);
 }
 
 TypeSupport TImportProfesseur::SupportDepuisTexte(const String& ATexte) {
@@ -62,87 +117,205 @@ TypeSupport TImportProfesseur::SupportDepuisTexte(const String& ATexte) {
     return Gele;
 }
 
+void TImportProfesseur::Signaler(TCorrespondanceImport* ACorresp, std::initializer_list<TChampImport*> AChamps,
+                                 bool AReussi) {
+    if (!FRapportDetaille) return;
+    for (TChampImport* champ : AChamps)
+        if (champ && ACorresp->EstAssocie(champ)) {
+            if (AReussi)
+                AJouterChampModifie(champ);
+            else
+                AjouterErreurModificationChamp(champ);
+        }
+}
+
+template <class Modifier>
+void TImportProfesseur::ImporterDiscipline(TCorrespondanceImport* ACorresp, uint32_t ANumero, uint32_t AActuelle,
+                                           TChampImportString* ACode, TChampImportString* ALibelle,
+                                           TChampImportDisciplineTlx* ACodeLibelle, Modifier AModifier) {
+    // The code column wins over the combined one unless it is empty.
+    String code, libelle;
+    if (ACorresp->EstAssocie(ACode) && !Trim(ACode->FVal).empty()) {
+        code = Trim(ACode->FVal);
+        libelle = ACorresp->EstAssocie(ALibelle) ? Trim(ALibelle->FVal) : String();
+    } else if (ACorresp->EstAssocie(ACodeLibelle) && !ACodeLibelle->FCode.empty()) {
+        code = ACodeLibelle->FCode;
+        libelle = ACodeLibelle->FLib;
+    } else {
+        return;
+    }
+    bool cree = false;
+    const uint32_t discipline = TUtilitaireImport::Instance().ChercherOuCreerDiscipline(code, libelle, cree);
+    if (!discipline) {
+        if (FRapportDetaille)
+            for (TChampImport* champ : {static_cast<TChampImport*>(ACode), static_cast<TChampImport*>(ALibelle),
+                                        static_cast<TChampImport*>(ACodeLibelle)})
+                if (ACorresp->EstAssocie(champ)) AjouterErreurCreationChamp(champ);
+    } else if (discipline != AActuelle) {
+        Signaler(ACorresp, {ACode, ALibelle, ACodeLibelle}, AModifier(ANumero, discipline));
+    }
+}
+
 void TImportProfesseur::MettreAJourProfesseur(TCorrespondanceImport* ACorresp, uint32_t ANumero) {
     TXiProfesseur* professeurs = TableBaseCourante<TXiProfesseur>();
     TypeProfesseur prof{};
     if (!professeurs || !professeurs->TryLireArticle(ANumero, prof)) return;
-    // Each write is reported on its fields: modified when the service took it, else an error.
-    auto ecrit = [&](std::initializer_list<TChampImport*> AChamps, bool AReussi) {
-        if (!FRapportDetaille) return;
-        for (TChampImport* champ : AChamps)
-            if (ACorresp->EstAssocie(champ)) {
-                if (AReussi)
-                    AJouterChampModifie(champ);
-                else
-                    AjouterErreurModificationChamp(champ);
-            }
+    auto associe = [&](TChampImport* AChamp) { return AChamp && ACorresp->EstAssocie(AChamp); };
+    auto donne = [&](TChampImportString* AChamp) { return associe(AChamp) && !Trim(AChamp->FVal).empty(); };
+    // A text that differs from the stored one; an empty cell changes nothing.
+    auto change = [&](TChampImportString* AChamp, const String& AStocke) {
+        return associe(AChamp) && AChamp->ValeurEstRenseignee() && AChamp->FVal != AStocke;
     };
+    auto dateChangee = [&](TChampImportDate* AChamp, TDateTime AStockee) {
+        return associe(AChamp) && AChamp->ValeurEstRenseignee() && AChamp->FVal.Valeur != AStockee.Valeur;
+    };
+    // A reference entry of the text, found by its label or created, written when it differs.
+    auto reference = [&](TChampImportString* AChamp, uint32_t AStocke,
+                         uint32_t (*AChercherOuCreer)(const String&, bool&), auto AModifier) {
+        if (!donne(AChamp)) return;
+        bool cree = false;
+        const uint32_t numero = AChercherOuCreer(Trim(AChamp->FVal), cree);
+        if (!numero) {
+            if (FRapportDetaille) AjouterErreurCreationChamp(AChamp);
+        } else if (numero != AStocke) {
+            Signaler(ACorresp, {AChamp}, AppelerService(AModifier, ANumero, numero));
+        }
+    };
+    auto disciplineParService = [](auto AModifier) {
+        return [AModifier](uint32_t AProfesseur, uint32_t ADiscipline) {
+            return AppelerService(AModifier, AProfesseur, ADiscipline);
+        };
+    };
+
+    // 1. The first name completes a teacher without one, never replaces it.
     const String prenom = Trim(FPrenom->FVal);
     if (!prenom.empty() && prof.Prenom.empty())
-        ecrit({FPrenom}, AppelerService(&IServiceProfesseur::ModifierPrenom, ANumero, prenom));
-    if (ACorresp->EstAssocie(FCivilite) && !Trim(FCivilite->FVal).empty()) {
+        Signaler(ACorresp, {FPrenom}, AppelerService(&IServiceProfesseur::ModifierPrenom, ANumero, prenom));
+    // 2. Civility.
+    if (donne(FCivilite)) {
         bool cree = false;
         const uint32_t civilite = TUtilitaireImport::Instance().ChercherOuCreerCivilite(Trim(FCivilite->FVal), cree);
         if (!civilite) {
             if (FRapportDetaille) AjouterErreurCreationChamp(FCivilite);
         } else if (civilite != prof.NumeroCivilite) {
-            ecrit({FCivilite}, AppelerService(&IServiceProfesseur::ModifierCivilite, ANumero, civilite));
+            Signaler(ACorresp, {FCivilite}, AppelerService(&IServiceProfesseur::ModifierCivilite, ANumero, civilite));
         }
     }
-    if (ACorresp->EstAssocie(FAbreviation) && FAbreviation->ValeurEstRenseignee() &&
-        FAbreviation->FVal != prof.AbreviationNom)
-        ecrit({FAbreviation}, AppelerService(&IServiceProfesseur::ModifierAbreviationNom, ANumero, FAbreviation->FVal));
-
-    // The code column wins over the combined one unless it is empty.
-    String code, libelle;
-    if (ACorresp->EstAssocie(FDiscCode) && !Trim(FDiscCode->FVal).empty()) {
-        code = Trim(FDiscCode->FVal);
-        libelle = Trim(FDiscLib->FVal);
-    } else if (ACorresp->EstAssocie(FDiscCL) && !FDiscCL->FCode.empty()) {
-        code = FDiscCL->FCode;
-        libelle = FDiscCL->FLib;
-    }
-    if (!code.empty()) {
-        bool cree = false;
-        const uint32_t discipline = TUtilitaireImport::Instance().ChercherOuCreerDiscipline(code, libelle, cree);
-        if (!discipline) {
-            if (FRapportDetaille)
-                for (TChampImport* champ : {static_cast<TChampImport*>(FDiscCode), static_cast<TChampImport*>(FDiscLib),
-                                            static_cast<TChampImport*>(FDiscCL)})
-                    if (ACorresp->EstAssocie(champ)) AjouterErreurCreationChamp(champ);
-        } else if (discipline != prof.NumeroDiscipline) {
-            ecrit({FDiscCode, FDiscLib, FDiscCL},
-                  AppelerService(&IServiceProfesseur::ModifierDiscipline, ANumero, discipline));
-        }
-    }
-    // The connection login and password, compared with the stored ones in clear.
+    // 3. Abbreviation.
+    if (change(FAbreviation, prof.AbreviationNom))
+        Signaler(ACorresp, {FAbreviation},
+                 AppelerService(&IServiceProfesseur::ModifierAbreviationNom, ANumero, FAbreviation->FVal));
+    // 4. Service quota, compared as durations.
+    if (associe(FApport) && FApport->ValeurEstRenseignee() && FApport->FVal.ComparerAvec(prof.QuotiteService) != 0)
+        Signaler(ACorresp, {FApport},
+                 AppelerService(&IServiceProfesseur::ModifierQuotiteService, ANumero, FApport->FVal));
+    // 5. Status.
+    reference(FStatut, prof.NumeroStatut, &ChercherOuCreerStatut, &IServiceProfesseur::ModifierStatut);
+    // 6. Teaching discipline.
+    ImporterDiscipline(ACorresp, ANumero, prof.NumeroDiscipline, FDiscCode, FDiscLib, FDiscCL,
+                       disciplineParService(&IServiceProfesseur::ModifierDiscipline));
+    // 7. Birth date.
+    if (dateChangee(FDDN, prof.DateNaissance))
+        Signaler(ACorresp, {FDDN}, AppelerService(&IServiceProfesseur::ModifierDateNaissance, ANumero, FDDN->FVal));
+    // 8. Birth place.
+    reference(FLieuNaissance, prof.NumeroVilleNaissance, &ChercherOuCreerVille,
+              &IServiceProfesseur::ModifierVilleNaissance);
+    // 9. National insurance number.
+    if (change(FINSEE, prof.NumeroInsee))
+        Signaler(ACorresp, {FINSEE}, AppelerService(&IServiceProfesseur::ModifierNumeroInsee, ANumero, FINSEE->FVal));
+    // 10, 11. The connection login and password, compared with the stored ones in clear.
     if (FLogin || FMdp) {
         TXiAuthentifiant* authentifiants = TableBaseCourante<TXiAuthentifiant>();
         TypeAuthentifiant stocke{};
         const bool avecStocke = authentifiants && prof.NumeroAuthentifiant &&
                                 authentifiants->TryLireArticle(prof.NumeroAuthentifiant, stocke);
-        if (FLogin && ACorresp->EstAssocie(FLogin) && !Trim(FLogin->FVal).empty()) {
+        if (donne(FLogin)) {
             TypeLoginChiffre login;
             login.DeChaine(FLogin->FVal);
             const String texte = login.EnChaineOuVide();
             if (!avecStocke || texte != stocke.Login.EnChaineOuVide())
                 // Enciphered on the way, as the service takes it.
-                ecrit({FLogin}, AppelerService(&IServiceProfesseur::ModifierLoginInternet, ANumero, login.EnChaineHexa()));
+                Signaler(ACorresp, {FLogin},
+                         AppelerService(&IServiceProfesseur::ModifierLoginInternet, ANumero, login.EnChaineHexa()));
         }
-        if (FMdp && ACorresp->EstAssocie(FMdp) && !Trim(FMdp->FVal).empty()) {
+        if (donne(FMdp)) {
             TypeMotDePasseChiffre motDePasse;
             motDePasse.DeChaine(FMdp->FVal);
             const String texte = motDePasse.EnChaineOuVide();
             if (!avecStocke || texte != stocke.MotDePasse.EnChaineOuVide())
-                ecrit({FMdp}, AppelerService(&IServiceProfesseur::ModifierMotDePasseInternet, ANumero,
-                                             motDePasse.EnChaineHexa(), false));
+                Signaler(ACorresp, {FMdp},
+                         AppelerService(&IServiceProfesseur::ModifierMotDePasseInternet, ANumero,
+                                        motDePasse.EnChaineHexa(), false));
         }
     }
-    if (ACorresp->EstAssocie(FSupport)) {
-        const TypeSupport support = SupportDepuisTexte(FSupport->FVal);
-        if (support != prof.Support)
-            ecrit({FSupport}, AppelerService(&IServiceProfesseur::ModifierSupport, ANumero, support));
+    // 12. Step, diploma and inspection mark.
+    if (dateChangee(FDateEntreeEchelon, prof.DateEntreeEchelon))
+        Signaler(ACorresp, {FDateEntreeEchelon},
+                 AppelerService(&IServiceProfesseur::ModifierDateEntreeEchelon, ANumero, FDateEntreeEchelon->FVal));
+    if (FDiplome && change(FDiplome, prof.Diplome))
+        Signaler(ACorresp, {FDiplome}, AppelerService(&IServiceProfesseur::ModifierDiplome, ANumero, FDiplome->FVal));
+    if (associe(FNoteInspection) && FNoteInspection->ValeurEstRenseignee() &&
+        FNoteInspection->FVal != prof.NoteInspection)
+        Signaler(ACorresp, {FNoteInspection},
+                 AppelerService(&IServiceProfesseur::ModifierNoteInspection, ANumero, FNoteInspection->FVal));
+    // 13. Coordinates: their own list of modified fields, joined to the line's once written.
+    {
+        std::vector<String> autres;
+        TypeCoordonnees coordonnees{};
+        if (FCoordonnees->MettreAJourLesCoordonnees(ACorresp, prof.NumeroCoordonnees, autres, coordonnees)) {
+            std::vector<TChampImport*> sousChamps;
+            for (TIterateurSousChamps it(FCoordonnees->GetListeSousChamps()); it.MoveNext();)
+                if (auto* champ = dynamic_cast<TChampImport*>(it.GetCurrent()); associe(champ))
+                    sousChamps.push_back(champ);
+            const bool ecrit = AppelerService(&IServiceProfesseur::ModifierCoordonnees, ANumero, coordonnees);
+            if (FRapportDetaille) {
+                for (TChampImport* champ : sousChamps) {
+                    if (ecrit)
+                        AJouterChampModifie(champ);
+                    else
+                        AjouterErreurChamp(champ->Nom(), import_professeur_messages::RS_EchecMiseAJour);
+                }
+                for (const String& entite : autres) AjouterCreationEntite(entite);
+            }
+        }
     }
+    // 14. Maiden name.
+    if (change(FNomJeuneFille, prof.NomJeuneFille))
+        Signaler(ACorresp, {FNomJeuneFille},
+                 AppelerService(&IServiceProfesseur::ModifierNomJeuneFille, ANumero, FNomJeuneFille->FVal));
+    // 15. The administrative fields, declared with the right to them.
+    if (FCompRecrut) {
+        reference(FGrade, prof.NumeroGrade, &ChercherOuCreerGrade, &IServiceProfesseur::ModifierGrade);
+        reference(FModaliteAffectation, prof.NumeroModaliteAffectation, &ChercherOuCreerModaliteAffectation,
+                  &IServiceProfesseur::ModifierModaliteAffectation);
+        reference(FModaliteService, prof.NumeroModaliteService, &ChercherOuCreerModaliteService,
+                  &IServiceProfesseur::ModifierModaliteService);
+        reference(FFonction, prof.NumeroFonctionProf, &ChercherOuCreerFonctionProf,
+                  &IServiceProfesseur::ModifierFonctionProf);
+        reference(FNatureSupport, prof.NumeroNatureSupport, &ChercherOuCreerNatureSupport,
+                  &IServiceProfesseur::ModifierNatureSupport);
+        ImporterDiscipline(ACorresp, ANumero, prof.NumeroDisciplineRecrut, FDiscRecrutCode, FDiscRecrutLibelle,
+                           FDiscRecrutCL, disciplineParService(&IServiceProfesseur::ModifierDisciplineRecrut));
+        if (associe(FEchelon) && FEchelon->ValeurEstRenseignee() && uint32_t(FEchelon->FVal) != prof.EchelonGrade)
+            Signaler(ACorresp, {FEchelon},
+                     AppelerService(&IServiceProfesseur::ModifierEchelonGrade, ANumero, uint32_t(FEchelon->FVal)));
+        if (dateChangee(FDateGrade, prof.DateGrade))
+            Signaler(ACorresp, {FDateGrade},
+                     AppelerService(&IServiceProfesseur::ModifierDateGrade, ANumero, FDateGrade->FVal));
+        if (dateChangee(FDateAffectation, prof.DateAffectation))
+            Signaler(ACorresp, {FDateAffectation},
+                     AppelerService(&IServiceProfesseur::ModifierDateAffectation, ANumero, FDateAffectation->FVal));
+        if (dateChangee(FDateInspection, prof.DateInspection))
+            Signaler(ACorresp, {FDateInspection},
+                     AppelerService(&IServiceProfesseur::ModifierDateInspection, ANumero, FDateInspection->FVal));
+        if (associe(FSupport)) {
+            const TypeSupport support = SupportDepuisTexte(FSupport->FVal);
+            if (support != prof.Support)
+                Signaler(ACorresp, {FSupport}, AppelerService(&IServiceProfesseur::ModifierSupport, ANumero, support));
+        }
+    }
+    // 16. Families, created when missing and tied to the teacher.
+    if (FFamilles->ValeurEstRenseignee()) FFamilles->CreerEtAssocierFamilles(ANumero);
 }
 
 bool TImportProfesseur::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp,
@@ -154,9 +327,9 @@ bool TImportProfesseur::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport
         return false;
     }
     if (FEnSimulation) return true;
+    // A created teacher is marked extracted, so that the administration's lists show it.
     bool cree = false;
-    const uint32_t numero =
-        TUtilitaireImport::Instance().ChercherOuCreerProfesseur(Trim(FNom->FVal), Trim(FPrenom->FVal), cree);
+    const uint32_t numero = ChercherOuCreerProfesseur(Trim(FNom->FVal), Trim(FPrenom->FVal), cree);
     if (!numero) {
         if (FRapportDetaille) AjouterErreurLigne(m::RS_EchecCreationProfesseur);
         return false;

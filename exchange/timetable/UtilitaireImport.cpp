@@ -6,6 +6,7 @@
 #include "engine/occupation/WinDispo.h"
 #include "queries/disponibilite/RequetesContraintes.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "storedtables/conversion/ConvertisseurVilleDepartement.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "foundation/text/Comparaisons.h"
@@ -78,8 +79,26 @@ TUtilitaireImport& TUtilitaireImport::Instance() {
     return instance;
 }
 
+namespace {
+
+// The towns of place texts in the current base, made through its town and department services
+// when missing.
+class TConvertisseurVilleBaseCourante : public IConvertisseurVilleDepartement {
+public:
+    void ConvertirDepuisLieu(const String& ALieu, uint32_t& ANumeroVille, uint32_t& ANumeroDepartement) override {
+        ANumeroVille = ANumeroDepartement = 0;
+        if (TBaseXiBrv* base = BaseCouranteClient())
+            TConvertisseurVilleDepartement(base).ConvertirDepuisLieu(ALieu, ANumeroVille, ANumeroDepartement);
+    }
+};
+
+} // namespace
+
 void TUtilitaireImport::Installer() {
     if (!G_ChercheurRessourcesImport) G_ChercheurRessourcesImport = &Instance();
+    // Without it no birth place nor coordinates' town of an import would find its town.
+    static TConvertisseurVilleBaseCourante convertisseur;
+    if (!G_ConvertisseurVilleDepartement) G_ConvertisseurVilleDepartement = &convertisseur;
 }
 
 uint32_t TUtilitaireImport::ChercherOuCreerFamille(const String& ANom, TypeGenreFamille AGenre, bool& ACree) {

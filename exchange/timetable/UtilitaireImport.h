@@ -20,7 +20,8 @@ class TUtilitaireImport : public IChercheurRessourcesImport {
 public:
     // The one instance, stateless.
     static TUtilitaireImport& Instance();
-    // Lends the instance to the client helpers unless something else already lends.
+    // Lends the instance to the client helpers unless something else already lends, and a town
+    // converter over the current base likewise.
     static void Installer();
 
     // A found family lacking the genre gets it through the family service (0 when that fails);

@@ -10,6 +10,8 @@
 #include "app/tests/bureau/EcranXvfb.h"
 #include "server/core/VqServeur.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Discipline.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -660,6 +662,73 @@ TEST_F(FenetreReelle, TheAutomaticExportsBrowseOpensTheLocalFolderDialog) {
     EXPECT_EQ(edit->Texte, (fs::canonical(DossierDonnees()) / "EXPORTS/").string());
     Touches({"Escape"});
     EXPECT_TRUE(AttendreFermeture("FicheExportationAutoVarenta"));
+}
+
+// With the server stopped, teachers imported from a text file, a column mapped through the menu
+// of a category (the discipline's code); once in service, a client reads them in the base it takes.
+TEST_F(FenetreReelle, TeachersImportedFromATextThroughACategorysMenuAreReadByAClientOnceInService) {
+    const fs::path source = Dossier / "professeurs.csv";
+    std::ofstream(source) << "Nom;Prénom;Discipline\nDupont;Jean;MATH\nMartin;Léa;HIST\n";
+    ASSERT_TRUE(Activer(false));
+    ASSERT_TRUE(Menu({"FileMenu", "ImportExport1", "CmdImporterASCII"}));
+    ASSERT_TRUE(AttendreFenetre("DialogueImportTexte"));
+    ASSERT_TRUE(Saisir("fileNameEdit", source.string(), "DialogueImportTexte"));
+    Touches({"Return"});
+    ASSERT_TRUE(AttendreFenetre("FicheNewImport"));
+    ASSERT_TRUE(Cliquer("CBChoixDonnees", "FicheNewImport"));
+    ASSERT_TRUE(CliquerTexte("Professeurs")) << "the teachers are offered";
+    ASSERT_TRUE(Attendre([](const TArbreFenetres& A) {
+        const TControleEcran* c = A.Controle("CBChoixDonnees");
+        return c && c->Texte == "Professeurs" ? c : nullptr;
+    }));
+    // Each column's title opens the menu of the kind's fields; a field under a category is in
+    // the submenu of that category.
+    const auto colonne = [&](int ARang, const std::vector<std::string>& AChemin) {
+        const auto titre = Attendre([&](const TArbreFenetres& A) {
+            const TControleEcran* f = A.Controle("FrameImportSelectionChamps");
+            std::vector<const TControleEcran*> titres;
+            if (f) f->Tous([](const TControleEcran& c) { return c.Genre == "titre"; }, titres);
+            return titres.size() > size_t(ARang) ? titres[size_t(ARang)] : nullptr;
+        });
+        if (!Cliquer(titre)) return false;
+        for (const std::string& entree : AChemin) {
+            const auto item = Attendre([&](const TArbreFenetres& A) {
+                return A.Chercher([&](const TControleEcran& c) { return EstChamp(c, entree); });
+            });
+            if (AChemin.size() > 1 && entree == AChemin.back()) Garder("0-menu-categorie");
+            if (!Cliquer(item)) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(colonne(0, {"Nom"}));
+    ASSERT_TRUE(colonne(1, {"Prénom"}));
+    ASSERT_TRUE(colonne(2, {"Discipline", "Code"}));
+    ASSERT_TRUE(Cliquer("CBChampsPremiereLigne", "FicheNewImport"));
+    Garder("1-colonnes");
+    ASSERT_TRUE(Cliquer("BtnImporter", "FicheNewImport"));
+    ASSERT_TRUE(AttendreFenetre("FicheTlxVoirRapport")) << "the import is told done";
+    Garder("2-importe");
+    ASSERT_TRUE(Cliquer("BtnFermer", "FicheTlxVoirRapport"));
+    ASSERT_TRUE(AttendreTexte("Avant de quitter, voulez-vous enregistrer ce format d'import ?"));
+    ASSERT_TRUE(Cliquer("VqBNo"));
+    ASSERT_TRUE(AttendreFermeture("FicheNewImport"));
+
+    ASSERT_TRUE(Activer(true));
+    TClientServeurEssai& client = ClientConnecte(u"SPR", cMotDePasseBoutEnBout, DemandeConsult);
+    ComPtr<IResultat> lu;
+    const std::unique_ptr<TCoupleBrvEssai> prise = BaseRecueBoutEnBout(
+        TTransfertsBoutEnBout(client).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
+        Dossier / "prise.tlx", lu);
+    TXiProfesseur* profs = prise->BaseXi->XiProfesseur();
+    std::set<std::u16string> lus;
+    for (uint32_t n : *profs) {
+        TypeProfesseur p;
+        profs->LireArticle(n, p);
+        TypeDiscipline d{};
+        if (prise->BaseXi->XiDiscipline()->TryLireArticle(p.NumeroDiscipline, d))
+            lus.insert(p.Nom + u" " + p.Prenom + u" " + d.Nom);
+    }
+    EXPECT_EQ(lus, (std::set<std::u16string>{u"Dupont Jean MATH", u"Martin Léa HIST"}));
 }
 
 // Escape closes every window the main window opens, the rounded forms holding a list among them,

@@ -136,6 +136,23 @@ TEST_F(ExportProfesseurEssai, IdentifiantsSelonLesDroitsDansUnFichierPrive) {
     EXPECT_EQ(etat.st_mode & 0777, 0600u);
 }
 
+TEST_F(ExportProfesseurEssai, ValeursEcritesSelonLaLocaleDeLUtilisateur) {
+    const uint32_t martin = NouveauProfesseur(u"Martin", u"Léa");
+    TypeProfesseur p{};
+    B.Base()->XiProfesseur()->LireArticle(martin, p);
+    p.NoteInspection = 14.5;
+    B.Base()->XiProfesseur()->ModifierArticleSansControle(martin, p);
+    TDroitsRetires retires;
+    DonnerTousLesDroits(true);
+    // An import read with another locale does not change how the export writes its values.
+    TChampImportExport::SetLocaleMode(1033);
+    TOptionsFormatImportExport options;
+    TMemoryStream flux;
+    EXPECT_EQ(Exporter({u"NOM", u"NOTEINSP"}, options, flux), 1);
+    EXPECT_EQ(Octets(flux), "\xEF\xBB\xBF"
+                            "Martin;14,50\r\n");
+}
+
 TEST(ExportProfesseurColonnes, ColonnesDeLaFenetre) {
     TExportProfesseur exportation;
     const std::pair<const char16_t*, std::vector<String>> cas[] = {

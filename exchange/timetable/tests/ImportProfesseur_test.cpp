@@ -7,6 +7,19 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Discipline.h"
+#include "exchange/timetable/ChampImportCoordonnees.h"
+#include "exchange/timetable/ChampImportDisciplineTlx.h"
+#include "exchange/timetable/ChampImportFamillesTlx.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/people/TableBrv_FonctionProf.h"
+#include "tables/people/TableBrv_Grade.h"
+#include "tables/people/TableBrv_Statut.h"
+#include "tables/references/TableBrv_ModaliteAffectation.h"
+#include "tables/references/TableBrv_ModaliteService.h"
+#include "tables/references/TableBrv_RelationFamille.h"
+#include "tables/references/TableBrv_SousFamille.h"
+#include "tables/references/TableBrv_Ville.h"
+#include "tables/timetable/TableBrv_NatureSupport.h"
 
 using ImportProfesseur = import_en_service_essai::TImportEnServiceEssai;
 
@@ -18,44 +31,171 @@ TEST(ImportProfesseurSupport, DepuisTexte) {
     for (const auto& [texte, attendu] : cas) EXPECT_EQ(TImportProfesseur::SupportDepuisTexte(texte), attendu);
 }
 
-TEST_F(ImportProfesseur, DisciplineEtSupportParLeService) {
+namespace {
+
+// The label of an article of a reference table; empty for none.
+template <class Table, class Membre>
+String Libelle(Table* ATable, uint32_t ANumero, Membre AMembre) {
+    if (!ATable || !ANumero || !ATable->Existe(ANumero)) return {};
+    return ATable->GetArticle(ANumero, 2)->Contenu().*AMembre;
+}
+
+} // namespace
+
+TEST_F(ImportProfesseur, ChaqueChampParSonOperationQueLAutreClientRecoit) {
+    import_en_service_essai::TDroitsRetires retires;
+    import_en_service_essai::DonnerTousLesDroits(true);
+    auto colonnes = [](TImportProfesseur& I) {
+        return std::vector<TChampImport*>{
+            I.FNom,          I.FPrenom,           I.FCivilite,         I.FNomJeuneFille,     I.FDiscCode,
+            I.FDiscLib,      I.FDiscCL,           I.FFamilles,         I.FDDN,               I.FLieuNaissance,
+            I.FINSEE,        I.FApport,           I.FStatut,           I.FAbreviation,       I.FDiscRecrutCode,
+            I.FDiscRecrutLibelle, I.FDiscRecrutCL, I.FDateAffectation, I.FModaliteAffectation, I.FModaliteService,
+            I.FDateInspection, I.FNoteInspection, I.FGrade,            I.FDateGrade,         I.FEchelon,
+            I.FDateEntreeEchelon, I.FDiplome,     I.FFonction,         I.FSupport,           I.FNatureSupport,
+            I.FCoordonnees->SousChamp(u"EMAIL")};
+    };
+    // Values corrected as the import window has them: an unknown support word is frozen.
+    Correspondance = [](TImport&, TCorrespondanceImport& C) { C.SetAutoCorrection(true); };
+    size_t vues = 0;
+    essai_serveur::TClientServeurEssai& temoin = Temoin(vues);
+    // Every column given on the first line; on the second the code column is empty, so the
+    // combined one gives the discipline; a support word is read case aside.
+    EXPECT_EQ(Importer<TImportProfesseur>(
+                  "Dupont;Marc;M.;Vidal;MATH;Maths;PHYS Physique;<Pôle>Sciences;01/02/1980;Brest;180012935012345;"
+                  "18h00;Titulaire;DUP;L1300;Maths rec.;;01/09/2015;Mutation;Temps plein;12/03/2020;14,5;"
+                  "Certifié;01/09/2018;7;01/09/2021;Master;Enseignant;S;Poste fixe;marc@ecole.fr\r\n"
+                  "Durand;Eva;;;;;PHYS Physique;;;;;;;;;;L1500 Physique rec.;;;;;12;;;;;;;secondaire;;\r\n",
+                  u"Professeurs", colonnes),
+              2);
+    TBaseXiBrv* b = B.Base();
+    TXiProfesseur* profs = b->XiProfesseur();
+    TypeProfesseur p{};
+    ASSERT_TRUE(profs->TryLireArticle(profs->ChercherParNomEtPrenom(u"Dupont", u"Marc"), p));
+    TypeCoordonnees coordonnees{};
+    b->XiCoordonnees()->TryLireArticle(p.NumeroCoordonnees, coordonnees);
+    TypeDiscipline recrutement{};
+    b->XiDiscipline()->TryLireArticle(p.NumeroDisciplineRecrut, recrutement);
+    const struct {
+        const char* Champ;
+        String Lu, Attendu;
+    } cas[] = {
+        {"CIVILITE", Libelle(b->XiCivilite(), p.NumeroCivilite, &TypeCivilite::Nom), u"M."},
+        {"NOMJEUNEFILLE", p.NomJeuneFille, u"Vidal"},
+        {"DISCCODE", Libelle(b->XiDiscipline(), p.NumeroDiscipline, &TypeDiscipline::Nom), u"MATH"},
+        {"DATENAIS", DateToStr(p.DateNaissance), u"01/02/1980"},
+        {"LIEUNAI", Libelle(b->XiVille(), p.NumeroVilleNaissance, &TypeVille::Libelle), u"Brest"},
+        {"NINSEE", p.NumeroInsee, u"180012935012345"},
+        {"APPORT", IntToStr(int32_t(double(p.QuotiteService) * 1440 + 0.5)), u"1080"},
+        {"STATUT", Libelle(b->XiStatut(), p.NumeroStatut, &TypeStatut::Libelle), u"Titulaire"},
+        {"ABREV", p.AbreviationNom, u"DUP"},
+        {"DISCRECRUTCODE", recrutement.Nom + u"/" + recrutement.Libelle, u"L1300/Maths rec."},
+        {"DATEAFFEC", DateToStr(p.DateAffectation), u"01/09/2015"},
+        {"MODAFFEC",
+         Libelle(b->XiModaliteAffectation(), p.NumeroModaliteAffectation, &TypeModaliteAffectation::Libelle),
+         u"Mutation"},
+        {"MODSERV", Libelle(b->XiModaliteService(), p.NumeroModaliteService, &TypeModaliteService::Libelle),
+         u"Temps plein"},
+        {"DATEINSP", DateToStr(p.DateInspection), u"12/03/2020"},
+        {"NOTEINSP", IntToStr(int32_t(p.NoteInspection * 10)), u"145"},
+        {"GRADE", Libelle(b->XiGrade(), p.NumeroGrade, &TypeGrade::Libelle), u"Certifié"},
+        {"DATEGRADE", DateToStr(p.DateGrade), u"01/09/2018"},
+        {"ECHELON", IntToStr(int32_t(p.EchelonGrade)), u"7"},
+        {"DATEENTREEECHELON", DateToStr(p.DateEntreeEchelon), u"01/09/2021"},
+        {"DIPLOME", p.Diplome, u"Master"},
+        {"FONCTION", Libelle(b->XiFonctionProf(), p.NumeroFonctionProf, &TypeFonctionProf::Libelle), u"Enseignant"},
+        {"SUPPORT", IntToStr(int32_t(p.Support)), IntToStr(int32_t(Secondaire))},
+        {"NATURESUPPORT", Libelle(b->XiNatureSupport(), p.NumeroNatureSupport, &TypeNatureSupport::Libelle),
+         u"Poste fixe"},
+        {"Coord~EMAIL", coordonnees.Email, u"marc@ecole.fr"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(ToUtf8(c.Lu), ToUtf8(c.Attendu)) << c.Champ;
+    EXPECT_TRUE(p.EstExtrait) << "a created teacher is shown in the lists";
+    // The family created and the teacher tied to it.
+    bool lie = false;
+    for (uint32_t relation : *b->XiRelationFamille()) {
+        const TypeRelationFamille& r = b->XiRelationFamille()->GetArticle(relation, 2)->Contenu();
+        lie |= r.NumeroElement == profs->ChercherParNomEtPrenom(u"Dupont", u"Marc") &&
+               r.GenreFamilleElement == FAM_Professeur &&
+               Libelle(b->XiSousFamille(), r.NumeroSousFamille, &TypeSousFamille::Nom) == u"Sciences";
+    }
+    EXPECT_TRUE(lie);
+
+    TypeProfesseur durand{};
+    ASSERT_TRUE(profs->TryLireArticle(profs->ChercherParNomEtPrenom(u"Durand", u"Eva"), durand));
+    EXPECT_EQ(ToUtf8(Libelle(b->XiDiscipline(), durand.NumeroDiscipline, &TypeDiscipline::Nom)), "PHYS");
+    EXPECT_EQ(ToUtf8(Libelle(b->XiDiscipline(), durand.NumeroDisciplineRecrut, &TypeDiscipline::Nom)), "L1500");
+    EXPECT_EQ(durand.Support, Secondaire);
+
+    // Each write is a commit the other logged-in client receives; the base read again as after
+    // a restart holds them.
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 20; }));
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    TypeProfesseur relu{};
+    ASSERT_TRUE(relue->BaseXi->XiProfesseur()->TryLireArticle(
+        relue->BaseXi->XiProfesseur()->ChercherParNomEtPrenom(u"Dupont", u"Marc"), relu));
+    EXPECT_EQ(ToUtf8(relu.Diplome), "Master");
+    EXPECT_EQ(relu.EchelonGrade, 7u);
+
+    // Imported again with an unknown support word: only the support changes, to frozen; the
+    // teacher found keeps its first name, and the report lists one modification.
+    EXPECT_EQ(Importer<TImportProfesseur>(
+                  "Durand;Eva;;;;;PHYS Physique;;;;;;;;;;L1500 Physique rec.;;;;;12;;;;;;;X;;\r\n", u"Professeurs",
+                  colonnes),
+              1);
+    ASSERT_TRUE(profs->TryLireArticle(profs->ChercherParNomEtPrenom(u"Durand", u"Eva"), durand));
+    EXPECT_EQ(durand.Support, Gele);
+    std::unique_ptr<TRapportDetaille> stocke = RapportStocke(u"Professeurs");
+    ASSERT_TRUE(stocke);
+    EXPECT_EQ(stocke->GetNombrePourTypeLigne(tlrModification), 1);
+    EXPECT_EQ(stocke->GetNombrePourTypeLigne(tlrCreation), 0);
+}
+
+TEST_F(ImportProfesseur, ChampsDeclaresSelonLesDroitsLignesSansIdentiteRefusees) {
+    import_en_service_essai::TDroitsRetires retires;
+    import_en_service_essai::DonnerTousLesDroits(false);
+    // Without the right the administrative fields are not declared: a saved mapping naming
+    // them maps nothing.
+    auto import = TImportExport::Creer<TImportProfesseur>();
+    for (TChampImport* champ : std::initializer_list<TChampImport*>{
+             import->FGrade, import->FDiscRecrutCode, import->FSupport, import->FDiplome, import->FLogin, import->FMdp})
+        EXPECT_EQ(champ, nullptr);
+    for (const char16_t* nom : {u"GRADE", u"SUPPORT", u"DISCRECRUTCL", u"LOGIN"})
+        EXPECT_EQ(import->ChercherChampParNom(nom), nullptr) << ToUtf8(nom);
+    // The fields with their names, widths and obligations.
+    const struct {
+        const char16_t* Nom;
+        int32_t LongueurMax;
+        bool Obligatoire;
+    } champs[] = {{u"NOM", 30, true},          {u"PRENOM", 16, true},   {u"CIVILITE", 20, false},
+                  {u"NOMJEUNEFILLE", 30, false}, {u"DISCCODE", 8, true},  {u"DISCLIB", 15, false},
+                  {u"LIEUNAI", -1, false},      {u"NINSEE", 15, false},  {u"STATUT", 50, false},
+                  {u"ABREV", 5, false}};
+    for (const auto& c : champs) {
+        auto* champ = dynamic_cast<TChampImportString*>(import->ChercherChampParNom(c.Nom));
+        ASSERT_TRUE(champ) << ToUtf8(c.Nom);
+        EXPECT_EQ(champ->FLongueurMax, c.LongueurMax) << ToUtf8(c.Nom);
+        EXPECT_EQ(champ->EstObligatoire(), c.Obligatoire) << ToUtf8(c.Nom);
+    }
+    EXPECT_EQ(ToUtf8(import->FDiscCode->PereComposite()->Nom()), "COMPDISC");
+
     auto importer = [&](const std::string& ATexte, bool AAvecPrenom = true) {
         return Importer<TImportProfesseur>(ATexte, u"Professeurs", [&](TImportProfesseur& I) {
-            return std::vector<TChampImport*>{I.FNom, AAvecPrenom ? I.FPrenom : nullptr, I.FDiscCode, I.FDiscLib,
-                                              I.FDiscCL, I.FSupport, I.FCivilite};
+            return std::vector<TChampImport*>{I.FNom, AAvecPrenom ? I.FPrenom : nullptr, I.FAbreviation};
         });
     };
-    // The code column given wins over the combined one; empty, the combined one is used. A support
-    // outside the words is frozen; a line without a name is refused.
-    EXPECT_EQ(importer("Dupont;Marc;MATH;Maths;PHYS Physique;X;M.\r\n"
-                       "Durand;Eva;;;PHYS Physique;secondaire;\r\n"
-                       ";Zoé;;;;;\r\n"),
-              2);
+    // A line without a name, or without a first name, is refused.
+    EXPECT_EQ(importer("Dupont;Marc;DM\r\n;Zoé;ZZ\r\nMartin;;LM\r\n"), 1);
     TXiProfesseur* profs = B.Base()->XiProfesseur();
-    TXiDiscipline* disciplines = B.Base()->XiDiscipline();
-    const uint32_t dupont = profs->ChercherParNomEtPrenom(u"Dupont", u"Marc");
-    const uint32_t durand = profs->ChercherParNomEtPrenom(u"Durand", u"Eva");
-    ASSERT_NE(dupont, 0u);
-    ASSERT_NE(durand, 0u);
-    TypeProfesseur p{};
-    profs->LireArticle(dupont, p);
-    EXPECT_EQ(p.NumeroDiscipline, disciplines->ChercherParNom(u"MATH"));
-    EXPECT_NE(p.NumeroDiscipline, 0u);
-    EXPECT_EQ(p.Support, Gele);
-    EXPECT_NE(p.NumeroCivilite, 0u);
-    EXPECT_EQ(p.NumeroCivilite, B.Base()->XiCivilite()->ChercherParNom(u"M."));
-    profs->LireArticle(durand, p);
-    EXPECT_EQ(p.NumeroDiscipline, disciplines->ChercherParNom(u"PHYS"));
-    EXPECT_NE(p.NumeroDiscipline, 0u);
-    EXPECT_EQ(p.Support, Secondaire);
+    EXPECT_NE(profs->ChercherParNomEtPrenom(u"Dupont", u"Marc"), 0u);
+    EXPECT_EQ(profs->ChercherParNomEtPrenom(u"Martin", u""), 0u);
+    EXPECT_NE(LigneDuRapport(*Rapport, 2).find(u"Le champ obligatoire \"Nom\" est vide"), String::npos);
+    EXPECT_NE(LigneDuRapport(*Rapport, 3).find(u"Le champ obligatoire \"Prénom\" est vide"), String::npos);
 
-    // The first name not mapped: every line refused, nothing created.
+    // The first name not mapped: the mapping lacks a mandatory field, no line is taken.
     const uint32_t avant = profs->NombreArticles();
-    EXPECT_EQ(importer("Martin;Léo;;;;P;\r\n", false), 0);
+    EXPECT_EQ(importer("Martin;Léo;LM\r\n", false), 0);
     EXPECT_EQ(profs->NombreArticles(), avant);
-    TRapportDetaille relu;
-    ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Base(), u"Professeurs"));
-    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrRefus), 1);
 }
 
 TEST_F(ImportProfesseur, IdentifiantsSelonLesDroitsJamaisEnClairDansLeRapport) {

@@ -38,8 +38,10 @@ void TViewImportBaseTlx::DeclarerTables() {
     const bool cours = Droit(DroitImportCours);
     const bool planning = FTypeSource == tsiTexteAvecSeparateur;
     AjouterTable(u"Matieres", u"Matières", ClassOf<TImportMatiere>(), TImportMatiere::Colonnes(), {});
-    // The teachers' login and password columns are offered only with the rights to them.
-    AjouterTable(u"Enseignants", u"Professeurs", ClassOf<TImportProfesseur>(), TImportProfesseur::Colonnes(), {});
+    // The teachers' columns are the export's; only those the import declares for the user (the
+    // administrative ones, the login and the password each with its right) take a value.
+    AjouterTable(u"Enseignants", u"Professeurs", ClassOf<TImportProfesseur>(), TImportProfesseur::Colonnes(), {},
+                 TImportProfesseur::Categories());
     AjouterTable(u"Classes", u"Classes", ClassOf<TImportClasse>(), TImportClasse::Colonnes(), {});
     if (salles) AjouterTable(u"Salles", u"Salles", ClassOf<TImportSalle>(), TImportSalle::Colonnes(), {});
     if (cours) AjouterTable(u"Cours", u"Cours", ClassOf<TImportCours>(), TImportCours::Colonnes(), {});

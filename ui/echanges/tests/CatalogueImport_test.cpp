@@ -153,6 +153,41 @@ bool AvecColonne(TViewImportBaseTlx& AVue, const char16_t* ANom) {
     return false;
 }
 
+// The teachers' columns are the teacher export's, each under its category: the teaching and the
+// recruitment disciplines' code and label would otherwise bear the same labels. The columns the
+// import cannot take (the service figures) are not offered.
+TEST(CatalogueImport, TheTeachersColumnsAreTheExportsUnderTheirCategories) {
+    TBaseEcoleServicesEssai b;
+    struct TRetrait {
+        ~TRetrait() { DonnerTousLesDroits(false); }
+    } retrait;
+    DonnerTousLesDroits(true);
+    auto vue = TViewImportExportBase::Creer<TViewImportBaseTlx>(tsiTexteAvecSeparateur, b.Base());
+    vue->SetTableActive(vue->GetPositionParNomRefTable(u"Enseignants"));
+    TViewImportExportTable* table = vue->ViewTable();
+    ASSERT_NE(table, nullptr);
+    const auto libelle = [&](const char16_t* ANom) {
+        return ToUtf8(table->GetLibelleChampParNom(table->Table()->GetPathChampParNomRef(ANom), true));
+    };
+    const struct {
+        const char16_t* Nom;
+        const char* Libelle;
+    } cas[] = {
+        {u"PRENOM", "Prénom"},
+        {u"DISCCODE", "Discipline - Code"},
+        {u"DISCCL", "Discipline - Code + Libellé"},
+        {u"DISCRECRUTLIBELLE", "VS - Disc. Recrutement - Libellé"},
+        {u"MODAFFEC", "VS - Modalité d'affectation"},
+        {u"NOMJEUNEFILLE", "Nom de jeune fille"},
+        {u"DATENAIS", "Né(e) le"},
+        {u"NINSEE", "Numéro Insee"},
+        {u"APPORT", "Apport"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(libelle(c.Nom), c.Libelle) << ToUtf8(c.Nom);
+    for (int32_t i = 0; i < table->GetNombreChamps(); ++i) EXPECT_NE(table->GetNomChampParPosition(i), u"Occupation");
+    EXPECT_TRUE(AvecColonne(*vue, u"GRADE"));
+}
+
 // The running user's own rights decide, when no predicate is given: with them the rooms, the
 // courses and the teachers' login and password columns are offered; without, none of them.
 TEST(CatalogueImport, TheRunningUsersRightsOfferRoomsCoursesAndTeachersSecrets) {

@@ -36,7 +36,10 @@
 #include "services/teaching/ServicesActivitesEtablissementsProfesseur.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
+#include "services/courses/tests/SubstitutEssai.h"
+
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -567,6 +570,59 @@ TEST_F(ServicesStructure, PartsWithCoursesAtTheSamePlaceDoNotLinkAndTheCheckLeav
     // A course they have in common is its own refusal.
     B.Lier(k1, b1, PartieDivision, CDomainePlein);
     EXPECT_EQ(integrite->CodeErreurLienParties(a1, b1), 0x10);
+}
+
+// The substitutes' stand-in noting the weeks a forced link takes off each substitute course.
+class TSubstitutsLienEssai : public TSubstitutEssai {
+public:
+    using TSubstitutEssai::TSubstitutEssai;
+    bool EnleverDomaineSubstitut(TPassageEntree<uint32_t> ASubstitut, TPassageEntree<TypeDomaine> ADomaine,
+                                 TPassageEntree<uint32_t>) override {
+        Enleves[ASubstitut] = ADomaine;
+        return true;
+    }
+    std::map<uint32_t, TypeDomaine> Enleves;
+};
+
+TEST_F(ServicesStructure, SubstitutesInTheWayOfALinkLoseTheirWeeksOnlyWhenTheirRemovalIsForced) {
+    auto* substituts = new TSubstitutsLienEssai(B.Liste.get());
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
+    ComPtr<IServiceGestionParties> s = B.Service<IServiceGestionParties>();
+    const uint32_t c = B.NouvelleClasse(u"TE");
+    const uint32_t a1 = B.NouvellePartie(c, B.NouvellePartition(c, u"A"), u"A1");
+    const uint32_t b1 = B.NouvellePartie(c, B.NouvellePartition(c, u"B"), u"B1");
+    const TypeDomaine semaines = TBaseCoursEssai::Semaines(1, 20);
+    // A normal course of A1 and a substitute of B1 at the same place.
+    const uint32_t normal = B.NouveauCoursPlace(semaines);
+    B.Lier(normal, a1, PartieDivision, semaines);
+    const uint32_t substitut = B.NouveauCoursPlace(semaines, EnseignementRemplacement);
+    B.Lier(substitut, b1, PartieDivision, semaines);
+    EXPECT_THROW(s->LierLesParties(a1, b1, false, true, false), EErreurLienPartiesCoursSubstitutsSimultannes);
+    EXPECT_TRUE(substituts->Enleves.empty());
+    EXPECT_EQ(B.Base()->XiRelationPartiesDeClasse()->NombreArticles(), 0u);
+    s->LierLesParties(a1, b1, false, true, true);
+    EXPECT_TRUE(B.Lies(a1, b1));
+    ASSERT_EQ(substituts->Enleves.size(), 1u);
+    EXPECT_EQ(substituts->Enleves.begin()->first, substitut);
+    EXPECT_EQ(substituts->Enleves.begin()->second, semaines);
+}
+
+TEST_F(ServicesStructure, AForcedLinkAlsoTakesTheirWeeksOffTheSubstitutesInTheWayOfACommonOne) {
+    auto* substituts = new TSubstitutsLienEssai(B.Liste.get());
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
+    const uint32_t c = B.NouvelleClasse(u"TF");
+    const uint32_t a1 = B.NouvellePartie(c, B.NouvellePartition(c, u"A"), u"A1");
+    const uint32_t b1 = B.NouvellePartie(c, B.NouvellePartition(c, u"B"), u"B1");
+    const TypeDomaine semaines = TBaseCoursEssai::Semaines(1, 20);
+    // A substitute both parts have, and another of A1 at the same place.
+    const uint32_t commun = B.NouveauCoursPlace(semaines, EnseignementRemplacement);
+    B.Lier(commun, a1, PartieDivision, semaines);
+    B.Lier(commun, b1, PartieDivision, semaines);
+    const uint32_t autre = B.NouveauCoursPlace(semaines, EnseignementRemplacement);
+    B.Lier(autre, a1, PartieDivision, semaines);
+    B.Service<IServiceGestionParties>()->LierLesParties(a1, b1, false, true, true);
+    EXPECT_TRUE(B.Lies(a1, b1));
+    EXPECT_EQ(substituts->Enleves, (std::map<uint32_t, TypeDomaine>{{commun, semaines}, {autre, semaines}}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -158,6 +158,24 @@ TEST(ServiceGestionGAEV, TheCausesASwitchMeets) {
              g->ModifierGAEVDuCours(s.Cours, true, false, true, {});
          },
          u"CRGAEV_GroupeMixte"},
+        {"an analysis blocked after a round reaches no further part",
+         [](TStructureGaevEssai& s) {
+             const uint32_t g = s.B.NouveauGroupe(u"Avec classe");
+             s.B.Composer(g, s.Anglais, PartieDivision);
+             s.B.Composer(g, s.Classe4B, Classe);
+             // Reached only in the next round, through Anglais's sibling.
+             const uint32_t autre = s.B.NouveauCoursPlace(CDomainePlein);
+             s.B.Lier(autre, s.Allemand, PartieDivision, CDomainePlein);
+             s.B.Lier(autre, s.Moitie1, PartieDivision, CDomainePlein);
+         },
+         [](TStructureGaevEssai& s, IServiceGestionGAEV* g) {
+             TCardinalDynArray autres;
+             EXPECT_EQ(Supports<IServiceIntegriteGAEV>(g)->AnalyserPassageEnGAEV(s.Cours, autres),
+                       (TypeCausesRefusGAEV{CRGAEV_GroupeMixte}));
+             EXPECT_TRUE(autres.empty());
+             g->ModifierGAEVDuCours(s.Cours, true, false, true, {});
+         },
+         u"CRGAEV_GroupeMixte"},
         {"a partition reached by propagation, not passed",
          [](TStructureGaevEssai& s) {
              const uint32_t g = s.B.NouveauGroupe(u"Pont");

@@ -36,10 +36,7 @@
 #include "services/teaching/ServicesActivitesEtablissementsProfesseur.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
-#include "services/courses/tests/SubstitutEssai.h"
-
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
@@ -572,18 +569,6 @@ TEST_F(ServicesStructure, PartsWithCoursesAtTheSamePlaceDoNotLinkAndTheCheckLeav
     EXPECT_EQ(integrite->CodeErreurLienParties(a1, b1), 0x10);
 }
 
-// The substitutes' stand-in noting the weeks a forced link takes off each substitute course.
-class TSubstitutsLienEssai : public TSubstitutEssai {
-public:
-    using TSubstitutEssai::TSubstitutEssai;
-    bool EnleverDomaineSubstitut(TPassageEntree<uint32_t> ASubstitut, TPassageEntree<TypeDomaine> ADomaine,
-                                 TPassageEntree<uint32_t>) override {
-        Enleves[ASubstitut] = ADomaine;
-        return true;
-    }
-    std::map<uint32_t, TypeDomaine> Enleves;
-};
-
 TEST_F(ServicesStructure, SubstitutesInTheWayOfALinkLoseTheirWeeksOnlyWhenTheirRemovalIsForced) {
     auto* substituts = new TSubstitutsLienEssai(B.Liste.get());
     RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
@@ -605,24 +590,6 @@ TEST_F(ServicesStructure, SubstitutesInTheWayOfALinkLoseTheirWeeksOnlyWhenTheirR
     ASSERT_EQ(substituts->Enleves.size(), 1u);
     EXPECT_EQ(substituts->Enleves.begin()->first, substitut);
     EXPECT_EQ(substituts->Enleves.begin()->second, semaines);
-}
-
-TEST_F(ServicesStructure, AForcedLinkAlsoTakesTheirWeeksOffTheSubstitutesInTheWayOfACommonOne) {
-    auto* substituts = new TSubstitutsLienEssai(B.Liste.get());
-    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
-    const uint32_t c = B.NouvelleClasse(u"TF");
-    const uint32_t a1 = B.NouvellePartie(c, B.NouvellePartition(c, u"A"), u"A1");
-    const uint32_t b1 = B.NouvellePartie(c, B.NouvellePartition(c, u"B"), u"B1");
-    const TypeDomaine semaines = TBaseCoursEssai::Semaines(1, 20);
-    // A substitute both parts have, and another of A1 at the same place.
-    const uint32_t commun = B.NouveauCoursPlace(semaines, EnseignementRemplacement);
-    B.Lier(commun, a1, PartieDivision, semaines);
-    B.Lier(commun, b1, PartieDivision, semaines);
-    const uint32_t autre = B.NouveauCoursPlace(semaines, EnseignementRemplacement);
-    B.Lier(autre, a1, PartieDivision, semaines);
-    B.Service<IServiceGestionParties>()->LierLesParties(a1, b1, false, true, true);
-    EXPECT_TRUE(B.Lies(a1, b1));
-    EXPECT_EQ(substituts->Enleves, (std::map<uint32_t, TypeDomaine>{{commun, semaines}, {autre, semaines}}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,12 +23,7 @@ constexpr uint8_t cParExces = 2;
 
 // N places of one length as places of another, with the rounding asked for.
 int32_t PlacesDansUnite(int32_t ANombre, TypeDuree AUniteSrc, uint8_t AArrondi, TypeDuree AUniteDest) {
-    ComPtr<IOutilDuree> outil = ExtensionDe<IOutilDuree>();
-    if (!outil) {
-        TOutilDuree::Installer();
-        outil = ExtensionDe<IOutilDuree>();
-    }
-    return outil->NombreDUnites(ANombre, AUniteSrc, AArrondi, AUniteDest);
+    return fusion_tlx::OutilDuree().NombreDUnites(ANombre, AUniteSrc, AArrondi, AUniteDest);
 }
 
 TDateTime Jour(TDateTime ADate) {
@@ -59,6 +54,12 @@ TBaseXiBrv* fusion_tlx::BaseSrc(const TFusionBases* AFusion) {
 
 TBaseXiBrv* fusion_tlx::BaseDest(const TFusionBases* AFusion) {
     return static_cast<TBaseXiBrv*>(AFusion->BaseXiDest());
+}
+
+IOutilDuree& fusion_tlx::OutilDuree() {
+    TOutilDuree::Installer();
+    // The extension dictionary holds the tool for the process's life.
+    return *ExtensionDe<IOutilDuree>().get();
 }
 
 const TParametresGrille& TCustomFusionBasesTlx::GrilleSrc() const {

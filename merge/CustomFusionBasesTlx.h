@@ -27,6 +27,7 @@
 #include "tables/timetable/TableBrv_Disponibilite.h"
 
 class TBaseXiBrv;
+struct IOutilDuree;
 class TParametresAnnee;
 class TParametresGrille;
 
@@ -121,6 +122,8 @@ namespace fusion_tlx {
 inline TCustomFusionBasesTlx* Fusion(TFusionBases* AFusion) { return static_cast<TCustomFusionBasesTlx*>(AFusion); }
 TBaseXiBrv* BaseSrc(const TFusionBases* AFusion);
 TBaseXiBrv* BaseDest(const TFusionBases* AFusion);
+// The duration tool, installed first where the application did not (a run outside it).
+IOutilDuree& OutilDuree();
 
 template <class F>
 void SansEchec(F&& AEtape) {

@@ -5,6 +5,8 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/rtl/Format.h"
+#include "data/valuetypes/OutilDuree.h"
+#include "merge/CustomFusionBasesTlx.h"
 #include "merge/ParametreTlxFusion.h"
 #include "queries/etablissement/RequetesEtablissement.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -247,11 +249,12 @@ void CompleterRapportFusion(TRapportFusion& ARapport, TBaseXiBrv* ASource, TBase
     const TParametresGrille& s = *ASource->ParametresGrille();
     const TParametresAnnee& a = *ADestination->ParametresAnnee();
     const TParametresAnnee& as = *ASource->ParametresAnnee();
+    // Durations as the administration shows them everywhere else.
+    IOutilDuree& outil = fusion_tlx::OutilDuree();
     const int32_t ajoutees = int32_t(g.SequencesParJour()) - ARecord.NbSequencesDebut - int32_t(s.SequencesParJour());
     ARapport.Modifications = {
-        {u"Pas horaire :", Format(u"%d min", {int32_t(g.DureeSequenceEnMinutes() / std::max<uint32_t>(1, g.PlacesParSequence()))}),
-         g.PlacesParSequence() != s.PlacesParSequence()},
-        {u"Durée séquence :", Format(u"%d min", {g.DureeSequenceEnMinutes()}),
+        {u"Pas horaire :", outil.DureeEnChaine(g.DureePlace()), g.PlacesParSequence() != s.PlacesParSequence()},
+        {u"Durée séquence :", outil.DureeEnChaine(g.DureeSequence()),
          g.DureeSequenceEnMinutes() != s.DureeSequenceEnMinutes()},
         {u"Nombre de séquences :",
          Format(u"%d (%s avant, %s après)", {int32_t(g.SequencesParJour()), Signe(ARecord.NbSequencesDebut), Signe(ajoutees)}),

@@ -1,12 +1,14 @@
 #include "merge/tables/FusionRelationSalles.h"
 
 #include "merge/CustomFusionBasesTlx.h"
+#include "queries/cours/RequetesCoursDeRessource.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
+#include <optional>
 #include <vector>
 
 TAssociationCardinalCardinal* TFusionRelationSalles::PrioritesMaximales() const {
@@ -55,58 +57,84 @@ bool TFusionRelationSalles::SalleAdmissibleDansGroupe(TBaseXiBrv* ABase, uint32_
     if (salle.NombreDOccurences > 1 && relations->GroupeDeLaSalle(AGroupe) != 0) return false;
     if (!relations->NumerosSallesDuGroupe(ASalle, SousGroupesDuGroupe).empty()) return false;
     return !DisponibilitesEnConflit(ABase, ASalle, AGroupe) &&
-           !OccupationDepassee(ABase, ASalle, AGroupe, salle.NombreDOccurences, groupe.NombreDOccurences);
+           !CoursEnConflit(ABase, ASalle, AGroupe, salle.NombreDOccurences, groupe.NombreDOccurences);
 }
 
-std::map<std::pair<uint32_t, uint32_t>, int32_t>
-TFusionRelationSalles::Occupation(TBaseXiBrv* ABase, const std::vector<uint32_t>& ASalles) {
-    std::map<std::pair<uint32_t, uint32_t>, int32_t> r;
-    TXiCours* cours = ABase->XiCours();
-    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
-    for (uint32_t salle : ASalles)
-        for (uint32_t n : liens->NumerosRelationsDeLaRessource(salle, ::Salle)) {
-            TypeRelationCoursRessource l{};
-            liens->LireArticle(n, l);
-            TypeCours c{};
-            if (!cours->TryLireArticle(l.NumeroCours, c) || c.StatutCours != EnseignementNormal ||
-                (c.Etat != Impose && c.Etat != Pose) || c.Parente == CoursPere)
-                continue;
-            const uint64_t semaines = l.DomaineRelation.Bits() & c.DomaineCours.Bits();
-            const uint32_t debut = cours->PlaceEffective(c);
-            for (uint32_t s = 0; s < 64; ++s)
-                if (semaines >> s & 1)
-                    for (uint32_t p = debut; p < debut + c.Duree; ++p) ++r[{s, p}];
-        }
+std::vector<TypeDisponibilite> TFusionRelationSalles::Indisponibilites(TBaseXiBrv* ABase, uint32_t ASalle) {
+    TXiDisponibilite* dispos = ABase->XiDisponibilite();
+    std::vector<TypeDisponibilite> r;
+    for (uint32_t n : dispos->NumerosDisponibilitesDeLArticle(ASalle, GA_Salle)) {
+        TypeDisponibilite d{};
+        dispos->LireArticle(n, d);
+        if (d.GenreDisponibilite == GD_IndisponibiliteSouple || d.GenreDisponibilite == GD_IndisponibiliteDure)
+            r.push_back(d);
+    }
     return r;
 }
 
-bool TFusionRelationSalles::OccupationDepassee(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe,
-                                               int32_t AOccurrencesSalle, int32_t AOccurrencesGroupe) {
+bool TFusionRelationSalles::CoursEnConflit(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe,
+                                           int32_t AOccurrencesSalle, int32_t AOccurrencesGroupe) {
+    TXiCours* cours = ABase->XiCours();
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    TRequetesCoursDeRessource* requetes = ABase->RequetesCoursDeRessource();
     std::vector<uint32_t> salles{ASalle};
     if (AOccurrencesSalle > 1)
         for (uint32_t s : ABase->XiRelationSalles()->NumerosSallesDuGroupe(
                  ASalle, SallesSimplesDuGroupe | SousGroupesDuGroupe | SallesSimplesDesSousGroupes))
             salles.push_back(s);
-    const auto groupe = Occupation(ABase, {AGroupe});
-    for (const auto& [semainePlace, nombre] : Occupation(ABase, salles)) {
-        const auto g = groupe.find(semainePlace);
-        const int32_t deLaSalle = AOccurrencesSalle > 1 ? nombre : 1;
-        if ((g == groupe.end() ? 0 : g->second) + deLaSalle > AOccurrencesGroupe) return true;
+    const std::vector<TypeDisponibilite> indisponibilites = Indisponibilites(ABase, AGroupe);
+    // (week, place) -> placed courses of normal teaching, fathers aside.
+    using TOccupation = std::map<std::pair<uint32_t, uint32_t>, int32_t>;
+    const auto occupation = [&](const std::vector<uint32_t>& ASalles, bool ALiensDuGroupe) {
+        TOccupation r;
+        for (uint32_t salle : ASalles)
+            for (uint32_t n : liens->NumerosRelationsDeLaRessource(salle, ::Salle)) {
+                TypeRelationCoursRessource l{};
+                liens->LireArticle(n, l);
+                TypeCours c{};
+                if (!cours->TryLireArticle(l.NumeroCours, c) || c.StatutCours != EnseignementNormal) continue;
+                // A course the room shares with the group takes its occurrences whether placed or not.
+                if (ALiensDuGroupe && requetes) {
+                    const int32_t duGroupe =
+                        requetes->NombreMaxCoursParSemaine(::Salle, AGroupe, l.NumeroCours, l.DomaineRelation, true);
+                    const int32_t deLaSalle =
+                        ABase->XiSalle()->EstMultiOccurrence(salle)
+                            ? requetes->NombreMaxCoursParSemaine(::Salle, salle, l.NumeroCours, l.DomaineRelation,
+                                                                 true)
+                            : 1;
+                    if (duGroupe + deLaSalle > AOccurrencesGroupe) return std::optional<TOccupation>();
+                }
+                if ((c.Etat != Impose && c.Etat != Pose) || c.Parente == CoursPere) continue;
+                const TypeDomaine semaines = l.DomaineRelation * c.DomaineCours;
+                const uint32_t debut = cours->PlaceEffective(c);
+                for (uint32_t s = 0; s < 64; ++s) {
+                    if (!semaines.Contient(s)) continue;
+                    for (uint32_t p = debut; p < debut + c.Duree; ++p) {
+                        if (ALiensDuGroupe)
+                            for (const TypeDisponibilite& g : indisponibilites)
+                                if (g.DomaineDisponibilite.Contient(s) && g.PlaceDebut <= p && p <= g.PlaceFin)
+                                    return std::optional<TOccupation>();
+                        ++r[{s, p}];
+                    }
+                }
+            }
+        return std::optional<TOccupation>(std::move(r));
+    };
+    const std::optional<TOccupation> duGroupe = occupation({AGroupe}, false);
+    const std::optional<TOccupation> deLaSalle = occupation(salles, true);
+    if (!deLaSalle) return true;
+    for (const auto& [semainePlace, nombre] : *deLaSalle) {
+        const auto g = duGroupe->find(semainePlace);
+        const int32_t deLaSalleIci = AOccurrencesSalle > 1 ? nombre : 1;
+        if ((g == duGroupe->end() ? 0 : g->second) + deLaSalleIci > AOccurrencesGroupe) return true;
     }
     return false;
 }
 
 bool TFusionRelationSalles::DisponibilitesEnConflit(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe) {
-    TXiDisponibilite* dispos = ABase->XiDisponibilite();
-    std::vector<TypeDisponibilite> indisponibilites;
-    for (uint32_t n : dispos->NumerosDisponibilitesDeLArticle(AGroupe, GA_Salle)) {
-        TypeDisponibilite d{};
-        dispos->LireArticle(n, d);
-        if (d.GenreDisponibilite == GD_IndisponibiliteSouple ||
-            d.GenreDisponibilite == GD_IndisponibiliteDure)
-            indisponibilites.push_back(d);
-    }
+    const std::vector<TypeDisponibilite> indisponibilites = Indisponibilites(ABase, AGroupe);
     if (indisponibilites.empty()) return false;
+    TXiDisponibilite* dispos = ABase->XiDisponibilite();
     for (uint32_t n : dispos->NumerosDisponibilitesDeLArticle(ASalle, GA_Salle)) {
         TypeDisponibilite d{};
         dispos->LireArticle(n, d);

@@ -8,6 +8,7 @@
 
 #include "foundation/collections/Associations.h"
 #include "merge/FusionBases.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 
 #include <map>
@@ -29,20 +30,22 @@ public:
     // no other site, no smaller non-zero capacity, belongs to no group, fits in the occurrences
     // the group has left, is not a multi-occurrence room going into a group that is itself in a
     // group, holds no multi-occurrence room as a group of its own, and none of its availabilities
-    // other than wishes meets a place where the group is unavailable, and its placed courses do
-    // not make the group hold more courses than its occurrences at some week and place.
+    // other than wishes meets a place where the group is unavailable, and none of its courses
+    // takes the group's occurrences already, nor, placed, falls where the group is unavailable
+    // or makes it hold more courses than its occurrences at some week and place.
     static bool SalleAdmissibleDansGroupe(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe);
 
 private:
+    // The group's unavailabilities (soft or hard).
+    static std::vector<TypeDisponibilite> Indisponibilites(TBaseXiBrv* ABase, uint32_t ASalle);
+    // A course of normal teaching of the room (of its members too when it has several
+    // occurrences) breaks the group's occupation: it already takes the group's occurrences
+    // with the room's, or, placed (fathers aside), it falls in some week and place where the
+    // group is unavailable or where the group's placed courses and the room's exceed the
+    // group's occurrences (the room counts as one course unless it has several occurrences).
+    static bool CoursEnConflit(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe, int32_t AOccurrencesSalle,
+                               int32_t AOccurrencesGroupe);
     // A non-wish availability of the room meets an unavailability of the group, in any week.
-    // Placed courses of normal teaching (fathers aside) of the rooms: (week, place) -> count.
-    static std::map<std::pair<uint32_t, uint32_t>, int32_t> Occupation(TBaseXiBrv* ABase,
-                                                                       const std::vector<uint32_t>& ASalles);
-    // At some week and place, the group's placed courses and the room's exceed the group's
-    // occurrences (the room counts as one course unless it has several occurrences, then its
-    // own and its members' courses count).
-    static bool OccupationDepassee(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe,
-                                   int32_t AOccurrencesSalle, int32_t AOccurrencesGroupe);
     static bool DisponibilitesEnConflit(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe);
     // Destination group -> the highest priority of its rooms; the run's local parameter for
     // the pass, owned here.

@@ -81,13 +81,8 @@ void TFusionSessionConseil::FusionnerArticleType(uint32_t ANumeroSrc, const Type
     const uint32_t nouveauP =
         PlacesParSequenceDest(ls, ld, grilleDest->PlacesParSequence(), ancienP, modifie);
 
-    ComPtr<IOutilDuree> outil = ExtensionDe<IOutilDuree>();
-    if (!outil) {
-        TOutilDuree::Installer();
-        outil = ExtensionDe<IOutilDuree>();
-    }
     if (s.DureeParDefaut != 0)
-        s.DureeParDefaut = uint32_t(outil->NombreDUnites(int32_t(s.DureeParDefaut),
+        s.DureeParDefaut = uint32_t(fusion_tlx::OutilDuree().NombreDUnites(int32_t(s.DureeParDefaut),
                                                          grilleSrc->DureeSequence() / double(ancienP), 9,
                                                          grilleDest->DureeSequence() / double(nouveauP)));
     s.PlacesParSequence = nouveauP;
@@ -97,7 +92,7 @@ void TFusionSessionConseil::FusionnerArticleType(uint32_t ANumeroSrc, const Type
         const TypeDuree duree =
             grilleSrc->DureeSequence() / double(grilleSrc->PlacesParSequence()) * double(s.PlaceRelativeATlx);
         const int64_t place =
-            int64_t(outil->DiviserDuree(duree, grilleDest->DureeSequence() /
+            int64_t(fusion_tlx::OutilDuree().DiviserDuree(duree, grilleDest->DureeSequence() /
                                                    double(grilleDest->PlacesParSequence()))) +
             int64_t(grilleDest->PlacesParSequence()) * (p ? p->NbSequencesDebut : 0);
         if (place < 0) {

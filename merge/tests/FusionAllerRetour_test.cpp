@@ -127,8 +127,8 @@ TEST(FusionAllerRetour, AWholeTimetableConvertedOntoHalfHourPlacesKeepsItsCourse
     for (const TModificationConversion& m : rapport.Modifications)
         modifications.emplace_back(ToUtf8(m.Libelle) + " " + ToUtf8(m.Valeur), m.Modifie);
     ASSERT_GE(modifications.size(), 3u);
-    EXPECT_EQ(modifications[0], (std::pair<std::string, bool>{"Pas horaire : 30 min", true}));
-    EXPECT_EQ(modifications[1], (std::pair<std::string, bool>{"Durée séquence : 60 min", false}));
+    EXPECT_EQ(modifications[0], (std::pair<std::string, bool>{"Pas horaire : 0h30", true}));
+    EXPECT_EQ(modifications[1], (std::pair<std::string, bool>{"Durée séquence : 1h00", false}));
     EXPECT_FALSE(modifications[2].second) << modifications[2].first;
 }
 

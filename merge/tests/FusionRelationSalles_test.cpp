@@ -195,6 +195,29 @@ TEST_F(FusionRelationSalles, LeTestDAdmission) {
                   TBaseCoursEssai::Semaines(ADebut, AFin));
         return salle;
     };
+    // A room with a course placed at place 10, where the group is unavailable.
+    auto coursALaPlace10 = [&](const char16_t* ANom) {
+        const uint32_t salle = Creer(Dest, {ANom, 1});
+        const uint32_t n = Dest.NouveauCoursPlace(TBaseCoursEssai::Semaines(20, 25));
+        TypeCours c = Dest.Cours(n);
+        c.Place = 10;
+        b->XiCours()->ModifierArticle(n, c);
+        Dest.Lier(n, salle, ::Salle, TBaseCoursEssai::Semaines(20, 25));
+        return salle;
+    };
+    // A group of one occurrence that a course, not placed, already takes with the room.
+    const uint32_t seul = Creer(Dest, {u"Seul", 1});
+    auto partageAvecSeul = [&](const char16_t* ANom) {
+        const uint32_t salle = Creer(Dest, {ANom, 1});
+        TypeCours c = Dest.ModeleCours();
+        c.DomaineCours = c.DomainePotentiel = TBaseCoursEssai::Semaines(1, 30);
+        const uint32_t n = b->XiCours()->CreerArticle(c);
+        c.NumeroCoursPere = n;
+        b->XiCours()->ModifierArticle(n, c);
+        Dest.Lier(n, seul, ::Salle, TBaseCoursEssai::Semaines(1, 30));
+        Dest.Lier(n, salle, ::Salle, TBaseCoursEssai::Semaines(1, 30));
+        return salle;
+    };
     struct Cas {
         const char* Nom;
         uint32_t Salle;
@@ -219,6 +242,10 @@ TEST_F(FusionRelationSalles, LeTestDAdmission) {
          groupe, true},
         {"a placed course where the group has an occurrence left", avecCours(u"Libre", 20, 25), plein, true},
         {"a placed course where the group is full", avecCours(u"Occupee", 5, 6), plein, false},
+        {"a placed course where the group is unavailable", coursALaPlace10(u"Indispo"), groupe, false},
+        {"a placed course elsewhere", avecCours(u"Ailleurs3", 20, 25), groupe, true},
+        {"an unplaced course already taking the group's occurrence", partageAvecSeul(u"Partagee"), seul, false},
+        {"a free room into the one-occurrence group", Creer(Dest, {u"Libre2", 1}), seul, true},
         {"unavailable where the group is", dispo(Creer(Dest, {u"Dure", 1}), 12, 14, GD_IndisponibiliteDure),
          groupe, false},
     };

@@ -147,9 +147,18 @@ TServiceGestionGAEV::TAnalyse TServiceGestionGAEV::AnalyserGAEV(uint32_t ACours,
         analyserCours(c);
         if (bloque()) return a;
     }
-    while (!aExaminer.empty() && !bloque()) {
-        const uint32_t x = aExaminer.front();
-        aExaminer.erase(aExaminer.begin());
+    // The parts are examined round after round, each round over the parts the one before reached;
+    // a blocked cause set ends the propagation after its round (within it, with the stop flag).
+    std::vector<uint32_t> tour;
+    size_t suivante = 0;
+    while (!bloque()) {
+        if (suivante == tour.size()) {
+            if (aExaminer.empty() || EstBloquant(a.Causes, ASuppressionSubstituts)) break;
+            tour = std::move(aExaminer);
+            aExaminer.clear();
+            suivante = 0;
+        }
+        const uint32_t x = tour[suivante++];
         if (!examinees.insert(x).second) continue;
         TypePartieDeClasse partie;
         parties->LireArticle(x, partie);
@@ -350,6 +359,7 @@ void TServiceGestionGAEV::PasserPartitionsEnNonGAEV(const std::set<uint32_t>& AP
                     if (parEleves && PartiesPartagentUnEleveGaev(b->XiRelationRessourceEleve(), x, y)) continue;
                     const uint32_t autre = parties->GetArticle(y, 1)->Contenu().NumeroPartition;
                     if (autre != 0 && b->XiPartition()->EstGaev(autre)) continue;
+                    // A pair left unlinked has no link to relax: asking would refuse the whole switch.
                     if (b->XiRelationPartiesDeClasse()->ExisteRelation(x, y))
                         liens->RendreObligatoireOuPasLeLienEntreLesParties(x, y, false);
                 }

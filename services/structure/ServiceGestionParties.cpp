@@ -122,8 +122,9 @@ void TServiceGestionParties::VerifierLienParties(uint32_t AP1, uint32_t AP2, boo
         for (const auto& [k, semaines] : coursDeP2) {
             TypeCours cours;
             if (!b->XiCours()->TryLireArticle(k, cours) || cours.Parente == CoursPere) continue;
-            // The weeks the marks product's variable groups cancelled are no conflict.
-            TypeDomaine d = semaines * actives;
+            // The course's weeks the link holds; those the marks product's variable groups
+            // cancelled are no conflict.
+            TypeDomaine d = semaines * cours.DomaineCours * actives;
             d = d - b->RequetesSubstituts()->DomaineCoursTouche(k, d, {cacVarenta, cacVarentaSuperposition});
             if (d.EstVide()) continue;
             const bool substitut = StatutSubstitutParties(cours.StatutCours);
@@ -134,11 +135,12 @@ void TServiceGestionParties::VerifierLienParties(uint32_t AP1, uint32_t AP2, boo
                 if (r.GenreRessource == PartieDivision && r.NumeroRessource == AP1 && !(r.DomaineRelation * d).EstVide())
                     commun = true;
             }
+            // A common course is studied at its place as well: forced, what stands in its way
+            // loses the same weeks.
             if (commun) {
                 if (!substitut) normauxCommuns.insert(k);
                 else if (AForcer) aRetirer[k] = aRetirer[k] + d;
                 else substitutsCommuns.insert(k);
-                continue;
             }
             const bool place = cours.Etat == Impose || cours.Etat == Pose;
             if (!((cours.Parente == CoursSimple && place) || cours.Parente == CoursFils)) continue;

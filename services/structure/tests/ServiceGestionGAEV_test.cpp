@@ -140,12 +140,16 @@ TEST(ServiceGestionGAEV, TheCausesASwitchMeets) {
          },
          [](TStructureGaevEssai& s, IServiceGestionGAEV* g) { g->ModifierGAEVDuCours(s.Cours, true, false, true, {}); },
          u"CRGAEV_PartieFixe"},
-        {"a group holding the part and a whole class, with two causes in order",
+        {"a group holding the part and a whole class, with two causes in order, no round after it",
          [](TStructureGaevEssai& s) {
              const uint32_t g = s.B.NouveauGroupe(u"Avec classe");
              s.B.Composer(g, s.Anglais, PartieDivision);
              s.B.Composer(g, s.Classe4B, Classe);
              s.B.Lier(s.Cours, s.Classe4B, Classe, CDomainePlein);
+             // Reached only in the round after Anglais's, through its sibling.
+             const uint32_t autre = s.B.NouveauCoursPlace(CDomainePlein);
+             s.B.Lier(autre, s.Allemand, PartieDivision, CDomainePlein);
+             s.B.Lier(autre, s.Moitie1, PartieDivision, CDomainePlein);
          },
          [](TStructureGaevEssai& s, IServiceGestionGAEV* g) {
              TCardinalDynArray autres;
@@ -155,6 +159,7 @@ TEST(ServiceGestionGAEV, TheCausesASwitchMeets) {
                  s.B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(s.Cours, Classe)[0]);
              EXPECT_EQ(Supports<IServiceIntegriteGAEV>(g)->AnalyserPassageEnGAEV(s.Cours, autres),
                        (TypeCausesRefusGAEV{CRGAEV_GroupeMixte}));
+             EXPECT_TRUE(autres.empty());
              g->ModifierGAEVDuCours(s.Cours, true, false, true, {});
          },
          u"CRGAEV_GroupeMixte"},

@@ -284,6 +284,38 @@ TEST_F(ServicesStructureServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+// Forced, a link takes their weeks off the substitutes in its way, also off those standing in
+// the way of a substitute both parts have, in the link's one commit.
+TEST_F(ServicesStructureServeur, AForcedLinkTakesTheirWeeksOffTheSubstitutesInTheWayOfACommonOne) {
+    auto* substituts = new TSubstitutsLienEssai(B.Liste.get());
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
+    const uint32_t classe = B.NouvelleClasse(u"3E");
+    const uint32_t a1 = B.NouvellePartie(classe, B.NouvellePartition(classe, u"A"), u"A1");
+    const uint32_t b1 = B.NouvellePartie(classe, B.NouvellePartition(classe, u"B"), u"B1");
+    const TypeDomaine semaines = TBaseCoursEssai::Semaines(1, 20);
+    // A substitute both parts have, and another of A1 at the same place.
+    const uint32_t commun = B.NouveauCoursPlace(semaines, EnseignementRemplacement);
+    B.Lier(commun, a1, PartieDivision, semaines);
+    B.Lier(commun, b1, PartieDivision, semaines);
+    const uint32_t autre = B.NouveauCoursPlace(semaines, EnseignementRemplacement);
+    B.Lier(autre, a1, PartieDivision, semaines);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceGestionParties> liens = Distant<IServiceGestionParties>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    EXPECT_THROW(liens->LierLesParties(a1, b1, false, true, false), EErreurLienPartiesCoursSubstitutsCommuns);
+    EXPECT_TRUE(substituts->Enleves.empty());
+    liens->LierLesParties(a1, b1, false, true, true);
+    EXPECT_TRUE(B.Lies(a1, b1));
+    EXPECT_EQ(substituts->Enleves, (std::map<uint32_t, TypeDomaine>{{commun, semaines}, {autre, semaines}}));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 TEST_F(ServicesStructureServeur, TheIntegrityChecksOfPartsRefuseAnyPeer) {
     const uint32_t classe = B.NouvelleClasse(u"3C");
     const uint32_t a1 = B.NouvellePartie(classe, B.NouvellePartition(classe, u"A"), u"A1");

@@ -569,6 +569,29 @@ TEST_F(ServicesStructure, PartsWithCoursesAtTheSamePlaceDoNotLinkAndTheCheckLeav
     EXPECT_EQ(integrite->CodeErreurLienParties(a1, b1), 0x10);
 }
 
+TEST_F(ServicesStructure, SubstitutesInTheWayOfALinkLoseTheirWeeksOnlyWhenTheirRemovalIsForced) {
+    auto* substituts = new TSubstitutsLienEssai(B.Liste.get());
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
+    ComPtr<IServiceGestionParties> s = B.Service<IServiceGestionParties>();
+    const uint32_t c = B.NouvelleClasse(u"TE");
+    const uint32_t a1 = B.NouvellePartie(c, B.NouvellePartition(c, u"A"), u"A1");
+    const uint32_t b1 = B.NouvellePartie(c, B.NouvellePartition(c, u"B"), u"B1");
+    const TypeDomaine semaines = TBaseCoursEssai::Semaines(1, 20);
+    // A normal course of A1 and a substitute of B1 at the same place.
+    const uint32_t normal = B.NouveauCoursPlace(semaines);
+    B.Lier(normal, a1, PartieDivision, semaines);
+    const uint32_t substitut = B.NouveauCoursPlace(semaines, EnseignementRemplacement);
+    B.Lier(substitut, b1, PartieDivision, semaines);
+    EXPECT_THROW(s->LierLesParties(a1, b1, false, true, false), EErreurLienPartiesCoursSubstitutsSimultannes);
+    EXPECT_TRUE(substituts->Enleves.empty());
+    EXPECT_EQ(B.Base()->XiRelationPartiesDeClasse()->NombreArticles(), 0u);
+    s->LierLesParties(a1, b1, false, true, true);
+    EXPECT_TRUE(B.Lies(a1, b1));
+    ASSERT_EQ(substituts->Enleves.size(), 1u);
+    EXPECT_EQ(substituts->Enleves.begin()->first, substitut);
+    EXPECT_EQ(substituts->Enleves.begin()->second, semaines);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Restricted teaching team and outside activities
 

@@ -7,6 +7,7 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/courses/tests/SubstitutEssai.h"
 #include "services/planning/ServicesRelationsRessources.h"
 #include "services/planning/ServicesSimulation.h"
 #include "services/structure/ServiceAHE.h"
@@ -24,7 +25,20 @@
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 
+#include <map>
 #include <span>
+
+// The substitutes' stand-in noting the weeks a forced link takes off each substitute course.
+class TSubstitutsLienEssai : public TSubstitutEssai {
+public:
+    using TSubstitutEssai::TSubstitutEssai;
+    bool EnleverDomaineSubstitut(TPassageEntree<uint32_t> ASubstitut, TPassageEntree<TypeDomaine> ADomaine,
+                                 TPassageEntree<uint32_t>) override {
+        Enleves[ASubstitut] = ADomaine;
+        return true;
+    }
+    std::map<uint32_t, TypeDomaine> Enleves;
+};
 
 struct TBaseStructureEssai : TBaseCoursEssai {
     TBaseStructureEssai() {

@@ -5,6 +5,7 @@
 #include "data/persistence/NetBase.h"
 #include "host/Patience.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "engine/display/UtilitaireMoteurAffichage.h"
 #include "merge/FusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/parametres/ServicesParametresDeclares.h"
@@ -63,6 +64,8 @@ bool LancerFusionDeBase(QWidget* AParent) {
         TTachesSuspendues taches(ouverte ? ouverte->BaseXi() : nullptr);
         ExecuterAvecPatience(rapport_fusion::RS_FusionEnCours, [&] { FusionnerBaseOuverte(fichier); });
     }
+    // The display shown reads the merged rows.
+    TUtilitaireMoteurAffichage::RechargerAffichageCourant();
     // The wait window is closed: the report comes alone.
     fenetres.AfficherRapportGarde();
     return true;
@@ -125,6 +128,7 @@ bool ConvertirSousPatience(QWidget* AParent, TBaseXi* ABase, const String& AFich
         ExecuterAvecPatience(rapport_fusion::RS_ConversionEnCours,
                              [&] { convertie = ConvertirBaseOuverte(AFichier, ACoefficient, ASequencesDebut); });
     }
+    if (convertie) TUtilitaireMoteurAffichage::RechargerAffichageCourant();
     fenetres.AfficherRapportGarde();
     return convertie;
 }

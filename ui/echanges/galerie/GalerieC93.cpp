@@ -81,8 +81,8 @@ TRapportFusion Rapport(bool AConversion) {
     }
     if (AConversion) {
         r.Donnees[rfCoursEchec].NbDestApres = 4;
-        r.Modifications = {{u"Pas horaire :", u"30 min", true},
-                           {u"Durée séquence :", u"60 min", true},
+        r.Modifications = {{u"Pas horaire :", u"0h30", true},
+                           {u"Durée séquence :", u"1h00", true},
                            {u"Nombre de séquences :", u"10 (+ 1 avant, 0 après)", true},
                            {u"Date de début :", u"02/09/2024", false},
                            {u"Date de fin :", u"04/07/2025", false},

@@ -6,6 +6,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "engine/display/tests/MoteurAffichageEssai.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "merge/FusionBasesTlx.h"
@@ -144,8 +145,10 @@ TEST_F(FusionMenuServeur, DifferingYearsMergeTheTickedSessionsAndAClientReceives
     essaitcp::Traiter(50);
     const size_t vues = Notifications(temoin);
 
+    TMoteurAffichageEssai affichage;
     const TResultatPiloteFusion r = PiloterFusion({.Fichier = source.Fichier, .Rencontres = {1}});
     ASSERT_TRUE(r.Lancee);
+    EXPECT_EQ(affichage.Rechargements, 1) << "the display shown reloaded once merged";
     EXPECT_EQ(r.Vues, (std::vector<std::string>{"DialogueFusionBase", "FicheChoixOptionsFusion", "FicheRapportFusion"}))
         << (r.Messages.empty() ? "" : r.Messages.back());
     EXPECT_EQ(r.DossierDialogue, B.Dossier.Chemin) << "the open base's folder";
@@ -364,8 +367,10 @@ TEST_F(FusionMenuServeur, AConversionFromTheMenuShowsTheGridWindowThenItsReport)
         EXPECT_EQ(r.Vues, (std::vector<std::string>{"DialogueConversionBase", "FicheParametresGrille"}));
         EXPECT_TRUE(Journal(B.Base()).empty());
     }
+    TMoteurAffichageEssai affichage;
     const TResultatPiloteFusion r = PiloterConversion({.Fichier = source.Fichier});
     EXPECT_TRUE(r.Lancee) << (r.Messages.empty() ? "" : r.Messages.back());
+    EXPECT_EQ(affichage.Rechargements, 1) << "the display shown reloaded once converted";
     EXPECT_EQ(r.Vues, (std::vector<std::string>{"DialogueConversionBase", "FicheParametresGrille", "FicheRapportFusion"}));
     EXPECT_TRUE(r.TextesPatience.count("Conversion en cours"));
     EXPECT_EQ(r.Modifications, std::vector<std::string>{"Aucune"});

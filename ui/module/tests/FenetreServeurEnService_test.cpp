@@ -1006,7 +1006,7 @@ TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCourse
         EXPECT_EQ(totalApres, duree((sequences + 1) * minutes)) << "the window shows the longer day";
         EXPECT_EQ(pas, duree(minutes / places / 2));
         EXPECT_EQ(modifications,
-                  (QStringList{QStringLiteral("Pas horaire :"), QStringLiteral("%1 min").arg(minutes / places / 2),
+                  (QStringList{QStringLiteral("Pas horaire :"), duree(minutes / places / 2),
                                QStringLiteral("Nombre de séquences :"),
                                QStringLiteral("%1 (+ 1 avant, 0 après)").arg(sequences + 1)}))
             << modifications.join(QLatin1Char('|')).toStdString();

@@ -243,7 +243,7 @@ TEST(FicheRapportFusion, AMergeShowsItsCountsAndMarksWhatChanged) {
 TEST(FicheRapportFusion, AConversionShowsItsGridChangesOrNone) {
     TRapportFusion r = Rapport(true);
     r.Donnees[rfCours] = {u"Cours", 0, 7, 7};
-    r.Modifications = {{u"Pas horaire :", u"30 min", false}, {u"Nombre de séquences :", u"9 (+ 1 avant, 0 après)", true}};
+    r.Modifications = {{u"Pas horaire :", u"0h30", false}, {u"Nombre de séquences :", u"9 (+ 1 avant, 0 après)", true}};
     {
         TFicheRapportFusion f(r);
         f.show();

@@ -5,6 +5,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/LongueurSaisie.h"
+#include "ui/controls/TlxStringList.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -303,6 +304,23 @@ TEST_F(Saisie, ARequiredFieldIsNotValidatedEmptyAndASecondEntryEndsTheFirst) {
     EXPECT_FALSE(secondOuverte);
     EXPECT_EQ(texte, QStringLiteral("yz"));
     EXPECT_FALSE(TerminerSaisieDynamique(false)) << "none runs any more";
+}
+
+// The password typed over a list's cell shows a star for each character and comes back whole.
+TEST_F(Saisie, APasswordCellShowsAStarForEachCharacter) {
+    auto* liste = new TTlxStringList(&Fenetre);
+    liste->setGeometry(0, 0, 300, 140);
+    liste->show();
+    TypeToucheDeValidation finale = tvAucune;
+    QString texte, affiche;
+    Puis([&](QWidget* c) {
+        QTest::keyClicks(c, QStringLiteral("ab1"));
+        affiche = static_cast<QLineEdit*>(c)->displayText();
+        QTest::keyClick(c, Qt::Key_Return);
+    });
+    EXPECT_TRUE(SaisieMotDePasseCellule(liste, 1, 1, 0, false, {}, finale, texte));
+    EXPECT_EQ(affiche, QStringLiteral("***"));
+    EXPECT_EQ(texte, QStringLiteral("ab1"));
 }
 
 // An entry does not hold up the program's stop: the end of the program's loop, or its window

@@ -944,10 +944,13 @@ void TVqSkinCustomPanelDomaine::mouseMoveEvent(QMouseEvent* AEvent) {
         }
         return;
     }
-    if (w != FSurvolee) {
-        FSurvolee = w;
-        if (e.SurCelluleMouseMove) e.SurCelluleMouseMove(&e, w);
-        e.MontrerFantome(w);
+    // Beyond the last cell (the grid's width not a whole number of cells) no week is hovered.
+    const QPoint p = AEvent->position().toPoint();
+    const int32_t survolee = p.x() >= 1 && p.x() <= FEditeur->NombreSemaines() * LargeurCellule() + 1 ? w : -1;
+    if (survolee != FSurvolee) {
+        FSurvolee = survolee;
+        if (e.SurCelluleMouseMove) e.SurCelluleMouseMove(&e, survolee);
+        e.MontrerFantome(survolee);
     }
 }
 
@@ -969,8 +972,12 @@ void TVqSkinCustomPanelDomaine::mouseReleaseEvent(QMouseEvent* AEvent) {
         ChangerSelection(w, AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
         FGlissement = false;
         FConfinee = 0;
+        // The hover hint stays as it was, whatever the handler sets.
+        const bool bulle = e.CellHint;
         if (e.SurPostModificationDomaine) e.SurPostModificationDomaine(&e);
+        e.CellHint = bulle;
     }
+    e.FPanneauBouton->update();
     e.FRemplacementAlt = false;
 }
 

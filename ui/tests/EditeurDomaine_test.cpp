@@ -271,6 +271,20 @@ TEST_F(Editeur, HoverReportsTheWeekAndItsHint) {
     QApplication::sendEvent(E.Grille(), &sortie);
     EXPECT_EQ(survols, (std::vector<int>{5, -1})) << "-1 when the pointer leaves the cells";
     EXPECT_EQ(E.Fantome(), nullptr);
+
+    // A grid wider than its whole cells: past the last one no week is hovered.
+    E.resize(527, 40);
+    ASSERT_EQ(E.Grille()->LargeurCellule(), 10);
+    survols.clear();
+    QTest::mouseMove(E.Grille(), X(52));
+    QTest::mouseMove(E.Grille(), QPoint(524, 5));
+    EXPECT_EQ(survols, (std::vector<int>{52, -1}));
+    EXPECT_EQ(E.Fantome(), nullptr);
+
+    // The end of a drag leaves the hover hint setting as it was, whatever the form's handler set.
+    E.SurPostModificationDomaine = [](TVqSkinCustomDomaine* AEditeur) { AEditeur->CellHint = false; };
+    Glisser(3, 4);
+    EXPECT_TRUE(E.CellHint);
 }
 
 TEST_F(Editeur, FrequencyModeShowsWeekNumbersAndReportsDoubleClicks) {

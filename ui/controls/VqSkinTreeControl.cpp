@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -86,7 +87,8 @@ TVqSkinDataNoeud* TVqSkinTreeControl::AjouterNoeud(TVqSkinDataNoeud* APere, Type
                                                    const QString& ATexte, int32_t AIdent, TOrdresNodeTreeControl* AOrdres,
                                                    int32_t AElement, bool AReductionPossible) {
     TVqSkinDataNoeud* n = FModele.AjouterNoeud(APere, AType, ACoche, VersU16(ATexte), AIdent, AOrdres, AElement, AReductionPossible);
-    if (!FSelection && !FModele.Racines().empty()) FSelection = FModele.Racines().front();
+    // The first node in the tree's order is the selected one once the tree is sorted again.
+    if (!FModele.Racines().empty()) FSelection = FModele.Racines().front();
     if (ToutDeploye || !FModele.AvecChoixReduction)
         ToutDeployer();
     else
@@ -95,7 +97,7 @@ TVqSkinDataNoeud* TVqSkinTreeControl::AjouterNoeud(TVqSkinDataNoeud* APere, Type
 }
 
 void TVqSkinTreeControl::Vider() {
-    FSelection = FPresse = FGlisse = FCible = nullptr;
+    FSelection = FPresse = FGlisse = FCible = FSurvolBouton = FDernierHint = nullptr;
     FModele.Vider();
     MettreAJour();
 }
@@ -201,6 +203,38 @@ bool TVqSkinTreeControl::event(QEvent* AEvent) {
 
 int TVqSkinTreeControl::Decalage(const TVqSkinDataNoeud* ANoeud) const { return 1 + FIndent * (ANoeud->Niveau() - 1); }
 
+QFont TVqSkinTreeControl::PoliceNoeud(const TVqSkinDataNoeud* ANoeud) const {
+    QFont police = font();
+    police.setFamily(QTexte(ANoeud->FontName));
+    police.setBold(ANoeud->Gras);
+    return police;
+}
+
+QRect TVqSkinTreeControl::RectTexte(const TVqSkinDataNoeud* ANoeud) const {
+    const QRect ligne = RectNoeud(ANoeud);
+    if (ligne.isEmpty()) return {};
+    const int x = Decalage(ANoeud) + (FModele.AvecChoixReduction ? 11 : 0) + 16;
+    return {x, ligne.top(), QFontMetrics(PoliceNoeud(ANoeud)).horizontalAdvance(QTexte(ANoeud->Texte)), ligne.height()};
+}
+
+void TVqSkinTreeControl::Survoler(QPoint APoint, QPoint AGlobal) {
+    TVqSkinDataNoeud* bouton = ZoneEn(APoint.x(), APoint.y()) == TZone::Bouton ? NoeudEn(APoint.x(), APoint.y()) : nullptr;
+    if (bouton != FSurvolBouton) {
+        FSurvolBouton = bouton;
+        viewport()->update();
+    }
+    // A node's hint shows over its text, once per node, where the tree shows its expand buttons.
+    TVqSkinDataNoeud* n = FModele.AvecChoixReduction ? NoeudEn(APoint.x(), APoint.y()) : nullptr;
+    if (n && n->AvecHint && RectTexte(n).contains(APoint)) {
+        if (n == FDernierHint) return;
+        FDernierHint = n;
+        QToolTip::showText(AGlobal, QTexte(n->TexteHint), viewport());
+    } else if (FDernierHint) {
+        FDernierHint = nullptr;
+        QToolTip::hideText();
+    }
+}
+
 QRect TVqSkinTreeControl::RectNoeud(const TVqSkinDataNoeud* ANoeud) const {
     const auto visibles = FModele.Visibles();
     const auto it = std::find(visibles.begin(), visibles.end(), ANoeud);
@@ -244,7 +278,9 @@ void TVqSkinTreeControl::paintEvent(QPaintEvent*) {
         const int milieu = y + FHauteurLigne / 2;
         if (FModele.AvecChoixReduction) {
             if (n->NombreFils() > 0) {
-                const QRect b(x, milieu - 4, 9, 9);
+                // Larger while the pointer is on it.
+                const int g = n == FSurvolBouton ? 1 : 0;
+                const QRect b(x - g, milieu - 4 - g, 9 + 2 * g, 9 + 2 * g);
                 P.setPen(c.Cadre);
                 P.setBrush(Qt::white);
                 P.drawRect(b.adjusted(0, 0, -1, -1));
@@ -288,10 +324,7 @@ void TVqSkinTreeControl::paintEvent(QPaintEvent*) {
             break;
         }
         P.setRenderHint(QPainter::Antialiasing, false);
-        QFont police = font();
-        police.setFamily(QTexte(n->FontName));
-        police.setBold(n->Gras);
-        P.setFont(police);
+        P.setFont(PoliceNoeud(n));
         const QRect texte(x + 16, y, viewport()->width() - x - 16, FHauteurLigne);
         if (n == FSelection && hasFocus()) P.fillRect(P.fontMetrics().boundingRect(texte, Qt::AlignVCenter, QTexte(n->Texte)).adjusted(-2, 0, 2, 0), c.Inactif.lighter(140));
         P.setPen(valide ? QColor(Qt::black) : QColor(Qt::gray));
@@ -338,8 +371,11 @@ void TVqSkinTreeControl::mousePressEvent(QMouseEvent* AEvent) {
 }
 
 void TVqSkinTreeControl::mouseMoveEvent(QMouseEvent* AEvent) {
-    if (!FGlisse || !(AEvent->buttons() & Qt::LeftButton)) return;
     const QPoint p = AEvent->position().toPoint();
+    if (!FGlisse || !(AEvent->buttons() & Qt::LeftButton)) {
+        Survoler(p, AEvent->globalPosition().toPoint());
+        return;
+    }
     if (!FGlissement && (p - FDepart).manhattanLength() < 4) return;
     FGlissement = true;
     TVqSkinDataNoeud* sous = NoeudEn(p.x(), p.y());
@@ -389,7 +425,7 @@ void TVqSkinTreeControl::mouseDoubleClickEvent(QMouseEvent* AEvent) {
 }
 
 void TVqSkinTreeControl::keyPressEvent(QKeyEvent* AEvent) {
-    if ((AEvent->key() == Qt::Key_Space || AEvent->key() == Qt::Key_Return) && FSelection) {
+    if ((AEvent->key() == Qt::Key_Space || AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) && FSelection) {
         FPresse = FSelection;
         FAspectEnfonce = true;
         viewport()->update();
@@ -399,7 +435,8 @@ void TVqSkinTreeControl::keyPressEvent(QKeyEvent* AEvent) {
 }
 
 void TVqSkinTreeControl::keyReleaseEvent(QKeyEvent* AEvent) {
-    if ((AEvent->key() == Qt::Key_Space || AEvent->key() == Qt::Key_Return) && FSelection && !AEvent->isAutoRepeat()) {
+    if ((AEvent->key() == Qt::Key_Space || AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) && FSelection &&
+        !AEvent->isAutoRepeat()) {
         FAspectEnfonce = false;
         FModele.Basculer(FSelection);
         viewport()->update();
@@ -410,6 +447,8 @@ void TVqSkinTreeControl::keyReleaseEvent(QKeyEvent* AEvent) {
 
 void TVqSkinTreeControl::focusOutEvent(QFocusEvent* AEvent) {
     QAbstractScrollArea::focusOutEvent(AEvent);
+    // Leaving the tree leaves nothing selected, so the arrows wait for a node chosen again.
+    FSelection = nullptr;
     FAspectEnfonce = false;
     MettreAJourBoutons();
     viewport()->update();

@@ -48,6 +48,10 @@ public:
     QToolButton* BoutonDescendre() const { return FDescendre; }
     // The row rectangle of a visible node in the viewport, empty when hidden.
     QRect RectNoeud(const TVqSkinDataNoeud* ANoeud) const;
+    // Where a visible node's text is written, in the viewport.
+    QRect RectTexteNoeud(const TVqSkinDataNoeud* ANoeud) const { return RectTexte(ANoeud); }
+    // The node whose expand button is under the pointer (drawn larger), null when none.
+    TVqSkinDataNoeud* BoutonSurvole() const { return FSurvolBouton; }
 
     std::function<void(TVqSkinTreeControl*)> OnMouseUp;
 
@@ -70,6 +74,11 @@ private:
     void Disposer();
     void PlacerBarre();
     int Decalage(const TVqSkinDataNoeud* ANoeud) const;
+    QFont PoliceNoeud(const TVqSkinDataNoeud* ANoeud) const;
+    QRect RectTexte(const TVqSkinDataNoeud* ANoeud) const;
+    // The pointer over the tree, no drag running: the expand button under it drawn larger, and
+    // the hint of a node's text.
+    void Survoler(QPoint APoint, QPoint AGlobal);
 
     QWidget* FConteneurBarre = nullptr; // the vertical bar's, whose place is followed
     TModeleArbreCoche FModele;
@@ -80,6 +89,8 @@ private:
     TVqSkinDataNoeud* FPresse = nullptr;
     TVqSkinDataNoeud* FGlisse = nullptr;
     TVqSkinDataNoeud* FCible = nullptr;
+    TVqSkinDataNoeud* FSurvolBouton = nullptr;
+    TVqSkinDataNoeud* FDernierHint = nullptr;
     bool FCibleAvant = true;
     bool FGlissement = false;
     bool FAspectEnfonce = false;

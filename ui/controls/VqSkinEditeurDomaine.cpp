@@ -640,6 +640,39 @@ void TVqSkinCustomDomaine::Disposer() {
     RepeindreTout();
 }
 
+namespace {
+// The label between marker k and the next: the period's name when the form gives one and the
+// label is wider than a cell, its abbreviation when the name does not fit.
+class TEtiquettePeriode : public QWidget {
+public:
+    TEtiquettePeriode(TVqSkinCustomDomaine* AEditeur, QWidget* AParent, int32_t ARang)
+        : QWidget(AParent), FEditeur(AEditeur), FRang(ARang) {
+        setAttribute(Qt::WA_TransparentForMouseEvents); // the strip takes the mouse
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TVqSkinPeriodeDomaine* marqueur = FEditeur->GetPeriode(FRang);
+        if (!marqueur || !FEditeur->SurAccederNomPeriode || width() <= FEditeur->Grille()->LargeurCellule()) return;
+        QPainter P(this);
+        QString texte = FEditeur->SurAccederNomPeriode(FEditeur, marqueur->Semaine());
+        if (P.fontMetrics().horizontalAdvance(texte) >= width() && FEditeur->SurAccederAbreviationPeriode) {
+            const QString abreviation = FEditeur->SurAccederAbreviationPeriode(FEditeur, marqueur->Semaine());
+            if (!abreviation.isEmpty()) texte = abreviation;
+        }
+        P.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, texte);
+    }
+
+private:
+    TVqSkinCustomDomaine* FEditeur;
+    int32_t FRang;
+};
+} // namespace
+
+QWidget* TVqSkinCustomDomaine::GetEtiquettePeriode(int32_t ARang) const {
+    return ARang >= 1 && ARang <= int32_t(FEtiquettes.size()) ? FEtiquettes[size_t(ARang - 1)] : nullptr;
+}
+
 void TVqSkinCustomDomaine::SetDebutsPeriodes(const TypeDomaine& ADebuts) {
     TypeDomaine debuts = ADebuts;
     debuts.EnleverSemaine(1); // period 1 always starts there
@@ -652,26 +685,28 @@ void TVqSkinCustomDomaine::SetDebutsPeriodes(const TypeDomaine& ADebuts) {
     FMarqueurs.push_back(new TVqSkinPeriodeDomaine(this, FPeriodes, 1));
     for (int32_t w = 2; w <= 55; ++w)
         if (FDebutsPeriodes.Contient(uint32_t(w))) FMarqueurs.push_back(new TVqSkinPeriodeDomaine(this, FPeriodes, w));
-    for (size_t i = 0; i < FMarqueurs.size(); ++i) {
-        auto* etiquette = new QWidget(FPeriodes);
-        etiquette->setAttribute(Qt::WA_TransparentForMouseEvents);
-        FEtiquettes.push_back(etiquette);
-    }
+    for (size_t i = 0; i < FMarqueurs.size(); ++i) FEtiquettes.push_back(new TEtiquettePeriode(this, FPeriodes, int32_t(i) + 1));
     Disposer();
 }
 
 void TVqSkinCustomDomaine::DisposerMarqueurs() {
     const int cw = FGrille->LargeurCellule();
+    // Every marker first: a label spans to the next marker's place.
     for (size_t k = 0; k < FMarqueurs.size(); ++k) {
         TVqSkinPeriodeDomaine* m = FMarqueurs[k];
         m->setVisible(k > 0);
         m->Placer();
+        m->update();
         m->raise();
+    }
+    for (size_t k = 0; k < FMarqueurs.size(); ++k) {
+        const TVqSkinPeriodeDomaine* m = FMarqueurs[k];
         QWidget* etiquette = FEtiquettes[k];
         const int gauche = k == 0 ? 1 : m->geometry().right() + 1;
         const int droite = k + 1 < FMarqueurs.size() ? FMarqueurs[k + 1]->geometry().left() : cw * FNombreSemaines + 1;
         etiquette->setGeometry(gauche, 0, std::max(0, droite - gauche), FPeriodes->height());
         etiquette->setVisible(FMarqueurs.size() > 1);
+        etiquette->update();
         etiquette->lower();
     }
 }
@@ -702,7 +737,9 @@ bool TVqSkinCustomDomaine::Accepte(const TRequetePeriodeDomaineEvent& ARequete, 
 }
 
 void TVqSkinCustomDomaine::DoubleClicGrille(int32_t ASemaine) {
-    if (FModeEdition != mePeriode || ASemaine <= 1) return;
+    if (FModeEdition != mePeriode) return;
+    MasquerFantome();
+    if (ASemaine <= 1) return;
     TypeDomaine debuts = FDebutsPeriodes;
     if (debuts.Contient(uint32_t(ASemaine))) {
         if (!AvecSuppressionPeriodeSurDblClick || !Accepte(SurRequeteSuppressionPeriode, ASemaine)) return;
@@ -720,6 +757,7 @@ void TVqSkinCustomDomaine::DoubleClicGrille(int32_t ASemaine) {
 
 void TVqSkinCustomDomaine::DoubleClicPeriodes(int AX) {
     if (FModeEdition != mePeriode) return;
+    MasquerFantome();
     const int32_t k = MarqueurEnX(AX);
     if (k == 0) {
         int32_t w = FGrille->SemaineEnX(AX);
@@ -1275,9 +1313,11 @@ void TVqSkinMoisDomaine::paintEvent(QPaintEvent*) {
             P.drawLine(fin, 1, fin, height() * 3 / 4 + 1);
         } else
             P.drawLine(fin, 0, fin, height());
-        if (mois && e.Options().Contains(Ocd_Rect3d))
-            Cadre3D(P, r.adjusted(-1, -1, 1, 1), e.MoisSelectionne(rang), EclaircirCouleur(!actif, clWhite),
-                    EclaircirCouleur(!actif, 0x808080));
+        if (mois && e.Options().Contains(Ocd_Rect3d)) {
+            const bool griser = e.GriserSiInerte && !actif;
+            Cadre3D(P, r.adjusted(-1, -1, 1, 1), e.MoisSelectionne(rang), EclaircirCouleur(griser, clWhite),
+                    EclaircirCouleur(griser, clBlack));
+        }
         precedente = fin;
         a = as;
         mo = ms;
@@ -1342,5 +1382,8 @@ void TVqSkinMoisDomaine::mouseReleaseEvent(QMouseEvent* AEvent) {
     if (!FGlissement) return;
     Appliquer(MoisEnX(int(AEvent->position().x())));
     FGlissement = false;
+    // The hover hint stays as it was, whatever the handler sets.
+    const bool bulle = FEditeur->CellHint;
     if (FEditeur->SurPostModificationDomaine) FEditeur->SurPostModificationDomaine(FEditeur);
+    FEditeur->CellHint = bulle;
 }

@@ -234,6 +234,7 @@ public:
     void SetDebutsPeriodes(const TypeDomaine& ADebuts);
     // Marker and label of a rank from 1, null outside.
     TVqSkinPeriodeDomaine* GetPeriode(int32_t ARang) const;
+    QWidget* GetEtiquettePeriode(int32_t ARang) const;
     int32_t NombrePeriodes() const { return int32_t(FMarqueurs.size()); }
     // The marker of the period holding the week (null without markers) and its rank.
     TVqSkinPeriodeDomaine* PeriodeDeLaSemaine(int32_t ASemaine) const;
@@ -314,7 +315,7 @@ public:
     TColorCellEvent SurCouleurCelluleActive, SurCouleurCelluleInerte;
     TColorPeriodeDomaineEvent SurAccederCouleurPeriode;
     TCelluleMouseMoveEvent OnDblClick, SurCelluleMouseMove;
-    TNomPeriodeDomaineEvent SurAccederNomPeriode;
+    TNomPeriodeDomaineEvent SurAccederNomPeriode, SurAccederAbreviationPeriode;
     TPeriodeDomaineEvent SurCreationPeriode, SurSelectionPeriode;
     TModificationPeriodeDomaineEvent SurModificationPeriode;
     TSuppressionPeriodeDomaineEvent SurSuppressionPeriode;

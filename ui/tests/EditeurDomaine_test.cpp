@@ -241,6 +241,32 @@ TEST_F(Editeur, PeriodsCreatedMovedDeletedAndRefused) {
     EXPECT_EQ(Texte(E.DebutsPeriodes()), "10");
 }
 
+// The label of a period wider than a cell shows the period's name from the form, its
+// abbreviation when the name does not fit; a label of one cell asks for nothing.
+TEST_F(Editeur, PeriodLabelsShowTheFormsNames) {
+    E.SetModeEdition(mePeriode);
+    E.resize(521, 60);
+    E.SetDebutsPeriodes(Semaines({{2, 2}, {20, 20}}));
+    std::vector<int> noms, abreviations;
+    E.SurAccederNomPeriode = [&](TVqSkinCustomDomaine*, int w) {
+        noms.push_back(w);
+        return w == 20 ? QString(200, u'M') : QStringLiteral("P");
+    };
+    E.SurAccederAbreviationPeriode = [&](TVqSkinCustomDomaine*, int w) {
+        abreviations.push_back(w);
+        return QStringLiteral("T%1").arg(w);
+    };
+    ASSERT_EQ(E.NombrePeriodes(), 3);
+    ASSERT_LE(E.GetEtiquettePeriode(1)->width(), E.Grille()->LargeurCellule()) << "week 1 alone";
+    // Each label spans from its marker to the next one, from the first layout on.
+    EXPECT_EQ(E.GetEtiquettePeriode(2)->geometry().left(), E.GetPeriode(2)->geometry().right() + 1);
+    EXPECT_EQ(E.GetEtiquettePeriode(2)->geometry().right() + 1, E.GetPeriode(3)->geometry().left());
+    for (int k = 1; k <= 3; ++k) (void)E.GetEtiquettePeriode(k)->grab();
+    EXPECT_EQ(noms, (std::vector<int>{2, 20}));
+    EXPECT_EQ(abreviations, std::vector<int>{20}) << "only the name that does not fit";
+    EXPECT_EQ(E.GetEtiquettePeriode(4), nullptr);
+}
+
 TEST_F(Editeur, CellColoursFromTheColourEvents) {
     E.AvecCouleursParametrables = true;
     E.SetDomaine(Semaines({{2, 2}}));

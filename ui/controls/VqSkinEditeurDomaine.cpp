@@ -2,6 +2,8 @@
 
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "foundation/rtl/FormatSettings.h"
+#include "foundation/text/ChainesRessources.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/OutilsAffichage.h"
@@ -22,6 +24,8 @@
 #include <algorithm>
 #include <map>
 #include <string>
+
+TLX_RESOURCESTRING(VqSkinEditeurDomaine, RS_S, u"S")
 
 namespace {
 
@@ -1061,11 +1065,16 @@ void TVqSkinCustomPanelDomaine::DessinerSemaine(QPainter& P, int32_t w, TColor c
     } else
         fond = EclaircirCouleur(g, e.CouleurNonSelection());
     P.fillRect(r, VersQColor(fond));
-    if (!choisie && Contient(e.DomaineSuggere, w)) P.fillRect(r.adjusted(2, 2, -2, -2), QColor(0xC9, 0xFF, 0xC9));
+    // A suggested week not chosen: a pale green rectangle one pixel inside the cell's outline.
+    if (!e.AvecCouleursParametrables && actif && !choisie && Contient(e.DomaineSuggere, w))
+        P.fillRect(r.adjusted(1, 1, -1, -1), QColor(0xC9, 0xFF, 0xC9));
     P.setPen(VersQColor(EclaircirCouleur(g, clBlack)));
     P.setBrush(Qt::NoBrush);
     P.drawRect(r.adjusted(-1, 0, 0, 0));
-    if (cadre) Cadre3D(P, r, relief, EclaircirCouleur(g, clWhite), EclaircirCouleur(g, 0x808080));
+    // The form's colours frame a chosen week in white and black; the editor's own colours in
+    // white and grey.
+    if (cadre)
+        Cadre3D(P, r, relief, EclaircirCouleur(g, clWhite), EclaircirCouleur(g, e.AvecCouleursParametrables ? clBlack : 0x808080));
     if (!e.AvecCouleursParametrables && actif && Contient(e.DomaineHachure, w)) {
         // Diagonals every 4 pixels in the outline's colour.
         P.save();
@@ -1141,7 +1150,7 @@ void TVqSkinCustomPanelDomaine::DessinerSymbole(QPainter& P, int32_t w, const QR
         f.setPointSize(f.pointSize() + 1);
         P.setFont(f);
         P.setPen(VersQColor(CouleurContrastee(clRedDomaine, fond)));
-        P.drawText(r, Qt::AlignCenter, QStringLiteral("S"));
+        P.drawText(r, Qt::AlignCenter, QTexte(String(RS_S)));
         break;
     }
     case TGenreSymbole::CroixRouge: croix(3, clRedDomaine); break;

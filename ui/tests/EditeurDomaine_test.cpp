@@ -391,7 +391,12 @@ TEST_F(Editeur, EachWeekShowsTheFirstMarkerThatApplies) {
     E.AvecCouleursParametrables = false;
     E.SetOptions({});
     E.DomaineHachure = Semaines({{15, 15}});
+    E.DomaineSuggere = Semaines({{17, 17}});
     const QImage image = E.Grille()->grab().toImage();
+    // A suggested week: pale green from one pixel inside its outline.
+    const QRect suggeree = E.Grille()->RectSemaine(17);
+    EXPECT_EQ(image.pixel(suggeree.left() + 1, suggeree.center().y()), qRgb(0xC9, 0xFF, 0xC9));
+    EXPECT_NE(image.pixel(suggeree.left(), suggeree.center().y()), qRgb(0xC9, 0xFF, 0xC9));
     auto couleurs = [&](int w) {
         std::set<QRgb> c;
         const QRect r = E.Grille()->RectSemaine(w).adjusted(2, 2, -2, -2);

@@ -269,8 +269,9 @@ void TVqSkinCustomDomaine::MasquerFantome() {
 void TVqSkinCustomDomaine::MontrerFantome(int32_t ASemaine) {
     MasquerFantome();
     if (ASemaine < 1 || !CellHint || !SurAccederInfoFantome) return;
-    const int h = QFontMetrics(font()).height();
-    FFantome = CreerFantome(h, h, font(), false);
+    const QFont police = FontLibelle();
+    const int h = QFontMetrics(police).height();
+    FFantome = CreerFantome(h, h, police, false);
     FFantome->SetCouleur(Qt::white);
     FFantome->SetCaption(SurAccederInfoFantome(this, ASemaine));
     const QRect r = FGrille->RectSemaine(ASemaine);
@@ -558,6 +559,37 @@ void TVqSkinCustomDomaine::SetOptions(TypeOptionCustomDomaine AValue) {
     FGrille->update();
 }
 
+QFont TVqSkinCustomDomaine::FontLibelle() const { return FPanneauLibelle->font(); }
+
+void TVqSkinCustomDomaine::SetFontLibelle(const QFont& AFont) {
+    FPanneauLibelle->setFont(AFont);
+    FEditLibelle->setFont(AFont);
+}
+
+QFont TVqSkinCustomDomaine::FontValeur() const { return FChampValeur->font(); }
+
+void TVqSkinCustomDomaine::SetFontValeur(const QFont& AFont) { FChampValeur->setFont(AFont); }
+
+QFont TVqSkinCustomDomaine::FontInfosMois() const { return FMois->font(); }
+
+void TVqSkinCustomDomaine::SetFontInfosMois(const QFont& AFont) {
+    if (AFont == FMois->font()) return;
+    FMois->setFont(AFont);
+    Disposer();
+}
+
+QFont TVqSkinCustomDomaine::FontInfosPeriodes() const { return FPeriodes->font(); }
+
+void TVqSkinCustomDomaine::SetFontInfosPeriodes(const QFont& AFont) {
+    if (AFont == FPeriodes->font()) return;
+    FPeriodes->setFont(AFont);
+    Disposer();
+}
+
+QFont TVqSkinCustomDomaine::FontNombres() const { return FGrille->font(); }
+
+void TVqSkinCustomDomaine::SetFontNombres(const QFont& AFont) { FGrille->setFont(AFont); }
+
 void TVqSkinCustomDomaine::SetCouleurSelection(TColor AValue) {
     FCouleurSelection = AValue;
     FSelectionAssignee = true;
@@ -576,7 +608,7 @@ void TVqSkinCustomDomaine::Disposer() {
     const int N = std::max(1, FNombreSemaines);
     int d, f = 1, e = 0;
     if (FInfosMois) {
-        int n = QFontMetrics(font()).height();
+        int n = QFontMetrics(FMois->font()).height();
         if (FModeEdition == meMois) n = n * 3 / 2;
         FMois->setGeometry(1, H - n - 7, W - 2, n + 4);
         FMois->show();
@@ -601,7 +633,8 @@ void TVqSkinCustomDomaine::Disposer() {
     const bool periodes = FInfosPeriodes && (FModeEdition == mePeriode || FModeEdition == meFrequence);
     if (periodes) {
         const int cw = (largeurGrille - 1) / N;
-        e = std::max(std::min(d / 3, cw - 2), QFontMetrics(font()).height() / 2);
+        // Raised to the strip's text, so that the periods' names read whole.
+        e = std::max(std::min(d / 3, cw - 2), QFontMetrics(FPeriodes->font()).height());
         d -= e + 2;
         f = e + 1;
     }

@@ -293,6 +293,19 @@ public:
     TColor CouleurNonSelection() const { return FCouleurNonSelection; }
     void SetCouleurNonSelection(TColor AValue);
     TColor CouleurFond = 0xF0F0F0;
+    // The fonts of the label and its edit, the value field, the months strip, the periods strip
+    // and the week grid; each follows the editor's own font until it is set ("Arial" 7 for the
+    // grid). The strips' fonts decide their heights.
+    QFont FontLibelle() const;
+    void SetFontLibelle(const QFont& AFont);
+    QFont FontValeur() const;
+    void SetFontValeur(const QFont& AFont);
+    QFont FontInfosMois() const;
+    void SetFontInfosMois(const QFont& AFont);
+    QFont FontInfosPeriodes() const;
+    void SetFontInfosPeriodes(const QFont& AFont);
+    QFont FontNombres() const;
+    void SetFontNombres(const QFont& AFont);
     TColor CouleurFondMois = 0xF0F0F0;
     TColor CouleurMoisSelection = 0x808000;
     TColor CouleurInerte = 0xA0A0A0;

@@ -314,7 +314,7 @@ TEST_F(Editeur, HoverReportsTheWeekAndItsHint) {
 }
 
 TEST_F(Editeur, FrequencyModeShowsWeekNumbersAndReportsDoubleClicks) {
-    E.resize(521, 80);
+    E.resize(521, 110);
     const int haut = E.Grille()->y();
     E.SetModeEdition(meFrequence);
     EXPECT_TRUE(E.EnteteSemaines()->isVisible());
@@ -571,4 +571,25 @@ TEST_F(Editeur, HintLabelStaysEnabledAndMonthSeparators) {
     E.SetInfosMois(true);
     EXPECT_LT(E.Grille()->geometry().bottom(), E.BandeMois()->y());
     EXPECT_LT(E.PanneauLibelle()->geometry().bottom(), E.BandeMois()->y());
+}
+
+// The months strip is as high as its font's text plus 4, the periods strip at least as high as
+// its font's text; the other fonts go to their parts.
+TEST_F(Editeur, TheStripsFontsSetTheirHeights) {
+    E.resize(521, 120);
+    E.SetInfosMois(true);
+    QFont grande(QStringLiteral("Arial"));
+    grande.setPixelSize(20);
+    E.SetFontInfosMois(grande);
+    EXPECT_EQ(E.BandeMois()->height(), QFontMetrics(grande).height() + 4);
+    E.SetModeEdition(mePeriode);
+    E.SetFontInfosPeriodes(grande);
+    EXPECT_GE(E.BandePeriodes()->height(), QFontMetrics(grande).height());
+    QFont petite(QStringLiteral("Arial"));
+    petite.setPixelSize(9);
+    E.SetFontNombres(petite);
+    E.SetFontLibelle(petite);
+    EXPECT_EQ(E.Grille()->font(), petite);
+    EXPECT_EQ(E.PanneauLibelle()->font(), petite);
+    EXPECT_EQ(E.EditLibelle()->font(), petite);
 }

@@ -15,6 +15,7 @@
 #include "ui/controls/VqbsSkinData.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -280,7 +281,8 @@ void TVqSkinCustomDomaine::MontrerFantome(int32_t ASemaine) {
     FMinuterieFantome = new QTimer(this);
     FMinuterieFantome->setSingleShot(true);
     connect(FMinuterieFantome, &QTimer::timeout, this, [this] {
-        if (FFantome && !SaisieDynamiqueEnCours()) FFantome->show();
+        if (FFantome && !SaisieDynamiqueEnCours() && QGuiApplication::applicationState() == Qt::ApplicationActive)
+            FFantome->show();
     });
     FMinuterieFantome->start(400);
 }

@@ -161,6 +161,7 @@ TVqSkinListe::TVqSkinListe(QWidget* AOwner)
     };
     FListe->OnMouseEnter = [this](TTlxCustomAbstractList*) {
         FListe->setToolTip({});
+        QToolTip::hideText();
         FHintRang = FHintLigne = -1;
     };
 

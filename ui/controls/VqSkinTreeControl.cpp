@@ -18,17 +18,18 @@ std::u16string VersU16(const QString& ATexte) { return ATexte.toStdU16String(); 
 
 // The skin's colours, or greys without skin data.
 struct TCouleursArbre {
-    QColor Cadre{110, 110, 110}, Fond{255, 255, 255}, Marque{40, 40, 40}, Inactif{170, 170, 170}, Insertion{0, 120, 215};
+    QColor Cadre{110, 110, 110}, Fond{255, 255, 255}, Marque{40, 40, 40}, Inactif{170, 170, 170}, Insertion;
 };
 
-TCouleursArbre CouleursArbre(TVqbsSkinData* ASkin) {
+TCouleursArbre CouleursArbre(TVqbsSkinData* ASkin, bool AInsertionSkin, const QColor& AInsertion) {
     TCouleursArbre c;
+    c.Insertion = AInsertion;
     if (!ASkin) return c;
     const TJeuxCouleurs& j = ASkin->SkinJeuxCouleurs();
     c.Cadre = VersQColor(j.CouleurFoncee);
     c.Marque = VersQColor(j.CouleurSombre);
     c.Inactif = VersQColor(j.CouleurMoyen2);
-    c.Insertion = VersQColor(j.CouleurSombre);
+    if (AInsertionSkin) c.Insertion = VersQColor(j.CouleurSombre);
     return c;
 }
 
@@ -37,6 +38,7 @@ TCouleursArbre CouleursArbre(TVqbsSkinData* ASkin) {
 TVqSkinTreeControl::TVqSkinTreeControl(QWidget* AParent)
     : QAbstractScrollArea(AParent), TAvecSkinnable(this), FMonter(new QToolButton(this)), FDescendre(new QToolButton(this)) {
     setObjectName(QStringLiteral("panel"));
+    CouleurTraitInsertion = palette().color(QPalette::Highlight);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -267,7 +269,7 @@ TVqSkinTreeControl::TZone TVqSkinTreeControl::ZoneEn(int AX, int AY) const {
 
 void TVqSkinTreeControl::paintEvent(QPaintEvent*) {
     QPainter P(viewport());
-    const TCouleursArbre c = CouleursArbre(FVqSkinInformations.GetVqSkinData());
+    const TCouleursArbre c = CouleursArbre(FVqSkinInformations.GetVqSkinData(), TraitInsertionSkin, CouleurTraitInsertion);
     const auto visibles = FModele.Visibles();
     const int premier = verticalScrollBar()->value();
     for (int i = premier; i < int(visibles.size()); ++i) {

@@ -27,6 +27,10 @@ public:
     bool AvecGlisserDeplacer() const { return FAvecGlisserDeplacer; }
     void SetAvecGlisserDeplacer(bool AValue);
     bool ToutDeploye = true;
+    // The line that shows where a dragged node would go: the skin's darkest colour, or without
+    // TraitInsertionSkin (or skin data) CouleurTraitInsertion.
+    bool TraitInsertionSkin = true;
+    QColor CouleurTraitInsertion;
     int HauteurLigne() const { return FHauteurLigne; }
 
     TVqSkinDataNoeud* AjouterNoeud(TVqSkinDataNoeud* APere, TypeControlNoeud AType, bool ACoche, const QString& ATexte,

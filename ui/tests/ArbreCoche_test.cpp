@@ -172,7 +172,11 @@ TEST(ArbreCoche, TheControlTogglesOnTheBoxAndReordersByArrowsAndDrag) {
     QTest::mousePress(vue, Qt::LeftButton, Qt::NoModifier, QPoint(60, ligne(b)));
     QMouseEvent deplace(QEvent::MouseMove, QPointF(60, ligne(a) - h / 4), vue->mapToGlobal(QPointF(60, ligne(a) - h / 4)),
                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    arbre.CouleurTraitInsertion = Qt::red;
+    arbre.TraitInsertionSkin = false;
     QApplication::sendEvent(vue, &deplace);
+    // The insertion line, in its colour, at the top of the first node's row.
+    EXPECT_EQ(vue->grab().toImage().pixelColor(40, arbre.RectNoeud(a).top()), QColor(Qt::red));
     QTest::mouseRelease(vue, Qt::LeftButton, Qt::NoModifier, QPoint(60, ligne(a) - h / 4));
     EXPECT_EQ(arbre.Modele().Racines(), (std::vector<TVqSkinDataNoeud*>{b, a, c}));
     EXPECT_FALSE(b->Check()) << "a drag toggles nothing";

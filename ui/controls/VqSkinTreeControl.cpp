@@ -79,6 +79,12 @@ void TVqSkinTreeControl::SetAvecChoixReduction(bool AValue) {
     viewport()->update();
 }
 
+void TVqSkinTreeControl::SetAvecScrollBarHorizontal(bool AValue) {
+    if (AValue == FAvecScrollBarHorizontal) return;
+    FAvecScrollBarHorizontal = AValue;
+    MettreAJour();
+}
+
 void TVqSkinTreeControl::SetAvecGlisserDeplacer(bool AValue) {
     FAvecGlisserDeplacer = AValue;
     Disposer();
@@ -141,6 +147,16 @@ void TVqSkinTreeControl::MettreAJour() {
     verticalScrollBar()->setRange(0, std::max(0, lignes - vues));
     verticalScrollBar()->setPageStep(vues);
     if (FAvecGlisserDeplacer) verticalScrollBar()->setEnabled(lignes > vues);
+    // The width of the widest visible row, its text's end from the tree's own left.
+    int largeur = 0;
+    if (FAvecScrollBarHorizontal)
+        for (const TVqSkinDataNoeud* n : FModele.Visibles())
+            largeur = std::max(largeur, 1 + FIndent * (n->Niveau() - 1) + (FModele.AvecChoixReduction ? 11 : 0) + 16 +
+                                            QFontMetrics(PoliceNoeud(n)).horizontalAdvance(QTexte(n->Texte)) + 2);
+    const int debordement = std::max(0, largeur - viewport()->width());
+    setHorizontalScrollBarPolicy(debordement > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setRange(0, debordement);
+    horizontalScrollBar()->setPageStep(viewport()->width());
     MettreAJourBoutons();
     viewport()->update();
 }
@@ -203,7 +219,10 @@ bool TVqSkinTreeControl::event(QEvent* AEvent) {
     return QAbstractScrollArea::event(AEvent);
 }
 
-int TVqSkinTreeControl::Decalage(const TVqSkinDataNoeud* ANoeud) const { return 1 + FIndent * (ANoeud->Niveau() - 1); }
+// Less the horizontal scroll position.
+int TVqSkinTreeControl::Decalage(const TVqSkinDataNoeud* ANoeud) const {
+    return 1 + FIndent * (ANoeud->Niveau() - 1) - horizontalScrollBar()->value();
+}
 
 QFont TVqSkinTreeControl::PoliceNoeud(const TVqSkinDataNoeud* ANoeud) const {
     QFont police = font();

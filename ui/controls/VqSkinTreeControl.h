@@ -27,6 +27,10 @@ public:
     bool AvecGlisserDeplacer() const { return FAvecGlisserDeplacer; }
     void SetAvecGlisserDeplacer(bool AValue);
     bool ToutDeploye = true;
+    // Texts wider than the tree scroll it sideways with a bar of its own; without it they are
+    // cut, the tree kept at its left.
+    bool AvecScrollBarHorizontal() const { return FAvecScrollBarHorizontal; }
+    void SetAvecScrollBarHorizontal(bool AValue);
     // The line that shows where a dragged node would go: the skin's darkest colour, or without
     // TraitInsertionSkin (or skin data) CouleurTraitInsertion.
     bool TraitInsertionSkin = true;
@@ -89,6 +93,7 @@ private:
     int FIndent = 16;
     int FHauteurLigne = 18;
     bool FAvecGlisserDeplacer = false;
+    bool FAvecScrollBarHorizontal = false;
     TVqSkinDataNoeud* FSelection = nullptr;
     TVqSkinDataNoeud* FPresse = nullptr;
     TVqSkinDataNoeud* FGlisse = nullptr;

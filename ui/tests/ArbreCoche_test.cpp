@@ -223,3 +223,25 @@ TEST(ArbreCoche, TheControlsHoverHintsAndFocusLoss) {
     autre->setFocus();
     EXPECT_EQ(arbre->Selection(), nullptr);
 }
+
+// A text wider than the tree scrolls it sideways when the horizontal bar is allowed; without it
+// the tree stays at its left.
+TEST(ArbreCoche, TheHorizontalBarScrollsWideTexts) {
+    TVqSkinTreeControl arbre;
+    arbre.resize(120, 100);
+    auto* n = arbre.AjouterNoeud(nullptr, cCaseCocher, false, QStringLiteral("Le nom complet du professeur principal"), 1);
+    arbre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&arbre));
+    EXPECT_FALSE(arbre.horizontalScrollBar()->isVisible());
+    arbre.SetAvecScrollBarHorizontal(true);
+    ASSERT_TRUE(arbre.horizontalScrollBar()->isVisible());
+    const int gauche = arbre.RectTexteNoeud(n).left();
+    EXPECT_EQ(arbre.horizontalScrollBar()->maximum(), arbre.RectTexteNoeud(n).right() + 1 + 2 - arbre.viewport()->width());
+    arbre.horizontalScrollBar()->setValue(30);
+    EXPECT_EQ(arbre.RectTexteNoeud(n).left(), gauche - 30);
+    EXPECT_EQ(arbre.ZoneEn(0, arbre.RectNoeud(n).center().y()), TVqSkinTreeControl::TZone::Case)
+        << "the box scrolled left of the view's edge still reaches it";
+    arbre.SetAvecScrollBarHorizontal(false);
+    EXPECT_FALSE(arbre.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(arbre.RectTexteNoeud(n).left(), gauche);
+}

@@ -15,6 +15,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QProxyStyle>
 
 #include <exception>
 #include <memory>
@@ -143,6 +144,16 @@ template class TChampsSaisie<TVqbsSkinDateEdit>;
 // --- the entries
 
 namespace {
+
+// The password cell shows a star for each character, whatever the style's own sign.
+class TStyleEtoiles : public QProxyStyle {
+public:
+    int styleHint(StyleHint AIndice, const QStyleOption* AOption, const QWidget* AWidget,
+                  QStyleHintReturn* ARetour) const override {
+        if (AIndice == SH_LineEdit_PasswordCharacter) return u'*';
+        return QProxyStyle::styleHint(AIndice, AOption, AWidget, ARetour);
+    }
+};
 
 // The field over the rectangle: an empty one hides it, else it shows there with the focus.
 void PlacerChamps(QWidget* AChamps, const QRect& ARect) {
@@ -294,6 +305,9 @@ bool SaisieMotDePasseCellule(TTlxCustomAbstractList* AListe, int ACol, int ARow,
     QPalette palette = champ->palette();
     palette.setColor(QPalette::Text, Qt::black);
     champ->setPalette(palette);
+    auto* etoiles = new TStyleEtoiles;
+    etoiles->setParent(champ);
+    champ->setStyle(etoiles);
     champ->setEchoMode(QLineEdit::Password);
     if (ALongueurMax > 0)
         LimiterLongueurSaisie(champ, ALongueurMax, [champ, ALongueurMax] {

@@ -29,9 +29,6 @@ bool ToucheValidationParDefaut(int AKey, Qt::KeyboardModifiers AShift, bool AAuD
 bool ToucheValidationTabulation(int AKey, Qt::KeyboardModifiers AShift, bool AAuDebut, bool AAFin,
                                 TypeToucheDeValidation& AToucheFinale);
 
-// The error bit of the end flags: an exception escaped from code run during the entry.
-inline constexpr uint8_t cErreurSaisie = 4;
-
 // What the three fields share: the key protocol, the rule on leaving, the end from outside.
 template <class Base>
 class TChampsSaisie : public Base, public IControleDynamiqueSaisie {

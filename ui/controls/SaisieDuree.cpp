@@ -2,6 +2,8 @@
 
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/FormatSettings.h"
+#include "foundation/text/ChainesRessources.h"
+#include "ui/controls/ChainesQt.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,10 +12,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+TLX_RESOURCESTRING(SaisieDuree, RS_HeureCompriseEntre, u"L'heure doit être comprise entre")
+TLX_RESOURCESTRING(SaisieDuree, RS_DureeCompriseEntre, u"La durée doit être comprise entre")
+TLX_RESOURCESTRING(SaisieDuree, RS_et, u"et")
+
 namespace {
 
-// Named apart from the entries' own flag: the folder's files are compiled together.
-constexpr uint8_t cErreurSaisieDuree = 4;
 constexpr int32_t cMaxDuree = 30000000;
 
 int32_t VersCentiemes(int32_t AMinutes) { return AMinutes < 0 ? -VersCentiemes(-AMinutes) : (AMinutes * 100 + 30) / 60; }
@@ -44,7 +48,8 @@ TChampsSaisieDuree::TChampsSaisieDuree(QWidget* AParent, bool AEnCentiemes, bool
     FChiffresPositifs = std::max(1, chiffres(std::max(AMax, 0)));
     FChiffresNegatifs = AMin < 0 ? std::max(1, chiffres(AMin)) : 0;
     setMaxLength(std::max(FChiffresPositifs, FChiffresNegatifs + 1) + 3);
-    setFocusPolicy(Qt::StrongFocus);
+    // Out of the tab order: the entry gives it the focus itself.
+    setFocusPolicy(Qt::ClickFocus);
     SetValeurSaisie(0);
 }
 
@@ -166,16 +171,16 @@ QString TChampsSaisieDuree::MessageHorsBornes() const {
         const int32_t v = int32_t(ABorne);
         return Texte(v);
     };
-    return (MessageHeure ? QStringLiteral("L'heure doit être comprise entre") : QStringLiteral("La durée doit être comprise entre")) +
-           QStringLiteral("  ") + borne(MinValue()) + QStringLiteral(" et ") + borne(MaxValue()) + u'.';
+    return QTexte(String(MessageHeure ? RS_HeureCompriseEntre : RS_DureeCompriseEntre)) + QStringLiteral("  ") +
+           borne(MinValue()) + u' ' + QTexte(String(RS_et)) + u' ' + borne(MaxValue()) + u'.';
 }
 
 void TChampsSaisieDuree::Sortie() {
     if (text().isEmpty() || MinValue() == MaxValue()) return;
     const int32_t v = ValeurSaisie();
     if (v >= MinValue() && v <= MaxValue()) return;
-    if (DrapeauxFinSaisie() & cErreurSaisieDuree) return;
-    DrapeauxFinSaisie() |= cErreurSaisieDuree;
+    if (DrapeauxFinSaisie() & cErreurSaisie) return;
+    DrapeauxFinSaisie() |= cErreurSaisie;
     MessageSimple(true, MessageHorsBornes().toStdU16String(), String(), GMS_Information, {BMS_OK}, nullptr, false, true);
 }
 
@@ -202,7 +207,7 @@ bool SaisieDuree(QWidget* AControle, const QRect& ARect, bool AAutoSelect, bool 
     const QPointer<TChampsSaisieDuree> garde(champ);
     while (DrapeauxFinSaisie() == 0 && garde) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const uint8_t fin = DrapeauxFinSaisie();
-    const bool valide = (fin & cFinSaisie) && !(fin & (cSaisieAbandonnee | cErreurSaisieDuree));
+    const bool valide = (fin & cFinSaisie) && !(fin & (cSaisieAbandonnee | cErreurSaisie));
     if (garde) {
         champ->hide();
         if (valide) AValeur = champ->ValeurSaisie();

@@ -59,6 +59,10 @@ bool TerminerSaisieDynamique(bool AAbandonner) {
     return enCours;
 }
 
+void SignalerExceptionSaisieDynamique() {
+    if (Test()()) DrapeauxFinSaisie() |= cErreurSaisie;
+}
+
 // --- TFantome
 
 TFantome::TFantome(QWidget* AParent)

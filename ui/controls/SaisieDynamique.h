@@ -42,6 +42,7 @@ public:
 enum : uint8_t {
     cFinSaisie = 1,        // ended
     cSaisieAbandonnee = 2, // dropped
+    cErreurSaisie = 4,     // an exception escaped from code run during the input
     cFinParDeplacement = 8,
     cFinDeLExterieur = 16,
 };
@@ -60,6 +61,9 @@ bool SaisieDynamiqueEnCours();
 // Ends the running input (flag 1; with AAbandonner 2 as well, else 8 and 16); false, and the
 // flags untouched, when none runs.
 bool TerminerSaisieDynamique(bool AAbandonner);
+// An exception the application caught while an input runs: the input ends, failed (flag 4);
+// nothing when none runs. The application shows the exception as it shows any other.
+void SignalerExceptionSaisieDynamique();
 
 class TFantome : public QWidget {
 public:

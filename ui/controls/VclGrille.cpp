@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 TCoordonneeGrille CoordonneeGrille(int32_t ALigne, int32_t AColonne) { return {AColonne, ALigne}; }
 
@@ -122,13 +124,16 @@ void TCadreLibelles::DessinerSeparateur(QPainter& P, int APosition, int ATaille,
     case sp_SimpleTrait:
         if (AGenre == 1) ligne(x, T, x, B);
         break;
-    case sp_Onglet:
+    case sp_Onglet: {
+        // A row band's tab stops 2 pixels short of its far edge.
+        const int fond = h ? B : B - 2;
         if (AGenre == 0)
-            ligne(x, B, x, T + 2);
+            h ? ligne(x, B, x, T + 2) : ligne(x, T + 2, x, fond);
         else
-            polyligne({{q, T + 2}, {q + 2, T}, {x - 2, T}, {x, T + 2}, {x, B}});
+            polyligne({{q, T + 2}, {q + 2, T}, {x - 2, T}, {x, T + 2}, {x, fond}});
         AOnglet = x;
         break;
+    }
     case sp_OngletEspace:
         if (AGenre == 0) {
             ligne(x, B, x, T + 2);
@@ -185,8 +190,12 @@ void TCadreLibelles::paintEvent(QPaintEvent* AEvent) {
         precedent = i;
     };
     const int barre = FAdjust == caBarre ? taille / 2 : 0;
+    // A column title is as high as its text in points plus 10, standing 5 pixels above the
+    // band's bottom: the flat style's colour shows above and below it.
+    const int basTitre = epaisseur - 5;
+    const int hautTitre = basTitre - (int(std::lround(QFontInfo(P.font()).pointSizeF())) + 10);
     for (int i = 1; i <= nombre; ++i) {
-        QRect r = h ? QRect(1 + (i - 1) * taille - barre, 0, taille - 1, epaisseur)
+        QRect r = h ? QRect(1 + (i - 1) * taille - barre, hautTitre, taille - 1, basTitre - hautTitre)
                     : QRect(1, 1 + (i - 1) * taille - barre, epaisseur - 2, taille);
         if (!(clip.intersects(r) || FSeparateur != sp_Aucun) || i > FLibelles.size()) continue;
         const bool selectionne = i == selection;

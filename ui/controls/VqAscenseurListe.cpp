@@ -217,8 +217,8 @@ void TVqAscenseurVListe::Disposer() {
         y += a + AEcart;
         return true;
     };
-    placer(FFixes[0], 4);
-    if (FFixes[0] && !FFixes[0]->isHidden()) y += 1;
+    // The key stands apart: what follows it starts 5 pixels under it.
+    if (placer(FFixes[0], 0)) y = a + 5;
     for (size_t i : {1, 2, 3, 4}) placer(FFixes[i], 4);
     bool niveau = false;
     for (int i = 5; i >= 0; --i) niveau |= placer(FNiveaux[size_t(i)], 1);

@@ -6,12 +6,17 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMouseEvent>
 
-// The check box of the title: its square's height read from it.
+// The check box of the title: its square's height read from it. A double click toggles it once:
+// its first press and release did, the second press is not one.
 class TCaseTitreGroupBox : public TVqCustomCheckBox {
 public:
     using TVqCustomCheckBox::TVqCustomCheckBox;
     int HauteurCarre() const { return FHauteurBoite; }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* AEvent) override { AEvent->accept(); }
 };
 
 TVqCustomCheckBoxGroupBox::TVqCustomCheckBoxGroupBox(QWidget* AParent) : TVqCustomGroupBox(AParent) {

@@ -2,6 +2,8 @@
 
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "foundation/rtl/FormatSettings.h"
+#include "foundation/text/ChainesRessources.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/OutilsAffichage.h"
@@ -13,6 +15,7 @@
 #include "ui/controls/VqbsSkinData.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +25,8 @@
 #include <algorithm>
 #include <map>
 #include <string>
+
+TLX_RESOURCESTRING(VqSkinEditeurDomaine, RS_S, u"S")
 
 namespace {
 
@@ -265,8 +270,9 @@ void TVqSkinCustomDomaine::MasquerFantome() {
 void TVqSkinCustomDomaine::MontrerFantome(int32_t ASemaine) {
     MasquerFantome();
     if (ASemaine < 1 || !CellHint || !SurAccederInfoFantome) return;
-    const int h = QFontMetrics(font()).height();
-    FFantome = CreerFantome(h, h, font(), false);
+    const QFont police = FontLibelle();
+    const int h = QFontMetrics(police).height();
+    FFantome = CreerFantome(h, h, police, false);
     FFantome->SetCouleur(Qt::white);
     FFantome->SetCaption(SurAccederInfoFantome(this, ASemaine));
     const QRect r = FGrille->RectSemaine(ASemaine);
@@ -275,7 +281,8 @@ void TVqSkinCustomDomaine::MontrerFantome(int32_t ASemaine) {
     FMinuterieFantome = new QTimer(this);
     FMinuterieFantome->setSingleShot(true);
     connect(FMinuterieFantome, &QTimer::timeout, this, [this] {
-        if (FFantome && !SaisieDynamiqueEnCours()) FFantome->show();
+        if (FFantome && !SaisieDynamiqueEnCours() && QGuiApplication::applicationState() == Qt::ApplicationActive)
+            FFantome->show();
     });
     FMinuterieFantome->start(400);
 }
@@ -554,6 +561,37 @@ void TVqSkinCustomDomaine::SetOptions(TypeOptionCustomDomaine AValue) {
     FGrille->update();
 }
 
+QFont TVqSkinCustomDomaine::FontLibelle() const { return FPanneauLibelle->font(); }
+
+void TVqSkinCustomDomaine::SetFontLibelle(const QFont& AFont) {
+    FPanneauLibelle->setFont(AFont);
+    FEditLibelle->setFont(AFont);
+}
+
+QFont TVqSkinCustomDomaine::FontValeur() const { return FChampValeur->font(); }
+
+void TVqSkinCustomDomaine::SetFontValeur(const QFont& AFont) { FChampValeur->setFont(AFont); }
+
+QFont TVqSkinCustomDomaine::FontInfosMois() const { return FMois->font(); }
+
+void TVqSkinCustomDomaine::SetFontInfosMois(const QFont& AFont) {
+    if (AFont == FMois->font()) return;
+    FMois->setFont(AFont);
+    Disposer();
+}
+
+QFont TVqSkinCustomDomaine::FontInfosPeriodes() const { return FPeriodes->font(); }
+
+void TVqSkinCustomDomaine::SetFontInfosPeriodes(const QFont& AFont) {
+    if (AFont == FPeriodes->font()) return;
+    FPeriodes->setFont(AFont);
+    Disposer();
+}
+
+QFont TVqSkinCustomDomaine::FontNombres() const { return FGrille->font(); }
+
+void TVqSkinCustomDomaine::SetFontNombres(const QFont& AFont) { FGrille->setFont(AFont); }
+
 void TVqSkinCustomDomaine::SetCouleurSelection(TColor AValue) {
     FCouleurSelection = AValue;
     FSelectionAssignee = true;
@@ -572,7 +610,7 @@ void TVqSkinCustomDomaine::Disposer() {
     const int N = std::max(1, FNombreSemaines);
     int d, f = 1, e = 0;
     if (FInfosMois) {
-        int n = QFontMetrics(font()).height();
+        int n = QFontMetrics(FMois->font()).height();
         if (FModeEdition == meMois) n = n * 3 / 2;
         FMois->setGeometry(1, H - n - 7, W - 2, n + 4);
         FMois->show();
@@ -597,7 +635,8 @@ void TVqSkinCustomDomaine::Disposer() {
     const bool periodes = FInfosPeriodes && (FModeEdition == mePeriode || FModeEdition == meFrequence);
     if (periodes) {
         const int cw = (largeurGrille - 1) / N;
-        e = std::max(std::min(d / 3, cw - 2), QFontMetrics(font()).height() / 2);
+        // Raised to the strip's text, so that the periods' names read whole.
+        e = std::max(std::min(d / 3, cw - 2), QFontMetrics(FPeriodes->font()).height());
         d -= e + 2;
         f = e + 1;
     }
@@ -640,6 +679,39 @@ void TVqSkinCustomDomaine::Disposer() {
     RepeindreTout();
 }
 
+namespace {
+// The label between marker k and the next: the period's name when the form gives one and the
+// label is wider than a cell, its abbreviation when the name does not fit.
+class TEtiquettePeriode : public QWidget {
+public:
+    TEtiquettePeriode(TVqSkinCustomDomaine* AEditeur, QWidget* AParent, int32_t ARang)
+        : QWidget(AParent), FEditeur(AEditeur), FRang(ARang) {
+        setAttribute(Qt::WA_TransparentForMouseEvents); // the strip takes the mouse
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TVqSkinPeriodeDomaine* marqueur = FEditeur->GetPeriode(FRang);
+        if (!marqueur || !FEditeur->SurAccederNomPeriode || width() <= FEditeur->Grille()->LargeurCellule()) return;
+        QPainter P(this);
+        QString texte = FEditeur->SurAccederNomPeriode(FEditeur, marqueur->Semaine());
+        if (P.fontMetrics().horizontalAdvance(texte) >= width() && FEditeur->SurAccederAbreviationPeriode) {
+            const QString abreviation = FEditeur->SurAccederAbreviationPeriode(FEditeur, marqueur->Semaine());
+            if (!abreviation.isEmpty()) texte = abreviation;
+        }
+        P.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, texte);
+    }
+
+private:
+    TVqSkinCustomDomaine* FEditeur;
+    int32_t FRang;
+};
+} // namespace
+
+QWidget* TVqSkinCustomDomaine::GetEtiquettePeriode(int32_t ARang) const {
+    return ARang >= 1 && ARang <= int32_t(FEtiquettes.size()) ? FEtiquettes[size_t(ARang - 1)] : nullptr;
+}
+
 void TVqSkinCustomDomaine::SetDebutsPeriodes(const TypeDomaine& ADebuts) {
     TypeDomaine debuts = ADebuts;
     debuts.EnleverSemaine(1); // period 1 always starts there
@@ -652,26 +724,28 @@ void TVqSkinCustomDomaine::SetDebutsPeriodes(const TypeDomaine& ADebuts) {
     FMarqueurs.push_back(new TVqSkinPeriodeDomaine(this, FPeriodes, 1));
     for (int32_t w = 2; w <= 55; ++w)
         if (FDebutsPeriodes.Contient(uint32_t(w))) FMarqueurs.push_back(new TVqSkinPeriodeDomaine(this, FPeriodes, w));
-    for (size_t i = 0; i < FMarqueurs.size(); ++i) {
-        auto* etiquette = new QWidget(FPeriodes);
-        etiquette->setAttribute(Qt::WA_TransparentForMouseEvents);
-        FEtiquettes.push_back(etiquette);
-    }
+    for (size_t i = 0; i < FMarqueurs.size(); ++i) FEtiquettes.push_back(new TEtiquettePeriode(this, FPeriodes, int32_t(i) + 1));
     Disposer();
 }
 
 void TVqSkinCustomDomaine::DisposerMarqueurs() {
     const int cw = FGrille->LargeurCellule();
+    // Every marker first: a label spans to the next marker's place.
     for (size_t k = 0; k < FMarqueurs.size(); ++k) {
         TVqSkinPeriodeDomaine* m = FMarqueurs[k];
         m->setVisible(k > 0);
         m->Placer();
+        m->update();
         m->raise();
+    }
+    for (size_t k = 0; k < FMarqueurs.size(); ++k) {
+        const TVqSkinPeriodeDomaine* m = FMarqueurs[k];
         QWidget* etiquette = FEtiquettes[k];
         const int gauche = k == 0 ? 1 : m->geometry().right() + 1;
         const int droite = k + 1 < FMarqueurs.size() ? FMarqueurs[k + 1]->geometry().left() : cw * FNombreSemaines + 1;
         etiquette->setGeometry(gauche, 0, std::max(0, droite - gauche), FPeriodes->height());
         etiquette->setVisible(FMarqueurs.size() > 1);
+        etiquette->update();
         etiquette->lower();
     }
 }
@@ -702,7 +776,9 @@ bool TVqSkinCustomDomaine::Accepte(const TRequetePeriodeDomaineEvent& ARequete, 
 }
 
 void TVqSkinCustomDomaine::DoubleClicGrille(int32_t ASemaine) {
-    if (FModeEdition != mePeriode || ASemaine <= 1) return;
+    if (FModeEdition != mePeriode) return;
+    MasquerFantome();
+    if (ASemaine <= 1) return;
     TypeDomaine debuts = FDebutsPeriodes;
     if (debuts.Contient(uint32_t(ASemaine))) {
         if (!AvecSuppressionPeriodeSurDblClick || !Accepte(SurRequeteSuppressionPeriode, ASemaine)) return;
@@ -720,6 +796,7 @@ void TVqSkinCustomDomaine::DoubleClicGrille(int32_t ASemaine) {
 
 void TVqSkinCustomDomaine::DoubleClicPeriodes(int AX) {
     if (FModeEdition != mePeriode) return;
+    MasquerFantome();
     const int32_t k = MarqueurEnX(AX);
     if (k == 0) {
         int32_t w = FGrille->SemaineEnX(AX);
@@ -944,10 +1021,13 @@ void TVqSkinCustomPanelDomaine::mouseMoveEvent(QMouseEvent* AEvent) {
         }
         return;
     }
-    if (w != FSurvolee) {
-        FSurvolee = w;
-        if (e.SurCelluleMouseMove) e.SurCelluleMouseMove(&e, w);
-        e.MontrerFantome(w);
+    // Beyond the last cell (the grid's width not a whole number of cells) no week is hovered.
+    const QPoint p = AEvent->position().toPoint();
+    const int32_t survolee = p.x() >= 1 && p.x() <= FEditeur->NombreSemaines() * LargeurCellule() + 1 ? w : -1;
+    if (survolee != FSurvolee) {
+        FSurvolee = survolee;
+        if (e.SurCelluleMouseMove) e.SurCelluleMouseMove(&e, survolee);
+        e.MontrerFantome(survolee);
     }
 }
 
@@ -969,8 +1049,12 @@ void TVqSkinCustomPanelDomaine::mouseReleaseEvent(QMouseEvent* AEvent) {
         ChangerSelection(w, AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
         FGlissement = false;
         FConfinee = 0;
+        // The hover hint stays as it was, whatever the handler sets.
+        const bool bulle = e.CellHint;
         if (e.SurPostModificationDomaine) e.SurPostModificationDomaine(&e);
+        e.CellHint = bulle;
     }
+    e.FPanneauBouton->update();
     e.FRemplacementAlt = false;
 }
 
@@ -1016,11 +1100,16 @@ void TVqSkinCustomPanelDomaine::DessinerSemaine(QPainter& P, int32_t w, TColor c
     } else
         fond = EclaircirCouleur(g, e.CouleurNonSelection());
     P.fillRect(r, VersQColor(fond));
-    if (!choisie && Contient(e.DomaineSuggere, w)) P.fillRect(r.adjusted(2, 2, -2, -2), QColor(0xC9, 0xFF, 0xC9));
+    // A suggested week not chosen: a pale green rectangle one pixel inside the cell's outline.
+    if (!e.AvecCouleursParametrables && actif && !choisie && Contient(e.DomaineSuggere, w))
+        P.fillRect(r.adjusted(1, 1, -1, -1), QColor(0xC9, 0xFF, 0xC9));
     P.setPen(VersQColor(EclaircirCouleur(g, clBlack)));
     P.setBrush(Qt::NoBrush);
     P.drawRect(r.adjusted(-1, 0, 0, 0));
-    if (cadre) Cadre3D(P, r, relief, EclaircirCouleur(g, clWhite), EclaircirCouleur(g, 0x808080));
+    // The form's colours frame a chosen week in white and black; the editor's own colours in
+    // white and grey.
+    if (cadre)
+        Cadre3D(P, r, relief, EclaircirCouleur(g, clWhite), EclaircirCouleur(g, e.AvecCouleursParametrables ? clBlack : 0x808080));
     if (!e.AvecCouleursParametrables && actif && Contient(e.DomaineHachure, w)) {
         // Diagonals every 4 pixels in the outline's colour.
         P.save();
@@ -1096,7 +1185,7 @@ void TVqSkinCustomPanelDomaine::DessinerSymbole(QPainter& P, int32_t w, const QR
         f.setPointSize(f.pointSize() + 1);
         P.setFont(f);
         P.setPen(VersQColor(CouleurContrastee(clRedDomaine, fond)));
-        P.drawText(r, Qt::AlignCenter, QStringLiteral("S"));
+        P.drawText(r, Qt::AlignCenter, QTexte(String(RS_S)));
         break;
     }
     case TGenreSymbole::CroixRouge: croix(3, clRedDomaine); break;
@@ -1268,9 +1357,11 @@ void TVqSkinMoisDomaine::paintEvent(QPaintEvent*) {
             P.drawLine(fin, 1, fin, height() * 3 / 4 + 1);
         } else
             P.drawLine(fin, 0, fin, height());
-        if (mois && e.Options().Contains(Ocd_Rect3d))
-            Cadre3D(P, r.adjusted(-1, -1, 1, 1), e.MoisSelectionne(rang), EclaircirCouleur(!actif, clWhite),
-                    EclaircirCouleur(!actif, 0x808080));
+        if (mois && e.Options().Contains(Ocd_Rect3d)) {
+            const bool griser = e.GriserSiInerte && !actif;
+            Cadre3D(P, r.adjusted(-1, -1, 1, 1), e.MoisSelectionne(rang), EclaircirCouleur(griser, clWhite),
+                    EclaircirCouleur(griser, clBlack));
+        }
         precedente = fin;
         a = as;
         mo = ms;
@@ -1335,5 +1426,8 @@ void TVqSkinMoisDomaine::mouseReleaseEvent(QMouseEvent* AEvent) {
     if (!FGlissement) return;
     Appliquer(MoisEnX(int(AEvent->position().x())));
     FGlissement = false;
+    // The hover hint stays as it was, whatever the handler sets.
+    const bool bulle = FEditeur->CellHint;
     if (FEditeur->SurPostModificationDomaine) FEditeur->SurPostModificationDomaine(FEditeur);
+    FEditeur->CellHint = bulle;
 }

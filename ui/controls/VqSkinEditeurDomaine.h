@@ -234,6 +234,7 @@ public:
     void SetDebutsPeriodes(const TypeDomaine& ADebuts);
     // Marker and label of a rank from 1, null outside.
     TVqSkinPeriodeDomaine* GetPeriode(int32_t ARang) const;
+    QWidget* GetEtiquettePeriode(int32_t ARang) const;
     int32_t NombrePeriodes() const { return int32_t(FMarqueurs.size()); }
     // The marker of the period holding the week (null without markers) and its rank.
     TVqSkinPeriodeDomaine* PeriodeDeLaSemaine(int32_t ASemaine) const;
@@ -292,6 +293,19 @@ public:
     TColor CouleurNonSelection() const { return FCouleurNonSelection; }
     void SetCouleurNonSelection(TColor AValue);
     TColor CouleurFond = 0xF0F0F0;
+    // The fonts of the label and its edit, the value field, the months strip, the periods strip
+    // and the week grid; each follows the editor's own font until it is set ("Arial" 7 for the
+    // grid). The strips' fonts decide their heights.
+    QFont FontLibelle() const;
+    void SetFontLibelle(const QFont& AFont);
+    QFont FontValeur() const;
+    void SetFontValeur(const QFont& AFont);
+    QFont FontInfosMois() const;
+    void SetFontInfosMois(const QFont& AFont);
+    QFont FontInfosPeriodes() const;
+    void SetFontInfosPeriodes(const QFont& AFont);
+    QFont FontNombres() const;
+    void SetFontNombres(const QFont& AFont);
     TColor CouleurFondMois = 0xF0F0F0;
     TColor CouleurMoisSelection = 0x808000;
     TColor CouleurInerte = 0xA0A0A0;
@@ -314,7 +328,7 @@ public:
     TColorCellEvent SurCouleurCelluleActive, SurCouleurCelluleInerte;
     TColorPeriodeDomaineEvent SurAccederCouleurPeriode;
     TCelluleMouseMoveEvent OnDblClick, SurCelluleMouseMove;
-    TNomPeriodeDomaineEvent SurAccederNomPeriode;
+    TNomPeriodeDomaineEvent SurAccederNomPeriode, SurAccederAbreviationPeriode;
     TPeriodeDomaineEvent SurCreationPeriode, SurSelectionPeriode;
     TModificationPeriodeDomaineEvent SurModificationPeriode;
     TSuppressionPeriodeDomaineEvent SurSuppressionPeriode;

@@ -51,8 +51,9 @@ void Colorer(QWidget* AWidget, TColor AFond, QPalette::ColorRole ARole = QPalett
     AWidget->setAutoFillBackground(true);
 }
 
-// A button's six states (normal, disabled, pressed, down, hot, down and hot) of one glyph.
-QImage BandeBouton(int AGlyphe, TColor AFonce) {
+// A button's six states (normal, disabled, pressed, down, hot, down and hot) of one glyph, on
+// white or, for a level button, on the colour of the lines of its level.
+QImage BandeBouton(int AGlyphe, TColor AFonce, TColor AFond = clWhite) {
     constexpr int c = 15;
     QImage bande(c * 6, c, QImage::Format_ARGB32_Premultiplied);
     bande.fill(Qt::transparent);
@@ -61,9 +62,10 @@ QImage BandeBouton(int AGlyphe, TColor AFonce) {
     const QColor fonce = VersQColor(AFonce);
     for (int etat = 0; etat < 6; ++etat) {
         const QRectF r(etat * c + 0.5, 0.5, c - 1, c - 1);
-        QColor fond = Qt::white;
-        if (etat == 3 || etat == 5) fond = fonce.lighter(160);
-        if (etat == 4) fond = QColor(0xF4, 0xF4, 0xF4);
+        const bool blanc = AFond == clWhite;
+        QColor fond = VersQColor(AFond);
+        if (etat == 3 || etat == 5) fond = blanc ? fonce.lighter(160) : fond.darker(125);
+        if (etat == 4) fond = blanc ? QColor(0xF4, 0xF4, 0xF4) : fond.lighter(110);
         p.setPen(etat == 1 ? QColor(Qt::gray) : fonce);
         p.setBrush(fond);
         p.drawRoundedRect(r, 2, 2);
@@ -159,6 +161,7 @@ TVqSkinListe::TVqSkinListe(QWidget* AOwner)
     };
     FListe->OnMouseEnter = [this](TTlxCustomAbstractList*) {
         FListe->setToolTip({});
+        QToolTip::hideText();
         FHintRang = FHintLigne = -1;
     };
 
@@ -215,10 +218,13 @@ void TVqSkinListe::AppliquerCouleurs(const TJeuxCouleurs& AJeu) {
         FMenuTri->SelectedBorderColor = AJeu.CouleurMoyen1;
     }
     FCouleurImages = AJeu.CouleurFoncee;
+    // A level button wears the colour of the lines of the level it selects; the button without
+    // cumulation stays white.
+    FFondsNiveaux = {AJeu.CouleurLight, AJeu.CouleurClaire, AJeu.CouleurMoyen2, AJeu.CouleurFoncee, AJeu.CouleurSombre, clWhite};
     for (size_t i = 0; i < 6; ++i)
         if (TVqFlatBoutonImage* b = FBarreV->FFixes[i]) b->SetImage(BandeBouton(int(i), FCouleurImages));
-    for (TVqFlatBoutonImage* b : FBarreV->FNiveaux)
-        if (b) b->SetImage(BandeBouton(6, FCouleurImages));
+    for (size_t i = 0; i < 6; ++i)
+        if (TVqFlatBoutonImage* b = FBarreV->FNiveaux[i]) b->SetImage(BandeBouton(6, FCouleurImages, FFondsNiveaux[i]));
     for (TCurseurTri* c : FCurseurs)
         if (c) c->Recolorer(FCouleurImages);
     FListe->InvaliderTout();
@@ -418,7 +424,12 @@ void TVqSkinListe::SetAvecBouton(int AIndice, bool AValue) {
             b->SetGroupIndex(AIndice - 1);
             b->SetAllowAllUp(true);
         }
-        if (AIndice == 4) b->SetCaption(QStringLiteral("%"));
+        if (AIndice == 4) {
+            QFont police(QStringLiteral("arial"), 9);
+            police.setBold(true);
+            b->setFont(police);
+            b->SetCaption(QStringLiteral("%"));
+        }
         b->OnClick = [this, AIndice] { CliquerBouton(AIndice); };
         b->show();
     } else {
@@ -481,7 +492,7 @@ void TVqSkinListe::SetNombreNiveaux(int AValue) {
     police.setBold(true);
     for (int i = 0; i < AValue; ++i) {
         auto* b = new TVqFlatBoutonImage(FBarreV);
-        b->SetImage(BandeBouton(6, FCouleurImages));
+        b->SetImage(BandeBouton(6, FCouleurImages, FFondsNiveaux[size_t(i)]));
         b->setFont(police);
         b->SetCaption(QString::number(AValue - i));
         b->OnClick = [this, i] {
@@ -511,7 +522,7 @@ void TVqSkinListe::SetAvecBoutonSansCumul(bool AValue) {
     TVqFlatBoutonImage*& b = FBarreV->FNiveaux[5];
     if (AValue && !b) {
         b = new TVqFlatBoutonImage(FBarreV);
-        b->SetImage(BandeBouton(6, FCouleurImages));
+        b->SetImage(BandeBouton(6, FCouleurImages, FFondsNiveaux[5]));
         b->OnClick = [this] {
             SetNiveauCourant(0);
             if (OnBoutonNiveauClick) OnBoutonNiveauClick(this);

@@ -411,4 +411,6 @@ private:
     int FNiveauCourant = 0;
     int FHintRang = -1, FHintLigne = -1;
     TColor FCouleurImages;
+    // The level buttons' backgrounds, slot by slot.
+    std::array<TColor, 6> FFondsNiveaux{};
 };

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -17,17 +18,18 @@ std::u16string VersU16(const QString& ATexte) { return ATexte.toStdU16String(); 
 
 // The skin's colours, or greys without skin data.
 struct TCouleursArbre {
-    QColor Cadre{110, 110, 110}, Fond{255, 255, 255}, Marque{40, 40, 40}, Inactif{170, 170, 170}, Insertion{0, 120, 215};
+    QColor Cadre{110, 110, 110}, Fond{255, 255, 255}, Marque{40, 40, 40}, Inactif{170, 170, 170}, Insertion;
 };
 
-TCouleursArbre CouleursArbre(TVqbsSkinData* ASkin) {
+TCouleursArbre CouleursArbre(TVqbsSkinData* ASkin, bool AInsertionSkin, const QColor& AInsertion) {
     TCouleursArbre c;
+    c.Insertion = AInsertion;
     if (!ASkin) return c;
     const TJeuxCouleurs& j = ASkin->SkinJeuxCouleurs();
     c.Cadre = VersQColor(j.CouleurFoncee);
     c.Marque = VersQColor(j.CouleurSombre);
     c.Inactif = VersQColor(j.CouleurMoyen2);
-    c.Insertion = VersQColor(j.CouleurSombre);
+    if (AInsertionSkin) c.Insertion = VersQColor(j.CouleurSombre);
     return c;
 }
 
@@ -36,6 +38,7 @@ TCouleursArbre CouleursArbre(TVqbsSkinData* ASkin) {
 TVqSkinTreeControl::TVqSkinTreeControl(QWidget* AParent)
     : QAbstractScrollArea(AParent), TAvecSkinnable(this), FMonter(new QToolButton(this)), FDescendre(new QToolButton(this)) {
     setObjectName(QStringLiteral("panel"));
+    CouleurTraitInsertion = palette().color(QPalette::Highlight);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -76,6 +79,12 @@ void TVqSkinTreeControl::SetAvecChoixReduction(bool AValue) {
     viewport()->update();
 }
 
+void TVqSkinTreeControl::SetAvecScrollBarHorizontal(bool AValue) {
+    if (AValue == FAvecScrollBarHorizontal) return;
+    FAvecScrollBarHorizontal = AValue;
+    MettreAJour();
+}
+
 void TVqSkinTreeControl::SetAvecGlisserDeplacer(bool AValue) {
     FAvecGlisserDeplacer = AValue;
     Disposer();
@@ -86,7 +95,8 @@ TVqSkinDataNoeud* TVqSkinTreeControl::AjouterNoeud(TVqSkinDataNoeud* APere, Type
                                                    const QString& ATexte, int32_t AIdent, TOrdresNodeTreeControl* AOrdres,
                                                    int32_t AElement, bool AReductionPossible) {
     TVqSkinDataNoeud* n = FModele.AjouterNoeud(APere, AType, ACoche, VersU16(ATexte), AIdent, AOrdres, AElement, AReductionPossible);
-    if (!FSelection && !FModele.Racines().empty()) FSelection = FModele.Racines().front();
+    // The first node in the tree's order is the selected one once the tree is sorted again.
+    if (!FModele.Racines().empty()) FSelection = FModele.Racines().front();
     if (ToutDeploye || !FModele.AvecChoixReduction)
         ToutDeployer();
     else
@@ -95,7 +105,7 @@ TVqSkinDataNoeud* TVqSkinTreeControl::AjouterNoeud(TVqSkinDataNoeud* APere, Type
 }
 
 void TVqSkinTreeControl::Vider() {
-    FSelection = FPresse = FGlisse = FCible = nullptr;
+    FSelection = FPresse = FGlisse = FCible = FSurvolBouton = FDernierHint = nullptr;
     FModele.Vider();
     MettreAJour();
 }
@@ -137,6 +147,16 @@ void TVqSkinTreeControl::MettreAJour() {
     verticalScrollBar()->setRange(0, std::max(0, lignes - vues));
     verticalScrollBar()->setPageStep(vues);
     if (FAvecGlisserDeplacer) verticalScrollBar()->setEnabled(lignes > vues);
+    // The width of the widest visible row, its text's end from the tree's own left.
+    int largeur = 0;
+    if (FAvecScrollBarHorizontal)
+        for (const TVqSkinDataNoeud* n : FModele.Visibles())
+            largeur = std::max(largeur, 1 + FIndent * (n->Niveau() - 1) + (FModele.AvecChoixReduction ? 11 : 0) + 16 +
+                                            QFontMetrics(PoliceNoeud(n)).horizontalAdvance(QTexte(n->Texte)) + 2);
+    const int debordement = std::max(0, largeur - viewport()->width());
+    setHorizontalScrollBarPolicy(debordement > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setRange(0, debordement);
+    horizontalScrollBar()->setPageStep(viewport()->width());
     MettreAJourBoutons();
     viewport()->update();
 }
@@ -199,7 +219,42 @@ bool TVqSkinTreeControl::event(QEvent* AEvent) {
     return QAbstractScrollArea::event(AEvent);
 }
 
-int TVqSkinTreeControl::Decalage(const TVqSkinDataNoeud* ANoeud) const { return 1 + FIndent * (ANoeud->Niveau() - 1); }
+// Less the horizontal scroll position.
+int TVqSkinTreeControl::Decalage(const TVqSkinDataNoeud* ANoeud) const {
+    return 1 + FIndent * (ANoeud->Niveau() - 1) - horizontalScrollBar()->value();
+}
+
+QFont TVqSkinTreeControl::PoliceNoeud(const TVqSkinDataNoeud* ANoeud) const {
+    QFont police = font();
+    police.setFamily(QTexte(ANoeud->FontName));
+    police.setBold(ANoeud->Gras);
+    return police;
+}
+
+QRect TVqSkinTreeControl::RectTexte(const TVqSkinDataNoeud* ANoeud) const {
+    const QRect ligne = RectNoeud(ANoeud);
+    if (ligne.isEmpty()) return {};
+    const int x = Decalage(ANoeud) + (FModele.AvecChoixReduction ? 11 : 0) + 16;
+    return {x, ligne.top(), QFontMetrics(PoliceNoeud(ANoeud)).horizontalAdvance(QTexte(ANoeud->Texte)), ligne.height()};
+}
+
+void TVqSkinTreeControl::Survoler(QPoint APoint, QPoint AGlobal) {
+    TVqSkinDataNoeud* bouton = ZoneEn(APoint.x(), APoint.y()) == TZone::Bouton ? NoeudEn(APoint.x(), APoint.y()) : nullptr;
+    if (bouton != FSurvolBouton) {
+        FSurvolBouton = bouton;
+        viewport()->update();
+    }
+    // A node's hint shows over its text, once per node, where the tree shows its expand buttons.
+    TVqSkinDataNoeud* n = FModele.AvecChoixReduction ? NoeudEn(APoint.x(), APoint.y()) : nullptr;
+    if (n && n->AvecHint && RectTexte(n).contains(APoint)) {
+        if (n == FDernierHint) return;
+        FDernierHint = n;
+        QToolTip::showText(AGlobal, QTexte(n->TexteHint), viewport());
+    } else if (FDernierHint) {
+        FDernierHint = nullptr;
+        QToolTip::hideText();
+    }
+}
 
 QRect TVqSkinTreeControl::RectNoeud(const TVqSkinDataNoeud* ANoeud) const {
     const auto visibles = FModele.Visibles();
@@ -233,7 +288,7 @@ TVqSkinTreeControl::TZone TVqSkinTreeControl::ZoneEn(int AX, int AY) const {
 
 void TVqSkinTreeControl::paintEvent(QPaintEvent*) {
     QPainter P(viewport());
-    const TCouleursArbre c = CouleursArbre(FVqSkinInformations.GetVqSkinData());
+    const TCouleursArbre c = CouleursArbre(FVqSkinInformations.GetVqSkinData(), TraitInsertionSkin, CouleurTraitInsertion);
     const auto visibles = FModele.Visibles();
     const int premier = verticalScrollBar()->value();
     for (int i = premier; i < int(visibles.size()); ++i) {
@@ -244,7 +299,9 @@ void TVqSkinTreeControl::paintEvent(QPaintEvent*) {
         const int milieu = y + FHauteurLigne / 2;
         if (FModele.AvecChoixReduction) {
             if (n->NombreFils() > 0) {
-                const QRect b(x, milieu - 4, 9, 9);
+                // Larger while the pointer is on it.
+                const int g = n == FSurvolBouton ? 1 : 0;
+                const QRect b(x - g, milieu - 4 - g, 9 + 2 * g, 9 + 2 * g);
                 P.setPen(c.Cadre);
                 P.setBrush(Qt::white);
                 P.drawRect(b.adjusted(0, 0, -1, -1));
@@ -288,10 +345,7 @@ void TVqSkinTreeControl::paintEvent(QPaintEvent*) {
             break;
         }
         P.setRenderHint(QPainter::Antialiasing, false);
-        QFont police = font();
-        police.setFamily(QTexte(n->FontName));
-        police.setBold(n->Gras);
-        P.setFont(police);
+        P.setFont(PoliceNoeud(n));
         const QRect texte(x + 16, y, viewport()->width() - x - 16, FHauteurLigne);
         if (n == FSelection && hasFocus()) P.fillRect(P.fontMetrics().boundingRect(texte, Qt::AlignVCenter, QTexte(n->Texte)).adjusted(-2, 0, 2, 0), c.Inactif.lighter(140));
         P.setPen(valide ? QColor(Qt::black) : QColor(Qt::gray));
@@ -338,8 +392,11 @@ void TVqSkinTreeControl::mousePressEvent(QMouseEvent* AEvent) {
 }
 
 void TVqSkinTreeControl::mouseMoveEvent(QMouseEvent* AEvent) {
-    if (!FGlisse || !(AEvent->buttons() & Qt::LeftButton)) return;
     const QPoint p = AEvent->position().toPoint();
+    if (!FGlisse || !(AEvent->buttons() & Qt::LeftButton)) {
+        Survoler(p, AEvent->globalPosition().toPoint());
+        return;
+    }
     if (!FGlissement && (p - FDepart).manhattanLength() < 4) return;
     FGlissement = true;
     TVqSkinDataNoeud* sous = NoeudEn(p.x(), p.y());
@@ -389,7 +446,7 @@ void TVqSkinTreeControl::mouseDoubleClickEvent(QMouseEvent* AEvent) {
 }
 
 void TVqSkinTreeControl::keyPressEvent(QKeyEvent* AEvent) {
-    if ((AEvent->key() == Qt::Key_Space || AEvent->key() == Qt::Key_Return) && FSelection) {
+    if ((AEvent->key() == Qt::Key_Space || AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) && FSelection) {
         FPresse = FSelection;
         FAspectEnfonce = true;
         viewport()->update();
@@ -399,7 +456,8 @@ void TVqSkinTreeControl::keyPressEvent(QKeyEvent* AEvent) {
 }
 
 void TVqSkinTreeControl::keyReleaseEvent(QKeyEvent* AEvent) {
-    if ((AEvent->key() == Qt::Key_Space || AEvent->key() == Qt::Key_Return) && FSelection && !AEvent->isAutoRepeat()) {
+    if ((AEvent->key() == Qt::Key_Space || AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) && FSelection &&
+        !AEvent->isAutoRepeat()) {
         FAspectEnfonce = false;
         FModele.Basculer(FSelection);
         viewport()->update();
@@ -410,6 +468,8 @@ void TVqSkinTreeControl::keyReleaseEvent(QKeyEvent* AEvent) {
 
 void TVqSkinTreeControl::focusOutEvent(QFocusEvent* AEvent) {
     QAbstractScrollArea::focusOutEvent(AEvent);
+    // Leaving the tree leaves nothing selected, so the arrows wait for a node chosen again.
+    FSelection = nullptr;
     FAspectEnfonce = false;
     MettreAJourBoutons();
     viewport()->update();

@@ -27,6 +27,14 @@ public:
     bool AvecGlisserDeplacer() const { return FAvecGlisserDeplacer; }
     void SetAvecGlisserDeplacer(bool AValue);
     bool ToutDeploye = true;
+    // Texts wider than the tree scroll it sideways with a bar of its own; without it they are
+    // cut, the tree kept at its left.
+    bool AvecScrollBarHorizontal() const { return FAvecScrollBarHorizontal; }
+    void SetAvecScrollBarHorizontal(bool AValue);
+    // The line that shows where a dragged node would go: the skin's darkest colour, or without
+    // TraitInsertionSkin (or skin data) CouleurTraitInsertion.
+    bool TraitInsertionSkin = true;
+    QColor CouleurTraitInsertion;
     int HauteurLigne() const { return FHauteurLigne; }
 
     TVqSkinDataNoeud* AjouterNoeud(TVqSkinDataNoeud* APere, TypeControlNoeud AType, bool ACoche, const QString& ATexte,
@@ -48,6 +56,10 @@ public:
     QToolButton* BoutonDescendre() const { return FDescendre; }
     // The row rectangle of a visible node in the viewport, empty when hidden.
     QRect RectNoeud(const TVqSkinDataNoeud* ANoeud) const;
+    // Where a visible node's text is written, in the viewport.
+    QRect RectTexteNoeud(const TVqSkinDataNoeud* ANoeud) const { return RectTexte(ANoeud); }
+    // The node whose expand button is under the pointer (drawn larger), null when none.
+    TVqSkinDataNoeud* BoutonSurvole() const { return FSurvolBouton; }
 
     std::function<void(TVqSkinTreeControl*)> OnMouseUp;
 
@@ -70,16 +82,24 @@ private:
     void Disposer();
     void PlacerBarre();
     int Decalage(const TVqSkinDataNoeud* ANoeud) const;
+    QFont PoliceNoeud(const TVqSkinDataNoeud* ANoeud) const;
+    QRect RectTexte(const TVqSkinDataNoeud* ANoeud) const;
+    // The pointer over the tree, no drag running: the expand button under it drawn larger, and
+    // the hint of a node's text.
+    void Survoler(QPoint APoint, QPoint AGlobal);
 
     QWidget* FConteneurBarre = nullptr; // the vertical bar's, whose place is followed
     TModeleArbreCoche FModele;
     int FIndent = 16;
     int FHauteurLigne = 18;
     bool FAvecGlisserDeplacer = false;
+    bool FAvecScrollBarHorizontal = false;
     TVqSkinDataNoeud* FSelection = nullptr;
     TVqSkinDataNoeud* FPresse = nullptr;
     TVqSkinDataNoeud* FGlisse = nullptr;
     TVqSkinDataNoeud* FCible = nullptr;
+    TVqSkinDataNoeud* FSurvolBouton = nullptr;
+    TVqSkinDataNoeud* FDernierHint = nullptr;
     bool FCibleAvant = true;
     bool FGlissement = false;
     bool FAspectEnfonce = false;

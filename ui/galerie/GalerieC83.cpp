@@ -157,6 +157,9 @@ bool RendreListeSkinnee(TVqbsSkinData* ASkin, const QString& AChemin) {
     liste->SetAvecBoutonCle(true);
     liste->SetAvecBoutonCrayon(true);
     liste->SetAvecBoutonPoubelle(true);
+    liste->SetAvecBoutonStat(true);
+    liste->SetNombreNiveaux(3);
+    liste->SetAvecBoutonSansCumul(true);
     liste->SetNombreTris(2);
     liste->SetLibelleParNumTri(1, QStringLiteral("1"));
     liste->SetLibelleParNumTri(2, QStringLiteral("2"));

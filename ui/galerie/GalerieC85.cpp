@@ -105,6 +105,9 @@ bool RendreEditeurs(TVqbsSkinData& ASkin, const QString& AChemin) {
     periodes->SetLibelle(QStringLiteral("Trimestres"));
     periodes->SetInfosMois(true);
     periodes->SetDebutsPeriodes(Plage(15, 15) + Plage(28, 28));
+    periodes->SurAccederNomPeriode = [](TVqSkinCustomDomaine* AEditeur, int32_t ASemaine) {
+        return QStringLiteral("Trimestre %1").arg(AEditeur->RangPeriode(ASemaine));
+    };
 
     auto* mois = editeur(214, QStringLiteral("Mois choisis"), meMois);
     mois->SetLibelle(QStringLiteral("Mois"));

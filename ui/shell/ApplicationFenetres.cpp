@@ -1,5 +1,7 @@
 #include "ui/shell/ApplicationFenetres.h"
 
+#include "ui/controls/SaisieDynamique.h"
+
 #include <QApplication>
 #include <QThread>
 
@@ -15,6 +17,8 @@ public:
         try {
             return QApplication::notify(ARecepteur, AEvenement);
         } catch (...) {
+            // An in-place entry under way ends failed: what was typed is not taken.
+            SignalerExceptionSaisieDynamique();
             if (FException) FException(FContexte);
             return false;
         }

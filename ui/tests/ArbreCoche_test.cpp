@@ -3,9 +3,11 @@
 
 #include "ui/controls/VqSkinTreeControl.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -170,8 +172,76 @@ TEST(ArbreCoche, TheControlTogglesOnTheBoxAndReordersByArrowsAndDrag) {
     QTest::mousePress(vue, Qt::LeftButton, Qt::NoModifier, QPoint(60, ligne(b)));
     QMouseEvent deplace(QEvent::MouseMove, QPointF(60, ligne(a) - h / 4), vue->mapToGlobal(QPointF(60, ligne(a) - h / 4)),
                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    arbre.CouleurTraitInsertion = Qt::red;
+    arbre.TraitInsertionSkin = false;
     QApplication::sendEvent(vue, &deplace);
+    // The insertion line, in its colour, at the top of the first node's row.
+    EXPECT_EQ(vue->grab().toImage().pixelColor(40, arbre.RectNoeud(a).top()), QColor(Qt::red));
     QTest::mouseRelease(vue, Qt::LeftButton, Qt::NoModifier, QPoint(60, ligne(a) - h / 4));
     EXPECT_EQ(arbre.Modele().Racines(), (std::vector<TVqSkinDataNoeud*>{b, a, c}));
     EXPECT_FALSE(b->Check()) << "a drag toggles nothing";
+}
+
+// With expand buttons, the one under the pointer is drawn larger and a node's hint shows over
+// its text only, once per node; leaving the tree leaves nothing selected.
+TEST(ArbreCoche, TheControlsHoverHintsAndFocusLoss) {
+    QWidget fenetre;
+    auto* arbre = new TVqSkinTreeControl(&fenetre);
+    arbre->setGeometry(0, 0, 240, 200);
+    auto* autre = new QLineEdit(&fenetre);
+    autre->setGeometry(0, 210, 100, 20);
+    arbre->SetAvecChoixReduction(true);
+    auto* pere = arbre->AjouterNoeud(nullptr, cCaseCocherPropager, true, QStringLiteral("Professeur"), 1);
+    auto* fils = arbre->AjouterNoeud(pere, cCaseCocher, true, QStringLiteral("Nom"), 2);
+    fils->AvecHint = true;
+    fils->TexteHint = u"Le nom du professeur";
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    QWidget* vue = arbre->viewport();
+    const auto ligne = [&](const TVqSkinDataNoeud* n) { return arbre->RectNoeud(n).center().y(); };
+
+    QTest::mouseMove(vue, QPoint(5, ligne(pere)));
+    EXPECT_EQ(arbre->BoutonSurvole(), pere);
+    QTest::mouseMove(vue, QPoint(arbre->RectTexteNoeud(fils).left() + 2, ligne(fils)));
+    EXPECT_EQ(arbre->BoutonSurvole(), nullptr);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Le nom du professeur"));
+    // Another tip put up meanwhile stays while the pointer moves over the same text.
+    const QPoint global = vue->mapToGlobal(QPoint(arbre->RectTexteNoeud(fils).left() + 4, ligne(fils)));
+    QToolTip::showText(global, QStringLiteral("autre"), vue);
+    QTest::mouseMove(vue, QPoint(arbre->RectTexteNoeud(fils).left() + 4, ligne(fils)));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("autre")) << "once per node";
+    // Past its text the hint goes; back over it, it shows again.
+    QTest::mouseMove(vue, QPoint(230, ligne(fils)));
+    QToolTip::showText(global, QStringLiteral("autre"), vue);
+    QTest::mouseMove(vue, QPoint(arbre->RectTexteNoeud(fils).left() + 2, ligne(fils)));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Le nom du professeur"));
+
+    arbre->setFocus();
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, QPoint(arbre->RectTexteNoeud(fils).left() + 2, ligne(fils)));
+    EXPECT_EQ(arbre->Selection(), fils);
+    autre->setFocus();
+    EXPECT_EQ(arbre->Selection(), nullptr);
+}
+
+// A text wider than the tree scrolls it sideways when the horizontal bar is allowed; without it
+// the tree stays at its left.
+TEST(ArbreCoche, TheHorizontalBarScrollsWideTexts) {
+    TVqSkinTreeControl arbre;
+    arbre.resize(120, 100);
+    auto* n = arbre.AjouterNoeud(nullptr, cCaseCocher, false, QStringLiteral("Le nom complet du professeur principal"), 1);
+    arbre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&arbre));
+    EXPECT_FALSE(arbre.horizontalScrollBar()->isVisible());
+    arbre.SetAvecScrollBarHorizontal(true);
+    ASSERT_TRUE(arbre.horizontalScrollBar()->isVisible());
+    const int gauche = arbre.RectTexteNoeud(n).left();
+    EXPECT_EQ(arbre.horizontalScrollBar()->maximum(), arbre.RectTexteNoeud(n).right() + 1 + 2 - arbre.viewport()->width());
+    arbre.horizontalScrollBar()->setValue(30);
+    EXPECT_EQ(arbre.RectTexteNoeud(n).left(), gauche - 30);
+    EXPECT_EQ(arbre.ZoneEn(0, arbre.RectNoeud(n).center().y()), TVqSkinTreeControl::TZone::Case)
+        << "the box scrolled left of the view's edge still reaches it";
+    arbre.SetAvecScrollBarHorizontal(false);
+    EXPECT_FALSE(arbre.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(arbre.RectTexteNoeud(n).left(), gauche);
 }

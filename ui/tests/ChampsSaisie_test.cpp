@@ -5,6 +5,8 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/LongueurSaisie.h"
+#include "ui/controls/SaisieDuree.h"
+#include "ui/controls/TlxStringList.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -303,6 +306,52 @@ TEST_F(Saisie, ARequiredFieldIsNotValidatedEmptyAndASecondEntryEndsTheFirst) {
     EXPECT_FALSE(secondOuverte);
     EXPECT_EQ(texte, QStringLiteral("yz"));
     EXPECT_FALSE(TerminerSaisieDynamique(false)) << "none runs any more";
+}
+
+// The password typed over a list's cell shows a star for each character and comes back whole.
+TEST_F(Saisie, APasswordCellShowsAStarForEachCharacter) {
+    auto* liste = new TTlxStringList(&Fenetre);
+    liste->setGeometry(0, 0, 300, 140);
+    liste->show();
+    TypeToucheDeValidation finale = tvAucune;
+    QString texte, affiche;
+    Puis([&](QWidget* c) {
+        QTest::keyClicks(c, QStringLiteral("ab1"));
+        affiche = static_cast<QLineEdit*>(c)->displayText();
+        QTest::keyClick(c, Qt::Key_Return);
+    });
+    EXPECT_TRUE(SaisieMotDePasseCellule(liste, 1, 1, 0, false, {}, finale, texte));
+    EXPECT_EQ(affiche, QStringLiteral("***"));
+    EXPECT_EQ(texte, QStringLiteral("ab1"));
+}
+
+// An exception that the application catches while an entry runs (code run from the entry's loop
+// failed) ends the entry, failed: what was typed is not taken. With no entry running it changes
+// nothing.
+TEST_F(Saisie, AnExceptionCaughtWhileAnEntryRunsEndsItFailed) {
+    const auto panne = [](QWidget* c) {
+        QTest::keyClicks(c, QStringLiteral("7"));
+        try {
+            throw std::runtime_error("panne");
+        } catch (...) {
+            SignalerExceptionSaisieDynamique();
+        }
+    };
+    TypeToucheDeValidation finale = tvAucune;
+    QString texte = QStringLiteral("avant");
+    Puis(panne);
+    EXPECT_FALSE(SaisieTexte(&Fenetre, Cellule, 0, false, false, {}, true, finale, texte));
+    EXPECT_EQ(texte, QStringLiteral("avant"));
+    EXPECT_EQ(DrapeauxFinSaisie(), cErreurSaisie);
+
+    int32_t minutes = 90;
+    Puis(panne);
+    EXPECT_FALSE(SaisieDuree(&Fenetre, Cellule, false, false, false, 0, 0, 600, minutes, false, true));
+    EXPECT_EQ(minutes, 90);
+
+    DrapeauxFinSaisie() = 0;
+    SignalerExceptionSaisieDynamique();
+    EXPECT_EQ(DrapeauxFinSaisie(), 0) << "no entry runs";
 }
 
 // An entry does not hold up the program's stop: the end of the program's loop, or its window

@@ -241,6 +241,32 @@ TEST_F(Editeur, PeriodsCreatedMovedDeletedAndRefused) {
     EXPECT_EQ(Texte(E.DebutsPeriodes()), "10");
 }
 
+// The label of a period wider than a cell shows the period's name from the form, its
+// abbreviation when the name does not fit; a label of one cell asks for nothing.
+TEST_F(Editeur, PeriodLabelsShowTheFormsNames) {
+    E.SetModeEdition(mePeriode);
+    E.resize(521, 60);
+    E.SetDebutsPeriodes(Semaines({{2, 2}, {20, 20}}));
+    std::vector<int> noms, abreviations;
+    E.SurAccederNomPeriode = [&](TVqSkinCustomDomaine*, int w) {
+        noms.push_back(w);
+        return w == 20 ? QString(200, u'M') : QStringLiteral("P");
+    };
+    E.SurAccederAbreviationPeriode = [&](TVqSkinCustomDomaine*, int w) {
+        abreviations.push_back(w);
+        return QStringLiteral("T%1").arg(w);
+    };
+    ASSERT_EQ(E.NombrePeriodes(), 3);
+    ASSERT_LE(E.GetEtiquettePeriode(1)->width(), E.Grille()->LargeurCellule()) << "week 1 alone";
+    // Each label spans from its marker to the next one, from the first layout on.
+    EXPECT_EQ(E.GetEtiquettePeriode(2)->geometry().left(), E.GetPeriode(2)->geometry().right() + 1);
+    EXPECT_EQ(E.GetEtiquettePeriode(2)->geometry().right() + 1, E.GetPeriode(3)->geometry().left());
+    for (int k = 1; k <= 3; ++k) (void)E.GetEtiquettePeriode(k)->grab();
+    EXPECT_EQ(noms, (std::vector<int>{2, 20}));
+    EXPECT_EQ(abreviations, std::vector<int>{20}) << "only the name that does not fit";
+    EXPECT_EQ(E.GetEtiquettePeriode(4), nullptr);
+}
+
 TEST_F(Editeur, CellColoursFromTheColourEvents) {
     E.AvecCouleursParametrables = true;
     E.SetDomaine(Semaines({{2, 2}}));
@@ -271,10 +297,24 @@ TEST_F(Editeur, HoverReportsTheWeekAndItsHint) {
     QApplication::sendEvent(E.Grille(), &sortie);
     EXPECT_EQ(survols, (std::vector<int>{5, -1})) << "-1 when the pointer leaves the cells";
     EXPECT_EQ(E.Fantome(), nullptr);
+
+    // A grid wider than its whole cells: past the last one no week is hovered.
+    E.resize(527, 40);
+    ASSERT_EQ(E.Grille()->LargeurCellule(), 10);
+    survols.clear();
+    QTest::mouseMove(E.Grille(), X(52));
+    QTest::mouseMove(E.Grille(), QPoint(524, 5));
+    EXPECT_EQ(survols, (std::vector<int>{52, -1}));
+    EXPECT_EQ(E.Fantome(), nullptr);
+
+    // The end of a drag leaves the hover hint setting as it was, whatever the form's handler set.
+    E.SurPostModificationDomaine = [](TVqSkinCustomDomaine* AEditeur) { AEditeur->CellHint = false; };
+    Glisser(3, 4);
+    EXPECT_TRUE(E.CellHint);
 }
 
 TEST_F(Editeur, FrequencyModeShowsWeekNumbersAndReportsDoubleClicks) {
-    E.resize(521, 80);
+    E.resize(521, 110);
     const int haut = E.Grille()->y();
     E.SetModeEdition(meFrequence);
     EXPECT_TRUE(E.EnteteSemaines()->isVisible());
@@ -351,7 +391,12 @@ TEST_F(Editeur, EachWeekShowsTheFirstMarkerThatApplies) {
     E.AvecCouleursParametrables = false;
     E.SetOptions({});
     E.DomaineHachure = Semaines({{15, 15}});
+    E.DomaineSuggere = Semaines({{17, 17}});
     const QImage image = E.Grille()->grab().toImage();
+    // A suggested week: pale green from one pixel inside its outline.
+    const QRect suggeree = E.Grille()->RectSemaine(17);
+    EXPECT_EQ(image.pixel(suggeree.left() + 1, suggeree.center().y()), qRgb(0xC9, 0xFF, 0xC9));
+    EXPECT_NE(image.pixel(suggeree.left(), suggeree.center().y()), qRgb(0xC9, 0xFF, 0xC9));
     auto couleurs = [&](int w) {
         std::set<QRgb> c;
         const QRect r = E.Grille()->RectSemaine(w).adjusted(2, 2, -2, -2);
@@ -526,4 +571,25 @@ TEST_F(Editeur, HintLabelStaysEnabledAndMonthSeparators) {
     E.SetInfosMois(true);
     EXPECT_LT(E.Grille()->geometry().bottom(), E.BandeMois()->y());
     EXPECT_LT(E.PanneauLibelle()->geometry().bottom(), E.BandeMois()->y());
+}
+
+// The months strip is as high as its font's text plus 4, the periods strip at least as high as
+// its font's text; the other fonts go to their parts.
+TEST_F(Editeur, TheStripsFontsSetTheirHeights) {
+    E.resize(521, 120);
+    E.SetInfosMois(true);
+    QFont grande(QStringLiteral("Arial"));
+    grande.setPixelSize(20);
+    E.SetFontInfosMois(grande);
+    EXPECT_EQ(E.BandeMois()->height(), QFontMetrics(grande).height() + 4);
+    E.SetModeEdition(mePeriode);
+    E.SetFontInfosPeriodes(grande);
+    EXPECT_GE(E.BandePeriodes()->height(), QFontMetrics(grande).height());
+    QFont petite(QStringLiteral("Arial"));
+    petite.setPixelSize(9);
+    E.SetFontNombres(petite);
+    E.SetFontLibelle(petite);
+    EXPECT_EQ(E.Grille()->font(), petite);
+    EXPECT_EQ(E.PanneauLibelle()->font(), petite);
+    EXPECT_EQ(E.EditLibelle()->font(), petite);
 }

@@ -82,11 +82,19 @@ TEST(CheckBoxGroupBox, LaCaseDuTitreSeuleBasculeEtLeTitreLaContient) {
     QTest::mouseClick(&groupe, Qt::LeftButton, {}, QPoint(200, 60));
     EXPECT_TRUE(groupe.CBChecked());
     EXPECT_EQ(clics, 1);
-    // A double click toggles once.
-    QTest::mouseDClick(groupe.CaseACocher(), Qt::LeftButton, {}, QPoint(5, groupe.CaseACocher()->height() / 2));
-    EXPECT_EQ(groupe.CBChecked(), clics % 2 == 1);
+    // A double click toggles once. As the window system delivers it: press, release, the second
+    // press as a double click, release.
+    QWidget* caseTitre = groupe.CaseACocher();
+    const QPoint point(5, caseTitre->height() / 2);
+    QTest::mousePress(caseTitre, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(caseTitre, Qt::LeftButton, {}, point);
+    QMouseEvent doubleClic(QEvent::MouseButtonDblClick, point, caseTitre->mapToGlobal(point), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(caseTitre, &doubleClic);
+    QTest::mouseRelease(caseTitre, Qt::LeftButton, {}, point);
+    EXPECT_FALSE(groupe.CBChecked());
     const int apresDouble = clics;
-    EXPECT_LE(apresDouble, 3);
+    EXPECT_EQ(apresDouble, 2);
     // Without the click.
     groupe.SetCheckedSansClic(!groupe.CBChecked());
     EXPECT_EQ(clics, apresDouble);

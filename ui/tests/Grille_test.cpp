@@ -188,6 +188,46 @@ struct InfosHeure : TInfosLibelle {
 };
 } // namespace
 
+// The separators of the title bands, read on the painted band: an empty title has none on
+// either side, the next one falling midway between its drawn neighbours; the flat style shows the
+// separators' colour around the titles with gaps of the band's colour; a row band's tab stops 2
+// pixels short of its far edge.
+TEST(GrilleCellules, TitleSeparatorsAsPainted) {
+    GrilleEssai<TCustomGrille> e;
+    auto& g = e.G;
+    g.SetTitreColonnes({QStringLiteral("A"), QString(), QStringLiteral("C"), QStringLiteral("D")});
+    TCadreLibelles* bande = g.CadreColonnes();
+    const int w = g.ColWidth();
+    const QRgb trait = VersQColor(g.GetCouleurSeparateurs()).rgb();
+    const auto pixel = [](TCadreLibelles* ABande, QPoint ADessin) {
+        return ABande->grab().toImage().pixel(ABande->DepuisDessin(ADessin));
+    };
+    g.SetSeparateurTitreColonne(sp_SimpleTrait);
+    // Drawn: titles 1, 3 and 4. Between 1 and 3 the line after column 1; between 3 and 4 the one
+    // after column 3; none after column 2.
+    EXPECT_EQ(pixel(bande, {w, 2}), trait);
+    EXPECT_EQ(pixel(bande, {3 * w, 2}), trait);
+    EXPECT_NE(pixel(bande, {2 * w, 2}), trait);
+
+    g.SetSeparateurTitreColonne(sp_Aplat);
+    const QRgb fond = pixel(bande, {w, 2});
+    EXPECT_NE(fond, trait) << "the gap at a separator has the band's colour";
+    EXPECT_EQ(pixel(bande, {w - 3, 2}), fond);
+    EXPECT_EQ(pixel(bande, {w + 1, 2}), fond);
+    EXPECT_EQ(pixel(bande, {w + 2, 2}), trait);
+    EXPECT_EQ(pixel(bande, {w / 2, 2}), trait) << "above a title";
+    EXPECT_EQ(pixel(bande, {w / 2, bande->height() - 6}), fond) << "the title itself";
+
+    QStringList lignes;
+    for (int i = 0; i < 20; ++i) lignes << QString::number(i);
+    g.SetTitreLignes(lignes);
+    TCadreLibelles* gauche = g.CadreLignes();
+    g.SetSeparateurTitreLigne(sp_Onglet);
+    const int h = g.RowHeight(), R = gauche->width() - 1;
+    EXPECT_EQ(pixel(gauche, {R - 2, 2 * h}), trait);
+    EXPECT_NE(pixel(gauche, {R, 2 * h}), trait);
+}
+
 TEST(GrilleCellules, TitleDoubleClickReportsItsObjectAndTitlesSelect) {
     GrilleEssai<TCustomGrille> e;
     auto& g = e.G;

@@ -3,6 +3,7 @@
 // scroll limit, the level hints, the cells' colours, the drags rerouted and the scale.
 
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/CouleursQt.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/VqFlatBoutonImage.h"
 #include "ui/controls/VqPopupMenu.h"
@@ -294,6 +295,31 @@ TEST(SkinListe, LevelButtons) {
     e.Liste->SetNombreNiveaux(0);
     EXPECT_EQ(e.Liste->BoutonNiveau(0), nullptr);
     EXPECT_EQ(e.Liste->NiveauCourant(), 3);
+}
+
+// A level button wears the background of the lines of the level it selects, so that the user
+// matches buttons and lines; the button without cumulation stays white.
+TEST(SkinListe, LevelButtonsWearTheirLevelsColours) {
+    TEssaiSkinListe e(5);
+    TVqbsSkinData skin;
+    skin.ChargerPeau(QStringLiteral(":/tlx/peaux/standard/standard.peau"));
+    skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursOlive));
+    e.Liste->SetVqSkinData(&skin);
+    e.Liste->SetNombreNiveaux(5);
+    e.Liste->SetAvecBoutonSansCumul(true);
+    // The normal state is the strip's first square; its middle carries no glyph.
+    const auto fond = [&](int ASlot) { return DepuisQColor(e.Liste->BoutonNiveau(ASlot)->Image().pixelColor(7, 7)); };
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(fond(slot), TVqSkinListe::CouleurNiveauDeListe(&e.L(), 5 - slot));
+    }
+    EXPECT_EQ(fond(5), clWhite);
+    // A change of skin recolours them.
+    skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursGris));
+    e.Liste->SetVqSkinData(nullptr);
+    e.Liste->SetVqSkinData(&skin);
+    EXPECT_EQ(fond(1), JeuCouleurs(JeuCouleursGris).CouleurClaire);
+    e.Liste->SetVqSkinData(nullptr);
 }
 
 TEST(SkinListe, HintOnlyForTextsThatDoNotFit) {

@@ -342,6 +342,20 @@ protected:
         Ecran.AttendreRepos();
         return Cliquer(AttendreTexte(ATexte, AFenetre));
     }
+    // A combo box's item chosen in its open list: the list's line is looked for, not any text
+    // alike, since a label of the main window may carry the same word.
+    bool ChoisirDansCombo(const std::string& ACombo, const std::string& AFenetre, const std::string& ATexte) {
+        if (!Cliquer(ACombo, AFenetre)) return false;
+        Ecran.AttendreRepos();
+        const auto ligne = Attendre([&](const TArbreFenetres& A) {
+            return A.Chercher([&](const TControleEcran& c) { return c.Genre == "cellule" && c.Texte == ATexte; });
+        });
+        if (!Cliquer(ligne)) return false;
+        return bool(Attendre([&](const TArbreFenetres& A) {
+            const TControleEcran* c = A.Controle(ACombo, AFenetre);
+            return c && c->Texte == ATexte ? c : nullptr;
+        }));
+    }
     TClientServeurEssai& ClientConnecte(const String& ALogin, const std::string& AMotDePasse,
                                         TypeStatutConnection ADemande = DemandeModif) {
         TClientServeurEssai& client = NouveauClient();
@@ -587,12 +601,7 @@ TEST_F(FenetreReelle, PupilsImportedFromATextWithTheServerStoppedAreReadByAClien
     Touches({"Return"});
     ASSERT_TRUE(AttendreFenetre("FicheNewImport"));
     // The pupils' kind in the kinds' list.
-    ASSERT_TRUE(Cliquer("CBChoixDonnees", "FicheNewImport"));
-    ASSERT_TRUE(CliquerTexte("Elèves")) << "the pupils are offered";
-    ASSERT_TRUE(Attendre([](const TArbreFenetres& A) {
-        const TControleEcran* c = A.Controle("CBChoixDonnees");
-        return c && c->Texte == "Elèves" ? c : nullptr;
-    }));
+    ASSERT_TRUE(ChoisirDansCombo("CBChoixDonnees", "FicheNewImport", "Elèves")) << "the pupils are offered";
     // Each column's title opens the menu of the kind's fields.
     const auto colonne = [&](int ARang, const std::string& AChamp) {
         const auto titre = Attendre([&](const TArbreFenetres& A) {
@@ -675,12 +684,7 @@ TEST_F(FenetreReelle, TeachersImportedFromATextThroughACategorysMenuAreReadByACl
     ASSERT_TRUE(Saisir("fileNameEdit", source.string(), "DialogueImportTexte"));
     Touches({"Return"});
     ASSERT_TRUE(AttendreFenetre("FicheNewImport"));
-    ASSERT_TRUE(Cliquer("CBChoixDonnees", "FicheNewImport"));
-    ASSERT_TRUE(CliquerTexte("Professeurs")) << "the teachers are offered";
-    ASSERT_TRUE(Attendre([](const TArbreFenetres& A) {
-        const TControleEcran* c = A.Controle("CBChoixDonnees");
-        return c && c->Texte == "Professeurs" ? c : nullptr;
-    }));
+    ASSERT_TRUE(ChoisirDansCombo("CBChoixDonnees", "FicheNewImport", "Professeurs")) << "the teachers are offered";
     // Each column's title opens the menu of the kind's fields; a field under a category is in
     // the submenu of that category.
     const auto colonne = [&](int ARang, const std::vector<std::string>& AChemin) {

@@ -6,7 +6,9 @@
 #include "ui/administration/MotDePasseSuperUtilisateur.h"
 #include "ui/branchement/PagesServeurPrincipal.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/CurseursTlx.h"
 #include "server/miseenservice/AdministrationServeur.h"
+#include "ui/principale/DialogueFichiers.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/utilisateurs/DialoguesMotDePasse.h"
@@ -122,13 +124,14 @@ struct TPiloteFenetreUtilisateurs::TEtat {
 
 TPiloteFenetreUtilisateurs::TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABase,
                                                        IAdministrationBaseUtilisateur* AAdministration,
-                                                       TSourceServicesUtilisateurs ASource, TBaseXiBrv* AEcole)
+                                                       TSourceServicesUtilisateurs ASource, TBaseXiBrv* AEcole,
+                                                       std::function<String(uint32_t)> APreferences)
     : F(std::make_unique<TEtat>(std::move(ASource))) {
     TContexteAdministrationUtilisateurs contexte;
     contexte.Base = ABase;
     contexte.Administration = AAdministration;
     contexte.Services = &F->Services;
-    F->Fiche = std::make_unique<TFicheBaseUtilisateur>(nullptr, contexte, RecapitulatifDeBase(AEcole, ABase, &F->Services));
+    F->Fiche = std::make_unique<TFicheBaseUtilisateur>(nullptr, contexte, RecapitulatifDeBase(AEcole, ABase, &F->Services, std::move(APreferences)));
     F->Fiche->show();
     QApplication::setActiveWindow(F->Fiche.get());
     QApplication::processEvents();
@@ -400,6 +403,36 @@ void TPiloteFenetreUtilisateurs::SupprimerCopie(const String& ANom) {
     QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneCopie(*f, ANom)));
     L->setFocus();
     QTest::keyClick(L, Qt::Key_Delete);
+}
+
+bool TPiloteFenetreUtilisateurs::VoirPreferences(const String& ANom, std::vector<std::string>& ADossiers,
+                                                 const String& ASeconde) {
+    TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
+    if (!f) return false;
+    TTlxStringList* L = f->ListeCopiesUtilisateurs()->Liste();
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneCopie(*f, ANom)));
+    if (!ASeconde.empty())
+        QTest::mouseClick(L->viewport(), Qt::LeftButton, Qt::ControlModifier, Centre(L, 0, LigneCopie(*f, ASeconde)));
+    auto* action = f->ConstruireMenu()->findChild<QAction*>(QStringLiteral("ActionVoirPreferences"));
+    if (!action || !action->isEnabled()) return false;
+    const auto ouvrir = std::exchange(TVqDialogueFichiers::OuvrirRepertoire, [&ADossiers](const QString& ADossier) {
+        ADossiers.push_back(ADossier.toStdString());
+        return true;
+    });
+    action->trigger();
+    TVqDialogueFichiers::OuvrirRepertoire = ouvrir;
+    return true;
+}
+
+std::pair<String, bool> TPiloteFenetreUtilisateurs::SurvolerCopie(const String& ANom) {
+    TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
+    if (!f) return {};
+    // The program's cursors, as the window mode's start loads them.
+    InstallerEcranCurseursQt();
+    TTlxStringList* L = f->ListeCopiesUtilisateurs()->Liste();
+    QTest::mouseMove(L->viewport(), Centre(L, 0, LigneCopie(*f, ANom)));
+    QApplication::processEvents();
+    return {STexte(L->toolTip()), L->viewport()->cursor().shape() == Qt::BitmapCursor};
 }
 
 void TPiloteFenetreUtilisateurs::Supprimer() {

@@ -406,9 +406,12 @@ void TFicheSelection::AjusterTaille() {
     FListe->setFixedHeight(liste);
     int largeur = 2 * FListe->frameWidth() + 18;
     for (const TColonneSelection& c : FColonnes) largeur += c.Largeur;
-    FListe->setFixedWidth(largeur);
+    // The window is as wide as the columns, or as the buttons and the panels when they are wider:
+    // the list then spans it, its first column taking the difference.
+    FListe->setMinimumWidth(largeur);
+    FListe->setMaximumWidth(QWIDGETSIZE_MAX);
     Client()->layout()->activate();
-    const QSize voulue = Client()->layout()->sizeHint();
+    const QSize voulue(Client()->layout()->minimumSize().width(), Client()->layout()->sizeHint().height());
     SetClientWidth(std::max(voulue.width(), 100));
     SetClientHeight(voulue.height());
 }

@@ -10,6 +10,7 @@
 #include "ui/controls/CurseursTlx.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/VqSkinListe.h"
+#include "ui/formes/VqSelec.h"
 #include "ui/principale/DialogueFichiers.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
@@ -33,6 +34,39 @@ String Remplacer(String ATexte, const char16_t* AMarque, const String& AValeur) 
     if (p != String::npos) ATexte.replace(p, std::char_traits<char16_t>::length(AMarque), AValeur);
     return ATexte;
 }
+
+// The replacement user's chooser: the user copies that may take another's data, by name.
+class TFrameDecoSelecRemplacant : public TContenuSelec {
+public:
+    TFrameDecoSelecRemplacant(const TAffichageConflitsBUCopieBU& ATable, uint32_t AExclue) {
+        for (uint32_t n : ATable.Remplacants())
+            if (n != AExclue) {
+                Copies.push_back(n);
+                Noms.push_back(QTexte(ATable.NomCopieUtilisateur(n)));
+            }
+    }
+    bool Accepter(TListeSelec*, const TypeEnsembleInteger& AChoix, const TypeEnsembleInteger&) override {
+        for (int32_t e = 0; e < int32_t(Copies.size()); ++e)
+            if (AChoix.Contains(e)) {
+                Choisie = Copies[size_t(e)];
+                return true;
+            }
+        return false;
+    }
+    // The choice made stays selected when the list is filled again.
+    int Charger(TListeSelec*, TypeEnsembleInteger&, TypeEnsembleInteger&, int32_t& ANombre, bool) override {
+        ANombre = int32_t(Copies.size());
+        return Copies.empty() ? 1 : 0;
+    }
+    void Texte(TListeSelec*, int32_t, int32_t AElement, bool&, QString& ATexte) override {
+        ATexte = Noms[size_t(AElement)];
+    }
+    void TexteEntete(TListeSelec*, int32_t, QString& ATexte) override { ATexte = QStringLiteral("Utilisateurs"); }
+
+    std::vector<uint32_t> Copies;
+    std::vector<QString> Noms;
+    uint32_t Choisie = 0;
+};
 
 } // namespace
 
@@ -250,14 +284,13 @@ QMenu* TFrameConflitsBUCopieBU::ConstruireMenu() {
     if (TerminerSaisieDynamique(true) || derniere == 0) return FMenu;
     const TypeAffichageConflitsBUCopieBU& r = FTable.Ligne(derniere);
     if (utilisateur && r.ReferenceDansBase) {
-        QMenu* transfert = FMenu->addMenu(QStringLiteral("Transférer ses données à ..."));
-        transfert->setObjectName(QStringLiteral("MenuTransfert"));
-        const int32_t premiere = int32_t(FListe->GetLigneSelectionnee(1));
-        for (uint32_t n : FTable.Remplacants()) {
-            if (n == FTable.Ligne(premiere).NumeroAdministre) continue;
-            QAction* a = transfert->addAction(QTexte(FTable.NomCopieUtilisateur(n)));
-            QObject::connect(a, &QAction::triggered, this, [this, premiere, n] { Transferer(premiere, n); });
-        }
+        QAction* a = FMenu->addAction(QStringLiteral("Transférer ses données à ..."));
+        a->setObjectName(QStringLiteral("ActionTransferer"));
+        QObject::connect(a, &QAction::triggered, this, [this] {
+            const int32_t premiere = int32_t(FListe->GetLigneSelectionnee(1));
+            if (const uint32_t remplacant = ChoisirRemplacant(premiere, QCursor::pos())) Transferer(premiere, remplacant);
+            else Remplir();
+        });
     }
     if (manquant) {
         QAction* a = FMenu->addAction(QStringLiteral("Supprimer"));
@@ -279,6 +312,16 @@ QMenu* TFrameConflitsBUCopieBU::ConstruireMenu() {
         }
     }
     return FMenu;
+}
+
+uint32_t TFrameConflitsBUCopieBU::ChoisirRemplacant(int32_t ALigne, const QPoint& APosition) {
+    if (ALigne < 1 || ALigne > FTable.Nombre() || FTable.Ligne(ALigne).EstGroupe) return 0;
+    TFrameDecoSelecRemplacant contenu(FTable, FTable.Ligne(ALigne).NumeroAdministre);
+    TVqSelec fenetre(nullptr, QStringLiteral("Remplacement d'utilisateur référencé"), nullptr, QRect(APosition, QSize(1, 1)));
+    fenetre.setObjectName(QStringLiteral("SelectionRemplacant"));
+    fenetre.Liste()->DefinirLignesFixes({1.0});
+    fenetre.Liste()->DefinirColonnes({0}, {200});
+    return fenetre.Executer(&contenu, ModesSelec{msModal}, OptionsListeSelec{}) == 1 ? contenu.Choisie : 0;
 }
 
 bool TFrameConflitsBUCopieBU::Transferer(int32_t ALigne, uint32_t ARemplacant) {

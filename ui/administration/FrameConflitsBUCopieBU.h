@@ -70,6 +70,10 @@ public:
     const TAffichageConflitsBUCopieBU& Table() const { return FTable; }
     // The context menu of the selected lines, built anew.
     QMenu* ConstruireMenu();
+    // The replacement of the line's user copy chosen in a selection window at APosition (screen)
+    // among the copies of the users that still exist, neither the guest nor the super user;
+    // 0 when none was validated.
+    uint32_t ChoisirRemplacant(int32_t ALigne, const QPoint& APosition);
     // The line's user copy gives its data to ARemplacant, once confirmed.
     bool Transferer(int32_t ALigne, uint32_t ARemplacant);
     // The line's copy deleted, once confirmed.

@@ -464,7 +464,11 @@ TEST_F(AdministrationUtilisateurs, TheBasesUsersSummaryTransfersAndDeletesThroug
 
     // The removed user's data to Marie, confirmed.
     g_messages.clear();
-    ASSERT_TRUE(f.TransfererCopie(u"Ancien", u"Marie"));
+    std::vector<std::string> proposes;
+    std::string titre;
+    ASSERT_TRUE(f.TransfererCopie(u"Ancien", u"Marie", &proposes, &titre));
+    EXPECT_EQ(titre, "Remplacement d'utilisateur référencé");
+    EXPECT_EQ(proposes, std::vector<std::string>{"Marie"}) << "the users still on the server";
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_EQ(g_messages[0], u"Confirmez-vous le transfert des références dans la base de Ancien à Marie ?");
     b->XiPrecisionDroit()->LireArticle(precision, p);

@@ -92,8 +92,11 @@ public:
     bool AvecRecapitulatif() const;
     // "name: server base" for each line, the checks as 0 or 1.
     std::vector<String> LignesRecapitulatif() const;
-    // The transfer menu's entry of that replacement, on the line of that name.
-    bool TransfererCopie(const String& ADe, const String& AVers);
+    // "Transférer ses données à ..." on the line of that name, and that replacement chosen in the
+    // window it opens (the names it offered in AProposes, its title in ATitre, when given); false
+    // when the entry or the replacement was not offered.
+    bool TransfererCopie(const String& ADe, const String& AVers, std::vector<std::string>* AProposes = nullptr,
+                         std::string* ATitre = nullptr);
     // "Réinitialiser ses préférences..." on the copy of that name; false when not offered.
     bool ReinitialiserPreferences(const String& ANom);
     // The Delete key on the line of that name.

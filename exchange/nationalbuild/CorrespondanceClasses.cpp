@@ -134,22 +134,10 @@ String TTableAff_CorrespondanceClasse::NomChoisi(int32_t ALigne) const {
     return r.Correspondance == CORR_Correspondance ? r.NomClasseTlx : String();
 }
 
-std::vector<uint32_t> TTableAff_CorrespondanceClasse::ClassesProposees(bool ASansCorrespondant) const {
-    std::vector<uint32_t> classes;
-    TXiClasse* table = FBase->XiClasse();
-    for (TParcoursIndex<TypeClasse> p = table->GetEnumerator(); p.Suivant();) {
-        if (p.Numero() == table->NumeroClasseVide()) continue;
-        if (ASansCorrespondant && p.Article().NumeroDivisionGEP != 0) continue;
-        const bool choisie = std::any_of(FLignes.begin(), FLignes.end(), [&](const auto& L) {
-            return L.second.Correspondance == CORR_Correspondance && L.second.NumeroClasseTlx == p.Numero();
-        });
-        if (!choisie) classes.push_back(p.Numero());
-    }
-    std::stable_sort(classes.begin(), classes.end(), [&](uint32_t A, uint32_t B) {
-        return CompareText(table->GetArticleExistant(A)->Contenu().Nom, table->GetArticleExistant(B)->Contenu().Nom) <
-               0;
-    });
-    return classes;
+bool TTableAff_CorrespondanceClasse::ClasseTenue(uint32_t AClasse) const {
+    return AClasse != 0 && std::any_of(FLignes.begin(), FLignes.end(), [&](const auto& L) {
+               return L.second.Correspondance == CORR_Correspondance && L.second.NumeroClasseTlx == AClasse;
+           });
 }
 
 void TTableAff_CorrespondanceClasse::Valider() {

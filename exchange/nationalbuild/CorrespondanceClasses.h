@@ -67,9 +67,9 @@ public:
     // The texts of the line's cells: the class column and the name used.
     String TexteClasse(int32_t ALigne, const String& ASource) const;
     String NomChoisi(int32_t ALigne) const;
-    // The classes the selection may offer: not chosen by a corresponding row; with
-    // ASansCorrespondant, linked to no division either. In name order.
-    std::vector<uint32_t> ClassesProposees(bool ASansCorrespondant) const;
+    // Whether a corresponding row holds the class (the selection leaves it out of the classes
+    // without correspondence).
+    bool ClasseTenue(uint32_t AClasse) const;
 
     // Applies every row in division order through the class service, then has the class sizes
     // counted again from their pupils.

@@ -595,6 +595,9 @@ void TFrameBaseUtilisateurGroupes::Actualiser() {
     if (!FDroits) return;
     if (FGroupe.NumeroAffichage != 0) {
         const TypeGenreAutorisation genre = FGroupe.GroupeUtilisateurs.Autorisations;
+        // What the kind allows, in words: the label says it where no rights display stands; the
+        // rights frame, given for every kind, takes its place.
+        FLabelProbleme->setText(ExplicationGenre(genre));
         FLabelProbleme->hide();
         FDroits->Afficher();
         FPanelDetails->show();
@@ -609,6 +612,19 @@ void TFrameBaseUtilisateurGroupes::Actualiser() {
         FTitreDroit->hide();
     }
     Disposer();
+}
+
+QString TFrameBaseUtilisateurGroupes::ExplicationGenre(TypeGenreAutorisation AGenre) {
+    switch (AGenre) {
+    case GA_Admin:
+        return QStringLiteral("Les utilisateurs affectés à un groupe du type ADMIN ont tous les droits de modification de "
+                              "la base. Ils ne pourront pas administrer les utilisateurs (réservé au SPR).");
+    case GA_Modif:
+        return QStringLiteral("Les utilisateurs affectés à un groupe du type MODIF ont tous les droits sauf ceux "
+                              "nécessitant l'utilisation du mode : \"USAGE EXCLUSIF\".");
+    default:
+        return QStringLiteral("Autorisation de consultation seulement");
+    }
 }
 
 void TFrameBaseUtilisateurGroupes::ActualiserDeconnexion() {

@@ -133,6 +133,8 @@ protected:
 
 private:
     void CliquerDeconnexion();
+    // The label's words for a group of that kind.
+    static QString ExplicationGenre(TypeGenreAutorisation AGenre);
     TFrameDroitsFonctionnels* FDroits = nullptr;
 };
 

@@ -1,17 +1,23 @@
 #include "ui/administration/FrameConflitsBUCopieBU.h"
 
+#include "foundation/files/NomsFichiers.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "ui/administration/FrameAdminUtilisateurs.h"
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/CurseursTlx.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/VqSkinListe.h"
+#include "ui/formes/VqSelec.h"
+#include "ui/principale/DialogueFichiers.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
 
+#include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -20,12 +26,47 @@ namespace {
 
 // Sorts after every name: the users without a group come last.
 const String SansGroupe(69, u'z');
+// The cursor the list shows over a line whose hint tells why it stands out.
+constexpr int cCurseurHint = 2;
 
 String Remplacer(String ATexte, const char16_t* AMarque, const String& AValeur) {
     const size_t p = ATexte.find(AMarque);
     if (p != String::npos) ATexte.replace(p, std::char_traits<char16_t>::length(AMarque), AValeur);
     return ATexte;
 }
+
+// The replacement user's chooser: the user copies that may take another's data, by name.
+class TFrameDecoSelecRemplacant : public TContenuSelec {
+public:
+    TFrameDecoSelecRemplacant(const TAffichageConflitsBUCopieBU& ATable, uint32_t AExclue) {
+        for (uint32_t n : ATable.Remplacants())
+            if (n != AExclue) {
+                Copies.push_back(n);
+                Noms.push_back(QTexte(ATable.NomCopieUtilisateur(n)));
+            }
+    }
+    bool Accepter(TListeSelec*, const TypeEnsembleInteger& AChoix, const TypeEnsembleInteger&) override {
+        for (int32_t e = 0; e < int32_t(Copies.size()); ++e)
+            if (AChoix.Contains(e)) {
+                Choisie = Copies[size_t(e)];
+                return true;
+            }
+        return false;
+    }
+    // The choice made stays selected when the list is filled again.
+    int Charger(TListeSelec*, TypeEnsembleInteger&, TypeEnsembleInteger&, int32_t& ANombre, bool) override {
+        ANombre = int32_t(Copies.size());
+        return Copies.empty() ? 1 : 0;
+    }
+    void Texte(TListeSelec*, int32_t, int32_t AElement, bool&, QString& ATexte) override {
+        ATexte = Noms[size_t(AElement)];
+    }
+    void TexteEntete(TListeSelec*, int32_t, QString& ATexte) override { ATexte = QStringLiteral("Utilisateurs"); }
+
+    std::vector<uint32_t> Copies;
+    std::vector<QString> Noms;
+    uint32_t Choisie = 0;
+};
 
 } // namespace
 
@@ -144,8 +185,10 @@ uint32_t TAffichageConflitsBUCopieBU::IdentUtilisateurSource(uint32_t ACopie) co
 }
 
 TFrameConflitsBUCopieBU::TFrameConflitsBUCopieBU(QWidget* AOwner, TBaseXiBrv* ABase, TBaseXiUtilisateurs* AUtilisateurs,
-                                                 TServicesAdministrationUtilisateurs* AServices)
-    : TVqSkinFrame(AOwner), FBase(ABase), FServices(AServices), FTable(ABase, AUtilisateurs) {
+                                                 TServicesAdministrationUtilisateurs* AServices,
+                                                 TCheminPreferencesUtilisateur ACheminPreferences)
+    : TVqSkinFrame(AOwner), FBase(ABase), FServices(AServices), FCheminPreferences(std::move(ACheminPreferences)),
+      FTable(ABase, AUtilisateurs) {
     setObjectName(QStringLiteral("FrameConflitsBUCopieBU"));
     FListe = new TVqSkinListe(this);
     FListe->setObjectName(QStringLiteral("ListeCopiesUtilisateurs"));
@@ -198,6 +241,20 @@ TFrameConflitsBUCopieBU::TFrameConflitsBUCopieBU(QWidget* AOwner, TBaseXiBrv* AB
     L->SurSuppression = [this](TTlxCustomAbstractList*) {
         if (FListe->NombreLignesSelectionnees() > 0) Supprimer(int32_t(FListe->GetLigneSelectionnee(1)));
     };
+    // The hint: the name where it does not fit, a missing object's reason always.
+    FListe->SurAccederHint = [this](QObject*, int, int ALigne, QString& ANomCol, int& ALargeurSup) {
+        bool toujours = false;
+        const QString texte = Hint(ALigne, ANomCol, toujours);
+        // The name is drawn after its indent.
+        if (!toujours && ALigne >= 1 && ALigne <= FTable.Nombre()) ALargeurSup = FTable.Ligne(ALigne).EstGroupe ? 6 : 21;
+        return texte;
+    };
+    FListe->SurAutoriserHint = [this](TVqSkinListe*, int ALigne, const QString& ANomCol) {
+        bool toujours = false;
+        Hint(ALigne, ANomCol, toujours);
+        return toujours;
+    };
+    L->viewport()->installEventFilter(this);
     L->OnContextPopup = [this](TTlxCustomAbstractList* AListe, QPoint APoint) {
         if (QMenu* menu = ConstruireMenu(); menu && !menu->isEmpty()) menu->popup(AListe->viewport()->mapToGlobal(APoint));
         return true;
@@ -227,14 +284,13 @@ QMenu* TFrameConflitsBUCopieBU::ConstruireMenu() {
     if (TerminerSaisieDynamique(true) || derniere == 0) return FMenu;
     const TypeAffichageConflitsBUCopieBU& r = FTable.Ligne(derniere);
     if (utilisateur && r.ReferenceDansBase) {
-        QMenu* transfert = FMenu->addMenu(QStringLiteral("Transférer ses données à ..."));
-        transfert->setObjectName(QStringLiteral("MenuTransfert"));
-        const int32_t premiere = int32_t(FListe->GetLigneSelectionnee(1));
-        for (uint32_t n : FTable.Remplacants()) {
-            if (n == FTable.Ligne(premiere).NumeroAdministre) continue;
-            QAction* a = transfert->addAction(QTexte(FTable.NomCopieUtilisateur(n)));
-            QObject::connect(a, &QAction::triggered, this, [this, premiere, n] { Transferer(premiere, n); });
-        }
+        QAction* a = FMenu->addAction(QStringLiteral("Transférer ses données à ..."));
+        a->setObjectName(QStringLiteral("ActionTransferer"));
+        QObject::connect(a, &QAction::triggered, this, [this] {
+            const int32_t premiere = int32_t(FListe->GetLigneSelectionnee(1));
+            if (const uint32_t remplacant = ChoisirRemplacant(premiere, QCursor::pos())) Transferer(premiere, remplacant);
+            else Remplir();
+        });
     }
     if (manquant) {
         QAction* a = FMenu->addAction(QStringLiteral("Supprimer"));
@@ -248,8 +304,24 @@ QMenu* TFrameConflitsBUCopieBU::ConstruireMenu() {
         a->setEnabled(!manquant);
         QObject::connect(a, &QAction::triggered, this,
                          [this] { ReinitialiserPreferences(int32_t(FListe->GetLigneSelectionnee(1))); });
+        if (!manquant && FListe->NombreLignesSelectionnees() == 1) {
+            QAction* voir = FMenu->addAction(QStringLiteral("Voir le fichier de ses préférences"));
+            voir->setObjectName(QStringLiteral("ActionVoirPreferences"));
+            QObject::connect(voir, &QAction::triggered, this,
+                             [this] { VoirPreferences(int32_t(FListe->GetLigneSelectionnee(1))); });
+        }
     }
     return FMenu;
+}
+
+uint32_t TFrameConflitsBUCopieBU::ChoisirRemplacant(int32_t ALigne, const QPoint& APosition) {
+    if (ALigne < 1 || ALigne > FTable.Nombre() || FTable.Ligne(ALigne).EstGroupe) return 0;
+    TFrameDecoSelecRemplacant contenu(FTable, FTable.Ligne(ALigne).NumeroAdministre);
+    TVqSelec fenetre(nullptr, QStringLiteral("Remplacement d'utilisateur référencé"), nullptr, QRect(APosition, QSize(1, 1)));
+    fenetre.setObjectName(QStringLiteral("SelectionRemplacant"));
+    fenetre.Liste()->DefinirLignesFixes({1.0});
+    fenetre.Liste()->DefinirColonnes({0}, {200});
+    return fenetre.Executer(&contenu, ModesSelec{msModal}, OptionsListeSelec{}) == 1 ? contenu.Choisie : 0;
 }
 
 bool TFrameConflitsBUCopieBU::Transferer(int32_t ALigne, uint32_t ARemplacant) {
@@ -292,13 +364,59 @@ void TFrameConflitsBUCopieBU::ReinitialiserPreferences(int32_t ALigne) {
                               u"Réinitialisation impossible");
 }
 
+void TFrameConflitsBUCopieBU::VoirPreferences(int32_t ALigne) {
+    if (ALigne < 1 || ALigne > FTable.Nombre() || FTable.Ligne(ALigne).EstGroupe) return;
+    const uint32_t ident = FTable.IdentUtilisateurSource(FTable.Ligne(ALigne).NumeroAdministre);
+    const String chemin = ident != 0 && FCheminPreferences ? FCheminPreferences(ident) : String();
+    const QFileInfo fichier(chemin.empty() ? QString() : QString::fromStdString(CheminSysteme(chemin)));
+    if (chemin.empty() || !fichier.isFile()) {
+        MessageAdministration(u"Cet utilisateur n'a pas de fichier de préférences", u"Visualisation impossible");
+        return;
+    }
+    // The file manager shows the file's folder (no file manager here is asked to select a file).
+    if (!TVqDialogueFichiers::OuvrirRepertoire(fichier.absolutePath()))
+        MessageAdministration(u"Il est impossible de lancer l'explorateur.", u"Visualisation impossible");
+}
+
+QString TFrameConflitsBUCopieBU::Hint(int32_t ALigne, const QString& AColonne, bool& AToujours) const {
+    AToujours = false;
+    if (ALigne < 1 || ALigne > FTable.Nombre()) return QString();
+    const TypeAffichageConflitsBUCopieBU& r = FTable.Ligne(ALigne);
+    AToujours = true;
+    if (r.NumeroAdministre == 0)
+        return QStringLiteral("Libellé permettant de regrouper les utilisateurs de la base sans groupe d'utilisateur");
+    if (!r.ExisteDansTableUtilisateurOuGroupeBidon())
+        return QTexte(Remplacer(u"%0:s existe dans la base alors qu'il n'existe plus en tant qu'utilisateur sur le serveur.",
+                                u"%0:s", r.NomAdministre));
+    AToujours = false;
+    return AColonne == QLatin1String("Nom") ? QTexte(r.NomAdministre) : QString();
+}
+
+bool TFrameConflitsBUCopieBU::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    TTlxStringList* L = FListe->Liste();
+    if (AObjet == L->viewport() && AEvent->type() == QEvent::MouseMove) {
+        // Over a missing object's line the hint cursor says that its hint tells why (the list
+        // takes it as it handles the move, after this).
+        const QPoint point = static_cast<QMouseEvent*>(AEvent)->position().toPoint();
+        const int32_t ligne = L->CelluleALaPosition(point.x(), point.y()).Y - L->FixedRows() + 1;
+        if (ligne >= 1 && ligne <= FTable.Nombre()) {
+            L->SetCurseurNormal(FTable.Ligne(ligne).ExisteDansTableUtilisateurOuGroupeBidon() ? QCursor(Qt::ArrowCursor)
+                                                                                             : CurseurTlx(cCurseurHint));
+        }
+    }
+    return TVqSkinFrame::eventFilter(AObjet, AEvent);
+}
+
 void TFrameConflitsBUCopieBU::resizeEvent(QResizeEvent* AEvent) {
     TVqSkinFrame::resizeEvent(AEvent);
     FListe->setGeometry(0, 0, std::min(width(), FListe->LargeurTotaleColonnes() + 24), height());
 }
 
 std::function<QWidget*(QWidget* AParent)> RecapitulatifDeBase(TBaseXiBrv* ABase, TBaseXiUtilisateurs* AUtilisateurs,
-                                                             TServicesAdministrationUtilisateurs* AServices) {
+                                                             TServicesAdministrationUtilisateurs* AServices,
+                                                             TCheminPreferencesUtilisateur ACheminPreferences) {
     if (!ABase || !ABase->XiCopieUtilisateur() || ABase->XiCopieUtilisateur()->NombreArticles() == 0) return {};
-    return [=](QWidget* AParent) -> QWidget* { return new TFrameConflitsBUCopieBU(AParent, ABase, AUtilisateurs, AServices); };
+    return [=](QWidget* AParent) -> QWidget* {
+        return new TFrameConflitsBUCopieBU(AParent, ABase, AUtilisateurs, AServices, ACheminPreferences);
+    };
 }

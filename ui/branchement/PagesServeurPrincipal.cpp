@@ -1,5 +1,6 @@
 #include "ui/branchement/PagesServeurPrincipal.h"
 
+#include "data/persistence/NetBase.h"
 #include "data/xi/BaseXi.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
@@ -169,7 +170,14 @@ struct TContexteUtilisateursPossede {
 std::function<QWidget*(QWidget* AParent)> RecapitulatifBaseOuverte(TBaseXiUtilisateurs* AUtilisateurs) {
     // The copies are changed through the school base's own services.
     auto services = std::make_shared<TServicesAdministrationUtilisateurs>(SourceDeListe(ServicesBaseOuverte()));
-    auto recapitulatif = RecapitulatifDeBase(BaseOuverte(), AUtilisateurs, services.get());
+    // A user's preferences file lies beside the open base, under his Ident; none before it is saved.
+    const TCheminPreferencesUtilisateur preferences = [](uint32_t AIdentUtilisateur) {
+        TNetBase* base = NetBaseOuverte();
+        return base && !base->NomFichier().empty()
+                   ? base->NomFichierParametresUtilisateur(0, AIdentUtilisateur, uint8_t(PVQ_TLX))
+                   : String();
+    };
+    auto recapitulatif = RecapitulatifDeBase(BaseOuverte(), AUtilisateurs, services.get(), preferences);
     if (!recapitulatif) return {};
     return [recapitulatif, services](QWidget* AParent) { return recapitulatif(AParent); };
 }

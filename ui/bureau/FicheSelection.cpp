@@ -19,7 +19,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +51,36 @@ bool FenetreSansEffet(QWidget* AFenetre) {
 }
 
 TFicheSelection* g_fiche = nullptr;
+
+std::vector<TColonneSelection> ColonnesParDefaut(TypeModeSelection AMode) {
+    if (AMode == msCorrespondanceClasses) return {{QString(), 180}, {QString(), 50, 0, true}};
+    return {{QString(), 180}};
+}
+
+// The texts of a column start at its left margin; the selection's background fills the cell.
+class TDelegueMarges : public QStyledItemDelegate {
+public:
+    TDelegueMarges(const std::vector<TColonneSelection>& AColonnes, QObject* AParent)
+        : QStyledItemDelegate(AParent), FColonnes(AColonnes) {}
+    void paint(QPainter* APeintre, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+        const int marge = AIndex.column() < int(FColonnes.size()) ? FColonnes[size_t(AIndex.column())].Marge : 0;
+        if (marge == 0) {
+            QStyledItemDelegate::paint(APeintre, AOption, AIndex);
+            return;
+        }
+        QStyleOptionViewItem fond = AOption;
+        initStyleOption(&fond, AIndex);
+        const QWidget* liste = AOption.widget;
+        QStyle* style = liste ? liste->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &fond, APeintre, liste);
+        QStyleOptionViewItem texte = AOption;
+        texte.rect.setLeft(texte.rect.left() + marge);
+        QStyledItemDelegate::paint(APeintre, texte, AIndex);
+    }
+
+private:
+    const std::vector<TColonneSelection>& FColonnes;
+};
 
 } // namespace fiche_selection
 
@@ -118,9 +150,9 @@ TFicheSelection::TFicheSelection(QWidget* AOwner) : TVqSkinFormArrondie(AOwner),
     FListe->setSelectionBehavior(QAbstractItemView::SelectRows);
     FListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FListe->setColumnWidth(0, 180);
-    FListe->setColumnWidth(1, 50);
-    FListe->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FListe->setItemDelegate(new f::TDelegueMarges(FColonnes, FListe));
+    FColonnes = f::ColonnesParDefaut(FMode);
+    AppliquerColonnes();
     FListe->installEventFilter(this);
     colonne->addWidget(FListe, 1);
 
@@ -191,16 +223,19 @@ void TFicheSelection::ReInitialiserSelection(TBaseXiBrv* ABase, TypeModeSelectio
     FPanelTri->setVisible(FMode == msCorrespondanceClasses);
     if (FMode == msCorrespondanceClasses) InitialiserMenuTri();
     FTable = std::make_unique<TXiSelection>();
+    FColonnes = fiche_selection::ColonnesParDefaut(FMode);
+    TexteCelluleAppelant = {};
+    AppliquerColonnes();
     FTexteTape.clear();
     FNouvelleCible = ANouvelleCible;
     FAvecNouveau = AAvecNouveau;
     FLignesAppelant = 0;
     FResultat = 0;
     if (FMode == msCorrespondanceClasses) {
-        // Each use starts on the matching choice, the Tlx name kept and all the classes.
+        // Each use starts on the matching choice, the Tlx name kept; the box is the caller's, set
+        // before, since the classes listed depend on it.
         FRadioCorrespondance->SetCheckedSansClic(true);
         FRadioNomTlx->SetCheckedSansClic(true);
-        FCaseSansCorrespondance->SetCheckedSansClic(false);
         MettreAJourChoix();
         const bool deactivation = FDeactivationActive;
         FDeactivationActive = false;
@@ -268,8 +303,27 @@ void TFicheSelection::MettreAJourPanneaux() {
         w->setEnabled(correspondance);
     }
     FBoutonNouveau->setVisible(FAvecNouveau);
-    // The caller's lines have a text only.
-    FListe->setColumnHidden(1, !correspondance);
+}
+
+void TFicheSelection::DeclarerColonnes(std::vector<TColonneSelection> AColonnes) {
+    FColonnes = std::move(AColonnes);
+    AppliquerColonnes();
+    Redessiner();
+}
+
+void TFicheSelection::AppliquerColonnes() {
+    FListe->setColumnCount(int(FColonnes.size()));
+    QStringList titres;
+    bool avecTitres = false;
+    for (int c = 0; c < int(FColonnes.size()); ++c) {
+        FListe->setColumnWidth(c, FColonnes[size_t(c)].Largeur);
+        titres << FColonnes[size_t(c)].Titre;
+        avecTitres |= !FColonnes[size_t(c)].Titre.isEmpty();
+    }
+    FListe->setHorizontalHeaderLabels(titres);
+    FListe->horizontalHeader()->setVisible(avecTitres);
+    // The first column absorbs what the window's width adds to the columns'.
+    if (!FColonnes.empty()) FListe->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void TFicheSelection::MettreAJourChoix() {
@@ -293,38 +347,44 @@ void TFicheSelection::MettreAJourChoix() {
 
 void TFicheSelection::Redessiner() {
     const int lignes = FMode == msListeAppelant ? FLignesAppelant : FTable->NombreLignesAffichees();
+    const int colonnes = int(FColonnes.size());
+    const QColor fondEntete(0xE8, 0xE8, 0xE0);
     const QSignalBlocker bloque(FListe);
     FListe->clearContents();
     FListe->setRowCount(lignes);
     for (int r = 1; r <= lignes; ++r) {
-        QString texte, complement;
+        std::vector<QString> textes(static_cast<size_t>(colonnes));
         bool entete = false;
         if (FMode == msListeAppelant) {
-            if (TexteLigneAppelant) texte = TexteLigneAppelant(r);
+            if (TexteCelluleAppelant)
+                for (int c = 0; c < colonnes; ++c) textes[size_t(c)] = TexteCelluleAppelant(r, c);
         } else {
             const TypeSelection& l = FTable->LigneAuRang(r);
             entete = l.InfosCategorie.EstCategorie;
             if (entete)
-                texte = QStringLiteral("%1 %2").arg(l.InfosCategorie.EstDeployee ? QStringLiteral("▾") : QStringLiteral("▸"),
-                                                    QTexte(l.NomCategorieAffichage()));
+                textes[0] = QStringLiteral("%1 %2").arg(l.InfosCategorie.EstDeployee ? QStringLiteral("▾") : QStringLiteral("▸"),
+                                                        QTexte(l.NomCategorieAffichage()));
+            else if (TexteCelluleAppelant)
+                for (int c = 0; c < colonnes; ++c) textes[size_t(c)] = TexteCelluleAppelant(r, c);
             else if (FBase && l.GenrePointeur == Classe) {
-                const TypeClasse c = FBase->XiClasse()->GetArticleExistant(l.NumeroPointeur)->Contenu();
-                texte = QString(int(l.InfosCategorie.Niveau) * 3, QChar(' ')) + QTexte(c.Nom);
-                complement = QString::number(c.Effectif);
+                const TypeClasse classe = FBase->XiClasse()->GetArticleExistant(l.NumeroPointeur)->Contenu();
+                textes[0] = QTexte(classe.Nom);
+                if (colonnes > 1) textes[1] = QString::number(classe.Effectif);
             }
+            // A class under a header is indented by its level.
+            if (!entete && colonnes > 0) textes[0].prepend(QString(int(l.InfosCategorie.Niveau) * 3, QChar(' ')));
         }
-        auto* item = new QTableWidgetItem(texte);
-        if (entete) {
-            QFont gras = item->font();
-            gras.setBold(true);
-            item->setFont(gras);
-            item->setBackground(QColor(0xE8, 0xE8, 0xE0));
+        for (int c = 0; c < colonnes; ++c) {
+            auto* item = new QTableWidgetItem(textes[size_t(c)]);
+            if (FColonnes[size_t(c)].Nombre) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (entete) {
+                QFont gras = item->font();
+                gras.setBold(true);
+                item->setFont(gras);
+                item->setBackground(fondEntete);
+            }
+            FListe->setItem(r - 1, c, item);
         }
-        FListe->setItem(r - 1, 0, item);
-        auto* droite = new QTableWidgetItem(complement);
-        droite->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (entete) droite->setBackground(QColor(0xE8, 0xE8, 0xE0));
-        FListe->setItem(r - 1, 1, droite);
     }
 }
 
@@ -340,13 +400,18 @@ void TFicheSelection::AjusterTaille() {
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     const int h = (ecran ? ecran->availableGeometry().height() : 800) - 40;
     const int ligne = fiche_selection::cHauteurLigne + 1;
-    int liste = std::max(9 * ligne, FListe->rowCount() * ligne) + 2 * FListe->frameWidth();
+    const int entete = FListe->horizontalHeader()->isVisibleTo(FListe) ? FListe->horizontalHeader()->sizeHint().height() : 0;
+    int liste = std::max(9 * ligne, FListe->rowCount() * ligne) + 2 * FListe->frameWidth() + entete;
     if (liste > 2 * h / 3) liste = 2 * h / 3;
     FListe->setFixedHeight(liste);
-    const int largeur = 180 + (FListe->isColumnHidden(1) ? 0 : 50) + 2 * FListe->frameWidth() + 18;
-    FListe->setFixedWidth(largeur);
+    int largeur = 2 * FListe->frameWidth() + 18;
+    for (const TColonneSelection& c : FColonnes) largeur += c.Largeur;
+    // The window is as wide as the columns, or as the buttons and the panels when they are wider:
+    // the list then spans it, its first column taking the difference.
+    FListe->setMinimumWidth(largeur);
+    FListe->setMaximumWidth(QWIDGETSIZE_MAX);
     Client()->layout()->activate();
-    const QSize voulue = Client()->layout()->sizeHint();
+    const QSize voulue(Client()->layout()->minimumSize().width(), Client()->layout()->sizeHint().height());
     SetClientWidth(std::max(voulue.width(), 100));
     SetClientHeight(voulue.height());
 }
@@ -378,6 +443,10 @@ int TFicheSelection::AfficherSelection(const QRect& ARect, int ANombreLignes, co
     }
     FBoutonValider->setEnabled(false);
     FTexteTape.clear();
+    // Over a modal window (the establishment form, the class correspondence) the selection is
+    // modal too: that window's modality would otherwise keep the input from it.
+    if (isVisible()) hide();
+    setWindowModality(QApplication::activeModalWidget() ? Qt::ApplicationModal : Qt::NonModal);
     show();
     raise();
     activateWindow();
@@ -412,6 +481,10 @@ void TFicheSelection::ChoisirOptionTri(int AOption) {
     FOptionsTriChoisies[FMode & 15] = AOption;
     RemplirSelection();
     RepositionnerListe(FLignesAppelant);
+}
+
+int TFicheSelection::NombreLignesSelectionnees() const {
+    return int(FListe->selectionModel()->selectedRows().size());
 }
 
 int TFicheSelection::PremiereLigneSelectionnee() const {
@@ -491,6 +564,10 @@ void TFicheSelection::Terminer(int AResultat) {
 void TFicheSelection::changeEvent(QEvent* AEvent) {
     TVqSkinFormArrondie::changeEvent(AEvent);
     if (AEvent->type() != QEvent::ActivationChange || !FDeactivationActive || isActiveWindow() || !isVisible()) return;
+    // Modal over its caller, no other window of the program takes the input from it: what the
+    // windows below receive as activation (the caller's, as it opened the selection) is not the
+    // user's leaving it.
+    if (windowModality() != Qt::NonModal) return;
     QWidget* active = QApplication::activeWindow();
     if (active && active != this && !fiche_selection::FenetreSansEffet(active)) Terminer(cSelectionAnnulee);
 }

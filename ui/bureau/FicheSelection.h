@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QTableWidget;
 class TBaseXiBrv;
@@ -29,6 +30,15 @@ class TVqbsSkinButton;
 enum TypeModeSelection : uint8_t { msListeAppelant = 0, msCorrespondanceClasses = 10 };
 // What the class-matching caller's division becomes.
 enum class TypeChoixCorrespondance : uint8_t { Correspondance, Creer, Ignorer };
+
+// A column of the list as a caller declares it: its title (a header row shows when one has a
+// title), its width, the left margin of its texts and whether they are numbers (right-aligned).
+struct TColonneSelection {
+    QString Titre;
+    int Largeur = 0;
+    int Marge = 0;
+    bool Nombre = false;
+};
 
 inline constexpr int cSelectionValidee = 1;
 inline constexpr int cSelectionAnnulee = 2;
@@ -54,9 +64,16 @@ public:
     void ReAfficherSelection();
     void ChoisirOptionTri(int AOption) override;
 
-    // Mode msListeAppelant: the caller's line texts (row from 1); and after "Nouveau" its new
-    // number of lines.
-    std::function<QString(int)> TexteLigneAppelant;
+    // The list's columns declared by the caller after ReInitialiserSelection, which puts back the
+    // window's own: one column of 180 for the caller's lines, the class's name and size for the
+    // classes.
+    void DeclarerColonnes(std::vector<TColonneSelection> AColonnes);
+    // The caller's cell texts (row from 1, column from 0) of its declared columns: every line in
+    // mode msListeAppelant, the class lines in mode msCorrespondanceClasses (the line is
+    // Table().LigneAuRang(row)); the window draws the category headers. Cleared by
+    // ReInitialiserSelection.
+    std::function<QString(int, int)> TexteCelluleAppelant;
+    // Mode msListeAppelant, after "Nouveau": the caller's new number of lines.
     std::function<int()> NombreLignesAppelant;
     // Mode msCorrespondanceClasses: a class the caller already holds (left out with the box).
     std::function<bool(uint32_t)> ClasseTenueParAppelant;
@@ -71,6 +88,7 @@ public:
     int ModalResult() const { return FResultat; }
     // The first selected row (from 1); 0 for none.
     int PremiereLigneSelectionnee() const;
+    int NombreLignesSelectionnees() const;
     // The class of the first selected line; 0 for none or a header.
     uint32_t ClasseChoisie() const;
     TypeChoixCorrespondance ChoixCorrespondance() const;
@@ -123,6 +141,7 @@ private:
     void Terminer(int AResultat);
     // Up or Down on the list (AEtape -1 or +1): what "Valider" becomes before the list moves.
     void Fleche(int AEtape);
+    void AppliquerColonnes();
 
     TBaseXiBrv* FBase = nullptr;
     TypeModeSelection FMode = msListeAppelant;
@@ -140,6 +159,7 @@ private:
     int FResultat = 0;
     int FLignesAppelant = 0;
     QString FTexteTape;
+    std::vector<TColonneSelection> FColonnes;
 
     QTableWidget* FListe = nullptr;
     QWidget* FPanelTri = nullptr;

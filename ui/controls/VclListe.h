@@ -156,6 +156,8 @@ public:
     void SetOptions(TListOptions AValue);
     TTlxOptions TlxOptions() const { return FTlxOptions; }
     void SetTlxOptions(TTlxOptions AValue);
+    // The cursor the list shows over its cells (its owner may change it as the mouse moves).
+    void SetCurseurNormal(const QCursor& ACurseur) { FCurseurNormal = ACurseur; }
     int32_t ListLineWidth() const { return FListLineWidth; }
     void SetListLineWidth(int32_t AValue);
     TColor FixedColor() const { return FFixedColor; }
@@ -460,7 +462,7 @@ protected:
     bool FLigneDeplacementVisible = false;
     bool FMiseAJourDefilement = false;
     QPointer<QWidget> FFormeProprietaire;
-    Qt::CursorShape FCurseurNormal = Qt::ArrowCursor;
+    QCursor FCurseurNormal{Qt::ArrowCursor};
 };
 
 // The list that draws through events.

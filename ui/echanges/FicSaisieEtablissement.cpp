@@ -8,6 +8,7 @@
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
+#include "ui/bureau/FicheSelection.h"
 #include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -32,6 +34,9 @@ void Essayer(F AAppel) {
     } catch (const Exception&) {
     }
 }
+
+// The selection window's "Nouveau" opens the kinds' editor.
+constexpr uint8_t cCibleGenresEtablissement = 15;
 
 } // namespace fic_saisie_etablissement
 
@@ -158,23 +163,32 @@ void TFicheSaisieEtablissement::MettreAJour() {
     if (FEditNom->text() != nom) FEditNom->setText(nom);
 }
 
+std::vector<uint32_t> TFicheSaisieEtablissement::GenresDeLaBase() const {
+    std::vector<uint32_t> genres;
+    if (FBase)
+        for (TParcoursIndex<TypeGenreEtablissement> p = FBase->XiGenreEtablissement()->GetEnumerator(); p.Suivant();)
+            genres.push_back(p.Numero());
+    return genres;
+}
+
+QString TFicheSaisieEtablissement::LibelleGenre(uint32_t AGenre) const {
+    TXiGenreEtablissement* genres = FBase->XiGenreEtablissement();
+    const TypeGenreEtablissement g = genres->GetArticleExistant(AGenre)->Contenu();
+    return AGenre == genres->NumeroGenreVide() || g.OrigineCreation == OCGE_Vide ? QStringLiteral("Aucun")
+                                                                                 : QTexte(g.Libelle);
+}
+
 void TFicheSaisieEtablissement::RemplirTypes() {
     const bool remplissage = FRemplissage;
     FRemplissage = true;
-    FGenres.clear();
+    FGenres = GenresDeLaBase();
     FCBType->clear();
-    if (!FBase) {
-        FRemplissage = remplissage;
-        return;
-    }
-    TXiGenreEtablissement* genres = FBase->XiGenreEtablissement();
-    for (TParcoursIndex<TypeGenreEtablissement> p = genres->GetEnumerator(); p.Suivant();) {
-        FGenres.push_back(p.Numero());
-        FCBType->addItem(p.Numero() == genres->NumeroGenreVide() || p.Article().OrigineCreation == OCGE_Vide
-                             ? QStringLiteral("Aucun")
-                             : QTexte(p.Article().Libelle));
-    }
+    for (const uint32_t g : FGenres) FCBType->addItem(LibelleGenre(g));
     FRemplissage = remplissage;
+}
+
+QString TFicheSaisieEtablissement::DessinerTypeEtablissement(int ALigne) const {
+    return ALigne >= 0 && ALigne < int(FGenres.size()) ? LibelleGenre(FGenres[size_t(ALigne)]) : QString();
 }
 
 void TFicheSaisieEtablissement::SelectionnerType() {
@@ -185,9 +199,36 @@ void TFicheSaisieEtablissement::SelectionnerType() {
 }
 
 void TFicheSaisieEtablissement::BtnTypeEtablissementClick() {
+    ChoisirType();
     RemplirTypes();
     SelectionnerType();
-    FCBType->showPopup();
+}
+
+void TFicheSaisieEtablissement::ChoisirType() {
+    namespace f = fic_saisie_etablissement;
+    if (!FBase) return;
+    TFicheSelection* selection = FicheSelection();
+    selection->hide();
+    selection->SetCaption(QStringLiteral("Types d'établissement"));
+    selection->BoutonAnnuler()->SetCaption(QStringLiteral("Fermer"));
+    selection->ReInitialiserSelection(FBase, msListeAppelant, f::cCibleGenresEtablissement, false, false, true, 0, 0);
+    selection->DeclarerColonnes({{QString(), 140, 24}});
+    FGenres = GenresDeLaBase();
+    selection->TexteCelluleAppelant = [this](int ARow, int) { return DessinerTypeEtablissement(ARow - 1); };
+    // The kinds' editor ("Nouveau") may have added some.
+    selection->NombreLignesAppelant = [this] {
+        FGenres = GenresDeLaBase();
+        return int(FGenres.size());
+    };
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect travail = ecran ? ecran->availableGeometry() : QRect();
+    const int resultat = selection->AfficherSelection(travail, int(FGenres.size()));
+    selection->TexteCelluleAppelant = {};
+    selection->NombreLignesAppelant = {};
+    if (resultat != cSelectionValidee) return;
+    const int ligne = selection->PremiereLigneSelectionnee();
+    FGenreEtablissement = ligne >= 1 && ligne <= int(FGenres.size()) ? FGenres[size_t(ligne - 1)]
+                                                                      : FBase->XiGenreEtablissement()->NumeroGenreVide();
 }
 
 void TFicheSaisieEtablissement::BtnValiderClick() {

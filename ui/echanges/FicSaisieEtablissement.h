@@ -37,8 +37,10 @@ public:
     const std::vector<uint32_t>& Genres() const { return FGenres; }
 
     void BtnValiderClick();
-    // The combo box's list opened (the kinds to choose from).
+    // The kinds chosen from in the selection window (ChoisirType), the combo box then refilled.
     void BtnTypeEtablissementClick();
+    // The kind of a line of the selection window (from 0): "Aucun" for the reserved kind.
+    QString DessinerTypeEtablissement(int ALigne) const;
 
     QLabel* LabelTitre() const { return FLabelTitre; }
     TVqbsSkinEdit* EditNomEtab() const { return FEditNom; }
@@ -52,6 +54,10 @@ private:
     void MettreAJour();
     void RemplirTypes();
     void SelectionnerType();
+    void ChoisirType();
+    // The base's kinds in the order of their table's key.
+    std::vector<uint32_t> GenresDeLaBase() const;
+    QString LibelleGenre(uint32_t AGenre) const;
 
     TBaseXiBrv* FBase = nullptr;
     String FNomEtablissement;

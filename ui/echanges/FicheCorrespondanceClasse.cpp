@@ -4,6 +4,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "ui/bureau/FicheSelection.h"
 #include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
@@ -20,7 +21,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TLX_CLASS_IMPL(TFicheSelectionClassesTlx)
 TLX_CLASS_IMPL(TFicheCorrespondanceClasse)
 
 namespace fiche_correspondance_classe {
@@ -54,102 +54,6 @@ QString Niveau(TBaseXiBrv* ABase, uint32_t ANiveau) {
 }
 
 } // namespace fiche_correspondance_classe
-
-// --- The class selection
-
-TFicheSelectionClassesTlx::TFicheSelectionClassesTlx(QWidget* AOwner, TBaseXiBrv* ABase,
-                                                     const TTableAff_CorrespondanceClasse& ATable,
-                                                     bool ASansCorrespondant)
-    : TFicheModaleEchange(AOwner), FBase(ABase), FTable(ATable) {
-    namespace f = fiche_correspondance_classe;
-    setObjectName(QStringLiteral("FicheSelectionClassesTlx"));
-    SetCaption(QStringLiteral("Classes TLX"));
-    auto* colonne = new QVBoxLayout(Client());
-    colonne->setContentsMargins(8, 8, 8, 8);
-    FListe = f::Liste(3, Client());
-    FListe->setObjectName(QStringLiteral("ListeClassesTlx"));
-    FListe->setHorizontalHeaderLabels({QStringLiteral("Nom"), QStringLiteral("Eff."), QStringLiteral("Niv.")});
-    FListe->setColumnWidth(0, 150);
-    FListe->setColumnWidth(1, 40);
-    FListe->setColumnWidth(2, 80);
-    FListe->setFixedSize(150 + 40 + 80 + 2 * FListe->frameWidth() + 18, 200);
-    colonne->addWidget(FListe);
-    FCaseSansCorrespondant = fabrique::Case<TVqSkinCheckBox>(
-        QStringLiteral("Classes TLX sans correspondance"), "CBClassesTlxSansCorrespondance", Client());
-    FCaseSansCorrespondant->SetCheckedSansClic(ASansCorrespondant);
-    FCaseSansCorrespondant->OnClick = [this] { Remplir(); };
-    colonne->addWidget(FCaseSansCorrespondant);
-    FRadios[0] = fabrique::Case<TVqSkinRadioButton>(
-        QStringLiteral("Correspondance avec la classe sélectionnée"), "RadioButtonCorrespondance", Client());
-    FRadios[1] = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("en conservant le nom utilisé dans TLX"),
-                                                    "RadioButtonNomTlx", Client());
-    FRadios[2] = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("en prenant le nom utilisé dans SIECLE"),
-                                                    "RadioButtonNomGEP", Client());
-    FRadios[3] =
-        fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Classe à créer"), "RadioButtonCreer", Client());
-    FRadios[4] = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Classe à ignorer"), "RadioButtonIgnorer",
-                                                    Client());
-    // The kind in one group, the name choice in another, indented under the correspondence.
-    for (int i : {0, 3, 4}) FRadios[i]->SetGroupeIndex(1);
-    for (int i : {1, 2}) FRadios[i]->SetGroupeIndex(2);
-    FRadios[0]->SetChecked(true);
-    FRadios[1]->SetChecked(true);
-    colonne->addWidget(FRadios[0]);
-    for (int i : {1, 2}) {
-        auto* retrait = new QHBoxLayout;
-        retrait->addSpacing(20);
-        retrait->addWidget(FRadios[i]);
-        colonne->addLayout(retrait);
-    }
-    colonne->addWidget(FRadios[3]);
-    colonne->addWidget(FRadios[4]);
-    const auto nomActif = [this] {
-        for (int i : {1, 2}) FRadios[i]->setEnabled(FRadios[0]->Checked());
-    };
-    for (int i : {0, 3, 4}) FRadios[i]->OnClick = nomActif;
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    FBtnOK = fabrique::Bouton(QStringLiteral("OK"), "BtnOK", Client());
-    FBtnOK->SetDefault(true);
-    FBtnAnnuler = fabrique::Bouton(QStringLiteral("Annuler"), "BtnAnnuler", Client());
-    FBtnAnnuler->SetCancel(true);
-    boutons->addWidget(FBtnOK);
-    boutons->addWidget(FBtnAnnuler);
-    colonne->addLayout(boutons);
-    QObject::connect(FBtnOK, &QAbstractButton::clicked, FBtnOK, [this] { Terminer(cModalOK); });
-    QObject::connect(FBtnAnnuler, &QAbstractButton::clicked, FBtnAnnuler, [this] { Terminer(cModalAnnuler); });
-    QObject::connect(FListe, &QTableWidget::cellDoubleClicked, FListe, [this](int, int) {
-        FRadios[0]->SetChecked(true);
-        Terminer(cModalOK);
-    });
-    Remplir();
-    SetClientWidth(colonne->sizeHint().width());
-    SetClientHeight(colonne->sizeHint().height());
-}
-
-void TFicheSelectionClassesTlx::Remplir() {
-    namespace f = fiche_correspondance_classe;
-    FClasses = FTable.ClassesProposees(FCaseSansCorrespondant->Checked());
-    FListe->setRowCount(int(FClasses.size()));
-    for (int r = 0; r < int(FClasses.size()); ++r) {
-        const TypeClasse c = FBase->XiClasse()->GetArticleExistant(FClasses[size_t(r)])->Contenu();
-        FListe->setItem(r, 0, f::Cellule(QTexte(c.Nom), false));
-        FListe->setItem(r, 1, f::Cellule(QString::number(c.Effectif), true));
-        FListe->setItem(r, 2, f::Cellule(f::Niveau(FBase, c.NumeroNiveau), false));
-    }
-    if (!FClasses.empty()) FListe->selectRow(0);
-}
-
-uint32_t TFicheSelectionClassesTlx::ClasseChoisie() const {
-    const QList<QTableWidgetSelectionRange> plages = FListe->selectedRanges();
-    if (plages.size() != 1 || plages.front().rowCount() != 1) return 0;
-    const int r = plages.front().topRow();
-    return r >= 0 && r < int(FClasses.size()) ? FClasses[size_t(r)] : 0;
-}
-
-bool TFicheSelectionClassesTlx::SansCorrespondant() const {
-    return FCaseSansCorrespondant->Checked();
-}
 
 // --- The correspondence window
 
@@ -265,28 +169,58 @@ void TFicheCorrespondanceClasse::Redessiner() {
 
 bool TFicheCorrespondanceClasse::EditerClasse(int ALigne) {
     if (ALigne < 0 || ALigne >= FTable.NombreLignes()) return false;
-    TFicheSelectionClassesTlx selection(nullptr, FBase, FTable, FSansCorrespondant);
-    FSelection = &selection;
-    const int resultat = selection.ShowModal();
-    FSelection = nullptr;
-    FSansCorrespondant = selection.SansCorrespondant();
-    if (resultat != cModalOK) return false;
+    TFicheSelection* selection = FicheSelection();
+    selection->hide();
+    selection->SetCaption(QStringLiteral("Classes TLX"));
+    selection->BoutonAnnuler()->SetCaption(QStringLiteral("Annuler"));
+    // The box decides what the preparation lists: set first, as the user left it last time.
+    selection->CBClassesTlxSansCorrespondance()->SetCheckedSansClic(FSansCorrespondant);
+    selection->ClasseTenueParAppelant = [this](uint32_t AClasse) { return FTable.ClasseTenue(AClasse); };
+    selection->ReInitialiserSelection(FBase, msCorrespondanceClasses, 0, false, false, false, 0, 0);
+    selection->DeclarerColonnes({{QStringLiteral("Nom"), 150}, {QStringLiteral("Eff."), 40, 0, true},
+                                 {QStringLiteral("Niv."), 80}});
+    selection->TexteCelluleAppelant = [this](int ARow, int AColonne) { return TexteClasseSelection(ARow, AColonne); };
+    const int resultat = selection->AfficherSelection(geometry(), selection->Table().NombreLignesAffichees());
+    selection->TexteCelluleAppelant = {};
+    selection->ClasseTenueParAppelant = {};
+    FSansCorrespondant = selection->UniquementSansCorrespondance();
+    if (resultat != cSelectionValidee) return false;
     const uint32_t division = FTable.Ligne(ALigne).NumeroClasseGEP;
-    const TypeNomUtilise nom = selection.RadioNomGEP()->Checked() ? NomGEP : NomTlx;
-    if (selection.RadioCreer()->Checked()) {
+    const TypeNomUtilise nom = selection->NomTlxConserve() ? NomTlx : NomGEP;
+    switch (selection->ChoixCorrespondance()) {
+    case TypeChoixCorrespondance::Creer:
         FTable.Choisir(ALigne, 0, nom, CORR_Creation);
-    } else if (selection.RadioIgnorer()->Checked()) {
+        break;
+    case TypeChoixCorrespondance::Ignorer:
         FTable.Choisir(ALigne, 0, nom, CORR_Ignorer);
-    } else {
-        const uint32_t classe = selection.ClasseChoisie();
-        if (classe == 0) return false;
+        break;
+    case TypeChoixCorrespondance::Correspondance: {
+        // A match needs exactly one class.
+        const uint32_t classe = selection->ClasseChoisie();
+        if (classe == 0 || selection->NombreLignesSelectionnees() != 1) return false;
         FTable.Choisir(ALigne, classe, nom, CORR_Correspondance);
+        break;
+    }
     }
     Redessiner();
     // The list keeps its line: the same division's, wherever the names put it now.
     const int ligne = FTable.LigneDeDivision(division);
     if (ligne >= 0) FListe->setCurrentCell(ligne, ColNomTlx);
     return true;
+}
+
+QString TFicheCorrespondanceClasse::TexteClasseSelection(int ARow, int AColonne) const {
+    namespace f = fiche_correspondance_classe;
+    TXiSelection& table = FicheSelection()->Table();
+    if (ARow < 1 || ARow > table.NombreLignesAffichees()) return QString();
+    const TypeSelection& l = table.LigneAuRang(ARow);
+    if (l.GenrePointeur != Classe) return QString();
+    const TypeClasse c = FBase->XiClasse()->GetArticleExistant(l.NumeroPointeur)->Contenu();
+    switch (AColonne) {
+    case 0: return QTexte(c.Nom);
+    case 1: return QString::number(c.Effectif);
+    default: return f::Niveau(FBase, c.NumeroNiveau);
+    }
 }
 
 void TFicheCorrespondanceClasse::BasculerNom(int ALigne) {

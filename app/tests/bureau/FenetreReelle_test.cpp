@@ -737,6 +737,46 @@ TEST_F(FenetreReelle, TeachersImportedFromATextThroughACategorysMenuAreReadByACl
 
 // Escape closes every window the main window opens, the rounded forms holding a list among them,
 // and the server still serves.
+// A further establishment's import on a base built from the staff-and-services file first asks
+// for the main establishment, which has no national number yet: the kind is chosen in the
+// selection window the form's "..." button opens, a kind clicked and validated there being the
+// form's; the form cancelled imports nothing.
+TEST_F(FenetreReelle, TheEstablishmentsKindIsChosenInTheSelectionWindow) {
+    TClientServeurEssai& spr = ClientConnecte(u"SPR", cMotDePasseBoutEnBout);
+    const TGUID liste = ServiceDistant<IServiceBasePubliee>(spr, TGUID{})->IdentifiantReseauBasePubliee();
+    // The start base's one establishment, as a construction from the file leaves it.
+    ServiceDistant<IServiceEtablissementBase>(spr, liste)->ModifierOrigineConstruction(1, OC_STSWEB);
+    uint32_t construction = 0;
+    JournalBase(spr)->Creer(IBO_CreationSTS, construction);
+    ASSERT_NE(construction, 0u);
+    // The imports ask for a base no one works on.
+    Proxies.clear();
+    Clients.clear();
+    ASSERT_TRUE(Activer(false));
+
+    ASSERT_TRUE(Menu({"FileMenu", "STSTitre", "STSWEBImporter2Base"}));
+    ASSERT_TRUE(AttendreFenetre("FicheSaisieEtablissement")) << "the main establishment asked first";
+    Garder("1-etablissement");
+    ASSERT_TRUE(Cliquer("BtnTypeEtablissement", "FicheSaisieEtablissement"));
+    const auto selection = AttendreFenetre("FicheSelection");
+    ASSERT_TRUE(selection) << "the kinds in the run's selection window";
+    EXPECT_EQ(selection->Titre, "Types d'établissement");
+    const auto fermer = AttendreControle("BoutonAnnuler", "FicheSelection");
+    ASSERT_TRUE(fermer);
+    EXPECT_EQ(fermer->Texte, "Fermer");
+    EXPECT_TRUE(AttendreTexte("Aucun", "FicheSelection")) << "the reserved kind";
+    Garder("2-types");
+    ASSERT_TRUE(CliquerTexte("LYCEE", "FicheSelection"));
+    ASSERT_TRUE(Cliquer("BoutonValider", "FicheSelection"));
+    ASSERT_TRUE(AttendreFermeture("FicheSelection"));
+    const auto type = AttendreControle("CBTypeEtablissement", "FicheSaisieEtablissement");
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->Texte, "LYCEE") << "the kind chosen";
+    Garder("3-type-choisi");
+    ASSERT_TRUE(Cliquer("BtnAnnuler", "FicheSaisieEtablissement"));
+    EXPECT_TRUE(AttendreFermeture("FicheSaisieEtablissement"));
+}
+
 TEST_F(FenetreReelle, EscapeClosesEveryWindowTheMainWindowOpens) {
     for (const TFenetreJour& f : cFenetresJour) {
         SCOPED_TRACE(f.Ouverture.Fenetre);

@@ -60,7 +60,7 @@ TEST_F(CorrespondanceClasses, TheRowsAreTheDivisionsWithTheClassOfTheirName) {
     table.BasculerNom(table.LigneDeDivision(d3B));
     EXPECT_EQ(ToUtf8(table.NomChoisi(table.LigneDeDivision(d3B))), "3A");
     table.BasculerNom(table.LigneDeDivision(d3B));
-    EXPECT_TRUE(table.ClassesProposees(false).empty()) << "3A and 3C are chosen";
+    EXPECT_TRUE(table.ClasseTenue(c3A) && table.ClasseTenue(c3C)) << "3A and 3C are chosen";
 
     table.Valider();
     EXPECT_FALSE(B.Base()->EnTransaction());

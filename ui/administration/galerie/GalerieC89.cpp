@@ -9,6 +9,7 @@
 #include "ui/administration/FrameDroitsFonctionnels.h"
 #include "ui/administration/FrameInformationBase.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/formes/VqSelec.h"
 #include "ui/principale/AboutBox.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "ui/branchement/BranchementFenetrePrincipale.h"
@@ -33,6 +34,7 @@
 #include "ui/controls/VqPopupMenu.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include <QAbstractButton>
+#include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqSkinListe.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
@@ -249,6 +251,32 @@ bool RendreC89(const QString& ADossier) {
         QApplication::processEvents();
         fiche.ActiverAffichage(2);
         ok &= EcrireFenetreGalerie(fiche, ADossier, "recapitulatif-utilisateurs-base");
+        // The menu of a removed user's line whose booking right the base keeps, then the choice of
+        // the user his data go to.
+        if (auto* recapitulatif = dynamic_cast<TFrameConflitsBUCopieBU*>(
+                fiche.findChild<QWidget*>(QStringLiteral("FrameConflitsBUCopieBU")))) {
+            int32_t moreau = 0;
+            for (int32_t i = 1; i <= recapitulatif->Table().Nombre(); ++i)
+                if (recapitulatif->Table().Ligne(i).NomAdministre == u"Moreau") moreau = i;
+            TTlxStringList* L = recapitulatif->ListeCopiesUtilisateurs()->Liste();
+            const QRect cellule = L->RectangleCellule(0, L->FixedRows() - 1 + moreau);
+            QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, cellule.center());
+            const QPoint ici = L->viewport()->mapToGlobal(cellule.center());
+            QMenu* menu = recapitulatif->ConstruireMenu();
+            menu->popup(ici);
+            QApplication::processEvents();
+            ok &= EcrireFenetreGalerie(*menu, ADossier, "recapitulatif-menu");
+            menu->hide();
+            QTimer::singleShot(0, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* choix = dynamic_cast<TVqSelec*>(w);
+                        choix && choix->isVisible() && choix->objectName() == QLatin1String("SelectionRemplacant")) {
+                        ok &= EcrireFenetreGalerie(*choix, ADossier, "recapitulatif-remplacant");
+                        choix->Terminer(2);
+                    }
+            });
+            recapitulatif->ChoisirRemplacant(moreau, ici);
+        }
     }
     return ok;
 }

@@ -76,7 +76,7 @@ bool Rendre(const QString& ADossier) {
                                 QStringLiteral("LYCEE PROFESSIONNEL")};
     f->SetCaption(QStringLiteral("Types d'établissement"));
     f->ReInitialiserSelection(base->Base(), msListeAppelant, 15, false, false, true, 0, 0);
-    f->TexteLigneAppelant = [genres](int ARow) { return genres.value(ARow - 1); };
+    f->TexteCelluleAppelant = [genres](int ARow, int) { return genres.value(ARow - 1); };
     ok &= RendreSelection(ADossier, "selection-types-etablissement",
                           [](TFicheSelection& F) { F.ListeSelection()->selectRow(3); }, int(genres.size()));
     // The same without the right asked (an option no one is logged to hold): nothing to choose.

@@ -96,7 +96,7 @@ std::vector<std::string> NouveauDepuisLaSelectionEssai(TBaseXiBrv* ABase, const 
     TFicheSelection* s = FicheSelection();
     s->ReInitialiserSelection(ABase, msListeAppelant, 15, false, false, true, 0, 0);
     std::vector<std::string> lignes = ALignes;
-    s->TexteLigneAppelant = [&lignes](int ARow) { return QString::fromStdString(lignes.at(size_t(ARow - 1))); };
+    s->TexteCelluleAppelant = [&lignes](int ARow, int) { return QString::fromStdString(lignes.at(size_t(ARow - 1))); };
     s->NombreLignesAppelant = [&] {
         lignes = ALignesApres();
         return int(lignes.size());

@@ -147,6 +147,8 @@ bool TPiloteSelection::Visible() const {
 TFinSelection SelectionnerClasseEssai(TBaseXiBrv* ABase, const std::function<void(TPiloteSelection&)>& AAction,
                                       const std::function<bool(uint32_t)>& ATenues, TDroitSelectionEssai ADroit) {
     F()->ClasseTenueParAppelant = ATenues;
+    // The box is the caller's: each of these uses starts with it unticked.
+    F()->CBClassesTlxSansCorrespondance()->SetCheckedSansClic(false);
     F()->ReInitialiserSelection(ABase, msCorrespondanceClasses, 0, false, false, false, ADroit.Categorie, ADroit.Numero);
     return Montrer(AAction, 0);
 }
@@ -155,7 +157,7 @@ TFinSelection SelectionnerLigneAppelantEssai(const std::vector<std::string>& ALi
                                              const std::function<void(TPiloteSelection&)>& AAction,
                                              TDroitSelectionEssai ADroit) {
     F()->ReInitialiserSelection(nullptr, msListeAppelant, 15, false, false, true, ADroit.Categorie, ADroit.Numero);
-    F()->TexteLigneAppelant = [ALignes](int ARow) { return QString::fromStdString(ALignes.at(size_t(ARow - 1))); };
+    F()->TexteCelluleAppelant = [ALignes](int ARow, int) { return QString::fromStdString(ALignes.at(size_t(ARow - 1))); };
     return Montrer(AAction, int(ALignes.size()));
 }
 

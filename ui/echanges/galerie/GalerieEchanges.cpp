@@ -1,7 +1,7 @@
 // The exchange windows' galleries: "c95" the national pupil import (the file choice with its
 // selection made, the wait screen while the files are read, the class correspondence window and
 // its class selection), "c94" the staff-and-services exchange (the second establishment's entry
-// form, the wait screen of its import, the choice of the data to import, the construction report, the certificate view, the document viewer's choice),
+// form and its kinds' selection, the wait screen of its import, the choice of the data to import, the construction report, the certificate view, the document viewer's choice),
 // "c96" the export wizard's pages. Each runs a real import on a school base made in the
 // program, the windows answered as a user does. Its own program, since these windows stand on the
 // imports and the server's objects that the window module does not hold.
@@ -15,6 +15,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/Patience.h"
+#include "ui/bureau/FicheSelection.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqSkinMemo.h"
@@ -119,14 +120,16 @@ protected:
                 if (QWidget* oui = garde->Bouton(VqBYes)) Cliquer(oui);
                 else QTest::keyClick(garde, Qt::Key_Escape);
             });
-        } else if (auto* fiche = dynamic_cast<TFicheModaleEchange*>(AObjet); fiche && fiche->isWindow()) {
+        } else if (auto* fiche = dynamic_cast<TVqSkinFormArrondie*>(AObjet);
+                   fiche && fiche->isWindow() && (dynamic_cast<TFicheModaleEchange*>(fiche) ||
+                                                  fiche->objectName() == QLatin1String("FicheSelection"))) {
             std::function<void(QWidget*)> action = [](QWidget* AFiche) { QTest::keyClick(AFiche, Qt::Key_Escape); };
             const auto it = Actions.find(fiche->objectName());
             if (it != Actions.end()) {
                 action = it->second;
                 Actions.erase(it);
             }
-            QPointer<TFicheModaleEchange> garde = fiche;
+            QPointer<TVqSkinFormArrondie> garde = fiche;
             QTimer::singleShot(0, fiche, [garde, action] {
                 if (!garde || !garde->isVisible()) return;
                 garde->activateWindow();
@@ -179,17 +182,19 @@ void RendreC95() {
     utilisateur.Actions.emplace(QStringLiteral("FicheCorrespondanceClasse"), [&](QWidget* AFiche) {
         auto* fiche = static_cast<TFicheCorrespondanceClasse*>(AFiche);
         Ecrire(*fiche, "correspondance-classes-avant");
-        utilisateur.Actions.emplace(QStringLiteral("FicheSelectionClassesTlx"), [&](QWidget* ASelection) {
-            auto* selection = static_cast<TFicheSelectionClassesTlx*>(ASelection);
-            Cliquer(selection->RadioNomGEP());
+        utilisateur.Actions.emplace(QStringLiteral("FicheSelection"), [&](QWidget* ASelection) {
+            auto* selection = static_cast<TFicheSelection*>(ASelection);
+            QTableWidget* classes = selection->ListeSelection();
+            classes->selectRow(0);
+            Cliquer(selection->RadioButtonNomGEP());
             Ecrire(*selection, "selection-classe-tlx");
-            Cliquer(selection->BoutonOK());
+            Cliquer(selection->BoutonValider());
         });
         Editer(fiche->Liste(), 0);
-        utilisateur.Actions.emplace(QStringLiteral("FicheSelectionClassesTlx"), [&](QWidget* ASelection) {
-            auto* selection = static_cast<TFicheSelectionClassesTlx*>(ASelection);
-            Cliquer(selection->RadioCreer());
-            Cliquer(selection->BoutonOK());
+        utilisateur.Actions.emplace(QStringLiteral("FicheSelection"), [&](QWidget* ASelection) {
+            auto* selection = static_cast<TFicheSelection*>(ASelection);
+            Cliquer(selection->RadioButtonCreer());
+            Cliquer(selection->BoutonValider());
         });
         Editer(fiche->Liste(), 1);
         Ecrire(*fiche, "correspondance-classes");
@@ -233,8 +238,17 @@ void RendreC94(const std::string& ASchemas) {
         auto* fiche = static_cast<TFicheSaisieEtablissement*>(AFiche);
         Cliquer(fiche->EditNumero());
         QTest::keyClicks(fiche->EditNumero(), QStringLiteral("0750003C"));
-        fiche->CBTypeEtablissement()->setFocus();
-        QTest::keyClicks(fiche->CBTypeEtablissement(), QStringLiteral("LY"));
+        // The kind chosen in the selection window of the "..." button.
+        utilisateur.Actions.emplace(QStringLiteral("FicheSelection"), [&](QWidget* ASelection) {
+            auto* selection = static_cast<TFicheSelection*>(ASelection);
+            QTableWidget* genres = selection->ListeSelection();
+            for (int l = 0; l < genres->rowCount(); ++l)
+                if (genres->item(l, 0)->text() == QStringLiteral("LYCEE"))
+                    genres->selectRow(l);
+            Ecrire(*selection, "selection-types-etablissement");
+            Cliquer(selection->BoutonValider());
+        });
+        Cliquer(fiche->BtnTypeEtablissement());
         Ecrire(*fiche, "saisie-deuxieme-etablissement");
         Cliquer(fiche->BtnValider());
     });

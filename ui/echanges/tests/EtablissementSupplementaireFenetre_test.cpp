@@ -44,11 +44,12 @@ TEST_F(EtablissementSupplementaireFenetre, TheFormsEntriesBecomeTheSecondEstabli
     TResultatPiloteSTS r;
     {
         TBaseEnServiceEssai enService(b, 7);
-        r = PiloterEtablissementSupplementaire(b, chemin, "LYCEE DES LILAS", "0750003CXYZ", "LY");
+        r = PiloterEtablissementSupplementaire(b, chemin, "LYCEE DES LILAS", "0750003CXYZ", "LYCEE");
     }
     ASSERT_TRUE(r.Importe);
     EXPECT_EQ(r.Messages, std::vector<std::string>{});
-    EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheChoixImportSTS", "FicheSaisieEtablissement", "FicheRapportSTSWEB"}));
+    EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheChoixImportSTS", "FicheSaisieEtablissement", "FicheSelection",
+                                                "FicheSelection", "FicheRapportSTSWEB"}));
     EXPECT_EQ(r.Choix, echange_national::choix_import_sts::ParDefaut);
     EXPECT_EQ(r.Rapport, (std::vector<std::string>{
                              "A l'issue de la construction à partir de STSWEB, Tlx a récupéré les données suivantes :",
@@ -60,6 +61,15 @@ TEST_F(EtablissementSupplementaireFenetre, TheFormsEntriesBecomeTheSecondEstabli
     EXPECT_EQ(r.Titre, "Pour importer ces données, vous devez renseigner les informations suivantes relatives au 2e "
                        "établissement :");
     EXPECT_EQ(r.NomInitial, "ECOLE MOLIERE") << "the document's name";
+    EXPECT_EQ(r.TitreTypes, "Types d'établissement");
+    EXPECT_EQ(r.FermerTypes, "Fermer");
+    std::vector<std::string> genres;
+    for (auto p = b->XiGenreEtablissement()->GetEnumerator(); p.Suivant();)
+        genres.push_back(p.Numero() == b->XiGenreEtablissement()->NumeroGenreVide() ? "Aucun" : ToUtf8(p.Article().Libelle));
+    EXPECT_EQ(r.Types, genres) << "every kind in the order of their key, the reserved one as \"Aucun\"";
+    EXPECT_TRUE(r.TypeGardeALaFermeture) << "a line selected, then the window closed: the kind as it was";
+    EXPECT_TRUE(r.SelectionResteOuverte) << "modal over the form: the form's activation does not cancel it";
+    EXPECT_EQ(r.TypeAffiche, "LYCEE");
     EXPECT_EQ(r.Numero, "0750003C") << "at most 8 characters";
     EXPECT_TRUE(r.TextesPatience.count("Récupération des données de STSWEB")) << "the wait screen followed the import";
     EXPECT_TRUE(r.PatienceTerminee);

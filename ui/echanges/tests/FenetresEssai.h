@@ -1,8 +1,9 @@
 #pragma once
 // Window mode for the exchange windows' tests: the tools' skin manager, the skinned message boxes
 // at the bottom of a registered stack, the wait windows of the program's wait hooks; and a user
-// who answers each window that opens (the exchange forms by their name, the message boxes by
-// what they offer), once its own modal loop runs, so that a test never hangs on one.
+// who answers each window that opens (the exchange forms and the run's selection window by their
+// name, the message boxes by what they offer), once its own modal loop runs, so that a test never
+// hangs on one.
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -92,7 +93,9 @@ protected:
                     QTest::keyClick(garde, Qt::Key_Escape);
                 }
             });
-        } else if (auto* fiche = dynamic_cast<TFicheModaleEchange*>(AObjet); fiche && fiche->isWindow()) {
+        } else if (auto* fiche = dynamic_cast<TVqSkinFormArrondie*>(AObjet);
+                   fiche && fiche->isWindow() && (dynamic_cast<TFicheModaleEchange*>(fiche) ||
+                                                  fiche->objectName() == QLatin1String("FicheSelection"))) {
             const QString nom = fiche->objectName();
             Vues.push_back(nom.toStdString());
             TAction action = [](QWidget* AFiche) { QTest::keyClick(AFiche, Qt::Key_Escape); };
@@ -102,7 +105,7 @@ protected:
                     FActions.erase(it);
                     break;
                 }
-            QPointer<TFicheModaleEchange> garde = fiche;
+            QPointer<TVqSkinFormArrondie> garde = fiche;
             QTimer::singleShot(0, fiche, [garde, action] {
                 if (!garde || !garde->isVisible()) return;
                 garde->activateWindow();

@@ -61,7 +61,7 @@ TEST_F(ImportSconetFenetre, TheWindowsImportTheExportsAndTheCorrespondenceMatche
     ASSERT_TRUE(r.Importe);
     EXPECT_FALSE(b->EnTransaction());
     EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheImportSconet", "boîte: Confirmation", "FicheCorrespondanceClasse",
-                                                "FicheSelectionClassesTlx", "FicheSelectionClassesTlx",
+                                                "FicheSelection", "FicheSelection",
                                                 "boîte: Information"}));
     EXPECT_EQ(r.Questions, 1u) << "the size-replacement question, answered yes";
     EXPECT_EQ(r.Descriptions.size(), 7u);

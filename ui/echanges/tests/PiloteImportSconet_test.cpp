@@ -2,6 +2,7 @@
 
 #include "ui/echanges/tests/PiloteImportSconetEssai.h"
 
+#include "ui/bureau/FicheSelection.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -28,6 +29,12 @@ int Ligne(QTableWidget* AListe, const QString& ANom) {
     for (int r = 0; r < AListe->rowCount(); ++r)
         if (AListe->item(r, 0)->text() == ANom) return r;
     return -1;
+}
+
+std::vector<std::string> Noms(QTableWidget* AListe) {
+    std::vector<std::string> noms;
+    for (int r = 0; r < AListe->rowCount(); ++r) noms.push_back(AListe->item(r, 0)->text().toStdString());
+    return noms;
 }
 
 // Enter on the cell: the list's editor of that column.
@@ -75,15 +82,29 @@ TResultatPiloteSconet PiloterImportSconet(TBaseXiBrv* ABase, const std::string& 
         ASSERT_EQ(l3C, 1);
         EXPECT_EQ(liste->item(l3B, 1)->text(), QStringLiteral("1"));
         EXPECT_EQ(liste->item(l3B, TFicheCorrespondanceClasse::ColNomTlx)->text(), QString());
-        // 3B: the class "3 Bleu", taking the division's name.
-        Utilisateur.Quand(QStringLiteral("FicheSelectionClassesTlx"), [&](QWidget* ASelection) {
-            auto* selection = static_cast<TFicheSelectionClassesTlx*>(ASelection);
-            QTableWidget* classes = selection->Liste();
-            ASSERT_EQ(classes->rowCount(), 1) << "3A has its division: only the classes without one";
-            EXPECT_EQ(classes->item(0, 0)->text(), QStringLiteral("3 Bleu"));
-            Cliquer(classes->viewport(), {}, classes->visualItemRect(classes->item(0, 0)).center());
-            Cliquer(selection->RadioNomGEP());
-            Cliquer(selection->BoutonOK());
+        // 3B: the class "3 Bleu", taking the division's name, in the run's selection window.
+        Utilisateur.Quand(QStringLiteral("FicheSelection"), [&](QWidget* ASelection) {
+            auto* selection = static_cast<TFicheSelection*>(ASelection);
+            EXPECT_EQ(selection->Caption(), QStringLiteral("Classes TLX"));
+            EXPECT_EQ(selection->BoutonAnnuler()->text(), QStringLiteral("Annuler"));
+            EXPECT_TRUE(selection->PanelCorrespondance1()->isVisible());
+            EXPECT_TRUE(selection->RadioButtonCorrespondance()->Checked());
+            EXPECT_TRUE(selection->RadioButtonNomTlx()->Checked());
+            QTableWidget* classes = selection->ListeSelection();
+            ASSERT_EQ(classes->columnCount(), 3);
+            EXPECT_EQ(classes->horizontalHeaderItem(2)->text(), QStringLiteral("Niv."));
+            EXPECT_TRUE(selection->CBClassesTlxSansCorrespondance()->Checked()) << "ticked at the first opening";
+            EXPECT_EQ(Noms(classes), std::vector<std::string>{"3 Bleu"})
+                << "3A has its division and is held by its row: only the classes without one";
+            Cliquer(selection->CBClassesTlxSansCorrespondance());
+            EXPECT_EQ(Noms(classes), (std::vector<std::string>{"3 Bleu", "3A"})) << "unticked: every class";
+            EXPECT_FALSE(selection->BoutonValider()->isEnabled()) << "a match needs a line";
+            const int bleu = Ligne(classes, QStringLiteral("3 Bleu"));
+            Cliquer(classes->viewport(), {}, classes->visualItemRect(classes->item(bleu, 0)).center());
+            EXPECT_EQ(classes->item(bleu, 1)->text(), QStringLiteral("0"));
+            EXPECT_TRUE(selection->BoutonValider()->isEnabled());
+            Cliquer(selection->RadioButtonNomGEP());
+            Cliquer(selection->BoutonValider());
         });
         Editer(liste, l3B, TFicheCorrespondanceClasse::ColNomTlx);
         EXPECT_EQ(liste->item(l3B, TFicheCorrespondanceClasse::ColNomTlx)->text(), QStringLiteral("3 Bleu"));
@@ -96,11 +117,13 @@ TResultatPiloteSconet PiloterImportSconet(TBaseXiBrv* ABase, const std::string& 
             QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, cellule.center());
             EXPECT_EQ(liste->item(l3B, TFicheCorrespondanceClasse::ColNomChoisi)->text().toStdString(), nom);
         }
-        // 3C: a class to create.
-        Utilisateur.Quand(QStringLiteral("FicheSelectionClassesTlx"), [&](QWidget* ASelection) {
-            auto* selection = static_cast<TFicheSelectionClassesTlx*>(ASelection);
-            Cliquer(selection->RadioCreer());
-            Cliquer(selection->BoutonOK());
+        // 3C: a class to create; the box as it was left.
+        Utilisateur.Quand(QStringLiteral("FicheSelection"), [&](QWidget* ASelection) {
+            auto* selection = static_cast<TFicheSelection*>(ASelection);
+            EXPECT_FALSE(selection->CBClassesTlxSansCorrespondance()->Checked()) << "remembered between openings";
+            Cliquer(selection->RadioButtonCreer());
+            EXPECT_FALSE(selection->ListeSelection()->isEnabled());
+            Cliquer(selection->BoutonValider());
         });
         Editer(liste, l3C, TFicheCorrespondanceClasse::ColNomTlx);
         EXPECT_EQ(liste->item(l3C, TFicheCorrespondanceClasse::ColNomTlx)->text(), QStringLiteral("3C (Issue de SIECLE)"));

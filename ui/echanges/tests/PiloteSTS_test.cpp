@@ -2,6 +2,7 @@
 
 #include "ui/echanges/tests/PiloteSTSEssai.h"
 
+#include "ui/bureau/FicheSelection.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -11,6 +12,7 @@
 #include "ui/echanges/tests/FenetresEssai.h"
 
 #include <QLabel>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +45,33 @@ TResultatPiloteSTS PiloterEtablissementSupplementaire(TBaseXiBrv* ABase, const s
         QTest::keyClicks(fiche->EditNumero(), QString::fromStdString(ANumero));
         r.Numero = fiche->EditNumero()->text().toStdString();
         EXPECT_TRUE(fiche->BtnValider()->isEnabled());
-        fiche->CBTypeEtablissement()->setFocus();
-        QTest::keyClicks(fiche->CBTypeEtablissement(), QString::fromStdString(AType));
+        // The kinds' window closed without a choice, then a kind chosen in it.
+        const uint32_t avant = fiche->GenreEtablissement();
+        utilisateur.Quand(QStringLiteral("FicheSelection"), [&](QWidget* ASelection) {
+            auto* selection = static_cast<TFicheSelection*>(ASelection);
+            r.TitreTypes = selection->Caption().toStdString();
+            r.FermerTypes = selection->BoutonAnnuler()->text().toStdString();
+            QTableWidget* liste = selection->ListeSelection();
+            for (int l = 0; l < liste->rowCount(); ++l) r.Types.push_back(liste->item(l, 0)->text().toStdString());
+            Cliquer(liste->viewport(), {}, liste->visualItemRect(liste->item(1, 0)).center());
+            Cliquer(selection->BoutonAnnuler());
+        });
+        Cliquer(fiche->BtnTypeEtablissement());
+        r.TypeGardeALaFermeture = fiche->GenreEtablissement() == avant;
+        utilisateur.Quand(QStringLiteral("FicheSelection"), [&](QWidget* ASelection) {
+            auto* selection = static_cast<TFicheSelection*>(ASelection);
+            // The form below activated (as it is once it opened the selection): no leaving.
+            QApplication::setActiveWindow(fiche);
+            QApplication::processEvents();
+            r.SelectionResteOuverte = selection->isVisible();
+            QTableWidget* liste = selection->ListeSelection();
+            for (int l = 0; l < liste->rowCount(); ++l)
+                if (liste->item(l, 0)->text().toStdString() == AType)
+                    Cliquer(liste->viewport(), {}, liste->visualItemRect(liste->item(l, 0)).center());
+            Cliquer(selection->BoutonValider());
+        });
+        Cliquer(fiche->BtnTypeEtablissement());
+        r.TypeAffiche = fiche->CBTypeEtablissement()->currentText().toStdString();
         Cliquer(fiche->BtnValider());
     });
     utilisateur.Quand(QStringLiteral("FicheChoixImportSTS"), [&](QWidget* AFiche) {

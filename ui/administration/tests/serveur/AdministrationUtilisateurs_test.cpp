@@ -26,6 +26,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -158,11 +159,11 @@ protected:
     // The window, for a session of the super user (ASPR) or of an account that may not change
     // the user base, over that client's connection.
     TPiloteFenetreUtilisateurs& Ouvrir(TClientServeurEssai& AClient, bool ASPR, bool AAdministrateur,
-                                       TBaseXiBrv* AEcole = nullptr) {
+                                       TBaseXiBrv* AEcole = nullptr, std::function<String(uint32_t)> APreferences = {}) {
         Fenetre.reset();
         Administration = new TAdministrationEssai(&FGestion.Base(), ASPR, AAdministrateur);
         Fenetre = std::make_unique<TPiloteFenetreUtilisateurs>(&FGestion.Base(), Administration.get(), Source(AClient),
-                                                               AEcole);
+                                                               AEcole, std::move(APreferences));
         return *Fenetre;
     }
     // The same session on the users' page of the main window.
@@ -435,17 +436,39 @@ TEST_F(AdministrationUtilisateurs, TheBasesUsersSummaryTransfersAndDeletesThroug
     p.Sur = {GPDS_Salle, B.NouvelleSalle(u"S1", 5001)};
     const uint32_t precision = b->XiPrecisionDroit()->CreerArticle(p);
 
+    // The users' preferences files as the base names them, in a folder of the test's.
+    const std::filesystem::path dossier =
+        std::filesystem::temp_directory_path() / ("tlx-preferences-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dossier);
+    std::vector<uint32_t> identsPreferences;
+    const auto preferences = [&](uint32_t AIdent) {
+        identsPreferences.push_back(AIdent);
+        return FromUtf8((dossier / ("u" + std::to_string(AIdent) + ".xcfg")).string());
+    };
+
     TClientServeurEssai& spr = NouveauClient();
     ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
-    TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true, b);
+    TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true, b, preferences);
     ASSERT_TRUE(f.AvecRecapitulatif());
     ASSERT_TRUE(f.Afficher(2));
     EXPECT_EQ(f.LignesRecapitulatif(),
               (std::vector<String>{u"Modification: 1 0", u"Ancien: 0 1", u"Marie: 1 0", u"Parti: 0 0"}));
 
+    // A removed user's line says why it stands out, under the hint cursor; a name that fits its
+    // column gives no hint.
+    EXPECT_EQ(f.SurvolerCopie(u"Parti"),
+              std::make_pair(String(u"Parti existe dans la base alors qu'il n'existe plus en tant qu'utilisateur sur le "
+                                    u"serveur."),
+                             true));
+    EXPECT_EQ(f.SurvolerCopie(u"Marie"), std::make_pair(String(), false));
+
     // The removed user's data to Marie, confirmed.
     g_messages.clear();
-    ASSERT_TRUE(f.TransfererCopie(u"Ancien", u"Marie"));
+    std::vector<std::string> proposes;
+    std::string titre;
+    ASSERT_TRUE(f.TransfererCopie(u"Ancien", u"Marie", &proposes, &titre));
+    EXPECT_EQ(titre, "Remplacement d'utilisateur référencé");
+    EXPECT_EQ(proposes, std::vector<std::string>{"Marie"}) << "the users still on the server";
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_EQ(g_messages[0], u"Confirmez-vous le transfert des références dans la base de Ancien à Marie ?");
     b->XiPrecisionDroit()->LireArticle(precision, p);
@@ -465,6 +488,24 @@ TEST_F(AdministrationUtilisateurs, TheBasesUsersSummaryTransfersAndDeletesThroug
     g_messages.clear();
     ASSERT_TRUE(f.ReinitialiserPreferences(u"Marie"));
     EXPECT_EQ(g_messages, (std::vector<String>{u"Cet utilisateur n'a pas de fichier de préférences"}));
+
+    // Her preferences file seen in the file manager: none yet, then its folder; not offered for
+    // two lines.
+    std::vector<std::string> montres;
+    g_messages.clear();
+    ASSERT_TRUE(f.VoirPreferences(u"Marie", montres));
+    EXPECT_EQ(g_messages, (std::vector<String>{u"Cet utilisateur n'a pas de fichier de préférences"}));
+    EXPECT_TRUE(montres.empty());
+    TypeUtilisateur marie;
+    ASSERT_TRUE(FGestion.Base().Utilisateurs()->LireUtilisateur(Modificateur, marie));
+    EXPECT_EQ(identsPreferences, std::vector<uint32_t>{marie.Ident}) << "her file, by her Ident on the server";
+    std::ofstream(dossier / ("u" + std::to_string(marie.Ident) + ".xcfg")) << "<preferences/>";
+    g_messages.clear();
+    ASSERT_TRUE(f.VoirPreferences(u"Marie", montres));
+    EXPECT_EQ(g_messages, std::vector<String>{});
+    EXPECT_EQ(montres, std::vector<std::string>{dossier.string()});
+    EXPECT_FALSE(f.VoirPreferences(u"Marie", montres, u"Modification")) << "with two lines selected";
+    std::filesystem::remove_all(dossier);
     EXPECT_EQ(VerifierTableEssai<TVerificateurCopieUtilisateur>(b, copies, false), String());
 }
 

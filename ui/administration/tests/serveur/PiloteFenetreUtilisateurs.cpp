@@ -6,7 +6,10 @@
 #include "ui/administration/MotDePasseSuperUtilisateur.h"
 #include "ui/branchement/PagesServeurPrincipal.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/CurseursTlx.h"
 #include "server/miseenservice/AdministrationServeur.h"
+#include "ui/formes/VqSelec.h"
+#include "ui/principale/DialogueFichiers.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/utilisateurs/DialoguesMotDePasse.h"
@@ -122,13 +125,14 @@ struct TPiloteFenetreUtilisateurs::TEtat {
 
 TPiloteFenetreUtilisateurs::TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABase,
                                                        IAdministrationBaseUtilisateur* AAdministration,
-                                                       TSourceServicesUtilisateurs ASource, TBaseXiBrv* AEcole)
+                                                       TSourceServicesUtilisateurs ASource, TBaseXiBrv* AEcole,
+                                                       std::function<String(uint32_t)> APreferences)
     : F(std::make_unique<TEtat>(std::move(ASource))) {
     TContexteAdministrationUtilisateurs contexte;
     contexte.Base = ABase;
     contexte.Administration = AAdministration;
     contexte.Services = &F->Services;
-    F->Fiche = std::make_unique<TFicheBaseUtilisateur>(nullptr, contexte, RecapitulatifDeBase(AEcole, ABase, &F->Services));
+    F->Fiche = std::make_unique<TFicheBaseUtilisateur>(nullptr, contexte, RecapitulatifDeBase(AEcole, ABase, &F->Services, std::move(APreferences)));
     F->Fiche->show();
     QApplication::setActiveWindow(F->Fiche.get());
     QApplication::processEvents();
@@ -366,20 +370,40 @@ std::vector<String> TPiloteFenetreUtilisateurs::LignesRecapitulatif() const {
     return r;
 }
 
-bool TPiloteFenetreUtilisateurs::TransfererCopie(const String& ADe, const String& AVers) {
+bool TPiloteFenetreUtilisateurs::TransfererCopie(const String& ADe, const String& AVers,
+                                                 std::vector<std::string>* AProposes, std::string* ATitre) {
     TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
     if (!f) return false;
     TTlxStringList* L = f->ListeCopiesUtilisateurs()->Liste();
-    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneCopie(*f, ADe)));
-    QMenu* menu = f->ConstruireMenu();
-    auto* transfert = menu->findChild<QMenu*>(QStringLiteral("MenuTransfert"));
-    if (!transfert) return false;
-    for (QAction* a : transfert->actions())
-        if (a->text() == QTexte(AVers)) {
-            a->trigger();
-            return true;
+    const int32_t ligne = LigneCopie(*f, ADe);
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, ligne));
+    auto* action = f->ConstruireMenu()->findChild<QAction*>(QStringLiteral("ActionTransferer"));
+    if (!action || !action->isEnabled()) return false;
+    // The replacements offered, in their window's order; AVers clicked there, then "Valider".
+    std::vector<uint32_t> proposes;
+    for (uint32_t n : f->Table().Remplacants())
+        if (n != f->Table().Ligne(ligne).NumeroAdministre) proposes.push_back(n);
+    bool choisi = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* selec = dynamic_cast<TVqSelec*>(w);
+            if (!selec || !selec->isVisible() || selec->objectName() != QLatin1String("SelectionRemplacant")) continue;
+            if (ATitre) *ATitre = selec->Caption().toStdString();
+            TTlxStringList& choix = *selec->Liste()->ListeChoix()->Liste();
+            for (size_t e = 0; e < proposes.size(); ++e) {
+                const String nom = f->Table().NomCopieUtilisateur(proposes[e]);
+                if (AProposes) AProposes->push_back(ToUtf8(nom));
+                if (nom != AVers) continue;
+                QTest::mouseClick(choix.viewport(), Qt::LeftButton, {},
+                                  choix.RectangleCellule(0, int32_t(e) + choix.FixedRows()).center());
+                choisi = true;
+            }
+            if (choisi) QTest::mouseClick(selec->BoutonValider(), Qt::LeftButton);
+            else selec->Terminer(2);
         }
-    return false;
+    });
+    action->trigger();
+    return choisi;
 }
 
 bool TPiloteFenetreUtilisateurs::ReinitialiserPreferences(const String& ANom) {
@@ -400,6 +424,36 @@ void TPiloteFenetreUtilisateurs::SupprimerCopie(const String& ANom) {
     QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneCopie(*f, ANom)));
     L->setFocus();
     QTest::keyClick(L, Qt::Key_Delete);
+}
+
+bool TPiloteFenetreUtilisateurs::VoirPreferences(const String& ANom, std::vector<std::string>& ADossiers,
+                                                 const String& ASeconde) {
+    TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
+    if (!f) return false;
+    TTlxStringList* L = f->ListeCopiesUtilisateurs()->Liste();
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneCopie(*f, ANom)));
+    if (!ASeconde.empty())
+        QTest::mouseClick(L->viewport(), Qt::LeftButton, Qt::ControlModifier, Centre(L, 0, LigneCopie(*f, ASeconde)));
+    auto* action = f->ConstruireMenu()->findChild<QAction*>(QStringLiteral("ActionVoirPreferences"));
+    if (!action || !action->isEnabled()) return false;
+    const auto ouvrir = std::exchange(TVqDialogueFichiers::OuvrirRepertoire, [&ADossiers](const QString& ADossier) {
+        ADossiers.push_back(ADossier.toStdString());
+        return true;
+    });
+    action->trigger();
+    TVqDialogueFichiers::OuvrirRepertoire = ouvrir;
+    return true;
+}
+
+std::pair<String, bool> TPiloteFenetreUtilisateurs::SurvolerCopie(const String& ANom) {
+    TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
+    if (!f) return {};
+    // The program's cursors, as the window mode's start loads them.
+    InstallerEcranCurseursQt();
+    TTlxStringList* L = f->ListeCopiesUtilisateurs()->Liste();
+    QTest::mouseMove(L->viewport(), Centre(L, 0, LigneCopie(*f, ANom)));
+    QApplication::processEvents();
+    return {STexte(L->toolTip()), L->viewport()->cursor().shape() == Qt::BitmapCursor};
 }
 
 void TPiloteFenetreUtilisateurs::Supprimer() {

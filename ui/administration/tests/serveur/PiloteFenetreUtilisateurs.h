@@ -7,7 +7,9 @@
 #include "users/BasesUtilisateursTlx.h"
 #include "users/CategoriesAutorisations.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,9 +23,11 @@ bool ChangerMotDePasseSPREssai(const String& AActuel, const String& ANouveau);
 
 class TPiloteFenetreUtilisateurs {
 public:
-    // AEcole: the school base loaded (none: no summary of its users).
+    // AEcole: the school base loaded (none: no summary of its users); APreferences: the name of
+    // a user's preferences file (from his Ident) as that base gives it.
     TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABase, IAdministrationBaseUtilisateur* AAdministration,
-                               TSourceServicesUtilisateurs ASource, TBaseXiBrv* AEcole = nullptr);
+                               TSourceServicesUtilisateurs ASource, TBaseXiBrv* AEcole = nullptr,
+                               std::function<String(uint32_t)> APreferences = {});
     // The same tree and users, on the users' page of the main window (its two displays) rather
     // than in the window of their own.
     struct TSurPagePrincipale {};
@@ -88,12 +92,21 @@ public:
     bool AvecRecapitulatif() const;
     // "name: server base" for each line, the checks as 0 or 1.
     std::vector<String> LignesRecapitulatif() const;
-    // The transfer menu's entry of that replacement, on the line of that name.
-    bool TransfererCopie(const String& ADe, const String& AVers);
+    // "Transférer ses données à ..." on the line of that name, and that replacement chosen in the
+    // window it opens (the names it offered in AProposes, its title in ATitre, when given); false
+    // when the entry or the replacement was not offered.
+    bool TransfererCopie(const String& ADe, const String& AVers, std::vector<std::string>* AProposes = nullptr,
+                         std::string* ATitre = nullptr);
     // "Réinitialiser ses préférences..." on the copy of that name; false when not offered.
     bool ReinitialiserPreferences(const String& ANom);
     // The Delete key on the line of that name.
     void SupprimerCopie(const String& ANom);
+    // "Voir le fichier de ses préférences" on the copy of that name, with ASeconde's line selected
+    // too when given; false when not offered. The folders the file manager was asked to show.
+    bool VoirPreferences(const String& ANom, std::vector<std::string>& ADossiers, const String& ASeconde = {});
+    // The mouse moved over the line of that name: the hint shown (empty: none) and whether the
+    // list shows one of the program's cursors there.
+    std::pair<String, bool> SurvolerCopie(const String& ANom);
 
 private:
     struct TEtat;

@@ -112,8 +112,24 @@ void ParametresSauvegarde(QWidget* AOwner) {
                                              &TVqCadreDialogue::ClassInfo, SkinDataFenetres());
     std::unique_ptr<TVqSkinBoiteDeDialogue> proprietaire(boite);
     boite->setObjectName(QStringLiteral("BoiteParametresSauvegarde"));
-    auto* panneau = new TFicheParametreSauvegarde(TAccesParametresSauvegarde::DeTaches(taches), false, boite->Cadre());
+    // The folders are checked and created on the server through its file-information service,
+    // held while the box is open.
+    const ComPtr<IServiceInfosFichiersServeur> fichiers = ServiceServeur<IServiceInfosFichiersServeur>();
+    TAccesParametresSauvegarde acces = TAccesParametresSauvegarde::DeTaches(taches);
+    acces.Fichiers = fichiers.get();
+    auto* panneau = new TFicheParametreSauvegarde(std::move(acces), false, boite->Cadre());
     panneau->setObjectName(QStringLiteral("PanelSauvegarde"));
+    if (fichiers)
+        panneau->Voir = [AOwner, service = fichiers.get()] {
+            // The backups and archives of the base in service, to open or consult; a copy put in
+            // service closes this box with the other secondary windows, its tasks being the former
+            // base's.
+            TOuvertureRestauration ouverture;
+            ouverture.Modes = cRestaurationOuvrir | cRestaurationConsulter;
+            ouverture.FenetrePrincipale = AOwner ? AOwner->window() : nullptr;
+            OuvrirSauvegardeOuArchive(service, NomFichierBaseOuverte(), CarteBaseOuverte(), MasquesRestauration(),
+                                      ouverture);
+        };
     panneau->adjustSize();
     boite->SetClientWidth(panneau->width());
     boite->SetClientHeight(panneau->height());

@@ -156,6 +156,56 @@ TEST_F(FenetreServeurEnService, TheBackupAndArchiveLinesSayWhenTheTasksAreSuspen
     });
 }
 
+// The backup settings of the base in service: set by the console's administrator, their folders
+// checked on the server, and "Voir les sauvegardes et les archives" opening the backups window.
+TEST_F(FenetreServeurEnService, TheBackupSettingsCheckTheirFoldersOnTheServerAndShowItsBackups) {
+    ParcourirFenetre([&](QWidget* fenetre) {
+        bool reglable = false, voir = false, cliquee = false, vueRestauration = false;
+        QString bulle;
+        QTimer sonde;
+        sonde.setInterval(2);
+        QObject::connect(&sonde, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible()) continue;
+                if (w->objectName() == QLatin1String("FicheRestaurationBase")) {
+                    vueRestauration = true;
+                    w->close();
+                } else if (w->objectName() == QLatin1String("BoiteParametresSauvegarde")) {
+                    if (cliquee) {
+                        if (vueRestauration) w->close();
+                        continue;
+                    }
+                    auto* groupe = w->findChild<QWidget*>(QStringLiteral("GroupBoxSauvegardeAuto"));
+                    auto* bouton = w->findChild<QPushButton*>(QStringLiteral("BtnVoir"));
+                    auto* label = w->findChild<QLabel*>(QStringLiteral("LabelRepertoireSauvegarde"));
+                    reglable = groupe && groupe->isEnabled();
+                    voir = bouton && bouton->isVisible() && bouton->isEnabled();
+                    if (label) bulle = label->toolTip();
+                    cliquee = true;
+                    if (voir) QMetaObject::invokeMethod(bouton, &QAbstractButton::click, Qt::QueuedConnection);
+                    else w->close();
+                }
+            }
+        });
+        // The backups' folder missing on the server.
+        TNetBase* base = ExtensionDe<IListeNetBases>()->GetNetBase(0);
+        TTachesAutoTlx* taches = base ? GetTachesAutoTlx(base->BaseXi()) : nullptr;
+        ASSERT_TRUE(taches);
+        TypeParametresSauvegarde parametres;
+        taches->GetParametresSauvegarde(parametres);
+        const TypeParametresSauvegarde avant = parametres;
+        parametres.RepertoireSauvegarde = FromUtf8((Dossier / "absent").string());
+        taches->ModifierParametresSauvegarde(parametres);
+        sonde.start();
+        Declencher(fenetre, "CmdModifierparametresSauvegardearchivage");
+        taches->ModifierParametresSauvegarde(avant);
+        EXPECT_TRUE(reglable) << "the console's administrator holds the right";
+        EXPECT_TRUE(voir);
+        EXPECT_TRUE(vueRestauration);
+        EXPECT_EQ(bulle.toStdString(), "Répertoire inexistant sur le serveur (Faites un double clic pour le créer)");
+    });
+}
+
 namespace {
 
 // The text of each wait screen shown, as it is shown: the operations run on the main thread,

@@ -147,26 +147,23 @@ bool TCourrierAssistance::Compacter(bool AAvecBase, const String& AJournal, cons
     namespace c = courrier_assistance;
     namespace fs = std::filesystem;
     NomFichierZip.clear();
-    if (FRepertoireTemp.empty()) return false;
+    // The journal goes with the base it explains, never alone.
+    if (FRepertoireTemp.empty() || !AAvecBase || !VerificationExistenceBase(NomBase)) return false;
     const fs::path base(ToUtf8(NomBase));
-    const std::string nom = AAvecBase && !NomBase.empty() ? base.stem().string() : std::string("Journal");
-    const String zip = FromUtf8((fs::path(FRepertoireTemp) / (nom + ".zip")).string());
+    const String zip = FromUtf8((fs::path(FRepertoireTemp) / (base.stem().string() + ".zip")).string());
     std::error_code e;
     fs::remove(ToUtf8(zip), e);
     try {
         TCompresseurZipStandard compresseur(zip, true);
-        bool ajoute = false;
-        if (AAvecBase && VerificationExistenceBase(NomBase)) {
-            compresseur.SetRepertoireBase(FromUtf8(base.parent_path().string()));
-            ajoute |= compresseur.AjouterFichier(NomBase, true);
-            // Its companions of the base's own list (backups, archives, locks...), which lie
-            // beside the base they go with: stored under their names, as the base is.
-            for (const String& f : ListerFichiersAnnexes(AAnnexesDe.empty() ? NomBase : AAnnexesDe,
-                                                         ExtensionsFichiersAnnexes(), nullptr, false, false))
-                compresseur.AjouterFichier(f, false);
-        }
-        if (!AJournal.empty() && VerificationExistenceBase(AJournal)) ajoute |= compresseur.AjouterFichier(AJournal, false);
-        if (!ajoute || !compresseur.Fermer()) return false;
+        compresseur.SetRepertoireBase(FromUtf8(base.parent_path().string()));
+        if (!compresseur.AjouterFichier(NomBase, true)) return false;
+        // Its companions of the base's own list (backups, archives, locks...), which lie beside
+        // the base they go with: stored under their names, as the base is.
+        for (const String& f :
+             ListerFichiersAnnexes(AAnnexesDe.empty() ? NomBase : AAnnexesDe, ExtensionsFichiersAnnexes(), nullptr, false, false))
+            compresseur.AjouterFichier(f, false);
+        if (!AJournal.empty() && VerificationExistenceBase(AJournal)) compresseur.AjouterFichier(AJournal, false);
+        if (!compresseur.Fermer()) return false;
     } catch (...) {
         return false;
     }

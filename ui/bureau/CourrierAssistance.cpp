@@ -123,7 +123,7 @@ String TCourrierAssistance::CorpsHtml() const {
     String paires;
     for (size_t i = 0; i < FTelephone.size(); i += 2) paires += FTelephone.substr(i, 2) + u" ";
     corps += c::Ligne(String(u"Ligne ") + (TelephoneDirect ? u"directe" : u"standard") + u" :", paires);
-    corps += u"</Table>\r\n<br><br>\r\n<B>" + c::Echapper(NomApplication) + u"</B>\r\n<Table>\r\n";
+    corps += u"</Table>\r\n<br><br>\r\n<B>" + c::Echapper(NomProduit.empty() ? NomApplication : NomProduit) + u"</B>\r\n<Table>\r\n";
     if (AvecVersionBase && !NomFichierZip.empty()) corps += c::Ligne(u"Version de la base :", VersionBase);
     corps += c::Ligne(u"Version du logiciel :", VersionLogiciel);
     corps += u"</Table>\r\n<br><br>\r\nDescription du problème :\r\n<br>\r\n<B>";

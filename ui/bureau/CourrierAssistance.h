@@ -69,6 +69,8 @@ public:
     std::vector<String> Description;
     TypeInformationClient InformationClient;
     String NomApplication = u"Tlx";
+    // The product's display name, in bold above the versions (the application's name when empty).
+    String NomProduit;
     String VersionLogiciel;
     bool AvecVersionBase = false;
     String VersionBase;
@@ -106,6 +108,10 @@ inline constexpr const char16_t* SCopieBaseImpossible = u"Impossible de copier l
 
 struct TParametresCourrierAssistance {
     TypeInformationClient Client;
+    // The application's name (the subject's and the sender's; the mail's default when empty) and
+    // the product's display name.
+    String NomApplication;
+    String NomProduit;
     String VersionLogiciel;
     String EMailAssistance;
     // The base proposed (the loaded base's file when empty), the loaded base's establishment

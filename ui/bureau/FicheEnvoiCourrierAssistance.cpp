@@ -321,6 +321,8 @@ bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) 
     TNetBase* chargee = AParametres.BaseChargee;
     const String nomChargee = chargee ? chargee->NomFichier() : String();
     courrier.InformationClient = AParametres.Client;
+    if (!AParametres.NomApplication.empty()) courrier.NomApplication = AParametres.NomApplication;
+    courrier.NomProduit = AParametres.NomProduit;
     courrier.VersionLogiciel = AParametres.VersionLogiciel;
     courrier.EMailContact = AParametres.EMailAssistance;
     courrier.NomBase = AParametres.NomBase.empty() ? nomChargee : AParametres.NomBase;
@@ -394,7 +396,11 @@ bool LancerCourrierAssistanceBaseChargee(bool AEnvoiBaseEnMemoire,
     p.EnvoiBaseEnMemoire = AEnvoiBaseEnMemoire;
     p.EnregistrerBase = AEnregistrerBase;
     const ComPtr<IInformationApplication> information = GetInformationApplication();
-    if (information) p.VersionLogiciel = information->GetTexteVersion(4, TexteVersionSansNom);
+    if (information) {
+        p.VersionLogiciel = information->GetTexteVersion(4, TexteVersionSansNom);
+        p.NomApplication = information->GetNomApplication();
+        p.NomProduit = information->GetNomProduitLong();
+    }
     const ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
     if (liste && liste->NetBaseChargee(0)) {
         p.BaseChargee = liste->GetNetBase(0);

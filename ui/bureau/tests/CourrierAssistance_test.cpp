@@ -489,6 +489,7 @@ TEST(CourrierAssistance, TheBodyShowsThePhoneInPairsAndTheMailKeepsItsLinesShort
     c.InformationClient.NumeroClient = u"C-4711";
     c.InformationClient.VersionHebergee = true;
     c.NomExpediteur = u"Durand & fils";
+    c.NomProduit = u"TLX <Serveur>";
     c.SetTelephone(u"01 23 45 67 89");
     EXPECT_EQ(c.Telephone(), u"0123456789");
     EXPECT_EQ(TCourrierAssistance::FormatageTelephonePourAffichage(u"0123"), u"0123        ");
@@ -500,6 +501,7 @@ TEST(CourrierAssistance, TheBodyShowsThePhoneInPairsAndTheMailKeepsItsLinesShort
               std::string::npos);
     EXPECT_NE(corps.find("<TD>Référence client :</TD>\r\n      <TD><B>C-4711 (Hébergé)</B>"), std::string::npos);
     EXPECT_NE(corps.find("<TD><B>Durand &amp; fils</B>"), std::string::npos);
+    EXPECT_NE(corps.find("<B>TLX &lt;Serveur&gt;</B>\r\n<Table>"), std::string::npos) << "the product's name";
     // The mail's lines, as they go to the server, stay within 998 octets.
     TCourrierHtml courrier(u"----=_Separateur_42");
     courrier.SetContenuHtml(c.CorpsHtml());

@@ -1,7 +1,9 @@
 #include "ui/administration/FicStand.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "foundation/rtl/FormatSettings.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -136,6 +138,33 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
 }
 
 TFicheStandard::~TFicheStandard() = default;
+
+void TFicheStandard::SetTitres(const QStringList& AColonnes, const QStringList& ALignes) {
+    FGrille->CadreColonnes()->SetLibelles(AColonnes);
+    FGrille->CadreLignes()->SetLibelles(ALignes);
+}
+
+void TitresGrilleStandard(TBaseXiBrv* ABase, QStringList& AColonnes, QStringList& ALignes) {
+    AColonnes.clear();
+    ALignes.clear();
+    const TParametresGrille* grille = ABase ? ABase->ParametresGrille() : nullptr;
+    if (!grille) return;
+    const auto& noms = FormatSettings().ShortDayNames; // from Sunday
+    for (uint32_t rang = 0; rang < grille->JoursParSemaine(); ++rang)
+        AColonnes << QTexte(noms[(grille->JourGrilleEnJourSemaine(grille->JourGrilleDuRangOuvre(rang)) + 6) % 7]);
+    const TParametresLibelle* libelles = ABase->ParametresLibelle();
+    const uint32_t places = grille->PlacesParJour(), p = std::max(1u, grille->PlacesParSequence());
+    const bool sequences = ABase->ParametresConfiguration() && ABase->ParametresConfiguration()->Valeurs().AfficherSequences;
+    for (uint32_t r = 0; r < places; ++r) {
+        QString titre;
+        if (libelles && sequences) {
+            if (r % p == p / 2 && libelles->GetAffichageSequence(r / p, Ecran)) titre = QTexte(libelles->GetStrSequence(r / p));
+        } else if (libelles && libelles->GetAffichageHeureLibelleHoraire(H_Debut, r, Ecran)) {
+            titre = QTexte(libelles->GetStrHeureLibelleHoraire(H_Debut, r));
+        }
+        ALignes << titre;
+    }
+}
 
 void TFicheStandard::SetGenre(TypeGenreArticleDispo AGenre, uint32_t ANumeroArticleStandard) {
     FGenreArticle = AGenre == GA_Classe ? GA_Classe : GA_Professeur;
@@ -273,6 +302,9 @@ int AfficherGrilleStandard(TBaseXiBrv* ABase, TypeGenreArticleDispo AGenre, uint
     TFicheStandard fiche(AOwner, grille->JoursParSemaine(), grille->PlacesParJour(), grille->PlacesParSequence(), annee,
                          lire, ecrire);
     fiche.SetGenre(genre, standard);
+    QStringList colonnes, lignes;
+    TitresGrilleStandard(ABase, colonnes, lignes);
+    fiche.SetTitres(colonnes, lignes);
     fiche.SetChoixPeriodes(ABase, APeriode);
     fiche.setWindowModality(Qt::ApplicationModal);
     fiche.show();

@@ -356,10 +356,14 @@ void CompleterSituation(TFormServeurPrincipal& AFiche, TypeSituationMenus& ASitu
 }
 
 // "Nouvelle base > Vide": the grid of the new base in its window, which asks the file, then the
-// open base closed (its changes saved or not as asked) and the new one created on that grid.
+// open base closed (its changes saved or not as asked) and the new one created on that grid. The
+// window proposes the open base's grid, else the country's.
 bool CreerBaseVide(TFormServeurPrincipal& AFiche) {
     TypeParametresGrilleNouvelleBase grille;
-    grille.InitSelonPays();
+    if (TBaseXiBrv* ouverte = BaseOuverte(); ouverte && ouverte->ParametresGrille())
+        grille = GrilleDeBase(*ouverte->ParametresGrille());
+    else
+        grille.InitSelonPays();
     return SaisirParametresNouvelleBase(grille, [&AFiche](const String& AFichier, const TypeParametresGrilleNouvelleBase& AGrille) {
         if (!DemanderFermetureBase() || !CreerBase(QTexte(AFichier), true)) return false;
         AFiche.Actualiser();

@@ -6,6 +6,7 @@
 #include "ui/module/tests/FenetreServeurEssai.h"
 
 #include "server/miseenservice/ConnexionAdministration.h"
+#include "server/parametres/ServicesParametresDeclares.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "transport/EvenementsPointAcces.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
@@ -319,11 +320,19 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         EXPECT_TRUE(copieLocale) << "the dated copy in the Restore folder";
 
         // Closed by another base, then opened again: the server reads the row back.
-        // The new base's grid first, then its file.
+        // The new base's grid first, proposed as the open base's, then its file.
+        auto baseOuverte = [] { return dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0)); };
+        ASSERT_TRUE(baseOuverte() && baseOuverte()->ParametresGrille());
+        ComPtr<IServiceParametresGrille> grilleOuverte = baseOuverte()->GetService<IServiceParametresGrille>();
+        ASSERT_TRUE(grilleOuverte);
+        grilleOuverte->ModifierSequencesParJour(7);
+        baseOuverte()->ParametresGrille()->SetPremierJourSemaine(1);
         repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(autre);
         Declencher(fenetre, "CmdNouvelleBaseVide");
         ASSERT_EQ(NomFichierNetBase(0), autre.toStdU16String());
+        EXPECT_EQ(baseOuverte()->ParametresGrille()->SequencesParJour(), 7u);
+        EXPECT_EQ(baseOuverte()->ParametresGrille()->PremierJourSemaine(), 1u);
         EXPECT_FALSE(LigneLue(ligne));
         repondeur.Fichier(sauvee);
         Declencher(fenetre, "CmdChargerBase");

@@ -11,6 +11,7 @@
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "engine/display/UtilitaireMoteurAffichage.h"
 #include "ui/administration/ChangementAnneeScolaire.h"
 #include "ui/administration/FicheBaseUtilisateur.h"
 #include "ui/administration/MotDePasseSuperUtilisateur.h"
@@ -248,17 +249,12 @@ void NouvelleAnneeDepuisAncienneBase(TFormServeurPrincipal& AFiche) {
     ComPtr<IServiceGestionChangementAnneeScolaire> service = ServiceDe<IServiceGestionChangementAnneeScolaire>(ServicesBaseOuverte());
     int resultat = 0;
     if (base && base->ParametresAnnee() && service) {
-        const TDateTime debut = base->ParametresAnnee()->PremiereDate(), fin = base->ParametresAnnee()->DerniereDate();
-        // The same year a year later, everything carried over: the administrator changes what he must.
+        // The change's defaults for this base (the dates of its holiday zone, else from September),
+        // the options its content calls for, its grid's weeks and its standard grids.
         TypeChangementAnneeScolaire parametres;
-        parametres.DateDebut = debut + 364;
-        parametres.DateFin = fin + 364;
-        parametres.ConserverLesCours = parametres.ConserverLesPeriodes = true;
-        parametres.ConserverContraintesMatieres = parametres.ConserverLesSalles = true;
-        parametres.ConserverLesContraintesDesProfesseurs = parametres.ConserverLesContraintesDesClasses = true;
         try {
-            TFicheChangementAnneeScolaire fiche(service.get(), parametres, NomFichierBaseOuverte(), debut, fin, &AFiche);
-            resultat = fiche.Executer();
+            resultat = AfficherChangementAnneeScolaire(base, NomFichierBaseOuverte(), parametres, true, true,
+                                                       PeriodeCouranteAffichage(), &AFiche);
         } catch (const std::exception&) {
             resultat = 0;
         }

@@ -7,6 +7,7 @@
 
 #include "server/miseenservice/ConnexionAdministration.h"
 #include "server/parametres/ServicesParametresDeclares.h"
+#include "services/calendar/UtilitaireAnneeScolaire.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "transport/EvenementsPointAcces.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
@@ -758,8 +759,11 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
                       .toStdString());
         EXPECT_EQ(NomFichierNetBase(0), nouvelle.toStdU16String());
         EXPECT_TRUE(fs::exists(Dossier / "Annee2.tlx"));
-        // The year moved on by about a year (its first day on the start of a grid week).
-        EXPECT_NEAR(premiereDate() - debut, 364, 7);
+        // The new year from the change's defaults: no holiday zone known, it starts on the first
+        // grid week start from 1 September of this year.
+        auto* ecole = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+        EXPECT_EQ(premiereDate(), double(DatePremierJourGrilleDuMois(ecole->ParametresGrille()->PremierJourSemaine(), 9)))
+            << "from " << debut;
     });
 }
 

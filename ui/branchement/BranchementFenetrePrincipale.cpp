@@ -249,8 +249,8 @@ void NouvelleAnneeDepuisAncienneBase(TFormServeurPrincipal& AFiche) {
     ComPtr<IServiceGestionChangementAnneeScolaire> service = ServiceDe<IServiceGestionChangementAnneeScolaire>(ServicesBaseOuverte());
     int resultat = 0;
     if (base && base->ParametresAnnee() && service) {
-        // The change's defaults for this base (the dates of its holiday zone, else from September),
-        // the options its content calls for, its grid's weeks and its standard grids.
+        // The change's defaults for this base (its holiday zone's dates where one is known, else
+        // from September), the options its content calls for, its grid's weeks and standard grids.
         TypeChangementAnneeScolaire parametres;
         try {
             resultat = AfficherChangementAnneeScolaire(base, NomFichierBaseOuverte(), parametres, true, true,

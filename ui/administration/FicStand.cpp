@@ -13,6 +13,7 @@
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "ui/administration/ChoixPeriodesBrv.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/VqGraphicType.h"
 #include "ui/controls/VqGrille.h"
 #include "ui/controls/VqbsSkinButton.h"
 
@@ -26,9 +27,10 @@ TLX_CLASS_IMPL(TFicheStandard)
 
 namespace {
 
-// Plain colours (BGR as the charter writes them): wish, optional, hard.
+// Plain and hatch colours: wish, optional, hard; the colour-blind mode's are one set for both.
 const QColor cCouleurs[3] = {QColor(0x00, 0x80, 0x00), QColor(0xFF, 0xBF, 0x00), QColor(0xFF, 0x00, 0x00)};
 const QColor cHachures[3] = {QColor(0x00, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x00, 0x00)};
+const QColor cCouleursDaltonien[3] = {QColor(0x00, 0xCC, 0x00), QColor(0xFF, 0xCC, 0x00), QColor(0x99, 0x00, 0x00)};
 constexpr int cPhases[3] = {3, 7, 11};
 
 } // namespace
@@ -241,17 +243,18 @@ void TFicheStandard::DessinerCellule(int ACol, int ARow, const QRect& ARect) {
         kinds[k] = FEdition->GetCoord(uint32_t(ARow), uint32_t(ACol), TypeAffDispo(k));
         if (!kinds[k].EstVide() && kinds[k].Bits() != FDomaineEdite.Bits()) uni = false;
     }
+    const bool daltonien = ModeDaltonien();
     if (uni) {
         QColor fond = Qt::white;
         for (int k = 0; k < 3; ++k)
-            if (!kinds[k].EstVide()) fond = cCouleurs[k];
+            if (!kinds[k].EstVide()) fond = daltonien ? cCouleursDaltonien[k] : cCouleurs[k];
         p.fillRect(ARect, fond);
         return;
     }
     p.fillRect(ARect, Qt::white);
     for (int k = 0; k < 3; ++k) {
         if (kinds[k].EstVide()) continue;
-        p.setPen(QPen(cHachures[k], 2));
+        p.setPen(QPen(daltonien ? cCouleursDaltonien[k] : cHachures[k], 2));
         // Diagonals every 12 pixels, in phase with the cell's place so that they run across cells.
         for (int x = ARect.left() - ARect.height() + (cPhases[k] - ARect.left() - ARect.top()) % 12; x < ARect.right();
              x += 12)

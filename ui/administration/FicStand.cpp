@@ -13,6 +13,7 @@
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "ui/administration/ChoixPeriodesBrv.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/CurseursTlx.h"
 #include "ui/controls/VqGraphicType.h"
 #include "ui/controls/VqGrille.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -32,6 +33,13 @@ const QColor cCouleurs[3] = {QColor(0x00, 0x80, 0x00), QColor(0xFF, 0xBF, 0x00),
 const QColor cHachures[3] = {QColor(0x00, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x00, 0x00)};
 const QColor cCouleursDaltonien[3] = {QColor(0x00, 0xCC, 0x00), QColor(0xFF, 0xCC, 0x00), QColor(0x99, 0x00, 0x00)};
 constexpr int cPhases[3] = {3, 7, 11};
+// The brushes' cursors: wish, optional, hard.
+constexpr int cCurseurs[3] = {23, 21, 22};
+
+// The rows' least height: the fewer places a sequence has, the higher each.
+int HauteurMinimaleLigne(uint32_t APlacesParSequence) {
+    return APlacesParSequence <= 1 ? 22 : APlacesParSequence == 2 ? 11 : APlacesParSequence <= 4 ? 6 : 5;
+}
 
 } // namespace
 
@@ -64,10 +72,18 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
     FGrille->setObjectName(QStringLiteral("GrilleStandard"));
     FGrille->SetColCount(int32_t(AJoursParSemaine));
     FGrille->SetRowCount(int32_t(APlacesParJour));
-    FGrille->SetVisibleCol(std::min<int32_t>(6, int32_t(AJoursParSemaine)));
-    FGrille->SetVisibleRow(std::min<int32_t>(20, int32_t(APlacesParJour)));
+    const int32_t colonnesVisibles = std::min<int32_t>(6, int32_t(AJoursParSemaine));
+    const int32_t lignesVisibles = std::min<int32_t>(20, int32_t(APlacesParJour));
+    FGrille->SetVisibleCol(colonnesVisibles);
+    FGrille->SetVisibleRow(lignesVisibles);
     FGrille->SetColWidth(83);
     FGrille->SetRowHeight(16);
+    FGrille->SetMinRowHeight(HauteurMinimaleLigne(FPlacesParSequence));
+    FGrille->SetEpaisseurTitreColonnes(25);
+    FGrille->SetEpaisseurTitreLignes(40);
+    // Room for the rows shown at their height: the grid shares its height among them.
+    FGrille->setMinimumSize(40 + colonnesVisibles * 83 + 20,
+                            25 + lignesVisibles * std::max(16, HauteurMinimaleLigne(FPlacesParSequence)) + 20);
     FGrille->SetCellulesParLigne(int32_t(FPlacesParSequence));
     // One title per day (short names from the first day of the week, Monday here), and the
     // sequences' numbers on the middle place of each.
@@ -136,7 +152,9 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
     QObject::connect(fermer, &QAbstractButton::clicked, this, [this] { BtnAnnulerClick(); });
     ChoisirPinceau(indDure);
     SetGenre(GA_Professeur);
-    resize(6 * 83 + 80, 20 * 16 + 140);
+    Client()->layout()->activate();
+    SetClientWidth(Client()->layout()->minimumSize().width());
+    SetClientHeight(Client()->layout()->minimumSize().height());
 }
 
 TFicheStandard::~TFicheStandard() = default;
@@ -206,6 +224,7 @@ void TFicheStandard::SetChoixPeriodes(TBaseXiBrv* ABase, uint32_t APeriode) {
 void TFicheStandard::ChoisirPinceau(TypeAffDispo APinceau) {
     FPinceau = APinceau;
     for (int k = 0; k < 3; ++k) FBoutons[k]->SetDown(k == APinceau);
+    FGrille->PanneauCellules()->setCursor(CurseurTlx(cCurseurs[APinceau]));
 }
 
 void TFicheStandard::DebuterTrace(int ALigne, int AColonne) {

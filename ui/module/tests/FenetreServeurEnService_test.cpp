@@ -321,7 +321,19 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         EXPECT_TRUE(copieLocale) << "the dated copy in the Restore folder";
 
         // Closed by another base, then opened again: the server reads the row back.
-        // The new base's grid first, proposed as the open base's, then its file.
+        // The new base's grid first, then its file.
+        repondeur.Bouton(QStringLiteral("Valider"));
+        repondeur.Fichier(autre);
+        Declencher(fenetre, "CmdNouvelleBaseVide");
+        ASSERT_EQ(NomFichierNetBase(0), autre.toStdU16String());
+        EXPECT_FALSE(LigneLue(ligne));
+        repondeur.Fichier(sauvee);
+        Declencher(fenetre, "CmdChargerBase");
+        ASSERT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
+        EXPECT_TRUE(LigneLue(ligne));
+
+        // The grid window proposes the open base's grid, and the new base takes its first day.
         auto baseOuverte = [] { return dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0)); };
         ASSERT_TRUE(baseOuverte() && baseOuverte()->ParametresGrille());
         ComPtr<IServiceParametresGrille> grilleOuverte = baseOuverte()->GetService<IServiceParametresGrille>();
@@ -329,17 +341,12 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         grilleOuverte->ModifierSequencesParJour(7);
         baseOuverte()->ParametresGrille()->SetPremierJourSemaine(1);
         repondeur.Bouton(QStringLiteral("Valider"));
-        repondeur.Fichier(autre);
+        repondeur.Fichier(QString::fromStdString((Dossier / "Troisieme.tlx").string()));
         Declencher(fenetre, "CmdNouvelleBaseVide");
-        ASSERT_EQ(NomFichierNetBase(0), autre.toStdU16String());
+        ASSERT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), (Dossier / "Troisieme.tlx").u16string());
         EXPECT_EQ(baseOuverte()->ParametresGrille()->SequencesParJour(), 7u);
         EXPECT_EQ(baseOuverte()->ParametresGrille()->PremierJourSemaine(), 1u);
-        EXPECT_FALSE(LigneLue(ligne));
-        repondeur.Fichier(sauvee);
-        Declencher(fenetre, "CmdChargerBase");
-        ASSERT_TRUE(repondeur.Fini());
-        ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
-        EXPECT_TRUE(LigneLue(ligne));
         parcouru = true;
     });
     application->Executer();

@@ -95,7 +95,13 @@ TContenuChangementAnnee LireContenuChangementAnnee(TBaseXiBrv* ABase, uint32_t A
         const uint32_t calendrier = calendriers->CalendrierDeRang(rang);
         if (calendrier == 0) break;
         TPeriodesChangementAnnee p;
-        for (uint32_t n : relations->NumerosPeriodesDuCalendrier(calendrier, mpcSansAnneeComplete)) {
+        // In the table's own order (by weeks, then name), not the order they were made in.
+        std::vector<uint32_t> numeros;
+        for (uint32_t n : relations->NumerosPeriodesDuCalendrier(calendrier, mpcSansAnneeComplete)) numeros.push_back(n);
+        std::sort(numeros.begin(), numeros.end(), [periodes](uint32_t A, uint32_t B) {
+            return periodes->IndexDomaineLibelle->RangDeNumero(A) < periodes->IndexDomaineLibelle->RangDeNumero(B);
+        });
+        for (uint32_t n : numeros) {
             TypePeriodeCalendrier periode;
             periodes->LireArticle(n, periode);
             if (n == APeriodeCourante) p.Courante = p.Libelles.size();

@@ -301,7 +301,8 @@ TEST_F(ChangementAnneeScolaire, TheBasesContentIsRead) {
     calendrier.Rang = 1;
     const uint32_t n = b->XiCalendrier()->CreerArticle(calendrier);
     std::vector<uint32_t> periodes;
-    for (auto [debut, fin] : {std::pair{1u, 26u}, std::pair{27u, 52u}}) {
+    // Created out of their order: the combo lists them in the table's, by their weeks.
+    for (auto [debut, fin] : {std::pair{27u, 52u}, std::pair{1u, 26u}}) {
         TypePeriodeCalendrier periode{};
         b->XiPeriodeCalendrier()->RemplirArticleDefaut(periode);
         periode.Libelle = periode.Abreviation = u"S" + UIntToStr(debut);
@@ -314,7 +315,7 @@ TEST_F(ChangementAnneeScolaire, TheBasesContentIsRead) {
         r.NumeroCalendrier = n;
         b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
     }
-    const TContenuChangementAnnee contenu = LireContenuChangementAnnee(b, periodes[1]);
+    const TContenuChangementAnnee contenu = LireContenuChangementAnnee(b, periodes[0]);
     EXPECT_TRUE(contenu.CoursNormaux);
     EXPECT_FALSE(contenu.Conseils);
     ASSERT_EQ(contenu.Calendriers.size(), 1u);

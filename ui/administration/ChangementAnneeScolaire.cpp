@@ -2,6 +2,9 @@
 
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/DateTime.h"
+#include "declarations/NotifieurCSCache.h"
+#include "engine/display/UtilitaireMoteurAffichage.h"
+#include "host/Patience.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
@@ -92,7 +95,13 @@ TContenuChangementAnnee LireContenuChangementAnnee(TBaseXiBrv* ABase, uint32_t A
         const uint32_t calendrier = calendriers->CalendrierDeRang(rang);
         if (calendrier == 0) break;
         TPeriodesChangementAnnee p;
-        for (uint32_t n : relations->NumerosPeriodesDuCalendrier(calendrier, mpcSansAnneeComplete)) {
+        // In the table's own order (by weeks, then name), not the order they were made in.
+        std::vector<uint32_t> numeros;
+        for (uint32_t n : relations->NumerosPeriodesDuCalendrier(calendrier, mpcSansAnneeComplete)) numeros.push_back(n);
+        std::sort(numeros.begin(), numeros.end(), [periodes](uint32_t A, uint32_t B) {
+            return periodes->IndexDomaineLibelle->RangDeNumero(A) < periodes->IndexDomaineLibelle->RangDeNumero(B);
+        });
+        for (uint32_t n : numeros) {
             TypePeriodeCalendrier periode;
             periodes->LireArticle(n, periode);
             if (n == APeriodeCourante) p.Courante = p.Libelles.size();
@@ -226,11 +235,13 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
             b->setMinimumHeight(20);
             b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             b->setMinimumWidth(b->fontMetrics().horizontalAdvance(texte) + 28);
-            b->OnClick = [this] {
-                if (!FMiseAJour) {
-                    MettreAJourDisponibilite();
-                    LireControles();
-                }
+            b->OnClick = [this, b] {
+                if (FMiseAJour) return;
+                // Simple courses only have no distribution mode to remove.
+                if (b->objectName() == QLatin1String("CBConserverSltCoursSimples") && b->Checked())
+                    Case("CBDepersonnaliserCoursComplexe")->SetCheckedSansClic(false);
+                MettreAJourDisponibilite();
+                LireControles();
             };
             FSections[section.toStdString()].push_back(b);
             g->addWidget(b, ligne, c++);
@@ -548,7 +559,18 @@ void TFicheChangementAnneeScolaire::ValiderDate(bool ADebut) {
 bool TFicheChangementAnneeScolaire::Valider() {
     LireControles();
     if (!AutoriserActionAdministration()) return false;
-    if (FService) FService->MettreAJourLaBaseSurChangementAnneeScolaire(FParametres);
+    bool fait = false;
+    ExecuterAvecPatience(u"Patientez ...", [&] {
+        try {
+            if (FService) {
+                FService->MettreAJourLaBaseSurChangementAnneeScolaire(FParametres);
+                fait = true;
+            }
+        } catch (const Exception&) {
+            // The change refused or failed: the window closes all the same, nothing refreshed.
+        }
+    });
+    if (fait && ApresChangement) ApresChangement();
     return true;
 }
 
@@ -582,6 +604,13 @@ int AfficherChangementAnneeScolaire(TBaseXiBrv* ABase, const String& ANomBase, T
         fiche.SetPersonnalisationCalendrier(std::make_shared<TPersonnalisationCalendrierBrv>(ABase));
         fiche.AfficherGrilleStandard = [ABase, AOwner](TypeGenreArticleDispo AGenre) {
             ::AfficherGrilleStandard(ABase, AGenre, 0, AOwner);
+        };
+        fiche.ApresChangement = [ABase] {
+            TUtilitaireMoteurAffichage::NotifierChangementAnneeScolaire();
+            // The base's only period current, the whole new year's weeks shown.
+            const TEtatApresChangementAnnee etat = ActualiserApresChangementAnneeScolaire(ABase);
+            DefinirDomaineAffichage(etat.SemainesSelectionnees, etat.PeriodeCourante);
+            NotifierApresChamboulementBase(ABase);
         };
     }
     const int resultat = fiche.Executer();

@@ -69,8 +69,12 @@ public:
 
     // Modal until "Valider" (1) or "Annuler" (2).
     int Executer();
-    // "Valider": the choices read, applied through the service; true when applied.
+    // "Valider": the choices read and, after the console's authentication, applied through the
+    // service under a wait window; true (the window closes) once authenticated, whether the
+    // service succeeded or raised. Only a success runs ApresChangement.
     bool Valider();
+    // What follows a change applied: the displays and the base's caches told.
+    std::function<void()> ApresChangement;
 
     const TypeChangementAnneeScolaire& Parametres() const { return FParametres; }
     TVqSkinFormArrondie* Fiche() const { return FFiche; }

@@ -1,7 +1,9 @@
 #include "ui/administration/FicStand.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "foundation/rtl/FormatSettings.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -11,6 +13,8 @@
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "ui/administration/ChoixPeriodesBrv.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/CurseursTlx.h"
+#include "ui/controls/VqGraphicType.h"
 #include "ui/controls/VqGrille.h"
 #include "ui/controls/VqbsSkinButton.h"
 
@@ -24,10 +28,18 @@ TLX_CLASS_IMPL(TFicheStandard)
 
 namespace {
 
-// Plain colours (BGR as the charter writes them): wish, optional, hard.
+// Plain and hatch colours: wish, optional, hard; the colour-blind mode's are one set for both.
 const QColor cCouleurs[3] = {QColor(0x00, 0x80, 0x00), QColor(0xFF, 0xBF, 0x00), QColor(0xFF, 0x00, 0x00)};
 const QColor cHachures[3] = {QColor(0x00, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x00, 0x00)};
+const QColor cCouleursDaltonien[3] = {QColor(0x00, 0xCC, 0x00), QColor(0xFF, 0xCC, 0x00), QColor(0x99, 0x00, 0x00)};
 constexpr int cPhases[3] = {3, 7, 11};
+// The brushes' cursors: wish, optional, hard.
+constexpr int cCurseurs[3] = {23, 21, 22};
+
+// The rows' least height: the fewer places a sequence has, the higher each.
+int HauteurMinimaleLigne(uint32_t APlacesParSequence) {
+    return APlacesParSequence <= 1 ? 22 : APlacesParSequence == 2 ? 11 : APlacesParSequence <= 4 ? 6 : 5;
+}
 
 } // namespace
 
@@ -60,10 +72,18 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
     FGrille->setObjectName(QStringLiteral("GrilleStandard"));
     FGrille->SetColCount(int32_t(AJoursParSemaine));
     FGrille->SetRowCount(int32_t(APlacesParJour));
-    FGrille->SetVisibleCol(std::min<int32_t>(6, int32_t(AJoursParSemaine)));
-    FGrille->SetVisibleRow(std::min<int32_t>(20, int32_t(APlacesParJour)));
+    const int32_t colonnesVisibles = std::min<int32_t>(6, int32_t(AJoursParSemaine));
+    const int32_t lignesVisibles = std::min<int32_t>(20, int32_t(APlacesParJour));
+    FGrille->SetVisibleCol(colonnesVisibles);
+    FGrille->SetVisibleRow(lignesVisibles);
     FGrille->SetColWidth(83);
     FGrille->SetRowHeight(16);
+    FGrille->SetMinRowHeight(HauteurMinimaleLigne(FPlacesParSequence));
+    FGrille->SetEpaisseurTitreColonnes(25);
+    FGrille->SetEpaisseurTitreLignes(40);
+    // Room for the rows shown at their height: the grid shares its height among them.
+    FGrille->setMinimumSize(40 + colonnesVisibles * 83 + 20,
+                            25 + lignesVisibles * std::max(16, HauteurMinimaleLigne(FPlacesParSequence)) + 20);
     FGrille->SetCellulesParLigne(int32_t(FPlacesParSequence));
     // One title per day (short names from the first day of the week, Monday here), and the
     // sequences' numbers on the middle place of each.
@@ -132,10 +152,39 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
     QObject::connect(fermer, &QAbstractButton::clicked, this, [this] { BtnAnnulerClick(); });
     ChoisirPinceau(indDure);
     SetGenre(GA_Professeur);
-    resize(6 * 83 + 80, 20 * 16 + 140);
+    Client()->layout()->activate();
+    SetClientWidth(Client()->layout()->minimumSize().width());
+    SetClientHeight(Client()->layout()->minimumSize().height());
 }
 
 TFicheStandard::~TFicheStandard() = default;
+
+void TFicheStandard::SetTitres(const QStringList& AColonnes, const QStringList& ALignes) {
+    FGrille->CadreColonnes()->SetLibelles(AColonnes);
+    FGrille->CadreLignes()->SetLibelles(ALignes);
+}
+
+void TitresGrilleStandard(TBaseXiBrv* ABase, QStringList& AColonnes, QStringList& ALignes) {
+    AColonnes.clear();
+    ALignes.clear();
+    const TParametresGrille* grille = ABase ? ABase->ParametresGrille() : nullptr;
+    if (!grille) return;
+    const auto& noms = FormatSettings().ShortDayNames; // from Sunday
+    for (uint32_t rang = 0; rang < grille->JoursParSemaine(); ++rang)
+        AColonnes << QTexte(noms[(grille->JourGrilleEnJourSemaine(grille->JourGrilleDuRangOuvre(rang)) + 6) % 7]);
+    const TParametresLibelle* libelles = ABase->ParametresLibelle();
+    const uint32_t places = grille->PlacesParJour(), p = std::max(1u, grille->PlacesParSequence());
+    const bool sequences = ABase->ParametresConfiguration() && ABase->ParametresConfiguration()->Valeurs().AfficherSequences;
+    for (uint32_t r = 0; r < places; ++r) {
+        QString titre;
+        if (libelles && sequences) {
+            if (r % p == p / 2 && libelles->GetAffichageSequence(r / p, Ecran)) titre = QTexte(libelles->GetStrSequence(r / p));
+        } else if (libelles && libelles->GetAffichageHeureLibelleHoraire(H_Debut, r, Ecran)) {
+            titre = QTexte(libelles->GetStrHeureLibelleHoraire(H_Debut, r));
+        }
+        ALignes << titre;
+    }
+}
 
 void TFicheStandard::SetGenre(TypeGenreArticleDispo AGenre, uint32_t ANumeroArticleStandard) {
     FGenreArticle = AGenre == GA_Classe ? GA_Classe : GA_Professeur;
@@ -175,6 +224,7 @@ void TFicheStandard::SetChoixPeriodes(TBaseXiBrv* ABase, uint32_t APeriode) {
 void TFicheStandard::ChoisirPinceau(TypeAffDispo APinceau) {
     FPinceau = APinceau;
     for (int k = 0; k < 3; ++k) FBoutons[k]->SetDown(k == APinceau);
+    FGrille->PanneauCellules()->setCursor(CurseurTlx(cCurseurs[APinceau]));
 }
 
 void TFicheStandard::DebuterTrace(int ALigne, int AColonne) {
@@ -212,17 +262,18 @@ void TFicheStandard::DessinerCellule(int ACol, int ARow, const QRect& ARect) {
         kinds[k] = FEdition->GetCoord(uint32_t(ARow), uint32_t(ACol), TypeAffDispo(k));
         if (!kinds[k].EstVide() && kinds[k].Bits() != FDomaineEdite.Bits()) uni = false;
     }
+    const bool daltonien = ModeDaltonien();
     if (uni) {
         QColor fond = Qt::white;
         for (int k = 0; k < 3; ++k)
-            if (!kinds[k].EstVide()) fond = cCouleurs[k];
+            if (!kinds[k].EstVide()) fond = daltonien ? cCouleursDaltonien[k] : cCouleurs[k];
         p.fillRect(ARect, fond);
         return;
     }
     p.fillRect(ARect, Qt::white);
     for (int k = 0; k < 3; ++k) {
         if (kinds[k].EstVide()) continue;
-        p.setPen(QPen(cHachures[k], 2));
+        p.setPen(QPen(daltonien ? cCouleursDaltonien[k] : cHachures[k], 2));
         // Diagonals every 12 pixels, in phase with the cell's place so that they run across cells.
         for (int x = ARect.left() - ARect.height() + (cPhases[k] - ARect.left() - ARect.top()) % 12; x < ARect.right();
              x += 12)
@@ -273,6 +324,9 @@ int AfficherGrilleStandard(TBaseXiBrv* ABase, TypeGenreArticleDispo AGenre, uint
     TFicheStandard fiche(AOwner, grille->JoursParSemaine(), grille->PlacesParJour(), grille->PlacesParSequence(), annee,
                          lire, ecrire);
     fiche.SetGenre(genre, standard);
+    QStringList colonnes, lignes;
+    TitresGrilleStandard(ABase, colonnes, lignes);
+    fiche.SetTitres(colonnes, lignes);
     fiche.SetChoixPeriodes(ABase, APeriode);
     fiche.setWindowModality(Qt::ApplicationModal);
     fiche.show();

@@ -39,6 +39,9 @@ public:
     const TypeDomaine& DomaineEdite() const { return FDomaineEdite; }
     void ChoisirPinceau(TypeAffDispo APinceau);
 
+    // The day titles of the columns and the hour or sequence titles of the rows.
+    void SetTitres(const QStringList& AColonnes, const QStringList& ALignes);
+
     TVqCustomGrille* Grille() const { return FGrille; }
     const TAffTlx_EditionIndispo& Edition() const { return *FEdition; }
     int ModalResult() const { return FModalResult; }
@@ -73,6 +76,11 @@ private:
     QWidget* FPanelChoixPeriodes = nullptr;
     TVqChoixPeriodesBrivel* FChoixPeriodes = nullptr;
 };
+
+// The titles of a base's grid: one column per working day, in grid order from the first day of
+// the week, with its short name; the rows show the start time of each place whose label is shown
+// on screen or, where the base displays sequences, each shown sequence's label on its middle row.
+void TitresGrilleStandard(TBaseXiBrv* ABase, QStringList& AColonnes, QStringList& ALignes);
 
 // The standard grid of teachers (GA_Professeur) or classes (GA_Classe) of a school base, modal:
 // its grid's days and places, the rows of its standard teacher or class, written through the

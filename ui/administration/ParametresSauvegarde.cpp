@@ -1,11 +1,12 @@
 #include "ui/administration/ParametresSauvegarde.h"
 
 #include "foundation/objects/GestionMessageSimple.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "foundation/rtl/Exceptions.h"
-#include "platform/Processus.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/taches/TachesAuto.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "users/DroitDeTlx.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -25,6 +26,9 @@
 namespace {
 
 constexpr int32_t cParJour[] = {24, 12, 6, 4, 2, 1};
+
+// The product right to set the automatic backup and archiving.
+constexpr uint8_t cDroitParametresSauvegarde = 56;
 
 // A folder's label; a double click asks for the folder's creation.
 class TLabelRepertoire : public QLabel {
@@ -101,7 +105,11 @@ constexpr const char* cPasDroit = "Vous n'avez pas le droit de créer des fichie
 TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde AAcces, bool AInterdireDesactivation,
                                                      QWidget* AParent, TypeVarianteParametresSauvegarde AVariante)
     : QWidget(AParent), FAcces(std::move(AAcces)), FInterdireDesactivation(AInterdireDesactivation),
-      FVariante(AVariante) {
+      FVariante(AVariante),
+      FDroitParametrer(FAcces.Droit ? FAcces.Droit(cDroitParametresSauvegarde) : [] {
+          const ComPtr<IDroitDeTlx> droits = GetDroitDeTlx();
+          return droits && droits->Option(cDroitParametresSauvegarde);
+      }()) {
     setObjectName(QStringLiteral("FicheParametreSauvegarde"));
     ChoisirRepertoire = [this](bool AArchive) {
         const String actuel = AArchive ? (FAcces.LireArchivage ? FAcces.LireArchivage().Repertoire : String())
@@ -114,8 +122,8 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
                                                                                             : QString();
     };
     RepertoireParDefaut = [](bool AArchive) {
-        const QString dossier = QFileInfo(QString::fromStdString(platform::NomExecutable())).absolutePath();
-        return QDir(dossier).filePath(AArchive ? QStringLiteral("ARCHIVES") : QStringLiteral("SAUVEGARDES"));
+        return QTexte(AArchive ? TParametresTachesAuto::RepertoireArchivesParDefaut()
+                               : TParametresTachesAuto::RepertoireSauvegardesParDefaut());
     };
     Avertir = [](const QString& AMessage) {
         MessageSimple(true, STexte(AMessage), String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
@@ -138,13 +146,13 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     colonne->addWidget(titre);
 
     // The backup.
-    auto* sauvegarde = new QGroupBox(this);
+    auto* sauvegarde = FGroupeSauvegarde = new QGroupBox(this);
     sauvegarde->setObjectName(QStringLiteral("GroupBoxSauvegardeAuto"));
     auto* gs = new QGridLayout(sauvegarde);
     FCBSauvegarde = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Activer la sauvegarde automatique"),
                                                     "CBSauvegardeAuto", sauvegarde);
     gs->addWidget(FCBSauvegarde, 0, 0, 1, 2);
-    auto* frequence = new QLabel(QStringLiteral("Une sauvegarde de la base sera faite toutes les"), sauvegarde);
+    auto* frequence = FLabelFrequence = new QLabel(QStringLiteral("Une sauvegarde de la base sera faite toutes les"), sauvegarde);
     frequence->setObjectName(QStringLiteral("LabelFrequenceSauvegarde"));
     gs->addWidget(frequence, 1, 0);
     FComboDelai = new TVqbsSkinComboBox(sauvegarde);
@@ -193,7 +201,7 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     FControlesSauvegarde = {frequence, FComboDelai, FPanelSauvegardeServeur, FPanelSauvegardeMonoposte};
 
     // The archive.
-    auto* archivage = new QGroupBox(this);
+    auto* archivage = FGroupeArchivage = new QGroupBox(this);
     archivage->setObjectName(QStringLiteral("GroupBoxArchivageAuto"));
     auto* ga = new QGridLayout(archivage);
     FCBArchivage = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Activer l'archivage de la base"),
@@ -241,6 +249,11 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     colonne->addWidget(archivage);
     FControlesArchivage = {FCBALOuverture, FCBUneFois,     suite,       labelArchivage, FLabelRepertoireArchivage,
                            defautArchivage, parcourirArchivage, labelNombre, FEditNombre};
+
+    // The right enables the frequency's label and both group boxes.
+    FLabelFrequence->setEnabled(FDroitParametrer);
+    sauvegarde->setEnabled(FDroitParametrer);
+    archivage->setEnabled(FDroitParametrer);
 
     FBtnVoir = fabrique::Bouton(QStringLiteral("Voir les sauvegardes et les archives"), "BtnVoir", this);
     FBtnVoir->setVisible(false);
@@ -484,16 +497,19 @@ void TFicheParametreSauvegarde::ModifierArchivage(
 void TFicheParametreSauvegarde::Actualiser() {
     FMiseAJour = true;
     const TypeParametresSauvegarde s = FAcces.LireSauvegarde ? FAcces.LireSauvegarde() : TypeParametresSauvegarde{};
+    const bool sauvegardeActive = FDroitParametrer && s.SauvegardeActive;
     FCBSauvegarde->SetCheckedSansClic(s.SauvegardeActive);
     FComboDelai->setCurrentIndex(RangFrequence(s.FrequenceSauvegarde));
-    for (QWidget* w : FControlesSauvegarde) w->setEnabled(s.SauvegardeActive);
-    VerifierLabelRepertoire(FLabelRepertoireSauvegarde, s.SauvegardeActive, s.RepertoireSauvegarde);
+    for (QWidget* w : FControlesSauvegarde) w->setEnabled(sauvegardeActive);
+    FLabelFrequence->setEnabled(FDroitParametrer);
+    VerifierLabelRepertoire(FLabelRepertoireSauvegarde, sauvegardeActive, s.RepertoireSauvegarde);
     const String fichier = FAcces.FichierSauvegarde ? FAcces.FichierSauvegarde() : String();
     FLabelFichierMonoposte->setText(fichier.empty() ? QStringLiteral("-") : QTexte(fichier));
 
     TypeArchivageAutomatiqueTlx a = FAcces.LireArchivage ? FAcces.LireArchivage() : TypeArchivageAutomatiqueTlx{};
     // Archiving on makes at least the daily archive (always that one when it cannot be turned off).
-    if (a.Activation && FAcces.EcrireArchivage &&
+    const bool archivageActif = FDroitParametrer && a.Activation;
+    if (archivageActif && FAcces.EcrireArchivage &&
         (a.OptionsArchivage.Empty() || (FInterdireDesactivation && !a.OptionsArchivage.Contains(oaQuotidien)))) {
         a.OptionsArchivage.Include(oaQuotidien);
         FAcces.EcrireArchivage(a);
@@ -504,10 +520,10 @@ void TFicheParametreSauvegarde::Actualiser() {
     FCBQuotidien->SetCheckedSansClic(a.OptionsArchivage.Contains(oaQuotidien));
     FEditHeure->setText(TexteHeure(a.HeureArchivage));
     FEditNombre->setValue(int(std::clamp<uint32_t>(a.NombreMax, 1, 30)));
-    for (QWidget* w : FControlesArchivage) w->setEnabled(a.Activation);
-    FCBQuotidien->setEnabled(a.Activation && !(FInterdireDesactivation && a.OptionsArchivage.Contains(oaQuotidien)));
-    FEditHeure->setEnabled(a.Activation && a.OptionsArchivage.Contains(oaQuotidien));
-    VerifierLabelRepertoire(FLabelRepertoireArchivage, a.Activation, a.Repertoire);
+    for (QWidget* w : FControlesArchivage) w->setEnabled(archivageActif);
+    FCBQuotidien->setEnabled(archivageActif && !(FInterdireDesactivation && a.OptionsArchivage.Contains(oaQuotidien)));
+    FEditHeure->setEnabled(archivageActif && a.OptionsArchivage.Contains(oaQuotidien));
+    VerifierLabelRepertoire(FLabelRepertoireArchivage, archivageActif, a.Repertoire);
 
     FBtnVoir->setVisible(bool(Voir));
     FBtnVoir->setEnabled(!a.Repertoire.empty() || !s.RepertoireSauvegarde.empty());

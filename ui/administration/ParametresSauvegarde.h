@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 struct IServiceInfosFichiersServeur;
 class TTachesAutoTlx;
@@ -32,6 +33,8 @@ struct TAccesParametresSauvegarde {
     IServiceInfosFichiersServeur* Fichiers = nullptr;
     // The single workstation's backup file, shown by its panel.
     std::function<String()> FichierSauvegarde;
+    // Whether the logged user holds a product right (by number); by default the console's rights.
+    std::function<bool(uint8_t)> Droit;
     // Those of the automatic tasks of a base.
     static TAccesParametresSauvegarde DeTaches(TTachesAutoTlx* ATaches);
 };
@@ -72,7 +75,8 @@ public:
     // The folder chosen for backups (false) or archives (true); empty: cancelled. By default the
     // folder dialog.
     std::function<QString(bool AArchive)> ChoisirRepertoire;
-    // The default folder of backups or archives: "SAUVEGARDES" or "ARCHIVES" beside the server.
+    // The default folder of backups or archives when the server cannot name its own ("SAUVEGARDES"
+    // or "ARCHIVES" beside the server's program): those of the base's automatic-task settings.
     std::function<QString(bool AArchive)> RepertoireParDefaut;
 
     TVqSkinCheckBox* CBSauvegardeAuto() const { return FCBSauvegarde; }
@@ -113,7 +117,12 @@ private:
     TAccesParametresSauvegarde FAcces;
     bool FInterdireDesactivation;
     TypeVarianteParametresSauvegarde FVariante;
+    // The right to set the automatic copies: without it both settings are shown, disabled.
+    bool FDroitParametrer;
     bool FMiseAJour = false;
+    QGroupBox* FGroupeSauvegarde;
+    QGroupBox* FGroupeArchivage;
+    QLabel* FLabelFrequence;
     TVqSkinCheckBox* FCBSauvegarde;
     TVqbsSkinComboBox* FComboDelai;
     QLabel* FLabelRepertoireSauvegarde;

@@ -11,6 +11,7 @@
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "engine/display/UtilitaireMoteurAffichage.h"
 #include "ui/administration/ChangementAnneeScolaire.h"
 #include "ui/administration/FicheBaseUtilisateur.h"
 #include "ui/administration/MotDePasseSuperUtilisateur.h"
@@ -112,8 +113,24 @@ void ParametresSauvegarde(QWidget* AOwner) {
                                              &TVqCadreDialogue::ClassInfo, SkinDataFenetres());
     std::unique_ptr<TVqSkinBoiteDeDialogue> proprietaire(boite);
     boite->setObjectName(QStringLiteral("BoiteParametresSauvegarde"));
-    auto* panneau = new TFicheParametreSauvegarde(TAccesParametresSauvegarde::DeTaches(taches), false, boite->Cadre());
+    // The folders are checked and created on the server through its file-information service,
+    // held while the box is open.
+    const ComPtr<IServiceInfosFichiersServeur> fichiers = ServiceServeur<IServiceInfosFichiersServeur>();
+    TAccesParametresSauvegarde acces = TAccesParametresSauvegarde::DeTaches(taches);
+    acces.Fichiers = fichiers.get();
+    auto* panneau = new TFicheParametreSauvegarde(std::move(acces), false, boite->Cadre());
     panneau->setObjectName(QStringLiteral("PanelSauvegarde"));
+    if (fichiers)
+        panneau->Voir = [AOwner, service = fichiers.get()] {
+            // The backups and archives of the base in service, to open or consult; a copy put in
+            // service closes this box with the other secondary windows, its tasks being the former
+            // base's.
+            TOuvertureRestauration ouverture;
+            ouverture.Modes = cRestaurationOuvrir | cRestaurationConsulter;
+            ouverture.FenetrePrincipale = AOwner ? AOwner->window() : nullptr;
+            OuvrirSauvegardeOuArchive(service, NomFichierBaseOuverte(), CarteBaseOuverte(), MasquesRestauration(),
+                                      ouverture);
+        };
     panneau->adjustSize();
     boite->SetClientWidth(panneau->width());
     boite->SetClientHeight(panneau->height());
@@ -232,17 +249,12 @@ void NouvelleAnneeDepuisAncienneBase(TFormServeurPrincipal& AFiche) {
     ComPtr<IServiceGestionChangementAnneeScolaire> service = ServiceDe<IServiceGestionChangementAnneeScolaire>(ServicesBaseOuverte());
     int resultat = 0;
     if (base && base->ParametresAnnee() && service) {
-        const TDateTime debut = base->ParametresAnnee()->PremiereDate(), fin = base->ParametresAnnee()->DerniereDate();
-        // The same year a year later, everything carried over: the administrator changes what he must.
+        // The change's defaults for this base (its holiday zone's dates where one is known, else
+        // from September), the options its content calls for, its grid's weeks and standard grids.
         TypeChangementAnneeScolaire parametres;
-        parametres.DateDebut = debut + 364;
-        parametres.DateFin = fin + 364;
-        parametres.ConserverLesCours = parametres.ConserverLesPeriodes = true;
-        parametres.ConserverContraintesMatieres = parametres.ConserverLesSalles = true;
-        parametres.ConserverLesContraintesDesProfesseurs = parametres.ConserverLesContraintesDesClasses = true;
         try {
-            TFicheChangementAnneeScolaire fiche(service.get(), parametres, NomFichierBaseOuverte(), debut, fin, &AFiche);
-            resultat = fiche.Executer();
+            resultat = AfficherChangementAnneeScolaire(base, NomFichierBaseOuverte(), parametres, true, true,
+                                                       PeriodeCouranteAffichage(), &AFiche);
         } catch (const std::exception&) {
             resultat = 0;
         }
@@ -340,10 +352,14 @@ void CompleterSituation(TFormServeurPrincipal& AFiche, TypeSituationMenus& ASitu
 }
 
 // "Nouvelle base > Vide": the grid of the new base in its window, which asks the file, then the
-// open base closed (its changes saved or not as asked) and the new one created on that grid.
+// open base closed (its changes saved or not as asked) and the new one created on that grid. The
+// window proposes the open base's grid, else the country's.
 bool CreerBaseVide(TFormServeurPrincipal& AFiche) {
     TypeParametresGrilleNouvelleBase grille;
-    grille.InitSelonPays();
+    if (TBaseXiBrv* ouverte = BaseOuverte(); ouverte && ouverte->ParametresGrille())
+        grille = GrilleDeBase(*ouverte->ParametresGrille());
+    else
+        grille.InitSelonPays();
     return SaisirParametresNouvelleBase(grille, [&AFiche](const String& AFichier, const TypeParametresGrilleNouvelleBase& AGrille) {
         if (!DemanderFermetureBase() || !CreerBase(QTexte(AFichier), true)) return false;
         AFiche.Actualiser();

@@ -123,7 +123,7 @@ String TCourrierAssistance::CorpsHtml() const {
     String paires;
     for (size_t i = 0; i < FTelephone.size(); i += 2) paires += FTelephone.substr(i, 2) + u" ";
     corps += c::Ligne(String(u"Ligne ") + (TelephoneDirect ? u"directe" : u"standard") + u" :", paires);
-    corps += u"</Table>\r\n<br><br>\r\n<B>" + c::Echapper(NomApplication) + u"</B>\r\n<Table>\r\n";
+    corps += u"</Table>\r\n<br><br>\r\n<B>" + c::Echapper(NomProduit.empty() ? NomApplication : NomProduit) + u"</B>\r\n<Table>\r\n";
     if (AvecVersionBase && !NomFichierZip.empty()) corps += c::Ligne(u"Version de la base :", VersionBase);
     corps += c::Ligne(u"Version du logiciel :", VersionLogiciel);
     corps += u"</Table>\r\n<br><br>\r\nDescription du problème :\r\n<br>\r\n<B>";
@@ -147,26 +147,23 @@ bool TCourrierAssistance::Compacter(bool AAvecBase, const String& AJournal, cons
     namespace c = courrier_assistance;
     namespace fs = std::filesystem;
     NomFichierZip.clear();
-    if (FRepertoireTemp.empty()) return false;
+    // The journal goes with the base it explains, never alone.
+    if (FRepertoireTemp.empty() || !AAvecBase || !VerificationExistenceBase(NomBase)) return false;
     const fs::path base(ToUtf8(NomBase));
-    const std::string nom = AAvecBase && !NomBase.empty() ? base.stem().string() : std::string("Journal");
-    const String zip = FromUtf8((fs::path(FRepertoireTemp) / (nom + ".zip")).string());
+    const String zip = FromUtf8((fs::path(FRepertoireTemp) / (base.stem().string() + ".zip")).string());
     std::error_code e;
     fs::remove(ToUtf8(zip), e);
     try {
         TCompresseurZipStandard compresseur(zip, true);
-        bool ajoute = false;
-        if (AAvecBase && VerificationExistenceBase(NomBase)) {
-            compresseur.SetRepertoireBase(FromUtf8(base.parent_path().string()));
-            ajoute |= compresseur.AjouterFichier(NomBase, true);
-            // Its companions of the base's own list (backups, archives, locks...), which lie
-            // beside the base they go with: stored under their names, as the base is.
-            for (const String& f : ListerFichiersAnnexes(AAnnexesDe.empty() ? NomBase : AAnnexesDe,
-                                                         ExtensionsFichiersAnnexes(), nullptr, false, false))
-                compresseur.AjouterFichier(f, false);
-        }
-        if (!AJournal.empty() && VerificationExistenceBase(AJournal)) ajoute |= compresseur.AjouterFichier(AJournal, false);
-        if (!ajoute || !compresseur.Fermer()) return false;
+        compresseur.SetRepertoireBase(FromUtf8(base.parent_path().string()));
+        if (!compresseur.AjouterFichier(NomBase, true)) return false;
+        // Its companions of the base's own list (backups, archives, locks...), which lie beside
+        // the base they go with: stored under their names, as the base is.
+        for (const String& f :
+             ListerFichiersAnnexes(AAnnexesDe.empty() ? NomBase : AAnnexesDe, ExtensionsFichiersAnnexes(), nullptr, false, false))
+            compresseur.AjouterFichier(f, false);
+        if (!AJournal.empty() && VerificationExistenceBase(AJournal)) compresseur.AjouterFichier(AJournal, false);
+        if (!compresseur.Fermer()) return false;
     } catch (...) {
         return false;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // A question to the support service by e-mail: the description, the contact details, the last
-// screen capture when asked, and a zip of the event journal with, when the administrator wants
-// it and has answered yes to the warning that a base holds its users' passwords, the base's
-// files. The base loaded in the server goes as a copy written from memory into the mail's
+// screen capture when asked and, when the administrator wants it and has answered yes to the
+// warning that a base holds its users' passwords, a zip of the base's files and the event
+// journal. The base loaded in the server goes as a copy written from memory into the mail's
 // private folder: its file on disk grows with every commit while the server serves, and a zip
 // read from it then could hold half a commit. The mail goes out through the batch sender over
 // the server's SMTP parameters. Window-free; the form is TFicheEnvoiCourrierAssistance.
@@ -52,9 +52,9 @@ public:
 
     String Objet() const;
     String CorpsHtml() const;
-    // The zip of the working folder: the journal file (when given and present) and, when
-    // AAvecBase, the base file and the companions of AAnnexesDe (the base file when empty);
-    // false (and no zip) when it cannot be made.
+    // The zip of the working folder, when AAvecBase and the base file exists: the base file, the
+    // companions of AAnnexesDe (the base file when empty) and the journal file (when given and
+    // present); false (and no zip) otherwise or when it cannot be made.
     bool Compacter(bool AAvecBase, const String& AJournal, const String& AAnnexesDe = {});
     // The loaded base written from memory under its file name in the working folder; the copy's
     // name, empty when it could not be written.
@@ -69,6 +69,8 @@ public:
     std::vector<String> Description;
     TypeInformationClient InformationClient;
     String NomApplication = u"Tlx";
+    // The product's display name, in bold above the versions (the application's name when empty).
+    String NomProduit;
     String VersionLogiciel;
     bool AvecVersionBase = false;
     String VersionBase;
@@ -106,6 +108,10 @@ inline constexpr const char16_t* SCopieBaseImpossible = u"Impossible de copier l
 
 struct TParametresCourrierAssistance {
     TypeInformationClient Client;
+    // The application's name (the subject's and the sender's; the mail's default when empty) and
+    // the product's display name.
+    String NomApplication;
+    String NomProduit;
     String VersionLogiciel;
     String EMailAssistance;
     // The base proposed (the loaded base's file when empty), the loaded base's establishment

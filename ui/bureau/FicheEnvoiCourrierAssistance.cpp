@@ -8,6 +8,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "host/Patience.h"
 #include "merge/BaseSourceFusion.h"
 #include "messaging/ClientSmtp.h"
 #include "messaging/ParametresSmtp.h"
@@ -76,7 +77,7 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
                    EditNomExpediteur);
     auto* telephone = new QHBoxLayout;
     EditTelephone = f::Edit("EditTelephone", Client(), 17);
-    EditTelephone->setInputMask(QStringLiteral("99 99 99 99 99 99;_"));
+    EditTelephone->setInputMask(QStringLiteral("99 99 99 99 99 99;-"));
     EditTelephone->setFixedWidth(130);
     RBDirect = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Direct"), "RBDirect", Client());
     RBStandard = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Standard"), "RBStandard", Client());
@@ -154,6 +155,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     CBAvecCaptureEcran->setEnabled(!ACourrier->CaptureEcran.empty());
 
     QObject::connect(BtnValider, &QAbstractButton::clicked, this, [this] { Envoyer(); });
+    // Enter in the phone number goes on to the contact.
+    QObject::connect(EditTelephone, &QLineEdit::returnPressed, this, [this] { EditContact->setFocus(); });
     QObject::connect(BtnParcourir, &QAbstractButton::clicked, this, [this] { Parcourir(); });
     QObject::connect(EditNomFichier, &QLineEdit::editingFinished, this, [this] { QuitterNomFichier(); });
     QObject::connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { Annuler(); });
@@ -169,7 +172,7 @@ void TFicheEnvoiCourrierAssistance::Lire() {
     TCourrierAssistance& c = *FCourrier;
     c.NomEtablissement = STexte(EditNomEtablissement->text());
     c.NomExpediteur = STexte(EditNomExpediteur->text());
-    c.SetTelephone(STexte(EditTelephone->text().remove(QLatin1Char('_'))));
+    c.SetTelephone(STexte(EditTelephone->text().remove(QLatin1Char('-'))));
     c.TelephoneDirect = RBDirect->Checked();
     c.NomContact = STexte(EditContact->text());
     c.EMailContact = STexte(EditEmailDest->text().trimmed());
@@ -304,7 +307,8 @@ bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) 
     for (;;) {
         if (!AParametres.ParametresSmtp || !AParametres.ParametresSmtp(smtp)) return false;
         try {
-            TClientSmtp(smtp, nullptr, nullptr).Tester();
+            ExecuterAvecPatience(u"Vérification de la connexion au serveur de messagerie",
+                                 [&] { TClientSmtp(smtp, nullptr, nullptr).Tester(); });
             break;
         } catch (const Exception& e) {
             MessageSimple(true,
@@ -317,6 +321,8 @@ bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) 
     TNetBase* chargee = AParametres.BaseChargee;
     const String nomChargee = chargee ? chargee->NomFichier() : String();
     courrier.InformationClient = AParametres.Client;
+    if (!AParametres.NomApplication.empty()) courrier.NomApplication = AParametres.NomApplication;
+    courrier.NomProduit = AParametres.NomProduit;
     courrier.VersionLogiciel = AParametres.VersionLogiciel;
     courrier.EMailContact = AParametres.EMailAssistance;
     courrier.NomBase = AParametres.NomBase.empty() ? nomChargee : AParametres.NomBase;
@@ -333,9 +339,14 @@ bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) 
         return MessageSimple(true, ATexte, ATitre, GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false,
                              true) == cReponseMessageSimpleOui;
     };
+    const auto copier = [&courrier, chargee] {
+        String copie;
+        ExecuterAvecPatience(u"Copie de la base", [&] { copie = courrier.CopierBase(chargee); });
+        return copie;
+    };
     if (AParametres.EnvoiBaseEnMemoire) {
         // The loaded base as it stands in memory, written into the mail's private folder.
-        courrier.NomBase = courrier.CopierBase(chargee);
+        courrier.NomBase = copier();
         if (courrier.NomBase.empty()) {
             informer(SCopieBaseImpossible);
             return false;
@@ -357,7 +368,7 @@ bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) 
         if (modifiee && AParametres.EnregistrerBase && oui(SEnregistrerAvantEnvoi, u"")) AParametres.EnregistrerBase();
         // Never the file the server appends its commits to: a copy from memory, with the
         // companions that lie beside the loaded base.
-        const String copie = courrier.CopierBase(chargee);
+        const String copie = copier();
         if (copie.empty()) {
             informer(SCopieBaseImpossible);
             avecBase = false;
@@ -366,9 +377,12 @@ bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) 
             annexes = nomChargee;
         }
     }
-    courrier.Compacter(avecBase, AParametres.Journal, annexes);
+    if (avecBase)
+        ExecuterAvecPatience(u"Compactage de la base en cours ...",
+                             [&] { courrier.Compacter(avecBase, AParametres.Journal, annexes); });
     String resultat;
-    const bool envoye = courrier.EnvoyerMailAssistance(smtp, &resultat);
+    bool envoye = false;
+    ExecuterAvecPatience(u"Envoi de l'e-mail en cours", [&] { envoye = courrier.EnvoyerMailAssistance(smtp, &resultat); });
     MessageSimple(true, resultat, u"", envoye ? GMS_Information : GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
                   false, true);
     return envoye;
@@ -382,7 +396,11 @@ bool LancerCourrierAssistanceBaseChargee(bool AEnvoiBaseEnMemoire,
     p.EnvoiBaseEnMemoire = AEnvoiBaseEnMemoire;
     p.EnregistrerBase = AEnregistrerBase;
     const ComPtr<IInformationApplication> information = GetInformationApplication();
-    if (information) p.VersionLogiciel = information->GetTexteVersion(4, TexteVersionSansNom);
+    if (information) {
+        p.VersionLogiciel = information->GetTexteVersion(4, TexteVersionSansNom);
+        p.NomApplication = information->GetNomApplication();
+        p.NomProduit = information->GetNomProduitLong();
+    }
     const ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
     if (liste && liste->NetBaseChargee(0)) {
         p.BaseChargee = liste->GetNetBase(0);

@@ -279,6 +279,7 @@ bool Rendre(const QString& ADossier) {
         acces.LireSauvegarde = [&] { return sauvegarde; };
         acces.LireArchivage = [&] { return archivage; };
         acces.Fichiers = FichiersGalerie(); // where the archives' folder is missing
+        acces.Droit = [](uint8_t) { return true; };
         TFicheParametreSauvegarde fiche(acces, false);
         fiche.Voir = [] {};
         fiche.resize(480, 440);

@@ -154,6 +154,38 @@ TEST_F(ChangementAnneeScolaire, TheChoicesMadeInTheWindowAreWhatTheBaseBecomes) 
     EXPECT_TRUE(B.Base()->XiCours()->Existe(cours));
 }
 
+// A change the service refuses still closes the window, without the refreshes that follow a
+// change applied; "Uniquement les cours simples" takes the distribution mode's removal away.
+TEST_F(ChangementAnneeScolaire, ARefusedChangeClosesWithoutRefreshesAndSimpleCoursesDropTheDistributionMode) {
+    class TServiceRefus : public TObjetInterfacable, public virtual IServiceGestionChangementAnneeScolaire {
+        using inherited = TObjetInterfacable;
+        TLX_INTERFACES(IServiceGestionChangementAnneeScolaire)
+    public:
+        TServiceRefus() : TObjetInterfacable(false) {}
+        void MettreAJourLaBaseSurChangementAnneeScolaire(const TypeChangementAnneeScolaire&) override {
+            throw Exception(u"Changement refusé");
+        }
+    } refus;
+    for (IServiceGestionChangementAnneeScolaire* service : {static_cast<IServiceGestionChangementAnneeScolaire*>(&refus),
+                                                            Service.get()}) {
+        const bool refuse = service == &refus;
+        SCOPED_TRACE(refuse ? "refused" : "applied");
+        TFicheChangementAnneeScolaire fiche(service, Depart, u"Lycee.tlx", EncodeDate(2024, 9, 2), EncodeDate(2025, 7, 4));
+        int apres = 0;
+        fiche.ApresChangement = [&] { ++apres; };
+        EXPECT_TRUE(fiche.Valider());
+        EXPECT_EQ(apres, refuse ? 0 : 1);
+    }
+
+    TFicheChangementAnneeScolaire fiche(Service.get(), Depart, u"Lycee.tlx", EncodeDate(2024, 9, 2), EncodeDate(2025, 7, 4));
+    fiche.Case("CBDepersonnaliserCoursComplexe")->SetChecked(true);
+    ASSERT_TRUE(fiche.Parametres().DepersonnaliserCoursComplexes);
+    fiche.Case("CBConserverSltCoursSimples")->SetChecked(true);
+    EXPECT_FALSE(fiche.Case("CBDepersonnaliserCoursComplexe")->Checked());
+    EXPECT_FALSE(fiche.Case("CBDepersonnaliserCoursComplexe")->isEnabled());
+    EXPECT_FALSE(fiche.Parametres().DepersonnaliserCoursComplexes);
+}
+
 // The base's school year on a calendar control: its bounds, the grid's days off and the public
 // holidays forbidden.
 TEST_F(ChangementAnneeScolaire, ACalendarControlTakesTheBasesSchoolYear) {
@@ -269,7 +301,8 @@ TEST_F(ChangementAnneeScolaire, TheBasesContentIsRead) {
     calendrier.Rang = 1;
     const uint32_t n = b->XiCalendrier()->CreerArticle(calendrier);
     std::vector<uint32_t> periodes;
-    for (auto [debut, fin] : {std::pair{1u, 26u}, std::pair{27u, 52u}}) {
+    // Created out of their order: the combo lists them in the table's, by their weeks.
+    for (auto [debut, fin] : {std::pair{27u, 52u}, std::pair{1u, 26u}}) {
         TypePeriodeCalendrier periode{};
         b->XiPeriodeCalendrier()->RemplirArticleDefaut(periode);
         periode.Libelle = periode.Abreviation = u"S" + UIntToStr(debut);
@@ -282,7 +315,7 @@ TEST_F(ChangementAnneeScolaire, TheBasesContentIsRead) {
         r.NumeroCalendrier = n;
         b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
     }
-    const TContenuChangementAnnee contenu = LireContenuChangementAnnee(b, periodes[1]);
+    const TContenuChangementAnnee contenu = LireContenuChangementAnnee(b, periodes[0]);
     EXPECT_TRUE(contenu.CoursNormaux);
     EXPECT_FALSE(contenu.Conseils);
     ASSERT_EQ(contenu.Calendriers.size(), 1u);

@@ -3,6 +3,12 @@
 
 #include "ui/administration/FicStand.h"
 
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "foundation/rtl/FormatSettings.h"
+#include "ui/controls/ChainesQt.h"
+
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "services/courses/ServiceDisponibilite.h"
@@ -22,6 +28,34 @@
 #include <tuple>
 
 namespace {
+
+// The columns are the grid's working days from its first day, the rows its hours or its sequences.
+TEST(GrilleStandardService, TheTitlesAreTheGridsWorkingDaysAndItsHoursOrSequences) {
+    TBaseCoursEssai b;
+    TParametresGrille* grille = b.Base()->ParametresGrille();
+    grille->SetPremierJourSemaine(2); // Monday
+    TypeJoursOuvres jours{};
+    for (uint32_t j : {0u, 1u, 3u, 4u}) jours[j] = true; // no Wednesday
+    grille->SetJoursOuvres(jours);
+    QStringList colonnes, lignes;
+    TitresGrilleStandard(b.Base(), colonnes, lignes);
+    const auto& noms = FormatSettings().ShortDayNames; // from Sunday
+    EXPECT_EQ(colonnes, (QStringList{QTexte(noms[1]), QTexte(noms[2]), QTexte(noms[4]), QTexte(noms[5])}));
+    ASSERT_EQ(lignes.size(), qsizetype(grille->PlacesParJour()));
+    TParametresLibelle* libelles = b.Base()->ParametresLibelle();
+    libelles->SetStrLibelleHoraire(H_Debut, 0, u"07h55");
+    libelles->SetAffichageHeureLibelleHoraire(H_Debut, 1, false, Ecran);
+    TitresGrilleStandard(b.Base(), colonnes, lignes);
+    EXPECT_EQ(lignes[0].toStdString(), "07h55");
+    EXPECT_TRUE(lignes[1].isEmpty()) << "a label hidden on screen";
+
+    // Sequences displayed: each one's label on its middle row.
+    b.Base()->ParametresConfiguration()->SetAfficherSequences(true);
+    libelles->SetStrSequence(0, u"M1");
+    TitresGrilleStandard(b.Base(), colonnes, lignes);
+    const int p = int(grille->PlacesParSequence());
+    for (int r = 0; r < p; ++r) EXPECT_EQ(lignes[r].toStdString(), r == p / 2 ? "M1" : "") << r;
+}
 
 TEST(GrilleStandardService, CellsPaintedOnTheTeachersGridAreWhatANewTeacherReceives) {
     TBaseCoursEssai b;

@@ -1,5 +1,6 @@
 #include "ui/administration/FicStand.h"
 
+#include "ui/controls/VqGraphicType.h"
 #include "ui/controls/VqGrille.h"
 
 #include <QApplication>
@@ -132,6 +133,27 @@ TEST_F(FicheStandard, CellsPaintedWithTheMouseAreWhatIsWritten) {
     EXPECT_EQ(Ecrites[2].PlaceDebut, 14u);
     EXPECT_EQ(Ecrites[2].PlaceFin, 15u);
     EXPECT_EQ(Ecrites[2].DomaineDisponibilite.Bits(), cAnnee.Bits());
+}
+
+// A cell painted on every edited week is filled with its kind's colour, the colour-blind mode's
+// when it is on.
+TEST_F(FicheStandard, APlainCellTakesItsKindsColourAndTheColourBlindOnesInThatMode) {
+    auto f = Creer();
+    Glisser(*f, {0, 0}, {0, 0}); // hard
+    QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("BtnVoeux")), Qt::LeftButton);
+    Glisser(*f, {1, 0}, {1, 0});
+    TCustomGrille* g = f->Grille();
+    auto couleur = [&](int ACol) {
+        const QImage image = g->PanneauCellules()->grab().toImage();
+        return image.pixelColor(ACol * g->ColWidth() + g->ColWidth() / 2, g->RowHeight() / 2).rgb() & 0xFFFFFF;
+    };
+    for (const bool daltonien : {false, true}) {
+        SCOPED_TRACE(daltonien);
+        DefinirModeDaltonien(daltonien);
+        EXPECT_EQ(couleur(0), daltonien ? 0x990000u : 0xFF0000u);
+        EXPECT_EQ(couleur(1), daltonien ? 0x00CC00u : 0x008000u);
+    }
+    DefinirModeDaltonien(false);
 }
 
 TEST_F(FicheStandard, AStrokeOnAPaintedCellErasesAndDraggingBackShrinks) {

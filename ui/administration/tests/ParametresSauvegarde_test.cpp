@@ -41,6 +41,7 @@ protected:
         Acces.EcrireSauvegarde = [this](const TypeParametresSauvegarde& P) { Tache->AppliquerParametres(P); };
         Acces.LireArchivage = [this] { return Archivage; };
         Acces.EcrireArchivage = [this](const TypeArchivageAutomatiqueTlx& P) { Archivage = P; };
+        Acces.Droit = [](uint8_t) { return true; }; // the console's administrator
     }
     void TearDown() override {
         TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
@@ -158,6 +159,23 @@ TEST_F(ParametresSauvegarde, TheArchiveOptions) {
     EXPECT_FALSE(fiche.CBArchivageAuto()->Checked());
 }
 
+// Without the right to set the automatic copies, both settings show as they are, disabled, and
+// nothing is written back.
+TEST_F(ParametresSauvegarde, WithoutTheRightBothSettingsAreDisabledAndNothingIsWritten) {
+    Archivage.Activation = true; // on without an option: would be given the daily archive
+    for (const bool droit : {false, true}) {
+        SCOPED_TRACE(droit);
+        Archivage.OptionsArchivage = {};
+        Acces.Droit = [droit](uint8_t ANumero) { return ANumero == 56 && droit; };
+        TFicheParametreSauvegarde fiche(Acces, false);
+        for (const char* nom : {"GroupBoxSauvegardeAuto", "GroupBoxArchivageAuto", "LabelFrequenceSauvegarde"})
+            EXPECT_EQ(fiche.findChild<QWidget*>(QString::fromLatin1(nom))->isEnabled(), droit) << nom;
+        EXPECT_TRUE(fiche.CBArchivageAuto()->Checked());
+        EXPECT_EQ(fiche.EditNombreArchives()->isEnabled(), droit);
+        EXPECT_EQ(Archivage.OptionsArchivage, droit ? TypeOptionsArchivage{oaQuotidien} : TypeOptionsArchivage{});
+    }
+}
+
 } // namespace
 
 namespace {
@@ -179,6 +197,7 @@ protected:
         Acces.LireArchivage = [this] { return Taches()->Valeurs().ArchivageTlx[1]; };
         Acces.EcrireArchivage = [this](const TypeArchivageAutomatiqueTlx& P) { Taches()->SetArchivageTlx(true, P); };
         Acces.Fichiers = Service.get();
+        Acces.Droit = [](uint8_t) { return true; };
     }
     void TearDown() override {
         TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);

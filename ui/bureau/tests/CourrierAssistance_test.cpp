@@ -1,9 +1,10 @@
 // The mail to the support service against aiosmtpd on the loopback: the form filled and checked,
-// the zip of the journal attached, the base in it only after the warning about its passwords was
-// answered yes; the loaded base sent as its copy from memory, after the question to save it; the
+// the zip of the base and the journal attached only after the warning about the base's passwords
+// was answered yes; the loaded base sent as its copy from memory, after the question to save it; the
 // HTML body's rows, the phone in pairs, long description lines cut.
 
 #include "foundation/objects/GestionMessageSimple.h"
+#include "host/Patience.h"
 #include "messaging/ObjetMime.h"
 #include "messaging/ParametresSmtp.h"
 #include "messaging/tests/PythonEssai.h"
@@ -33,6 +34,12 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> g_messages;
 std::deque<int32_t> g_reponses;
+// The wait windows the sequence shows, in order.
+std::vector<std::string> g_patiences;
+void Patienter(const String& AMessage, const TProcedureAvecPatience& AProcedure) {
+    g_patiences.push_back(ToUtf8(AMessage));
+    AProcedure();
+}
 int32_t Repondre(const String& AMessage, const String& ATitre, TypeGenreMessageSimple) {
     g_messages.push_back(ToUtf8(ATitre.empty() ? AMessage : ATitre + u" " + AMessage));
     if (g_reponses.empty()) return cReponseMessageSimpleOui;
@@ -177,9 +184,11 @@ protected:
 
 } // namespace
 
-TEST_F(CourrierAssistanceBureau, TheMailCarriesTheJournalAndTheBaseOnlyAfterTheWarningIsAnsweredYes) {
+TEST_F(CourrierAssistanceBureau, TheMailCarriesTheBaseAndItsJournalOnlyAfterTheWarningIsAnsweredYes) {
     TLX_PYTHON_REQUIS("aiosmtpd");
     ASSERT_TRUE(Demarrer());
+    g_patiences.clear();
+    InstallerProcedurePatience(&Patienter);
     QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
         EXPECT_TRUE(P.BaseActive());
         EXPECT_FALSE(P.CaptureActive()) << "no capture";
@@ -199,19 +208,22 @@ TEST_F(CourrierAssistanceBureau, TheMailCarriesTheJournalAndTheBaseOnlyAfterTheW
     std::string message = Message();
     EXPECT_NE(message.find("Subject: Tlx - Client : C-4711 - SAV"), std::string::npos);
     EXPECT_NE(message.find("TO: <assistance@example.org>"), std::string::npos);
-    std::string zip = PieceJointe(message, "Journal.zip");
-    ASSERT_FALSE(zip.empty()) << "the journal goes in any case";
-    EXPECT_NE(zip.find("journal.html"), std::string::npos);
-    EXPECT_EQ(zip.find("ecole.tlx"), std::string::npos) << "the base stayed: the answer was no";
+    EXPECT_EQ(message.find("filename="), std::string::npos) << "nothing attached: the answer was no";
+    EXPECT_EQ(g_patiences, (std::vector<std::string>{"Vérification de la connexion au serveur de messagerie",
+                                                     "Envoi de l'e-mail en cours"}));
 
     g_messages.clear();
     QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
         Remplir(P);
         P.Envoyer();
     });
+    g_patiences.clear();
     EXPECT_TRUE(LancerCourrierAssistance(Parametres())); // yes to the warning
+    InstallerProcedurePatience(nullptr);
+    EXPECT_EQ(g_patiences, (std::vector<std::string>{"Vérification de la connexion au serveur de messagerie",
+                                                     "Compactage de la base en cours ...", "Envoi de l'e-mail en cours"}));
     message = Message(2);
-    zip = PieceJointe(message, "ecole.zip");
+    const std::string zip = PieceJointe(message, "ecole.zip");
     ASSERT_FALSE(zip.empty());
     EXPECT_NE(zip.find("ecole.tlx"), std::string::npos);
     EXPECT_NE(zip.find("ecole.bak"), std::string::npos) << "with its companions";
@@ -244,7 +256,7 @@ TEST_F(CourrierAssistanceBureau, TheLoadedBaseGoesAsItsCopyFromMemoryAfterTheQue
 
     EXPECT_TRUE(envoyer({7})); // no to the warning
     ASSERT_EQ(g_messages.size(), 2u) << "no question to save a base that stays";
-    EXPECT_FALSE(PieceJointe(Message(1), "Journal.zip").empty());
+    EXPECT_EQ(Message(1).find("filename="), std::string::npos) << "the base stayed, and its journal with it";
 
     EXPECT_TRUE(envoyer({6, 7})); // yes to the warning, no to the save
     ASSERT_EQ(g_messages.size(), 3u);
@@ -477,6 +489,7 @@ TEST(CourrierAssistance, TheBodyShowsThePhoneInPairsAndTheMailKeepsItsLinesShort
     c.InformationClient.NumeroClient = u"C-4711";
     c.InformationClient.VersionHebergee = true;
     c.NomExpediteur = u"Durand & fils";
+    c.NomProduit = u"TLX <Serveur>";
     c.SetTelephone(u"01 23 45 67 89");
     EXPECT_EQ(c.Telephone(), u"0123456789");
     EXPECT_EQ(TCourrierAssistance::FormatageTelephonePourAffichage(u"0123"), u"0123        ");
@@ -488,6 +501,7 @@ TEST(CourrierAssistance, TheBodyShowsThePhoneInPairsAndTheMailKeepsItsLinesShort
               std::string::npos);
     EXPECT_NE(corps.find("<TD>Référence client :</TD>\r\n      <TD><B>C-4711 (Hébergé)</B>"), std::string::npos);
     EXPECT_NE(corps.find("<TD><B>Durand &amp; fils</B>"), std::string::npos);
+    EXPECT_NE(corps.find("<B>TLX &lt;Serveur&gt;</B>\r\n<Table>"), std::string::npos) << "the product's name";
     // The mail's lines, as they go to the server, stay within 998 octets.
     TCourrierHtml courrier(u"----=_Separateur_42");
     courrier.SetContenuHtml(c.CorpsHtml());

@@ -87,8 +87,11 @@ void EcrireGrilleDansBase(TBaseXiBrv* ABase, const TypeParametresGrilleNouvelleB
     const TypeParametresGrilleNouvelleBase avant = GrilleDeBase(*ABase->ParametresGrille());
     for (uint32_t j = 0; j < 7; ++j)
         if (avant.JoursOuvres[j] != AGrille.JoursOuvres[j]) service->ModifierJourOuvre(j, AGrille.JoursOuvres[j]);
-    if (avant.PremierJourSemaine != AGrille.PremierJourSemaine)
+    // The service only realigns the school year on the week: the day itself is set first.
+    if (avant.PremierJourSemaine != AGrille.PremierJourSemaine) {
+        ABase->ParametresGrille()->SetPremierJourSemaine(AGrille.PremierJourSemaine);
         service->ModifierPremierJourSemaine(AGrille.PremierJourSemaine, true);
+    }
     if (avant.PlacesParSequence != AGrille.PlacesParSequence) service->ModifierPlacesParSequence(AGrille.PlacesParSequence);
     if (avant.SequencesParJour != AGrille.SequencesParJour) service->ModifierSequencesParJour(AGrille.SequencesParJour);
     if (double(avant.DureeSequence) != double(AGrille.DureeSequence))

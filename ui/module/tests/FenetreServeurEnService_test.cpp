@@ -6,6 +6,8 @@
 #include "ui/module/tests/FenetreServeurEssai.h"
 
 #include "server/miseenservice/ConnexionAdministration.h"
+#include "server/parametres/ServicesParametresDeclares.h"
+#include "services/calendar/UtilitaireAnneeScolaire.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "transport/EvenementsPointAcces.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
@@ -156,6 +158,56 @@ TEST_F(FenetreServeurEnService, TheBackupAndArchiveLinesSayWhenTheTasksAreSuspen
     });
 }
 
+// The backup settings of the base in service: set by the console's administrator, their folders
+// checked on the server, and "Voir les sauvegardes et les archives" opening the backups window.
+TEST_F(FenetreServeurEnService, TheBackupSettingsCheckTheirFoldersOnTheServerAndShowItsBackups) {
+    ParcourirFenetre([&](QWidget* fenetre) {
+        bool reglable = false, voir = false, cliquee = false, vueRestauration = false;
+        QString bulle;
+        QTimer sonde;
+        sonde.setInterval(2);
+        QObject::connect(&sonde, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible()) continue;
+                if (w->objectName() == QLatin1String("FicheRestaurationBase")) {
+                    vueRestauration = true;
+                    w->close();
+                } else if (w->objectName() == QLatin1String("BoiteParametresSauvegarde")) {
+                    if (cliquee) {
+                        if (vueRestauration) w->close();
+                        continue;
+                    }
+                    auto* groupe = w->findChild<QWidget*>(QStringLiteral("GroupBoxSauvegardeAuto"));
+                    auto* bouton = w->findChild<QPushButton*>(QStringLiteral("BtnVoir"));
+                    auto* label = w->findChild<QLabel*>(QStringLiteral("LabelRepertoireSauvegarde"));
+                    reglable = groupe && groupe->isEnabled();
+                    voir = bouton && bouton->isVisible() && bouton->isEnabled();
+                    if (label) bulle = label->toolTip();
+                    cliquee = true;
+                    if (voir) QMetaObject::invokeMethod(bouton, &QAbstractButton::click, Qt::QueuedConnection);
+                    else w->close();
+                }
+            }
+        });
+        // The backups' folder missing on the server.
+        TNetBase* base = ExtensionDe<IListeNetBases>()->GetNetBase(0);
+        TTachesAutoTlx* taches = base ? GetTachesAutoTlx(base->BaseXi()) : nullptr;
+        ASSERT_TRUE(taches);
+        TypeParametresSauvegarde parametres;
+        taches->GetParametresSauvegarde(parametres);
+        const TypeParametresSauvegarde avant = parametres;
+        parametres.RepertoireSauvegarde = FromUtf8((Dossier / "absent").string());
+        taches->ModifierParametresSauvegarde(parametres);
+        sonde.start();
+        Declencher(fenetre, "CmdModifierparametresSauvegardearchivage");
+        taches->ModifierParametresSauvegarde(avant);
+        EXPECT_TRUE(reglable) << "the console's administrator holds the right";
+        EXPECT_TRUE(voir);
+        EXPECT_TRUE(vueRestauration);
+        EXPECT_EQ(bulle.toStdString(), "Répertoire inexistant sur le serveur (Faites un double clic pour le créer)");
+    });
+}
+
 namespace {
 
 // The text of each wait screen shown, as it is shown: the operations run on the main thread,
@@ -280,6 +332,21 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         ASSERT_TRUE(repondeur.Fini());
         ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
         EXPECT_TRUE(LigneLue(ligne));
+
+        // The grid window proposes the open base's grid, and the new base takes its first day.
+        auto baseOuverte = [] { return dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0)); };
+        ASSERT_TRUE(baseOuverte() && baseOuverte()->ParametresGrille());
+        ComPtr<IServiceParametresGrille> grilleOuverte = baseOuverte()->GetService<IServiceParametresGrille>();
+        ASSERT_TRUE(grilleOuverte);
+        grilleOuverte->ModifierSequencesParJour(7);
+        baseOuverte()->ParametresGrille()->SetPremierJourSemaine(1);
+        repondeur.Bouton(QStringLiteral("Valider"));
+        repondeur.Fichier(QString::fromStdString((Dossier / "Troisieme.tlx").string()));
+        Declencher(fenetre, "CmdNouvelleBaseVide");
+        ASSERT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), (Dossier / "Troisieme.tlx").u16string());
+        EXPECT_EQ(baseOuverte()->ParametresGrille()->SequencesParJour(), 7u);
+        EXPECT_EQ(baseOuverte()->ParametresGrille()->PremierJourSemaine(), 1u);
         parcouru = true;
     });
     application->Executer();
@@ -699,8 +766,11 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
                       .toStdString());
         EXPECT_EQ(NomFichierNetBase(0), nouvelle.toStdU16String());
         EXPECT_TRUE(fs::exists(Dossier / "Annee2.tlx"));
-        // The year moved on by about a year (its first day on the start of a grid week).
-        EXPECT_NEAR(premiereDate() - debut, 364, 7);
+        // The new year from the change's defaults: no holiday zone known, it starts on the first
+        // grid week start from 1 September of this year.
+        auto* ecole = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+        EXPECT_EQ(premiereDate(), double(DatePremierJourGrilleDuMois(ecole->ParametresGrille()->PremierJourSemaine(), 9)))
+            << "from " << debut;
     });
 }
 

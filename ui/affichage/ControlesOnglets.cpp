@@ -483,9 +483,9 @@ TGraphicTab* TVqControleCollectionAffichage::ActiverAdresse(const String& AAdres
         cible = suivant;
         dejaCourant = cible == chaine && premier->EstCourant();
     }
-    bool fait;
-    if (cible != premier) fait = dejaCourant ? premier->Activer(true, true) : cible->Activer(true, true);
-    else fait = premier->Activer(true, true);
+    // A target already in the current chain is activated alone; the chain of a first object
+    // that is not current counts for nothing, since its parents must become current too.
+    const bool fait = cible != premier ? cible->Activer(!dejaCourant, true) : premier->Activer(true, true);
     if (!fait) return nullptr;
     onglet->raise();
     DisposerOnglets();

@@ -96,4 +96,25 @@ TEST(CacheImages, ReplacementTextsInAListCopy) {
     EXPECT_EQ(lignes[3], QStringLiteral("Nom3\t(X)"));
 }
 
+
+// A change of language drops the pictures of the module being replaced, before and after.
+TEST(CacheImages, AChangeOfLanguageLoadsThePicturesAgain) {
+    TGestionCacheImages cache;
+    int appels = 0;
+    cache.AjouterTraitement(TGestionCacheImages::Cle(QStringLiteral("CoursExportVAService"), TClasseGraphique::VqPngImage),
+                            std::make_unique<TTraitementCompte>(appels));
+    cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CocheGrise"));
+    cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CoursExportVAService"));
+    ComPtr<INotifiableChangementDeLangue> langue(new TNotifiableGestionCacheImages(cache));
+    EXPECT_TRUE(langue->PreparerChangementDeLangue(0));
+    EXPECT_EQ(cache.NombreImages(), 0);
+    cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CoursExportVAService"));
+    langue->AppliquerChangementDeLangue(0);
+    EXPECT_EQ(cache.NombreImages(), 0);
+    const QImage grise = *cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CocheGrise"));
+    EXPECT_EQ(cache.TexteRemplacement(grise), QStringLiteral("(X)"));
+    cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CoursExportVAService"));
+    EXPECT_EQ(appels, 3);
+}
+
 } // namespace cache_images_essai

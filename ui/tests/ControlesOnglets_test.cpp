@@ -168,4 +168,23 @@ TEST(ControlesOnglets, CaptionsSquaresAndDisabling) {
     EXPECT_EQ(f.Moteur->GetGroupesDeTravail()->ObjetAffichageCourant(), nullptr);
 }
 
+
+// An address whose target is already current under a current first object activates the
+// target alone; under a first object that is not current, its parents come with it.
+TEST(ControlesOnglets, AnAddressActivatesItsTargetAlone) {
+    TFenetreAffichage f;
+    std::vector<std::pair<String, bool>> journal;
+    TVqGroupesDeTravail* groupes = f.Moteur->GetGroupesDeTravail();
+    const std::vector<TObjetAffichage*> suivis{groupes->OngletFromAdresse(u"G1.T1"), groupes->OngletFromAdresse(u"G1.T2"),
+                                               f.A(u"G1.T1.A1"), f.A(u"G1.T2.A1")};
+    for (TObjetAffichage* o : suivis)
+        o->OnActivation = [&journal](TObjetAffichage* x, bool, bool ACible) { journal.emplace_back(x->ID(), ACible); };
+    ASSERT_NE(f.ControleOnglets->ActiverAdresse(u"T1.A1", true), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::pair<String, bool>>{{u"A1", true}}));
+    journal.clear();
+    ASSERT_NE(f.ControleOnglets->ActiverAdresse(u"T2.A1", true), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::pair<String, bool>>{{u"T2", false}, {u"A1", true}}));
+    EXPECT_EQ(f.Affiche(), u"G1.T2.A1");
+}
+
 } // namespace controles_onglets_essai

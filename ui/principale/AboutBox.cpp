@@ -1,6 +1,8 @@
 #include "ui/principale/AboutBox.h"
 
 #include "ui/principale/ContactVeltrane.h"
+#include "data/settings/PaysDistribution.h"
+#include "foundation/product/TypesProduit.h"
 #include "foundation/objects/InformationApplication.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -31,10 +33,65 @@ std::function<TDonneesAProposBase()>& SourceDonneesAProposBase() {
 
 } // namespace
 
+namespace {
+
+std::function<TypePaysDistribution()>& PaysDistributionContact() {
+    static std::function<TypePaysDistribution()> pays;
+    return pays;
+}
+
+} // namespace
+
+void DefinirPaysDistributionContact(std::function<TypePaysDistribution()> APays) {
+    PaysDistributionContact() = std::move(APays);
+}
+
 void RemplirInfosVeltrane(TypeInfosVeltrane& AInfos) {
     AInfos = {};
-    AInfos.Nom = QString::fromUtf16(SNomVeltrane);
-    AInfos.AdresseMailSAV = QString::fromUtf16(SAdresseAssistance);
+    const TypePaysDistribution pays = PaysDistributionContact() ? PaysDistributionContact()() : FRANCE;
+    QString& tlx = AInfos.AdresseMailSAV[PVQ_TLX];
+    QString& varenta = AInfos.AdresseMailSAV[PVQ_VARENTA];
+    QString& stelvar = AInfos.AdresseMailSAV[PVQ_STV];
+    // The head office, answering for every product.
+    const auto siege = [&](const char16_t* APays) {
+        AInfos.Nom = QString::fromUtf16(SNomVeltrane);
+        AInfos.Adresse2 = QString::fromUtf16(APays);
+        tlx = QString::fromUtf16(SAdresseAssistance);
+        varenta = QString::fromUtf16(SAdresseAssistanceVarenta);
+        stelvar = QString::fromUtf16(SAdresseAssistanceStelvar);
+    };
+    switch (pays) {
+    case FRANCE:
+        siege(u"");
+        break;
+    case SUISSE:
+        siege(u"Suisse");
+        break;
+    case ALLEMAGNE:
+        siege(u"Allemagne");
+        break;
+    case ANGLETERRE:
+        siege(u"Angleterre");
+        break;
+    case MAROC:
+        siege(u"Maroc");
+        break;
+    case ITALIE:
+        AInfos.Nom = QString::fromUtf16(SNomVeltraneItalie);
+        tlx = stelvar = QString::fromUtf16(SAdresseAssistanceItalie);
+        varenta = QString::fromUtf16(SAdresseAssistanceVarenta);
+        break;
+    case BELGIQUE:
+        AInfos.Nom = QString::fromUtf16(SNomDistributeurBelgique);
+        tlx = varenta = QString::fromUtf16(SAdresseAssistanceBelgique);
+        stelvar = QString::fromUtf16(SAdresseAssistanceStelvar);
+        break;
+    case PAYSBAS:
+        AInfos.Nom = QString::fromUtf16(SNomDistributeurPaysBas);
+        tlx = varenta = QString::fromUtf16(SAdresseAssistancePaysBas);
+        stelvar = QString::fromUtf16(SAdresseAssistanceStelvar);
+        break;
+    }
 }
 
 std::function<void(const QString& ALien)> OuvrirLienAPropos = [](const QString& ALien) {
@@ -105,7 +162,7 @@ QWidget* PanelPropos(QWidget* AParent) {
     };
     valeur(textes_apropos::STelephone, "LabelTelephone", new QLabel(infos.Telephone, panel), "LabelNoTelephone");
     valeur(textes_apropos::SFax, "LabelFax", new QLabel(infos.Fax, panel), "LabelNoFax");
-    valeur(textes_apropos::SEmail, "LabelMail", new TLabelLien(infos.AdresseMailSAV, QStringLiteral("mailto:"), panel),
+    valeur(textes_apropos::SEmail, "LabelMail", new TLabelLien(infos.AdresseMailSAV[PVQ_TLX], QStringLiteral("mailto:"), panel),
            "LabelEMail");
     valeur(textes_apropos::SSiteWeb, "LabelSiteWeb", new TLabelLien(infos.SiteWEB, QString(), panel), "LabelWeb");
     grille->setColumnStretch(1, 1);

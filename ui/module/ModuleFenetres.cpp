@@ -240,6 +240,7 @@ void Arreter() {
         TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsCouleurs::IID);
     demarrage->OptionsCouleurs = nullptr;
     DefinirEcranCurseurs(nullptr);
+    if (FournisseurTexteRemplacementGlobal() == &GetGestionCacheImages()) FournisseurTexteRemplacementGlobal() = nullptr;
     if (demarrage->LangueImages) RetirerNotifiableChangementDeLangue(demarrage->LangueImages.get());
     demarrage->LangueImages = nullptr;
     demarrage->Arbre.reset();
@@ -284,6 +285,8 @@ int Demarrer() {
         DefinirAfficheurMessageBox(&AfficherBoiteMessageQt);
         demarrage->LangueImages = ComPtr<INotifiableChangementDeLangue>(new TNotifiableGestionCacheImages(GetGestionCacheImages()));
         AjouterNotifiableChangementDeLangue(demarrage->LangueImages.get());
+        // Lists copied as text write the cache's pictures as their replacement texts.
+        FournisseurTexteRemplacementGlobal() = &GetGestionCacheImages();
         demarrage->Hints = std::make_unique<THintManager>();
         demarrage->Hints->DefautTypeHint = ClasseHint<TVqHintBulle>();
         demarrage->Hints->Installer();

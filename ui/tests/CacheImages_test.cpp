@@ -3,6 +3,8 @@
 
 #include "ui/shell/CacheImages.h"
 
+#include "ui/controls/CanevasListe.h"
+#include "ui/controls/VqSkinListe.h"
 #include "ui/tests/ListeEssai.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,24 @@ TEST(CacheImages, AChangeOfLanguageLoadsThePicturesAgain) {
     EXPECT_EQ(cache.TexteRemplacement(grise), QStringLiteral("(X)"));
     cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CoursExportVAService"));
     EXPECT_EQ(appels, 3);
+}
+
+
+// A skinned list copied as text asks the library's provider: the cache once set, at start-up.
+TEST(CacheImages, ASkinnedListsCopyWritesTheCachesTexts) {
+    TGestionCacheImages cache;
+    TVqSkinListe liste;
+    liste.AjouterColonne(QStringLiteral("Coche"), 30, {}, {},
+                         [&cache](TTlxStringList* L, int32_t, int32_t, QRect& R, TListTlxDrawState) {
+                             L->GetCanvasDessin()->Draw(R.x(), R.y(),
+                                                        *cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CocheGrise")));
+                         },
+                         {});
+    liste.DefinirNombreLignes(1, 2, -1);
+    EXPECT_FALSE(liste.TexteListe(false).contains(QStringLiteral("(X)")));
+    FournisseurTexteRemplacementGlobal() = &cache;
+    EXPECT_TRUE(liste.TexteListe(false).contains(QStringLiteral("(X)")));
+    FournisseurTexteRemplacementGlobal() = nullptr;
 }
 
 } // namespace cache_images_essai

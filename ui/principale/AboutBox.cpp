@@ -48,49 +48,36 @@ void DefinirPaysDistributionContact(std::function<TypePaysDistribution()> APays)
 
 void RemplirInfosVeltrane(TypeInfosVeltrane& AInfos) {
     AInfos = {};
-    const TypePaysDistribution pays = PaysDistributionContact() ? PaysDistributionContact()() : FRANCE;
-    QString& tlx = AInfos.AdresseMailSAV[PVQ_TLX];
-    QString& varenta = AInfos.AdresseMailSAV[PVQ_VARENTA];
-    QString& stelvar = AInfos.AdresseMailSAV[PVQ_STV];
-    // The head office, answering for every product.
-    const auto siege = [&](const char16_t* APays) {
-        AInfos.Nom = QString::fromUtf16(SNomVeltrane);
-        AInfos.Adresse2 = QString::fromUtf16(APays);
-        tlx = QString::fromUtf16(SAdresseAssistance);
-        varenta = QString::fromUtf16(SAdresseAssistanceVarenta);
-        stelvar = QString::fromUtf16(SAdresseAssistanceStelvar);
+    struct TContact {
+        TypePaysDistribution Pays;
+        const char16_t* Nom;
+        const char16_t* Adresse2;
+        const char16_t* Tlx;
+        const char16_t* Varenta;
+        const char16_t* Stelvar;
     };
-    switch (pays) {
-    case FRANCE:
-        siege(u"");
-        break;
-    case SUISSE:
-        siege(u"Suisse");
-        break;
-    case ALLEMAGNE:
-        siege(u"Allemagne");
-        break;
-    case ANGLETERRE:
-        siege(u"Angleterre");
-        break;
-    case MAROC:
-        siege(u"Maroc");
-        break;
-    case ITALIE:
-        AInfos.Nom = QString::fromUtf16(SNomVeltraneItalie);
-        tlx = stelvar = QString::fromUtf16(SAdresseAssistanceItalie);
-        varenta = QString::fromUtf16(SAdresseAssistanceVarenta);
-        break;
-    case BELGIQUE:
-        AInfos.Nom = QString::fromUtf16(SNomDistributeurBelgique);
-        tlx = varenta = QString::fromUtf16(SAdresseAssistanceBelgique);
-        stelvar = QString::fromUtf16(SAdresseAssistanceStelvar);
-        break;
-    case PAYSBAS:
-        AInfos.Nom = QString::fromUtf16(SNomDistributeurPaysBas);
-        tlx = varenta = QString::fromUtf16(SAdresseAssistancePaysBas);
-        stelvar = QString::fromUtf16(SAdresseAssistanceStelvar);
-        break;
+    // The head office answers for every product, abroad with the country's name; the Italian
+    // office for this product and Stelvar; the distributors for this product and Varenta.
+    static constexpr TContact cContacts[] = {
+        {FRANCE, SNomVeltrane, u"", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
+        {SUISSE, SNomVeltrane, u"Suisse", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
+        {ALLEMAGNE, SNomVeltrane, u"Allemagne", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
+        {ANGLETERRE, SNomVeltrane, u"Angleterre", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
+        {MAROC, SNomVeltrane, u"Maroc", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
+        {ITALIE, SNomVeltraneItalie, u"", SAdresseAssistanceItalie, SAdresseAssistanceVarenta, SAdresseAssistanceItalie},
+        {BELGIQUE, SNomDistributeurBelgique, u"", SAdresseAssistanceBelgique, SAdresseAssistanceBelgique,
+         SAdresseAssistanceStelvar},
+        {PAYSBAS, SNomDistributeurPaysBas, u"", SAdresseAssistancePaysBas, SAdresseAssistancePaysBas,
+         SAdresseAssistanceStelvar},
+    };
+    const TypePaysDistribution pays = PaysDistributionContact() ? PaysDistributionContact()() : FRANCE;
+    for (const TContact& c : cContacts) {
+        if (c.Pays != pays) continue;
+        AInfos.Nom = QString::fromUtf16(c.Nom);
+        AInfos.Adresse2 = QString::fromUtf16(c.Adresse2);
+        AInfos.AdresseMailSAV[PVQ_TLX] = QString::fromUtf16(c.Tlx);
+        AInfos.AdresseMailSAV[PVQ_VARENTA] = QString::fromUtf16(c.Varenta);
+        AInfos.AdresseMailSAV[PVQ_STV] = QString::fromUtf16(c.Stelvar);
     }
 }
 

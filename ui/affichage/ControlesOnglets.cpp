@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -331,6 +332,7 @@ TUTabTimer& TUTabTimer::Instance() {
 TUTabTimer::TUTabTimer() {
     PositionPointeur = [] { return QCursor::pos(); };
     Maintenant = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    ApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
 }
 
 void TUTabTimer::Demarrer(TGraphicTab* AOnglet) {
@@ -361,7 +363,7 @@ void TUTabTimer::Tic() {
         Arreter();
         return;
     }
-    if (onglet->Enfonce) return;
+    if (onglet->Enfonce || !ApplicationActive()) return;
     const QPoint pointeur = PositionPointeur();
     const bool surOnglet = onglet->ZoneSurvol().contains(pointeur);
     if (QWidget* menu = QApplication::activePopupWidget()) {

@@ -86,19 +86,31 @@ TEST(ControlesOnglets, RestingOnATabOpensItsMenu) {
     TUTabTimer& timer = TUTabTimer::Instance();
     int64_t maintenant = 1000000;
     QPoint pointeur;
+    bool active = false;
     timer.Maintenant = [&] { return maintenant; };
     timer.PositionPointeur = [&] { return pointeur; };
+    const auto activeAvant = timer.ApplicationActive;
+    timer.ApplicationActive = [&] { return active; };
     struct TRetablir {
+        std::function<bool()> Active;
         ~TRetablir() {
             TUTabTimer::Instance().Maintenant = [] { return QDateTime::currentMSecsSinceEpoch(); };
             TUTabTimer::Instance().PositionPointeur = [] { return QCursor::pos(); };
+            TUTabTimer::Instance().ApplicationActive = Active;
         }
-    } retablir;
+    } retablir{activeAvant};
 
     TGraphicTab* g2 = Onglet(f.ControleGroupes, u"G2");
     pointeur = g2->mapToGlobal(QPoint(5, 5));
     g2->Entrer();
     EXPECT_TRUE(g2->Survole);
+    // Another program active: the pointer resting on the tab opens nothing.
+    for (int i = 0; i < 20; ++i) {
+        timer.Tic();
+        maintenant += 100;
+    }
+    EXPECT_EQ(g2->Menu(), nullptr);
+    active = true;
     for (int i = 0; i < 14; ++i) {
         timer.Tic();
         maintenant += 100;

@@ -15,6 +15,7 @@
 // unless the base does not record changes. A change received from another copy comes back
 // through AppliquerModification, which calls the same setter.
 
+#include "data/settings/PaysDistribution.h"
 #include "data/settings/TypesCalculateur.h"
 #include "data/settings/TypesGrille.h"
 #include "data/valuetypes/Duree.h"
@@ -22,9 +23,6 @@
 
 #include <initializer_list>
 #include <vector>
-
-enum TypePaysDistribution : uint8_t { FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC };
-TLX_ENUM(TypePaysDistribution, FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC)
 
 // The one distribution country of the program: this system is built for the Netherlands.
 TypePaysDistribution GetPaysDistribution();

@@ -380,6 +380,8 @@ bool TCibleRapportPDF::Lancer() {
     const auto ecrire = [&](const TDocument& ADocument, const String& ANom) {
         if (ADocument.Pages.Count() == 0) return;
         const String fichier = nomLibre(ANom) + u".pdf";
+        // In the options' folder even without the dialog: a bare name would land wherever the
+        // server happened to be started.
         const String chemin = dossier.empty()   ? fichier
                               : dossier == u"/" ? u"/" + fichier
                                                 : dossier + u"/" + fichier;

@@ -508,7 +508,8 @@ void TTraceDebug::TraceZone(QPainter& c, const QRect& r, QColor AColor, const St
 void TTraceDebug::TraceTexte(QPainter& c, const QRect& r, QColor AColor, const String& ATexte) {
     c.save();
     c.setPen(AColor);
-    SetHauteur(c, 60);
+    // 60 points on the device drawn on, then fitted to the zone.
+    SetHauteur(c, Arrondi(60 * ResolutionY(c) / 72.0));
     TDessinImp::EcrireTexteAjuste(c, r, ATexte, 5, taCenter, taCenter, true, u".");
     c.restore();
 }

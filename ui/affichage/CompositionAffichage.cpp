@@ -341,7 +341,8 @@ void TVqCompositionAffichage::Disposer() {
 
     if (FPanelPeriode)
         if (QWidget* parent = FPanelPeriode->parentWidget())
-            // Across the zone that hosts it, as high as the chooser made it.
+            // Across the zone that hosts it, as high as the chooser made it. The zone keeps the
+            // width it placed itself at: sizing it to the panel, made 0 wide, would collapse it.
             FPanelPeriode->setGeometry(0, parent->height() - FPanelPeriode->height(), parent->width(),
                                        FPanelPeriode->height());
 }

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -331,6 +332,7 @@ TUTabTimer& TUTabTimer::Instance() {
 TUTabTimer::TUTabTimer() {
     PositionPointeur = [] { return QCursor::pos(); };
     Maintenant = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    ApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
 }
 
 void TUTabTimer::Demarrer(TGraphicTab* AOnglet) {
@@ -361,7 +363,7 @@ void TUTabTimer::Tic() {
         Arreter();
         return;
     }
-    if (onglet->Enfonce) return;
+    if (onglet->Enfonce || !ApplicationActive()) return;
     const QPoint pointeur = PositionPointeur();
     const bool surOnglet = onglet->ZoneSurvol().contains(pointeur);
     if (QWidget* menu = QApplication::activePopupWidget()) {
@@ -483,9 +485,9 @@ TGraphicTab* TVqControleCollectionAffichage::ActiverAdresse(const String& AAdres
         cible = suivant;
         dejaCourant = cible == chaine && premier->EstCourant();
     }
-    bool fait;
-    if (cible != premier) fait = dejaCourant ? premier->Activer(true, true) : cible->Activer(true, true);
-    else fait = premier->Activer(true, true);
+    // A target already in the current chain is activated alone; the chain of a first object
+    // that is not current counts for nothing, since its parents must become current too.
+    const bool fait = cible != premier ? cible->Activer(!dejaCourant, true) : premier->Activer(true, true);
     if (!fait) return nullptr;
     onglet->raise();
     DisposerOnglets();

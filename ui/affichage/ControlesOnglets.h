@@ -112,6 +112,8 @@ public:
 
     std::function<QPoint()> PositionPointeur;
     std::function<int64_t()> Maintenant; // milliseconds
+    // While the program is not the active one, the ticks do nothing.
+    std::function<bool()> ApplicationActive;
 
 private:
     TUTabTimer();

@@ -5,6 +5,7 @@
 #include "data/persistence/NetFormatter.h"
 #include "data/persistence/PersonnalisationNetBase.h"
 #include "data/settings/OptionsBrivel.h"
+#include "data/settings/ParametresBrv.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/verification/EnvironnementVerification.h"
@@ -201,7 +202,12 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
     });
     // The base face reads the open base when it opens, from this command as from the save as.
     DefinirDonneesAProposBase(DonneesAProposBaseOuverte);
-    QObject::connect(fiche, &QObject::destroyed, [] { DefinirDonneesAProposBase({}); });
+    // The product face's contact is the one of the program's distribution country.
+    DefinirPaysDistributionContact(&GetPaysDistribution);
+    QObject::connect(fiche, &QObject::destroyed, [] {
+        DefinirDonneesAProposBase({});
+        DefinirPaysDistributionContact({});
+    });
     definir({"CmdAProposDeLaBase"},
             [fiche] { TAboutBox::MontrerBase(fiche, DonneesAProposBaseOuverte(), 1); });
 

@@ -27,6 +27,11 @@ QString TexteDelimite(const QStringList& ATextes, QChar ADelimiteur) {
     return ligne;
 }
 
+IConvertisseurImageTexte*& FournisseurTexteRemplacementGlobal() {
+    static IConvertisseurImageTexte* fournisseur = nullptr;
+    return fournisseur;
+}
+
 void ExporterListeEnTexte(TTlxCustomAbstractList& AListe, QChar ADelimiteur, QObject* ASender, QStringList& ALignes,
                           QStringList* ANomsColonnes, int& ANombreColonnes, const TSurAccederHintEvent& ASurAccederHint,
                           IConvertisseurImageTexte* AConvertisseur) {

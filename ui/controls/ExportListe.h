@@ -27,6 +27,10 @@ protected:
     ~IConvertisseurImageTexte() = default;
 };
 
+// The library's replacement-text provider for pictures, which the skinned list's copy as text
+// asks: the image cache, set at start-up; null until set.
+IConvertisseurImageTexte*& FournisseurTexteRemplacementGlobal();
+
 // ALignes: one line per exported row; ANombreColonnes: the list's column count. ANomsColonnes,
 // when given, collects the names of the columns whose picture cells found no text.
 void ExporterListeEnTexte(TTlxCustomAbstractList& AListe, QChar ADelimiteur, QObject* ASender, QStringList& ALignes,

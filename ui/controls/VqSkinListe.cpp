@@ -582,7 +582,8 @@ void TVqSkinListe::GererHint(QPoint APoint) {
 QString TVqSkinListe::TexteListe(bool ASelectionSeule) {
     QStringList lignes;
     int colonnes = 0;
-    ExporterListeEnTexte(*FListe, u'\t', this, lignes, nullptr, colonnes, SurAccederHint, nullptr);
+    ExporterListeEnTexte(*FListe, u'\t', this, lignes, nullptr, colonnes, SurAccederHint,
+                         FournisseurTexteRemplacementGlobal());
     // The export gives one line per row, the creation line left out.
     const int32_t fixes = FListe->FixedRows();
     const int32_t titres = fixes - (FListe->TlxOptions().Contains(AvecCreation) && fixes > 0 ? 1 : 0);

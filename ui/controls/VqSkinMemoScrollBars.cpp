@@ -116,6 +116,7 @@ void TMemoArrondi::Coller(const QString& ATexte) {
     QTextCursor curseur = textCursor();
     if (NombreMaxCaracteresParLigne > 0) {
         const int place = NombreMaxCaracteresParLigne - (curseur.block().length() - 1);
+        // Refused, it leaves the selection as it was: replaced by nothing, it would be lost.
         if (place < texte.size()) {
             MessageErreur(String(RS_MsgCollageImpossible));
             return;

@@ -412,7 +412,8 @@ QImage TFicheApercuImp::DessinerMiniature(int32_t APage, QSize ACase) const {
     p.fillRect(feuille, Qt::white);
     p.setPen(QColor(128, 128, 128));
     p.drawRect(feuille.adjusted(0, 0, -1, -1));
-    DessinerPageDans(p, *image, FTaillePage, feuille.adjusted(mx, my, -mx, -my));
+    // The page within the sheet's margins, its bottom raised by half of both more.
+    DessinerPageDans(p, *image, FTaillePage, feuille.adjusted(mx, my, -mx, -my - (mx / 2 + my / 2)));
     return r;
 }
 

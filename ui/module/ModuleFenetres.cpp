@@ -21,6 +21,7 @@
 #include "ui/impression/GalerieC86.h"
 #include "ui/shell/ApplicationFenetres.h"
 #include "ui/shell/ArbreFenetres.h"
+#include "ui/shell/CacheImages.h"
 #include "ui/shell/FenetresAttente.h"
 #include "ui/texte/VqTraductionEditeur.h"
 
@@ -57,6 +58,7 @@ struct TDemarrage {
     ComPtr<IMoteurAffichageParametre> MoteurParametre;
     ComPtr<IMoteurAffichageParametresPref> MoteurPreferences;
     std::unique_ptr<TServeurArbreFenetres> Arbre;
+    ComPtr<INotifiableChangementDeLangue> LangueImages;
 };
 
 // The engines of the settings and preference windows, each over its own tree.
@@ -238,6 +240,9 @@ void Arreter() {
         TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsCouleurs::IID);
     demarrage->OptionsCouleurs = nullptr;
     DefinirEcranCurseurs(nullptr);
+    if (FournisseurTexteRemplacementGlobal() == &GetGestionCacheImages()) FournisseurTexteRemplacementGlobal() = nullptr;
+    if (demarrage->LangueImages) RetirerNotifiableChangementDeLangue(demarrage->LangueImages.get());
+    demarrage->LangueImages = nullptr;
     demarrage->Arbre.reset();
     demarrage->Hints.reset();
     demarrage->Pile = nullptr;
@@ -278,6 +283,10 @@ int Demarrer() {
         InstallerTraductionsQt();
         // A failed assertion asks what to do in a box (continue, break, ignore from now on).
         DefinirAfficheurMessageBox(&AfficherBoiteMessageQt);
+        demarrage->LangueImages = ComPtr<INotifiableChangementDeLangue>(new TNotifiableGestionCacheImages(GetGestionCacheImages()));
+        AjouterNotifiableChangementDeLangue(demarrage->LangueImages.get());
+        // Lists copied as text write the cache's pictures as their replacement texts.
+        FournisseurTexteRemplacementGlobal() = &GetGestionCacheImages();
         demarrage->Hints = std::make_unique<THintManager>();
         demarrage->Hints->DefautTypeHint = ClasseHint<TVqHintBulle>();
         demarrage->Hints->Installer();

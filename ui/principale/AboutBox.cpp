@@ -1,6 +1,8 @@
 #include "ui/principale/AboutBox.h"
 
 #include "ui/principale/ContactVeltrane.h"
+#include "data/settings/PaysDistribution.h"
+#include "foundation/product/TypesProduit.h"
 #include "foundation/objects/InformationApplication.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -31,10 +33,52 @@ std::function<TDonneesAProposBase()>& SourceDonneesAProposBase() {
 
 } // namespace
 
+namespace {
+
+std::function<TypePaysDistribution()>& PaysDistributionContact() {
+    static std::function<TypePaysDistribution()> pays;
+    return pays;
+}
+
+} // namespace
+
+void DefinirPaysDistributionContact(std::function<TypePaysDistribution()> APays) {
+    PaysDistributionContact() = std::move(APays);
+}
+
 void RemplirInfosVeltrane(TypeInfosVeltrane& AInfos) {
     AInfos = {};
-    AInfos.Nom = QString::fromUtf16(SNomVeltrane);
-    AInfos.AdresseMailSAV = QString::fromUtf16(SAdresseAssistance);
+    struct TContact {
+        TypePaysDistribution Pays;
+        const char16_t* Nom;
+        const char16_t* Adresse2;
+        const char16_t* Tlx;
+        const char16_t* Varenta;
+        const char16_t* Stelvar;
+    };
+    // The head office answers for every product, abroad with the country's name; the Italian
+    // office for this product and Stelvar; the distributors for this product and Varenta.
+    static constexpr TContact cContacts[] = {
+        {FRANCE, SNomVeltrane, u"", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
+        {SUISSE, SNomVeltrane, u"Suisse", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
+        {ALLEMAGNE, SNomVeltrane, u"Allemagne", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
+        {ANGLETERRE, SNomVeltrane, u"Angleterre", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
+        {MAROC, SNomVeltrane, u"Maroc", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
+        {ITALIE, SNomVeltraneItalie, u"", SAdresseAssistanceItalie, SAdresseAssistanceVarenta, SAdresseAssistanceItalie},
+        {BELGIQUE, SNomDistributeurBelgique, u"", SAdresseAssistanceBelgique, SAdresseAssistanceBelgique,
+         SAdresseAssistanceStelvar},
+        {PAYSBAS, SNomDistributeurPaysBas, u"", SAdresseAssistancePaysBas, SAdresseAssistancePaysBas,
+         SAdresseAssistanceStelvar},
+    };
+    const TypePaysDistribution pays = PaysDistributionContact() ? PaysDistributionContact()() : FRANCE;
+    for (const TContact& c : cContacts) {
+        if (c.Pays != pays) continue;
+        AInfos.Nom = QString::fromUtf16(c.Nom);
+        AInfos.Adresse2 = QString::fromUtf16(c.Adresse2);
+        AInfos.AdresseMailSAV[PVQ_TLX] = QString::fromUtf16(c.Tlx);
+        AInfos.AdresseMailSAV[PVQ_VARENTA] = QString::fromUtf16(c.Varenta);
+        AInfos.AdresseMailSAV[PVQ_STV] = QString::fromUtf16(c.Stelvar);
+    }
 }
 
 std::function<void(const QString& ALien)> OuvrirLienAPropos = [](const QString& ALien) {
@@ -105,7 +149,7 @@ QWidget* PanelPropos(QWidget* AParent) {
     };
     valeur(textes_apropos::STelephone, "LabelTelephone", new QLabel(infos.Telephone, panel), "LabelNoTelephone");
     valeur(textes_apropos::SFax, "LabelFax", new QLabel(infos.Fax, panel), "LabelNoFax");
-    valeur(textes_apropos::SEmail, "LabelMail", new TLabelLien(infos.AdresseMailSAV, QStringLiteral("mailto:"), panel),
+    valeur(textes_apropos::SEmail, "LabelMail", new TLabelLien(infos.AdresseMailSAV[PVQ_TLX], QStringLiteral("mailto:"), panel),
            "LabelEMail");
     valeur(textes_apropos::SSiteWeb, "LabelSiteWeb", new TLabelLien(infos.SiteWEB, QString(), panel), "LabelWeb");
     grille->setColumnStretch(1, 1);

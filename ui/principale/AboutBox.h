@@ -8,7 +8,11 @@
 
 #include "ui/formes/VqFormArrondie.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
+
+enum TypePaysDistribution : uint8_t;
 
 class QCheckBox;
 class QLabel;
@@ -29,8 +33,9 @@ struct TDonneesAProposBase {
     std::function<void()> NotifierModification;
 };
 
-// The maker's contact, which the product face shows under its notice. Empty fields are not
-// shown.
+// Whom to contact about the program, by its distribution country: the maker, its office in the
+// country or the distributor there. The product face shows it under its notice; empty fields are
+// not shown.
 struct TypeInfosVeltrane {
     QString Nom;
     QString Adresse1;
@@ -38,9 +43,17 @@ struct TypeInfosVeltrane {
     QString SiteWEB;
     QString Telephone;
     QString Fax;
-    QString AdresseMailSAV; // the support address of this product
+    QString FaxCode;
+    // The support address of each product (TypeProduitVeltrane); only this product's, Varenta's
+    // and Stelvar's are known.
+    std::array<QString, 8> AdresseMailSAV;
 };
+// Cleared, then filled for the distribution country; a country without a contact leaves it
+// empty.
 void RemplirInfosVeltrane(TypeInfosVeltrane& AInfos);
+// Where that country comes from: the window's wiring gives the program's; the maker's own
+// country until then.
+void DefinirPaysDistributionContact(std::function<TypePaysDistribution()> APays);
 // Opens a link of the contact (the web site, "mailto:" and the support address) with the
 // desktop's handler; tests give their own.
 extern std::function<void(const QString& ALien)> OuvrirLienAPropos;

@@ -1,6 +1,12 @@
 #include "ui/principale/DialoguesEtendus.h"
 
+#include "ui/controls/ChampsSaisie.h"
+#include "ui/controls/OutilsAffichage.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -9,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -23,6 +30,21 @@ QWidget* Conteneur(const char* ANom, QWidget* AParent) {
     conteneur->setObjectName(QLatin1String(ANom));
     return conteneur;
 }
+
+// The base's panel: a double click edits its text in place, over its client area.
+class TPanelEdit : public QLabel, public IControleFacadeEdition {
+public:
+    using QLabel::QLabel;
+    QRect GetRectEdition() override { return contentsRect(); }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* AEvent) override {
+        QLabel::mouseDoubleClickEvent(AEvent);
+        TypeToucheDeValidation finale = tvAucune;
+        QString texte = text();
+        if (SaisieTexteSurControle(this, 255, true, false, {}, finale, texte)) setText(texte);
+    }
+};
 
 } // namespace
 
@@ -122,7 +144,7 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* AOwner) : TCustomCheck
     ligne->setContentsMargins(0, 0, 0, 0);
     auto* titre = new QLabel(QStringLiteral("Base à compacter"), ConteneurHaut());
     titre->setMinimumWidth(93);
-    FPanelEdit = new QLabel(ConteneurHaut());
+    FPanelEdit = new TPanelEdit(ConteneurHaut());
     FPanelEdit->setObjectName(QStringLiteral("PanelEdit"));
     FPanelEdit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     FPanelEdit->setAutoFillBackground(true);
@@ -141,6 +163,13 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* AOwner) : TCustomCheck
         parcourir.setOption(QFileDialog::DontUseNativeDialog);
         parcourir.setFileMode(QFileDialog::ExistingFile);
         parcourir.setNameFilters(nameFilters());
+        // Away from the save dialog under it: from the middle and a quarter down of the screen
+        // of the active window, keeping its size.
+        const QWidget* actif = QApplication::activeWindow() ? QApplication::activeWindow() : window();
+        if (const QScreen* ecran = actif && actif->screen() ? actif->screen() : QGuiApplication::primaryScreen()) {
+            const QRect zone = ecran->geometry();
+            parcourir.move(zone.x() + zone.width() / 2, zone.y() + zone.height() / 4);
+        }
         if (parcourir.exec() == QDialog::Accepted && !parcourir.selectedFiles().isEmpty())
             ChoisirBase(parcourir.selectedFiles().front());
     });

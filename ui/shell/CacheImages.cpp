@@ -74,6 +74,17 @@ bool TGestionCacheImages::TexteImage(const QImage& AGraphic, QString& ATexte) {
     return !ATexte.isEmpty();
 }
 
+TLX_CLASS_IMPL(TNotifiableGestionCacheImages)
+
+bool TNotifiableGestionCacheImages::PreparerChangementDeLangue(platform::ModuleHandle) {
+    FCache.ViderCache();
+    return true;
+}
+
+void TNotifiableGestionCacheImages::AppliquerChangementDeLangue(platform::ModuleHandle) {
+    FCache.ViderCache();
+}
+
 TGestionCacheImages& GetGestionCacheImages() {
     static TGestionCacheImages cache;
     return cache;

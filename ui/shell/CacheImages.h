@@ -7,6 +7,8 @@
 //
 //     const QImage* coche = ImageDuCache(QStringLiteral("CocheVerte"));
 
+#include "foundation/objects/ObjetInterfacable.h"
+#include "host/ChangementDeLangue.h"
 #include "ui/controls/ExportListe.h"
 #include "ui/controls/VqGraphicType.h"
 
@@ -46,6 +48,20 @@ private:
     QHash<QString, std::shared_ptr<TTraitementImage>> FTraitements;
     QHash<QString, QString> FTextesRemplacement;
     QHash<qint64, QString> FClesParImage; // by the picture's data, only keys with a text
+};
+
+// Clears the cache on both sides of a change of language: its pictures come from the resource
+// module being replaced. The window module registers it with the language-change service.
+class TNotifiableGestionCacheImages : public TObjetInterfacable, public virtual INotifiableChangementDeLangue {
+    TLX_CLASS(TNotifiableGestionCacheImages, TObjetInterfacable)
+    TLX_INTERFACES(INotifiableChangementDeLangue)
+public:
+    explicit TNotifiableGestionCacheImages(TGestionCacheImages& ACache) : TObjetInterfacable(true), FCache(ACache) {}
+    bool PreparerChangementDeLangue(platform::ModuleHandle) override;
+    void AppliquerChangementDeLangue(platform::ModuleHandle) override;
+
+private:
+    TGestionCacheImages& FCache;
 };
 
 // The program's cache, made on first use.

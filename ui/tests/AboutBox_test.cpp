@@ -4,6 +4,9 @@
 
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/principale/AboutBox.h"
+#include "foundation/product/TypesProduit.h"
+#include "data/settings/PaysDistribution.h"
+#include "ui/principale/ContactVeltrane.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -202,4 +205,36 @@ TEST(AboutBoxProduit, TheProductFaceShowsTheMakersContactAndItsAddressOpensAMail
     EXPECT_EQ(ouverts, QStringList{QStringLiteral("mailto:assistance@veltrane.fr")});
     OuvrirLienAPropos = ouvrir;
     Fermer(boite);
+}
+
+// The contact by distribution country: the head office, its Italian office or a distributor;
+// a country without one leaves the record empty.
+TEST(AboutBoxProduit, TheContactIsTheDistributionCountrys) {
+    struct {
+        TypePaysDistribution Pays;
+        const char16_t* Nom;
+        const char16_t* Adresse2;
+        const char16_t* Tlx;
+        const char16_t* Stelvar;
+    } cas[] = {
+        {FRANCE, SNomVeltrane, u"", SAdresseAssistance, SAdresseAssistanceStelvar},
+        {SUISSE, SNomVeltrane, u"Suisse", SAdresseAssistance, SAdresseAssistanceStelvar},
+        {MAROC, SNomVeltrane, u"Maroc", SAdresseAssistance, SAdresseAssistanceStelvar},
+        {ITALIE, SNomVeltraneItalie, u"", SAdresseAssistanceItalie, SAdresseAssistanceItalie},
+        {BELGIQUE, SNomDistributeurBelgique, u"", SAdresseAssistanceBelgique, SAdresseAssistanceStelvar},
+        {PAYSBAS, SNomDistributeurPaysBas, u"", SAdresseAssistancePaysBas, SAdresseAssistanceStelvar},
+        {TypePaysDistribution(40), u"", u"", u"", u""},
+    };
+    for (const auto& c : cas) {
+        DefinirPaysDistributionContact([&c] { return c.Pays; });
+        TypeInfosVeltrane infos;
+        infos.Fax = QStringLiteral("reste d'avant");
+        RemplirInfosVeltrane(infos);
+        EXPECT_EQ(infos.Nom, QString::fromUtf16(c.Nom)) << int(c.Pays);
+        EXPECT_EQ(infos.Adresse2, QString::fromUtf16(c.Adresse2)) << int(c.Pays);
+        EXPECT_EQ(infos.AdresseMailSAV[PVQ_TLX], QString::fromUtf16(c.Tlx)) << int(c.Pays);
+        EXPECT_EQ(infos.AdresseMailSAV[PVQ_STV], QString::fromUtf16(c.Stelvar)) << int(c.Pays);
+        EXPECT_TRUE(infos.Fax.isEmpty() && infos.AdresseMailSAV[PVQ_BRIVEL].isEmpty()) << int(c.Pays);
+    }
+    DefinirPaysDistributionContact({});
 }

@@ -3,6 +3,8 @@
 
 #include "ui/shell/CacheImages.h"
 
+#include "ui/controls/CanevasListe.h"
+#include "ui/controls/VqSkinListe.h"
 #include "ui/tests/ListeEssai.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,45 @@ TEST(CacheImages, ReplacementTextsInAListCopy) {
     EXPECT_EQ(lignes[1], QStringLiteral("Nom1\t(X)"));
     EXPECT_EQ(lignes[2], QStringLiteral("Nom2\t"));
     EXPECT_EQ(lignes[3], QStringLiteral("Nom3\t(X)"));
+}
+
+
+// A change of language drops the pictures of the module being replaced, before and after.
+TEST(CacheImages, AChangeOfLanguageLoadsThePicturesAgain) {
+    TGestionCacheImages cache;
+    int appels = 0;
+    cache.AjouterTraitement(TGestionCacheImages::Cle(QStringLiteral("CoursExportVAService"), TClasseGraphique::VqPngImage),
+                            std::make_unique<TTraitementCompte>(appels));
+    cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CocheGrise"));
+    cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CoursExportVAService"));
+    ComPtr<INotifiableChangementDeLangue> langue(new TNotifiableGestionCacheImages(cache));
+    EXPECT_TRUE(langue->PreparerChangementDeLangue(0));
+    EXPECT_EQ(cache.NombreImages(), 0);
+    cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CoursExportVAService"));
+    langue->AppliquerChangementDeLangue(0);
+    EXPECT_EQ(cache.NombreImages(), 0);
+    const QImage grise = *cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CocheGrise"));
+    EXPECT_EQ(cache.TexteRemplacement(grise), QStringLiteral("(X)"));
+    cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CoursExportVAService"));
+    EXPECT_EQ(appels, 3);
+}
+
+
+// A skinned list copied as text asks the library's provider: the cache once set, at start-up.
+TEST(CacheImages, ASkinnedListsCopyWritesTheCachesTexts) {
+    TGestionCacheImages cache;
+    TVqSkinListe liste;
+    liste.AjouterColonne(QStringLiteral("Coche"), 30, {}, {},
+                         [&cache](TTlxStringList* L, int32_t, int32_t, QRect& R, TListTlxDrawState) {
+                             L->GetCanvasDessin()->Draw(R.x(), R.y(),
+                                                        *cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CocheGrise")));
+                         },
+                         {});
+    liste.DefinirNombreLignes(1, 2, -1);
+    EXPECT_FALSE(liste.TexteListe(false).contains(QStringLiteral("(X)")));
+    FournisseurTexteRemplacementGlobal() = &cache;
+    EXPECT_TRUE(liste.TexteListe(false).contains(QStringLiteral("(X)")));
+    FournisseurTexteRemplacementGlobal() = nullptr;
 }
 
 } // namespace cache_images_essai

@@ -86,19 +86,31 @@ TEST(ControlesOnglets, RestingOnATabOpensItsMenu) {
     TUTabTimer& timer = TUTabTimer::Instance();
     int64_t maintenant = 1000000;
     QPoint pointeur;
+    bool active = false;
     timer.Maintenant = [&] { return maintenant; };
     timer.PositionPointeur = [&] { return pointeur; };
+    const auto activeAvant = timer.ApplicationActive;
+    timer.ApplicationActive = [&] { return active; };
     struct TRetablir {
+        std::function<bool()> Active;
         ~TRetablir() {
             TUTabTimer::Instance().Maintenant = [] { return QDateTime::currentMSecsSinceEpoch(); };
             TUTabTimer::Instance().PositionPointeur = [] { return QCursor::pos(); };
+            TUTabTimer::Instance().ApplicationActive = Active;
         }
-    } retablir;
+    } retablir{activeAvant};
 
     TGraphicTab* g2 = Onglet(f.ControleGroupes, u"G2");
     pointeur = g2->mapToGlobal(QPoint(5, 5));
     g2->Entrer();
     EXPECT_TRUE(g2->Survole);
+    // Another program active: the pointer resting on the tab opens nothing.
+    for (int i = 0; i < 20; ++i) {
+        timer.Tic();
+        maintenant += 100;
+    }
+    EXPECT_EQ(g2->Menu(), nullptr);
+    active = true;
     for (int i = 0; i < 14; ++i) {
         timer.Tic();
         maintenant += 100;
@@ -166,6 +178,25 @@ TEST(ControlesOnglets, CaptionsSquaresAndDisabling) {
     // Disabling the group row leaves its collection without a current member.
     f.ControleGroupes->SetActif(false);
     EXPECT_EQ(f.Moteur->GetGroupesDeTravail()->ObjetAffichageCourant(), nullptr);
+}
+
+
+// An address whose target is already current under a current first object activates the
+// target alone; under a first object that is not current, its parents come with it.
+TEST(ControlesOnglets, AnAddressActivatesItsTargetAlone) {
+    TFenetreAffichage f;
+    std::vector<std::pair<String, bool>> journal;
+    TVqGroupesDeTravail* groupes = f.Moteur->GetGroupesDeTravail();
+    const std::vector<TObjetAffichage*> suivis{groupes->OngletFromAdresse(u"G1.T1"), groupes->OngletFromAdresse(u"G1.T2"),
+                                               f.A(u"G1.T1.A1"), f.A(u"G1.T2.A1")};
+    for (TObjetAffichage* o : suivis)
+        o->OnActivation = [&journal](TObjetAffichage* x, bool, bool ACible) { journal.emplace_back(x->ID(), ACible); };
+    ASSERT_NE(f.ControleOnglets->ActiverAdresse(u"T1.A1", true), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::pair<String, bool>>{{u"A1", true}}));
+    journal.clear();
+    ASSERT_NE(f.ControleOnglets->ActiverAdresse(u"T2.A1", true), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::pair<String, bool>>{{u"T2", false}, {u"A1", true}}));
+    EXPECT_EQ(f.Affiche(), u"G1.T2.A1");
 }
 
 } // namespace controles_onglets_essai

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QSplitter>
 
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 TEST(DialoguesEtendus, TheTopContainerIsAboveTheDialogAndTheMiddleOneUnderTheFileList) {
@@ -63,4 +66,17 @@ TEST(DialoguesEtendus, AChosenBaseProposesItsArchiveInTheSameFolder) {
     EXPECT_EQ(dialogue.Parametre(1)->text(), QStringLiteral("Avec les photos"));
     EXPECT_FALSE(dialogue.Parametre(5)->isVisible());
     EXPECT_EQ(dialogue.ConteneurHaut()->height(), 25);
+
+    // A double click on the base's panel edits its text in place; the text typed replaces it.
+    bool ouverte = false;
+    QTimer::singleShot(0, [&] {
+        auto* champ = dialogue.PanelEdit()->findChild<QLineEdit*>();
+        ouverte = champ && champ->selectedText() == QStringLiteral(" /tmp/Lycee.tlx");
+        if (!champ) return;
+        QTest::keyClicks(champ, QStringLiteral("/tmp/Autre.tlx"));
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+    QTest::mouseDClick(dialogue.PanelEdit(), Qt::LeftButton);
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(dialogue.PanelEdit()->text(), QStringLiteral("/tmp/Autre.tlx"));
 }

@@ -3,15 +3,19 @@
 
 #include "verification/tables/VerificateurPersonnel.h"
 #include "verification/tables/VerificateurProfesseur.h"
+#include "verification/tables/VerificateurProfesseurGEP.h"
 #include "verification/tables/VerificateurRelationProfesseurProfesseurGEP.h"
 #include "verification/tables/VerificateurResponsable.h"
+#include "verification/tables/VerificateurResponsableGEP.h"
 #include "verification/tests/BaseServicesEssai.h"
 
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "foundation/rtl/Format.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
+#include "tables/mirrors/TableBrv_ResponsableGEP.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
@@ -19,6 +23,8 @@
 #include "tables/references/TableBrv_Coordonnees.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 
 namespace {
@@ -106,6 +112,106 @@ TEST_F(VerificateurPersonnes, LinksToOneNationalFileTeacherWithAnotherNumberAreP
     EXPECT_FALSE(t->Existe(b));
     EXPECT_FALSE(t->Existe(c));
     EXPECT_EQ(B.Verifier<TVerificateurRelationProfesseurProfesseurGEP>(t, false), u"");
+}
+
+// The national-file teacher and guardian with blanks around their keys are trimmed through
+// their service and pass the re-test.
+TEST_F(VerificateurPersonnes, NationalFilePeopleWithBlanksAreTrimmed) {
+    TXiProfesseurGEP* professeurs = B.Base()->XiProfesseurGEP();
+    const uint32_t p = ProfesseurGEP(u"321");
+    B.Abimer<TypeProfesseurGEP>(professeurs, p, [](TypeProfesseurGEP& G) {
+        G.Nom = u" Gep321";
+        G.Prenom = u"Luc ";
+    });
+    const String blancs = u"Le nom ou prénom du prof gep numéro " + Numero(p) + u" contient des espaces";
+    EXPECT_EQ(B.Verifier<TVerificateurProfesseurGEP>(professeurs, false), blancs);
+    EXPECT_EQ(B.Verifier<TVerificateurProfesseurGEP>(professeurs, true),
+              blancs + u"\r\nCorrection nom et prénom du professeur gep numéro " + Numero(p));
+    EXPECT_EQ(B.Lire<TypeProfesseurGEP>(professeurs, p).Nom, u"Gep321");
+    EXPECT_EQ(B.Lire<TypeProfesseurGEP>(professeurs, p).Prenom, u"Luc");
+    EXPECT_EQ(B.Verifier<TVerificateurProfesseurGEP>(professeurs, false), u"");
+
+    // The guardian's own record is no twin of its trimmed identity: it is trimmed without a
+    // suffix; a guardian bearing that identity (accents aside) sends the next one to "_1".
+    TXiResponsableGEP* responsables = B.Base()->XiResponsableGEP();
+    const auto responsable = [&](const String& ANom, const String& AAdresse) {
+        TypeResponsableGEP r{};
+        responsables->RemplirArticleDefaut(r);
+        r.Nom = ANom;
+        r.Prenoms = u"Marie";
+        r.Adresse1 = AAdresse;
+        return responsables->CreerArticle(r);
+    };
+    const uint32_t g = responsable(u"Roux ", u" 2 rue Basse");
+    ASSERT_NE(g, 0u);
+    const String cles = u"Une des clés uniques du responsable gep numéro " + Numero(g) + u" contient des espaces";
+    EXPECT_EQ(B.Verifier<TVerificateurResponsableGEP>(responsables, false), cles);
+    EXPECT_EQ(B.Verifier<TVerificateurResponsableGEP>(responsables, true),
+              cles + u"\r\nTrim sur clés uniques du responsable gep numéro " + Numero(g));
+    EXPECT_EQ(B.Lire<TypeResponsableGEP>(responsables, g).Nom, u"Roux");
+    EXPECT_EQ(B.Lire<TypeResponsableGEP>(responsables, g).Adresse1, u"2 rue Basse");
+    EXPECT_EQ(B.Verifier<TVerificateurResponsableGEP>(responsables, false), u"");
+
+    const uint32_t jumeau = responsable(u" Roüx", u"2 rue Basse");
+    ASSERT_NE(jumeau, 0u);
+    EXPECT_EQ(B.Verifier<TVerificateurResponsableGEP>(responsables, false),
+              u"Le responsable gep numéro " + Numero(jumeau) + u" existe déjà sans espace");
+    B.Verifier<TVerificateurResponsableGEP>(responsables, true);
+    EXPECT_EQ(B.Lire<TypeResponsableGEP>(responsables, jumeau).Nom, u"Roüx_1");
+    EXPECT_EQ(B.Lire<TypeResponsableGEP>(responsables, g).Nom, u"Roux");
+    EXPECT_EQ(B.Verifier<TVerificateurResponsableGEP>(responsables, false), u"");
+}
+
+// A teacher named as a teacher of past years (case and accents aside) is reported, and a
+// correcting run leaves both as they are.
+TEST_F(VerificateurPersonnes, ATeacherNamedAsOneOfPastYearsIsReportedOnly) {
+    const uint32_t p = Professeur(u"Lefevre", u"Eloise");
+    TXiProfesseurHistorique* anciens = B.Base()->XiProfesseurHistorique();
+    TypeProfesseurHistorique h{};
+    anciens->RemplirArticleDefaut(h);
+    h.Nom = u"LEFÈVRE";
+    h.Prenom = u"Éloïse";
+    ASSERT_NE(anciens->CreerArticle(h), 0u);
+    const String attendu =
+        u"Erreur doublon sur le nom Professeur historique/Professeur (Table TXiProfesseur ArticleNumero " + Numero(p) + u")";
+    TXiProfesseur* t = B.Base()->XiProfesseur();
+    EXPECT_EQ(B.Verifier<TVerificateurProfesseur>(t, false), attendu);
+    B.Verifier<TVerificateurProfesseur>(t, true);
+    EXPECT_EQ(LireProfesseur(p).Nom, u"Lefevre");
+    EXPECT_EQ(B.Verifier<TVerificateurProfesseur>(t, false), attendu);
+}
+
+// A guardian's SMS consent byte holding neither 0 nor 1 is set from the mobile number: refused
+// without one, granted with one; the re-test passes.
+TEST_F(VerificateurPersonnes, AnUnsetSmsConsentFollowsTheMobileNumber) {
+    TXiResponsable* t = B.Base()->XiResponsable();
+    TXiCoordonnees* adresses = B.Base()->XiCoordonnees();
+    const auto responsable = [&](const String& ANom, const String& AMobile) {
+        uint32_t n = 0;
+        B.Service<IServiceResponsable>()->Creer(ANom, u"Jean", u"1 rue Haute", 0, n);
+        B.Abimer<TypeCoordonnees>(adresses, B.Lire<TypeResponsable>(t, n).NumeroCoordonnees, [&](TypeCoordonnees& C) {
+            const uint8_t nonInitialise = 2;
+            std::memcpy(&C.SMSAutorise, &nonInitialise, 1);
+            C.TelephonePortable.Numero = AMobile;
+        });
+        return n;
+    };
+    const uint32_t sansMobile = responsable(u"Martin", u""), avecMobile = responsable(u"Bernard", u"0612345678");
+    const String controle = B.Verifier<TVerificateurResponsable>(t, false);
+    for (uint32_t n : {sansMobile, avecMobile})
+        EXPECT_NE(controle.find(u"Valeur Coordonnee.SMSAutorise non initialisée pour le responsable numéro " + Numero(n)),
+                  String::npos)
+            << ToUtf8(controle);
+    const String correction = B.Verifier<TVerificateurResponsable>(t, true);
+    EXPECT_NE(correction.find(u"Valeur Coordonnee.SMSAutorise corrigée pour le responsable numéro " + Numero(sansMobile)),
+              String::npos)
+        << ToUtf8(correction);
+    TypeCoordonnees c{};
+    t->GetCoordonnees(sansMobile, c);
+    EXPECT_FALSE(c.SMSAutorise);
+    t->GetCoordonnees(avecMobile, c);
+    EXPECT_TRUE(c.SMSAutorise);
+    EXPECT_EQ(B.Verifier<TVerificateurResponsable>(t, false), u"");
 }
 
 // A staff member's workspace login naming nothing is made afresh by the staff service; a

@@ -393,16 +393,18 @@ void ConvertirEtablissementAncien(TNetXi* ANet, const TypeEtablissementLu& ALu, 
     }
 }
 
-// Registers the translator of the old establishments and adds the holding table.
+// Registers the translator of the old establishments and the town converter, and adds the
+// holding table.
 template <class X>
 TNetXi* InstancierEtablissementAncien(TNetBase* ANetBase, TClasseNetXi AClasse, const char16_t* ANom,
                                       const char16_t* ATranslateur) {
     if (!TypeBaseInstanciee(ANetBase).Avant({12})) return nullptr;
     AjouterTableTemporaire<X>(ANetBase);
     TNetXi* net = InstancierNetXi(ANetBase, AClasse, ClassOf<X>(), ANom, {});
-    if (net)
-        if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
-            if (!dictionnaire->ContainsKey(ATranslateur)) dictionnaire->AjouterTranslateurCardinal(ATranslateur);
+    if (!net) return nullptr;
+    // Their towns are found from labels, whether or not another table of the file needs them.
+    AjouterTranslateurs(ANetBase, {ATranslateur});
+    AjouterConvertisseurVilles(ANetBase);
     return net;
 }
 

@@ -737,8 +737,8 @@ TEST(NetTablesLecturesVrtAnciennes, OldEstablishmentsJoinTheDirectory) {
         B.XiDepartement()->RemplirArticleDefaut(finistere);
         finistere.Code = u"029";
         const uint32_t dep = B.XiDepartement()->CreerArticle(finistere);
-        // Towns without department: the town converter registered by the guardians' table finds
-        // them from a label alone and gives them the department of a code.
+        // Towns without department: the town converter finds them from a label alone and gives
+        // them the department of a code.
         auto ville = [&](const char16_t* ALibelle) {
             TypeVille v;
             B.XiVille()->RemplirArticleDefaut(v);

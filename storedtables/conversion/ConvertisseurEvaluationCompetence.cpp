@@ -13,6 +13,8 @@ TXiNiveauDAcquisition* NiveauxEvaluationAncienne(TBaseXi* ABaseXi) {
 }
 
 // Makes the level selectable for that kind of evaluation when it was not (a refusal is left).
+// Written past the levels' service, whose check of the modifiable flag would leave a predefined
+// level the old results use unselectable for them.
 uint32_t NiveauActifPour(TBaseXi* ABaseXi, uint32_t AEvaluation, TypeGenreValidationCompetence AGenre) {
     const uint32_t niveau =
         TConvertisseurTypeEvaluationCompetenceAvantBrivel::NumeroNiveauDAcquisitionDeTypeEvaluation(ABaseXi,

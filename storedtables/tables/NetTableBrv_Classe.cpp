@@ -325,7 +325,7 @@ void TNetClasseTlxAvant1600::StockeVersArticle(const TypeNetClasseTlxAvant1600& 
     // The establishments of those bases were another table: their idents come through the
     // translation its reader registers (none yet: no establishment).
     const uint32_t etablissement =
-        TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement);
+        TranslaterLecture(Net(), u"SuppressionEtablissementTLXAvantBrivel", AStocke.IdentEtablissement);
     ClasseTlxVersArticle(Net(), AStocke, etablissement, AArticle, AErreur);
     if (AAction == 1 && AArticle.NumeroContraintes != 0) return;
     const uint32_t contraintes =

@@ -121,7 +121,7 @@ void TNetDivisionGEPBrvAvant2000::StockeVersArticle(const TypeNetDivisionGEPBrvA
 void TNetDivisionGEPTlxAvant1600::StockeVersArticle(const TypeNetDivisionGEPTlxAvant1600& AStocke,
                                                     TypeDivisionGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     DivisionVersArticle(Net(), AStocke,
-                        TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissementBase),
+                        TranslaterLecture(Net(), u"SuppressionEtablissementTLXAvantBrivel", AStocke.IdentEtablissementBase),
                         AArticle, AErreur);
 }
 

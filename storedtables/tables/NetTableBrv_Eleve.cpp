@@ -333,7 +333,7 @@ void TNetEleveTlxAvantBrivel::StockeVersArticle(const TypeNetEleveTlxAvantBrivel
 void TNetEleveTlxAvant1600::StockeVersArticle(const TypeNetEleveTlxAvant1600& AStocke, TypeEleve& AArticle, uint8_t,
                                               ComPtr<IResultat>& AErreur) {
     TReferencesEleve r(Net(), AErreur);
-    r.TlxVersArticle(AStocke, TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel",
+    r.TlxVersArticle(AStocke, TranslaterLecture(Net(), u"SuppressionEtablissementTLXAvantBrivel",
                                                 AStocke.IdentDefautEtablissement),
                      AArticle);
     // The address kept inside the pupil becomes a row of the addresses, when there is one.

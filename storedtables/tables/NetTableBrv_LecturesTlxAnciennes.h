@@ -11,7 +11,7 @@
 //       AnneeScolaireSTS i32 | Statut u8 | Sensible bool | OrigineConstruction u8 |
 //       CheminExportationVarenta short 255
 //       each becomes an establishment and a base establishment; the converter
-//       "SuppressionEtablissementTlxAvantBrivel" gives the base establishment's ident and, once
+//       "SuppressionEtablissementTLXAvantBrivel" gives the base establishment's ident and, once
 //       the whole base is read, gives the establishment the town of its label
 //   "ETABLISSEMENTVSTLXAVANTBRIVEL" (below 16, 206 bytes) Ident u32 | Nom short 100
 //       each becomes an establishment used for teachers' school-life duties; the translator
@@ -38,7 +38,7 @@
 
 #include <map>
 
-inline constexpr const char16_t* STranslationEtablissementTlxAvantBrivel = u"SuppressionEtablissementTlxAvantBrivel";
+inline constexpr const char16_t* STranslationEtablissementTlxAvantBrivel = u"SuppressionEtablissementTLXAvantBrivel";
 inline constexpr const char16_t* STranslationEtablissementVSAvantBrivel = u"SuppressionEtablissementVSAvantBrivel";
 
 // What the temporary tables hold: nothing but the ident, since every record is dropped once

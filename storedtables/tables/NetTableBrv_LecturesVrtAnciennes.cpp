@@ -81,11 +81,12 @@ TypeFonctionPersonnel FonctionPersonnelVrtAvant12(TXiFonctionPersonnel& AFonctio
     return fonction;
 }
 
-// A teacher's login as the logins' service makes it; one already taken is replaced by "1RAZ"
-// and random characters (16 in all for the single sign-on, 5 otherwise), at most 101 times;
-// 0 when none could be made.
-uint32_t CreerLoginInfosProfesseur(TXiAuthentifiant* ALogins, TypeGenreAuthentifiant AGenre, TypeLoginChiffre ALogin,
-                                   TDateTime ADate, bool AMasquer, const TypeMotDePasseChiffre& AMotDePasse) {
+// A teacher's login made by the logins' service (by the table when the base serves none); one
+// already taken is replaced by "1RAZ" and random characters (16 in all for the single sign-on, 5
+// otherwise), at most 101 times; 0 when none could be made.
+uint32_t CreerLoginInfosProfesseur(TBaseXi* ABase, TXiAuthentifiant* ALogins, TypeGenreAuthentifiant AGenre,
+                                   TypeLoginChiffre ALogin, TDateTime ADate, bool AMasquer,
+                                   const TypeMotDePasseChiffre& AMotDePasse) {
     if (!ALogins) return 0;
     TypeAuthentifiant login;
     ALogins->RemplirArticleDefaut(login);
@@ -106,6 +107,10 @@ uint32_t CreerLoginInfosProfesseur(TXiAuthentifiant* ALogins, TypeGenreAuthentif
             login.Login = ALogin;
         }
         try {
+            uint32_t numero = 0;
+            if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                services && services->CreerAuthentifiant(ABase, login, numero))
+                return numero;
             return ALogins->CreerArticle(login);
         } catch (const Exception&) {
         }
@@ -393,16 +398,18 @@ void ConvertirEtablissementAncien(TNetXi* ANet, const TypeEtablissementLu& ALu, 
     }
 }
 
-// Registers the translator of the old establishments and adds the holding table.
+// Registers the translator of the old establishments and the town converter, and adds the
+// holding table.
 template <class X>
 TNetXi* InstancierEtablissementAncien(TNetBase* ANetBase, TClasseNetXi AClasse, const char16_t* ANom,
                                       const char16_t* ATranslateur) {
     if (!TypeBaseInstanciee(ANetBase).Avant({12})) return nullptr;
     AjouterTableTemporaire<X>(ANetBase);
     TNetXi* net = InstancierNetXi(ANetBase, AClasse, ClassOf<X>(), ANom, {});
-    if (net)
-        if (TDictionnaireConvertisseurs* dictionnaire = ANetBase->DictionnaireConvertisseurs())
-            if (!dictionnaire->ContainsKey(ATranslateur)) dictionnaire->AjouterTranslateurCardinal(ATranslateur);
+    if (!net) return nullptr;
+    // Their towns are found from labels, whether or not another table of the file needs them.
+    AjouterTranslateurs(ANetBase, {ATranslateur});
+    AjouterConvertisseurVilles(ANetBase);
     return net;
 }
 
@@ -461,10 +468,10 @@ void TNetInfosProfesseurVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosProf
     vide.FModeComparaison = 3;
     AArticle = TypeInfosProfesseurVrtAvantBrivel{};
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroAuthentifiant = CreerLoginInfosProfesseur(logins, GAut_Brivel, login,
+    AArticle.NumeroAuthentifiant = CreerLoginInfosProfesseur(BaseXi(), logins, GAut_Brivel, login,
                                                              AStocke.DateDerniereModificationMotDePasse,
                                                              AStocke.MasquerMDPInternet, motDePasse);
-    AArticle.NumeroAuthentifiantENT = CreerLoginInfosProfesseur(logins, GAut_ENT, loginENT, 0, false, vide);
+    AArticle.NumeroAuthentifiantENT = CreerLoginInfosProfesseur(BaseXi(), logins, GAut_ENT, loginENT, 0, false, vide);
     AArticle.NumeroAuthentifiantCAS = 0;
 
     // The address, when the record has any of it.
@@ -493,7 +500,7 @@ void TNetInfosProfesseurVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosProf
             c.TelephonePortable.Numero = adresses[8];
             c.SMSAutorise = AStocke.SMSAutorise;
             c.EmailAutorise = courriel.ExpediteursAutorises != 0;
-            AArticle.NumeroCoordonnees = coordonnees->CreerArticle(c);
+            AArticle.NumeroCoordonnees = CreerCoordonneesConverties(BaseXi(), *coordonnees, c);
         } catch (const Exception&) {
             AArticle.NumeroCoordonnees = 0;
         }

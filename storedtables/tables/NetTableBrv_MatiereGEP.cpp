@@ -59,7 +59,7 @@ void TNetMatiereGEPTlxAvant1600::StockeVersArticle(const TypeNetMatiereGEPTlxAva
                                                    TypeMatiereGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     MatiereGEPVersArticle(AStocke, AArticle);
     AArticle.NumeroEtablissementBase = LireEtablissementMatiereGEP(
-        Net(), TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement),
+        Net(), TranslaterLecture(Net(), u"SuppressionEtablissementTLXAvantBrivel", AStocke.IdentEtablissement),
         AErreur);
 }
 

@@ -85,7 +85,7 @@ void TNetGroupeGEPBrvAvant2000::StockeVersArticle(const TypeNetGroupeGEPBrvAvant
 void TNetGroupeGEPTlxAvant1600::StockeVersArticle(const TypeNetGroupeGEPTlxAvant1600& AStocke,
                                                   TypeGroupeGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     GroupeGEPVersArticle(Net(), AStocke,
-                         TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement),
+                         TranslaterLecture(Net(), u"SuppressionEtablissementTLXAvantBrivel", AStocke.IdentEtablissement),
                          AArticle, AErreur);
 }
 

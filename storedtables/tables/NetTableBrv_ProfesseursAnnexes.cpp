@@ -104,7 +104,7 @@ void TNetProfesseurGEPTlxAvant1600::StockeVersArticle(const TypeNetProfesseurGEP
         AArticle.NumeroDiscipline = discipline;
     AArticle.NumeroEtablissementBase = LireReference(
         Net(), TableDeBase<TXiEtablissementBase>(Net()),
-        TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement), true, AErreur);
+        TranslaterLecture(Net(), u"SuppressionEtablissementTLXAvantBrivel", AStocke.IdentEtablissement), true, AErreur);
 }
 
 TNetXi* TInstanciateurProfesseurGEP::Instancier(TNetBase* ANetBase) {

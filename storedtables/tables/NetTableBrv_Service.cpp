@@ -262,7 +262,7 @@ void TNetServiceGEPTlxAvantBrivel::StockeVersArticle(const TypeNetServiceGEPTlxA
 void TNetServiceGEPTlxAvant1600::StockeVersArticle(const TypeNetServiceGEPTlxAvantBrivel& AStocke,
                                                    TypeServiceGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     ServiceGEPVersArticle(Net(), AStocke,
-                          TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement),
+                          TranslaterLecture(Net(), u"SuppressionEtablissementTLXAvantBrivel", AStocke.IdentEtablissement),
                           AArticle, AErreur);
     // Those bases kept a discipline without code where they had none.
     auto* disciplines = TableDeBase<TXiDisciplineGEP>(Net());

@@ -720,17 +720,25 @@ TEST(NetTablesLecturesVrtAnciennes, OldEstablishmentsJoinTheDirectory) {
         {"name in another town is made", false, u"", u"Collège Ouest", -1, U{UE_Eleve}},
         {"code of a pupils' row finds without name", false, u"0290002B", u"", 1, U{UE_Accueil, UE_Eleve}},
     };
+    // A base of the first product before 9 reads neither guardians nor agents' or teachers'
+    // details: the establishment tables bring the town converter themselves.
+    const struct {
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+    } bases[] = {{PVQ_VARENTA, {11, 0, 0, 0}}, {PVQ_BRIVEL, {8, 0, 0, 0}}};
+    for (const auto& b : bases)
     for (const auto& k : cas) {
         SCOPED_TRACE(k.Nom);
+        SCOPED_TRACE(ToUtf8(b.Version.EnChaine(u".")));
         TCoupleBrvEssai c;
-        VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
+        VersionEssai(c, b.Produit, b.Version);
         TBaseXiBrvEssai& B = *c.BaseXi;
         TypeDepartement finistere;
         B.XiDepartement()->RemplirArticleDefaut(finistere);
         finistere.Code = u"029";
         const uint32_t dep = B.XiDepartement()->CreerArticle(finistere);
-        // Towns without department: the town converter registered by the guardians' table finds
-        // them from a label alone and gives them the department of a code.
+        // Towns without department: the town converter finds them from a label alone and gives
+        // them the department of a code.
         auto ville = [&](const char16_t* ALibelle) {
             TypeVille v;
             B.XiVille()->RemplirArticleDefaut(v);

@@ -24,7 +24,7 @@ using anciennes_essai::MatiereGEPAncienneEssai;
 using net_essai::Arbre;
 using stockes_essai::OctetsEnregistrement;
 
-constexpr const char16_t* cTranslationEtablissementsEssai = u"SuppressionEtablissementTlxAvantBrivel";
+constexpr const char16_t* cTranslationEtablissementsEssai = u"SuppressionEtablissementTLXAvantBrivel";
 
 TypeMatiereGEP LigneMatiereGEP(TBaseXiBrvEssai& B, uint32_t AIdent) {
     const uint32_t numero = B.XiMatiereGEP()->NumeroDeIdent(AIdent);

@@ -134,8 +134,8 @@ TEST(NetTablesProfesseursAnnexes, NamelessDisciplinesOfOlderBasesAreNone) {
     const uint32_t philoGEP = C.XiDisciplineGEP()->CreerArticle(philo);
     // The old establishment 9 is today's principal one.
     TDictionnaireConvertisseurs traductions;
-    traductions.AjouterTranslateurCardinal(u"SuppressionEtablissementTlxAvantBrivel");
-    traductions.AjouterTranslation(u"SuppressionEtablissementTlxAvantBrivel", 9,
+    traductions.AjouterTranslateurCardinal(u"SuppressionEtablissementTLXAvantBrivel");
+    traductions.AjouterTranslation(u"SuppressionEtablissementTLXAvantBrivel", 9,
                                    C.XiEtablissementBase()->IdentDeNumero(
                                        C.XiEtablissementBase()->NumeroEtablissementPrincipal()));
     c.Net->GetNetTableParNom(u"PROFESSEURGEP")->SetDictionnaireConvertisseurs(&traductions);

@@ -468,13 +468,15 @@ TEST_F(AdministrationUtilisateurs, TheBasesUsersSummaryTransfersAndDeletesThroug
     EXPECT_EQ(VerifierTableEssai<TVerificateurCopieUtilisateur>(b, copies, false), String());
 }
 
-// A display is not changed while a cell is being typed in; a frame that cannot be built (no
+// A display is not changed while a cell is being typed in (the entry is ended, taken); a frame that cannot be built (no
 // default server profile) leaves the window empty, and "Fermer" still closes it.
 TEST_F(AdministrationUtilisateurs, TheDisplayStaysDuringAnEntryAndAWindowWithoutFrameCloses) {
     TClientServeurEssai& spr = NouveauClient();
     ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
     TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true);
-    EXPECT_FALSE(f.ChangerAffichagePendantSaisie(u"Modification", 1));
+    bool saisieFinie = false;
+    EXPECT_FALSE(f.ChangerAffichagePendantSaisie(u"Modification", 1, saisieFinie));
+    EXPECT_TRUE(saisieFinie) << "the entry ended, taken, by the refused switch";
     EXPECT_EQ(f.AffichageActif(), 0);
     EXPECT_TRUE(f.Afficher(1)) << "once the entry is over";
 

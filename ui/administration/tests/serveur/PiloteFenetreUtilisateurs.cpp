@@ -1,6 +1,7 @@
 #include "ui/administration/tests/serveur/PiloteFenetreUtilisateurs.h"
 
 #include "ui/administration/FicheBaseUtilisateur.h"
+#include "ui/controls/VqFlatBoutonImage.h"
 #include "ui/administration/FrameConflitsBUCopieBU.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
 #include "ui/administration/MotDePasseSuperUtilisateur.h"
@@ -168,11 +169,15 @@ void TPiloteFenetreUtilisateurs::Fermer() {
     QTest::mouseClick(F->Fiche->BtnFermer(), Qt::LeftButton);
 }
 
-bool TPiloteFenetreUtilisateurs::ChangerAffichagePendantSaisie(const String& ANom, int AAffichage) {
+bool TPiloteFenetreUtilisateurs::ChangerAffichagePendantSaisie(const String& ANom, int AAffichage, bool& ASaisieFinie) {
     bool change = true;
+    ASaisieFinie = false;
     QTimer::singleShot(30, F->Fiche.get(), [&] {
         change = F->Fiche->ActiverAffichage(AAffichage);
-        TerminerSaisieDynamique(true);
+        // The refused switch ends the entry itself, taken; dropped here only if it did not.
+        const uint8_t drapeaux = DrapeauxFinSaisie();
+        ASaisieFinie = (drapeaux & cFinDeLExterieur) && !(drapeaux & cSaisieAbandonnee);
+        if (!ASaisieFinie) TerminerSaisieDynamique(true);
     });
     TTlxStringList* L = F->ListeArbre();
     QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneArbre(ANom)));
@@ -187,7 +192,9 @@ bool TPiloteFenetreUtilisateurs::Afficher(int AAffichage) {
         QApplication::processEvents();
         return (dynamic_cast<TFrameBaseUtilisateurUtilisateurs*>(&F->Arbre()) != nullptr) == (AAffichage == 1);
     }
-    QTest::mouseClick(F->Fiche->BoutonAffichage(AAffichage), Qt::LeftButton);
+    QWidget* bouton = F->Fiche->BoutonAffichage(AAffichage);
+    if (!bouton) return false;
+    QTest::mouseClick(bouton, Qt::LeftButton);
     return F->Fiche->AffichageActif() == AAffichage && F->Fiche->FrameActive();
 }
 
@@ -338,7 +345,7 @@ void TPiloteFenetreUtilisateurs::Glisser(const String& ADe, const String& AVers)
 }
 
 bool TPiloteFenetreUtilisateurs::AvecRecapitulatif() const {
-    return F->Fiche->BoutonAffichage(2)->isVisibleTo(F->Fiche.get());
+    return F->Fiche->BoutonAffichage(2) != nullptr && F->Fiche->BoutonAffichage(2)->isVisibleTo(F->Fiche.get());
 }
 
 namespace {

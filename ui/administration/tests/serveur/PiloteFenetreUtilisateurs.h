@@ -37,7 +37,9 @@ public:
     void Fermer();
     // A double click on the tree's name cell of that line, whose entry is left open while
     // another display is asked for; whether the display changed.
-    bool ChangerAffichagePendantSaisie(const String& ANom, int AAffichage);
+    // Asks for another display while the name of ANom is typed in the tree; ASaisieFinie: the
+    // refusal itself ended the entry.
+    bool ChangerAffichagePendantSaisie(const String& ANom, int AAffichage, bool& ASaisieFinie);
     bool Afficher(int AAffichage);
     // The tree's visible line showing that group name or user login; 0 when none.
     int LigneArbre(const String& ANom) const;

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -332,14 +333,20 @@ void TFrameAdminUtilisateurUtilisateurs::EditerNom(int32_t ACol, int32_t ARow, T
         return MessageAdministration(STexte(SModificationInterdite));
     QString texte = QTexte(FCourant.Utilisateur.Nom);
     if (!EditerCelluleListe(FListe->Liste(), ACol, ARow, 32, true, false, ToucheValidationParDefaut, ATouche, texte)) return;
+    const bool deLExterieur = DrapeauxFinSaisie() & cFinDeLExterieur;
     const String nom = Rogner(texte);
+    bool continuer = !nom.empty() && PeutContinuerEdition(1, ARow);
     if (!nom.empty() && nom != FCourant.Utilisateur.Nom) {
         if (FModele->ChercherUtilisateurParNom(nom) != 0) {
             MessageAdministration(u"Utilisateur existant avec le même nom");
+            continuer = false;
         } else if (FServices->ModifierNomUtilisateur(FCourant.NumeroArticle(), nom)) {
             FModele->MettreAJourLigne(FCourant);
+        } else {
+            continuer = false;
         }
     }
+    AContinuer = continuer && !deLExterieur;
     Notifier();
 }
 
@@ -366,6 +373,7 @@ void TFrameAdminUtilisateurUtilisateurs::EditerMotDePasse(int32_t ACol, int32_t 
         }
         break;
     }
+    const bool deLExterieur = DrapeauxFinSaisie() & cFinDeLExterieur;
     TypeMotDePasseChiffre motDePasse;
     {
         String clair = STexte(texte);
@@ -377,6 +385,7 @@ void TFrameAdminUtilisateurUtilisateurs::EditerMotDePasse(int32_t ACol, int32_t 
     if (FServices->ModifierMotDePasse(FCourant.NumeroArticle(), motDePasse) && FModele->LireArticle(relu) &&
         relu.Utilisateur.MotDePasse.MemeValeurQue(motDePasse)) {
         FModele->MettreAJourLigne(FCourant);
+        AContinuer = !deLExterieur && PeutContinuerEdition(2, ARow);
     } else {
         MessageAdministration(u"Le mot de passe n'a pas pu être modifié !");
     }
@@ -391,6 +400,28 @@ void TFrameAdminUtilisateurUtilisateurs::BasculerVerrou(int32_t ARow, bool& ACon
     if (FServices->ModifierMDPModifiable(FCourant.NumeroArticle(), !FCourant.Utilisateur.MDPModifiable))
         FModele->MettreAJourLigne(FCourant);
     Notifier();
+}
+
+bool TFrameAdminUtilisateurUtilisateurs::PeutContinuerEdition(int AColonne, int32_t ARow) const {
+    TypeLigneBaseUtilisateur suivant;
+    IAdministrationBaseUtilisateur* admin = FModele->Administration();
+    if (!admin || !LireUtilisateurListe(ARow + 1, suivant)) return false;
+    const bool superUtilisateur = FModele->EstParDefaut(T::tbuUtilisateur, suivant.NumeroArticle());
+    switch (AColonne) {
+    case 0:
+    case 1: return admin->EstModifiable(Article(suivant));
+    case 2: return superUtilisateur ? EstSPR() : suivant.Utilisateur.MDPModifiable || EstSPR();
+    default: return !superUtilisateur;
+    }
+}
+
+void TFrameAdminUtilisateurUtilisateurs::DemarrerEdition() {
+    TTlxStringList* L = FListe->Liste();
+    if (!L->TlxOptions().Contains(AvecCreation)) return;
+    const QPoint coin = L->RectangleCellule(0, L->FixedRows() - 1).topLeft() + QPoint(1, 1);
+    QWidget* vue = L->viewport();
+    QCoreApplication::postEvent(vue, new QMouseEvent(QEvent::MouseButtonPress, QPointF(coin), QPointF(vue->mapToGlobal(coin)),
+                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
 bool TFrameAdminUtilisateurUtilisateurs::CreerUtilisateur(const String& ANom, const TypeLoginChiffre& ALogin) {
@@ -473,6 +504,8 @@ TCadreAdminListeUtilisateurs::TCadreAdminListeUtilisateurs(QWidget* AOwner, cons
     FFrame->setGeometry(6, 6, largeur, 300 - 6 - 26 - 12);
     fermer->setGeometry(client->width() - 75 - 6, 300 - 26 - 6, 75, 26);
     resize(client->width() + 12, 300 + 40);
+    // The creation of a user starts as the window opens.
+    FFrame->DemarrerEdition();
 }
 
 int TCadreAdminListeUtilisateurs::ShowModal() {

@@ -300,9 +300,11 @@ TEST_F(AdministrationUtilisateurs, DragAndDropMovesAUserAndDeletingAGroupWithUse
     const uint32_t consultation = Groupe(u"Consultation"), modification = Groupe(u"Modification");
     ASSERT_EQ(GroupeDe(Consultant), consultation);
 
-    // A user's row opens his group's users in a window of their own.
-    EXPECT_EQ(f.OuvrirUtilisateursDuGroupe(u"paul"),
+    // A user's row opens his group's users in a window of their own, a user's creation started.
+    bool creation = false;
+    EXPECT_EQ(f.OuvrirUtilisateursDuGroupe(u"paul", &creation),
               (std::pair<String, int>{u"Administration des utilisateurs du groupe Consultation", 1}));
+    EXPECT_TRUE(creation) << "the creation line's entry runs as the window shows";
 
     // The tree deployed: "Replier" folds a group, then "Déployer" only is offered.
     EXPECT_FALSE(f.CommandeGroupe(u"Consultation", "CmdPopUpGroupeDeployer"));
@@ -546,6 +548,34 @@ TEST_F(AdministrationUtilisateurs, TheTypeCellTogglesModifAndConsultOnceConfirme
 } // namespace
 
 TLX_CLASS_IMPL(TAdministrationEssai)
+
+// A name or a password validated with Enter goes on to the next user's, and stops past the last.
+TEST_F(AdministrationUtilisateurs, ANameOrAPasswordEnteredGoesOnToTheNextUsers) {
+    TClientServeurEssai& spr = NouveauClient();
+    ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true);
+    f.CreerGroupe(u"Surveillants");
+    ASSERT_TRUE(f.Afficher(1));
+    f.SelectionnerArbre(u"Surveillants");
+    f.CreerUtilisateur(u"adupont", u"Dupont");
+    f.CreerUtilisateur(u"bmartin", u"Martin");
+    const uint32_t dupont = FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"adupont");
+    const uint32_t martin = FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"bmartin");
+    ASSERT_NE(dupont, 0u);
+    ASSERT_NE(martin, 0u);
+    ASSERT_EQ(f.LigneUtilisateur(u"bmartin"), 2);
+
+    f.ModifierUtilisateur(1, 1, {u"Durand", u"Moreau"});
+    TypeUtilisateur u;
+    FGestion.Base().Utilisateurs()->LireUtilisateur(dupont, u);
+    EXPECT_EQ(u.Nom, u"Durand");
+    FGestion.Base().Utilisateurs()->LireUtilisateur(martin, u);
+    EXPECT_EQ(u.Nom, u"Moreau") << "the second user's name edited next";
+
+    f.ModifierUtilisateur(2, 1, {u"motdepasse1", u"motdepasse2"});
+    EXPECT_EQ(NouveauClient().SeConnecter(u"adupont", u"motdepasse1"), AutoriseModif);
+    EXPECT_EQ(NouveauClient().SeConnecter(u"bmartin", u"motdepasse2"), AutoriseModif);
+}
 
 // The users' page of the main window works as the window of its own: a user made there, given a
 // password, logs in from a client.

@@ -236,6 +236,8 @@ void TPiloteFenetreUtilisateurs::CreerUtilisateur(const String& ALogin, const St
 
 void TPiloteFenetreUtilisateurs::ModifierUtilisateur(int AColonne, int ALigne, std::initializer_list<String> ATextes) {
     for (const String& t : ATextes) F->Saisies.Ajouter(QTexte(t));
+    // An entry the edition goes on to past the texts is dropped.
+    F->Saisies.Ajouter(QString(), Qt::Key_Escape);
     TTlxStringList* L = F->ListeUtilisateurs();
     QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, AColonne, ALigne));
     F->Saisies.Vider();
@@ -292,7 +294,7 @@ void TPiloteFenetreUtilisateurs::SaisirDelai(const String& AMinutes, bool AAband
     F->Saisies.Vider();
 }
 
-std::pair<String, int> TPiloteFenetreUtilisateurs::OuvrirUtilisateursDuGroupe(const String& ALogin) {
+std::pair<String, int> TPiloteFenetreUtilisateurs::OuvrirUtilisateursDuGroupe(const String& ALogin, bool* ACreationEnCours) {
     std::pair<String, int> vu;
     QTimer attente;
     attente.setInterval(20);
@@ -301,6 +303,7 @@ std::pair<String, int> TPiloteFenetreUtilisateurs::OuvrirUtilisateursDuGroupe(co
             if (auto* cadre = dynamic_cast<TCadreAdminListeUtilisateurs*>(w); cadre && cadre->isVisible()) {
                 attente.stop();
                 vu = {cadre->Caption().toStdU16String(), cadre->FrameUtilisateurs()->ListeUtilisateurs()->NombreLignes()};
+                if (ACreationEnCours) *ACreationEnCours = SaisieDynamiqueEnCours();
                 // Offscreen, nothing activates a window by itself: the click must find it active.
                 cadre->activateWindow();
                 QApplication::setActiveWindow(cadre);

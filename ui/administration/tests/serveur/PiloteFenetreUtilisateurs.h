@@ -54,7 +54,7 @@ public:
     // Login (then Tab) and name typed in the users list's creation line.
     void CreerUtilisateur(const String& ALogin, const String& ANom);
     // A double click on a cell of the users list (column 0 login, 1 name, 2 password) and the
-    // texts typed in the entries it opens, each ended by Enter.
+    // texts typed in the entries it opens, each ended by Enter; one more entry is dropped.
     void ModifierUtilisateur(int AColonne, int ALigne, std::initializer_list<String> ATextes);
     // The users list line of that login; 0 when none.
     int LigneUtilisateur(const String& ALogin) const;
@@ -75,8 +75,9 @@ public:
     bool CommandeGroupe(const String& AGroupe, const char* ACommande);
 
     // A double click on a user's line of the tree: the caption of the window of his group's
-    // users and the number of its lines, then the window closed.
-    std::pair<String, int> OuvrirUtilisateursDuGroupe(const String& ALogin);
+    // users and the number of its lines (ACreationEnCours: an entry ran as it showed), then the
+    // window closed.
+    std::pair<String, int> OuvrirUtilisateursDuGroupe(const String& ALogin, bool* ACreationEnCours = nullptr);
 
     // A double click on the type cell of the tree's line of that group.
     void BasculerType(const String& AGroupe);

@@ -112,6 +112,13 @@ TFrameAdminUtilisateurUtilisateurs::TFrameAdminUtilisateurUtilisateurs(QWidget* 
     };
     L->SurRequeteSuppression = L->SurRequeteModification;
     L->SurSuppression = [this](TTlxCustomAbstractList*) { SurSuppression(); };
+    // The ghost of a dragged row: the group, and the login of the current user.
+    L->SurAccederInfoFantome = [this](TTlxCustomAbstractList*, int32_t, int32_t) {
+        QString texte = QTexte(FGroupe.GroupeUtilisateurs.Nom);
+        TypeLigneBaseUtilisateur u;
+        if (FModele->GetUtilisateurCourantListe(u) != 0) texte += QStringLiteral(" - ") + QTexte(u.LoginEnClair());
+        return texte;
+    };
     L->SurTerminerCreation = [](TTlxCustomAbstractList*) { return false; };
     // In the creation line Tab, like Enter, goes on from the login to the name.
     L->SurContinuerEdition = [this](TTlxCustomAbstractList* AListe, TListCoord ACellule, TypeToucheDeValidation ATouche,

@@ -549,7 +549,8 @@ TEST_F(AdministrationUtilisateurs, TheTypeCellTogglesModifAndConsultOnceConfirme
 
 TLX_CLASS_IMPL(TAdministrationEssai)
 
-// A name or a password validated with Enter goes on to the next user's, and stops past the last.
+// A name or a password validated with Enter goes on to the next user's, and stops past the last;
+// a dragged user's ghost names his group and login.
 TEST_F(AdministrationUtilisateurs, ANameOrAPasswordEnteredGoesOnToTheNextUsers) {
     TClientServeurEssai& spr = NouveauClient();
     ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
@@ -564,6 +565,7 @@ TEST_F(AdministrationUtilisateurs, ANameOrAPasswordEnteredGoesOnToTheNextUsers) 
     ASSERT_NE(dupont, 0u);
     ASSERT_NE(martin, 0u);
     ASSERT_EQ(f.LigneUtilisateur(u"bmartin"), 2);
+    EXPECT_EQ(f.FantomeUtilisateur(2), u"Surveillants - bmartin") << "the dragged row's ghost";
 
     f.ModifierUtilisateur(1, 1, {u"Durand", u"Moreau"});
     TypeUtilisateur u;

@@ -243,6 +243,12 @@ void TPiloteFenetreUtilisateurs::ModifierUtilisateur(int AColonne, int ALigne, s
     F->Saisies.Vider();
 }
 
+String TPiloteFenetreUtilisateurs::FantomeUtilisateur(int ALigne) {
+    TTlxStringList* L = F->ListeUtilisateurs();
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, ALigne));
+    return L->SurAccederInfoFantome ? STexte(L->SurAccederInfoFantome(L, 0, L->FixedRows() - 1 + ALigne)) : String();
+}
+
 int TPiloteFenetreUtilisateurs::LigneUtilisateur(const String& ALogin) const {
     TFrameAdminUtilisateurUtilisateurs* u = F->Arbre().FrameUtilisateurs();
     TypeLigneBaseUtilisateur l;

@@ -56,6 +56,8 @@ public:
     // A double click on a cell of the users list (column 0 login, 1 name, 2 password) and the
     // texts typed in the entries it opens, each ended by Enter; one more entry is dropped.
     void ModifierUtilisateur(int AColonne, int ALigne, std::initializer_list<String> ATextes);
+    // The text of the ghost that follows that line of the users list when it is dragged.
+    String FantomeUtilisateur(int ALigne);
     // The users list line of that login; 0 when none.
     int LigneUtilisateur(const String& ALogin) const;
 

@@ -7,7 +7,7 @@
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/VqFlatBoutonImage.h"
 #include "ui/controls/VqPopupMenu.h"
-#include "ui/controls/VqSkinPanel.h"
+#include "ui/controls/VqSkinPanelArrondi.h"
 #include "ui/controls/VqbsSkinButton.h"
 
 #include <QEventLoop>
@@ -83,8 +83,12 @@ TFicheBaseUtilisateur::TFicheBaseUtilisateur(QWidget* AOwner, const TContexteAdm
     FPanelContainer = new QWidget(client);
     FPanelContainer->setObjectName(QStringLiteral("PanelContainer"));
     FPanelContainer->setAutoFillBackground(true);
-    FPanelArrondi = new TVqSkinPanel(FPanelContainer);
+    FPanelArrondi = new TVqSkinPanelArrondi(FPanelContainer);
     FPanelArrondi->setObjectName(QStringLiteral("SkinPanelArrondi"));
+    FPanelArrondi->SetParentRayonCourbure(false);
+    FPanelArrondi->SetRayonCourbure(Rayon);
+    FPanelArrondi->SetBordure(true);
+    FPanelArrondi->GetCouleurBordure().SetCouleurActive(TColor(11776947));
     FBtnFermer = new TVqbsSkinButton(client);
     FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     FBtnFermer->SetCaption(QStringLiteral("Fermer"));

@@ -19,7 +19,7 @@ class TOnglet;
 class TVqControleOngletsEtAffichages;
 class TVqFlatBoutonImage;
 class TVqbsSkinButton;
-class TVqSkinPanel;
+class TVqSkinPanelArrondi;
 
 class TFicheBaseUtilisateur : public TVqSkinFormArrondie {
 public:
@@ -61,7 +61,7 @@ private:
     TAffichage* FAffichages[NombreAffichages];
     TVqControleOngletsEtAffichages* FControleOnglets;
     QWidget* FPanelContainer;
-    TVqSkinPanel* FPanelArrondi;
+    TVqSkinPanelArrondi* FPanelArrondi;
     TVqbsSkinButton* FBtnFermer;
     QWidget* FFrame = nullptr;
     int FActif = -1;

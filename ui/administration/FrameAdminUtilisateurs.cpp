@@ -184,7 +184,7 @@ void TFrameAdminUtilisateurUtilisateurs::SelectionnerUtilisateur(int32_t I) {
 }
 
 int32_t TFrameAdminUtilisateurUtilisateurs::LargeurNecessaire() const {
-    return FListe->x() + FListe->LargeurTotaleColonnes() + 24;
+    return FListe->x() + FListe->LargeurTotaleColonnes();
 }
 
 void TFrameAdminUtilisateurUtilisateurs::Notifier() {
@@ -468,23 +468,35 @@ void TFrameAdminUtilisateurUtilisateurs::SurSuppression() {
 void TFrameAdminUtilisateurUtilisateurs::resizeEvent(QResizeEvent* AEvent) {
     TVqSkinFrame::resizeEvent(AEvent);
     FListe->setGeometry(0, 0, width(), height());
-    // The columns share the width by their first widths, the last taking the rest; the lock
-    // column keeps its width when the list is narrower than the columns.
-    const int disponible = width() - 24;
-    int total = 0;
-    for (int w : LargeursColonnes) total += w;
+    auto numero = [this](int AColonne) { return FListe->GetNumColParNom(QString::fromLatin1(NomsColonnes[AColonne])); };
+    const int panneau = width();
+    if (panneau > FListe->LargeurTotaleColonnes()) {
+        // Wider than the columns: each column in turn by its first width over the total as it
+        // then stands, and the last one takes what remains.
+        for (int i = 0; i < NombreColonnes; ++i)
+            FListe->SetLargeurColParNum(
+                numero(i), int(std::lround(double(LargeursColonnes[i]) * panneau / FListe->LargeurTotaleColonnes())));
+        const int dernier = numero(NombreColonnes - 1);
+        FListe->SetLargeurColParNum(dernier, FListe->GetLargeurColParNum(dernier) + panneau - FListe->LargeurTotaleColonnes());
+        return;
+    }
+    // Narrower (the list beside the tree is, in these windows): the columns but the lock share
+    // the width by their first widths, so that the lock column stays in sight.
+    int colonnes = 0;
+    for (int i = 0; i < NombreColonnes; ++i) colonnes += FListe->GetLargeurColParNum(numero(i));
+    const int disponible = panneau - (FListe->LargeurTotaleColonnes() - colonnes);
     if (disponible < NombreColonnes * 20) return;
-    const bool retrecir = disponible < total;
-    const int partage = retrecir ? disponible - LargeursColonnes[NombreColonnes - 1] : disponible;
-    const int base = retrecir ? total - LargeursColonnes[NombreColonnes - 1] : total;
+    const int partage = disponible - LargeursColonnes[NombreColonnes - 1];
+    int base = 0;
+    for (int i = 0; i < NombreColonnes - 1; ++i) base += LargeursColonnes[i];
     int utilise = 0;
-    for (int i = 0; i < NombreColonnes - 1; ++i) {
+    for (int i = 0; i < NombreColonnes - 2; ++i) {
         const int w = int(std::lround(double(LargeursColonnes[i]) * partage / base));
-        FListe->SetLargeurColParNum(FListe->GetNumColParNom(QString::fromLatin1(NomsColonnes[i])), w);
+        FListe->SetLargeurColParNum(numero(i), w);
         utilise += w;
     }
-    FListe->SetLargeurColParNum(FListe->GetNumColParNom(QString::fromLatin1(NomsColonnes[NombreColonnes - 1])),
-                                disponible - utilise);
+    FListe->SetLargeurColParNum(numero(NombreColonnes - 2), partage - utilise);
+    FListe->SetLargeurColParNum(numero(NombreColonnes - 1), LargeursColonnes[NombreColonnes - 1]);
 }
 
 TCadreAdminListeUtilisateurs::TCadreAdminListeUtilisateurs(QWidget* AOwner, const TypeLigneBaseUtilisateur& AGroupe,

@@ -577,6 +577,18 @@ TEST_F(AdministrationUtilisateurs, ANameOrAPasswordEnteredGoesOnToTheNextUsers) 
     f.ModifierUtilisateur(2, 1, {u"motdepasse1", u"motdepasse2"});
     EXPECT_EQ(NouveauClient().SeConnecter(u"adupont", u"motdepasse1"), AutoriseModif);
     EXPECT_EQ(NouveauClient().SeConnecter(u"bmartin", u"motdepasse2"), AutoriseModif);
+
+    // The columns fill the list's width, wider or narrower than their first widths (160, 200,
+    // 120, 20): wider, each in turn by its first width over the total as it then stands.
+    int totale = 0;
+    const std::vector<int> larges = f.LargeursUtilisateurs(1100, totale);
+    EXPECT_EQ(totale, 1100);
+    ASSERT_EQ(larges.size(), 4u);
+    EXPECT_GT(larges[0], 300);
+    EXPECT_LT(larges[1], 2 * 200) << "measured again after the login's column grew";
+    const std::vector<int> etroites = f.LargeursUtilisateurs(400, totale);
+    EXPECT_EQ(totale, 400);
+    EXPECT_EQ(etroites[3], 20) << "the lock column stays in sight";
 }
 
 // The users' page of the main window works as the window of its own: a user made there, given a

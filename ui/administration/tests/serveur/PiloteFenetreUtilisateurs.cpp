@@ -243,6 +243,16 @@ void TPiloteFenetreUtilisateurs::ModifierUtilisateur(int AColonne, int ALigne, s
     F->Saisies.Vider();
 }
 
+std::vector<int> TPiloteFenetreUtilisateurs::LargeursUtilisateurs(int ALargeur, int& ATotale) {
+    TFrameAdminUtilisateurUtilisateurs* u = F->Arbre().FrameUtilisateurs();
+    u->resize(ALargeur, u->height());
+    std::vector<int> r;
+    for (const char* nom : {"00", "01", "03", "04"})
+        r.push_back(u->ListeUtilisateurs()->GetLargeurColParNum(u->ListeUtilisateurs()->GetNumColParNom(QString::fromLatin1(nom))));
+    ATotale = u->ListeUtilisateurs()->LargeurTotaleColonnes();
+    return r;
+}
+
 String TPiloteFenetreUtilisateurs::FantomeUtilisateur(int ALigne) {
     TTlxStringList* L = F->ListeUtilisateurs();
     QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, ALigne));

@@ -56,6 +56,9 @@ public:
     // A double click on a cell of the users list (column 0 login, 1 name, 2 password) and the
     // texts typed in the entries it opens, each ended by Enter; one more entry is dropped.
     void ModifierUtilisateur(int AColonne, int ALigne, std::initializer_list<String> ATextes);
+    // The users list's column widths (login, name, password, lock) once its frame is that wide,
+    // and in ATotale the list's whole width.
+    std::vector<int> LargeursUtilisateurs(int ALargeur, int& ATotale);
     // The text of the ghost that follows that line of the users list when it is dragged.
     String FantomeUtilisateur(int ALigne);
     // The users list line of that login; 0 when none.

@@ -3,6 +3,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/CouleursQt.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/VqGraphicType.h"
@@ -205,7 +206,7 @@ void TFrameAdminUtilisateurUtilisateurs::DessinerCellule(TTlxStringList* L, int3
     const bool superUtilisateur = FModele->EstParDefaut(T::tbuUtilisateur, u.NumeroArticle());
     bool marquer = marquage && (FLectureSeule || !admin->EstSupprimable(Article(u)));
     if (AColonne == 2 && superUtilisateur) marquer = marquage && !EstSPR();
-    if (marquer) c.CouleurPinceau = Qt::lightGray;
+    if (marquer) c.CouleurPinceau = VersQColor(TVqSkinListe::CouleurLightDeListe(L));
     c.FillRect(R);
     QFont police = c.Police;
     police.setItalic(true);

@@ -360,6 +360,7 @@ TEST_F(AdministrationUtilisateurs, ANonAdministratorsWindowOffersNoCommandAndThe
     ASSERT_TRUE(f.Afficher(1));
     f.SelectionnerArbre(u"Consultation");
     EXPECT_FALSE(f.UtilisateursAvecCommandes());
+    EXPECT_TRUE(f.UtilisateurMarque(1, 1)) << "read-only: the users marked in the list's light colour";
     // The drop and the delete key do nothing.
     f.Glisser(u"paul", u"Modification");
     EXPECT_EQ(GroupeDe(Consultant), Groupe(u"Consultation"));
@@ -566,6 +567,7 @@ TEST_F(AdministrationUtilisateurs, ANameOrAPasswordEnteredGoesOnToTheNextUsers) 
     ASSERT_NE(martin, 0u);
     ASSERT_EQ(f.LigneUtilisateur(u"bmartin"), 2);
     EXPECT_EQ(f.FantomeUtilisateur(2), u"Surveillants - bmartin") << "the dragged row's ghost";
+    EXPECT_FALSE(f.UtilisateurMarque(1, 1)) << "a user who may be changed is not marked";
 
     f.ModifierUtilisateur(1, 1, {u"Durand", u"Moreau"});
     TypeUtilisateur u;

@@ -1,6 +1,7 @@
 #include "ui/administration/tests/serveur/PiloteFenetreUtilisateurs.h"
 
 #include "ui/administration/FicheBaseUtilisateur.h"
+#include "ui/controls/CouleursQt.h"
 #include "ui/controls/VqFlatBoutonImage.h"
 #include "ui/administration/FrameConflitsBUCopieBU.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
@@ -251,6 +252,13 @@ std::vector<int> TPiloteFenetreUtilisateurs::LargeursUtilisateurs(int ALargeur, 
         r.push_back(u->ListeUtilisateurs()->GetLargeurColParNum(u->ListeUtilisateurs()->GetNumColParNom(QString::fromLatin1(nom))));
     ATotale = u->ListeUtilisateurs()->LargeurTotaleColonnes();
     return r;
+}
+
+bool TPiloteFenetreUtilisateurs::UtilisateurMarque(int AColonne, int ALigne) const {
+    TTlxStringList* L = F->ListeUtilisateurs();
+    const QRect cellule = L->RectangleCellule(AColonne, L->FixedRows() - 1 + ALigne);
+    const QImage rendu = L->viewport()->grab().toImage();
+    return rendu.pixelColor(cellule.right() - 3, cellule.center().y()) == VersQColor(TVqSkinListe::CouleurLightDeListe(L));
 }
 
 String TPiloteFenetreUtilisateurs::FantomeUtilisateur(int ALigne) {

@@ -59,6 +59,9 @@ public:
     // The users list's column widths (login, name, password, lock) once its frame is that wide,
     // and in ATotale the list's whole width.
     std::vector<int> LargeursUtilisateurs(int ALargeur, int& ATotale);
+    // That cell of the users list (columns as ModifierUtilisateur) painted in the list's light
+    // colour, as a user who may not be changed is marked.
+    bool UtilisateurMarque(int AColonne, int ALigne) const;
     // The text of the ghost that follows that line of the users list when it is dragged.
     String FantomeUtilisateur(int ALigne);
     // The users list line of that login; 0 when none.

@@ -1,17 +1,25 @@
 #pragma once
-// The modal window "Administration des utilisateurs": a bar of three displays across the top
-// (the groups and their rights, the groups and their users, the summary of the users a school
-// base still refers to), the active display's frame under it, created when the display is
-// chosen and destroyed when another is, and "Fermer". A display is not changed while an
-// in-place entry runs; a frame that cannot be built leaves the window empty but open.
+// The modal window "Administration des utilisateurs": the tab and display bar across the top,
+// one tab holding three displays (the groups and their rights, the groups and their users, the
+// summary of the users a school base still refers to), the active display's frame under it,
+// created when the display is chosen and destroyed when another is, and "Fermer". A display is
+// not changed while an in-place entry runs (the entry is ended, taken); a frame that cannot be
+// built leaves the window empty but open.
 
 #include "ui/administration/FrameBaseUtilisateur.h"
 #include "ui/formes/VqFormArrondie.h"
 
 #include <functional>
+#include <memory>
 
+class TAffichage;
+class TGroupeDeTravail;
+class TObjetAffichage;
+class TOnglet;
+class TVqControleOngletsEtAffichages;
+class TVqFlatBoutonImage;
 class TVqbsSkinButton;
-class TVqSkinPanel;
+class TVqSkinPanelArrondi;
 
 class TFicheBaseUtilisateur : public TVqSkinFormArrondie {
 public:
@@ -24,11 +32,14 @@ public:
     ~TFicheBaseUtilisateur() override;
 
     static constexpr int NombreAffichages = 3;
-    // False when refused (an in-place entry runs) or hidden.
+    // As a click on the display's button: false when refused (an in-place entry runs), hidden,
+    // or when its frame could not be built.
     bool ActiverAffichage(int AIndice);
     int AffichageActif() const { return FActif; }
     QWidget* FrameActive() const { return FFrame; }
-    TVqbsSkinButton* BoutonAffichage(int AIndice) const { return FBoutons[AIndice]; }
+    // The bar's button of that display; null while the display is not offered.
+    TVqFlatBoutonImage* BoutonAffichage(int AIndice) const;
+    TVqControleOngletsEtAffichages* ControleOnglets() const { return FControleOnglets; }
     TVqbsSkinButton* BtnFermer() const { return FBtnFermer; }
     // The active frame refreshed.
     void Actualiser();
@@ -39,12 +50,18 @@ protected:
     void showEvent(QShowEvent* AEvent) override;
 
 private:
+    void ActualiserAffichages();
+    void AffichageActive(TObjetAffichage* AAffichage);
     void Disposer();
 
     TContexteAdministrationUtilisateurs FContexte;
     TCreationRecapitulatif FRecapitulatif;
-    TVqbsSkinButton* FBoutons[NombreAffichages];
-    TVqSkinPanel* FPanelArrondi;
+    std::unique_ptr<TGroupeDeTravail> FGroupeDeTravail;
+    TOnglet* FOnglet;
+    TAffichage* FAffichages[NombreAffichages];
+    TVqControleOngletsEtAffichages* FControleOnglets;
+    QWidget* FPanelContainer;
+    TVqSkinPanelArrondi* FPanelArrondi;
     TVqbsSkinButton* FBtnFermer;
     QWidget* FFrame = nullptr;
     int FActif = -1;

@@ -3,6 +3,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/CouleursQt.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/VqGraphicType.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -111,6 +113,13 @@ TFrameAdminUtilisateurUtilisateurs::TFrameAdminUtilisateurUtilisateurs(QWidget* 
     };
     L->SurRequeteSuppression = L->SurRequeteModification;
     L->SurSuppression = [this](TTlxCustomAbstractList*) { SurSuppression(); };
+    // The ghost of a dragged row: the group, and the login of the current user.
+    L->SurAccederInfoFantome = [this](TTlxCustomAbstractList*, int32_t, int32_t) {
+        QString texte = QTexte(FGroupe.GroupeUtilisateurs.Nom);
+        TypeLigneBaseUtilisateur u;
+        if (FModele->GetUtilisateurCourantListe(u) != 0) texte += QStringLiteral(" - ") + QTexte(u.LoginEnClair());
+        return texte;
+    };
     L->SurTerminerCreation = [](TTlxCustomAbstractList*) { return false; };
     // In the creation line Tab, like Enter, goes on from the login to the name.
     L->SurContinuerEdition = [this](TTlxCustomAbstractList* AListe, TListCoord ACellule, TypeToucheDeValidation ATouche,
@@ -176,7 +185,7 @@ void TFrameAdminUtilisateurUtilisateurs::SelectionnerUtilisateur(int32_t I) {
 }
 
 int32_t TFrameAdminUtilisateurUtilisateurs::LargeurNecessaire() const {
-    return FListe->x() + FListe->LargeurTotaleColonnes() + 24;
+    return FListe->x() + FListe->LargeurTotaleColonnes();
 }
 
 void TFrameAdminUtilisateurUtilisateurs::Notifier() {
@@ -197,7 +206,7 @@ void TFrameAdminUtilisateurUtilisateurs::DessinerCellule(TTlxStringList* L, int3
     const bool superUtilisateur = FModele->EstParDefaut(T::tbuUtilisateur, u.NumeroArticle());
     bool marquer = marquage && (FLectureSeule || !admin->EstSupprimable(Article(u)));
     if (AColonne == 2 && superUtilisateur) marquer = marquage && !EstSPR();
-    if (marquer) c.CouleurPinceau = Qt::lightGray;
+    if (marquer) c.CouleurPinceau = VersQColor(TVqSkinListe::CouleurLightDeListe(L));
     c.FillRect(R);
     QFont police = c.Police;
     police.setItalic(true);
@@ -332,14 +341,20 @@ void TFrameAdminUtilisateurUtilisateurs::EditerNom(int32_t ACol, int32_t ARow, T
         return MessageAdministration(STexte(SModificationInterdite));
     QString texte = QTexte(FCourant.Utilisateur.Nom);
     if (!EditerCelluleListe(FListe->Liste(), ACol, ARow, 32, true, false, ToucheValidationParDefaut, ATouche, texte)) return;
+    const bool deLExterieur = DrapeauxFinSaisie() & cFinDeLExterieur;
     const String nom = Rogner(texte);
+    bool continuer = !nom.empty() && PeutContinuerEdition(1, ARow);
     if (!nom.empty() && nom != FCourant.Utilisateur.Nom) {
         if (FModele->ChercherUtilisateurParNom(nom) != 0) {
             MessageAdministration(u"Utilisateur existant avec le même nom");
+            continuer = false;
         } else if (FServices->ModifierNomUtilisateur(FCourant.NumeroArticle(), nom)) {
             FModele->MettreAJourLigne(FCourant);
+        } else {
+            continuer = false;
         }
     }
+    AContinuer = continuer && !deLExterieur;
     Notifier();
 }
 
@@ -366,6 +381,7 @@ void TFrameAdminUtilisateurUtilisateurs::EditerMotDePasse(int32_t ACol, int32_t 
         }
         break;
     }
+    const bool deLExterieur = DrapeauxFinSaisie() & cFinDeLExterieur;
     TypeMotDePasseChiffre motDePasse;
     {
         String clair = STexte(texte);
@@ -377,6 +393,7 @@ void TFrameAdminUtilisateurUtilisateurs::EditerMotDePasse(int32_t ACol, int32_t 
     if (FServices->ModifierMotDePasse(FCourant.NumeroArticle(), motDePasse) && FModele->LireArticle(relu) &&
         relu.Utilisateur.MotDePasse.MemeValeurQue(motDePasse)) {
         FModele->MettreAJourLigne(FCourant);
+        AContinuer = !deLExterieur && PeutContinuerEdition(2, ARow);
     } else {
         MessageAdministration(u"Le mot de passe n'a pas pu être modifié !");
     }
@@ -391,6 +408,28 @@ void TFrameAdminUtilisateurUtilisateurs::BasculerVerrou(int32_t ARow, bool& ACon
     if (FServices->ModifierMDPModifiable(FCourant.NumeroArticle(), !FCourant.Utilisateur.MDPModifiable))
         FModele->MettreAJourLigne(FCourant);
     Notifier();
+}
+
+bool TFrameAdminUtilisateurUtilisateurs::PeutContinuerEdition(int AColonne, int32_t ARow) const {
+    TypeLigneBaseUtilisateur suivant;
+    IAdministrationBaseUtilisateur* admin = FModele->Administration();
+    if (!admin || !LireUtilisateurListe(ARow + 1, suivant)) return false;
+    const bool superUtilisateur = FModele->EstParDefaut(T::tbuUtilisateur, suivant.NumeroArticle());
+    switch (AColonne) {
+    case 0:
+    case 1: return admin->EstModifiable(Article(suivant));
+    case 2: return superUtilisateur ? EstSPR() : suivant.Utilisateur.MDPModifiable || EstSPR();
+    default: return !superUtilisateur;
+    }
+}
+
+void TFrameAdminUtilisateurUtilisateurs::DemarrerEdition() {
+    TTlxStringList* L = FListe->Liste();
+    if (!L->TlxOptions().Contains(AvecCreation)) return;
+    const QPoint coin = L->RectangleCellule(0, L->FixedRows() - 1).topLeft() + QPoint(1, 1);
+    QWidget* vue = L->viewport();
+    QCoreApplication::postEvent(vue, new QMouseEvent(QEvent::MouseButtonPress, QPointF(coin), QPointF(vue->mapToGlobal(coin)),
+                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
 bool TFrameAdminUtilisateurUtilisateurs::CreerUtilisateur(const String& ANom, const TypeLoginChiffre& ALogin) {
@@ -430,23 +469,35 @@ void TFrameAdminUtilisateurUtilisateurs::SurSuppression() {
 void TFrameAdminUtilisateurUtilisateurs::resizeEvent(QResizeEvent* AEvent) {
     TVqSkinFrame::resizeEvent(AEvent);
     FListe->setGeometry(0, 0, width(), height());
-    // The columns share the width by their first widths, the last taking the rest; the lock
-    // column keeps its width when the list is narrower than the columns.
-    const int disponible = width() - 24;
-    int total = 0;
-    for (int w : LargeursColonnes) total += w;
+    auto numero = [this](int AColonne) { return FListe->GetNumColParNom(QString::fromLatin1(NomsColonnes[AColonne])); };
+    const int panneau = width();
+    if (panneau > FListe->LargeurTotaleColonnes()) {
+        // Wider than the columns: each column in turn by its first width over the total as it
+        // then stands, and the last one takes what remains.
+        for (int i = 0; i < NombreColonnes; ++i)
+            FListe->SetLargeurColParNum(
+                numero(i), int(std::lround(double(LargeursColonnes[i]) * panneau / FListe->LargeurTotaleColonnes())));
+        const int dernier = numero(NombreColonnes - 1);
+        FListe->SetLargeurColParNum(dernier, FListe->GetLargeurColParNum(dernier) + panneau - FListe->LargeurTotaleColonnes());
+        return;
+    }
+    // Narrower (the list beside the tree is, in these windows): the columns but the lock share
+    // the width by their first widths, so that the lock column stays in sight.
+    int colonnes = 0;
+    for (int i = 0; i < NombreColonnes; ++i) colonnes += FListe->GetLargeurColParNum(numero(i));
+    const int disponible = panneau - (FListe->LargeurTotaleColonnes() - colonnes);
     if (disponible < NombreColonnes * 20) return;
-    const bool retrecir = disponible < total;
-    const int partage = retrecir ? disponible - LargeursColonnes[NombreColonnes - 1] : disponible;
-    const int base = retrecir ? total - LargeursColonnes[NombreColonnes - 1] : total;
+    const int partage = disponible - LargeursColonnes[NombreColonnes - 1];
+    int base = 0;
+    for (int i = 0; i < NombreColonnes - 1; ++i) base += LargeursColonnes[i];
     int utilise = 0;
-    for (int i = 0; i < NombreColonnes - 1; ++i) {
+    for (int i = 0; i < NombreColonnes - 2; ++i) {
         const int w = int(std::lround(double(LargeursColonnes[i]) * partage / base));
-        FListe->SetLargeurColParNum(FListe->GetNumColParNom(QString::fromLatin1(NomsColonnes[i])), w);
+        FListe->SetLargeurColParNum(numero(i), w);
         utilise += w;
     }
-    FListe->SetLargeurColParNum(FListe->GetNumColParNom(QString::fromLatin1(NomsColonnes[NombreColonnes - 1])),
-                                disponible - utilise);
+    FListe->SetLargeurColParNum(numero(NombreColonnes - 2), partage - utilise);
+    FListe->SetLargeurColParNum(numero(NombreColonnes - 1), LargeursColonnes[NombreColonnes - 1]);
 }
 
 TCadreAdminListeUtilisateurs::TCadreAdminListeUtilisateurs(QWidget* AOwner, const TypeLigneBaseUtilisateur& AGroupe,
@@ -473,6 +524,8 @@ TCadreAdminListeUtilisateurs::TCadreAdminListeUtilisateurs(QWidget* AOwner, cons
     FFrame->setGeometry(6, 6, largeur, 300 - 6 - 26 - 12);
     fermer->setGeometry(client->width() - 75 - 6, 300 - 26 - 6, 75, 26);
     resize(client->width() + 12, 300 + 40);
+    // The creation of a user starts as the window opens.
+    FFrame->DemarrerEdition();
 }
 
 int TCadreAdminListeUtilisateurs::ShowModal() {

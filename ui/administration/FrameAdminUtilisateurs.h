@@ -33,6 +33,8 @@ public:
     // List row I (from 1; 0 none) selected when it is a user of the group.
     void SelectionnerUtilisateur(int32_t I);
     int32_t LargeurNecessaire() const;
+    // The creation of a user started at once: a press posted on the creation line's first cell.
+    void DemarrerEdition();
     TVqSkinListe* ListeUtilisateurs() const { return FListe; }
     const TypeLigneBaseUtilisateur& Groupe() const { return FGroupe; }
 
@@ -48,6 +50,8 @@ private:
     bool EstSPR() const;
     bool LireUtilisateurListe(int32_t ARow, TypeLigneBaseUtilisateur& AUtilisateur) const;
     bool EstCreation(int32_t ARow) const;
+    // Whether the edition may go on to that column's cell of the next row (a user's).
+    bool PeutContinuerEdition(int AColonne, int32_t ARow) const;
     void Notifier();
     void EditerLogin(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer);
     void EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer);

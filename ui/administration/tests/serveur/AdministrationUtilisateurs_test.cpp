@@ -301,9 +301,11 @@ TEST_F(AdministrationUtilisateurs, DragAndDropMovesAUserAndDeletingAGroupWithUse
     const uint32_t consultation = Groupe(u"Consultation"), modification = Groupe(u"Modification");
     ASSERT_EQ(GroupeDe(Consultant), consultation);
 
-    // A user's row opens his group's users in a window of their own.
-    EXPECT_EQ(f.OuvrirUtilisateursDuGroupe(u"paul"),
+    // A user's row opens his group's users in a window of their own, a user's creation started.
+    bool creation = false;
+    EXPECT_EQ(f.OuvrirUtilisateursDuGroupe(u"paul", &creation),
               (std::pair<String, int>{u"Administration des utilisateurs du groupe Consultation", 1}));
+    EXPECT_TRUE(creation) << "the creation line's entry runs as the window shows";
 
     // The tree deployed: "Replier" folds a group, then "Déployer" only is offered.
     EXPECT_FALSE(f.CommandeGroupe(u"Consultation", "CmdPopUpGroupeDeployer"));
@@ -359,6 +361,7 @@ TEST_F(AdministrationUtilisateurs, ANonAdministratorsWindowOffersNoCommandAndThe
     ASSERT_TRUE(f.Afficher(1));
     f.SelectionnerArbre(u"Consultation");
     EXPECT_FALSE(f.UtilisateursAvecCommandes());
+    EXPECT_TRUE(f.UtilisateurMarque(1, 1)) << "read-only: the users marked in the list's light colour";
     // The drop and the delete key do nothing.
     f.Glisser(u"paul", u"Modification");
     EXPECT_EQ(GroupeDe(Consultant), Groupe(u"Consultation"));
@@ -509,13 +512,15 @@ TEST_F(AdministrationUtilisateurs, TheBasesUsersSummaryTransfersAndDeletesThroug
     EXPECT_EQ(VerifierTableEssai<TVerificateurCopieUtilisateur>(b, copies, false), String());
 }
 
-// A display is not changed while a cell is being typed in; a frame that cannot be built (no
+// A display is not changed while a cell is being typed in (the entry is ended, taken); a frame that cannot be built (no
 // default server profile) leaves the window empty, and "Fermer" still closes it.
 TEST_F(AdministrationUtilisateurs, TheDisplayStaysDuringAnEntryAndAWindowWithoutFrameCloses) {
     TClientServeurEssai& spr = NouveauClient();
     ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
     TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true);
-    EXPECT_FALSE(f.ChangerAffichagePendantSaisie(u"Modification", 1));
+    bool saisieFinie = false;
+    EXPECT_FALSE(f.ChangerAffichagePendantSaisie(u"Modification", 1, saisieFinie));
+    EXPECT_TRUE(saisieFinie) << "the entry ended, taken, by the refused switch";
     EXPECT_EQ(f.AffichageActif(), 0);
     EXPECT_TRUE(f.Afficher(1)) << "once the entry is over";
 
@@ -585,6 +590,49 @@ TEST_F(AdministrationUtilisateurs, TheTypeCellTogglesModifAndConsultOnceConfirme
 } // namespace
 
 TLX_CLASS_IMPL(TAdministrationEssai)
+
+// A name or a password validated with Enter goes on to the next user's, and stops past the last;
+// a dragged user's ghost names his group and login.
+TEST_F(AdministrationUtilisateurs, ANameOrAPasswordEnteredGoesOnToTheNextUsers) {
+    TClientServeurEssai& spr = NouveauClient();
+    ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true);
+    f.CreerGroupe(u"Surveillants");
+    ASSERT_TRUE(f.Afficher(1));
+    f.SelectionnerArbre(u"Surveillants");
+    f.CreerUtilisateur(u"adupont", u"Dupont");
+    f.CreerUtilisateur(u"bmartin", u"Martin");
+    const uint32_t dupont = FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"adupont");
+    const uint32_t martin = FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"bmartin");
+    ASSERT_NE(dupont, 0u);
+    ASSERT_NE(martin, 0u);
+    ASSERT_EQ(f.LigneUtilisateur(u"bmartin"), 2);
+    EXPECT_EQ(f.FantomeUtilisateur(2), u"Surveillants - bmartin") << "the dragged row's ghost";
+    EXPECT_FALSE(f.UtilisateurMarque(1, 1)) << "a user who may be changed is not marked";
+
+    f.ModifierUtilisateur(1, 1, {u"Durand", u"Moreau"});
+    TypeUtilisateur u;
+    FGestion.Base().Utilisateurs()->LireUtilisateur(dupont, u);
+    EXPECT_EQ(u.Nom, u"Durand");
+    FGestion.Base().Utilisateurs()->LireUtilisateur(martin, u);
+    EXPECT_EQ(u.Nom, u"Moreau") << "the second user's name edited next";
+
+    f.ModifierUtilisateur(2, 1, {u"motdepasse1", u"motdepasse2"});
+    EXPECT_EQ(NouveauClient().SeConnecter(u"adupont", u"motdepasse1"), AutoriseModif);
+    EXPECT_EQ(NouveauClient().SeConnecter(u"bmartin", u"motdepasse2"), AutoriseModif);
+
+    // The columns fill the list's width, wider or narrower than their first widths (160, 200,
+    // 120, 20): wider, each in turn by its first width over the total as it then stands.
+    int totale = 0;
+    const std::vector<int> larges = f.LargeursUtilisateurs(1100, totale);
+    EXPECT_EQ(totale, 1100);
+    ASSERT_EQ(larges.size(), 4u);
+    EXPECT_GT(larges[0], 300);
+    EXPECT_LT(larges[1], 2 * 200) << "measured again after the login's column grew";
+    const std::vector<int> etroites = f.LargeursUtilisateurs(400, totale);
+    EXPECT_EQ(totale, 400);
+    EXPECT_EQ(etroites[3], 20) << "the lock column stays in sight";
+}
 
 // The users' page of the main window works as the window of its own: a user made there, given a
 // password, logs in from a client.

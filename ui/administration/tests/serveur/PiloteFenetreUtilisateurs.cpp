@@ -1,6 +1,8 @@
 #include "ui/administration/tests/serveur/PiloteFenetreUtilisateurs.h"
 
 #include "ui/administration/FicheBaseUtilisateur.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/VqFlatBoutonImage.h"
 #include "ui/administration/FrameConflitsBUCopieBU.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
 #include "ui/administration/MotDePasseSuperUtilisateur.h"
@@ -172,11 +174,15 @@ void TPiloteFenetreUtilisateurs::Fermer() {
     QTest::mouseClick(F->Fiche->BtnFermer(), Qt::LeftButton);
 }
 
-bool TPiloteFenetreUtilisateurs::ChangerAffichagePendantSaisie(const String& ANom, int AAffichage) {
+bool TPiloteFenetreUtilisateurs::ChangerAffichagePendantSaisie(const String& ANom, int AAffichage, bool& ASaisieFinie) {
     bool change = true;
+    ASaisieFinie = false;
     QTimer::singleShot(30, F->Fiche.get(), [&] {
         change = F->Fiche->ActiverAffichage(AAffichage);
-        TerminerSaisieDynamique(true);
+        // The refused switch ends the entry itself, taken; dropped here only if it did not.
+        const uint8_t drapeaux = DrapeauxFinSaisie();
+        ASaisieFinie = (drapeaux & cFinDeLExterieur) && !(drapeaux & cSaisieAbandonnee);
+        if (!ASaisieFinie) TerminerSaisieDynamique(true);
     });
     TTlxStringList* L = F->ListeArbre();
     QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneArbre(ANom)));
@@ -191,7 +197,9 @@ bool TPiloteFenetreUtilisateurs::Afficher(int AAffichage) {
         QApplication::processEvents();
         return (dynamic_cast<TFrameBaseUtilisateurUtilisateurs*>(&F->Arbre()) != nullptr) == (AAffichage == 1);
     }
-    QTest::mouseClick(F->Fiche->BoutonAffichage(AAffichage), Qt::LeftButton);
+    QWidget* bouton = F->Fiche->BoutonAffichage(AAffichage);
+    if (!bouton) return false;
+    QTest::mouseClick(bouton, Qt::LeftButton);
     return F->Fiche->AffichageActif() == AAffichage && F->Fiche->FrameActive();
 }
 
@@ -233,9 +241,34 @@ void TPiloteFenetreUtilisateurs::CreerUtilisateur(const String& ALogin, const St
 
 void TPiloteFenetreUtilisateurs::ModifierUtilisateur(int AColonne, int ALigne, std::initializer_list<String> ATextes) {
     for (const String& t : ATextes) F->Saisies.Ajouter(QTexte(t));
+    // An entry the edition goes on to past the texts is dropped.
+    F->Saisies.Ajouter(QString(), Qt::Key_Escape);
     TTlxStringList* L = F->ListeUtilisateurs();
     QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, AColonne, ALigne));
     F->Saisies.Vider();
+}
+
+std::vector<int> TPiloteFenetreUtilisateurs::LargeursUtilisateurs(int ALargeur, int& ATotale) {
+    TFrameAdminUtilisateurUtilisateurs* u = F->Arbre().FrameUtilisateurs();
+    u->resize(ALargeur, u->height());
+    std::vector<int> r;
+    for (const char* nom : {"00", "01", "03", "04"})
+        r.push_back(u->ListeUtilisateurs()->GetLargeurColParNum(u->ListeUtilisateurs()->GetNumColParNom(QString::fromLatin1(nom))));
+    ATotale = u->ListeUtilisateurs()->LargeurTotaleColonnes();
+    return r;
+}
+
+bool TPiloteFenetreUtilisateurs::UtilisateurMarque(int AColonne, int ALigne) const {
+    TTlxStringList* L = F->ListeUtilisateurs();
+    const QRect cellule = L->RectangleCellule(AColonne, L->FixedRows() - 1 + ALigne);
+    const QImage rendu = L->viewport()->grab().toImage();
+    return rendu.pixelColor(cellule.right() - 3, cellule.center().y()) == VersQColor(TVqSkinListe::CouleurLightDeListe(L));
+}
+
+String TPiloteFenetreUtilisateurs::FantomeUtilisateur(int ALigne) {
+    TTlxStringList* L = F->ListeUtilisateurs();
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, ALigne));
+    return L->SurAccederInfoFantome ? STexte(L->SurAccederInfoFantome(L, 0, L->FixedRows() - 1 + ALigne)) : String();
 }
 
 int TPiloteFenetreUtilisateurs::LigneUtilisateur(const String& ALogin) const {
@@ -289,7 +322,7 @@ void TPiloteFenetreUtilisateurs::SaisirDelai(const String& AMinutes, bool AAband
     F->Saisies.Vider();
 }
 
-std::pair<String, int> TPiloteFenetreUtilisateurs::OuvrirUtilisateursDuGroupe(const String& ALogin) {
+std::pair<String, int> TPiloteFenetreUtilisateurs::OuvrirUtilisateursDuGroupe(const String& ALogin, bool* ACreationEnCours) {
     std::pair<String, int> vu;
     QTimer attente;
     attente.setInterval(20);
@@ -298,6 +331,7 @@ std::pair<String, int> TPiloteFenetreUtilisateurs::OuvrirUtilisateursDuGroupe(co
             if (auto* cadre = dynamic_cast<TCadreAdminListeUtilisateurs*>(w); cadre && cadre->isVisible()) {
                 attente.stop();
                 vu = {cadre->Caption().toStdU16String(), cadre->FrameUtilisateurs()->ListeUtilisateurs()->NombreLignes()};
+                if (ACreationEnCours) *ACreationEnCours = SaisieDynamiqueEnCours();
                 // Offscreen, nothing activates a window by itself: the click must find it active.
                 cadre->activateWindow();
                 QApplication::setActiveWindow(cadre);
@@ -342,7 +376,7 @@ void TPiloteFenetreUtilisateurs::Glisser(const String& ADe, const String& AVers)
 }
 
 bool TPiloteFenetreUtilisateurs::AvecRecapitulatif() const {
-    return F->Fiche->BoutonAffichage(2)->isVisibleTo(F->Fiche.get());
+    return F->Fiche->BoutonAffichage(2) != nullptr && F->Fiche->BoutonAffichage(2)->isVisibleTo(F->Fiche.get());
 }
 
 namespace {

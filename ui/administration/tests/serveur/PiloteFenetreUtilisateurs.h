@@ -41,7 +41,9 @@ public:
     void Fermer();
     // A double click on the tree's name cell of that line, whose entry is left open while
     // another display is asked for; whether the display changed.
-    bool ChangerAffichagePendantSaisie(const String& ANom, int AAffichage);
+    // Asks for another display while the name of ANom is typed in the tree; ASaisieFinie: the
+    // refusal itself ended the entry.
+    bool ChangerAffichagePendantSaisie(const String& ANom, int AAffichage, bool& ASaisieFinie);
     bool Afficher(int AAffichage);
     // The tree's visible line showing that group name or user login; 0 when none.
     int LigneArbre(const String& ANom) const;
@@ -56,8 +58,16 @@ public:
     // Login (then Tab) and name typed in the users list's creation line.
     void CreerUtilisateur(const String& ALogin, const String& ANom);
     // A double click on a cell of the users list (column 0 login, 1 name, 2 password) and the
-    // texts typed in the entries it opens, each ended by Enter.
+    // texts typed in the entries it opens, each ended by Enter; one more entry is dropped.
     void ModifierUtilisateur(int AColonne, int ALigne, std::initializer_list<String> ATextes);
+    // The users list's column widths (login, name, password, lock) once its frame is that wide,
+    // and in ATotale the list's whole width.
+    std::vector<int> LargeursUtilisateurs(int ALargeur, int& ATotale);
+    // That cell of the users list (columns as ModifierUtilisateur) painted in the list's light
+    // colour, as a user who may not be changed is marked.
+    bool UtilisateurMarque(int AColonne, int ALigne) const;
+    // The text of the ghost that follows that line of the users list when it is dragged.
+    String FantomeUtilisateur(int ALigne);
     // The users list line of that login; 0 when none.
     int LigneUtilisateur(const String& ALogin) const;
 
@@ -77,8 +87,9 @@ public:
     bool CommandeGroupe(const String& AGroupe, const char* ACommande);
 
     // A double click on a user's line of the tree: the caption of the window of his group's
-    // users and the number of its lines, then the window closed.
-    std::pair<String, int> OuvrirUtilisateursDuGroupe(const String& ALogin);
+    // users and the number of its lines (ACreationEnCours: an entry ran as it showed), then the
+    // window closed.
+    std::pair<String, int> OuvrirUtilisateursDuGroupe(const String& ALogin, bool* ACreationEnCours = nullptr);
 
     // A double click on the type cell of the tree's line of that group.
     void BasculerType(const String& AGroupe);

@@ -56,19 +56,18 @@ void RemplirInfosVeltrane(TypeInfosVeltrane& AInfos) {
         const char16_t* Varenta;
         const char16_t* Stelvar;
     };
-    // The head office answers for every product, abroad with the country's name; the Italian
-    // office for this product and Stelvar; the distributors for this product and Varenta.
+    // The head office answers for every product, abroad with the country's name; the office and
+    // distributors abroad are named without an address of their own, Stelvar's support staying
+    // at the head office for the distributors.
     static constexpr TContact cContacts[] = {
-        {FRANCE, SNomVeltrane, u"", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
-        {SUISSE, SNomVeltrane, u"Suisse", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
-        {ALLEMAGNE, SNomVeltrane, u"Allemagne", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
-        {ANGLETERRE, SNomVeltrane, u"Angleterre", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
-        {MAROC, SNomVeltrane, u"Maroc", SAdresseAssistance, SAdresseAssistanceVarenta, SAdresseAssistanceStelvar},
-        {ITALIE, SNomVeltraneItalie, u"", SAdresseAssistanceItalie, SAdresseAssistanceVarenta, SAdresseAssistanceItalie},
-        {BELGIQUE, SNomDistributeurBelgique, u"", SAdresseAssistanceBelgique, SAdresseAssistanceBelgique,
-         SAdresseAssistanceStelvar},
-        {PAYSBAS, SNomDistributeurPaysBas, u"", SAdresseAssistancePaysBas, SAdresseAssistancePaysBas,
-         SAdresseAssistanceStelvar},
+        {FRANCE, SNomVeltrane, u"", SAdresseAssistance, SAdresseAssistance, SAdresseAssistance},
+        {SUISSE, SNomVeltrane, u"Suisse", SAdresseAssistance, SAdresseAssistance, SAdresseAssistance},
+        {ALLEMAGNE, SNomVeltrane, u"Allemagne", SAdresseAssistance, SAdresseAssistance, SAdresseAssistance},
+        {ANGLETERRE, SNomVeltrane, u"Angleterre", SAdresseAssistance, SAdresseAssistance, SAdresseAssistance},
+        {MAROC, SNomVeltrane, u"Maroc", SAdresseAssistance, SAdresseAssistance, SAdresseAssistance},
+        {ITALIE, SNomVeltraneItalie, u"", u"", u"", u""},
+        {BELGIQUE, SNomDistributeurBelgique, u"", u"", u"", SAdresseAssistance},
+        {PAYSBAS, SNomDistributeurPaysBas, u"", u"", u"", SAdresseAssistance},
     };
     const TypePaysDistribution pays = PaysDistributionContact() ? PaysDistributionContact()() : FRANCE;
     for (const TContact& c : cContacts) {

@@ -217,12 +217,12 @@ TEST(AboutBoxProduit, TheContactIsTheDistributionCountrys) {
         const char16_t* Tlx;
         const char16_t* Stelvar;
     } cas[] = {
-        {FRANCE, SNomVeltrane, u"", SAdresseAssistance, SAdresseAssistanceStelvar},
-        {SUISSE, SNomVeltrane, u"Suisse", SAdresseAssistance, SAdresseAssistanceStelvar},
-        {MAROC, SNomVeltrane, u"Maroc", SAdresseAssistance, SAdresseAssistanceStelvar},
-        {ITALIE, SNomVeltraneItalie, u"", SAdresseAssistanceItalie, SAdresseAssistanceItalie},
-        {BELGIQUE, SNomDistributeurBelgique, u"", SAdresseAssistanceBelgique, SAdresseAssistanceStelvar},
-        {PAYSBAS, SNomDistributeurPaysBas, u"", SAdresseAssistancePaysBas, SAdresseAssistanceStelvar},
+        {FRANCE, SNomVeltrane, u"", SAdresseAssistance, SAdresseAssistance},
+        {SUISSE, SNomVeltrane, u"Suisse", SAdresseAssistance, SAdresseAssistance},
+        {MAROC, SNomVeltrane, u"Maroc", SAdresseAssistance, SAdresseAssistance},
+        {ITALIE, SNomVeltraneItalie, u"", u"", u""},
+        {BELGIQUE, SNomDistributeurBelgique, u"", u"", SAdresseAssistance},
+        {PAYSBAS, SNomDistributeurPaysBas, u"", u"", SAdresseAssistance},
         {TypePaysDistribution(40), u"", u"", u"", u""},
     };
     for (const auto& c : cas) {

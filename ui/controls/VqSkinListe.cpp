@@ -23,6 +23,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -49,6 +50,21 @@ void Colorer(QWidget* AWidget, TColor AFond, QPalette::ColorRole ARole = QPalett
     p.setColor(ARole, VersQColor(AFond));
     AWidget->setPalette(p);
     AWidget->setAutoFillBackground(true);
+}
+
+// A level button's caption is black, unless white stands out more on the colour of its level
+// (the darkest levels of a colour set): the relative luminances' contrast decides.
+void LegenderNiveau(QWidget* ABouton, TColor AFond) {
+    const QColor fond = VersQColor(AFond);
+    const auto lineaire = [](int ACanal) {
+        const double c = ACanal / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double l = 0.2126 * lineaire(fond.red()) + 0.7152 * lineaire(fond.green()) + 0.0722 * lineaire(fond.blue());
+    const bool sombre = 1.05 / (l + 0.05) > (l + 0.05) / 0.05;
+    QPalette palette = ABouton->palette();
+    palette.setColor(QPalette::WindowText, sombre ? Qt::white : Qt::black);
+    ABouton->setPalette(palette);
 }
 
 // A button's six states (normal, disabled, pressed, down, hot, down and hot) of one glyph, on
@@ -224,7 +240,10 @@ void TVqSkinListe::AppliquerCouleurs(const TJeuxCouleurs& AJeu) {
     for (size_t i = 0; i < 6; ++i)
         if (TVqFlatBoutonImage* b = FBarreV->FFixes[i]) b->SetImage(BandeBouton(int(i), FCouleurImages));
     for (size_t i = 0; i < 6; ++i)
-        if (TVqFlatBoutonImage* b = FBarreV->FNiveaux[i]) b->SetImage(BandeBouton(6, FCouleurImages, FFondsNiveaux[i]));
+        if (TVqFlatBoutonImage* b = FBarreV->FNiveaux[i]) {
+            b->SetImage(BandeBouton(6, FCouleurImages, FFondsNiveaux[i]));
+            LegenderNiveau(b, FFondsNiveaux[i]);
+        }
     for (TCurseurTri* c : FCurseurs)
         if (c) c->Recolorer(FCouleurImages);
     FListe->InvaliderTout();
@@ -493,6 +512,7 @@ void TVqSkinListe::SetNombreNiveaux(int AValue) {
     for (int i = 0; i < AValue; ++i) {
         auto* b = new TVqFlatBoutonImage(FBarreV);
         b->SetImage(BandeBouton(6, FCouleurImages, FFondsNiveaux[size_t(i)]));
+        LegenderNiveau(b, FFondsNiveaux[size_t(i)]);
         b->setFont(police);
         b->SetCaption(QString::number(AValue - i));
         b->OnClick = [this, i] {

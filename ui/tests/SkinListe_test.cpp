@@ -314,6 +314,10 @@ TEST(SkinListe, LevelButtonsWearTheirLevelsColours) {
         EXPECT_EQ(fond(slot), TVqSkinListe::CouleurNiveauDeListe(&e.L(), 5 - slot));
     }
     EXPECT_EQ(fond(5), clWhite);
+    // Their captions are black, but white on a level too dark to read black on.
+    const auto legende = [&](int ASlot) { return e.Liste->BoutonNiveau(ASlot)->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(legende(0), QColor(Qt::black));
+    EXPECT_EQ(legende(4), QColor(Qt::white));
     // A change of skin recolours them.
     skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursGris));
     e.Liste->SetVqSkinData(nullptr);

@@ -184,6 +184,7 @@ bool RendreRapportDetaille(const QString& ADossier) {
     auto lu = std::make_unique<TRapportDetaille>();
     if (!lu->RestaurerDepuisOctets(octets)) return false;
     TFicheRapportDetaille fiche(nullptr);
+    fiche.MagasinPlacements = nullptr;
     fiche.AfficherRapport(std::move(lu));
     fiche.show();
     bool ok = EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille");
@@ -204,6 +205,7 @@ bool RendreRapportAutres(const QString& ADossier) {
     auto lu = std::make_unique<TRapportDetaille>();
     if (!lu->RestaurerDepuisOctets(octets)) return false;
     TFicheRapportDetaille fiche(nullptr);
+    fiche.MagasinPlacements = nullptr;
     fiche.AfficherRapport(std::move(lu));
     fiche.show();
     QTabWidget* onglets = fiche.Frame->PageControl;
@@ -250,6 +252,7 @@ bool RendrePlanning(const QString& ADossier) {
 // The report window opened on its own: the chooser of kinds, a kind never imported.
 bool RendreRapportSansImport(const QString& ADossier) {
     TFicheRapportDetaille fiche(nullptr);
+    fiche.MagasinPlacements = nullptr;
     fiche.show();
     return EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille-choix");
 }

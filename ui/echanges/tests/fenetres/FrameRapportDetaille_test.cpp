@@ -5,6 +5,7 @@
 #include "exchange/timetable/tests/RapportDetailleEssai.h"
 #include "ui/echanges/importtexte/FicheRapportDetaille.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableView>
@@ -33,6 +34,8 @@ struct TFrameRapportEssai {
     // The pointer's shape over a cell of a list.
     static Qt::CursorShape Curseur(QTableView* AListe, int ALigne, int AColonne) {
         const QRect r = AListe->visualRect(AListe->model()->index(ALigne, AColonne));
+        // From the list's corner first: a move to where the pointer already is moves nothing.
+        QTest::mouseMove(AListe, QPoint(1, 1));
         QTest::mouseMove(AListe->viewport(), r.center());
         return AListe->viewport()->cursor().shape();
     }
@@ -84,6 +87,28 @@ TEST(FrameRapportDetaille, TheOtherDataShowTheirDetailTreeFoldedAndDeployed) {
     EXPECT_EQ(m->rowCount(), 7);
     QTest::mouseClick(bouton, Qt::LeftButton);
     EXPECT_EQ(m->rowCount(), 2);
+}
+
+// The tabs stand in the order of the kinds, deleted lines before refused ones; the active list's
+// columns share the list's width and follow it when the frame is resized.
+TEST(FrameRapportDetaille, TheTabsFollowTheKindsAndTheColumnsFillTheList) {
+    TFrameRapportEssai e;
+    EXPECT_EQ(e.Frame.Genres, (std::vector<int>{tlrCreation, tlrCreationAvecCorrection, tlrModification, tlrSuppression,
+                                                tlrRefus, tlrExistants, tlrCreationAutre, tlrModificationAutre}));
+    ASSERT_EQ(e.Frame.PageControl->currentIndex(), 0);
+    QTableView* liste = e.Frame.Listes[0];
+    auto total = [&] {
+        int t = 0;
+        for (int c = 0; c < liste->model()->columnCount(); ++c) t += liste->columnWidth(c);
+        return t;
+    };
+    const int colonnes = liste->model()->columnCount();
+    ASSERT_EQ(colonnes, 2);
+    EXPECT_NEAR(total(), liste->width() - 20, colonnes);
+    e.Frame.resize(1300, 400);
+    QApplication::processEvents();
+    EXPECT_NEAR(total(), liste->width() - 20, colonnes) << "after the resize";
+    EXPECT_GT(liste->width(), 1000);
 }
 
 // Over the main lists a hand shows where a click explains a cell: any cell of a refused line,

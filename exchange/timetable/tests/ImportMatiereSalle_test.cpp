@@ -556,6 +556,23 @@ TEST_F(ImportMatiereSalle, CodesDEtudeEtLeursMatieres) {
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 2);
 }
 
+// A subject label mapped without its code (or a discipline label without its code) leaves the
+// code missing: neither is read half.
+TEST_F(ImportMatiereSalle, LeCodeDEtudeDemandeLaMatiereEtLaDisciplineEntieres) {
+    auto import = TImportExport::Creer<TImportMEF>();
+    TCorrespondanceImport correspondance(false);
+    correspondance.Associer(u"1", import->FCode1);
+    EXPECT_FALSE(correspondance.ChampEstManquant(import->FMatiereCode)) << "no subject asked for";
+    correspondance.Associer(u"2", import->FMatiereNom);
+    correspondance.Associer(u"3", import->FDiscLib);
+    EXPECT_TRUE(correspondance.ChampEstManquant(import->FMatiereCode));
+    EXPECT_TRUE(correspondance.ChampEstManquant(import->FDiscCode));
+    correspondance.Associer(u"4", import->FMatiereCode);
+    correspondance.Associer(u"5", import->FDiscCode);
+    EXPECT_FALSE(correspondance.ChampEstManquant(import->FMatiereCode));
+    EXPECT_FALSE(correspondance.ChampEstManquant(import->FDiscCode));
+}
+
 TEST_F(ImportMatiereSalle, CoordonneesFusionneesAvecLesStockees) {
     TBaseXiBrv* b = B.Base();
     const TSetChampsCoordonnees tout{tcoordAdresse,  tcoordPays,      tcoordDepartement,   tcoordFixe, tcoordPortable,

@@ -157,6 +157,33 @@ TEST_F(ImportEleve, CotisationEnTroisEtatsEtCivilite) {
     EXPECT_EQ(B.Base()->XiCivilite()->ChercherParNom(u"Mlle"), civilite);
 }
 
+// A code names nothing without its label: the exit reason's, the provenance's, the exit regime's
+// and the current status's labels are required once their codes are mapped; the previous
+// year's status may come by its code alone.
+TEST_F(ImportEleve, UnCodeDemandeSonLibelle) {
+    auto import = TImportExport::Creer<TImportEleve>();
+    TCorrespondanceImport correspondance(false);
+    const struct {
+        TChampImport* Code;
+        TChampImport* Libelle;
+        bool Requis;
+    } cas[] = {
+        {import->FMotifSortieCode, import->FMotifSortie, true},
+        {import->FProvenanceCode, import->FProvenance, true},
+        {import->FAnneeEnCours.RegimeSortie_Code, import->FAnneeEnCours.RegimeSortie, true},
+        {import->FAnneePrecedente.RegimeSortie_Code, import->FAnneePrecedente.RegimeSortie, true},
+        {import->FAnneeEnCours.StatutEleve_Code, import->FAnneeEnCours.StatutEleve, true},
+        {import->FAnneePrecedente.StatutEleve_Code, import->FAnneePrecedente.StatutEleve, false},
+    };
+    int colonne = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Code->Nom()));
+        EXPECT_FALSE(correspondance.ChampEstManquant(c.Libelle));
+        correspondance.Associer(IntToStr(++colonne), c.Code);
+        EXPECT_EQ(correspondance.ChampEstManquant(c.Libelle), c.Requis);
+    }
+}
+
 TEST_F(ImportEleve, ClasseCreeeEtEleveInscrit) {
     const uint32_t eleve = NouvelEleve(u"Roy", u"Lou", EncodeDate(2010, 1, 1));
     auto importer = [&] {

@@ -672,12 +672,29 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
 void TImportEleve::ImporterClasses(uint32_t ANumeroEleve) {
     namespace m = import_eleve_messages;
     for (const typeStructure& valeur : FClasseEnCours->FTableau) {
-        if (valeur.FGenre != Classe || valeur.FClasse.empty()) continue;
+        if ((valeur.FGenre != Classe && valeur.FGenre != PartieDivision) || valeur.FClasse.empty()) continue;
         bool cree = false;
         const uint32_t classe = TUtilitaireImport::Instance().ChercherOuCreerClasse(valeur.FClasse, cree);
         if (!classe) continue;
         if (cree && FRapportDetaille)
             AjouterCreationEntite(m::RS_EntiteClasse, classe, {FClasseEnCours->Nom(), valeur.FClasse});
+        if (valeur.FGenre == PartieDivision) {
+            // A part: the pupil joins it, in its class or without one.
+            uint32_t partition = 0;
+            const uint32_t partie = ChercherOuCreerPartieRapportee(classe, valeur.FClasse, valeur.FPartition,
+                                                                   valeur.FPartie, FClasseEnCours->Nom(), partition);
+            if (!partie) continue;
+            const bool reussi = AppelerService(&IServiceGestionRessourcesDeleve::AffecterLEleveALaPartieEntreLesDates,
+                                               ANumeroEleve, partie, TDateTime(0), TDateTime(DateFinOuverte), true,
+                                               true, true, false, false);
+            if (FRapportDetaille) {
+                if (reussi)
+                    AJouterChampModifie(FClasseEnCours);
+                else
+                    AjouterErreurChamp(FClasseEnCours->Nom(), m::RS_EchecMiseEnRelation);
+            }
+            continue;
+        }
         TBaseXiBrv* base = BaseCouranteClient();
         if (base && base->RequetesEleve() && base->ParametresAnnee() &&
             base->RequetesEleve()->EleveDansLaClasse(ANumeroEleve, classe, base->ParametresAnnee()->PremiereDate(),

@@ -173,6 +173,8 @@ bool TImportPlanning::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* 
             if (nom.empty()) continue;
             const uint32_t classe = u.ChercherOuCreerClasse(nom, cree);
             if (!classe) continue;
+            // A class made here is extracted, as the courses it gets are.
+            if (cree) ExtraireClasse(classe, true);
             if (cree && FRapportDetaille && classe != initiale)
                 AjouterCreationEntite(m::RS_EntiteClasse, classe, {m::RS_EntiteClasse, nom});
             entree.AjouterClasse(classe);

@@ -190,6 +190,10 @@ bool RendreRapportDetaille(const QString& ADossier) {
     bool ok = EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille");
     fiche.Frame->PageControl->setCurrentIndex(fiche.Frame->PageControl->count() - 1);
     ok &= EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille-refus");
+    // The explanation of the refused line's first cell, as a click on it opens it.
+    fiche.Frame->ExpliquerCellule(fiche.Frame->PageControl->count() - 1, 0, 0);
+    if (QWidget* explication = fiche.Frame->Explication())
+        ok &= EcrireFenetreGalerie(*explication, ADossier, "import-rapport-detaille-explication");
     return ok;
 }
 

@@ -6,7 +6,9 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
+#include "ui/controls/GestionSkin.h"
 #include "ui/controls/VqbsSkinButton.h"
+#include "ui/formes/VqMessagesNCheckBox.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/FicheModaleEchange.h"
 #include "ui/echanges/importtexte/MagasinPlacementsRegistre.h"
@@ -15,6 +17,8 @@
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 
 #include <QAbstractTableModel>
+#include <QCursor>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -242,8 +246,14 @@ public:
         horizontalHeader()->setDefaultSectionSize(50);
     }
     std::function<bool(const QModelIndex&)> Actif;
+    // The pointer has left the list.
+    std::function<void()> Quittee;
 
 protected:
+    void leaveEvent(QEvent* AEvent) override {
+        QTableView::leaveEvent(AEvent);
+        if (Quittee) Quittee();
+    }
     // The window resized, or the list's tab shown: its columns fitted to its width.
     void resizeEvent(QResizeEvent* AEvent) override {
         QTableView::resizeEvent(AEvent);
@@ -342,6 +352,7 @@ void TFrameRapportDetailleTlx::AjusterColonnesOngletActif() {
 
 
 TFrameRapportDetailleTlx::~TFrameRapportDetailleTlx() {
+    delete FExplication.data();
     // The tabs go with the frame: no fitting of lists already gone.
     QObject::disconnect(PageControl, nullptr, this, nullptr);
     for (QTableView* v : Listes) v->setModel(nullptr);
@@ -350,6 +361,7 @@ TFrameRapportDetailleTlx::~TFrameRapportDetailleTlx() {
 
 void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
     namespace f = frame_rapport_detaille;
+    FermerExplication();
     for (QTableView* v : Listes) v->setModel(nullptr);
     for (QTableView* v : Details) v->setModel(nullptr);
     // Forgotten before their tabs go: a tab removed makes another current, whose list is fitted.
@@ -383,6 +395,7 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
                                                      m->Genre(), m->Ligne(I.row()), m->Colonne(I.column()));
             };
         const int onglet = int(Listes.size());
+        vue->Quittee = [this] { FermerExplication(); };
         QObject::connect(vue, &QTableView::clicked, this, [this, onglet](const QModelIndex& I) {
             ExpliquerCellule(onglet, I.row(), I.column());
         });
@@ -476,6 +489,7 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
 
 bool TFrameRapportDetailleTlx::ExpliquerCellule(int AOnglet, int ALigne, int AColonne, QString* ATitre, QString* ATexte) {
     namespace f = frame_rapport_detaille;
+    FermerExplication();
     if (!FRapport || AOnglet < 0 || AOnglet >= int(FModeles.size())) return false;
     TModeleRapportDetaille& m = *FModeles[size_t(AOnglet)];
     if (ALigne < 0 || ALigne >= m.rowCount() || AColonne < 0 || AColonne >= m.columnCount()) return false;
@@ -490,8 +504,30 @@ bool TFrameRapportDetailleTlx::ExpliquerCellule(int AOnglet, int ALigne, int ACo
     for (const String& message : FRapport->GetMessageLigneColonne(genre, l, colonne)) texte += message + u"\r\n";
     if (ATitre) *ATitre = titre;
     if (ATexte) *ATexte = QTexte(texte);
-    MessageSimple(true, texte, STexte(titre), GMS_Information, {BMS_OK}, nullptr, false, true);
+    // Beside the pointer, over the report and without holding it: it goes when the pointer leaves
+    // the list, another cell is clicked or the report goes.
+    auto* boite = new TVqInformationNCheckBox(this, SkinDataFenetres());
+    boite->setObjectName(QStringLiteral("BoiteExplication"));
+    boite->SetTitreMessage(titre);
+    boite->SetTexteMessage(QTexte(texte));
+    boite->SetLargeur(320);
+    boite->SetHauteurMin(50);
+    boite->setWindowFlag(Qt::WindowStaysOnTopHint);
+    boite->setModal(false);
+    boite->adjustSize();
+    const QPoint pointeur = QCursor::pos();
+    const QRect onglets(PageControl->mapToGlobal(QPoint(0, 0)), PageControl->size());
+    boite->move(std::max(pointeur.x() - boite->width(), onglets.left()), std::min(pointeur.y(), onglets.bottom()));
+    boite->show();
+    FExplication = boite;
     return true;
+}
+
+void TFrameRapportDetailleTlx::FermerExplication() {
+    if (!FExplication) return;
+    FExplication->hide();
+    FExplication->deleteLater();
+    FExplication = nullptr;
 }
 
 TFicheRapportDetaille::TFicheRapportDetaille(TBaseXiBrv* ABase, QWidget* AOwner)

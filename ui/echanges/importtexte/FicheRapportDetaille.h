@@ -8,6 +8,7 @@
 #include "foundation/rtl/String.h"
 #include "ui/impression/FormeModale.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -35,6 +36,9 @@ public:
     // A click on a data cell of a tab's list (ALigne from 0): the explanation box when the cell
     // carries a message (always for a refused line). Its title and text come back.
     bool ExpliquerCellule(int AOnglet, int ALigne, int AColonne, QString* ATitre = nullptr, QString* ATexte = nullptr);
+    // The explanation box shown, none once it is closed.
+    QWidget* Explication() const { return FExplication; }
+    void FermerExplication();
     // The columns of the active tab's list (of the other data, the detail list) fitted to its
     // width: on a change of tab (each list also fits itself when resized).
     void AjusterColonnesOngletActif();
@@ -50,6 +54,7 @@ public:
 
 private:
     TRapportDetaille* FRapport = nullptr;
+    QPointer<QWidget> FExplication;
     std::vector<std::unique_ptr<TModeleRapportDetaille>> FModeles;
     std::vector<std::unique_ptr<TModeleDetailAutres>> FModelesDetail;
 };

@@ -111,6 +111,37 @@ TEST(FrameRapportDetaille, TheTabsFollowTheKindsAndTheColumnsFillTheList) {
     EXPECT_GT(liste->width(), 1000);
 }
 
+// A click on a refused line's cell opens its explanation beside the pointer without holding the
+// report; a click on a cell without message closes it, and so does the pointer leaving the list.
+TEST(FrameRapportDetaille, TheExplanationBoxGoesWithThePointer) {
+    TFrameRapportEssai e;
+    int refus = -1, cree = -1;
+    for (size_t i = 0; i < e.Frame.Genres.size(); ++i) {
+        if (e.Frame.Genres[i] == tlrRefus && refus < 0) refus = int(i);
+        if (e.Frame.Genres[i] == tlrCreation) cree = int(i);
+    }
+    ASSERT_GE(refus, 0);
+    ASSERT_GE(cree, 0);
+    auto cliquer = [&](int AOnglet) {
+        e.Frame.PageControl->setCurrentIndex(AOnglet);
+        QTableView* liste = e.Frame.Listes[size_t(AOnglet)];
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
+        return liste;
+    };
+    QTableView* liste = cliquer(refus);
+    ASSERT_NE(e.Frame.Explication(), nullptr);
+    EXPECT_TRUE(e.Frame.Explication()->isVisible());
+    EXPECT_FALSE(e.Frame.Explication()->isModal());
+    EXPECT_TRUE(e.Frame.isEnabled()) << "the report stays usable";
+    QEvent quitte(QEvent::Leave);
+    QApplication::sendEvent(liste, &quitte);
+    EXPECT_EQ(e.Frame.Explication(), nullptr);
+    cliquer(refus);
+    ASSERT_NE(e.Frame.Explication(), nullptr);
+    cliquer(cree);
+    EXPECT_EQ(e.Frame.Explication(), nullptr) << "a created line explains nothing";
+}
+
 // Over the main lists a hand shows where a click explains a cell: any cell of a refused line,
 // a corrected cell with its message; not a created line's cells.
 TEST(FrameRapportDetaille, ThePointerShowsTheCellsThatExplainThemselves) {

@@ -7,6 +7,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
 #include "ui/controls/GestionSkin.h"
+#include "ui/shell/CacheImages.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/formes/VqMessagesNCheckBox.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -593,6 +594,11 @@ TFicheRapportDetaille::TFicheRapportDetaille(TBaseXiBrv* ABase, QWidget* AOwner)
     BtnFermer->setMinimumWidth(90);
     QObject::connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(cResultatOK); });
     bas->addWidget(BtnFermer);
+    // The corner that resizes the window.
+    auto* retaillage = new QLabel(Client());
+    retaillage->setObjectName(QStringLiteral("ImageResizeBox"));
+    if (const QImage* image = ImageDuCache(QStringLiteral("RetaillageFenetre"))) retaillage->setPixmap(QPixmap::fromImage(*image));
+    bas->addWidget(retaillage, 0, Qt::AlignBottom);
     colonne->addLayout(bas);
     Montrer(false);
     AjusterClient(*this, colonne, 660);

@@ -483,7 +483,10 @@ TEST_F(ImportMatiereSalle, ChampsDeLaGrille) {
     EXPECT_NO_THROW(niveau.SetFrom(premier.Libelle, nullptr, false));
     EXPECT_THROW(niveau.SetFrom(u"Niveau inconnu", nullptr, false), EExceptionImportExportEnumere);
     EXPECT_FALSE(niveau.FAccepterChaineVide);
-    EXPECT_TRUE(TChampImportNiveauTlx(u"NIVEAU", false, b).FAccepterChaineVide);
+    EXPECT_THROW(niveau.SetFrom(u"", nullptr, false), EExceptionImportExportChaineObligatoireVide);
+    TChampImportNiveauTlx facultatif(u"NIVEAU", false, b);
+    EXPECT_NO_THROW(facultatif.SetFrom(u"", nullptr, false)) << "no level given";
+    EXPECT_FALSE(facultatif.ValeurEstRenseignee());
 
     // Export labels of a number: the row's label, empty for 0 or an unknown number.
     TypeStatut statut{};

@@ -18,6 +18,7 @@
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCursor>
 #include <QPointer>
 #include <QHBoxLayout>
@@ -69,6 +70,10 @@ String Caption(const String& ACode, int AGenre, int32_t ANombre) {
         if (ACode == t.Code) return Format(u"%s (%d)", {String(t.Textes[AGenre]), ANombre});
     return {};
 }
+
+// The list of each kind of line, 0 to 5.
+constexpr const char16_t* NomsListes[] = {u"ListeCreation",     u"ListeCorrection", u"ListeModification",
+                                          u"ListeSuppression", u"ListeRefus",      u"ListeExistant"};
 
 // The explanation box's title by kind and solution.
 QString TitreBoite(int AGenre, int32_t ASolution) {
@@ -387,6 +392,7 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
         if (n <= 0) continue;
         auto modele = std::make_unique<TModeleRapportDetaille>(ARapport, genre);
         auto* vue = new TListeRapport(PageControl);
+        vue->setObjectName(QString::fromUtf16(f::NomsListes[genre]));
         vue->setModel(modele.get());
         // A refused line's cells, and any cell with a message, open their explanation.
         TModeleRapportDetaille* m = modele.get();
@@ -396,7 +402,7 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
                                                      m->Genre(), m->Ligne(I.row()), m->Colonne(I.column()));
             };
         const int onglet = int(Listes.size());
-        vue->Quittee = [this] { FermerExplication(); };
+        vue->Quittee = [this, vue] { QuitterListe(vue); };
         QObject::connect(vue, &QTableView::clicked, this, [this, onglet](const QModelIndex& I) {
             ExpliquerCellule(onglet, I.row(), I.column());
         });
@@ -412,6 +418,7 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
         // The other entities: their quantity and name, in lower case, plural above one; beside
         // them the detail of the one chosen.
         auto* page = new QWidget(PageControl);
+        page->setObjectName(genre == tlrCreationAutre ? QStringLiteral("TabAutresCrees") : QStringLiteral("TabAutresModifies"));
         auto* ligne = new QHBoxLayout(page);
         ligne->setContentsMargins(4, 4, 4, 4);
         auto* gauche = new QVBoxLayout;
@@ -520,8 +527,33 @@ bool TFrameRapportDetailleTlx::ExpliquerCellule(int AOnglet, int ALigne, int ACo
     const QRect onglets(PageControl->mapToGlobal(QPoint(0, 0)), PageControl->size());
     boite->move(std::max(pointeur.x() - boite->width(), onglets.left()), std::min(pointeur.y(), onglets.bottom()));
     boite->show();
+    boite->installEventFilter(this);
     FExplication = boite;
+    FListeExplication = AOnglet < int(Listes.size()) ? Listes[size_t(AOnglet)] : nullptr;
     return true;
+}
+
+namespace frame_rapport_detaille {
+
+// Whether the pointer is over that widget or one of its children.
+bool PointeurSur(const QWidget* AWidget) {
+    for (const QWidget* w = QApplication::widgetAt(QCursor::pos()); AWidget && w; w = w->parentWidget())
+        if (w == AWidget) return true;
+    return false;
+}
+
+} // namespace frame_rapport_detaille
+
+void TFrameRapportDetailleTlx::QuitterListe(QWidget* AListe) {
+    // The box shown under the pointer takes it from the list: the pointer has not left then.
+    if (AListe == FListeExplication && !frame_rapport_detaille::PointeurSur(FExplication)) FermerExplication();
+}
+
+bool TFrameRapportDetailleTlx::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    // From the box, the pointer going anywhere but back to the list leaves the list.
+    if (AObjet == FExplication && AEvent->type() == QEvent::Leave && !frame_rapport_detaille::PointeurSur(FListeExplication))
+        FermerExplication();
+    return QWidget::eventFilter(AObjet, AEvent);
 }
 
 void TFrameRapportDetailleTlx::FermerExplication() {

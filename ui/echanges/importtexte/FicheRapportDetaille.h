@@ -55,6 +55,12 @@ public:
 private:
     TRapportDetaille* FRapport = nullptr;
     QPointer<QWidget> FExplication;
+    // The list whose cell the box explains.
+    QPointer<QWidget> FListeExplication;
+    // The pointer has left AListe.
+    void QuitterListe(QWidget* AListe);
+    // The pointer leaving the explanation box.
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
     std::vector<std::unique_ptr<TModeleRapportDetaille>> FModeles;
     std::vector<std::unique_ptr<TModeleDetailAutres>> FModelesDetail;
 };

@@ -171,10 +171,9 @@ bool TImportPlanning::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* 
         for (int32_t v = 0; v < cellule->GetNbValeurs(); ++v) {
             const String nom = cellule->GetValeur(v);
             if (nom.empty()) continue;
-            const uint32_t classe = u.ChercherOuCreerClasse(nom, cree);
+            // A class made here is extracted, as the courses it gets are, in the base's first calendar.
+            const uint32_t classe = ChercherOuCreerClasseAvecCalendrier(nom, cree);
             if (!classe) continue;
-            // A class made here is extracted, as the courses it gets are.
-            if (cree) ExtraireClasse(classe, true);
             if (cree && FRapportDetaille && classe != initiale)
                 AjouterCreationEntite(m::RS_EntiteClasse, classe, {m::RS_EntiteClasse, nom});
             entree.AjouterClasse(classe);

@@ -44,13 +44,13 @@ String ValeurDe(const std::vector<String>& AValeurs, int32_t APosition) {
     return APosition >= 0 && size_t(APosition) < AValeurs.size() ? Trim(AValeurs[size_t(APosition)]) : String();
 }
 
-// "<a> b": a and b trimmed (b at most 255 characters); otherwise no a.
+// "<a> b": a and b trimmed (b at most 255 characters); otherwise no a and the whole text as b.
 bool DecomposerChevrons(const String& AValeur, String& AAvant, String& AApres) {
     const String texte = Trim(AValeur);
     const size_t fin = texte.find(u'>');
     if (texte.empty() || texte[0] != u'<' || fin == String::npos) {
         AAvant.clear();
-        AApres = texte.substr(0, LongueurMaxNomSalle);
+        AApres = texte;
         return false;
     }
     AAvant = Trim(StringView(texte).substr(1, fin - 1));
@@ -61,7 +61,7 @@ bool DecomposerChevrons(const String& AValeur, String& AAvant, String& AApres) {
 } // namespace
 
 void DecomposerSalle(const String& AValeur, String& AGroupe, String& ASalle) {
-    if (!DecomposerChevrons(AValeur, AGroupe, ASalle)) ASalle = Trim(AValeur);
+    DecomposerChevrons(AValeur, AGroupe, ASalle);
 }
 
 // Lists ------------------------------------------------------------------------------------------
@@ -277,7 +277,9 @@ void TChampExportFamille::GetAs(String& AVal, TOptionsFormatImportExport* AForma
     AVal.clear();
     const TypeFormatExportListe disposition = AFormat ? AFormat->FOptionListe : tfelValeurUnique;
     if (disposition != tfelUneParLigne) {
-        AVal = Joindre(FVal, 0, FVal.size(), Separateur(AFormat));
+        std::vector<String> renseignees;
+        std::copy_if(FVal.begin(), FVal.end(), std::back_inserter(renseignees), [](const String& v) { return !v.empty(); });
+        AVal = Joindre(renseignees, 0, renseignees.size(), Separateur(AFormat));
         return;
     }
     if (FCurrentFamille < 0 || size_t(FCurrentFamille) >= FNbValeursParFamille.size()) return;

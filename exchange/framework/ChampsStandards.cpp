@@ -421,16 +421,27 @@ void TChampImportDuree::AjouterValeurSpeciale(const String& AValeur, TypeDuree A
     FValeursSpeciale->SetValeur(AValeur, ADuree.FValeur);
 }
 
-bool TChampImportDuree::ConvertirDuree(const String& ATexte, TypeDuree& ADuree) const {
-    const TFormatSettings& format = FormatSettings();
+namespace {
+
+// A duration's text without its leading sign and thousands separators; ASigne gets the sign.
+String DureeSansSigne(const String& ATexte, double& ASigne) {
     String texte = ATexte;
-    double signe = 1;
+    ASigne = 1;
     if (!texte.empty() && (texte[0] == u'+' || texte[0] == u'-')) {
-        if (texte[0] == u'-') signe = -1;
+        if (texte[0] == u'-') ASigne = -1;
         // The hours-and-minutes formatter writes a negative duration "- 0h30".
         texte = TrimLeft(StringView(texte).substr(1));
     }
-    std::erase(texte, format.ThousandSeparator);
+    std::erase(texte, FormatSettings().ThousandSeparator);
+    return texte;
+}
+
+} // namespace
+
+bool TChampImportDuree::ConvertirDuree(const String& ATexte, TypeDuree& ADuree) const {
+    const TFormatSettings& format = FormatSettings();
+    double signe = 1;
+    String texte = DureeSansSigne(ATexte, signe);
     size_t position = String::npos;
     for (size_t i = 0; i < texte.size(); ++i) {
         if (texte[i] >= u'0' && texte[i] <= u'9') continue;
@@ -479,9 +490,8 @@ void TChampImportDuree::SetFrom(const String& AVal, TOptionsFormatImportExport* 
     TypeDuree valeur;
     if (!ConvertirDuree(texte, valeur)) {
         if (!AAutoCorrection) {
-            String lu = texte;
-            std::erase(lu, FormatSettings().ThousandSeparator);
-            throw EExceptionImportExportDureeIncorrecte::Creer(SEI_ValeurDefaut, lu);
+            double signe = 1;
+            throw EExceptionImportExportDureeIncorrecte::Creer(SEI_ValeurDefaut, DureeSansSigne(texte, signe));
         }
         FVal = FValDefaut;
         return;

@@ -30,6 +30,8 @@ std::vector<String> TChampExportFamillesTlx::GetValeurParRang(uint32_t ANumResso
     TXiRelationFamille* liens = TableBaseCourante<TXiRelationFamille>();
     if (!familles || !sousFamilles || !liens) return valeurs;
     const std::vector<uint32_t> duGenre = familles->FamillesDuGenre(FGenre);
+    // A rank outside the families (the single-value layout's 0) gives every family's values: the
+    // empty default family would write none, and an export in one value would lose them all.
     const bool uneSeule = ARang >= 1 && size_t(ARang) <= duGenre.size();
     for (uint32_t l : liens->RelationsDeLElement(ANumRessource, FGenre)) {
         TypeRelationFamille lien{};

@@ -5,6 +5,14 @@
 
 TLX_CLASS_IMPL(TChampImportNiveauTlx)
 
+void TChampImportNiveauTlx::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
+    if (FAccepterChaineVide && Trim(AVal).empty() && (!AFormat || AFormat->FTypeFormat == vqFormatString)) {
+        TChampImportString::SetFrom(AVal, AFormat, AAutoCorrection);
+        return;
+    }
+    TChampImportEnumere::SetFrom(AVal, AFormat, AAutoCorrection);
+}
+
 TChampImportNiveauTlx::TChampImportNiveauTlx(const String& ANom, bool AObligatoire, TBaseXiBrv* ABase)
     : TChampImportEnumere(ANom, AObligatoire) {
     FAccepterChaineVide = !AObligatoire;

@@ -10,4 +10,6 @@ class TChampImportNiveauTlx : public TChampImportEnumere {
     TLX_CLASS(TChampImportNiveauTlx, TChampImportEnumere)
 public:
     TChampImportNiveauTlx(const String& ANom, bool AObligatoire, TBaseXiBrv* ABase);
+    // An empty text the field accepts is no level, not a wrong one.
+    void SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) override;
 };

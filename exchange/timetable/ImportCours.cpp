@@ -136,15 +136,11 @@ uint32_t TImportCours::ResoudreClasseOuPartie(int32_t APosition, TypeGenreRessou
     if (cree && FRapportDetaille)
         AjouterCreationEntite(m::RS_EntiteClasse, classe, {FDiplomeNom->Nom(), nomClasse});
     if (AGenre != PartieDivision) return classe;
-    const uint32_t partition = ChercherOuCreerPartition(nomPartition, classe, cree);
+    uint32_t partition = 0;
+    const uint32_t partie =
+        ChercherOuCreerPartieRapportee(classe, nomClasse, nomPartition, nomPartie, FDiplomeNom->Nom(), partition);
     if (!partition) return erreur(m::RS_CreationPartitionImpossible, nomPartition);
-    if (cree && FRapportDetaille)
-        AjouterCreationEntite(m::RS_EntitePartition, partition, {FDiplomeNom->Nom(), nomPartition});
-    const uint32_t partie = ChercherOuCreerPartieDeClasse(nomPartie, classe, partition, cree);
     if (!partie) return erreur(m::RS_CreationPartieImpossible, nomPartie);
-    if (cree && FRapportDetaille)
-        FRapportDetaille->AjouterCreationEntiteAvecTri(m::RS_EntiteClasse, partie, 0, nomPartition, partition,
-                                                       {FDiplomeNom->Nom(), nomClasse, FDiplomeNom->Nom(), nomPartie});
     return partie;
 }
 

@@ -148,10 +148,14 @@ void TImportEleve::DeclarerAnnee(TypeImportInfoAnnee& AAnnee, const String& ASuf
     // A mapped column left empty says "not repeating".
     AAnnee.Redouble->FListeValeurs.emplace_back(u"", false);
     AjouterChamp(AAnnee.RegimeEleve = new TChampImportString(u"Regime" + ASuffixe, false, 50));
-    AjouterChamp(AAnnee.RegimeSortie = new TChampImportString(u"RegLib" + ASuffixe, false, 255));
-    AjouterChamp(AAnnee.RegimeSortie_Code = new TChampImportString(u"RegCode" + ASuffixe, false, 3));
-    AjouterChamp(AAnnee.StatutEleve = new TChampImportString(u"StatLib" + ASuffixe, false, 40));
-    AjouterChamp(AAnnee.StatutEleve_Code = new TChampImportString(u"StatCode" + ASuffixe, false, 2));
+    // A label with its code: the exit regime's label is required once its code is mapped, and so
+    // is the current status's.
+    AAnnee.RegimeSortie = new TChampImportString(u"RegLib" + ASuffixe, true, 255);
+    AAnnee.RegimeSortie_Code = new TChampImportString(u"RegCode" + ASuffixe, false, 3);
+    AjouterChamp(new TChampImport(precedente ? u"RSP" : u"RS", false, {AAnnee.RegimeSortie, AAnnee.RegimeSortie_Code}));
+    AAnnee.StatutEleve = new TChampImportString(u"StatLib" + ASuffixe, !precedente, 40);
+    AAnnee.StatutEleve_Code = new TChampImportString(u"StatCode" + ASuffixe, false, 2);
+    AjouterChamp(new TChampImport(precedente ? u"SEP" : u"SE", false, {AAnnee.StatutEleve, AAnnee.StatutEleve_Code}));
     AjouterChamp(AAnnee.DateDebutScol = new TChampImportDate(u"DebutScol" + ASuffixe, false));
     AjouterChamp(AAnnee.DateFinScol = new TChampImportDate(u"FinScol" + ASuffixe, false));
 }
@@ -169,10 +173,12 @@ void TImportEleve::DeclarerChamps() {
     AjouterChamp(FNumNation = new TChampImportString(u"NUMERONATI", false, 16));
     AjouterChamp(FFamille = new TChampImportFamillesTlx(u"FAMILLE", FAM_Eleve, false));
     AjouterChamp(FDateSortie = new TChampImportDate(u"DateSortie", false));
-    AjouterChamp(FMotifSortie = new TChampImportString(u"MotifLib", false, 40));
-    AjouterChamp(FMotifSortieCode = new TChampImportString(u"MotifCode", false, 2));
-    AjouterChamp(FProvenance = new TChampImportString(u"ProvLib", false, 40));
-    AjouterChamp(FProvenanceCode = new TChampImportString(u"ProvCode", false, 1));
+    FMotifSortie = new TChampImportString(u"MotifLib", true, 40);
+    FMotifSortieCode = new TChampImportString(u"MotifCode", false, 2);
+    AjouterChamp(new TChampImport(u"MOTIFS", false, {FMotifSortie, FMotifSortieCode}));
+    FProvenance = new TChampImportString(u"ProvLib", true, 40);
+    FProvenanceCode = new TChampImportString(u"ProvCode", false, 1);
+    AjouterChamp(new TChampImport(u"PROV", false, {FProvenance, FProvenanceCode}));
     AjouterChamp(FAdhTransport = new TChampImportBoolean(u"AdhTransp", false));
     AjouterChamp(FCoordonnees = new TChampImportCoordonnees(
                      u"ELVCoord",
@@ -190,13 +196,15 @@ void TImportEleve::DeclarerChamps() {
     for (size_t n = 0; n < 2; ++n)
         AjouterChamp(FResp[n] = new TChampImportResponsable(FXiBase, NomsResponsables[n], champsResponsable, false,
                                                             SuffixesResponsables[n]));
-    AjouterChamp(FNoSS = new TChampImportString(u"NoSS", false));
-    AjouterChamp(FCleSS = new TChampImportString(u"NoSSCle", false));
-    AjouterChamp(FRespC = new TChampImportString(u"AssRespC", false));
-    AjouterChamp(FContrat = new TChampImportString(u"NoAss", false));
-    AjouterChamp(FMut = new TChampImportString(u"Mutuelle", false));
-    AjouterChamp(FCotise = new TChampImport3Etats(u"Cotisation", false));
-    AjouterChamp(FMotifNC = new TChampImportString(u"MotifNonCotis", false));
+    // The insurance columns, offered under "Assurances".
+    FNoSS = new TChampImportString(u"NoSS", false);
+    FCleSS = new TChampImportString(u"NoSSCle", false);
+    FRespC = new TChampImportString(u"AssRespC", false);
+    FContrat = new TChampImportString(u"NoAss", false);
+    FMut = new TChampImportString(u"Mutuelle", false);
+    FCotise = new TChampImport3Etats(u"Cotisation", false);
+    FMotifNC = new TChampImportString(u"MotifNonCotis", false);
+    AjouterChamp(new TChampImport(u"Assure", false, {FNoSS, FCleSS, FRespC, FContrat, FMut, FCotise, FMotifNC}));
 }
 
 void TImportEleve::InitialiserImport(TCorrespondanceImport* ACorresp) {
@@ -664,12 +672,29 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
 void TImportEleve::ImporterClasses(uint32_t ANumeroEleve) {
     namespace m = import_eleve_messages;
     for (const typeStructure& valeur : FClasseEnCours->FTableau) {
-        if (valeur.FGenre != Classe || valeur.FClasse.empty()) continue;
+        if ((valeur.FGenre != Classe && valeur.FGenre != PartieDivision) || valeur.FClasse.empty()) continue;
         bool cree = false;
         const uint32_t classe = TUtilitaireImport::Instance().ChercherOuCreerClasse(valeur.FClasse, cree);
         if (!classe) continue;
         if (cree && FRapportDetaille)
             AjouterCreationEntite(m::RS_EntiteClasse, classe, {FClasseEnCours->Nom(), valeur.FClasse});
+        if (valeur.FGenre == PartieDivision) {
+            // A part: the pupil joins it, in its class or without one.
+            uint32_t partition = 0;
+            const uint32_t partie = ChercherOuCreerPartieRapportee(classe, valeur.FClasse, valeur.FPartition,
+                                                                   valeur.FPartie, FClasseEnCours->Nom(), partition);
+            if (!partie) continue;
+            const bool reussi = AppelerService(&IServiceGestionRessourcesDeleve::AffecterLEleveALaPartieEntreLesDates,
+                                               ANumeroEleve, partie, TDateTime(0), TDateTime(DateFinOuverte), true,
+                                               true, true, false, false);
+            if (FRapportDetaille) {
+                if (reussi)
+                    AJouterChampModifie(FClasseEnCours);
+                else
+                    AjouterErreurChamp(FClasseEnCours->Nom(), m::RS_EchecMiseEnRelation);
+            }
+            continue;
+        }
         TBaseXiBrv* base = BaseCouranteClient();
         if (base && base->RequetesEleve() && base->ParametresAnnee() &&
             base->RequetesEleve()->EleveDansLaClasse(ANumeroEleve, classe, base->ParametresAnnee()->PremiereDate(),

@@ -61,11 +61,14 @@ void TImportMEF::DeclarerChamps() {
     AjouterChamp(FNiveau = new TChampImportNiveauTlx(u"NIVEAU", false, XiBase()));
     AjouterChamp(FEffectif = effectif(u"EFFECTIF"));
     AjouterChamp(FEffClasse = effectif(u"EFFECTIFPARCLASSE"));
-    AjouterChamp(FMatiereNom = new TChampImportString(u"LIBELLEMATIERE", false, 30));
-    AjouterChamp(FMatiereCode = new TChampImportString(u"CODEMATIERE", false, 16));
+    // The subject and the discipline come whole: a label without its code (or the reverse) is not one.
+    FMatiereNom = new TChampImportString(u"LIBELLEMATIERE", true, 30);
+    FMatiereCode = new TChampImportString(u"CODEMATIERE", true, 16);
+    AjouterChamp(new TChampImport(u"MAT", false, {FMatiereNom, FMatiereCode}));
     AjouterChamp(FPonderation = new TChampImportPonderationTlx(u"PONDERATION", false, PonderationsEnSoixantiemes(XiBase())));
-    AjouterChamp(FDiscCode = new TChampImportString(u"DISCCODE", false, 8));
-    AjouterChamp(FDiscLib = new TChampImportString(u"DISCLIBELLE", false, 15));
+    FDiscCode = new TChampImportString(u"DISCCODE", true, 8);
+    FDiscLib = new TChampImportString(u"DISCLIBELLE", false, 15);
+    AjouterChamp(new TChampImport(u"DISC", false, {FDiscCode, FDiscLib}));
     AjouterChamp(FDiscCetL = new TChampImportDisciplineTlx(u"DISCCL", false));
     AjouterChamp(FEffMat = effectif(u"EFFECTIFMATMEF"));
     AjouterChamp(FEffGroupe = effectif(u"EFFECTIFGROUPEMATMEF"));

@@ -171,7 +171,8 @@ bool TImportPlanning::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* 
         for (int32_t v = 0; v < cellule->GetNbValeurs(); ++v) {
             const String nom = cellule->GetValeur(v);
             if (nom.empty()) continue;
-            const uint32_t classe = u.ChercherOuCreerClasse(nom, cree);
+            // A class made here is extracted, as the courses it gets are, in the base's first calendar.
+            const uint32_t classe = ChercherOuCreerClasseAvecCalendrier(nom, cree);
             if (!classe) continue;
             if (cree && FRapportDetaille && classe != initiale)
                 AjouterCreationEntite(m::RS_EntiteClasse, classe, {m::RS_EntiteClasse, nom});

@@ -2,6 +2,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "engine/client/AppelsServices.h"
+#include "engine/client/ServicesClient.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "exchange/timetable/UtilitaireImport.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -10,6 +11,20 @@
 #include "tables/timetable/TableBrv_Partition.h"
 
 TLX_CLASS_IMPL(TImportTlx)
+
+uint32_t TImportTlx::ChercherOuCreerPartieRapportee(uint32_t AClasse, const String& ANomClasse,
+                                                    const String& ANomPartition, const String& ANomPartie,
+                                                    const String& AChamp, uint32_t& APartition) {
+    bool cree = false;
+    APartition = ChercherOuCreerPartition(ANomPartition, AClasse, cree);
+    if (!APartition) return 0;
+    if (cree && FRapportDetaille) AjouterCreationEntite(u"Partition", APartition, {AChamp, ANomPartition});
+    const uint32_t partie = ChercherOuCreerPartieDeClasse(ANomPartie, AClasse, APartition, cree);
+    if (partie && cree && FRapportDetaille)
+        FRapportDetaille->AjouterCreationEntiteAvecTri(u"Classe et partie", partie, 0, ANomPartition, APartition,
+                                                       {AChamp, ANomClasse, AChamp, ANomPartie});
+    return partie;
+}
 
 void TImportTlx::DeclarerChamps() {
     FNetBase = GetNetBaseCourante();

@@ -37,6 +37,13 @@ public:
     TBaseXiBrv* XiBase() const { return FXiBase; }
 
 protected:
+    // A part of the class AClasse (named ANomClasse), its partition found or created first, each
+    // creation recorded under the column AChamp: "Partition", then "Classe et partie" with the
+    // class and the part, sorted under its partition. 0 when either cannot be had; APartition is
+    // then 0 when the partition could not.
+    uint32_t ChercherOuCreerPartieRapportee(uint32_t AClasse, const String& ANomClasse, const String& ANomPartition,
+                                            const String& ANomPartie, const String& AChamp, uint32_t& APartition);
+
     TNetBase* FNetBase = nullptr;
     TBaseXiBrv* FXiBase = nullptr;
 };

@@ -593,7 +593,7 @@ TEST_F(FenetreReelle, TheLockHidesThePagesUntilThePasswordIsTypedAgain) {
 // in the base it takes.
 TEST_F(FenetreReelle, PupilsImportedFromATextWithTheServerStoppedAreReadByAClientOnceInService) {
     const fs::path source = Dossier / "eleves.csv";
-    std::ofstream(source) << "Nom;Prénom\nDupont;Jean\nMartin;Léa\n";
+    std::ofstream(source) << "Nom;Prénom\nDupont;Jean\nMartin;Léa\nPetit;\n";
     ASSERT_TRUE(Activer(false));
     ASSERT_TRUE(Menu({"FileMenu", "ImportExport1", "CmdImporterASCII"}));
     ASSERT_TRUE(AttendreFenetre("DialogueImportTexte"));
@@ -627,6 +627,24 @@ TEST_F(FenetreReelle, PupilsImportedFromATextWithTheServerStoppedAreReadByAClien
     ASSERT_TRUE(Cliquer("VqBYes"));
     ASSERT_TRUE(AttendreFenetre("FicheTlxVoirRapport")) << "the import is told done";
     Garder("2-importe");
+    // The detailed report: the line without first name refused, its cell explained beside the
+    // pointer until the pointer leaves the list.
+    ASSERT_TRUE(Cliquer("BtnVoirLeRapport", "FicheTlxVoirRapport"));
+    ASSERT_TRUE(AttendreFenetre("FicheRapportDetaille"));
+    ASSERT_TRUE(Onglet("ListeRefus"));
+    const auto refusee = Attendre([](const TArbreFenetres& A) {
+        return A.Chercher([](const TControleEcran& c) { return c.Genre == "cellule" && c.Texte == "Petit"; },
+                          "FicheRapportDetaille");
+    });
+    ASSERT_TRUE(Cliquer(refusee));
+    ASSERT_TRUE(AttendreFenetre("BoiteExplication")) << "a click on the refused line explains it";
+    Garder("3-explication");
+    const auto fenetre = AttendreFenetre("FicheRapportDetaille");
+    ASSERT_TRUE(fenetre);
+    Ecran.DeplacerPointeur(fenetre->X + 2, fenetre->Y + fenetre->Hauteur - 2);
+    EXPECT_TRUE(AttendreFermeture("BoiteExplication")) << "the pointer left the list";
+    ASSERT_TRUE(Cliquer("BtnFermer", "FicheRapportDetaille"));
+    ASSERT_TRUE(AttendreFermeture("FicheRapportDetaille"));
     ASSERT_TRUE(Cliquer("BtnFermer", "FicheTlxVoirRapport"));
     // Its option to close once the import is done is ticked at first; closing, it offers to save
     // the mapping made as a format, which is declined.

@@ -45,8 +45,9 @@ TEST(ChampsListes, ExportDesFamillesUneParLigne) {
         std::vector<String> InitialiserSousChamps(TOptionsFormatImportExport*) override { return {u"F1", u"F2"}; }
         int32_t InitialiserNombreFamille() override { return 2; }
         std::vector<String> GetValeurParRang(uint32_t, int32_t ARang) override {
-            return ARang == 1 ? std::vector<String>{u"a", u"b"} : std::vector<String>{};
+            return ARang == 1 ? FPremiere : std::vector<String>{};
         }
+        std::vector<String> FPremiere{u"a", u"b"};
     } familles;
     TOptionsFormatImportExport options;
     options.FOptionListe = tfelUneParLigne;
@@ -59,6 +60,13 @@ TEST(ChampsListes, ExportDesFamillesUneParLigne) {
     EXPECT_EQ(valeur, u"a, b");
     familles.GetAs(valeur, &options);
     EXPECT_EQ(valeur, u"");
+
+    // In one column, a family without a name is not written.
+    options.FOptionListe = tfelEnListe;
+    familles.FPremiere = {u"a", u"", u"b"};
+    familles.SetValeur(&options, 1, 1);
+    familles.GetAs(valeur, &options);
+    EXPECT_EQ(valeur, u"a, b");
 }
 
 // Every list a list export writes reads back through the list import, value by value: a value

@@ -56,6 +56,8 @@ TEST(ChampsStandards, Durees) {
             EXPECT_EQ(Minutes(champ.FVal), c.Minutes);
         }
     }
+    // The refusal quotes the text as read, without its sign.
+    EXPECT_EQ(Convertir(champ, u"-1h1h", false).Message.find(u"La valeur 1h1h ne peut"), 0u);
     // An empty hours part is the platform conversion's own error.
     EXPECT_THROW(Convertir(champ, u"h15", false), EConvertError);
 }

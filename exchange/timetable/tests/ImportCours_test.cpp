@@ -9,6 +9,7 @@
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "engine/occupation/WinDispo.h"
 #include "exchange/framework/ChampsListes.h"
+#include "exchange/timetable/ChampExportRessourcesCoursTlx.h"
 #include "exchange/timetable/ChampImportDureeTlx.h"
 #include "exchange/timetable/ChampImportHeureCoursTlx.h"
 #include "exchange/timetable/ChampImportJourOuvresTlx.h"
@@ -20,6 +21,8 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "queries/visu/RequetesVisuRessource.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -242,4 +245,51 @@ TEST_F(ImportCours, LesPonderationsEnSoixantiemesSontUnReglageDeLaBase) {
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("soixantiemes.tlx");
     EXPECT_TRUE(relue->BaseXi->ParametresImportTexte()->PonderationsEnSoixantiemes());
+}
+
+// A course's resources as the exports of other products write them: teachers by name or first
+// name; its group alone, with its members or one text per member, then the classes outside it;
+// its rooms, under their room group when asked.
+TEST_F(ImportCours, LesRessourcesDUnCoursEcritesPourUnExport) {
+    const std::set<uint32_t> avant = Cours();
+    ASSERT_EQ(ImporterCours("Latin\tLA\tDUPONT,MARTIN\tJean,Léa\t[G1] 6A,[G1] <6B> <Langues> All,5C\t<Labos> B12,C7\t" +
+                            UnePlace() + "\tH\tNon placé\t\t\r\n"),
+              1)
+        << Rapport->Octets();
+    const std::vector<uint32_t> nouveaux = Nouveaux(avant);
+    ASSERT_EQ(nouveaux.size(), 1u);
+    TBaseXiBrv* b = B.Base();
+    const uint32_t classe6B = b->XiClasse()->ChercherParNom(u"6B");
+    uint32_t partie = 0;
+    for (uint32_t p : b->XiRelationCoursRessource()->NumerosRessourcesDuCoursParGenreSurDomaine(nouveaux[0], Groupe,
+                                                                                                  CDomainePlein))
+        for (uint32_t c : b->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupe(p)) partie = c;
+    ASSERT_NE(partie, 0u);
+    ASSERT_NE(classe6B, 0u);
+    const String all = Trim(b->RequetesVisuRessource()->LibellePartieDeClasse(partie, 3, false));
+    const struct {
+        const char* Cas;
+        TypeInfoRessourceExterne Info;
+        TypeGenreRessource Genre;
+        std::vector<String> Textes;
+    } cas[] = {
+        {"teachers' names", tireNom, Professeur, {u"DUPONT", u"MARTIN"}},
+        {"teachers' first names", tirePrenom, Professeur, {u"Jean", u"Léa"}},
+        {"a teacher's code writes nothing", tireCode, Professeur, {}},
+        {"the group alone", tireNom, Classe, {u"[G1]", u"5C"}},
+        {"the group with its members", tireCLOEE, Groupe, {u"G1{6A, " + all + u"}", u"5C"}},
+        {"one text per member", tireParties, Classe, {u"[G1]6A", u"[G1]" + all, u"5C"}},
+        {"rooms", tireNom, Salle, {u"B12", u"C7"}},
+        {"rooms under their group", tireNomGroupe, Salle, {u"<Labos>B12", u"C7"}},
+    };
+    TChampExportRessourcesCoursTlx champ(u"RESSOURCES", u"Ressources", false);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        champ.SetValeurs(nouveaux[0], CDomainePlein, c.Info, c.Genre);
+        std::vector<String> textes = champ.FVal;
+        if (c.Genre != Classe && c.Genre != Groupe) std::sort(textes.begin(), textes.end());
+        EXPECT_EQ(textes, c.Textes);
+    }
+    champ.SetValeurUnique(u"Tous");
+    EXPECT_EQ(champ.FVal, std::vector<String>{u"Tous"});
 }

@@ -22,6 +22,9 @@
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 
 
@@ -157,6 +160,33 @@ TEST_F(ImportEleve, CotisationEnTroisEtatsEtCivilite) {
     EXPECT_EQ(B.Base()->XiCivilite()->ChercherParNom(u"Mlle"), civilite);
 }
 
+// A code names nothing without its label: the exit reason's, the provenance's, the exit regime's
+// and the current status's labels are required once their codes are mapped; the previous
+// year's status may come by its code alone.
+TEST_F(ImportEleve, UnCodeDemandeSonLibelle) {
+    auto import = TImportExport::Creer<TImportEleve>();
+    TCorrespondanceImport correspondance(false);
+    const struct {
+        TChampImport* Code;
+        TChampImport* Libelle;
+        bool Requis;
+    } cas[] = {
+        {import->FMotifSortieCode, import->FMotifSortie, true},
+        {import->FProvenanceCode, import->FProvenance, true},
+        {import->FAnneeEnCours.RegimeSortie_Code, import->FAnneeEnCours.RegimeSortie, true},
+        {import->FAnneePrecedente.RegimeSortie_Code, import->FAnneePrecedente.RegimeSortie, true},
+        {import->FAnneeEnCours.StatutEleve_Code, import->FAnneeEnCours.StatutEleve, true},
+        {import->FAnneePrecedente.StatutEleve_Code, import->FAnneePrecedente.StatutEleve, false},
+    };
+    int colonne = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Code->Nom()));
+        EXPECT_FALSE(correspondance.ChampEstManquant(c.Libelle));
+        correspondance.Associer(IntToStr(++colonne), c.Code);
+        EXPECT_EQ(correspondance.ChampEstManquant(c.Libelle), c.Requis);
+    }
+}
+
 TEST_F(ImportEleve, ClasseCreeeEtEleveInscrit) {
     const uint32_t eleve = NouvelEleve(u"Roy", u"Lou", EncodeDate(2010, 1, 1));
     auto importer = [&] {
@@ -174,6 +204,30 @@ TEST_F(ImportEleve, ClasseCreeeEtEleveInscrit) {
     ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Base(), u"Elèves"));
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 0);
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreation), 0);
+}
+
+// A class part given in the class column: its class, partition and part are made and the pupil
+// joins the part.
+TEST_F(ImportEleve, PartieDeClasseCreeeEtEleveInscrit) {
+    const uint32_t eleve = NouvelEleve(u"Roy", u"Lou", EncodeDate(2010, 1, 1));
+    EXPECT_EQ(ImporterEleves("Roy;Lou;01/01/2010;<6B> <Langues> Allemand\r\n",
+                             [](TImportEleve& I) {
+                                 return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FClasseEnCours};
+                             }),
+              1);
+    TBaseXiBrv* b = B.Base();
+    const uint32_t classe = b->XiClasse()->ChercherParNom(u"6B");
+    ASSERT_NE(classe, 0u);
+    const uint32_t partition = b->XiPartition()->ChercherParNom(classe, u"Langues");
+    ASSERT_NE(partition, 0u);
+    const uint32_t partie = b->XiPartieDeClasse()->ChercherParNom(partition, u"Allemand");
+    ASSERT_NE(partie, 0u);
+    const TDateTime jour = b->ParametresAnnee()->PremiereDate();
+    EXPECT_TRUE(b->RequetesEleve()->ElevesDeLaPartie(partie, 2, jour, jour).Contains(eleve));
+    TRapportDetaille relu;
+    ASSERT_TRUE(relu.RestaurerDepuisFichier(b, u"Elèves"));
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 1);
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreationAutre, u"Classe et partie", false), 2) << "the class and the part";
 }
 
 TEST_F(ImportEleve, ParLeServeurChaqueEcritureEstUnCommitRecu) {

@@ -483,7 +483,10 @@ TEST_F(ImportMatiereSalle, ChampsDeLaGrille) {
     EXPECT_NO_THROW(niveau.SetFrom(premier.Libelle, nullptr, false));
     EXPECT_THROW(niveau.SetFrom(u"Niveau inconnu", nullptr, false), EExceptionImportExportEnumere);
     EXPECT_FALSE(niveau.FAccepterChaineVide);
-    EXPECT_TRUE(TChampImportNiveauTlx(u"NIVEAU", false, b).FAccepterChaineVide);
+    EXPECT_THROW(niveau.SetFrom(u"", nullptr, false), EExceptionImportExportChaineObligatoireVide);
+    TChampImportNiveauTlx facultatif(u"NIVEAU", false, b);
+    EXPECT_NO_THROW(facultatif.SetFrom(u"", nullptr, false)) << "no level given";
+    EXPECT_FALSE(facultatif.ValeurEstRenseignee());
 
     // Export labels of a number: the row's label, empty for 0 or an unknown number.
     TypeStatut statut{};
@@ -554,6 +557,23 @@ TEST_F(ImportMatiereSalle, CodesDEtudeEtLeursMatieres) {
     ASSERT_TRUE(relu.RestaurerDepuisFichier(b, u"MEF"));
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreation), 1);
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 2);
+}
+
+// A subject label mapped without its code (or a discipline label without its code) leaves the
+// code missing: neither is read half.
+TEST_F(ImportMatiereSalle, LeCodeDEtudeDemandeLaMatiereEtLaDisciplineEntieres) {
+    auto import = TImportExport::Creer<TImportMEF>();
+    TCorrespondanceImport correspondance(false);
+    correspondance.Associer(u"1", import->FCode1);
+    EXPECT_FALSE(correspondance.ChampEstManquant(import->FMatiereCode)) << "no subject asked for";
+    correspondance.Associer(u"2", import->FMatiereNom);
+    correspondance.Associer(u"3", import->FDiscLib);
+    EXPECT_TRUE(correspondance.ChampEstManquant(import->FMatiereCode));
+    EXPECT_TRUE(correspondance.ChampEstManquant(import->FDiscCode));
+    correspondance.Associer(u"4", import->FMatiereCode);
+    correspondance.Associer(u"5", import->FDiscCode);
+    EXPECT_FALSE(correspondance.ChampEstManquant(import->FMatiereCode));
+    EXPECT_FALSE(correspondance.ChampEstManquant(import->FDiscCode));
 }
 
 TEST_F(ImportMatiereSalle, CoordonneesFusionneesAvecLesStockees) {

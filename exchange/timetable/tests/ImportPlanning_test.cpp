@@ -146,6 +146,9 @@ TEST_F(ImportPlanning, UneClassePartageeEtDesSequencesConsecutives) {
     EXPECT_EQ(cours->GetArticle(long_, 2)->Contenu().Duree, 2 * pps);
     EXPECT_EQ(cours->GetArticle(long_, 2)->Contenu().Place, Jours[1] * grille->PlacesParJour());
     EXPECT_EQ(ProfesseursDuCours(long_).size(), 1u);
+    const uint32_t cinquiemeB = B.Base()->XiClasse()->ChercherParNom(u"5B");
+    ASSERT_NE(cinquiemeB, 0u);
+    EXPECT_TRUE(B.Base()->XiClasse()->GetArticle(cinquiemeB, 2)->Contenu().EstExtrait) << "a class the import made";
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) > vues; }));
     std::unique_ptr<TRapportDetaille> relu = RapportStocke(u"Planning");
     ASSERT_TRUE(relu);

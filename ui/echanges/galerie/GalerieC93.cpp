@@ -184,11 +184,16 @@ bool RendreRapportDetaille(const QString& ADossier) {
     auto lu = std::make_unique<TRapportDetaille>();
     if (!lu->RestaurerDepuisOctets(octets)) return false;
     TFicheRapportDetaille fiche(nullptr);
+    fiche.MagasinPlacements = nullptr;
     fiche.AfficherRapport(std::move(lu));
     fiche.show();
     bool ok = EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille");
     fiche.Frame->PageControl->setCurrentIndex(fiche.Frame->PageControl->count() - 1);
     ok &= EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille-refus");
+    // The explanation of the refused line's first cell, as a click on it opens it.
+    fiche.Frame->ExpliquerCellule(fiche.Frame->PageControl->count() - 1, 0, 0);
+    if (QWidget* explication = fiche.Frame->Explication())
+        ok &= EcrireFenetreGalerie(*explication, ADossier, "import-rapport-detaille-explication");
     return ok;
 }
 
@@ -204,6 +209,7 @@ bool RendreRapportAutres(const QString& ADossier) {
     auto lu = std::make_unique<TRapportDetaille>();
     if (!lu->RestaurerDepuisOctets(octets)) return false;
     TFicheRapportDetaille fiche(nullptr);
+    fiche.MagasinPlacements = nullptr;
     fiche.AfficherRapport(std::move(lu));
     fiche.show();
     QTabWidget* onglets = fiche.Frame->PageControl;
@@ -250,6 +256,7 @@ bool RendrePlanning(const QString& ADossier) {
 // The report window opened on its own: the chooser of kinds, a kind never imported.
 bool RendreRapportSansImport(const QString& ADossier) {
     TFicheRapportDetaille fiche(nullptr);
+    fiche.MagasinPlacements = nullptr;
     fiche.show();
     return EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille-choix");
 }

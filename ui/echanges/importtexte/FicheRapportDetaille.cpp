@@ -6,14 +6,21 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
+#include "ui/controls/GestionSkin.h"
+#include "ui/shell/CacheImages.h"
 #include "ui/controls/VqbsSkinButton.h"
+#include "ui/formes/VqMessagesNCheckBox.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/FicheModaleEchange.h"
+#include "ui/echanges/importtexte/MagasinPlacementsRegistre.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 #include "ui/principale/DialogueFichiers.h"
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QCursor>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -64,6 +71,10 @@ String Caption(const String& ACode, int AGenre, int32_t ANombre) {
     return {};
 }
 
+// The list of each kind of line, 0 to 5.
+constexpr const char16_t* NomsListes[] = {u"ListeCreation",     u"ListeCorrection", u"ListeModification",
+                                          u"ListeSuppression", u"ListeRefus",      u"ListeExistant"};
+
 // The explanation box's title by kind and solution.
 QString TitreBoite(int AGenre, int32_t ASolution) {
     if (AGenre == tlrSuppression || ASolution == SEI_ImportImpossible) return {};
@@ -103,6 +114,33 @@ QIcon PastilleTri(uint32_t ACouleur) {
     painter.setBrush(c);
     painter.drawRect(3, 2, 5, 7);
     return QIcon(p);
+}
+
+// Each column as wide as its title and the values of the first 25 rows need, at most the list's
+// width less 100; when they leave the list room, the room is shared out among them.
+void AjusterColonnes(QTableView* AListe) {
+    const QAbstractItemModel* m = AListe ? AListe->model() : nullptr;
+    if (!m || m->columnCount() == 0) return;
+    QFont gras = AListe->font();
+    gras.setBold(true);
+    const QFontMetrics titre(gras), cellule(AListe->font());
+    const int largeurListe = AListe->width();
+    const int plafond = std::max(largeurListe - 100, 50);
+    const int lignes = std::min(m->rowCount(), 25);
+    std::vector<int> largeurs;
+    int total = 0;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        int largeur = titre.horizontalAdvance(m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + 20;
+        for (int r = 0; r < lignes; ++r)
+            largeur = std::max(largeur, cellule.horizontalAdvance(m->index(r, c).data().toString()) + 15);
+        largeurs.push_back(std::min(largeur, plafond));
+        total += largeurs.back();
+    }
+    if (total < largeurListe) {
+        const int ajout = int(std::nearbyint(double(largeurListe - total - 20) / double(largeurs.size())));
+        for (int& largeur : largeurs) largeur += ajout;
+    }
+    for (size_t c = 0; c < largeurs.size(); ++c) AListe->setColumnWidth(int(c), largeurs[c]);
 }
 
 } // namespace frame_rapport_detaille
@@ -210,11 +248,23 @@ public:
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         verticalHeader()->hide();
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-        horizontalHeader()->setStretchLastSection(true);
+        // The frame fits the columns to the list (the room shared out among them).
+        horizontalHeader()->setDefaultSectionSize(50);
     }
     std::function<bool(const QModelIndex&)> Actif;
+    // The pointer has left the list.
+    std::function<void()> Quittee;
 
 protected:
+    void leaveEvent(QEvent* AEvent) override {
+        QTableView::leaveEvent(AEvent);
+        if (Quittee) Quittee();
+    }
+    // The window resized, or the list's tab shown: its columns fitted to its width.
+    void resizeEvent(QResizeEvent* AEvent) override {
+        QTableView::resizeEvent(AEvent);
+        frame_rapport_detaille::AjusterColonnes(this);
+    }
     void mouseMoveEvent(QMouseEvent* AEvent) override {
         const QModelIndex i = indexAt(AEvent->position().toPoint());
         if (i.isValid() && Actif && Actif(i))
@@ -292,40 +342,58 @@ TFrameRapportDetailleTlx::TFrameRapportDetailleTlx(QWidget* AParent) : QWidget(A
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     l->addWidget(PageControl);
+    QObject::connect(PageControl, &QTabWidget::currentChanged, this, [this] { AjusterColonnesOngletActif(); });
 }
 
+void TFrameRapportDetailleTlx::AjusterColonnesOngletActif() {
+    const int onglet = PageControl->currentIndex();
+    if (onglet < 0 || size_t(onglet) >= Listes.size()) return;
+    if (Genres[size_t(onglet)] == tlrCreationAutre || Genres[size_t(onglet)] == tlrModificationAutre) {
+        const size_t detail = size_t(onglet) - FModeles.size();
+        if (detail < Details.size()) frame_rapport_detaille::AjusterColonnes(Details[detail]);
+        return;
+    }
+    frame_rapport_detaille::AjusterColonnes(Listes[size_t(onglet)]);
+}
+
+
 TFrameRapportDetailleTlx::~TFrameRapportDetailleTlx() {
+    delete FExplication.data();
+    // The tabs go with the frame: no fitting of lists already gone.
+    QObject::disconnect(PageControl, nullptr, this, nullptr);
     for (QTableView* v : Listes) v->setModel(nullptr);
     for (QTableView* v : Details) v->setModel(nullptr);
 }
 
 void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
     namespace f = frame_rapport_detaille;
+    FermerExplication();
     for (QTableView* v : Listes) v->setModel(nullptr);
     for (QTableView* v : Details) v->setModel(nullptr);
+    // Forgotten before their tabs go: a tab removed makes another current, whose list is fitted.
+    Listes.clear();
+    Genres.clear();
+    Details.clear();
     while (PageControl->count() > 0) {
         QWidget* page = PageControl->widget(0);
         PageControl->removeTab(0);
         delete page;
     }
-    Listes.clear();
-    Genres.clear();
-    Details.clear();
     FModeles.clear();
     FModelesDetail.clear();
     FRapport = ARapport;
     PageControl->setVisible(ARapport != nullptr);
     if (!ARapport) return;
     const String code = ARapport->GetEntiteCode();
-    // The main entity's kinds, in the order the tabs are set, then the other data.
-    for (TypeLigneDeRapport genre : {tlrCreation, tlrCreationAvecCorrection, tlrModification, tlrRefus, tlrSuppression,
+    // The main entity's kinds, then the other data.
+    for (TypeLigneDeRapport genre : {tlrCreation, tlrCreationAvecCorrection, tlrModification, tlrSuppression, tlrRefus,
                                      tlrExistants}) {
         const int32_t n = ARapport->GetNombrePourTypeLigne(genre);
         if (n <= 0) continue;
         auto modele = std::make_unique<TModeleRapportDetaille>(ARapport, genre);
         auto* vue = new TListeRapport(PageControl);
+        vue->setObjectName(QString::fromUtf16(f::NomsListes[genre]));
         vue->setModel(modele.get());
-        vue->resizeColumnsToContents();
         // A refused line's cells, and any cell with a message, open their explanation.
         TModeleRapportDetaille* m = modele.get();
         if (genre != tlrCreation && genre != tlrExistants)
@@ -334,6 +402,7 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
                                                      m->Genre(), m->Ligne(I.row()), m->Colonne(I.column()));
             };
         const int onglet = int(Listes.size());
+        vue->Quittee = [this, vue] { QuitterListe(vue); };
         QObject::connect(vue, &QTableView::clicked, this, [this, onglet](const QModelIndex& I) {
             ExpliquerCellule(onglet, I.row(), I.column());
         });
@@ -349,6 +418,7 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
         // The other entities: their quantity and name, in lower case, plural above one; beside
         // them the detail of the one chosen.
         auto* page = new QWidget(PageControl);
+        page->setObjectName(genre == tlrCreationAutre ? QStringLiteral("TabAutresCrees") : QStringLiteral("TabAutresModifies"));
         auto* ligne = new QHBoxLayout(page);
         ligne->setContentsMargins(4, 4, 4, 4);
         auto* gauche = new QVBoxLayout;
@@ -367,7 +437,7 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
         vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
         vue->verticalHeader()->hide();
         vue->horizontalHeader()->setStretchLastSection(true);
-        vue->setColumnWidth(0, 60);
+        vue->setColumnWidth(0, 50);
         vue->setFixedWidth(220);
         for (int32_t i = 0; i < n; ++i) {
             const int32_t quantite = ARapport->GetQuantiteAutreEntiteLigne(genre, i);
@@ -400,7 +470,7 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
             md->Entite(ARapport->GetNomAutreEntiteLigne(genre, ALigne));
             deploiement->setVisible(ARapport->AvecDeploiementAutreEntite(genre, md->EntiteCourante()));
             deploiement->setChecked(false);
-            detail->resizeColumnsToContents();
+            frame_rapport_detaille::AjusterColonnes(detail);
         };
         montrer(0);
         QObject::connect(vue, &QTableWidget::cellClicked, page,
@@ -422,10 +492,12 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
         FModelesDetail.push_back(std::move(modeleDetail));
     }
     if (PageControl->count() > 0) PageControl->setCurrentIndex(0);
+    AjusterColonnesOngletActif();
 }
 
 bool TFrameRapportDetailleTlx::ExpliquerCellule(int AOnglet, int ALigne, int AColonne, QString* ATitre, QString* ATexte) {
     namespace f = frame_rapport_detaille;
+    FermerExplication();
     if (!FRapport || AOnglet < 0 || AOnglet >= int(FModeles.size())) return false;
     TModeleRapportDetaille& m = *FModeles[size_t(AOnglet)];
     if (ALigne < 0 || ALigne >= m.rowCount() || AColonne < 0 || AColonne >= m.columnCount()) return false;
@@ -440,14 +512,63 @@ bool TFrameRapportDetailleTlx::ExpliquerCellule(int AOnglet, int ALigne, int ACo
     for (const String& message : FRapport->GetMessageLigneColonne(genre, l, colonne)) texte += message + u"\r\n";
     if (ATitre) *ATitre = titre;
     if (ATexte) *ATexte = QTexte(texte);
-    MessageSimple(true, texte, STexte(titre), GMS_Information, {BMS_OK}, nullptr, false, true);
+    // Beside the pointer, over the report and without holding it: it goes when the pointer leaves
+    // the list, another cell is clicked or the report goes.
+    auto* boite = new TVqInformationNCheckBox(this, SkinDataFenetres());
+    boite->setObjectName(QStringLiteral("BoiteExplication"));
+    boite->SetTitreMessage(titre);
+    boite->SetTexteMessage(QTexte(texte));
+    boite->SetLargeur(320);
+    boite->SetHauteurMin(50);
+    boite->setWindowFlag(Qt::WindowStaysOnTopHint);
+    boite->setModal(false);
+    boite->adjustSize();
+    const QPoint pointeur = QCursor::pos();
+    const QRect onglets(PageControl->mapToGlobal(QPoint(0, 0)), PageControl->size());
+    boite->move(std::max(pointeur.x() - boite->width(), onglets.left()), std::min(pointeur.y(), onglets.bottom()));
+    boite->show();
+    boite->installEventFilter(this);
+    FExplication = boite;
+    FListeExplication = AOnglet < int(Listes.size()) ? Listes[size_t(AOnglet)] : nullptr;
     return true;
+}
+
+namespace frame_rapport_detaille {
+
+// Whether the pointer is over that widget or one of its children.
+bool PointeurSur(const QWidget* AWidget) {
+    for (const QWidget* w = QApplication::widgetAt(QCursor::pos()); AWidget && w; w = w->parentWidget())
+        if (w == AWidget) return true;
+    return false;
+}
+
+} // namespace frame_rapport_detaille
+
+void TFrameRapportDetailleTlx::QuitterListe(QWidget* AListe) {
+    // The box shown under the pointer takes it from the list: the pointer has not left then.
+    if (AListe == FListeExplication && !frame_rapport_detaille::PointeurSur(FExplication)) FermerExplication();
+}
+
+bool TFrameRapportDetailleTlx::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    // From the box, the pointer going anywhere but back to the list leaves the list.
+    if (AObjet == FExplication && AEvent->type() == QEvent::Leave && !frame_rapport_detaille::PointeurSur(FListeExplication))
+        FermerExplication();
+    return QWidget::eventFilter(AObjet, AEvent);
+}
+
+void TFrameRapportDetailleTlx::FermerExplication() {
+    if (!FExplication) return;
+    FExplication->hide();
+    FExplication->deleteLater();
+    FExplication = nullptr;
 }
 
 TFicheRapportDetaille::TFicheRapportDetaille(TBaseXiBrv* ABase, QWidget* AOwner)
     : TFormeArrondieModale(AOwner), FBase(ABase) {
     setObjectName(QStringLiteral("FicheRapportDetaille"));
     SetCaption(QStringLiteral("Rapport détaillé"));
+    SetResizeable(true);
+    MagasinPlacements = &TMagasinPlacementsRegistre::Instance();
     auto* colonne = new QVBoxLayout(Client());
     colonne->setContentsMargins(12, 10, 12, 10);
     QFont gras = font();
@@ -492,7 +613,8 @@ TFicheRapportDetaille::TFicheRapportDetaille(TBaseXiBrv* ABase, QWidget* AOwner)
     recap->addWidget(NomFichier, 1);
     colonne->addLayout(recap);
     Frame = new TFrameRapportDetailleTlx(Client());
-    Frame->setMinimumSize(640, 260);
+    // The client area no narrower than 600 and the tabs no lower than 300.
+    Frame->setMinimumSize(600 - colonne->contentsMargins().left() - colonne->contentsMargins().right(), 300);
     colonne->addWidget(Frame, 1);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
@@ -504,12 +626,24 @@ TFicheRapportDetaille::TFicheRapportDetaille(TBaseXiBrv* ABase, QWidget* AOwner)
     BtnFermer->setMinimumWidth(90);
     QObject::connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(cResultatOK); });
     bas->addWidget(BtnFermer);
+    // The corner that resizes the window.
+    auto* retaillage = new QLabel(Client());
+    retaillage->setObjectName(QStringLiteral("ImageResizeBox"));
+    if (const QImage* image = ImageDuCache(QStringLiteral("RetaillageFenetre"))) retaillage->setPixmap(QPixmap::fromImage(*image));
+    bas->addWidget(retaillage, 0, Qt::AlignBottom);
     colonne->addLayout(bas);
     Montrer(false);
     AjusterClient(*this, colonne, 660);
+    BornerTaille();
+}
+
+void TFicheRapportDetaille::BornerTaille() {
+    // The form lays out its client area itself: its minimum is the client's and the frame around.
+    setMinimumSize(Client()->layout()->minimumSize() + QSize(width() - ClientWidth(), height() - ClientHeight()));
 }
 
 TFicheRapportDetaille::~TFicheRapportDetaille() {
+    if (FMontree) SauverPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheRapportDetaille"));
     // The frame reads the report while it lives.
     Frame->AfficherRapport(nullptr);
 }
@@ -540,7 +674,11 @@ void TFicheRapportDetaille::showEvent(QShowEvent* AEvent) {
         ChargerRapport();
         // The chooser's band takes its place above the rest.
         AjusterClient(*this, Client()->layout(), 660);
+        BornerTaille();
     }
+    // Without a placement kept, over the window that opened it (on the main window's screen).
+    RestaurerPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheRapportDetaille"), ppCentreProprietaire);
+    FMontree = true;
     TFormeArrondieModale::showEvent(AEvent);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/rtl/String.h"
 #include "ui/impression/FormeModale.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +24,7 @@ class TModeleDetailAutres;
 class TModeleRapportDetaille;
 class TRapportDetaille;
 class TVqbsSkinButton;
+struct IMagasinPlacements;
 
 class TFrameRapportDetailleTlx : public QWidget {
 public:
@@ -34,6 +36,12 @@ public:
     // A click on a data cell of a tab's list (ALigne from 0): the explanation box when the cell
     // carries a message (always for a refused line). Its title and text come back.
     bool ExpliquerCellule(int AOnglet, int ALigne, int AColonne, QString* ATitre = nullptr, QString* ATexte = nullptr);
+    // The explanation box shown, none once it is closed.
+    QWidget* Explication() const { return FExplication; }
+    void FermerExplication();
+    // The columns of the active tab's list (of the other data, the detail list) fitted to its
+    // width: on a change of tab (each list also fits itself when resized).
+    void AjusterColonnesOngletActif();
 
     QTabWidget* PageControl;
     // The lists of the tabs shown, in the tabs' order.
@@ -46,6 +54,13 @@ public:
 
 private:
     TRapportDetaille* FRapport = nullptr;
+    QPointer<QWidget> FExplication;
+    // The list whose cell the box explains.
+    QPointer<QWidget> FListeExplication;
+    // The pointer has left AListe.
+    void QuitterListe(QWidget* AListe);
+    // The pointer leaving the explanation box.
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
     std::vector<std::unique_ptr<TModeleRapportDetaille>> FModeles;
     std::vector<std::unique_ptr<TModeleDetailAutres>> FModelesDetail;
 };
@@ -73,6 +88,8 @@ public:
     QLabel* NomFichier;
     TFrameRapportDetailleTlx* Frame;
     TVqbsSkinButton* BtnFermer;
+    // Where the window is left, kept per user and found again at the next opening (nil: nowhere).
+    IMagasinPlacements* MagasinPlacements = nullptr;
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -83,10 +100,13 @@ private:
     void ChargerRapport();
     // The report held shown: restored, or none.
     void Montrer(bool ARestaure);
+    // The window no smaller than its client's minimum: 600 wide, the tabs 300 high.
+    void BornerTaille();
 
     TBaseXiBrv* FBase;
     String FNomRapport;
     bool FAvecChoix = true;
+    bool FMontree = false;
     std::unique_ptr<TRapportDetaille> FRapport;
     std::unique_ptr<TViewImportBaseTlx> FViewBase;
 };

@@ -128,6 +128,9 @@ TEST(CatalogueImport, ThePupilsColumnsAreShownUnderTheirYear) {
         {u"Options3", "Année en cours - Options - Option 3"},
         {u"OptionsPrec12", "Année précédente - Options - Option 12 prec."},
         {u"NOM", "Nom"},
+        {u"NoSS", "Assurances - Numéro sécurité sociale"},
+        {u"Cotisation", "Assurances - Cotisation"},
+        {u"RegLib", "Année en cours - Régime sortie (description)"},
     };
     for (const auto& c : cas) EXPECT_EQ(libelle(c.Nom), c.Libelle) << ToUtf8(c.Nom);
 }

@@ -174,6 +174,7 @@ TRapportsStockesVus ParcourirRapportsStockes(TBaseXiBrv* ABase, const std::vecto
     TRapportsStockesVus r;
     TModeFenetresEssai fenetres;
     TFicheRapportDetaille fiche(ABase);
+    fiche.MagasinPlacements = nullptr;
     fiche.show();
     r.Choix = fiche.PanelChoixTable->isVisible();
     for (int i = 0; i < fiche.CBChoixDonnees->count(); ++i) r.Types.push_back(fiche.CBChoixDonnees->itemText(i).toStdString());

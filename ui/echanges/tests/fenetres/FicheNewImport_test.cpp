@@ -11,6 +11,7 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/importtexte/ExecutionImportTexte.h"
+#include "ui/echanges/importtexte/FicheRapportDetaille.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 #include "ui/shell/PlacementFenetres.h"
@@ -112,6 +113,33 @@ TEST(FicheNewImport, TheWindowOpensWhereItWasLeft) {
     f.MagasinPlacements = &magasin;
     f.show();
     EXPECT_EQ(f.pos(), laissee);
+}
+
+// The report window too opens where it was left, and its client area keeps room for the tabs.
+TEST(FicheNewImport, TheReportWindowOpensWhereItWasLeftAndKeepsItsMinimum) {
+    TMagasinEssai magasin;
+    QPoint laissee;
+    {
+        TFicheRapportDetaille f(nullptr);
+        f.MagasinPlacements = &magasin;
+        f.InitialiserRapport(u"Matières");
+        f.show();
+        f.move(QPoint(13, 9));
+        QApplication::processEvents();
+        laissee = f.pos();
+    }
+    ASSERT_TRUE(magasin.Valeurs.contains(QStringLiteral("Windows/TFicheRapportDetaille")))
+        << magasin.Valeurs.keys().join(u',').toStdString();
+    TFicheRapportDetaille f(nullptr);
+    f.MagasinPlacements = &magasin;
+    f.InitialiserRapport(u"Matières");
+    f.show();
+    EXPECT_EQ(f.pos(), laissee);
+    EXPECT_TRUE(f.Resizeable());
+    f.resize(200, 150);
+    QApplication::processEvents();
+    EXPECT_GE(f.ClientWidth(), 600);
+    EXPECT_GE(f.Frame->height(), 300);
 }
 
 // The messages shown, with their titles; and an end notice, which must not come, closed.

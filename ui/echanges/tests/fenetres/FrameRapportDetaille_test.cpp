@@ -5,6 +5,7 @@
 #include "exchange/timetable/tests/RapportDetailleEssai.h"
 #include "ui/echanges/importtexte/FicheRapportDetaille.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableView>
@@ -33,6 +34,8 @@ struct TFrameRapportEssai {
     // The pointer's shape over a cell of a list.
     static Qt::CursorShape Curseur(QTableView* AListe, int ALigne, int AColonne) {
         const QRect r = AListe->visualRect(AListe->model()->index(ALigne, AColonne));
+        // From the list's corner first: a move to where the pointer already is moves nothing.
+        QTest::mouseMove(AListe, QPoint(1, 1));
         QTest::mouseMove(AListe->viewport(), r.center());
         return AListe->viewport()->cursor().shape();
     }
@@ -84,6 +87,59 @@ TEST(FrameRapportDetaille, TheOtherDataShowTheirDetailTreeFoldedAndDeployed) {
     EXPECT_EQ(m->rowCount(), 7);
     QTest::mouseClick(bouton, Qt::LeftButton);
     EXPECT_EQ(m->rowCount(), 2);
+}
+
+// The tabs stand in the order of the kinds, deleted lines before refused ones; the active list's
+// columns share the list's width and follow it when the frame is resized.
+TEST(FrameRapportDetaille, TheTabsFollowTheKindsAndTheColumnsFillTheList) {
+    TFrameRapportEssai e;
+    EXPECT_EQ(e.Frame.Genres, (std::vector<int>{tlrCreation, tlrCreationAvecCorrection, tlrModification, tlrSuppression,
+                                                tlrRefus, tlrExistants, tlrCreationAutre, tlrModificationAutre}));
+    ASSERT_EQ(e.Frame.PageControl->currentIndex(), 0);
+    QTableView* liste = e.Frame.Listes[0];
+    auto total = [&] {
+        int t = 0;
+        for (int c = 0; c < liste->model()->columnCount(); ++c) t += liste->columnWidth(c);
+        return t;
+    };
+    const int colonnes = liste->model()->columnCount();
+    ASSERT_EQ(colonnes, 2);
+    EXPECT_NEAR(total(), liste->width() - 20, colonnes);
+    e.Frame.resize(1300, 400);
+    QApplication::processEvents();
+    EXPECT_NEAR(total(), liste->width() - 20, colonnes) << "after the resize";
+    EXPECT_GT(liste->width(), 1000);
+}
+
+// A click on a refused line's cell opens its explanation beside the pointer without holding the
+// report; a click on a cell without message closes it, and so does the pointer leaving the list.
+TEST(FrameRapportDetaille, TheExplanationBoxGoesWithThePointer) {
+    TFrameRapportEssai e;
+    int refus = -1, cree = -1;
+    for (size_t i = 0; i < e.Frame.Genres.size(); ++i) {
+        if (e.Frame.Genres[i] == tlrRefus && refus < 0) refus = int(i);
+        if (e.Frame.Genres[i] == tlrCreation) cree = int(i);
+    }
+    ASSERT_GE(refus, 0);
+    ASSERT_GE(cree, 0);
+    auto cliquer = [&](int AOnglet) {
+        e.Frame.PageControl->setCurrentIndex(AOnglet);
+        QTableView* liste = e.Frame.Listes[size_t(AOnglet)];
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
+        return liste;
+    };
+    QTableView* liste = cliquer(refus);
+    ASSERT_NE(e.Frame.Explication(), nullptr);
+    EXPECT_TRUE(e.Frame.Explication()->isVisible());
+    EXPECT_FALSE(e.Frame.Explication()->isModal());
+    EXPECT_TRUE(e.Frame.isEnabled()) << "the report stays usable";
+    QEvent quitte(QEvent::Leave);
+    QApplication::sendEvent(liste, &quitte);
+    EXPECT_EQ(e.Frame.Explication(), nullptr);
+    cliquer(refus);
+    ASSERT_NE(e.Frame.Explication(), nullptr);
+    cliquer(cree);
+    EXPECT_EQ(e.Frame.Explication(), nullptr) << "a created line explains nothing";
 }
 
 // Over the main lists a hand shows where a click explains a cell: any cell of a refused line,

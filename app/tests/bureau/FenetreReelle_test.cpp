@@ -342,6 +342,20 @@ protected:
         Ecran.AttendreRepos();
         return Cliquer(AttendreTexte(ATexte, AFenetre));
     }
+    // Closing the import window after a mapping was made: saving it as a format is declined.
+    bool FormatDecline() {
+        return AttendreTexte("Avant de quitter, voulez-vous enregistrer ce format d'import ?") && Cliquer("VqBNo") &&
+               AttendreFermeture("FicheNewImport");
+    }
+    // Once in service, the base a logged-in client takes.
+    std::unique_ptr<TCoupleBrvEssai> BasePriseEnService() {
+        if (!Activer(true)) return nullptr;
+        TClientServeurEssai& client = ClientConnecte(u"SPR", cMotDePasseBoutEnBout, DemandeConsult);
+        ComPtr<IResultat> lu;
+        return BaseRecueBoutEnBout(
+            TTransfertsBoutEnBout(client).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
+            Dossier / "prise.tlx", lu);
+    }
     // A combo box's item chosen in its open list: the list's line is looked for, not any text
     // alike, since a label of the main window may carry the same word.
     bool ChoisirDansCombo(const std::string& ACombo, const std::string& AFenetre, const std::string& ATexte) {
@@ -648,16 +662,10 @@ TEST_F(FenetreReelle, PupilsImportedFromATextWithTheServerStoppedAreReadByAClien
     ASSERT_TRUE(Cliquer("BtnFermer", "FicheTlxVoirRapport"));
     // Its option to close once the import is done is ticked at first; closing, it offers to save
     // the mapping made as a format, which is declined.
-    ASSERT_TRUE(AttendreTexte("Avant de quitter, voulez-vous enregistrer ce format d'import ?"));
-    ASSERT_TRUE(Cliquer("VqBNo"));
-    ASSERT_TRUE(AttendreFermeture("FicheNewImport"));
+    ASSERT_TRUE(FormatDecline());
 
-    ASSERT_TRUE(Activer(true));
-    TClientServeurEssai& client = ClientConnecte(u"SPR", cMotDePasseBoutEnBout, DemandeConsult);
-    ComPtr<IResultat> lu;
-    const std::unique_ptr<TCoupleBrvEssai> prise = BaseRecueBoutEnBout(
-        TTransfertsBoutEnBout(client).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
-        Dossier / "prise.tlx", lu);
+    const std::unique_ptr<TCoupleBrvEssai> prise = BasePriseEnService();
+    ASSERT_TRUE(prise);
     TXiEleve* eleves = prise->BaseXi->XiEleve();
     std::set<std::u16string> noms;
     for (uint32_t n : *eleves) {
@@ -731,16 +739,10 @@ TEST_F(FenetreReelle, TeachersImportedFromATextThroughACategorysMenuAreReadByACl
     ASSERT_TRUE(AttendreFenetre("FicheTlxVoirRapport")) << "the import is told done";
     Garder("2-importe");
     ASSERT_TRUE(Cliquer("BtnFermer", "FicheTlxVoirRapport"));
-    ASSERT_TRUE(AttendreTexte("Avant de quitter, voulez-vous enregistrer ce format d'import ?"));
-    ASSERT_TRUE(Cliquer("VqBNo"));
-    ASSERT_TRUE(AttendreFermeture("FicheNewImport"));
+    ASSERT_TRUE(FormatDecline());
 
-    ASSERT_TRUE(Activer(true));
-    TClientServeurEssai& client = ClientConnecte(u"SPR", cMotDePasseBoutEnBout, DemandeConsult);
-    ComPtr<IResultat> lu;
-    const std::unique_ptr<TCoupleBrvEssai> prise = BaseRecueBoutEnBout(
-        TTransfertsBoutEnBout(client).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
-        Dossier / "prise.tlx", lu);
+    const std::unique_ptr<TCoupleBrvEssai> prise = BasePriseEnService();
+    ASSERT_TRUE(prise);
     TXiProfesseur* profs = prise->BaseXi->XiProfesseur();
     std::set<std::u16string> lus;
     for (uint32_t n : *profs) {

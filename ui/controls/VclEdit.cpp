@@ -1,5 +1,6 @@
 #include "ui/controls/VclEdit.h"
 
+#include "foundation/rtl/Format.h"
 #include "foundation/rtl/FormatSettings.h"
 
 #include <QApplication>
@@ -23,17 +24,16 @@ TTlxEdit::TTlxEdit(QWidget* AParent) : QLineEdit(AParent) {
 void TTlxEdit::SetDecimals(int AValue) {
     AValue = std::clamp(AValue, 0, 9);
     if (AValue == FDecimals) return;
-    const double v = Value();
+    const double v = ValeurOuZero();
     FDecimals = AValue;
     SetValue(v);
 }
 
-double TTlxEdit::Value() const {
-    QString t = text();
-    t.replace(Separateur(), u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : 0;
+double TTlxEdit::Value() const { return StrToFloat(text().toStdU16String()); }
+
+double TTlxEdit::ValeurOuZero() const {
+    double v = 0;
+    return TryStrToFloat(text().toStdU16String(), v) ? v : 0;
 }
 
 void TTlxEdit::SetValue(double AValue) {
@@ -165,6 +165,6 @@ void TTlxEdit::focusOutEvent(QFocusEvent* AEvent) {
 
 void TTlxEdit::Sortie() {
     if (FMinValue == FMaxValue) return;
-    const double v = Value();
+    const double v = ValeurOuZero();
     if ((v < FMinValue || v > FMaxValue) && OnInvalidEntry) OnInvalidEntry(this);
 }

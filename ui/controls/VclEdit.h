@@ -21,7 +21,7 @@ public:
     void SetMinValue(double AValue) { FMinValue = AValue; }
     double MaxValue() const { return FMaxValue; }
     void SetMaxValue(double AValue) { FMaxValue = AValue; }
-    // The text read as a number (0 for a text that is none).
+    // The text read as a number; a text that is none raises EConvertError.
     double Value() const;
     void SetValue(double AValue);
     bool AutoSelect = true;
@@ -41,6 +41,9 @@ protected:
     void focusInEvent(QFocusEvent* AEvent) override;
     void focusOutEvent(QFocusEvent* AEvent) override;
     virtual void Sortie();
+    // Value, 0 for a text that is none: the format change and the exit check must not throw
+    // out of a key or focus event for a field emptied by the user.
+    double ValeurOuZero() const;
     void Couper();
     void Coller();
 

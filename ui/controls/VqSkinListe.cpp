@@ -117,6 +117,11 @@ QImage BandeBouton(int AGlyphe, TColor AFonce, TColor AFond = clWhite) {
     return bande;
 }
 
+bool EstToucheNavigation(int AToucheCle) {
+    return AToucheCle == Qt::Key_PageUp || AToucheCle == Qt::Key_PageDown || AToucheCle == Qt::Key_End ||
+           AToucheCle == Qt::Key_Home || AToucheCle == Qt::Key_Up || AToucheCle == Qt::Key_Down;
+}
+
 } // namespace
 
 TVqSkinListe::TVqSkinListe(QWidget* AOwner)
@@ -144,42 +149,7 @@ TVqSkinListe::TVqSkinListe(QWidget* AOwner)
     FZoneLibre = std::make_unique<TInfosZoneLibre>(this);
     SetAvecBoutonExportCSV(true);
 
-    // The inner list's events: the skinned list's work, then its own.
-    FListe->SurAfficherInfos = [this](TTlxCustomAbstractList*) { AfficherInfos(); };
-    FListe->OnRowCountChanged = [this](TTlxCustomAbstractList*) {
-        FBarreV->RecalculerPlage();
-        if (OnRowCountChanged) OnRowCountChanged(this);
-        FZoneLibre->Actualiser();
-        AfficherInfos();
-    };
-    FListe->OnTopLeftChanged = [this](TTlxCustomAbstractList*) {
-        FListe->viewport()->update();
-        Disposer();
-        FBarreV->SynchroniserPosition();
-        FBarreH->SynchroniserPosition();
-        if (OnTopLeftChanged) OnTopLeftChanged(this);
-    };
-    FListe->OnColWidthsChanged = [this](TTlxCustomAbstractList*) {
-        Disposer();
-        FBarreH->RecalculerPlage();
-    };
-    FListe->OnRowHeightsChanged = [this](TTlxCustomAbstractList*) {
-        Disposer();
-        FBarreV->RecalculerPlage();
-    };
-    FListe->OnColumnMoved = [this](TTlxCustomAbstractList*, int32_t, int32_t) { Disposer(); };
-    FListe->OnDblClick = [this](TTlxCustomAbstractList*) {
-        if (OnDblClick) OnDblClick(this);
-    };
-    FListe->SurSelection = [this](QObject* ASender) {
-        if (SurSelection) SurSelection(ASender);
-        AfficherInfos();
-    };
-    FListe->OnMouseEnter = [this](TTlxCustomAbstractList*) {
-        FListe->setToolTip({});
-        QToolTip::hideText();
-        FHintRang = FHintLigne = -1;
-    };
+    RelayerEvenements();
 
     // Drags over any part of the list are the list's own.
     setAcceptDrops(true);
@@ -194,13 +164,145 @@ TVqSkinListe::TVqSkinListe(QWidget* AOwner)
 
 TVqSkinListe::~TVqSkinListe() {
     // The inner list's events point here: cut before the children go.
-    FListe->SurAfficherInfos = nullptr;
-    FListe->SurSelection = nullptr;
-    FListe->OnTopLeftChanged = nullptr;
-    FListe->OnRowCountChanged = nullptr;
-    FListe->OnColWidthsChanged = nullptr;
-    FListe->OnRowHeightsChanged = nullptr;
+    CouperEvenements();
     for (QWidget* w : findChildren<QWidget*>()) w->removeEventFilter(this);
+}
+
+// The inner list's events: the skinned list's own work, then its published event of the same
+// name with itself as sender.
+void TVqSkinListe::RelayerEvenements() {
+    TTlxStringList* L = FListe;
+    const auto notifier = [this](TNotifySkinListe TVqSkinListe::* AEvenement) {
+        return [this, AEvenement](auto*...) {
+            if (this->*AEvenement) (this->*AEvenement)(this);
+        };
+    };
+    L->SurAfficherInfos = [this](TTlxCustomAbstractList*) { AfficherInfos(); };
+    L->OnRowCountChanged = [this](TTlxCustomAbstractList*) {
+        FBarreV->RecalculerPlage();
+        if (OnRowCountChanged) OnRowCountChanged(this);
+        FZoneLibre->Actualiser();
+        AfficherInfos();
+    };
+    L->OnTopLeftChanged = [this](TTlxCustomAbstractList*) {
+        FListe->viewport()->update();
+        Disposer();
+        FBarreV->SynchroniserPosition();
+        FBarreH->SynchroniserPosition();
+        if (OnTopLeftChanged) OnTopLeftChanged(this);
+    };
+    L->OnColWidthsChanged = [this](TTlxCustomAbstractList*) {
+        Disposer();
+        FBarreH->RecalculerPlage();
+        if (OnColWidthsChanged) OnColWidthsChanged(this);
+    };
+    L->SurTailleColonneChangee = [this](TTlxCustomAbstractList*, int32_t ANumero) {
+        Disposer();
+        FBarreH->RecalculerPlage();
+        if (SurTailleColonneChangee) SurTailleColonneChangee(this, ANumero);
+    };
+    L->OnRowHeightsChanged = [this](TTlxCustomAbstractList*) {
+        Disposer();
+        FBarreV->RecalculerPlage();
+        if (OnRowHeightsChanged) OnRowHeightsChanged(this);
+    };
+    L->OnColumnMoved = [this](TTlxCustomAbstractList*, int32_t ADe, int32_t AVers) {
+        Disposer();
+        if (OnColumnMoved) OnColumnMoved(this, ADe, AVers);
+    };
+    L->OnRowMoved = [this](TTlxCustomAbstractList*, int32_t ADe, int32_t AVers) {
+        if (OnRowMoved) OnRowMoved(this, ADe, AVers);
+    };
+    L->OnPreTopLeftChanged = [this](TTlxCustomAbstractList*, TListCoord AAncien, TListCoord ANouveau) {
+        if (OnPreTopLeftChanged) OnPreTopLeftChanged(this, AAncien, ANouveau);
+    };
+    L->OnSelectCell = [this](TTlxCustomAbstractList*, int32_t ACol, int32_t ARow, bool& APossible) {
+        if (OnSelectCell) OnSelectCell(this, ACol, ARow, APossible);
+    };
+    L->OnDrawCell = [this](TTlxCustomAbstractList*, int32_t ACol, int32_t ARow, QRect& ARect, TListTlxDrawState AEtat) {
+        if (OnDrawCell) OnDrawCell(this, ACol, ARow, ARect, AEtat);
+    };
+    L->OnTlxHint = [this](TTlxCustomAbstractList*, int32_t ACol, int32_t ARow) {
+        return OnTlxHint ? OnTlxHint(this, ACol, ARow) : QString();
+    };
+    const auto requete = [this](TEvenementSkinListe<bool, TListCoord> TVqSkinListe::* AEvenement, bool ADefaut) {
+        return [this, AEvenement, ADefaut](TTlxCustomAbstractList*, TListCoord ACellule) {
+            return this->*AEvenement ? (this->*AEvenement)(this, ACellule) : ADefaut;
+        };
+    };
+    L->SurAccederAuPremier = requete(&TVqSkinListe::SurAccederAuPremier, false);
+    L->SurAvancer = requete(&TVqSkinListe::SurAvancer, false);
+    L->SurRequeteSelection = requete(&TVqSkinListe::SurRequeteSelection, true);
+    L->SurRequeteSuppression = requete(&TVqSkinListe::SurRequeteSuppression, true);
+    L->SurRequeteDeplacement = requete(&TVqSkinListe::SurRequeteDeplacement, true);
+    L->SurRequeteModification = requete(&TVqSkinListe::SurRequeteModification, true);
+    L->SurRequeteCreation = requete(&TVqSkinListe::SurRequeteCreation, true);
+    L->SurCreation = [this](TTlxCustomAbstractList*) { return SurCreation ? SurCreation(this) : false; };
+    L->SurModification = notifier(&TVqSkinListe::SurModification);
+    L->SurSuppression = notifier(&TVqSkinListe::SurSuppression);
+    L->SurSauverPointeurs = notifier(&TVqSkinListe::SurSauverPointeurs);
+    L->SurRestaurerPointeurs = notifier(&TVqSkinListe::SurRestaurerPointeurs);
+    L->OnClick = notifier(&TVqSkinListe::OnClick);
+    L->OnDblClick = notifier(&TVqSkinListe::OnDblClick);
+    L->OnMouseLeave = notifier(&TVqSkinListe::OnMouseLeave);
+    L->SurSelection = [this](QObject* ASender) {
+        if (SurSelection) SurSelection(ASender);
+        AfficherInfos();
+    };
+    L->OnMouseEnter = [this](TTlxCustomAbstractList*) {
+        if (OnMouseEnter) OnMouseEnter(this);
+        FListe->setToolTip({});
+        QToolTip::hideText();
+        FHintRang = FHintLigne = -1;
+    };
+    L->SurDeplacement = [this](TTlxCustomAbstractList*, Qt::MouseButton ABouton, Qt::KeyboardModifiers AShift, int AX, int AY) {
+        if (SurDeplacement) SurDeplacement(this, ABouton, AShift, AX, AY);
+    };
+    L->OnMouseDown = [this](TTlxCustomAbstractList*, Qt::MouseButton ABouton, Qt::KeyboardModifiers AShift, int AX, int AY) {
+        if (OnMouseDown) OnMouseDown(this, ABouton, AShift, AX, AY);
+    };
+    L->OnKeyDown = [this](TTlxCustomAbstractList*, int& ACle, Qt::KeyboardModifiers AShift) {
+        if (OnKeyDown) OnKeyDown(this, ACle, AShift);
+        if (EstToucheNavigation(ACle) && SurDebutNavigation) SurDebutNavigation(this);
+    };
+    L->SurParseur = [this](TTlxCustomAbstractList*, const QString& ATexte) { return SurParseur ? SurParseur(this, ATexte) : -1; };
+    L->SurContinuerEdition = [this](TTlxCustomAbstractList* AListe, TListCoord ACellule, TypeToucheDeValidation ATouche,
+                                    TListCoord& AOffset) {
+        if (SurContinuerEdition)
+            SurContinuerEdition(AListe, ACellule, ATouche, AOffset);
+        else
+            FListe->OffsetEditionParDefaut(ACellule, ATouche, AOffset);
+    };
+    L->SurTerminerEdition = [this](TTlxCustomAbstractList* AListe) {
+        if (SurTerminerEdition) SurTerminerEdition(AListe);
+    };
+    L->SurTerminerCreation = [this](TTlxCustomAbstractList* AListe) { return SurTerminerCreation ? SurTerminerCreation(AListe) : true; };
+}
+
+void TVqSkinListe::CouperEvenements() {
+    TTlxStringList* L = FListe;
+    L->SurAfficherInfos = nullptr;
+    L->OnRowCountChanged = L->OnTopLeftChanged = nullptr;
+    L->OnColWidthsChanged = L->OnRowHeightsChanged = nullptr;
+    L->SurTailleColonneChangee = nullptr;
+    L->OnColumnMoved = L->OnRowMoved = nullptr;
+    L->OnPreTopLeftChanged = nullptr;
+    L->OnSelectCell = nullptr;
+    L->OnDrawCell = nullptr;
+    L->OnTlxHint = nullptr;
+    L->SurAccederAuPremier = L->SurAvancer = L->SurRequeteSelection = L->SurRequeteSuppression = L->SurRequeteDeplacement =
+        L->SurRequeteModification = L->SurRequeteCreation = nullptr;
+    L->SurCreation = nullptr;
+    L->SurModification = L->SurSuppression = L->SurSauverPointeurs = L->SurRestaurerPointeurs = nullptr;
+    L->OnClick = L->OnDblClick = L->OnMouseLeave = L->OnMouseEnter = nullptr;
+    L->SurSelection = nullptr;
+    L->SurDeplacement = nullptr;
+    L->OnMouseDown = nullptr;
+    L->OnKeyDown = nullptr;
+    L->SurParseur = nullptr;
+    L->SurContinuerEdition = nullptr;
+    L->SurTerminerEdition = nullptr;
+    L->SurTerminerCreation = nullptr;
 }
 
 TTlxStringList* TVqSkinListe::CreerListe(QWidget* AOwner) { return new TTlxStringList(AOwner); }
@@ -669,9 +771,16 @@ bool TVqSkinListe::eventFilter(QObject* AObjet, QEvent* AEvent) {
     default: break;
     }
     if (!FListe) return TVqPanelArrondi::eventFilter(AObjet, AEvent);
-    if (AObjet == FListe->viewport() && AEvent->type() == QEvent::MouseMove)
-        GererHint(static_cast<QMouseEvent*>(AEvent)->position().toPoint());
-    else if (AObjet == FListe->viewport() && AEvent->type() == QEvent::Resize)
+    if (AObjet == FListe->viewport() && AEvent->type() == QEvent::MouseMove) {
+        auto* souris = static_cast<QMouseEvent*>(AEvent);
+        const QPoint p = souris->position().toPoint();
+        GererHint(p);
+        if (OnMouseMove) OnMouseMove(this, souris->modifiers(), p.x(), p.y());
+    } else if (AObjet == FListe->viewport() && AEvent->type() == QEvent::MouseButtonRelease && OnMouseUp) {
+        auto* souris = static_cast<QMouseEvent*>(AEvent);
+        const QPoint p = souris->position().toPoint();
+        OnMouseUp(this, souris->button(), souris->modifiers(), p.x(), p.y());
+    } else if (AObjet == FListe->viewport() && AEvent->type() == QEvent::Resize)
         QMetaObject::invokeMethod(this, [this] {
             FBarreV->RecalculerPlage();
             FBarreH->RecalculerPlage();
@@ -682,16 +791,8 @@ bool TVqSkinListe::eventFilter(QObject* AObjet, QEvent* AEvent) {
         // From the keyboard the list's menu shows at the list's top-left corner.
         FListe->ContextMenuPopup()->popup(mapToGlobal(QPoint(0, 0)));
         return true;
-    } else if (AObjet == FListe && AEvent->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(AEvent)->key();
-        if ((k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_End || k == Qt::Key_Home || k == Qt::Key_Up ||
-             k == Qt::Key_Down) && SurDebutNavigation)
-            SurDebutNavigation(this);
     } else if (AObjet == FListe && AEvent->type() == QEvent::KeyRelease) {
-        const int k = static_cast<QKeyEvent*>(AEvent)->key();
-        if ((k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_End || k == Qt::Key_Home || k == Qt::Key_Up ||
-             k == Qt::Key_Down) && SurFinNavigation)
-            SurFinNavigation(this);
+        if (EstToucheNavigation(static_cast<QKeyEvent*>(AEvent)->key()) && SurFinNavigation) SurFinNavigation(this);
     } else if (AObjet == FPanneauTri && AEvent->type() == QEvent::MouseButtonRelease) {
         auto* souris = static_cast<QMouseEvent*>(AEvent);
         if (souris->button() == Qt::LeftButton) ClicPanneauTri(souris->position().toPoint());

@@ -39,6 +39,9 @@ using TypeTrisChanges = uint8_t;
 inline constexpr TypeTrisChanges cTri1 = 1, cTri2 = 2;
 using TTrisChangesEvent = std::function<void(TVqSkinListe* ASender, TypeTrisChanges ATrisChanges)>;
 using TNotifySkinListe = std::function<void(QObject* ASender)>;
+// An event of the inner list as the skinned list publishes it: the same arguments and result,
+// the skinned list as sender.
+template <class R, class... A> using TEvenementSkinListe = std::function<R(TVqSkinListe* ASender, A...)>;
 
 // A side bar: its scroll bar, the buttons the window added, whether the user holds the bar.
 class TVqAscenseurListe : public QWidget {
@@ -368,6 +371,28 @@ public:
         OnBoutonStatClick, OnBoutonNiveauClick, SurAfficherInfos, SurSelection, OnRowCountChanged, OnTopLeftChanged, OnDblClick;
     TSurAccederHintEvent SurAccederHint;
     std::function<bool(TVqSkinListe*, int ALigne, const QString& ANomCol)> SurAutoriserHint;
+    // The inner list's events, relayed after the skinned list's own work. Unassigned, each gives
+    // what the inner list does without it (a request True, a creation or a walk False, no hint
+    // text, no parsed line, the default edit continuation, a creation ended).
+    TNotifySkinListe OnClick, SurModification, SurSuppression, SurSauverPointeurs, SurRestaurerPointeurs, OnColWidthsChanged,
+        OnRowHeightsChanged, OnMouseEnter, OnMouseLeave;
+    TEvenementSkinListe<void, int32_t, int32_t> OnColumnMoved, OnRowMoved;
+    TEvenementSkinListe<void, int32_t> SurTailleColonneChangee;
+    TEvenementSkinListe<void, TListCoord, TListCoord> OnPreTopLeftChanged;
+    TEvenementSkinListe<void, int32_t, int32_t, bool&> OnSelectCell;
+    TEvenementSkinListe<void, int32_t, int32_t, QRect&, TListTlxDrawState> OnDrawCell;
+    TEvenementSkinListe<QString, int32_t, int32_t> OnTlxHint;
+    TEvenementSkinListe<bool, TListCoord> SurAccederAuPremier, SurAvancer, SurRequeteSelection, SurRequeteSuppression,
+        SurRequeteDeplacement, SurRequeteModification, SurRequeteCreation;
+    TEvenementSkinListe<bool> SurCreation;
+    TEvenementSkinListe<void, Qt::MouseButton, Qt::KeyboardModifiers, int, int> SurDeplacement, OnMouseDown, OnMouseUp;
+    TEvenementSkinListe<void, Qt::KeyboardModifiers, int, int> OnMouseMove;
+    TEvenementSkinListe<void, int&, Qt::KeyboardModifiers> OnKeyDown;
+    TEvenementSkinListe<int32_t, const QString&> SurParseur;
+    // These three receive the inner list as sender.
+    TTlxContinuerEditionProc SurContinuerEdition;
+    TTlxTerminerEditionProc SurTerminerEdition;
+    TTlxTerminerCreationProc SurTerminerCreation;
 
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;
@@ -386,6 +411,8 @@ private:
     void Deposer(QDropEvent* AEvent, QPoint APoint);
     QObject* SourceVue(QObject* ASource) const;
     void SetAvecBouton(int AIndice, bool AValue);
+    void RelayerEvenements();
+    void CouperEvenements();
     void CliquerBouton(int AIndice);
     void AfficherInfos();
     void GererHint(QPoint APoint);

@@ -1,5 +1,7 @@
 #include "ui/controls/VqSkinTreeControl.h"
 
+#include "foundation/graphics/VqConstantes.h"
+
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/VqGraphicType.h"
@@ -36,8 +38,14 @@ TCouleursArbre CouleursArbre(TVqbsSkinData* ASkin, bool AInsertionSkin, const QC
 } // namespace
 
 TVqSkinTreeControl::TVqSkinTreeControl(QWidget* AParent)
-    : QAbstractScrollArea(AParent), TAvecSkinnable(this), FMonter(new QToolButton(this)), FDescendre(new QToolButton(this)) {
+    : QAbstractScrollArea(AParent), TAvecSkinnable(this), FColor(DepuisQColor(palette().color(QPalette::Window))),
+      FCouleurBordure(this), FMonter(new QToolButton(this)), FDescendre(new QToolButton(this)) {
     setObjectName(QStringLiteral("panel"));
+    // A one-pixel border in the border colour, drawn by the control itself.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    FCouleurBordure.SetCouleur(true, JeuCouleurs(JeuCouleursDefaut).CouleurMoyen1);
+    FCouleurBordure.SetCouleur(false, JeuCouleurs(JeuCouleursDefaut).CouleurMoyen1);
     CouleurTraitInsertion = palette().color(QPalette::Highlight);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -64,7 +72,7 @@ TVqSkinTreeControl::TVqSkinTreeControl(QWidget* AParent)
     FDescendre->setFocusPolicy(Qt::NoFocus);
     connect(FMonter, &QToolButton::clicked, this, [this] { MonterSelection(); });
     connect(FDescendre, &QToolButton::clicked, this, [this] { DescendreSelection(); });
-    FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData*) { viewport()->update(); });
+    FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* ASkin) { AppliquerSkin(ASkin); });
     Disposer();
     MettreAJourBoutons();
 }
@@ -73,6 +81,33 @@ void TVqSkinTreeControl::SetIndent(int AValue) {
     FIndent = std::max(0, AValue);
     viewport()->update();
 }
+
+void TVqSkinTreeControl::SetEcartGauche(int AValue) {
+    FEcartGauche = AValue;
+    MettreAJour();
+}
+
+void TVqSkinTreeControl::SetEcartHaut(int AValue) {
+    FEcartHaut = std::max(0, AValue);
+    MettreAJour();
+}
+
+void TVqSkinTreeControl::SetColor(TColor AValue) {
+    FColor = AValue;
+    update();
+}
+
+void TVqSkinTreeControl::AppliquerSkin(TVqbsSkinData* ASkin) {
+    if (ASkin) {
+        const TColor moyen = ASkin->SkinJeuxCouleurs().CouleurMoyen1;
+        SetColor(moyen);
+        FCouleurBordure.SetCouleur(true, moyen);
+        FCouleurBordure.SetCouleur(false, moyen);
+    }
+    viewport()->update();
+}
+
+int TVqSkinTreeControl::LignesVisibles() const { return std::max(1, (viewport()->height() - FEcartHaut) / FHauteurLigne); }
 
 void TVqSkinTreeControl::SetAvecChoixReduction(bool AValue) {
     FModele.AvecChoixReduction = AValue;
@@ -143,7 +178,7 @@ void TVqSkinTreeControl::DescendreSelection() {
 
 void TVqSkinTreeControl::MettreAJour() {
     const int lignes = int(FModele.Visibles().size());
-    const int vues = std::max(1, viewport()->height() / FHauteurLigne);
+    const int vues = LignesVisibles();
     verticalScrollBar()->setRange(0, std::max(0, lignes - vues));
     verticalScrollBar()->setPageStep(vues);
     if (FAvecGlisserDeplacer) verticalScrollBar()->setEnabled(lignes > vues);
@@ -151,7 +186,7 @@ void TVqSkinTreeControl::MettreAJour() {
     int largeur = 0;
     if (FAvecScrollBarHorizontal)
         for (const TVqSkinDataNoeud* n : FModele.Visibles())
-            largeur = std::max(largeur, 1 + FIndent * (n->Niveau() - 1) + (FModele.AvecChoixReduction ? 11 : 0) + 16 +
+            largeur = std::max(largeur, FEcartGauche + FIndent * (n->Niveau() - 1) + (FModele.AvecChoixReduction ? 11 : 0) + 16 +
                                             QFontMetrics(PoliceNoeud(n)).horizontalAdvance(QTexte(n->Texte)) + 2);
     const int debordement = std::max(0, largeur - viewport()->width());
     setHorizontalScrollBarPolicy(debordement > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -210,6 +245,14 @@ void TVqSkinTreeControl::resizeEvent(QResizeEvent* AEvent) {
 
 bool TVqSkinTreeControl::event(QEvent* AEvent) {
     if (AEvent->type() == QEvent::Show) FVqSkinInformations.InitSiNecessaire();
+    if (AEvent->type() == QEvent::Paint) {
+        // The control's colour around the panel and the bars, and its border.
+        QPainter P(this);
+        P.fillRect(rect(), VersQColor(FColor));
+        P.setPen(VersQColor(FCouleurBordure.GetCouleur(isEnabled())));
+        P.drawRect(rect().adjusted(0, 0, -1, -1));
+        return true;
+    }
     if (AEvent->type() == QEvent::LayoutRequest) {
         const bool r = QAbstractScrollArea::event(AEvent);
         // The vertical bar is moved below the arrows after Qt has laid it out.
@@ -221,7 +264,7 @@ bool TVqSkinTreeControl::event(QEvent* AEvent) {
 
 // Less the horizontal scroll position.
 int TVqSkinTreeControl::Decalage(const TVqSkinDataNoeud* ANoeud) const {
-    return 1 + FIndent * (ANoeud->Niveau() - 1) - horizontalScrollBar()->value();
+    return FEcartGauche + FIndent * (ANoeud->Niveau() - 1) - horizontalScrollBar()->value();
 }
 
 QFont TVqSkinTreeControl::PoliceNoeud(const TVqSkinDataNoeud* ANoeud) const {
@@ -261,13 +304,13 @@ QRect TVqSkinTreeControl::RectNoeud(const TVqSkinDataNoeud* ANoeud) const {
     const auto it = std::find(visibles.begin(), visibles.end(), ANoeud);
     if (it == visibles.end()) return {};
     const int ligne = int(it - visibles.begin()) - verticalScrollBar()->value();
-    return {0, ligne * FHauteurLigne, viewport()->width(), FHauteurLigne};
+    return {0, FEcartHaut + ligne * FHauteurLigne, viewport()->width(), FHauteurLigne};
 }
 
 TVqSkinDataNoeud* TVqSkinTreeControl::NoeudEn(int, int AY) const {
-    if (AY < 0) return nullptr;
+    if (AY < FEcartHaut) return nullptr;
     const auto visibles = FModele.Visibles();
-    const int i = AY / FHauteurLigne + verticalScrollBar()->value();
+    const int i = (AY - FEcartHaut) / FHauteurLigne + verticalScrollBar()->value();
     return i < int(visibles.size()) ? visibles[size_t(i)] : nullptr;
 }
 
@@ -293,7 +336,7 @@ void TVqSkinTreeControl::paintEvent(QPaintEvent*) {
     const int premier = verticalScrollBar()->value();
     for (int i = premier; i < int(visibles.size()); ++i) {
         const TVqSkinDataNoeud* n = visibles[size_t(i)];
-        const int y = (i - premier) * FHauteurLigne;
+        const int y = FEcartHaut + (i - premier) * FHauteurLigne;
         if (y > viewport()->height()) break;
         int x = Decalage(n);
         const int milieu = y + FHauteurLigne / 2;
@@ -360,7 +403,9 @@ void TVqSkinTreeControl::paintEvent(QPaintEvent*) {
             while (dernier->Deploye() && !dernier->FilsAffiches().empty()) dernier = dernier->FilsAffiches().back();
             y = RectNoeud(dernier).bottom() + 1;
         }
-        P.fillRect(QRect(FModele.AvecChoixReduction ? FIndent / 2 : 0, y - 1, viewport()->width() - 3, 2), c.Insertion);
+        // From half the indent in the tree (0 without expand buttons) to 3 px before its right edge.
+        const int gauche = FEcartGauche + (FModele.AvecChoixReduction ? FIndent / 2 : 0);
+        P.fillRect(QRect(QPoint(gauche, y - 1), QPoint(viewport()->width() - 4, y)), c.Insertion);
     }
 }
 
@@ -403,7 +448,7 @@ void TVqSkinTreeControl::mouseMoveEvent(QMouseEvent* AEvent) {
     FCible = FModele.CibleDeGlisse(FGlisse, sous);
     if (FCible) FCibleAvant = p.y() < RectNoeud(FCible).center().y();
     if (p.y() > viewport()->height() - 10) verticalScrollBar()->setValue(verticalScrollBar()->value() + 1);
-    else if (p.y() < 10 && verticalScrollBar()->value() > 0) verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+    else if (p.y() < FEcartHaut + 10 && verticalScrollBar()->value() > 0) verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
     viewport()->update();
 }
 

@@ -5,6 +5,7 @@
 // an order list by dragging them or with two arrow buttons.
 
 #include "ui/controls/ArbreCoche.h"
+#include "ui/controls/CouleurActive.h"
 #include "ui/controls/Skinnable.h"
 
 #include <QAbstractScrollArea>
@@ -27,6 +28,16 @@ public:
     bool AvecGlisserDeplacer() const { return FAvecGlisserDeplacer; }
     void SetAvecGlisserDeplacer(bool AValue);
     bool ToutDeploye = true;
+    // Where the tree starts inside the white panel.
+    int EcartGauche() const { return FEcartGauche; }
+    void SetEcartGauche(int AValue);
+    int EcartHaut() const { return FEcartHaut; }
+    void SetEcartHaut(int AValue);
+    // The control's own colour, around the white panel, and its border's (enabled, disabled):
+    // the skin's CouleurMoyen1 once skin data is given.
+    TColor Color() const { return FColor; }
+    void SetColor(TColor AValue);
+    TVqCouleurActive& GetCouleurBordure() { return FCouleurBordure; }
     // Texts wider than the tree scroll it sideways with a bar of its own; without it they are
     // cut, the tree kept at its left.
     bool AvecScrollBarHorizontal() const { return FAvecScrollBarHorizontal; }
@@ -78,6 +89,8 @@ protected:
 
 private:
     void MettreAJour();
+    void AppliquerSkin(TVqbsSkinData* ASkin);
+    int LignesVisibles() const;
     void MettreAJourBoutons();
     void Disposer();
     void PlacerBarre();
@@ -91,6 +104,10 @@ private:
     QWidget* FConteneurBarre = nullptr; // the vertical bar's, whose place is followed
     TModeleArbreCoche FModele;
     int FIndent = 16;
+    int FEcartGauche = 1;
+    int FEcartHaut = 0;
+    TColor FColor;
+    TVqCouleurActive FCouleurBordure;
     int FHauteurLigne = 18;
     bool FAvecGlisserDeplacer = false;
     bool FAvecScrollBarHorizontal = false;

@@ -3,6 +3,9 @@
 
 #include "ui/controls/VqSkinTreeControl.h"
 
+#include "foundation/graphics/VqConstantes.h"
+#include "ui/controls/CouleursQt.h"
+
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -244,4 +247,34 @@ TEST(ArbreCoche, TheHorizontalBarScrollsWideTexts) {
     arbre.SetAvecScrollBarHorizontal(false);
     EXPECT_FALSE(arbre.horizontalScrollBar()->isVisible());
     EXPECT_EQ(arbre.RectTexteNoeud(n).left(), gauche);
+}
+
+// The tree placed inside its panel moves the rows and their hit zones with it; skin data gives
+// the control and its border the skin's CouleurMoyen1.
+TEST(ArbreCoche, TheTreesPlaceAndTheSkinsColours) {
+    TVqSkinTreeControl arbre;
+    arbre.resize(200, 120);
+    auto* n = arbre.AjouterNoeud(nullptr, cCaseCocher, false, QStringLiteral("Matière"), 1);
+    arbre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&arbre));
+    EXPECT_EQ(arbre.EcartGauche(), 1);
+    EXPECT_EQ(arbre.RectNoeud(n).top(), 0);
+    arbre.SetEcartGauche(20);
+    arbre.SetEcartHaut(6);
+    const int y = arbre.RectNoeud(n).center().y();
+    EXPECT_EQ(arbre.RectNoeud(n).top(), 6);
+    EXPECT_EQ(arbre.NoeudEn(30, 3), nullptr) << "above the tree";
+    EXPECT_EQ(arbre.ZoneEn(10, y), TVqSkinTreeControl::TZone::Dehors) << "left of the tree";
+    QTest::mouseClick(arbre.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(25, y));
+    EXPECT_TRUE(n->Check()) << "the box where the tree now starts";
+
+    TVqbsSkinData skin;
+    skin.ChargerPeau(QStringLiteral(":/tlx/peaux/standard/standard.peau"));
+    skin.SetSkinJeuxCouleurs(JeuCouleurs(14));
+    arbre.SetVqSkinData(&skin);
+    const TColor moyen = JeuCouleurs(14).CouleurMoyen1;
+    EXPECT_EQ(arbre.Color(), moyen);
+    EXPECT_EQ(arbre.GetCouleurBordure().CouleurActive(), moyen);
+    EXPECT_EQ(arbre.GetCouleurBordure().CouleurInactive(), moyen);
+    EXPECT_EQ(arbre.grab().toImage().pixelColor(0, 60), VersQColor(moyen)) << "the border drawn in it";
 }

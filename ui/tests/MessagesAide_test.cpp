@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,40 @@ TEST(CadreEditeur, BarresSelonLaHauteurDuTexte) {
     cadre.Editeur()->verticalScrollBar()->setValue(10);
     EXPECT_EQ(cadre.ScrollBarVert()->value(), 10);
     EXPECT_EQ(cadre.Editeur()->verticalScrollBar()->value(), 10);
+}
+
+// The link under the pointer turns red, the document left as it was; the insertion point is
+// drawn red while the text is edited, and not at all while it is only viewed.
+TEST(CadreEditeur, LienSurvoleEtPointDInsertionEnRouge) {
+    TVqSkinCadreEditeur cadre;
+    cadre.resize(300, 200);
+    cadre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cadre));
+    QTextEdit* ed = cadre.Editeur();
+    ed->setHtml(QStringLiteral("<p><a href=\"http://exemple.org\">le site</a> et la suite</p>"));
+    const std::string avant = cadre.ContenuRtf();
+    const auto point = [&](int APosition) {
+        QTextCursor c(ed->document());
+        c.setPosition(APosition);
+        return ed->cursorRect(c).center() + QPoint(3, 0);
+    };
+    QTest::mouseMove(ed->viewport(), point(2));
+    ASSERT_EQ(ed->extraSelections().size(), 1);
+    EXPECT_EQ(ed->extraSelections()[0].cursor.selectedText(), QStringLiteral("le site"));
+    EXPECT_EQ(ed->extraSelections()[0].format.foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(cadre.ContenuRtf(), avant);
+    QTest::mouseMove(ed->viewport(), point(14));
+    EXPECT_TRUE(ed->extraSelections().isEmpty()) << "off the link";
+
+    cadre.SetMode(VqMConception);
+    cadre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&cadre));
+    ed->setFocus();
+    ASSERT_TRUE(ed->hasFocus());
+    const QRect caret = ed->cursorRect();
+    EXPECT_EQ(ed->viewport()->grab().toImage().pixelColor(caret.left(), caret.center().y()), QColor(Qt::red));
+    cadre.SetMode(VqMVisualisation);
+    EXPECT_NE(ed->viewport()->grab().toImage().pixelColor(caret.left(), caret.center().y()), QColor(Qt::red));
 }
 
 TEST(CadreEditeur, FichierAbsentOuPresent) {

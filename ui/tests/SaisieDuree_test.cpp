@@ -4,6 +4,8 @@
 
 #include "ui/controls/SaisieDuree.h"
 
+#include "foundation/rtl/Exceptions.h"
+
 #include <QTest>
 #include <QTimer>
 
@@ -64,6 +66,33 @@ TEST(SaisieVirguleFixe, KeystrokesGiveTextAndValue) {
     EXPECT_EQ(e.text(), QStringLiteral("3"));
     e.SetDecimals(12);
     EXPECT_EQ(e.Decimals(), 9);
+}
+
+// A text that is no number is an error to the reader of the value, not a silent 0; changing
+// the decimals and leaving the field still read such a text as 0.
+TEST(SaisieVirguleFixe, AValueThatIsNoNumberRaises) {
+    QWidget fenetre;
+    auto* e = new TTlxEdit(&fenetre);
+    auto* autre = new QLineEdit(&fenetre);
+    autre->move(0, 40);
+    for (const char* texte : {"", "abc", "1,2,3"}) {
+        e->setText(QString::fromUtf8(texte));
+        EXPECT_THROW(e->Value(), EConvertError) << texte;
+    }
+    e->setText(QStringLiteral(" 7,5 "));
+    EXPECT_DOUBLE_EQ(e->Value(), 7.5) << "blanks around";
+    int signales = 0;
+    e->OnInvalidEntry = [&](TTlxEdit*) { ++signales; };
+    e->SetMinValue(1);
+    e->SetMaxValue(5);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    e->setFocus();
+    e->clear();
+    autre->setFocus();
+    EXPECT_EQ(signales, 1) << "an emptied field is below its bounds";
+    e->SetDecimals(1);
+    EXPECT_EQ(e->text(), QStringLiteral("0,0"));
 }
 
 TEST(SaisieVirguleFixe, LeavingOutOfTheBoundsReports) {

@@ -549,3 +549,56 @@ TEST(SkinListe, ScaledWithItsForm) {
     EXPECT_EQ(L.GetColWidths(1), 20);
     EXPECT_EQ(L.GetRowHeights(1), (ligne + 1) / 2);
 }
+
+// The inner list's events come to the skinned list's own, with the skinned list as sender and
+// after its own work; unassigned, each leaves the inner list's default.
+TEST(SkinListe, TheInnerListsEventsComeAsItsOwn) {
+    TEssaiSkinListe e(50);
+    std::vector<std::string> journal;
+    std::vector<const QObject*> expediteurs;
+    e.Liste->OnClick = [&](QObject* AListe) {
+        journal.push_back("clic");
+        expediteurs.push_back(AListe);
+    };
+    e.Liste->OnMouseDown = [&](TVqSkinListe* AListe, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        journal.push_back("bas");
+        expediteurs.push_back(AListe);
+    };
+    e.Liste->OnMouseUp = [&](TVqSkinListe*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { journal.push_back("haut"); };
+    QTest::mouseClick(e.L().viewport(), Qt::LeftButton, {}, e.Ligne(2));
+    EXPECT_EQ(journal, (std::vector<std::string>{"clic", "bas", "haut"}));
+    EXPECT_EQ(expediteurs, (std::vector<const QObject*>{e.Liste.get(), e.Liste.get()}));
+    EXPECT_EQ(e.Liste->LibelleSelection().Caption(), QStringLiteral("1")) << "a selection request is granted by default";
+
+    // A refused selection request leaves the line unselected.
+    e.Liste->ViderSelection();
+    e.Liste->SurRequeteSelection = [&](TVqSkinListe* AListe, TListCoord) { return AListe != e.Liste.get(); };
+    QTest::mouseClick(e.L().viewport(), Qt::LeftButton, {}, e.Ligne(4));
+    EXPECT_EQ(e.Liste->LibelleSelection().Caption(), QStringLiteral("0"));
+
+    // A key goes to OnKeyDown, then starts a navigation, unless OnKeyDown cancelled it.
+    journal.clear();
+    e.Liste->OnKeyDown = [&](TVqSkinListe*, int& ACle, Qt::KeyboardModifiers) {
+        journal.push_back("touche");
+        if (ACle == Qt::Key_Home) ACle = 0;
+    };
+    e.Liste->SurDebutNavigation = [&](QObject*) { journal.push_back("debut"); };
+    e.Liste->SurFinNavigation = [&](QObject*) { journal.push_back("fin"); };
+    e.L().setFocus();
+    QTest::keyClick(&e.L(), Qt::Key_Down);
+    QTest::keyClick(&e.L(), Qt::Key_Home);
+    EXPECT_EQ(journal, (std::vector<std::string>{"touche", "debut", "fin", "touche", "fin"}));
+
+    // A column resized: the skinned list lays out and rescales, then says which column.
+    journal.clear();
+    int numero = 0;
+    e.Liste->SurTailleColonneChangee = [&](TVqSkinListe*, int32_t ANumero) {
+        journal.push_back("colonne");
+        numero = ANumero;
+    };
+    e.Liste->OnColWidthsChanged = [&](QObject*) { journal.push_back("largeurs"); };
+    e.L().SetColWidths(1, 300);
+    EXPECT_EQ(journal, (std::vector<std::string>{"colonne", "largeurs"}));
+    EXPECT_EQ(numero, 2);
+    EXPECT_TRUE(e.Liste->BarreBas()->Barre()->isVisible()) << "the wider column is reached by the bottom bar";
+}

@@ -10,9 +10,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QPainter>
+#include <QStyleHints>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtMath>
 #include <QUrl>
 
@@ -29,6 +34,91 @@ int PixelsParPouce() {
     return ppp > 0 ? ppp : 96;
 }
 
+// The rich-text control: links in blue, the link under the pointer in red, and an insertion
+// point in red. Qt draws its caret in the text colour, which would also colour the text: its own
+// caret is made zero wide and a red one blinks in its place. The hot link is an extra selection,
+// so the document (and the RTF saved from it) is left as it was.
+class TEditeurRiche : public QTextBrowser {
+public:
+    explicit TEditeurRiche(QWidget* AParent) : QTextBrowser(AParent) {
+        setCursorWidth(0);
+        const int clignotement = QGuiApplication::styleHints()->cursorFlashTime();
+        FClignotement.setInterval(clignotement > 0 ? clignotement / 2 : 500);
+        connect(&FClignotement, &QTimer::timeout, this, [this] {
+            FCaretAffiche = !FCaretAffiche;
+            viewport()->update();
+        });
+        connect(this, &QTextEdit::cursorPositionChanged, this, [this] { RelancerCaret(); });
+        connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, [this](const QUrl& ALien) { Survoler(ALien); });
+    }
+
+    // The caret shows while the text can be edited and the control has the focus.
+    bool CaretAffiche() const { return FCaretAffiche && hasFocus() && !isReadOnly(); }
+    QRect RectCaret() const {
+        const QRect r = cursorRect();
+        return {r.left(), r.top(), 1, r.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent* AEvent) override {
+        QTextBrowser::paintEvent(AEvent);
+        if (!CaretAffiche()) return;
+        QPainter P(viewport());
+        P.fillRect(RectCaret(), Qt::red);
+    }
+    void mouseMoveEvent(QMouseEvent* AEvent) override {
+        FPointeur = AEvent->position().toPoint();
+        QTextBrowser::mouseMoveEvent(AEvent);
+    }
+    void focusInEvent(QFocusEvent* AEvent) override {
+        QTextBrowser::focusInEvent(AEvent);
+        RelancerCaret();
+    }
+    void focusOutEvent(QFocusEvent* AEvent) override {
+        QTextBrowser::focusOutEvent(AEvent);
+        FClignotement.stop();
+        viewport()->update();
+    }
+
+private:
+    void RelancerCaret() {
+        FCaretAffiche = true;
+        if (hasFocus()) FClignotement.start();
+        viewport()->update();
+    }
+    // The link under the pointer, all of it (the fragments that carry its target), in red.
+    void Survoler(const QUrl& ALien) {
+        QList<QTextEdit::ExtraSelection> chaud;
+        const QString cible = ALien.isEmpty() ? QString() : anchorAt(FPointeur);
+        const int sous = cursorForPosition(FPointeur).position();
+        int debut = -1, fin = -1;
+        if (!cible.isEmpty())
+            for (auto it = cursorForPosition(FPointeur).block().begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.charFormat().isAnchor() && f.charFormat().anchorHref() == cible) {
+                    if (debut < 0) debut = f.position();
+                    fin = f.position() + f.length();
+                } else if (debut >= 0) {
+                    if (sous <= fin) break;
+                    debut = fin = -1;
+                }
+            }
+        if (debut >= 0 && sous >= debut && sous <= fin) {
+            QTextEdit::ExtraSelection e;
+            e.cursor = QTextCursor(document());
+            e.cursor.setPosition(debut);
+            e.cursor.setPosition(fin, QTextCursor::KeepAnchor);
+            e.format.setForeground(Qt::red);
+            chaud.append(e);
+        }
+        setExtraSelections(chaud);
+    }
+
+    QPoint FPointeur; // the pointer over the viewport, for the link it is over
+    QTimer FClignotement;
+    bool FCaretAffiche = true;
+};
+
 } // namespace
 
 int PixelsEnTwips(int APixels) { return APixels * 1440 / PixelsParPouce(); }
@@ -39,7 +129,7 @@ int TwipsEnPixels(int ATwips) { return ATwips * PixelsParPouce() / 1440; }
 TVqSkinCadreEditeur::TVqSkinCadreEditeur(QWidget* AOwner) : TVqCadreDialogue(AOwner) {
     resize(422, 288);
     setFocusPolicy(Qt::TabFocus);
-    auto* editeur = new QTextBrowser(this);
+    auto* editeur = new TEditeurRiche(this);
     editeur->setOpenLinks(false);
     editeur->setFrameShape(QFrame::NoFrame);
     editeur->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -17,6 +17,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/text/Comparaisons.h"
 #include "tables/common/ServicesBase.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -24,6 +25,7 @@
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 
@@ -32,6 +34,27 @@ TLX_CLASS_IMPL(TImportEleve)
 namespace {
 constexpr const char16_t* NomsResponsables[2] = {u"Responsable1", u"Responsable2"};
 constexpr const char16_t* SuffixesResponsables[2] = {u"R1_", u"R2_"};
+
+// A second guardian receives the mail by default only where the first one's would not reach
+// them: no first guardian named, or another postal address (lines, postal code, town).
+bool SecondResponsableDestinataireDuCourrier(uint32_t AEleve, uint32_t ASecond) {
+    TXiRelationEleveResponsable* liens = TableBaseCourante<TXiRelationEleveResponsable>();
+    TXiResponsable* responsables = TableBaseCourante<TXiResponsable>();
+    TXiCoordonnees* coordonnees = TableBaseCourante<TXiCoordonnees>();
+    TypeResponsable premier{}, second{};
+    if (!responsables->TryLireArticle(liens->ResponsableLegal(AEleve, 1), premier) || Trim(premier.Nom).empty())
+        return true;
+    responsables->TryLireArticle(ASecond, second);
+    TypeCoordonnees a{}, b{};
+    if (coordonnees) {
+        coordonnees->TryLireArticle(premier.NumeroCoordonnees, a);
+        coordonnees->TryLireArticle(second.NumeroCoordonnees, b);
+    }
+    return !AnsiSameText(a.Adresse1, b.Adresse1) || !AnsiSameText(a.Adresse2, b.Adresse2) ||
+           !AnsiSameText(a.Adresse3, b.Adresse3) || !AnsiSameText(a.Adresse4, b.Adresse4) ||
+           !AnsiSameText(a.CodePostal, b.CodePostal) || a.NumeroVille != b.NumeroVille;
+}
+
 } // namespace
 
 std::vector<TypeViewImportExportChamp> TImportEleve::Colonnes() {
@@ -647,10 +670,14 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
                                   : u.ChercherOuCreerLienParente(
                                         parenteLue, avecCode ? texte(champ->FLienParente_Code) : String(), cree);
     };
+    const bool courrierImporte = champ->FCourrier && ACorresp->EstAssocie(champ->FCourrier);
     if (!lien) {
-        // A new tie is created with the line's parental link in one write.
+        // A new tie is created with the line's parental link and its mail flag in one write.
         TypeRelationEleveResponsable relation{};
         liens->RemplirRelationDeRang(relation, ANumeroEleve, numero, APosition);
+        relation.DestinataireBulletin =
+            courrierImporte ? champ->FCourrier->FVal
+                            : APosition == 1 || SecondResponsableDestinataireDuCourrier(ANumeroEleve, numero);
         const uint32_t parDefaut = relation.NumeroLienParente;
         const uint32_t parente = lienParente();
         if (parente) relation.NumeroLienParente = parente;
@@ -662,6 +689,10 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
         if (parente && parente != parDefaut && FRapportDetaille) AJouterChampModifie(champ->FLienParente);
         return true;
     }
+    if (courrierImporte && champ->FCourrier->FVal != liens->GetArticle(lien, 2)->Contenu().DestinataireBulletin &&
+        AppelerService(&IServiceRelationEleveResponsable::ModifierDestinataireBulletin, lien, champ->FCourrier->FVal) &&
+        FRapportDetaille)
+        AJouterChampModifie(champ->FCourrier);
     const uint32_t parente = lienParente();
     if (parente && parente != liens->GetArticle(lien, 2)->Contenu().NumeroLienParente &&
         AppelerService(&IServiceRelationEleveResponsable::ModifierLienParente, lien, parente) && FRapportDetaille)

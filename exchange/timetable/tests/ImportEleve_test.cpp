@@ -420,3 +420,38 @@ TEST_F(ImportEleve, IdentifiantsDesResponsablesMasquesDansLeRapport) {
     EXPECT_EQ(octets.find("pdurand"), std::string::npos);
     EXPECT_EQ(octets.find("Zx9!kq77"), std::string::npos);
 }
+
+TEST_F(ImportEleve, DestinataireDuCourrierSelonLeRangEtLAdresse) {
+    const uint32_t lou = NouvelEleve(u"Roy", u"Lou", EncodeDate(2010, 1, 1));
+    const uint32_t max = NouvelEleve(u"Roy", u"Max", EncodeDate(2012, 2, 2));
+    auto importer = [&](const std::string& ALignes, bool AAvecCourrier) {
+        return ImporterEleves(ALignes, [AAvecCourrier](TImportEleve& I) {
+            TChampImportResponsable* r1 = I.FResp[0];
+            TChampImportResponsable* r2 = I.FResp[1];
+            std::vector<TChampImport*> champs{I.FNom,   I.FPrenom,   I.FDateNaiss,
+                                              r1->FNom, r1->FPrenom, r1->FCoordonnees->SousChamp(u"ADRESSE1"),
+                                              r2->FNom, r2->FPrenom, r2->FCoordonnees->SousChamp(u"ADRESSE1")};
+            if (AAvecCourrier) champs.insert(champs.end(), {r1->FCourrier, r2->FCourrier});
+            return champs;
+        });
+    };
+    TXiRelationEleveResponsable* liens = B.Base()->XiRelationEleveResponsable();
+    auto courrier = [&](uint32_t AEleve, uint32_t ARang) {
+        return liens->GetArticle(liens->ChercherRelationDeRangLegal(AEleve, ARang), 2)->Contenu().DestinataireBulletin;
+    };
+
+    // Without the column: the first guardian always, the second only at another address.
+    EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;Roy;Anne;1 RUE HAUTE\r\n"
+                       "Roy;Max;02/02/2012;Roy;Marc;1 rue Haute;Roy;Eve;9 rue Basse\r\n",
+                       false),
+              2);
+    EXPECT_TRUE(courrier(lou, 1));
+    EXPECT_FALSE(courrier(lou, 2)) << "same address as the first guardian";
+    EXPECT_TRUE(courrier(max, 1));
+    EXPECT_TRUE(courrier(max, 2)) << "another address";
+
+    // The column given: it sets the flag of the existing ties, whatever the rank's default.
+    EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;Roy;Anne;1 rue Haute;N;O\r\n", true), 1);
+    EXPECT_FALSE(courrier(lou, 1));
+    EXPECT_TRUE(courrier(lou, 2));
+}

@@ -49,6 +49,10 @@ public:
     // what was stored.
     bool MettreAJourLesCoordonnees(TCorrespondanceImport* ACorresp, uint32_t ANumero,
                                    std::vector<String>& AAutresEntitesCreees, TypeCoordonnees& ACoordonnees);
+    // Appends the imported sub-fields whose item the new record changes against the stored
+    // coordinates of that number ("BUREAU" and "FAX" both stand for the other phone).
+    void RapportDeModification(TCorrespondanceImport* ACorresp, uint32_t ANumero, const TypeCoordonnees& ANouveau,
+                               std::vector<TChampImport*>& AModifies);
     String GetAdresse1();
     bool LeChampAdresse1EstImporte(TCorrespondanceImport* ACorresp);
     // The sub-field of that reference name (the suffix added); nil when the field has none.

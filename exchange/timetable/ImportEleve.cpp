@@ -1,5 +1,7 @@
 #include "exchange/timetable/ImportEleve.h"
 
+#include <algorithm>
+
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/pupils/ServiceEleve.h"
@@ -593,13 +595,19 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
         FColonnesResponsablesConnues[rang] = true;
     }
     if (FRapportDetaille) FRapportDetaille->ChampsModifies().Clear();
-    auto signaler = [&](const String& AMessage) {
+    // The columns the guardian's write changes: all of a new guardian's, else those whose value differs.
+    std::vector<TChampImport*> modifies;
+    auto signaler = [&](const std::vector<TChampImport*>& AColonnes, const String& AMessage) {
         if (FRapportDetaille)
-            for (TChampImport* colonne : colonnes) AjouterErreurChamp(colonne->Nom(), AMessage);
+            for (TChampImport* colonne : AColonnes) AjouterErreurChamp(colonne->Nom(), AMessage);
     };
     auto lister = [&] {
         if (FRapportDetaille)
-            for (TChampImport* colonne : colonnes) AJouterChampModifie(colonne);
+            for (TChampImport* colonne : modifies) AJouterChampModifie(colonne);
+    };
+    auto noter = [&](TChampImport* AChamp) {
+        if (AChamp && ACorresp->EstAssocie(AChamp) && std::find(modifies.begin(), modifies.end(), AChamp) == modifies.end())
+            modifies.push_back(AChamp);
     };
     auto texte = [&](TChampImportString* AChamp) {
         return AChamp && ACorresp->EstAssocie(AChamp) ? Trim(AChamp->FVal) : String();
@@ -616,9 +624,10 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
     if (nouveau) {
         numero = CreerParService(&IServiceResponsable::Creer, nom, prenoms, adresse1, civilite);
         if (!numero) {
-            signaler(m::RS_ErreurCreationResponsable);
+            signaler(colonnes, m::RS_ErreurCreationResponsable);
             return false;
         }
+        modifies = colonnes;
     }
     TypeResponsable responsable{};
     if (!responsables->TryLireArticle(numero, responsable)) return false;
@@ -638,12 +647,24 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
         if (const uint32_t n = u.ChercherOuCreerSituation(texte(champ->FSituation),
                                                           avecCode ? texte(champ->FSituation_Code) : String(), cree))
             responsable.NumeroSituation = n;
+    if (responsable.NumeroCivilite != stocke.NumeroCivilite) noter(champ->FCivilite);
+    if (responsable.Prenoms != stocke.Prenoms) noter(champ->FPrenom);
+    if (coordonneesModifiees)
+        champ->FCoordonnees->RapportDeModification(ACorresp, responsable.NumeroCoordonnees, coordonnees, modifies);
+    if (responsable.NumeroProfession != stocke.NumeroProfession) {
+        noter(champ->FProfession);
+        noter(champ->FProfession_Code);
+    }
+    if (responsable.NumeroSituation != stocke.NumeroSituation) {
+        noter(champ->FSituation);
+        noter(champ->FSituation_Code);
+    }
     const bool change = responsable.NumeroCivilite != stocke.NumeroCivilite || responsable.Prenoms != stocke.Prenoms ||
                         responsable.NumeroProfession != stocke.NumeroProfession ||
                         responsable.NumeroSituation != stocke.NumeroSituation;
     if (coordonneesModifiees || change) {
         if (!AppelerService(&IServiceResponsable::ModifierSurModeleAvecCoordonnees, numero, responsable, coordonnees)) {
-            signaler(m::RS_EchecMiseAJourResponsable);
+            signaler(modifies, m::RS_EchecMiseAJourResponsable);
         } else if (FRapportDetaille) {
             lister();
             if (nouveau)
@@ -661,7 +682,7 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
     // The tie of that rank: created for a pupil without one, refused when another guardian holds it.
     uint32_t lien = liens->ChercherRelationDeRangLegal(ANumeroEleve, APosition);
     if (lien && liens->GetArticle(lien, 2)->Contenu().NumeroResponsable != numero) {
-        signaler(m::RS_EchecAssociationResponsable);
+        signaler(colonnes, m::RS_EchecAssociationResponsable);
         return true;
     }
     const String parenteLue = champ->FLienParente ? texte(champ->FLienParente) : String();
@@ -683,7 +704,7 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
         if (parente) relation.NumeroLienParente = parente;
         lien = CreerParService(&IServiceRelationEleveResponsable::CreerSurModele, relation);
         if (!lien) {
-            signaler(m::RS_EchecAssociationResponsable);
+            signaler(colonnes, m::RS_EchecAssociationResponsable);
             return true;
         }
         if (parente && parente != parDefaut && FRapportDetaille) AJouterChampModifie(champ->FLienParente);

@@ -455,3 +455,26 @@ TEST_F(ImportEleve, DestinataireDuCourrierSelonLeRangEtLAdresse) {
     EXPECT_FALSE(courrier(lou, 1));
     EXPECT_TRUE(courrier(lou, 2));
 }
+
+TEST_F(ImportEleve, UnResponsableModifieNeListeQueSesColonnesChangees) {
+    NouvelEleve(u"Roy", u"Lou", EncodeDate(2010, 1, 1));
+    auto importer = [&](const std::string& ALignes) {
+        return ImporterEleves(ALignes, [](TImportEleve& I) {
+            TChampImportResponsable* r1 = I.FResp[0];
+            return std::vector<TChampImport*>{I.FNom,     I.FPrenom,   I.FDateNaiss,
+                                              r1->FNom,   r1->FPrenom, r1->FCoordonnees->SousChamp(u"ADRESSE1"),
+                                              r1->FCoordonnees->SousChamp(u"ADRESSE2")};
+        });
+    };
+    EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;Bat A\r\n"), 1);
+    // Only the second address line changes: the guardian's modification lists that column alone.
+    EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;Bat B\r\n"), 1);
+    std::unique_ptr<TRapportDetaille> relu = RapportStocke(u"Elèves");
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(relu->GetNombrePourTypeLigne(tlrCreation), 0);
+    const std::string ligne = ToUtf8(LigneDuRapport(*relu, 1));
+    EXPECT_NE(ligne.find("<Modification entite=\"Responsable\"><Article>1</Article>"
+                         "<Champ nom=\"ADRESSE2R1_\" modif=\"1\"/></Modification>"),
+              std::string::npos)
+        << ligne;
+}

@@ -363,11 +363,12 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& A
     if (donne(FLieuNaiss))
         remplacer(eleve.InfoNaissance.NumeroVilleNaissance, ChercherOuCreerVille(Trim(FLieuNaiss->FVal), cree),
                   FLieuNaiss);
+    // Both countries are named by their nationality label ("Française"), as the national files write them.
     if (donne(FPaysNaiss))
-        remplacer(eleve.InfoNaissance.NumeroPaysNaissance, u.ChercherOuCreerPays(Trim(FPaysNaiss->FVal), cree),
+        remplacer(eleve.InfoNaissance.NumeroPaysNaissance, ::ChercherOuCreerPays(Trim(FPaysNaiss->FVal), cree),
                   FPaysNaiss);
     if (donne(FNation))
-        remplacer(eleve.InfoNaissance.NumeroPaysNat, u.ChercherOuCreerPays(Trim(FNation->FVal), cree), FNation);
+        remplacer(eleve.InfoNaissance.NumeroPaysNat, ::ChercherOuCreerPays(Trim(FNation->FVal), cree), FNation);
     // A national number unless another pupil holds it.
     const String numNation = Trim(FNumNation->FVal);
     if (associe(FNumNation) && !numNation.empty() && numNation != eleve.NumeroNational) {
@@ -393,8 +394,7 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& A
     const bool coordonneesModifiees =
         FCoordonnees->MettreAJourLesCoordonnees(ACorresp, eleve.NumeroCoordonnees, autres, coordonnees);
     if (coordonneesModifiees)
-        for (TIterateurSousChamps it(FCoordonnees->GetListeSousChamps()); it.MoveNext();)
-            if (auto* champ = dynamic_cast<TChampImport*>(it.GetCurrent()); associe(champ)) modifie(champ);
+        FCoordonnees->RapportDeModification(ACorresp, eleve.NumeroCoordonnees, coordonnees, FModifies);
     auto listerAutres = [&] {
         if (FRapportDetaille)
             for (const String& entite : autres) AjouterCreationEntite(entite);
@@ -422,21 +422,18 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& A
                                                cree),
                   FMotifSortie);
 
-    // Insurance.
-    if (associe(FNoSS) && FNoSS->FVal != eleve.NumeroSecuriteSociale.Numero) {
-        eleve.NumeroSecuriteSociale.Numero = FNoSS->FVal;
-        modifie(FNoSS);
-    }
-    if (associe(FCleSS) && FCleSS->FVal != eleve.NumeroSecuriteSociale.Cle) {
-        eleve.NumeroSecuriteSociale.Cle = FCleSS->FVal;
-        modifie(FCleSS);
-    }
+    // Insurance: an empty cell leaves the stored number, key and policy.
+    auto remplacerTexte = [&](String& ACible, TChampImportString* AChamp) {
+        if (donne(AChamp) && AChamp->FVal != ACible) {
+            ACible = AChamp->FVal;
+            modifie(AChamp);
+        }
+    };
+    remplacerTexte(eleve.NumeroSecuriteSociale.Numero, FNoSS);
+    remplacerTexte(eleve.NumeroSecuriteSociale.Cle, FCleSS);
     if (donne(FRespC))
         remplacer(eleve.NumeroCompagnieAssurance, ChercherOuCreerCompagnieAssurance(Trim(FRespC->FVal), cree), FRespC);
-    if (associe(FContrat) && FContrat->FVal != eleve.PoliceAssurance) {
-        eleve.PoliceAssurance = FContrat->FVal;
-        modifie(FContrat);
-    }
+    remplacerTexte(eleve.PoliceAssurance, FContrat);
     if (donne(FMut)) remplacer(eleve.NumeroMutuelle, ChercherOuCreerMutuelle(Trim(FMut->FVal), cree), FMut);
     if (associe(FCotise) && FCotise->FVal != eleve.CotisationMutuelle) {
         eleve.CotisationMutuelle = FCotise->FVal;

@@ -20,6 +20,7 @@
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_MEF.h"
+#include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
@@ -369,6 +370,16 @@ TEST_F(ImportEleve, NaissanceCoordonneesFamillesFormationEtOptions) {
     option.Ordre = 1;
     option.GenreAnnee = IA_Precedente;
     b->XiRelationMatiereEleve()->CreerArticle(option);
+    // A country is named by its nationality label.
+    uint32_t france = b->XiPays()->ChercherParNationalite(u"Française");
+    if (!france) {
+        TypePays pays{};
+        b->XiPays()->RemplirArticleDefaut(pays);
+        pays.Nom = u"France";
+        pays.Nationalite = u"Française";
+        france = b->XiPays()->CreerArticle(pays);
+    }
+    ASSERT_NE(france, 0u);
 
     // The study code from its two codes run together; the countries of birth and nationality
     // found or created; the address merged; the family tied; the current year's options replaced, the
@@ -389,7 +400,7 @@ TEST_F(ImportEleve, NaissanceCoordonneesFamillesFormationEtOptions) {
     const TypeEleve e = B.Eleve(eva);
     EXPECT_EQ(e.ScolariteActive.NumeroMEF, sixieme);
     EXPECT_NE(e.InfoNaissance.NumeroPaysNaissance, 0u);
-    EXPECT_NE(e.InfoNaissance.NumeroPaysNat, 0u);
+    EXPECT_EQ(e.InfoNaissance.NumeroPaysNat, france);
     EXPECT_NE(e.InfoNaissance.NumeroPaysNat, e.InfoNaissance.NumeroPaysNaissance);
     EXPECT_EQ(B.Coordonnees(e.NumeroCoordonnees).Adresse1, u"3 rue Basse");
     EXPECT_FALSE(b->XiRelationFamille()->RelationsDeLElement(eva, FAM_Eleve).empty());
@@ -477,4 +488,20 @@ TEST_F(ImportEleve, UnResponsableModifieNeListeQueSesColonnesChangees) {
                          "<Champ nom=\"ADRESSE2R1_\" modif=\"1\"/></Modification>"),
               std::string::npos)
         << ligne;
+}
+
+TEST_F(ImportEleve, AssuranceRemplaceeSeulementParUneValeur) {
+    const uint32_t eleve = NouvelEleve(u"Blanc", u"Ines", EncodeDate(2009, 9, 9));
+    auto importer = [&](const std::string& ALigne) {
+        return ImporterEleves(ALigne, [](TImportEleve& I) {
+            return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FNoSS, I.FCleSS, I.FContrat};
+        });
+    };
+    EXPECT_EQ(importer("Blanc;Ines;09/09/2009;2090975;12;P-77\r\n"), 1);
+    // Empty cells keep what is stored; a new value replaces it.
+    EXPECT_EQ(importer("Blanc;Ines;09/09/2009;;;P-78\r\n"), 1);
+    const TypeEleve e = B.Eleve(eleve);
+    EXPECT_EQ(e.NumeroSecuriteSociale.Numero, u"2090975");
+    EXPECT_EQ(e.NumeroSecuriteSociale.Cle, u"12");
+    EXPECT_EQ(e.PoliceAssurance, u"P-78");
 }

@@ -214,3 +214,15 @@ void TChampImportCoordonnees::RapportDeModification(TCorrespondanceImport* ACorr
     for (size_t i = 0; i < NombreRefsLues; ++i)
         if (differe[i] && lus[i] && ACorresp->EstAssocie(lus[i])) AModifies.push_back(lus[i]);
 }
+
+void TChampImportCoordonnees::RapportDefinition(TCorrespondanceImport* ACorresp, TListeChampRapport& AListe,
+                                               bool ADefinition) {
+    for (const TypeViewImportExportChamp& colonne : TUtilitaireImport::ColonnesCoordonnees()) {
+        TChampImport* champ = SousChamp(colonne.NomRef);
+        if (!champ || !ACorresp->EstAssocie(champ)) continue;
+        if (ADefinition)
+            AListe.Ajouter(colonne.NomRef, colonne.NomAffichage);
+        else
+            AListe.Ajouter(champ->Nom(), champ->StrValeur(), false);
+    }
+}

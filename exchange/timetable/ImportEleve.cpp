@@ -238,6 +238,15 @@ void TImportEleve::InitialiserImport(TCorrespondanceImport* ACorresp) {
     FFamille->FRapport = nullptr;
     if (!FEnSimulation && FRapportDetaille) {
         FRapportDetaille->DefinirEntitePrincipale(import_eleve_messages::RS_EntiteEleve, u"Eleve");
+        // Both guardians fill the same columns of the guardians' list: each reference column
+        // names the line's columns of either guardian that stand for it.
+        for (TChampImportResponsable* responsable : FResp) {
+            if (!ACorresp) break;
+            TListeChampRapport definition, alias;
+            responsable->RapportDefinition(ACorresp, definition, true);
+            responsable->RapportDefinition(ACorresp, alias, false);
+            FRapportDetaille->AjouterAssociationEntite(import_eleve_messages::RS_EntiteResponsable, definition, alias);
+        }
         FFamille->FRapport = FRapportDetaille;
     }
     FFamille->InitialiserImport(ACorresp);

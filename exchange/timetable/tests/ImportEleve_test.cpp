@@ -332,6 +332,19 @@ TEST_F(ImportEleve, ResponsablesTrouvesOuCreesEtLies) {
         liens->GetArticle(liens->ChercherRelationDeRangLegal(lou, 2), 2)->Contenu();
     EXPECT_TRUE(second.AccesEspaceParents);
     EXPECT_EQ(second.NumeroLienParente, 0u);
+    // The guardians' list has the reference columns, each filled by either guardian's column.
+    {
+        std::unique_ptr<TRapportDetaille> rapport = RapportStocke(u"Elèves");
+        ASSERT_TRUE(rapport);
+        EXPECT_EQ(rapport->ListeColonnesEntite(tlrCreationAutre, u"Responsable"),
+                  (std::vector<String>{u"NOM", u"PRENOM", u"ADRESSE1", u"PARENTLIB"}));
+        EXPECT_EQ(rapport->GetLibelleColonne(u"PARENTLIB"), u"Lien de parenté (Libellé)");
+        rapport->DeployerAutreEntite(tlrCreationAutre, u"Responsable", true);
+        std::vector<String> prenoms;
+        for (int32_t i = 1; i <= rapport->GetNombrePourTypeLigne(tlrCreationAutre, u"Responsable", true); ++i)
+            prenoms.push_back(rapport->GetValeurLigneColonne(tlrCreationAutre, u"Responsable", i, u"PRENOM"));
+        EXPECT_EQ(prenoms, (std::vector<String>{u"Marc", u"Anne"}));
+    }
 
     // The same lines again and for a brother: the same guardians found, the brother tied to them.
     EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;PERE;Roy;Anne\r\n"

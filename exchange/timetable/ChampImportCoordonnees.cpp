@@ -110,17 +110,24 @@ bool TChampImportCoordonnees::LeChampAdresse1EstImporte(TCorrespondanceImport* A
     return champ && ACorresp->EstAssocie(champ);
 }
 
-bool TChampImportCoordonnees::MettreAJourLesCoordonnees(TCorrespondanceImport* ACorresp, uint32_t ANumero,
-                                                        std::vector<String>& AAutresEntitesCreees,
-                                                        TypeCoordonnees& ACoordonnees) {
-    namespace m = champ_coordonnees_messages;
-    AAutresEntitesCreees.clear();
+namespace {
+TypeCoordonnees CoordonneesStockees(uint32_t ANumero) {
     TXiCoordonnees* table = TableBaseCourante<TXiCoordonnees>();
     TypeCoordonnees stocke{};
     if (!table || !ANumero || !table->TryLireArticle(ANumero, stocke)) {
         stocke = TypeCoordonnees{};
         if (table) table->RemplirArticleDefaut(stocke);
     }
+    return stocke;
+}
+} // namespace
+
+bool TChampImportCoordonnees::MettreAJourLesCoordonnees(TCorrespondanceImport* ACorresp, uint32_t ANumero,
+                                                        std::vector<String>& AAutresEntitesCreees,
+                                                        TypeCoordonnees& ACoordonnees) {
+    namespace m = champ_coordonnees_messages;
+    AAutresEntitesCreees.clear();
+    const TypeCoordonnees stocke = CoordonneesStockees(ANumero);
     ACoordonnees = stocke;
     const std::array<TChampImport*, NombreRefsLues>& lus = SousChampsLus();
     auto importe = [&](TypeRefLue ARef) -> TChampImport* {
@@ -177,4 +184,45 @@ bool TChampImportCoordonnees::MettreAJourLesCoordonnees(TCorrespondanceImport* A
            a.TelephoneFixe != n.TelephoneFixe || !(a.TelephonePortable == n.TelephonePortable) ||
            a.AutreTelephone != n.AutreTelephone || a.Email != n.Email || a.SMSAutorise != n.SMSAutorise ||
            a.EmailAutorise != n.EmailAutorise || a.AdressePrivee != n.AdressePrivee;
+}
+
+void TChampImportCoordonnees::RapportDeModification(TCorrespondanceImport* ACorresp, uint32_t ANumero,
+                                                   const TypeCoordonnees& ANouveau,
+                                                   std::vector<TChampImport*>& AModifies) {
+    const TypeCoordonnees a = CoordonneesStockees(ANumero);
+    const TypeCoordonnees& n = ANouveau;
+    const bool differe[] = {a.Adresse1 != n.Adresse1,
+                            a.Adresse2 != n.Adresse2,
+                            a.Adresse3 != n.Adresse3,
+                            a.Adresse4 != n.Adresse4,
+                            a.CodePostal != n.CodePostal,
+                            a.TelephoneFixe != n.TelephoneFixe,
+                            a.TelephonePortable.Numero != n.TelephonePortable.Numero,
+                            a.TelephonePortable.Indicatif != n.TelephonePortable.Indicatif,
+                            a.AutreTelephone != n.AutreTelephone,
+                            a.AutreTelephone != n.AutreTelephone,
+                            a.Email != n.Email,
+                            a.NumeroVille != n.NumeroVille,
+                            a.NumeroPays != n.NumeroPays,
+                            a.NumeroDepartement != n.NumeroDepartement,
+                            a.NumeroDepartement != n.NumeroDepartement,
+                            a.SMSAutorise != n.SMSAutorise,
+                            a.AdressePrivee != n.AdressePrivee,
+                            a.EmailAutorise != n.EmailAutorise};
+    static_assert(std::size(differe) == NombreRefsLues);
+    const std::array<TChampImport*, NombreRefsLues>& lus = SousChampsLus();
+    for (size_t i = 0; i < NombreRefsLues; ++i)
+        if (differe[i] && lus[i] && ACorresp->EstAssocie(lus[i])) AModifies.push_back(lus[i]);
+}
+
+void TChampImportCoordonnees::RapportDefinition(TCorrespondanceImport* ACorresp, TListeChampRapport& AListe,
+                                               bool ADefinition) {
+    for (const TypeViewImportExportChamp& colonne : TUtilitaireImport::ColonnesCoordonnees()) {
+        TChampImport* champ = SousChamp(colonne.NomRef);
+        if (!champ || !ACorresp->EstAssocie(champ)) continue;
+        if (ADefinition)
+            AListe.Ajouter(colonne.NomRef, colonne.NomAffichage);
+        else
+            AListe.Ajouter(champ->Nom(), champ->StrValeur(), false);
+    }
 }

@@ -5,6 +5,7 @@
 // too), a given town, country or department is found or created through the services.
 
 #include "exchange/framework/ChampsStandards.h"
+#include "exchange/timetable/ListeChampRapport.h"
 #include "foundation/rtl/Set.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 
@@ -49,6 +50,13 @@ public:
     // what was stored.
     bool MettreAJourLesCoordonnees(TCorrespondanceImport* ACorresp, uint32_t ANumero,
                                    std::vector<String>& AAutresEntitesCreees, TypeCoordonnees& ACoordonnees);
+    // Appends the imported sub-fields whose item the new record changes against the stored
+    // coordinates of that number ("BUREAU" and "FAX" both stand for the other phone).
+    void RapportDeModification(TCorrespondanceImport* ACorresp, uint32_t ANumero, const TypeCoordonnees& ANouveau,
+                               std::vector<TChampImport*>& AModifies);
+    // The imported sub-fields among the coordinate columns, in their order: as (reference
+    // name, label) for the report's definition of the entity, else as (sub-field name, value).
+    void RapportDefinition(TCorrespondanceImport* ACorresp, TListeChampRapport& AListe, bool ADefinition);
     String GetAdresse1();
     bool LeChampAdresse1EstImporte(TCorrespondanceImport* ACorresp);
     // The sub-field of that reference name (the suffix added); nil when the field has none.

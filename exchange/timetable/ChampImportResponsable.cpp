@@ -1,5 +1,7 @@
 #include "exchange/timetable/ChampImportResponsable.h"
 
+#include "exchange/timetable/UtilitaireImport.h"
+
 TLX_CLASS_IMPL(TChampImportResponsable)
 
 TChampImportResponsable::TChampImportResponsable(TBaseXiBrv* AXi, const String& ANom,
@@ -45,4 +47,22 @@ TChampImportResponsable::TChampImportResponsable(TBaseXiBrv* AXi, const String& 
 
 bool TChampImportResponsable::ValeurEstRenseignee() {
     return FNom && FNom->ValeurEstRenseignee();
+}
+
+void TChampImportResponsable::RapportDefinition(TCorrespondanceImport* ACorresp, TListeChampRapport& AListe,
+                                               bool ADefinition) {
+    for (const TypeViewImportExportChamp& colonne : TUtilitaireImport::ColonnesResponsable()) {
+        if (colonne.NomRef == u"COORD") {
+            FCoordonnees->RapportDefinition(ACorresp, AListe, ADefinition);
+            continue;
+        }
+        TChampImport* champ = nullptr;
+        for (TIterateurSousChamps it(GetListeSousChamps()); it.MoveNext();)
+            if (it.GetCurrent()->Nom() == colonne.NomRef + FSuffixe) champ = dynamic_cast<TChampImport*>(it.GetCurrent());
+        if (!champ || !ACorresp->EstAssocie(champ)) continue;
+        if (ADefinition)
+            AListe.Ajouter(colonne.NomRef, colonne.NomAffichage);
+        else
+            AListe.Ajouter(champ->Nom(), champ->StrValeur(), false);
+    }
 }

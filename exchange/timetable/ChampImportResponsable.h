@@ -32,6 +32,9 @@ public:
                             bool AObligatoire, const String& ASuffixe);
     // That of the name.
     bool ValeurEstRenseignee() override;
+    // The imported sub-fields among the guardian's columns, the coordinates' in place of
+    // "COORD": as (reference name, label) for the report's definition, else as (name, value).
+    void RapportDefinition(TCorrespondanceImport* ACorresp, TListeChampRapport& AListe, bool ADefinition);
 
     TBaseXiBrv* FXi;
     String FSuffixe;

@@ -1,5 +1,7 @@
 #include "exchange/timetable/ImportEleve.h"
 
+#include <algorithm>
+
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/pupils/ServiceEleve.h"
@@ -17,6 +19,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/text/Comparaisons.h"
 #include "tables/common/ServicesBase.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -24,6 +27,7 @@
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 
@@ -32,6 +36,27 @@ TLX_CLASS_IMPL(TImportEleve)
 namespace {
 constexpr const char16_t* NomsResponsables[2] = {u"Responsable1", u"Responsable2"};
 constexpr const char16_t* SuffixesResponsables[2] = {u"R1_", u"R2_"};
+
+// A second guardian receives the mail by default only where the first one's would not reach
+// them: no first guardian named, or another postal address (lines, postal code, town).
+bool SecondResponsableDestinataireDuCourrier(uint32_t AEleve, uint32_t ASecond) {
+    TXiRelationEleveResponsable* liens = TableBaseCourante<TXiRelationEleveResponsable>();
+    TXiResponsable* responsables = TableBaseCourante<TXiResponsable>();
+    TXiCoordonnees* coordonnees = TableBaseCourante<TXiCoordonnees>();
+    TypeResponsable premier{}, second{};
+    if (!responsables->TryLireArticle(liens->ResponsableLegal(AEleve, 1), premier) || Trim(premier.Nom).empty())
+        return true;
+    responsables->TryLireArticle(ASecond, second);
+    TypeCoordonnees a{}, b{};
+    if (coordonnees) {
+        coordonnees->TryLireArticle(premier.NumeroCoordonnees, a);
+        coordonnees->TryLireArticle(second.NumeroCoordonnees, b);
+    }
+    return !AnsiSameText(a.Adresse1, b.Adresse1) || !AnsiSameText(a.Adresse2, b.Adresse2) ||
+           !AnsiSameText(a.Adresse3, b.Adresse3) || !AnsiSameText(a.Adresse4, b.Adresse4) ||
+           !AnsiSameText(a.CodePostal, b.CodePostal) || a.NumeroVille != b.NumeroVille;
+}
+
 } // namespace
 
 std::vector<TypeViewImportExportChamp> TImportEleve::Colonnes() {
@@ -213,6 +238,15 @@ void TImportEleve::InitialiserImport(TCorrespondanceImport* ACorresp) {
     FFamille->FRapport = nullptr;
     if (!FEnSimulation && FRapportDetaille) {
         FRapportDetaille->DefinirEntitePrincipale(import_eleve_messages::RS_EntiteEleve, u"Eleve");
+        // Both guardians fill the same columns of the guardians' list: each reference column
+        // names the line's columns of either guardian that stand for it.
+        for (TChampImportResponsable* responsable : FResp) {
+            if (!ACorresp) break;
+            TListeChampRapport definition, alias;
+            responsable->RapportDefinition(ACorresp, definition, true);
+            responsable->RapportDefinition(ACorresp, alias, false);
+            FRapportDetaille->AjouterAssociationEntite(import_eleve_messages::RS_EntiteResponsable, definition, alias);
+        }
         FFamille->FRapport = FRapportDetaille;
     }
     FFamille->InitialiserImport(ACorresp);
@@ -338,11 +372,12 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& A
     if (donne(FLieuNaiss))
         remplacer(eleve.InfoNaissance.NumeroVilleNaissance, ChercherOuCreerVille(Trim(FLieuNaiss->FVal), cree),
                   FLieuNaiss);
+    // Both countries are named by their nationality label ("Française"), as the national files write them.
     if (donne(FPaysNaiss))
-        remplacer(eleve.InfoNaissance.NumeroPaysNaissance, u.ChercherOuCreerPays(Trim(FPaysNaiss->FVal), cree),
+        remplacer(eleve.InfoNaissance.NumeroPaysNaissance, ::ChercherOuCreerPays(Trim(FPaysNaiss->FVal), cree),
                   FPaysNaiss);
     if (donne(FNation))
-        remplacer(eleve.InfoNaissance.NumeroPaysNat, u.ChercherOuCreerPays(Trim(FNation->FVal), cree), FNation);
+        remplacer(eleve.InfoNaissance.NumeroPaysNat, ::ChercherOuCreerPays(Trim(FNation->FVal), cree), FNation);
     // A national number unless another pupil holds it.
     const String numNation = Trim(FNumNation->FVal);
     if (associe(FNumNation) && !numNation.empty() && numNation != eleve.NumeroNational) {
@@ -368,8 +403,7 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& A
     const bool coordonneesModifiees =
         FCoordonnees->MettreAJourLesCoordonnees(ACorresp, eleve.NumeroCoordonnees, autres, coordonnees);
     if (coordonneesModifiees)
-        for (TIterateurSousChamps it(FCoordonnees->GetListeSousChamps()); it.MoveNext();)
-            if (auto* champ = dynamic_cast<TChampImport*>(it.GetCurrent()); associe(champ)) modifie(champ);
+        FCoordonnees->RapportDeModification(ACorresp, eleve.NumeroCoordonnees, coordonnees, FModifies);
     auto listerAutres = [&] {
         if (FRapportDetaille)
             for (const String& entite : autres) AjouterCreationEntite(entite);
@@ -397,21 +431,18 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& A
                                                cree),
                   FMotifSortie);
 
-    // Insurance.
-    if (associe(FNoSS) && FNoSS->FVal != eleve.NumeroSecuriteSociale.Numero) {
-        eleve.NumeroSecuriteSociale.Numero = FNoSS->FVal;
-        modifie(FNoSS);
-    }
-    if (associe(FCleSS) && FCleSS->FVal != eleve.NumeroSecuriteSociale.Cle) {
-        eleve.NumeroSecuriteSociale.Cle = FCleSS->FVal;
-        modifie(FCleSS);
-    }
+    // Insurance: an empty cell leaves the stored number, key and policy.
+    auto remplacerTexte = [&](String& ACible, TChampImportString* AChamp) {
+        if (donne(AChamp) && AChamp->FVal != ACible) {
+            ACible = AChamp->FVal;
+            modifie(AChamp);
+        }
+    };
+    remplacerTexte(eleve.NumeroSecuriteSociale.Numero, FNoSS);
+    remplacerTexte(eleve.NumeroSecuriteSociale.Cle, FCleSS);
     if (donne(FRespC))
         remplacer(eleve.NumeroCompagnieAssurance, ChercherOuCreerCompagnieAssurance(Trim(FRespC->FVal), cree), FRespC);
-    if (associe(FContrat) && FContrat->FVal != eleve.PoliceAssurance) {
-        eleve.PoliceAssurance = FContrat->FVal;
-        modifie(FContrat);
-    }
+    remplacerTexte(eleve.PoliceAssurance, FContrat);
     if (donne(FMut)) remplacer(eleve.NumeroMutuelle, ChercherOuCreerMutuelle(Trim(FMut->FVal), cree), FMut);
     if (associe(FCotise) && FCotise->FVal != eleve.CotisationMutuelle) {
         eleve.CotisationMutuelle = FCotise->FVal;
@@ -570,13 +601,19 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
         FColonnesResponsablesConnues[rang] = true;
     }
     if (FRapportDetaille) FRapportDetaille->ChampsModifies().Clear();
-    auto signaler = [&](const String& AMessage) {
+    // The columns the guardian's write changes: all of a new guardian's, else those whose value differs.
+    std::vector<TChampImport*> modifies;
+    auto signaler = [&](const std::vector<TChampImport*>& AColonnes, const String& AMessage) {
         if (FRapportDetaille)
-            for (TChampImport* colonne : colonnes) AjouterErreurChamp(colonne->Nom(), AMessage);
+            for (TChampImport* colonne : AColonnes) AjouterErreurChamp(colonne->Nom(), AMessage);
     };
     auto lister = [&] {
         if (FRapportDetaille)
-            for (TChampImport* colonne : colonnes) AJouterChampModifie(colonne);
+            for (TChampImport* colonne : modifies) AJouterChampModifie(colonne);
+    };
+    auto noter = [&](TChampImport* AChamp) {
+        if (AChamp && ACorresp->EstAssocie(AChamp) && std::find(modifies.begin(), modifies.end(), AChamp) == modifies.end())
+            modifies.push_back(AChamp);
     };
     auto texte = [&](TChampImportString* AChamp) {
         return AChamp && ACorresp->EstAssocie(AChamp) ? Trim(AChamp->FVal) : String();
@@ -593,9 +630,10 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
     if (nouveau) {
         numero = CreerParService(&IServiceResponsable::Creer, nom, prenoms, adresse1, civilite);
         if (!numero) {
-            signaler(m::RS_ErreurCreationResponsable);
+            signaler(colonnes, m::RS_ErreurCreationResponsable);
             return false;
         }
+        modifies = colonnes;
     }
     TypeResponsable responsable{};
     if (!responsables->TryLireArticle(numero, responsable)) return false;
@@ -615,12 +653,24 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
         if (const uint32_t n = u.ChercherOuCreerSituation(texte(champ->FSituation),
                                                           avecCode ? texte(champ->FSituation_Code) : String(), cree))
             responsable.NumeroSituation = n;
+    if (responsable.NumeroCivilite != stocke.NumeroCivilite) noter(champ->FCivilite);
+    if (responsable.Prenoms != stocke.Prenoms) noter(champ->FPrenom);
+    if (coordonneesModifiees)
+        champ->FCoordonnees->RapportDeModification(ACorresp, responsable.NumeroCoordonnees, coordonnees, modifies);
+    if (responsable.NumeroProfession != stocke.NumeroProfession) {
+        noter(champ->FProfession);
+        noter(champ->FProfession_Code);
+    }
+    if (responsable.NumeroSituation != stocke.NumeroSituation) {
+        noter(champ->FSituation);
+        noter(champ->FSituation_Code);
+    }
     const bool change = responsable.NumeroCivilite != stocke.NumeroCivilite || responsable.Prenoms != stocke.Prenoms ||
                         responsable.NumeroProfession != stocke.NumeroProfession ||
                         responsable.NumeroSituation != stocke.NumeroSituation;
     if (coordonneesModifiees || change) {
         if (!AppelerService(&IServiceResponsable::ModifierSurModeleAvecCoordonnees, numero, responsable, coordonnees)) {
-            signaler(m::RS_EchecMiseAJourResponsable);
+            signaler(modifies, m::RS_EchecMiseAJourResponsable);
         } else if (FRapportDetaille) {
             lister();
             if (nouveau)
@@ -638,7 +688,7 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
     // The tie of that rank: created for a pupil without one, refused when another guardian holds it.
     uint32_t lien = liens->ChercherRelationDeRangLegal(ANumeroEleve, APosition);
     if (lien && liens->GetArticle(lien, 2)->Contenu().NumeroResponsable != numero) {
-        signaler(m::RS_EchecAssociationResponsable);
+        signaler(colonnes, m::RS_EchecAssociationResponsable);
         return true;
     }
     const String parenteLue = champ->FLienParente ? texte(champ->FLienParente) : String();
@@ -647,21 +697,29 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
                                   : u.ChercherOuCreerLienParente(
                                         parenteLue, avecCode ? texte(champ->FLienParente_Code) : String(), cree);
     };
+    const bool courrierImporte = champ->FCourrier && ACorresp->EstAssocie(champ->FCourrier);
     if (!lien) {
-        // A new tie is created with the line's parental link in one write.
+        // A new tie is created with the line's parental link and its mail flag in one write.
         TypeRelationEleveResponsable relation{};
         liens->RemplirRelationDeRang(relation, ANumeroEleve, numero, APosition);
+        relation.DestinataireBulletin =
+            courrierImporte ? champ->FCourrier->FVal
+                            : APosition == 1 || SecondResponsableDestinataireDuCourrier(ANumeroEleve, numero);
         const uint32_t parDefaut = relation.NumeroLienParente;
         const uint32_t parente = lienParente();
         if (parente) relation.NumeroLienParente = parente;
         lien = CreerParService(&IServiceRelationEleveResponsable::CreerSurModele, relation);
         if (!lien) {
-            signaler(m::RS_EchecAssociationResponsable);
+            signaler(colonnes, m::RS_EchecAssociationResponsable);
             return true;
         }
         if (parente && parente != parDefaut && FRapportDetaille) AJouterChampModifie(champ->FLienParente);
         return true;
     }
+    if (courrierImporte && champ->FCourrier->FVal != liens->GetArticle(lien, 2)->Contenu().DestinataireBulletin &&
+        AppelerService(&IServiceRelationEleveResponsable::ModifierDestinataireBulletin, lien, champ->FCourrier->FVal) &&
+        FRapportDetaille)
+        AJouterChampModifie(champ->FCourrier);
     const uint32_t parente = lienParente();
     if (parente && parente != liens->GetArticle(lien, 2)->Contenu().NumeroLienParente &&
         AppelerService(&IServiceRelationEleveResponsable::ModifierLienParente, lien, parente) && FRapportDetaille)

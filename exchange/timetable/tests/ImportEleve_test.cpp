@@ -20,6 +20,7 @@
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_MEF.h"
+#include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
@@ -331,6 +332,19 @@ TEST_F(ImportEleve, ResponsablesTrouvesOuCreesEtLies) {
         liens->GetArticle(liens->ChercherRelationDeRangLegal(lou, 2), 2)->Contenu();
     EXPECT_TRUE(second.AccesEspaceParents);
     EXPECT_EQ(second.NumeroLienParente, 0u);
+    // The guardians' list has the reference columns, each filled by either guardian's column.
+    {
+        std::unique_ptr<TRapportDetaille> rapport = RapportStocke(u"Elèves");
+        ASSERT_TRUE(rapport);
+        EXPECT_EQ(rapport->ListeColonnesEntite(tlrCreationAutre, u"Responsable"),
+                  (std::vector<String>{u"NOM", u"PRENOM", u"ADRESSE1", u"PARENTLIB"}));
+        EXPECT_EQ(rapport->GetLibelleColonne(u"PARENTLIB"), u"Lien de parenté (Libellé)");
+        rapport->DeployerAutreEntite(tlrCreationAutre, u"Responsable", true);
+        std::vector<String> prenoms;
+        for (int32_t i = 1; i <= rapport->GetNombrePourTypeLigne(tlrCreationAutre, u"Responsable", true); ++i)
+            prenoms.push_back(rapport->GetValeurLigneColonne(tlrCreationAutre, u"Responsable", i, u"PRENOM"));
+        EXPECT_EQ(prenoms, (std::vector<String>{u"Marc", u"Anne"}));
+    }
 
     // The same lines again and for a brother: the same guardians found, the brother tied to them.
     EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;PERE;Roy;Anne\r\n"
@@ -369,6 +383,16 @@ TEST_F(ImportEleve, NaissanceCoordonneesFamillesFormationEtOptions) {
     option.Ordre = 1;
     option.GenreAnnee = IA_Precedente;
     b->XiRelationMatiereEleve()->CreerArticle(option);
+    // A country is named by its nationality label.
+    uint32_t france = b->XiPays()->ChercherParNationalite(u"Française");
+    if (!france) {
+        TypePays pays{};
+        b->XiPays()->RemplirArticleDefaut(pays);
+        pays.Nom = u"France";
+        pays.Nationalite = u"Française";
+        france = b->XiPays()->CreerArticle(pays);
+    }
+    ASSERT_NE(france, 0u);
 
     // The study code from its two codes run together; the countries of birth and nationality
     // found or created; the address merged; the family tied; the current year's options replaced, the
@@ -389,7 +413,7 @@ TEST_F(ImportEleve, NaissanceCoordonneesFamillesFormationEtOptions) {
     const TypeEleve e = B.Eleve(eva);
     EXPECT_EQ(e.ScolariteActive.NumeroMEF, sixieme);
     EXPECT_NE(e.InfoNaissance.NumeroPaysNaissance, 0u);
-    EXPECT_NE(e.InfoNaissance.NumeroPaysNat, 0u);
+    EXPECT_EQ(e.InfoNaissance.NumeroPaysNat, france);
     EXPECT_NE(e.InfoNaissance.NumeroPaysNat, e.InfoNaissance.NumeroPaysNaissance);
     EXPECT_EQ(B.Coordonnees(e.NumeroCoordonnees).Adresse1, u"3 rue Basse");
     EXPECT_FALSE(b->XiRelationFamille()->RelationsDeLElement(eva, FAM_Eleve).empty());
@@ -419,4 +443,78 @@ TEST_F(ImportEleve, IdentifiantsDesResponsablesMasquesDansLeRapport) {
     const std::string octets = relu->Octets();
     EXPECT_EQ(octets.find("pdurand"), std::string::npos);
     EXPECT_EQ(octets.find("Zx9!kq77"), std::string::npos);
+}
+
+TEST_F(ImportEleve, DestinataireDuCourrierSelonLeRangEtLAdresse) {
+    const uint32_t lou = NouvelEleve(u"Roy", u"Lou", EncodeDate(2010, 1, 1));
+    const uint32_t max = NouvelEleve(u"Roy", u"Max", EncodeDate(2012, 2, 2));
+    auto importer = [&](const std::string& ALignes, bool AAvecCourrier) {
+        return ImporterEleves(ALignes, [AAvecCourrier](TImportEleve& I) {
+            TChampImportResponsable* r1 = I.FResp[0];
+            TChampImportResponsable* r2 = I.FResp[1];
+            std::vector<TChampImport*> champs{I.FNom,   I.FPrenom,   I.FDateNaiss,
+                                              r1->FNom, r1->FPrenom, r1->FCoordonnees->SousChamp(u"ADRESSE1"),
+                                              r2->FNom, r2->FPrenom, r2->FCoordonnees->SousChamp(u"ADRESSE1")};
+            if (AAvecCourrier) champs.insert(champs.end(), {r1->FCourrier, r2->FCourrier});
+            return champs;
+        });
+    };
+    TXiRelationEleveResponsable* liens = B.Base()->XiRelationEleveResponsable();
+    auto courrier = [&](uint32_t AEleve, uint32_t ARang) {
+        return liens->GetArticle(liens->ChercherRelationDeRangLegal(AEleve, ARang), 2)->Contenu().DestinataireBulletin;
+    };
+
+    // Without the column: the first guardian always, the second only at another address.
+    EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;Roy;Anne;1 RUE HAUTE\r\n"
+                       "Roy;Max;02/02/2012;Roy;Marc;1 rue Haute;Roy;Eve;9 rue Basse\r\n",
+                       false),
+              2);
+    EXPECT_TRUE(courrier(lou, 1));
+    EXPECT_FALSE(courrier(lou, 2)) << "same address as the first guardian";
+    EXPECT_TRUE(courrier(max, 1));
+    EXPECT_TRUE(courrier(max, 2)) << "another address";
+
+    // The column given: it sets the flag of the existing ties, whatever the rank's default.
+    EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;Roy;Anne;1 rue Haute;N;O\r\n", true), 1);
+    EXPECT_FALSE(courrier(lou, 1));
+    EXPECT_TRUE(courrier(lou, 2));
+}
+
+TEST_F(ImportEleve, UnResponsableModifieNeListeQueSesColonnesChangees) {
+    NouvelEleve(u"Roy", u"Lou", EncodeDate(2010, 1, 1));
+    auto importer = [&](const std::string& ALignes) {
+        return ImporterEleves(ALignes, [](TImportEleve& I) {
+            TChampImportResponsable* r1 = I.FResp[0];
+            return std::vector<TChampImport*>{I.FNom,     I.FPrenom,   I.FDateNaiss,
+                                              r1->FNom,   r1->FPrenom, r1->FCoordonnees->SousChamp(u"ADRESSE1"),
+                                              r1->FCoordonnees->SousChamp(u"ADRESSE2")};
+        });
+    };
+    EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;Bat A\r\n"), 1);
+    // Only the second address line changes: the guardian's modification lists that column alone.
+    EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;Bat B\r\n"), 1);
+    std::unique_ptr<TRapportDetaille> relu = RapportStocke(u"Elèves");
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(relu->GetNombrePourTypeLigne(tlrCreation), 0);
+    const std::string ligne = ToUtf8(LigneDuRapport(*relu, 1));
+    EXPECT_NE(ligne.find("<Modification entite=\"Responsable\"><Article>1</Article>"
+                         "<Champ nom=\"ADRESSE2R1_\" modif=\"1\"/></Modification>"),
+              std::string::npos)
+        << ligne;
+}
+
+TEST_F(ImportEleve, AssuranceRemplaceeSeulementParUneValeur) {
+    const uint32_t eleve = NouvelEleve(u"Blanc", u"Ines", EncodeDate(2009, 9, 9));
+    auto importer = [&](const std::string& ALigne) {
+        return ImporterEleves(ALigne, [](TImportEleve& I) {
+            return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FNoSS, I.FCleSS, I.FContrat};
+        });
+    };
+    EXPECT_EQ(importer("Blanc;Ines;09/09/2009;2090975;12;P-77\r\n"), 1);
+    // Empty cells keep what is stored; a new value replaces it.
+    EXPECT_EQ(importer("Blanc;Ines;09/09/2009;;;P-78\r\n"), 1);
+    const TypeEleve e = B.Eleve(eleve);
+    EXPECT_EQ(e.NumeroSecuriteSociale.Numero, u"2090975");
+    EXPECT_EQ(e.NumeroSecuriteSociale.Cle, u"12");
+    EXPECT_EQ(e.PoliceAssurance, u"P-78");
 }

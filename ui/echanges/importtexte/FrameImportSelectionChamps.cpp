@@ -4,7 +4,10 @@
 #include "exchange/framework/SimulationImport.h"
 #include "exchange/timetable/ChampImportGrilleTlx.h"
 #include "exchange/timetable/ImportPlanning.h"
+#include "foundation/graphics/VqConstantes.h"
 #include "foundation/rtl/Format.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/VqGraphicType.h"
 #include "ui/echanges/FicheModaleEchange.h"
 
 #include <QAbstractTableModel>
@@ -41,8 +44,9 @@ QString TexteSolution(TypeSolutionErreurImportation ASolution) {
 // Default widths of the planning's columns: a field, a grid cell, another source column.
 constexpr int cLargeurChamp = 120, cLargeurGrille = 30, cLargeurAutre = 100;
 
-QColor CouleurMoyenne(const QPalette& APalette) {
-    return APalette.color(QPalette::Mid);
+// The skin's medium shade: the days' lines and the titles of what no column feeds.
+QColor CouleurMoyenne() {
+    return VersQColor(JeuCouleurs(JeuCouleursDefaut).CouleurMoyen1);
 }
 
 bool Perdue(TypeSolutionErreurImportation ASolution) {
@@ -192,7 +196,7 @@ public:
             return f;
         }
         if (ARole == Qt::ForegroundRole)
-            return eteinte ? QVariant(QBrush(frame_selection_champs::CouleurMoyenne(QPalette())))
+            return eteinte ? QVariant(QBrush(frame_selection_champs::CouleurMoyenne()))
                            : QVariant();
         if (ARole == Qt::ToolTipRole) return QTexte(Colonne(ASection));
         return {};
@@ -274,6 +278,11 @@ protected:
         const QString titre = FModele->headerData(ASection, Qt::Horizontal, Qt::DisplayRole).toString();
         APainter->drawText(texte, Qt::AlignCenter,
                            QFontMetrics(f).elidedText(titre, Qt::ElideRight, texte.width()));
+        // A field's title carries the mark that its menu opens from: in the planning on the lower
+        // half of the title it spans.
+        if (!FModele->Planning || ASection < TFrameImportSelectionPlanning::cNbColonnesChamps)
+            APainter->drawImage(QPoint(r.left() + r.width() - 25, r.top() + (FModele->Planning ? r.height() / 2 : 0) + 4),
+                                FImageTri);
         APainter->restore();
     }
     void paintEvent(QPaintEvent* AEvent) override {
@@ -281,7 +290,7 @@ protected:
         if (!FModele->Planning) return;
         QPainter p(viewport());
         const int haut = height() / 2;
-        const QColor moyenne = frame_selection_champs::CouleurMoyenne(palette());
+        const QColor moyenne = frame_selection_champs::CouleurMoyenne();
         for (int c = 0; c < count(); ++c) {
             const TChampImportGrilleTlx* g = FModele->ChampGrille(c);
             if (!g || Jour(c).first != c) continue;
@@ -324,6 +333,7 @@ protected:
 
 private:
     TModeleSelectionChamps* FModele;
+    const QImage FImageTri = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("TriCurseur"));
 };
 
 // The grid: the table view's headers, scrolling and sizes; its visible cells painted here from
@@ -492,7 +502,7 @@ private:
         const bool premier = !avant || avant->FNumeroJour != g->FNumeroJour;
         const bool dernier = !apres || apres->FNumeroJour != g->FNumeroJour;
         if (premier) {
-            APainter.setPen(frame_selection_champs::CouleurMoyenne(palette()));
+            APainter.setPen(frame_selection_champs::CouleurMoyenne());
             APainter.drawLine(0, 0, 0, AHauteur - 1);
         } else if (g->GetDebutDemiPension()) {
             APainter.setPen(demiPension);

@@ -11,6 +11,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "ui/echanges/tests/BasesOuvertesEssai.h"
+#include "foundation/graphics/VqConstantes.h"
 #include "ui/echanges/tests/PiloteImportTexteEssai.h"
 
 #include <algorithm>
@@ -189,6 +190,13 @@ TEST_F(ImportTexteMenu, APlanningFileMappedDayBySequenceCreatesItsCourses) {
     EXPECT_EQ(r.Titres[1], "* Professeur");
     EXPECT_EQ(r.Titres[2], "1");
     EXPECT_EQ(r.Titres[3], "2");
+    // The day's first column is edged in the skin's medium shade, on its title and its cells;
+    // the subject's title carries the menu's mark.
+    const auto bgr = uint32_t(JeuCouleurs(JeuCouleursDefaut).CouleurMoyen1);
+    const uint32_t moyenne = (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+    EXPECT_EQ(r.TitreDebutJour, moyenne);
+    EXPECT_EQ(r.CelluleDebutJour, moyenne);
+    EXPECT_TRUE(r.MarqueTitreChamp);
     ASSERT_EQ(r.Jours.size(), r.Titres.size());
     EXPECT_TRUE(r.Jours[0].empty());
     EXPECT_FALSE(r.Jours[2].empty());

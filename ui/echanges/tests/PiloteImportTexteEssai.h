@@ -4,6 +4,7 @@
 // import launched and its end notice closed. What the windows showed comes back. Defined in
 // PiloteImportTexte_test.cpp; this header names neither the windows nor the server.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,11 @@ struct TResultatPiloteImportTexte {
     // double click (the first before any).
     std::vector<std::string> Jours;
     std::vector<std::vector<std::string>> ColonnesSource;
+    // As drawn before any double click (0xRRGGBB): the first day's first column's left edge on
+    // the sequences' title row and on the first line; whether the subject's title shows a mark
+    // 25 pixels from its right edge, 4 below the half of the title.
+    uint32_t TitreDebutJour = 0, CelluleDebutJour = 0;
+    bool MarqueTitreChamp = false;
     bool ImporterActifAvant = true;          // "Importer" enabled before the mapping
     bool ImporterActifApres = false;
     std::string Notice;                      // the end notice's line

@@ -77,6 +77,19 @@ protected:
                         r->Jours.push_back(planning->Jour(c).toStdString());
                     sources();
                     QHeaderView* titres = planning->AffListe->horizontalHeader();
+                    {
+                        const QImage image = titres->grab().toImage();
+                        const int h = titres->height();
+                        r->TitreDebutJour = image.pixelColor(titres->sectionViewportPosition(2), h * 3 / 4).rgb() & 0xFFFFFF;
+                        const QColor fond = titres->palette().color(QPalette::Button);
+                        const int x = titres->sectionViewportPosition(0) + titres->sectionSize(0) - 25;
+                        for (int dy = 0; dy < 6; ++dy)
+                            for (int dx = 0; dx < 10; ++dx)
+                                r->MarqueTitreChamp = r->MarqueTitreChamp || image.pixelColor(x + dx, h / 2 + 4 + dy) != fond;
+                        const QImage cellules = planning->AffListe->viewport()->grab().toImage();
+                        r->CelluleDebutJour =
+                            cellules.pixelColor(planning->AffListe->columnViewportPosition(2), 3).rgb() & 0xFFFFFF;
+                    }
                     for (const auto& [colonne, jour] : reponses.DoubleClics) {
                         planning->AffListe->scrollTo(planning->AffListe->model()->index(0, colonne));
                         const int x =

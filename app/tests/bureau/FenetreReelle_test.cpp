@@ -786,6 +786,24 @@ TEST_F(FenetreReelle, TheEstablishmentsKindIsChosenInTheSelectionWindow) {
     EXPECT_EQ(fermer->Texte, "Fermer");
     EXPECT_TRUE(AttendreTexte("Aucun", "FicheSelection")) << "the reserved kind";
     Garder("2-types");
+    // Escape closes it and keeps the kind; a double click on a line takes that line's kind.
+    const auto avant = AttendreControle("CBTypeEtablissement", "FicheSaisieEtablissement");
+    ASSERT_TRUE(avant);
+    Touches({"Escape"});
+    ASSERT_TRUE(AttendreFermeture("FicheSelection"));
+    ASSERT_TRUE(AttendreFenetre("FicheSaisieEtablissement")) << "Escape closed the selection alone";
+    EXPECT_EQ(AttendreControle("CBTypeEtablissement", "FicheSaisieEtablissement")->Texte, avant->Texte);
+    ASSERT_TRUE(Cliquer("BtnTypeEtablissement", "FicheSaisieEtablissement"));
+    ASSERT_TRUE(AttendreFenetre("FicheSelection"));
+    Ecran.AttendreRepos();
+    ASSERT_TRUE(Cliquer(AttendreTexte("COLLEGE", "FicheSelection"), 1, 2));
+    ASSERT_TRUE(AttendreFermeture("FicheSelection"));
+    EXPECT_TRUE(Attendre([](const TArbreFenetres& A) {
+        const TControleEcran* c = A.Controle("CBTypeEtablissement", "FicheSaisieEtablissement");
+        return c && c->Texte == "COLLEGE" ? c : nullptr;
+    })) << "the kind double-clicked";
+    ASSERT_TRUE(Cliquer("BtnTypeEtablissement", "FicheSaisieEtablissement"));
+    ASSERT_TRUE(AttendreFenetre("FicheSelection"));
     ASSERT_TRUE(CliquerTexte("LYCEE", "FicheSelection"));
     ASSERT_TRUE(Cliquer("BoutonValider", "FicheSelection"));
     ASSERT_TRUE(AttendreFermeture("FicheSelection"));

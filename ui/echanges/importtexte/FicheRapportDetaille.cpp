@@ -20,7 +20,6 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QCursor>
-#include <QPointer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -358,7 +357,7 @@ void TFrameRapportDetailleTlx::AjusterColonnesOngletActif() {
 
 
 TFrameRapportDetailleTlx::~TFrameRapportDetailleTlx() {
-    delete FExplication.data();
+    delete FExplication;
     // The tabs go with the frame: no fitting of lists already gone.
     QObject::disconnect(PageControl, nullptr, this, nullptr);
     for (QTableView* v : Listes) v->setModel(nullptr);
@@ -529,6 +528,11 @@ bool TFrameRapportDetailleTlx::ExpliquerCellule(int AOnglet, int ALigne, int ACo
     boite->show();
     boite->installEventFilter(this);
     FExplication = boite;
+    connect(boite, &QObject::destroyed, this, [this, boite] {
+        if (FExplication != boite) return;
+        FExplication = nullptr;
+        FListeExplication = nullptr;
+    });
     FListeExplication = AOnglet < int(Listes.size()) ? Listes[size_t(AOnglet)] : nullptr;
     return true;
 }
@@ -561,6 +565,7 @@ void TFrameRapportDetailleTlx::FermerExplication() {
     FExplication->hide();
     FExplication->deleteLater();
     FExplication = nullptr;
+    FListeExplication = nullptr;
 }
 
 TFicheRapportDetaille::TFicheRapportDetaille(TBaseXiBrv* ABase, QWidget* AOwner)

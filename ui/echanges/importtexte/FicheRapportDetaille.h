@@ -8,7 +8,6 @@
 #include "foundation/rtl/String.h"
 #include "ui/impression/FormeModale.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -54,9 +53,10 @@ public:
 
 private:
     TRapportDetaille* FRapport = nullptr;
-    QPointer<QWidget> FExplication;
-    // The list whose cell the box explains.
-    QPointer<QWidget> FListeExplication;
+    // The box shown, cleared when it goes (its own button may close it).
+    QWidget* FExplication = nullptr;
+    // The list whose cell the box explains, only compared with.
+    QWidget* FListeExplication = nullptr;
     // The pointer has left AListe.
     void QuitterListe(QWidget* AListe);
     // The pointer leaving the explanation box.

@@ -342,6 +342,33 @@ protected:
         Ecran.AttendreRepos();
         return Cliquer(AttendreTexte(ATexte, AFenetre));
     }
+    // With the server stopped, the text import's window opened on ASource from the menu.
+    bool OuvrirImportTexte(const fs::path& ASource) {
+        if (!Activer(false) || !Menu({"FileMenu", "ImportExport1", "CmdImporterASCII"}) ||
+            !AttendreFenetre("DialogueImportTexte") || !Saisir("fileNameEdit", ASource.string(), "DialogueImportTexte"))
+            return false;
+        Touches({"Return"});
+        return bool(AttendreFenetre("FicheNewImport"));
+    }
+    // The column of rank ARang mapped to a field: its title opens the menu of the kind's fields,
+    // AChemin the items clicked down to the field (a category's submenu first).
+    bool AssocierColonne(int ARang, const std::vector<std::string>& AChemin) {
+        const auto titre = Attendre([&](const TArbreFenetres& A) {
+            const TControleEcran* f = A.Controle("FrameImportSelectionChamps");
+            std::vector<const TControleEcran*> titres;
+            if (f) f->Tous([](const TControleEcran& c) { return c.Genre == "titre"; }, titres);
+            return titres.size() > size_t(ARang) ? titres[size_t(ARang)] : nullptr;
+        });
+        if (!Cliquer(titre)) return false;
+        for (const std::string& entree : AChemin) {
+            const auto item = Attendre([&](const TArbreFenetres& A) {
+                return A.Chercher([&](const TControleEcran& c) { return EstChamp(c, entree); });
+            });
+            if (AChemin.size() > 1 && entree == AChemin.back()) Garder("0-menu-categorie");
+            if (!Cliquer(item)) return false;
+        }
+        return true;
+    }
     // Closing the import window after a mapping was made: saving it as a format is declined.
     bool FormatDecline() {
         return AttendreTexte("Avant de quitter, voulez-vous enregistrer ce format d'import ?") && Cliquer("VqBNo") &&
@@ -359,11 +386,17 @@ protected:
     // A combo box's item chosen in its open list: the list's line is looked for, not any text
     // alike, since a label of the main window may carry the same word.
     bool ChoisirDansCombo(const std::string& ACombo, const std::string& AFenetre, const std::string& ATexte) {
-        if (!Cliquer(ACombo, AFenetre)) return false;
-        Ecran.AttendreRepos();
-        const auto ligne = Attendre([&](const TArbreFenetres& A) {
+        // The open list is read once the screen rests (a line read while the list still slides
+        // into place is clicked where it no longer is), and clicked no sooner than a person
+        // would: the list takes no release within a double click's time of its opening.
+        const auto trouver = [&](const TArbreFenetres& A) {
             return A.Chercher([&](const TControleEcran& c) { return c.Genre == "cellule" && c.Texte == ATexte; });
-        });
+        };
+        if (!Cliquer(ACombo, AFenetre) || !Attendre(trouver)) return false;
+        const auto ouverte = std::chrono::steady_clock::now();
+        Ecran.AttendreRepos();
+        const auto ligne = Attendre(trouver);
+        AttendreQue([&] { return std::chrono::steady_clock::now() - ouverte > 600ms; });
         if (!Cliquer(ligne)) return false;
         return bool(Attendre([&](const TArbreFenetres& A) {
             const TControleEcran* c = A.Controle(ACombo, AFenetre);
@@ -608,28 +641,11 @@ TEST_F(FenetreReelle, TheLockHidesThePagesUntilThePasswordIsTypedAgain) {
 TEST_F(FenetreReelle, PupilsImportedFromATextWithTheServerStoppedAreReadByAClientOnceInService) {
     const fs::path source = Dossier / "eleves.csv";
     std::ofstream(source) << "Nom;Prénom\nDupont;Jean\nMartin;Léa\nPetit;\n";
-    ASSERT_TRUE(Activer(false));
-    ASSERT_TRUE(Menu({"FileMenu", "ImportExport1", "CmdImporterASCII"}));
-    ASSERT_TRUE(AttendreFenetre("DialogueImportTexte"));
-    ASSERT_TRUE(Saisir("fileNameEdit", source.string(), "DialogueImportTexte"));
-    Touches({"Return"});
-    ASSERT_TRUE(AttendreFenetre("FicheNewImport"));
+    ASSERT_TRUE(OuvrirImportTexte(source));
     // The pupils' kind in the kinds' list.
     ASSERT_TRUE(ChoisirDansCombo("CBChoixDonnees", "FicheNewImport", "Elèves")) << "the pupils are offered";
-    // Each column's title opens the menu of the kind's fields.
-    const auto colonne = [&](int ARang, const std::string& AChamp) {
-        const auto titre = Attendre([&](const TArbreFenetres& A) {
-            const TControleEcran* f = A.Controle("FrameImportSelectionChamps");
-            std::vector<const TControleEcran*> titres;
-            if (f) f->Tous([](const TControleEcran& c) { return c.Genre == "titre"; }, titres);
-            return titres.size() > size_t(ARang) ? titres[size_t(ARang)] : nullptr;
-        });
-        return Cliquer(titre) && Cliquer(Attendre([&](const TArbreFenetres& A) {
-                   return A.Chercher([&](const TControleEcran& c) { return EstChamp(c, AChamp); });
-               }));
-    };
-    ASSERT_TRUE(colonne(0, "Nom"));
-    ASSERT_TRUE(colonne(1, "Prénom"));
+    ASSERT_TRUE(AssocierColonne(0, {"Nom"}));
+    ASSERT_TRUE(AssocierColonne(1, {"Prénom"}));
     // The first line names the columns.
     ASSERT_TRUE(Cliquer("CBChampsPremiereLigne", "FicheNewImport"));
     Garder("1-colonnes");
@@ -704,35 +720,12 @@ TEST_F(FenetreReelle, TheAutomaticExportsBrowseOpensTheLocalFolderDialog) {
 TEST_F(FenetreReelle, TeachersImportedFromATextThroughACategorysMenuAreReadByAClientOnceInService) {
     const fs::path source = Dossier / "professeurs.csv";
     std::ofstream(source) << "Nom;Prénom;Discipline\nDupont;Jean;MATH\nMartin;Léa;HIST\n";
-    ASSERT_TRUE(Activer(false));
-    ASSERT_TRUE(Menu({"FileMenu", "ImportExport1", "CmdImporterASCII"}));
-    ASSERT_TRUE(AttendreFenetre("DialogueImportTexte"));
-    ASSERT_TRUE(Saisir("fileNameEdit", source.string(), "DialogueImportTexte"));
-    Touches({"Return"});
-    ASSERT_TRUE(AttendreFenetre("FicheNewImport"));
+    ASSERT_TRUE(OuvrirImportTexte(source));
     ASSERT_TRUE(ChoisirDansCombo("CBChoixDonnees", "FicheNewImport", "Professeurs")) << "the teachers are offered";
-    // Each column's title opens the menu of the kind's fields; a field under a category is in
-    // the submenu of that category.
-    const auto colonne = [&](int ARang, const std::vector<std::string>& AChemin) {
-        const auto titre = Attendre([&](const TArbreFenetres& A) {
-            const TControleEcran* f = A.Controle("FrameImportSelectionChamps");
-            std::vector<const TControleEcran*> titres;
-            if (f) f->Tous([](const TControleEcran& c) { return c.Genre == "titre"; }, titres);
-            return titres.size() > size_t(ARang) ? titres[size_t(ARang)] : nullptr;
-        });
-        if (!Cliquer(titre)) return false;
-        for (const std::string& entree : AChemin) {
-            const auto item = Attendre([&](const TArbreFenetres& A) {
-                return A.Chercher([&](const TControleEcran& c) { return EstChamp(c, entree); });
-            });
-            if (AChemin.size() > 1 && entree == AChemin.back()) Garder("0-menu-categorie");
-            if (!Cliquer(item)) return false;
-        }
-        return true;
-    };
-    ASSERT_TRUE(colonne(0, {"Nom"}));
-    ASSERT_TRUE(colonne(1, {"Prénom"}));
-    ASSERT_TRUE(colonne(2, {"Discipline", "Code"}));
+    ASSERT_TRUE(AssocierColonne(0, {"Nom"}));
+    ASSERT_TRUE(AssocierColonne(1, {"Prénom"}));
+    // A field under a category is in the submenu of that category.
+    ASSERT_TRUE(AssocierColonne(2, {"Discipline", "Code"}));
     ASSERT_TRUE(Cliquer("CBChampsPremiereLigne", "FicheNewImport"));
     Garder("1-colonnes");
     ASSERT_TRUE(Cliquer("BtnImporter", "FicheNewImport"));

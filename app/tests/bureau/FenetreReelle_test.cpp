@@ -804,8 +804,10 @@ TEST_F(FenetreReelle, TheEstablishmentsKindIsChosenInTheSelectionWindow) {
     ASSERT_TRUE(type);
     EXPECT_EQ(type->Texte, "LYCEE") << "the kind chosen";
     Garder("3-type-choisi");
-    ASSERT_TRUE(Cliquer("BtnAnnuler", "FicheSaisieEtablissement"));
-    EXPECT_TRUE(AttendreFermeture("FicheSaisieEtablissement"));
+    // A stop signal while the selection is open over the form ends the program in order.
+    ASSERT_TRUE(Cliquer("BtnTypeEtablissement", "FicheSaisieEtablissement"));
+    ASSERT_TRUE(AttendreFenetre("FicheSelection"));
+    ArretEnOrdre();
 }
 
 TEST_F(FenetreReelle, EscapeClosesEveryWindowTheMainWindowOpens) {

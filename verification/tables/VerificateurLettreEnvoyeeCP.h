@@ -1,7 +1,7 @@
 #pragma once
 // The verifier of the letters sent: a missing document, template or header is forgotten (0); a
-// letter whose recipient or target is missing from the table of its kind is deleted, both by the
-// references the school table declares and by the rules the school base adds.
+// letter whose recipient or target is missing from the table of its kind is reported and kept:
+// it is the record of what the school sent.
 
 #include "verification/rules/VerificationArticleBrv.h"
 #include "verification/tables/VerificateurTableBrv.h"
@@ -22,16 +22,16 @@ public:
 };
 
 // Once the letter has a target, its recipient exists in the table of its kind; the letter is
-// deleted otherwise.
-class TVerificateurDestinataireDeLettreEnvoyee : public TVerificationArticleBrvCorrectionSuppression {
-    TLX_CLASS(TVerificateurDestinataireDeLettreEnvoyee, TVerificationArticleBrvCorrectionSuppression)
+// reported otherwise.
+class TVerificateurDestinataireDeLettreEnvoyee : public TVerificationArticleBrv {
+    TLX_CLASS(TVerificateurDestinataireDeLettreEnvoyee, TVerificationArticleBrv)
 public:
     void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 };
 
-// A letter with a target names one that exists in the table of its kind; it is deleted otherwise.
-class TVerificateurCibleDeLettreEnvoyee : public TVerificationArticleBrvCorrectionSuppression {
-    TLX_CLASS(TVerificateurCibleDeLettreEnvoyee, TVerificationArticleBrvCorrectionSuppression)
+// A letter with a target names one that exists in the table of its kind; it is reported otherwise.
+class TVerificateurCibleDeLettreEnvoyee : public TVerificationArticleBrv {
+    TLX_CLASS(TVerificateurCibleDeLettreEnvoyee, TVerificationArticleBrv)
 public:
     void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 };

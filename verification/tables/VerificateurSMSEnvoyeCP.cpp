@@ -10,9 +10,8 @@ TLX_VERIFICATEUR_TABLE(TVerificateurSMSEnvoyeCP, TXiSMSEnvoyeCP)
 
 void TVerificateurSMSEnvoyeCP_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    // The school table checks the recipient and the target in the table of their kind: what its
-    // check finds broken gets the rules' repair.
-    DeclarerSuppressions({u"NumeroDestinataire", u"NumeroCible"});
+    // A sent letter or SMS is the record of what the school sent: a recipient or target gone
+    // since is reported, never repaired by deleting the record.
     DeclarerModifications({u"NumeroSMSType"});
 }
 

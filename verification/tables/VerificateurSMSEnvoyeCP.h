@@ -1,7 +1,7 @@
 #pragma once
 // The verifier of the SMS sent: a missing SMS template is forgotten (0); an SMS whose recipient
-// or target is missing from the table of its kind is deleted, both by the references the school
-// table declares and by the rules the school base adds.
+// or target is missing from the table of its kind is reported and kept: it is the record of what
+// the school sent.
 
 #include "verification/rules/VerificationArticleBrv.h"
 #include "verification/tables/VerificateurTableBrv.h"
@@ -22,16 +22,16 @@ public:
 };
 
 // Once the SMS has a target, its recipient exists in the table of its kind; the SMS is
-// deleted otherwise.
-class TVerificateurDestinataireDeSMSEnvoye : public TVerificationArticleBrvCorrectionSuppression {
-    TLX_CLASS(TVerificateurDestinataireDeSMSEnvoye, TVerificationArticleBrvCorrectionSuppression)
+// reported otherwise.
+class TVerificateurDestinataireDeSMSEnvoye : public TVerificationArticleBrv {
+    TLX_CLASS(TVerificateurDestinataireDeSMSEnvoye, TVerificationArticleBrv)
 public:
     void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 };
 
-// A SMS with a target names one that exists in the table of its kind; it is deleted otherwise.
-class TVerificateurCibleDeSMSEnvoye : public TVerificationArticleBrvCorrectionSuppression {
-    TLX_CLASS(TVerificateurCibleDeSMSEnvoye, TVerificationArticleBrvCorrectionSuppression)
+// A SMS with a target names one that exists in the table of its kind; it is reported otherwise.
+class TVerificateurCibleDeSMSEnvoye : public TVerificationArticleBrv {
+    TLX_CLASS(TVerificateurCibleDeSMSEnvoye, TVerificationArticleBrv)
 public:
     void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 };

@@ -1,6 +1,7 @@
 // Letters and SMS sent verified over a base with its services: a recipient or a target missing
-// from the table of its kind, or of a kind outside the enumeration, has the letter or SMS
-// deleted; a letter without a target is not looked at.
+// from the table of its kind, or of a kind outside the enumeration, is reported, and the letter
+// or SMS kept even by a correcting run (it is the record of what the school sent); a letter
+// without a target is not looked at.
 
 #include "verification/tables/VerificateurLettreEnvoyeeCP.h"
 #include "verification/tables/VerificateurSMSEnvoyeCP.h"
@@ -85,7 +86,7 @@ String RapportLettreAttendu(RapportLettre ARapport, const String& ATable, const 
 
 } // namespace
 
-TEST(VerificateursLettresEnvoyees, AMissingRecipientOrTargetDeletesTheLetterOrSMS) {
+TEST(VerificateursLettresEnvoyees, AMissingRecipientOrTargetIsReportedAndTheLetterOrSMSKept) {
     struct Cas {
         const char* Nom;
         bool EstSMS;
@@ -130,26 +131,26 @@ TEST(VerificateursLettresEnvoyees, AMissingRecipientOrTargetDeletesTheLetterOrSM
                   ToUtf8(RapportLettreAttendu(c.Attendu, table->ClassName(),
                                  c.EstSMS ? u"TVerificateurSMSEnvoyeCP" : u"TVerificateurLettreEnvoyeeCP", n)));
         EXPECT_EQ(b.OctetsFichier(), octets) << "a check writes nothing";
+        const String rapport = verifier(false);
         verifier(true);
+        EXPECT_EQ(b.OctetsFichier(), octets) << "a correcting run deletes nothing";
         EXPECT_TRUE(table->Existe(sain));
-        EXPECT_EQ(table->Existe(n), c.Attendu == RapportLettre::Aucun);
-        EXPECT_EQ(ToUtf8(verifier(false)), "");
+        EXPECT_TRUE(table->Existe(n));
+        EXPECT_EQ(ToUtf8(verifier(false)), ToUtf8(rapport)) << "still reported";
     }
 }
 
-// The deletion is journaled: the base read again from its file (which numbers its rows afresh)
-// holds the sound letter only.
-TEST(VerificateursLettresEnvoyees, TheDeletionReachesTheFile) {
+// A correcting run over the base's file keeps the letter without a recipient: the base read again
+// from its file holds both letters.
+TEST(VerificateursLettresEnvoyees, ACorrectingRunKeepsTheLettersInTheFile) {
     TBaseLettresEssai b;
     b.Lettre(GIM_Responsable, b.Responsable, GIM_Eleve, b.Eleve);
     b.Lettre(GIM_Responsable, 0, GIM_Eleve, b.Eleve);
+    b.SMS(GIM_Responsable, TBaseLettresEssai::Absent, GIM_Eleve, b.Eleve);
     b.Couple.Enregistrer();
     b.VerifierLettres(true);
+    b.VerifierSMS(true);
     const auto relue = b.Relire();
-    TXiLettreEnvoyee* lettres = relue->BaseXi->XiLettreEnvoyee();
-    const std::vector<uint32_t> restantes = lettres->TousLesNumeros();
-    ASSERT_EQ(restantes.size(), 1u);
-    TypeLettreEnvoyeeCP l{};
-    ASSERT_TRUE(lettres->TryLireArticle(restantes[0], l));
-    EXPECT_NE(l.NumeroDestinataire, 0u);
+    EXPECT_EQ(relue->BaseXi->XiLettreEnvoyee()->TousLesNumeros().size(), 2u);
+    EXPECT_EQ(relue->BaseXi->XiSMSEnvoye()->TousLesNumeros().size(), 1u);
 }

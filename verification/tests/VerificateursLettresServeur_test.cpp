@@ -1,9 +1,9 @@
 // The letters' repairs on a base the data server serves. A whole-base verification with the
 // family's rules on the sent letters, sent SMS and letterheads reports a missing principal
 // letterhead and letters or SMS whose recipient or target is gone, writing nothing; its
-// correcting run makes the principal letterhead and deletes those letters in one commit that a
-// logged-in client receives and the journal replays. Each letters' table verifier's repair, run
-// alone, travels likewise.
+// correcting run makes the principal letterhead in one commit that a logged-in client receives and
+// the journal replays, and keeps those letters and SMS (the record of what the school sent),
+// reported still. Each letters' table verifier's repair, run alone, travels likewise.
 
 #include "data/verification/OptionsVerification.h"
 #include "data/xi/TransactionBase.h"
@@ -102,7 +102,7 @@ public:
     }
 };
 
-TEST_F(VerificateursLettresServeur, AWholeVerificationPromotesThePrincipalLetterheadAndDeletesBrokenLetters) {
+TEST_F(VerificateursLettresServeur, AWholeVerificationPromotesThePrincipalLetterheadAndKeepsTheSentLetters) {
     TBaseXiBrv* b = B.Base();
     EXPECT_EQ(ToUtf8(VerifierBase(false)), "") << "a sound base";
     const uint32_t lettreSaine = B.Lettre(GIM_Responsable, B.Responsable, GIM_Eleve, B.Eleve);
@@ -136,7 +136,6 @@ TEST_F(VerificateursLettresServeur, AWholeVerificationPromotesThePrincipalLetter
     const String lettreSansDestinataire =
         Format(u"NumeroDestinataire incorrect (Table TXiLettreEnvoyee ArticleNumero %d)\r\n", lettre);
     const String smsSansDestinataire = Format(u"NumeroDestinataire incorrect (Table TXiSMSEnvoye ArticleNumero %d)", sms);
-    const String supprime = u"Suppression article effectuée";
     EXPECT_EQ(ToUtf8(VerifierBase(false)),
               ToUtf8(references + u"\r\n" + metiers + lettreSansDestinataire + smsSansDestinataire +
                      Format(u"TVerificateurSMSEnvoyeCP - Article n°%d non vérifié à cause d'erreurs de "
@@ -146,13 +145,13 @@ TEST_F(VerificateursLettresServeur, AWholeVerificationPromotesThePrincipalLetter
 
     size_t vues = 0;
     TClientServeurEssai& temoin = Temoin(vues);
+    const String smsCibleAbsente = Format(u"NumeroCible incorrect (Table TXiSMSEnvoye ArticleNumero %d)", smsSansCible);
     EXPECT_EQ(ToUtf8(VerifierBase(true)),
-              ToUtf8(references + u"   TXiSMSEnvoye : (null_ok) NumeroCible -> Table du genre _GenreCible - " + supprime +
-                     u"\r\n\r\n" + metiers + lettreSansDestinataire + supprime + u"\r\n" + smsSansDestinataire +
-                     u"\r\n" + supprime + u"\r\nVérification après correction : aucun problème restant"));
-    EXPECT_FALSE(b->XiLettreEnvoyee()->Existe(lettre));
-    EXPECT_FALSE(b->XiSMSEnvoye()->Existe(sms));
-    EXPECT_FALSE(b->XiSMSEnvoye()->Existe(smsSansCible));
+              ToUtf8(references + u"\r\n" + metiers + lettreSansDestinataire + smsSansDestinataire + u"\r\n" +
+                     smsCibleAbsente + u"\r\nVérification après correction : 3 problème(s) restant(s)"));
+    EXPECT_TRUE(b->XiLettreEnvoyee()->Existe(lettre));
+    EXPECT_TRUE(b->XiSMSEnvoye()->Existe(sms));
+    EXPECT_TRUE(b->XiSMSEnvoye()->Existe(smsSansCible));
     EXPECT_TRUE(b->XiLettreEnvoyee()->Existe(lettreSaine));
     EXPECT_TRUE(b->XiSMSEnvoye()->Existe(smsSain));
     EXPECT_EQ(entetes->NumeroEntetePrincipal(), ancienne);
@@ -160,14 +159,20 @@ TEST_F(VerificateursLettresServeur, AWholeVerificationPromotesThePrincipalLetter
     entetes->LireArticle(ancienne, promue);
     EXPECT_EQ(promue.OrigineCreation, OCE_Pre_Principal);
     VerifierUnCommit(temoin, vues);
-    EXPECT_EQ(ToUtf8(VerifierBase(false)), "") << "nothing left to find";
+    EXPECT_EQ(ToUtf8(VerifierBase(false)),
+              ToUtf8(references + u"\r\n" + u"DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurLettreEnvoyeeCP)\r\n" +
+                     lettreSansDestinataire + smsSansDestinataire +
+                     Format(u"TVerificateurSMSEnvoyeCP - Article n°%d non vérifié à cause d'erreurs de "
+                            u"référencements\r\n",
+                            smsSansCible)))
+        << "the letters and SMS are still reported";
 
-    // The base read again (which numbers its rows afresh) has the sound letter and SMS only, and
-    // the older letterhead as its principal one.
+    // The base read again (which numbers its rows afresh) has every letter and SMS, and the older
+    // letterhead as its principal one.
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
     TBaseXiBrv* r = relue->BaseXi.get();
-    EXPECT_EQ(r->XiLettreEnvoyee()->NombreArticles(), 1u);
-    EXPECT_EQ(r->XiSMSEnvoye()->NombreArticles(), 1u);
+    EXPECT_EQ(r->XiLettreEnvoyee()->NombreArticles(), 2u);
+    EXPECT_EQ(r->XiSMSEnvoye()->NombreArticles(), 3u);
     const uint32_t principalRelu = r->XiEntete()->TrouverOuCreerEntetePrincipal(true);
     ASSERT_NE(principalRelu, 0u);
     TypeEnteteCP relu{};
@@ -197,27 +202,6 @@ TEST_F(VerificateursLettresServeur, EachLettersRepairReachesAClientAndARestart) 
     using F = TBaseLettresServeur;
     using V = VerificateursLettresServeur;
     const std::vector<TCasLettreServeur> cas = {
-        {"a letter to a deleted guardian about a pupil is deleted",
-         [](F& b) {
-             b.Lettre(GIM_Responsable, b.Responsable, GIM_Eleve, b.Eleve);
-             b.Lettre(GIM_Responsable, Absent, GIM_Eleve, b.Eleve);
-             return [](TBaseXiBrv* ABase) { return ABase->XiLettreEnvoyee()->NombreArticles() == 1; };
-         },
-         [](V& v, TBaseXiBrv* b) {
-             return v.CorrigerTable<TVerificateurLettreEnvoyeeCP>(
-                 b->XiLettreEnvoyee(),
-                 {u"TVerificateurDestinataireDeLettreEnvoyee", u"TVerificateurCibleDeLettreEnvoyee"});
-         }},
-        {"an SMS about a deleted pupil is deleted",
-         [](F& b) {
-             b.SMS(GIM_Responsable, b.Responsable, GIM_Eleve, b.Eleve);
-             b.SMS(GIM_Responsable, b.Responsable, GIM_Eleve, Absent);
-             return [](TBaseXiBrv* ABase) { return ABase->XiSMSEnvoye()->NombreArticles() == 1; };
-         },
-         [](V& v, TBaseXiBrv* b) {
-             return v.CorrigerTable<TVerificateurSMSEnvoyeCP>(
-                 b->XiSMSEnvoye(), {u"TVerificateurDestinataireDeSMSEnvoye", u"TVerificateurCibleDeSMSEnvoye"});
-         }},
         {"a communication of a deleted staff member forgets them and keeps its pupil",
          [](F& b) {
              TypeCommunication c{};

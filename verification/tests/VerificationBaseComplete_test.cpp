@@ -1197,9 +1197,8 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
         ReferenceCassee<TXiObservationProfesseurEleve>("TXiObservationProfesseurEleve", nullptr, +[](TypeObservationProfesseurEleve& R) { R.NumeroEleve = 999; }),
         ReferenceCassee<TXiSuiviStage>("TXiSuiviStage", "TVerificateurSuiviStage", +[](TypeSuiviStage& R) { R.NumeroStage = 999; }),
         ReferenceCassee<TXiTrajetSite>("TXiTrajetSite", "TVerificateurTrajetSite", +[](TypeTrajetSite& R) { R.NumeroSiteA = 999; }),
-        // The sent letters and text messages are reported under their tables' own names.
-        ReferenceCassee<TXiLettreEnvoyeeCP>("TXiLettreEnvoyee", "TVerificateurLettreEnvoyeeCP", +[](TypeLettreEnvoyeeCP& R) { R.NumeroDestinataire = 999; }),
-        ReferenceCassee<TXiSMSEnvoyeCP>("TXiSMSEnvoye", "TVerificateurSMSEnvoyeCP", +[](TypeSMSEnvoyeCP& R) { R.NumeroDestinataire = 999; }),
+        // The sent letters and text messages are the record of what the school sent: a broken
+        // recipient is reported and the row kept (VerificateursLettresServeur).
         ReferenceCassee<TXiModificationRessource>("TXiModificationRessource", nullptr, +[](TypeModificationRessource& R) { R.NumeroRessource = 999; }),
         ReferenceCassee<TXiEvaluationHistorique>("TXiEvaluationHistorique", nullptr, +[](TypeEvaluationHistorique& R) { R.NumeroMatiere = 999; }),
         ReferenceCassee<TXiPrefsOptim>("TXiPrefsOptim", nullptr, +[](TypePrefsOptim& R) { R.NumeroRessource = 999; }),

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 namespace cles_partenaires {
 
@@ -41,6 +42,12 @@ bool EnMots(const BIGNUM* ANombre, TypeEntierRsa2048& AMots) {
         AMots[i] = uint32_t(octets[4 * i]) | uint32_t(octets[4 * i + 1]) << 8 | uint32_t(octets[4 * i + 2]) << 16 |
                    uint32_t(octets[4 * i + 3]) << 24;
     return true;
+}
+
+// Why each recipient's key file was refused at its last reading (none when it was read or absent).
+std::map<String, String>& Refus() {
+    static std::map<String, String> refus;
+    return refus;
 }
 
 } // namespace cles_partenaires
@@ -117,6 +124,9 @@ String FichierClePartenaire(const String& ANom) {
 
 String MessageClePartenaireAbsente(const String& ANom) {
     const String fichier = FichierClePartenaire(ANom);
+    const auto refus = cles_partenaires::Refus().find(ANom);
+    if (refus != cles_partenaires::Refus().end() && !fichier.empty())
+        return Format(SClePartenaireRefusee, {ANom, fichier, refus->second});
     return fichier.empty() ? Format(SClePartenaireAbsenteSansDossier, ANom, ANom) : Format(SClePartenaireAbsente, ANom, fichier);
 }
 
@@ -126,6 +136,7 @@ void ChargerClesPartenaires() {
         TypeInfosDestinataireExport infos;
         if (!InfosDestinataireExport(partenaire, infos) || infos.Nom.empty()) continue;
         const String chemin = FichierClePartenaire(infos.Nom);
+        cles_partenaires::Refus().erase(infos.Nom);
         if (chemin.empty()) continue;
         // The default file is looked for: its absence is no fault, the recipient has no key yet.
         std::error_code absence;
@@ -139,6 +150,7 @@ void ChargerClesPartenaires() {
             erreur = u"le fichier ne se lit pas";
         else if (LireClePubliqueRsaPem(pem, exposant, modulo, erreur))
             DefinirClePartenaire(partenaire, exposant, modulo);
+        if (!erreur.empty()) cles_partenaires::Refus()[infos.Nom] = erreur;
         if (!erreur.empty())
             JournaliserEvenement(u"Export", priorites_journal::Anomalie, u"Clé publique d'un destinataire non lue",
                                  Format(u"réglage %s de la section %s : %s (%s)",

@@ -7,7 +7,7 @@
 // (one element per recipient, named after it, whose text is the path). No key is built in: a
 // recipient without a readable key keeps none (the reason of a file that does not read goes to
 // the event journal), and an export to it is refused before anything is written, its message
-// naming the file to put the key in.
+// naming the file to put the key in, and why the key there was refused when one was.
 //
 //     <ClesPartenaires>
 //       <VELTRANE>/etc/tlx/cles/veltrane.pem</VELTRANE>
@@ -25,6 +25,11 @@ inline constexpr const char16_t* SClePartenaireAbsente =
     u"Aucune clé publique n'est définie pour le destinataire %s : l'export ne peut pas être chiffré. Placez la clé "
     u"publique RSA (fichier PEM) que ce destinataire vous a remise dans le fichier %s du serveur, puis relancez "
     u"l'export.";
+// A key file there but refused: the recipient's name, the file, then why it was refused.
+inline constexpr const char16_t* SClePartenaireRefusee =
+    u"La clé publique du destinataire %s, lue dans le fichier %s du serveur, est refusée : %s. L'export ne peut pas "
+    u"être chiffré. Remplacez ce fichier par la clé publique RSA (fichier PEM, 2048 bits) que ce destinataire vous a "
+    u"remise, puis relancez l'export.";
 // Without a settings folder to put it in: the recipient's name twice.
 inline constexpr const char16_t* SClePartenaireAbsenteSansDossier =
     u"Aucune clé publique n'est définie pour le destinataire %s : l'export ne peut pas être chiffré. Nommez le fichier "
@@ -38,7 +43,8 @@ bool LireClePubliqueRsaPem(const std::string& APem, TypeEntierRsa2048& AExposant
 // The file a recipient's key is read from: the one the settings name, else "<ANom>.pem" in the
 // folder "ClesPartenaires" beside the settings file (empty without a settings folder).
 String FichierClePartenaire(const String& ANom);
-// The refusal of an export to a recipient without a key, naming the file to put it in.
+// The refusal of an export to a recipient without a key, naming the file to put it in, and why
+// the key found there at the last reading was refused.
 String MessageClePartenaireAbsente(const String& ANom);
 // Every recipient's key from its file; a recipient whose file is missing or holds no key keeps
 // the one it holds.

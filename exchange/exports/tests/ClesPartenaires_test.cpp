@@ -218,9 +218,22 @@ TEST(ClesPartenaires, AKeyPutInTheFileTheRefusalNamesIsRead) {
     ChargerClesPartenaires();
     EXPECT_FALSE(definie()) << "no file yet";
     fs::create_directories(cle.parent_path());
+    // A key there but refused: the refusal says why, and which file to replace.
+    std::ofstream(cle) << PemRsaBrut(ModuloGrosBoutiste(essai_flux_crypte::Cle().Cle), "\x01");
+    ChargerClesPartenaires();
+    EXPECT_FALSE(definie());
+    EXPECT_EQ(MessageClePartenaireAbsente(u"VARENTA"),
+              u"La clé publique du destinataire VARENTA, lue dans le fichier " + FromUtf8(cle.string()) +
+                  u" du serveur, est refusée : l'exposant public de la clé RSA vaut 1, il doit valoir au moins 3. "
+                  u"L'export ne peut pas être chiffré. Remplacez ce fichier par la clé publique RSA (fichier PEM, "
+                  u"2048 bits) que ce destinataire vous a remise, puis relancez l'export.");
     std::ofstream(cle) << essai_cles_partenaires::PemPublique(essai_flux_crypte::Cle().Cle);
     ChargerClesPartenaires();
     EXPECT_TRUE(definie());
+    fs::remove(cle);
+    ChargerClesPartenaires();
+    EXPECT_EQ(MessageClePartenaireAbsente(u"VARENTA").substr(0, 46), u"Aucune clé publique n'est définie pour le dest")
+        << "a key read, then gone: no refusal left to tell";
     DefinirClePartenaire(TSEP_VARENTA, {}, {});
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     fs::remove_all(dossier);

@@ -66,10 +66,13 @@ struct IDialoguesSTS : ISaisieEtablissement {
     virtual void AfficherMessage(const String& AMessage, const String& ATitre) = 0;
     // The construction report (its lines) or the teachers' report (its text), titled.
     virtual void AfficherRapport(const String& ATitre, const std::vector<String>& ALignes) = 0;
-    // The open base saved and closed before a new one is built; False when refused.
+    // The open base saved and closed before a new one is built; False when refused. Asked once
+    // the data to import are chosen, before the file is.
     virtual bool FermerBaseOuverte() = 0;
-    // A new empty base made (the grid's parameters asked); False when cancelled.
-    virtual bool CreerNouvelleBase() = 0;
+    // A new empty base made (the grid's parameters asked) and given in ABase, which holds the
+    // base the exchange began on; False when cancelled. Asked only once the file is chosen,
+    // confirmed and read without error: a refusal or a cancellation before leaves the open base.
+    virtual bool CreerNouvelleBase(TBaseXiBrv*& ABase) = 0;
     virtual void SauverBase() = 0;
     // The remembered values of the user's preferences.
     virtual String ValeurMemorisee(const String& ACle) = 0;
@@ -93,7 +96,7 @@ public:
     void AfficherMessage(const String& AMessage, const String& ATitre) override;
     void AfficherRapport(const String& ATitre, const std::vector<String>& ALignes) override;
     bool FermerBaseOuverte() override { return true; }
-    bool CreerNouvelleBase() override { return true; }
+    bool CreerNouvelleBase(TBaseXiBrv*&) override { return true; }
     void SauverBase() override { ++Sauvegardes; }
     String ValeurMemorisee(const String& ACle) override;
     void Memoriser(const String& ACle, const String& AValeur) override;

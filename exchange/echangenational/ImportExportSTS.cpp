@@ -304,9 +304,10 @@ bool TImportExport::Importer(TypeImportExport AMode, TypeTraitementGEP ATypeTrai
     }
     if (!annule && !erreur) {
         if (ecran) ecran->Visible = false;
-        if (ATypeTraitement == TG_ConstruireBase && !FDialogues->CreerNouvelleBase()) {
+        if (ATypeTraitement == TG_ConstruireBase && (!FDialogues->CreerNouvelleBase(FBase) || !FBase)) {
             annule = true;
         } else {
+            FPlusieursEtablissements = base_sts::NombreEtablissementsBase(FBase) > 1;
             base_sts::SuspendreTachesAutomatiques(FBase, true);
             try {
                 if (FNumeroEtablissementBase == 0) FNumeroEtablissementBase = base_sts::EtablissementPrincipal(FBase);

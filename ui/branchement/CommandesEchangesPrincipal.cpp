@@ -68,7 +68,7 @@ public:
         TCustomCheckBoxOpenDialog dialogue(FenetrePrincipale());
         dialogue.setObjectName(QStringLiteral("DialogueFichierProfesseurs"));
         dialogue.setWindowTitle(QTexte(t::STitreFichierSTS));
-        dialogue.setNameFilter(QTexte(t::SFiltreFichierSTS));
+        dialogue.setNameFilter(QTexte(t::SFiltreFichierXml));
         dialogue.setFileMode(QFileDialog::ExistingFile);
         dialogue.SetNombreDeParametre(2);
         dialogue.GroupBoxParametre()->setTitle(QStringLiteral(" Paramètres "));
@@ -85,21 +85,32 @@ public:
         return true;
     }
 
+    // A construction keeps the open base until the new one is made: the grid's dialog asks then
+    // whether to save it, once every question of the exchange is answered and its file read.
+    bool FermerBaseOuverte() override { return true; }
+    bool CreerNouvelleBase(TBaseXiBrv*& ABase) override {
+        if (!OnCreerBase || !OnCreerBase()) return false;
+        ABase = sf::BaseOuverte();
+        return ABase != nullptr;
+    }
+
     const char16_t* Titre() const { return FMode == IE_PROECO ? t::STitreFichierPROECO : t::STitreFichierSTS; }
+    // The new empty base's dialog (grid and file); False when cancelled.
+    std::function<bool()> OnCreerBase;
     // The export under way, whose file the export dialog asks.
     en::TImportExport* ExportAdministration = nullptr;
-    const char16_t* Filtre() const { return FMode == IE_PROECO ? t::SFiltreFichierPROECO : t::SFiltreFichierSTS; }
+    static const char16_t* Filtre() { return t::SFiltreFichierXml; }
 
 private:
     TypeImportExport FMode;
 };
 
 // One processing of the exchange's controller on the open base, for the establishment (0: the
-// main one); the wait screen goes once it is over.
+// main one); the wait screen goes once it is over. A construction needs no open base.
 bool ImporterEchange(TDialoguesSTSPrincipal& ADialogues, TypeImportExport AMode, TypeTraitementGEP ATraitement,
                      uint32_t AEtablissement = 0) {
     TBaseXiBrv* base = sf::BaseOuverte();
-    if (!base) return false;
+    if (!base && ATraitement != TG_ConstruireBase) return false;
     struct TFin {
         TPatienceImport& Patience;
         ~TFin() { Patience.Terminer(); }
@@ -109,15 +120,13 @@ bool ImporterEchange(TDialoguesSTSPrincipal& ADialogues, TypeImportExport AMode,
     return controleur.Importer(AMode, ATraitement);
 }
 
-// A base built from the national file or the staff application's export: the file chosen first,
-// then the new base's grid and file asked, the open base closed (its changes saved or not as
-// asked), and the base built into the new one.
+// A base built from the national file or the staff application's export: the data chosen, the
+// file chosen, its date confirmed and the file read first; only then the new base's grid and file
+// asked, the open base closed (its changes saved or not as asked), and the base built into the
+// new one. A question declined or a file refused leaves the open base as it was.
 void ConstruireBase(TFormServeurPrincipal& AFiche, TypeImportExport AMode) {
     TDialoguesSTSPrincipal dialogues(AMode);
-    String fichier;
-    if (!dialogues.ChoisirFichier(String(), String(), fichier)) return;
-    if (!AFiche.OnCreerBaseVide || !AFiche.OnCreerBaseVide() || !sf::BaseOuverte()) return;
-    dialogues.Fichier = fichier;
+    dialogues.OnCreerBase = [&AFiche] { return AFiche.OnCreerBaseVide && AFiche.OnCreerBaseVide(); };
     ImporterEchange(dialogues, AMode, TG_ConstruireBase);
 }
 

@@ -36,9 +36,8 @@ inline constexpr const char16_t* SBaseDuServeurPilote =
     u"Cette commande porte sur une base que cette console ouvre elle-même : la base du serveur piloté ne se "
     u"remplace, ne se sauvegarde et ne se restaure d'ici que par les commandes de sauvegarde et de restauration.";
 inline constexpr const char16_t* STitreFichierSTS = u"Choix du fichier STSWEB";
-inline constexpr const char16_t* SFiltreFichierSTS = u"Fichiers STSWEB (*.xml)";
+inline constexpr const char16_t* SFiltreFichierXml = u"Fichiers xml (*.xml)";
 inline constexpr const char16_t* STitreFichierPROECO = u"Choix du fichier PROECO";
-inline constexpr const char16_t* SFiltreFichierPROECO = u"Fichiers PROECO (*.xml)";
 inline constexpr const char16_t* STitreExportCLOEE = u"Exporter vers CLOEE";
 inline constexpr const char16_t* SFiltreTexte = u"Fichiers texte (*.TXT *.txt)";
 } // namespace textes_echanges_principal

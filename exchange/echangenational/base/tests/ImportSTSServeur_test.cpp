@@ -445,4 +445,101 @@ TEST_F(ImportSTSServeur, AFileOfAnotherDayIsReadOnlyWhenConfirmed) {
     EXPECT_EQ(Operations(), std::vector<TypeInfoBaseOperation>{IBO_CreationSTS});
 }
 
+// A construction asks every question and reads its file before the new base is made: a question
+// declined or a file refused leaves the open base as it was, and the new base is asked for last.
+TEST_F(ImportSTSServeur, ABuildAsksEverythingAndReadsItsFileBeforeTheNewBaseIsMade) {
+    struct TDialoguesConstruction : TDialoguesSTSSansFenetre {
+        bool ChoisirDonneesAImporter(bool AModeProEco, uint8_t& AChoix) override {
+            Etapes.push_back("choix");
+            AChoix = Choix;
+            if (AModeProEco) AChoix &= uint8_t(~choix_import_sts::MEF);
+            return ChoixAccepte;
+        }
+        bool ChoisirFichier(const String& ATitre, const String& AInitial, String& AChemin) override {
+            Etapes.push_back("fichier");
+            Titre = ATitre;
+            return TDialoguesSTSSansFenetre::ChoisirFichier(ATitre, AInitial, AChemin);
+        }
+        bool Confirmer(const String& AMessage) override {
+            Etapes.push_back("question");
+            return TDialoguesSTSSansFenetre::Confirmer(AMessage);
+        }
+        bool FermerBaseOuverte() override {
+            Etapes.push_back("fermer");
+            return true;
+        }
+        bool CreerNouvelleBase(TBaseXiBrv*& ABase) override {
+            Etapes.push_back("nouvelle base");
+            ABase = Nouvelle;
+            return true;
+        }
+        std::vector<std::string> Etapes;
+        bool ChoixAccepte = true;
+        String Titre;
+        TBaseXiBrv* Nouvelle = nullptr;
+    };
+    d::TEcole exportee = d::EcoleEssai();
+    exportee.Racine = "TLX_STS";
+    const std::string hier = Dossier.Ecrire("hier.xml", d::Document(d::EcoleEssai()));
+    const std::time_t avant = std::time(nullptr) - 86400;
+    const timeval temps[2] = {{avant, 0}, {avant, 0}};
+    ASSERT_EQ(::utimes(hier.c_str(), temps), 0);
+    struct TCas {
+        const char* Nom;
+        bool ChoixAccepte;
+        std::string Fichier; // empty: no file chosen
+        std::vector<std::string> Etapes;
+        std::string Message; // its beginning
+    };
+    const TCas cas[] = {
+        {"the data choice declined", false, "", {"choix"}, ""},
+        {"no file chosen", true, "", {"choix", "fermer", "fichier"}, ""},
+        {"a file of another day not confirmed", true, hier, {"choix", "fermer", "fichier", "question"}, ""},
+        {"the product's own export file", true, Dossier.Ecrire("export.xml", d::Document(exportee)),
+         {"choix", "fermer", "fichier"},
+         "Traitement impossible !: Le fichier XML choisi est un fichier généré par Tlx à destination de STSWEB."},
+    };
+    essaitcp::Traiter(20);
+    const uintmax_t taille = TailleBase();
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TDialoguesConstruction dialogues;
+        dialogues.ChoixAccepte = c.ChoixAccepte;
+        dialogues.Reponse = false; // the date's question
+        dialogues.Fichier = FromUtf8(c.Fichier);
+        {
+            TBaseEnServiceEssai enService(B.Base(), 7);
+            TImportExport controleur(B.Base(), &dialogues);
+            const bool resultat = controleur.Importer(IE_STSWEB, TG_ConstruireBase);
+            EXPECT_EQ(resultat, c.Message.empty());
+        }
+        EXPECT_EQ(dialogues.Etapes, c.Etapes);
+        std::vector<std::string> messages;
+        for (const auto& [message, titre] : dialogues.Messages) messages.push_back(ToUtf8(titre + u": " + message));
+        if (c.Message.empty()) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].substr(0, c.Message.size()), c.Message);
+        }
+        essaitcp::Traiter(20);
+        EXPECT_EQ(TailleBase(), taille) << "the open base is as it was";
+    }
+
+    // Everything answered: the new base is asked for last, and the build goes into it, the
+    // exchange having begun with no base open.
+    TDialoguesConstruction dialogues;
+    dialogues.Fichier = FromUtf8(Dossier.Ecrire("sts_emp.xml", d::Document(d::EcoleEssai())));
+    dialogues.Nouvelle = B.Base();
+    {
+        TBaseEnServiceEssai enService(B.Base(), 7);
+        TImportExport controleur(nullptr, &dialogues);
+        EXPECT_TRUE(controleur.Importer(IE_STSWEB, TG_ConstruireBase));
+    }
+    EXPECT_EQ(dialogues.Etapes, (std::vector<std::string>{"choix", "fermer", "fichier", "nouvelle base"}));
+    EXPECT_EQ(dialogues.Titre, u"Choisir un fichier de données STSWEB à importer :");
+    EXPECT_EQ(Etablissement(B.Principal).NumeroRNE, u"0750001A");
+    EXPECT_EQ(Operations(), std::vector<TypeInfoBaseOperation>{IBO_CreationSTS});
+}
+
 } // namespace

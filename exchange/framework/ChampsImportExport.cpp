@@ -256,25 +256,29 @@ bool TChampImportExport::VerificationDependances(const TypeHandlerImportExport& 
     std::vector<String> manquants;
     TChampImportExport* pere = FPereComposite;
     bool resultat = true;
+    // A field left empty asks nothing of its group: a group whose every column is empty (a
+    // second guardian a pupil does not have) is no group to complete.
+    const bool renseigne = ValeurEstRenseignee();
     if (pere->FEstObligatoire && !pere->AUnFilsDirectObligatoire()) {
-        resultat = ValeurEstRenseignee() || CollecterChampsManquants(pere, manquants);
+        resultat = renseigne || CollecterChampsManquants(pere, manquants);
         if (!resultat && AHandlerErreur) AHandlerErreur(3, this, nullptr, ANumTuple, {});
     } else if (pere->AUnFilsDirectObligatoire()) {
-        if (FEstObligatoire && !ValeurEstRenseignee()) {
+        if (FEstObligatoire && !renseigne) {
             if (pere->FEstObligatoire) {
                 resultat = false;
                 if (AHandlerErreur) AHandlerErreur(3, this, nullptr, ANumTuple, {});
             }
-        } else {
+        } else if (renseigne) {
             resultat = CollecterChampsManquants(pere, manquants);
             if (!resultat && AHandlerErreur) AHandlerErreur(2, this, nullptr, ANumTuple, manquants);
         }
     }
     TChampImportExport* exterieur = pere;
     for (TChampImportExport* a = pere->FPereComposite; a; a = a->FPereComposite) {
+        exterieur = a;
+        if (!renseigne) continue;
         resultat = CollecterChampsManquants(a, manquants);
         if (!resultat && AHandlerErreur) AHandlerErreur(2, this, nullptr, ANumTuple, manquants);
-        exterieur = a;
     }
     if (!resultat && exterieur->FEstObligatoire && AHandlerErreur) AHandlerErreur(1, this, nullptr, ANumTuple, {});
     return resultat;
@@ -354,7 +358,13 @@ bool TCorrespondanceImportExport::ChampEstManquant(TChampImportExport* AChamp) c
 }
 
 void TCorrespondanceImportExport::Sauvegarder(TProprietes* AProprietes) const {
-    for (const auto& [nom, champ] : FListe) AProprietes->Affecter(nom, champ ? champ->Nom() : String());
+    AProprietes->Affecter(ProprieteColonnes, new TProprietes);
+    TProprietes* colonnes = AProprietes->GetAvecException(ProprieteColonnes).AsProprietes();
+    for (size_t i = 0; i < FListe.size(); ++i) {
+        const String entree = u"_" + IntToStr(int64_t(i));
+        colonnes->Affecter(entree + u".Colonne", FListe[i].first);
+        colonnes->Affecter(entree + u".Champ", FListe[i].second ? FListe[i].second->Nom() : String());
+    }
 }
 
 int32_t TCorrespondanceImport::Indice(const String& ANom) const {

@@ -203,8 +203,13 @@ public:
     bool ConcerneChamp(TChampImportExport* AChamp) const;
     bool RequiertChamp(TChampImportExport* AChamp) const;
     bool ChampEstManquant(TChampImportExport* AChamp) const;
-    // One string property per entry: its name, the field's name (empty without field).
+    // The entries under ProprieteColonnes, in their order: one sub-tree "_0", "_1"... per entry
+    // holding its name ("Colonne") and the field's name ("Champ", empty without field). A
+    // column's name is any text a file's header holds ("Adr. 1", "Tél.", "DernierFichier"),
+    // never a property's name. (Earlier formats held one string property per entry, named
+    // after it: TImportExport::ChargerCorrespondance reads both.)
     void Sauvegarder(TProprietes* AProprietes) const;
+    static constexpr const char16_t* ProprieteColonnes = u"Colonnes";
     // Asked many times a line, mostly of fields no entry holds: the entries' fields are gathered
     // once while the entries stay, with a mask of their bits that turns most others away at once.
     bool EstAssocie(TChampImportExport* AChamp) const {

@@ -41,7 +41,7 @@ String Joindre(const std::vector<String>& AValeurs, size_t ADebut, size_t AFin, 
 }
 
 String ValeurDe(const std::vector<String>& AValeurs, int32_t APosition) {
-    return APosition >= 0 && size_t(APosition) < AValeurs.size() ? Trim(AValeurs[size_t(APosition)]) : String();
+    return APosition >= 0 && size_t(APosition) < AValeurs.size() ? AValeurs[size_t(APosition)] : String();
 }
 
 // "<a> b": a and b trimmed (b at most 255 characters); otherwise no a and the whole text as b.
@@ -69,7 +69,8 @@ void DecomposerSalle(const String& AValeur, String& AGroupe, String& ASalle) {
 void TChampImportListe::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
     const String texte = EnTexte(AFormat) ? AVal : String();
     FSeparateurLu = AFormat ? AFormat->FSeparateurListe : u';';
-    FVal = LireTexteDelimite(texte, FSeparateurLu);
+    // Blanks around a value are dropped, those a quoted value holds are its own.
+    FVal = LireTexteDelimite(texte, FSeparateurLu, true);
     std::vector<String> messages;
     if (FTailleMax > 0)
         for (String& v : FVal) {

@@ -18,7 +18,7 @@ public:
     void InitialiserValeur() override { FVal.clear(); }
     bool ValeurEstRenseignee() override { return !FVal.empty(); }
     int32_t GetNbValeurs() const { return int32_t(FVal.size()); }
-    // Trimmed; empty out of range.
+    // As read: trimmed unless it was quoted; empty out of range.
     String GetValeur(int32_t APosition) const;
 
     int32_t FTailleMax;

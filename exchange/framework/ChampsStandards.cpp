@@ -378,16 +378,24 @@ void TChampImportDate::SetFrom(const String& AVal, TOptionsFormatImportExport*, 
         return;
     }
     TDateTime valeur;
-    if (!TryStrToDate(ConvertirDate(texte), valeur)) {
+    const String compacte = ConvertirDate(texte);
+    if (!(FDatePassee ? TryStrToDatePassee(compacte, valeur) : TryStrToDate(compacte, valeur))) {
         if (!AAutoCorrection) throw EExceptionImportExportFormatDate::Creer(SEI_ValeurDefaut, texte);
         FVal = FValDefaut;
         return;
     }
-    if ((FValMin.Valeur != -1 && valeur.Valeur < FValMin.Valeur) ||
-        (FValMax.Valeur != -1 && valeur.Valeur > FValMax.Valeur)) {
+    TDateTime minimum = FValMin, maximum = FValMax;
+    if (FDatePassee) {
+        const TDateTime jour = DateOf(Date());
+        if (maximum.Valeur == -1 || maximum.Valeur > jour.Valeur) maximum = jour;
+        const TDateTime debut = IncMonth(jour, -12 * FAnneesPassees);
+        if (FAnneesPassees > 0 && (minimum.Valeur == -1 || minimum.Valeur < debut.Valeur)) minimum = debut;
+    }
+    if ((minimum.Valeur != -1 && valeur.Valeur < minimum.Valeur) ||
+        (maximum.Valeur != -1 && valeur.Valeur > maximum.Valeur)) {
         if (!AAutoCorrection)
-            throw EExceptionImportExportHorsBornes(SEI_ValeurDefaut, Borne(FValMin.Valeur != -1, DateToStr(FValMin)),
-                                                   Borne(FValMax.Valeur != -1, DateToStr(FValMax)), texte);
+            throw EExceptionImportExportHorsBornes(SEI_ValeurDefaut, Borne(minimum.Valeur != -1, DateToStr(minimum)),
+                                                   Borne(maximum.Valeur != -1, DateToStr(maximum)), texte);
         FVal = FValDefaut;
         return;
     }

@@ -233,6 +233,11 @@ public:
     TDateTime FValDefaut{0};
     TDateTime FValMin{-1}; // -1: no bound
     TDateTime FValMax{-1};
+    // A date that cannot lie ahead of the import's day (a birth, an inspection), at most
+    // FAnneesPassees years before it (0: no such bound): a year of two digits takes the century
+    // that puts the date at or before the day, and a date outside is out of bounds.
+    bool FDatePassee = false;
+    int32_t FAnneesPassees = 0;
 };
 
 class TChampImportDuree : public TChampImport {

@@ -69,16 +69,36 @@ String TImportExport::GetPathChampParNomRef(const String& ANom) {
 void TImportExport::ChargerCorrespondance(TCorrespondanceImportExport* ACorresp, TProprietes* AProprietes) {
     ACorresp->Vider();
     auto* import = dynamic_cast<TCorrespondanceImport*>(ACorresp);
-    if (import) import->OublierChampsAbsents();
+    if (!import) return;
+    import->OublierChampsAbsents();
+    // An unknown field name leaves the column known and ignored, the name noted.
+    auto associer = [&](const String& AColonne, const String& ANomChamp) {
+        TChampImportExport* champ = ChercherChampParNom(ANomChamp);
+        import->Associer(AColonne, champ);
+        if (!champ && !ANomChamp.empty()) import->NoterChampAbsent(AColonne, ANomChamp);
+    };
     for (int32_t i = 0; i < AProprietes->NbProprietes(); ++i) {
         String nom;
         TProprietes::TypeValeurProp valeur;
         AProprietes->GetPropNumero(i, nom, valeur);
-        if (valeur.TypeProp() != TProprietes::tvString || !import) continue;
-        // An unknown field name leaves the column known and ignored, the name noted.
-        TChampImportExport* champ = ChercherChampParNom(valeur.AsString());
-        import->Associer(nom, champ);
-        if (!champ && !valeur.AsString().empty()) import->NoterChampAbsent(nom, valeur.AsString());
+        // The earlier form: one string per column, named after it.
+        if (valeur.TypeProp() == TProprietes::tvString) associer(nom, valeur.AsString());
+    }
+    TProprietes::TypeValeurProp valeur;
+    if (!AProprietes->TrouverValeur(TCorrespondanceImportExport::ProprieteColonnes, valeur) ||
+        valeur.TypeProp() != TProprietes::tvProprietes)
+        return;
+    // The columns in their saved order; an entry that is not a column's is passed over.
+    const TProprietes* liste = valeur.AsProprietes();
+    for (int32_t i = 0; i < liste->NbProprietes(); ++i) {
+        TProprietes::TypeValeurProp entree, colonne, champ;
+        if (!liste->TrouverValeur(u"_" + IntToStr(int64_t(i)), entree) ||
+            entree.TypeProp() != TProprietes::tvProprietes ||
+            !entree.AsProprietes()->TrouverValeur(u"Colonne", colonne) || colonne.TypeProp() != TProprietes::tvString)
+            continue;
+        const bool avecChamp =
+            entree.AsProprietes()->TrouverValeur(u"Champ", champ) && champ.TypeProp() == TProprietes::tvString;
+        associer(colonne.AsString(), avecChamp ? champ.AsString() : String());
     }
 }
 

@@ -59,8 +59,9 @@ public:
     int32_t GetNbChampsEtSousChamps() const;
     // The path of the field of that name anywhere in the tree; empty when absent.
     String GetPathChampParNomRef(const String& ANom);
-    // Every string property becomes an entry: column name -> field name (none when absent, the
-    // name then noted: ChampAbsentDe).
+    // Every column of the saved list (TCorrespondanceImportExport::Sauvegarder), and every string
+    // property of an earlier format, becomes an entry: column name -> field name (none when
+    // absent, the name then noted: ChampAbsentDe).
     void ChargerCorrespondance(TCorrespondanceImportExport* ACorresp, TProprietes* AProprietes);
     // Case-insensitive, depth first, the first match.
     TChampImportExport* ChercherChampParNom(const String& ANom);

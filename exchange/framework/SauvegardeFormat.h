@@ -6,8 +6,9 @@
 //   GENERAL      TYPECIBLE, AVECENTETE, SEPARATEUR, ENCODAGE (export);
 //                AVECENTETE, LIGNESENTETE, SEPARATEUR, TOUTVOIR, MASQUERIGNORE (import)
 //   <table>      DernierFichier (the last file's name: data, never opened here); per field path
-//                its position and "Exporter_" + path (export), or per source column the field's
-//                name (import)
+//                its position and "Exporter_" + path (export), or the source columns under
+//                "Colonnes", each "_i" holding the column's header and its field's name (import;
+//                earlier formats: one string per column named after its header, still read)
 //
 // A format file is outside input: it is read only up to TailleMaximale bytes, never with a DTD
 // (a document declaring one is refused; the XML layer fetches no entity and nothing from the

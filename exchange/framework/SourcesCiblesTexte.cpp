@@ -99,8 +99,30 @@ String NomEncodage(const TEncoding& AEncodage) {
     }
 }
 
+const char16_t* NomPageUtf16(int APage) {
+    return APage == 1201 ? u"UTF-16 BE" : u"UTF-16";
+}
+
+[[noreturn]] void EncodageChoisiInadapte(const TEncoding& AChoisi, const String& AApparent) {
+    throw EExceptionImportExport(Format(texte_messages::RS_EncodageChoisiInadapte, NomEncodage(AChoisi), AApparent));
+}
+
 bool AOctetsNonAscii(const std::string& AOctets) {
     return std::any_of(AOctets.begin(), AOctets.end(), [](char o) { return uint8_t(o) >= 0x80; });
+}
+
+// The UTF-16 a text without its mark seems written in (1200 little endian, 1201 big endian), or 0:
+// in mostly Latin text every other byte is zero, the second of each pair in little endian, the
+// first in big endian, and the other bytes are next to never zero.
+int PageUtf16Apparente(const std::string& AOctets) {
+    size_t zerosPairs = 0, zerosImpairs = 0;
+    for (size_t i = 0; i < AOctets.size(); ++i)
+        if (AOctets[i] == '\0') ++(i % 2 ? zerosImpairs : zerosPairs);
+    const size_t unites = AOctets.size() / 2;
+    if (unites == 0) return 0;
+    if (zerosImpairs * 2 >= unites && zerosPairs * 10 <= zerosImpairs) return 1200;
+    if (zerosPairs * 2 >= unites && zerosImpairs * 10 <= zerosPairs) return 1201;
+    return 0;
 }
 
 bool CommencePar(const std::string& AOctets, std::initializer_list<uint8_t> AMarque) {
@@ -170,8 +192,22 @@ void TTextStreamReader::ChargerLignes() {
         } else if (marqueUtf16({0xFE, 0xFF}, 1201)) {
             LireUtf16(p + 2, octets.size() - 2, true, u"UTF-16 BE");
         } else if (page == 1200 || page == 1201) {
-            // Without its mark, the same text as with it: a half pair is refused alike.
-            LireUtf16(p, octets.size(), page == 1201, page == 1201 ? u"UTF-16 BE" : u"UTF-16");
+            // Without its mark, the same text as with it: a half pair is refused alike. A text
+            // that plainly is not in it is refused, saying what it seems to be in: the other
+            // UTF-16, or bytes without a zero among them that end their lines by CR LF (in
+            // UTF-16 a line break holds a zero byte).
+            const int apparente = PageUtf16Apparente(octets);
+            if (apparente && apparente != page) EncodageChoisiInadapte(*FDefaultEncoding, NomPageUtf16(apparente));
+            if (octets.find('\0') == std::string::npos && octets.find("\r\n") != std::string::npos)
+                EncodageChoisiInadapte(*FDefaultEncoding, AOctetsNonAscii(octets) && DecoderUtf8Strict(p, octets.size(), FTexte)
+                                                              ? String(u"UTF-8")
+                                                              : NomEncodage(*TEncoding::Default()));
+            LireUtf16(p, octets.size(), page == 1201, NomPageUtf16(page));
+        } else if (const int apparente = PageUtf16Apparente(octets)) {
+            // Zero bytes in the pattern of UTF-16: read as such when nothing was chosen, else
+            // the chosen encoding, which would take every zero for a character, is refused.
+            if (!FAutomatique) EncodageChoisiInadapte(*FDefaultEncoding, NomPageUtf16(apparente));
+            LireUtf16(p, octets.size(), apparente == 1201, NomPageUtf16(apparente));
         } else if (FAutomatique && AOctetsNonAscii(octets) && DecoderUtf8Strict(p, octets.size(), FTexte)) {
             // Most tools write UTF-8 without a mark. Bytes beyond ASCII that form valid UTF-8
             // are next to never a single-byte code page's text: they are read as UTF-8.

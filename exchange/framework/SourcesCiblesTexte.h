@@ -8,11 +8,15 @@
 // - without a chosen encoding (a file: none given), a text that begins with a byte-order mark
 //   (UTF-8, or UTF-16 LE or BE before an even count of bytes) must decode in that encoding:
 //   otherwise EExceptionImportExport, and nothing is imported; without a mark, bytes beyond
-//   ASCII that are valid UTF-8 are read as UTF-8, and otherwise the system's ANSI code page
-//   (Windows-1252) reads every byte;
+//   ASCII that are valid UTF-8 are read as UTF-8, zero bytes in the pattern of UTF-16 (every
+//   other byte, the second or the first of each pair) as UTF-16 LE or BE, and otherwise the
+//   system's ANSI code page (Windows-1252) reads every byte;
 // - with a chosen encoding (the clipboard's UTF-16, or one given), only that encoding's own
 //   mark is looked for, and the bytes are read in it: a Windows-1252 text beginning "ÿþ" stays
-//   Windows-1252, a clipboard text beginning U+BBEF U+00BF stays itself;
+//   Windows-1252, a clipboard text beginning U+BBEF U+00BF stays itself; but a text that plainly
+//   is in another encoding (the zero bytes of UTF-16 under a single-byte encoding or UTF-8, the
+//   other UTF-16, CR LF without a zero byte under UTF-16) is refused, the message naming the
+//   encoding it seems to be in;
 // - the encoding used is named for the import's report (NomEncodageLu);
 // - UTF-16 is read strictly with or without its mark (a default encoding of UTF-16): an odd
 //   count of bytes, or a surrogate without its other half, refuses the text, the message naming
@@ -51,6 +55,8 @@ inline constexpr const char16_t* RS_TexteTropGrand =
     u"Le texte à importer dépasse la taille autorisée (%d octets pour %d au plus).";
 inline constexpr const char16_t* RS_EncodageInvalide =
     u"Le texte ne peut pas être lu dans l'encodage %s qu'annonce son début.";
+inline constexpr const char16_t* RS_EncodageChoisiInadapte =
+    u"Le texte ne peut pas être lu dans l'encodage choisi (%s) : il semble écrit en %s.";
 inline constexpr const char16_t* RS_Utf16Impair =
     u"Le texte ne peut pas être lu en %s : il compte un nombre impair d'octets.";
 inline constexpr const char16_t* RS_DemiPaireUtf16 =

@@ -20,7 +20,14 @@ void LireTexteDelimite(StringView ALigne, const TOptionsLectureDelimitee& AOptio
             AValeurs.push_back(std::move(AValeur));
         }
     };
+    // A blank that is not the separator.
+    auto blanc = [&](size_t i) { return ALigne[i] <= u' ' && ALigne[i] != sep; };
     while (p < n && AValeurs.size() < AOptions.NombreMaxValeurs) {
+        if (AOptions.BlancsHorsQuotes) {
+            const size_t debut = p;
+            while (p < n && blanc(p)) ++p;
+            if (p == n || ALigne[p] != quote) p = debut;
+        }
         if (ALigne[p] == quote) {
             // To the matching quote; doubled quotes stand for one.
             ++p;
@@ -40,10 +47,20 @@ void LireTexteDelimite(StringView ALigne, const TOptionsLectureDelimitee& AOptio
                 ++p;
             }
             ajouter(std::move(valeur), longueur);
+            if (AOptions.BlancsHorsQuotes) {
+                size_t q = p;
+                while (q < n && blanc(q)) ++q;
+                if (q == n || ALigne[q] == sep) p = q;
+            }
         } else {
-            const size_t debut = p;
+            size_t debut = p;
             while (p < n && ALigne[p] != sep) ++p;
-            const size_t longueur = p - debut;
+            size_t fin = p;
+            if (AOptions.BlancsHorsQuotes) {
+                while (debut < fin && ALigne[debut] <= u' ') ++debut;
+                while (fin > debut && ALigne[fin - 1] <= u' ') --fin;
+            }
+            const size_t longueur = fin - debut;
             ajouter(String(ALigne.substr(debut, std::min(longueur, longueur > AOptions.LongueurMaxValeur
                                                                        ? LongueurApercuValeur
                                                                        : longueur))),
@@ -56,9 +73,10 @@ void LireTexteDelimite(StringView ALigne, const TOptionsLectureDelimitee& AOptio
     }
 }
 
-std::vector<String> LireTexteDelimite(StringView ALigne, char16_t ASeparateur) {
+std::vector<String> LireTexteDelimite(StringView ALigne, char16_t ASeparateur, bool ABlancsHorsQuotes) {
     TOptionsLectureDelimitee options;
     options.Separateur = ASeparateur;
+    options.BlancsHorsQuotes = ABlancsHorsQuotes;
     std::vector<String> valeurs;
     LireTexteDelimite(ALigne, options, valeurs);
     return valeurs;
@@ -100,7 +118,7 @@ String EcrireListeDelimitee(const std::vector<String>& AValeurs, char16_t ASepar
     for (size_t i = 0; i < AValeurs.size(); ++i) {
         if (i) ligne += ASeparateur;
         const String& v = AValeurs[i];
-        if (v.empty() || DoitEtreEntreQuotes(v, ASeparateur, u'"')) {
+        if (v.empty() || v.front() <= u' ' || v.back() <= u' ' || DoitEtreEntreQuotes(v, ASeparateur, u'"')) {
             // A quote groups a value only where the value starts: no space before it.
             AjouterEntreQuotes(ligne, v, u'"');
             continue;

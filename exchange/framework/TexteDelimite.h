@@ -28,16 +28,20 @@ struct TOptionsLectureDelimitee {
     // A longer value is not copied: only its first LongueurApercuValeur characters are kept, and
     // its position is noted.
     size_t LongueurMaxValeur = SIZE_MAX;
+    // Blanks (code 32 or below) outside quotes belong to no value: a value is trimmed, and a
+    // quote after blanks still opens a value; a quoted value keeps its own blanks (a list).
+    bool BlancsHorsQuotes = false;
 };
 
 // AValeurs is replaced; ATropLongues receives the positions of the values over the length cap
 // (when given).
 void LireTexteDelimite(StringView ALigne, const TOptionsLectureDelimitee& AOptions, std::vector<String>& AValeurs,
                        std::vector<size_t>* ATropLongues = nullptr);
-std::vector<String> LireTexteDelimite(StringView ALigne, char16_t ASeparateur);
+std::vector<String> LireTexteDelimite(StringView ALigne, char16_t ASeparateur, bool ABlancsHorsQuotes = false);
 String EcrireTexteDelimite(const std::vector<String>& AValeurs, char16_t ASeparateur, char16_t AQuote = u'"');
 // A list field's values as an export writes them: joined by the separator and a space; a value
-// that is empty or holds the separator, a double quote, a CR or a LF is written between double
-// quotes (its quotes doubled) right after the separator, without the space, so that the strict
-// reading above groups it: every value, empty ones included, reads back (trimmed) as it was.
+// that is empty, begins or ends with a blank, or holds the separator, a double quote, a CR or a
+// LF is written between double quotes (its quotes doubled) right after the separator, without
+// the space, so that the reading above groups it: every value, empty ones and edge blanks
+// included, reads back as it was (with BlancsHorsQuotes, as a list field reads).
 String EcrireListeDelimitee(const std::vector<String>& AValeurs, char16_t ASeparateur);

@@ -3,8 +3,42 @@
 #include "engine/client/ServicesClient.h"
 #include "exchange/timetable/ImportTlx.h"
 #include "exchange/timetable/UtilitaireImport.h"
+#include "foundation/rtl/Format.h"
+
+#include <algorithm>
 
 TLX_CLASS_IMPL(TChampImportCoordonnees)
+TLX_CLASS_IMPL(TChampImportEmail)
+
+bool TChampImportEmail::EstAdresseValide(const String& AAdresse) {
+    const size_t arobase = AAdresse.find(u'@');
+    if (arobase == String::npos || arobase == 0 || AAdresse.find(u'@', arobase + 1) != String::npos) return false;
+    static constexpr StringView interdits = u" ,;:<>()[]\\\"";
+    if (std::any_of(AAdresse.begin(), AAdresse.end(),
+                    [](char16_t c) { return c < 0x20 || c == 0x7F || interdits.find(c) != StringView::npos; }))
+        return false;
+    const StringView nom = StringView(AAdresse).substr(0, arobase);
+    const StringView domaine = StringView(AAdresse).substr(arobase + 1);
+    const size_t point = domaine.find(u'.');
+    return nom.front() != u'.' && nom.back() != u'.' && nom.find(u"..") == StringView::npos && point != 0 &&
+           point != StringView::npos && domaine.back() != u'.' && domaine.find(u"..") == StringView::npos;
+}
+
+void TChampImportEmail::InitialiserValeur() {
+    TChampImportString::InitialiserValeur();
+    FRefusee = false;
+}
+
+void TChampImportEmail::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
+    FRefusee = false;
+    TChampImportString::SetFrom(AVal, AFormat, AAutoCorrection);
+    if (FVal.empty() || EstAdresseValide(FVal)) return;
+    FRefusee = true;
+    const String lue = FVal;
+    FVal = FValDefaut;
+    if (!AAutoCorrection)
+        throw EExceptionImportStatut(SEI_AIgnorer, Format(champ_coordonnees_messages::RS_EmailInvalide, lue), lue);
+}
 
 TChampImportCoordonnees::TChampImportCoordonnees(const String& ANom, const TSetChampsCoordonnees& AChamps,
                                                  bool AObligatoire, const String& ASuffixe)
@@ -39,7 +73,7 @@ TChampImportCoordonnees::TChampImportCoordonnees(const String& ANom, const TSetC
     if (AChamps.Contains(tcoordTelBureau)) telephone(u"BUREAU");
     if (AChamps.Contains(tcoordFax)) telephone(u"FAX");
     if (AChamps.Contains(tcoordAccepteSMS)) booleen(u"AvecSMS", false);
-    if (AChamps.Contains(tcoordEmail)) texte(u"EMAIL", 60);
+    if (AChamps.Contains(tcoordEmail)) AddSousChamp(new TChampImportEmail(u"EMAIL" + FSuffixe, false, 60));
     if (AChamps.Contains(tcoordAccepteMail)) booleen(u"AvecMail", true);
     if (AChamps.Contains(tcoordAdrPrivee)) booleen(u"AdrPrivee", false);
 }
@@ -153,7 +187,8 @@ bool TChampImportCoordonnees::MettreAJourLesCoordonnees(TCorrespondanceImport* A
     // The later column in field order wins.
     texte(rlBureau, ACoordonnees.AutreTelephone);
     texte(rlFax, ACoordonnees.AutreTelephone);
-    texte(rlEmail, ACoordonnees.Email);
+    if (auto* email = dynamic_cast<TChampImportEmail*>(importe(rlEmail)); email && !email->FRefusee)
+        ACoordonnees.Email = email->FVal;
     TUtilitaireImport& u = TUtilitaireImport::Instance();
     bool cree = false;
     if (auto* ville = dynamic_cast<TChampImportString*>(importe(rlVille)); ville && !ville->FVal.empty()) {

@@ -37,7 +37,24 @@ using TSetChampsCoordonnees = TSet<TypeChampsCoordonnees>;
 namespace champ_coordonnees_messages {
 inline constexpr const char16_t* RS_EntiteVille = u"Ville";
 inline constexpr const char16_t* RS_EntitePays = u"Pays";
+inline constexpr const char16_t* RS_EmailInvalide =
+    u"L'adresse e-mail \"%s\" n'est pas valide : elle ne sera pas importée.";
 } // namespace champ_coordonnees_messages
+
+// An e-mail address: after the string rules, a text that is not one address (a name, one "@",
+// a domain with a dot inside; no blank, no control character, none of the signs that separate
+// addresses) is refused, and the stored address stays.
+class TChampImportEmail : public TChampImportString {
+    TLX_CLASS(TChampImportEmail, TChampImportString)
+public:
+    using TChampImportString::TChampImportString;
+    void SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) override;
+    void InitialiserValeur() override;
+    static bool EstAdresseValide(const String& AAdresse);
+
+    // The line's address was refused: the merge leaves the stored one.
+    bool FRefusee = false;
+};
 
 class TChampImportCoordonnees : public TChampImportInteger {
     TLX_CLASS(TChampImportCoordonnees, TChampImportInteger)

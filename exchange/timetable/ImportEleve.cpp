@@ -19,6 +19,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/text/Comparaisons.h"
 #include "tables/common/ServicesBase.h"
 #include "queries/eleves/RequetesEleve.h"
@@ -191,6 +192,8 @@ void TImportEleve::DeclarerChamps() {
     AjouterChamp(FPrenom = new TChampImportString(u"PRENOM", true, 25));
     AjouterChamp(FCivil = new TChampImportString(u"CIVILITE", false, 20));
     AjouterChamp(FDateNaiss = new TChampImportDate(u"DATEDENAIS", false));
+    FDateNaiss->FDatePassee = true;
+    FDateNaiss->FAnneesPassees = AnneesNaissance;
     AjouterChamp(FLieuNaiss = new TChampImportString(u"LIEUNAISS", false, 36));
     AjouterChamp(FPaysNaiss = new TChampImportString(u"PAYSNAISS", false, 30));
     AjouterChamp(FNation = new TChampImportString(u"NATIONALIT", false, 30));
@@ -624,13 +627,33 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
     const String nom = Trim(champ->FNom->FVal);
     const String prenoms = texte(champ->FPrenom);
     const String adresse1 = Trim(champ->FCoordonnees->GetAdresse1());
-    uint32_t numero = u.ChercherResponsable(nom, prenoms, ANumeroEleve, civilite, adresse1, civiliteImportee,
-                                            champ->FCoordonnees->LeChampAdresse1EstImporte(ACorresp));
+    // The line's other guardian, by name: a homonym tied with one of that name to a pupil is
+    // of this pupil's family.
+    TChampImportResponsable* autre = FResp[APosition == 1 ? 1 : 0];
+    TUtilitaireImport::TypeResponsableCherche cherche;
+    cherche.Nom = nom;
+    cherche.Prenoms = prenoms;
+    cherche.Eleve = ANumeroEleve;
+    cherche.Civilite = civilite;
+    cherche.Adresse1 = adresse1;
+    cherche.CiviliteImportee = civiliteImportee;
+    cherche.AdresseImportee = champ->FCoordonnees->LeChampAdresse1EstImporte(ACorresp);
+    cherche.AutreNom = Trim(autre->FNom->FVal);
+    cherche.AutrePrenoms = texte(autre->FPrenom);
+    bool parNomSeul = false;
+    uint32_t numero = u.ChercherResponsable(cherche, parNomSeul);
+    if (parNomSeul && FRapportDetaille)
+        FRapportDetaille->AjouterValeurLigneLue(FRapportDetaille->NumeroLigne(), champ->FNom->Nom(), SEI_Modification,
+                                                Format(m::RS_ResponsableParNomSeul, nom, prenoms));
     const bool nouveau = numero == 0;
     if (nouveau) {
         numero = CreerParService(&IServiceResponsable::Creer, nom, prenoms, adresse1, civilite);
         if (!numero) {
-            signaler(colonnes, m::RS_ErreurCreationResponsable);
+            // A guardian's identity is his names, civility and first address line: a stranger's
+            // of the same identity, left aside above, leaves this one out, said so.
+            const bool homonyme = responsables->ChercherParIdentiteEtAdresse(nom, prenoms, adresse1, civilite, false) != 0;
+            signaler(colonnes, homonyme ? Format(m::RS_HomonymeDUneAutreFamille, nom, prenoms)
+                                        : String(m::RS_ErreurCreationResponsable));
             return false;
         }
         modifies = colonnes;

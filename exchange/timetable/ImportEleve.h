@@ -31,6 +31,12 @@ inline constexpr const char16_t* RS_ErreurCreationResponsable = u"Erreur creatio
 inline constexpr const char16_t* RS_EchecMiseAJourResponsable = u"Echec de la mise à jour du responsable";
 inline constexpr const char16_t* RS_EchecAssociationResponsable =
     u"Echec lors de l'association du responsable à l'élève";
+inline constexpr const char16_t* RS_HomonymeDUneAutreFamille =
+    u"Le responsable \"%s %s\" n'est pas lié à l'élève : un responsable d'une autre famille porte les mêmes nom, "
+    u"prénom, civilité et adresse. Importez son adresse pour les distinguer.";
+inline constexpr const char16_t* RS_ResponsableParNomSeul =
+    u"Responsable \"%s %s\" reconnu par ses seuls nom et prénom, comme responsable d'un autre enfant de la "
+    u"famille : à vérifier.";
 inline constexpr const char16_t* RS_QuestionSuppressionEffectifs =
     u"Confirmez-vous la suppression des effectifs saisis des classes, groupes et parties de classe ?";
 } // namespace import_eleve_messages

@@ -30,8 +30,12 @@ void TImportProfesseur::DeclarerChamps() {
     auto texte = [&](TChampImportString*& AChamp, const char16_t* ANom, int32_t ALongueurMax) {
         AjouterChamp(AChamp = new TChampImportString(ANom, false, ALongueurMax));
     };
-    auto date = [&](TChampImportDate*& AChamp, const char16_t* ANom) {
+    // AAnneesPassees above 0: a date of the past, at most that many years back (a spreadsheet's
+    // two-digit year read in the century that puts it there).
+    auto date = [&](TChampImportDate*& AChamp, const char16_t* ANom, int32_t AAnneesPassees = 0) {
         AjouterChamp(AChamp = new TChampImportDate(ANom, false));
+        AChamp->FDatePassee = AAnneesPassees > 0;
+        AChamp->FAnneesPassees = AAnneesPassees;
     };
     // A discipline as a code (mandatory within the pair) and a label in two columns.
     auto discipline = [&](TChampImportExport*& APaire, TChampImportString*& ACode, TChampImportString*& ALibelle,
@@ -47,7 +51,7 @@ void TImportProfesseur::DeclarerChamps() {
     discipline(FCompDisc, FDiscCode, FDiscLib, u"COMPDISC", u"DISCCODE", u"DISCLIB");
     AjouterChamp(FDiscCL = new TChampImportDisciplineTlx(u"DISCCL", false));
     AjouterChamp(FFamilles = new TChampImportFamillesTlx(u"FAMILLES", FAM_Professeur, false));
-    date(FDDN, u"DATENAIS");
+    date(FDDN, u"DATENAIS", AnneesNaissance);
     texte(FLieuNaissance, u"LIEUNAI", -1);
     AjouterChamp(FCoordonnees = new TChampImportCoordonnees(
                      u"Coord",
@@ -74,12 +78,12 @@ void TImportProfesseur::DeclarerChamps() {
         date(FDateAffectation, u"DATEAFFEC");
         texte(FModaliteAffectation, u"MODAFFEC", 25);
         texte(FModaliteService, u"MODSERV", 25);
-        date(FDateInspection, u"DATEINSP");
+        date(FDateInspection, u"DATEINSP", AnneesCarriere);
         AjouterChamp(FNoteInspection = new TChampImportDouble(u"NOTEINSP", false));
         texte(FGrade, u"GRADE", 25);
         date(FDateGrade, u"DATEGRADE");
         AjouterChamp(FEchelon = new TChampImportInteger(u"ECHELON", false));
-        date(FDateEntreeEchelon, u"DATEENTREEECHELON");
+        date(FDateEntreeEchelon, u"DATEENTREEECHELON", AnneesCarriere);
         texte(FDiplome, u"DIPLOME", 60);
         texte(FFonction, u"FONCTION", 25);
         AjouterChamp(FSupport = new TChampImportEnumere(u"SUPPORT", false, 10));

@@ -33,6 +33,11 @@ public:
     static bool ChangerAutorisationSelonEmail(const String& AEmailStocke, const String& ANouvelEmail,
                                               bool AAutorisation);
 
+    // How far back a date of the past may go: a birth, a date of a career (an inspection, the
+    // entry into a step).
+    static constexpr int32_t AnneesNaissance = 120;
+    static constexpr int32_t AnneesCarriere = 70;
+
     TNetBase* NetBase() const { return FNetBase; }
     TBaseXiBrv* XiBase() const { return FXiBase; }
 

@@ -10,10 +10,12 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "foundation/text/Comparaisons.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Discipline.h"
@@ -231,34 +233,72 @@ uint32_t TUtilitaireImport::ChercherOuCreerDepartement(const String& ACode, cons
         [&] { return CreerParService(&IServiceDepartement::Creer, ACode, ALibelle) != 0; });
 }
 
-uint32_t TUtilitaireImport::ChercherResponsable(const String& ANom, const String& APrenoms, uint32_t AEleve,
-                                                uint32_t ACivilite, const String& AAdresse1,
-                                                bool ACiviliteImportee, bool AAdresseImportee) {
+uint32_t TUtilitaireImport::ChercherResponsable(const TypeResponsableCherche& ACherche, bool& AParNomSeul) {
+    AParNomSeul = false;
     TXiResponsable* responsables = TableBaseCourante<TXiResponsable>();
     TXiRelationEleveResponsable* liens = TableBaseCourante<TXiRelationEleveResponsable>();
     if (!responsables) return 0;
+    const String adresse = Trim(ACherche.Adresse1);
     // One search of the homonyms: those of the civility, in the index's order, hold the exact
     // match (same first address line) and the civility's candidates.
-    const std::vector<uint32_t> homonymes = responsables->NumerosResponsablesParNomEtPrenoms(ANom, APrenoms, false);
+    const std::vector<uint32_t> homonymes =
+        responsables->NumerosResponsablesParNomEtPrenoms(ACherche.Nom, ACherche.Prenoms, false);
     std::vector<uint32_t> memeCivilite;
     for (uint32_t r : homonymes)
-        if (responsables->GetArticle(r, 2)->Contenu().NumeroCivilite == ACivilite) memeCivilite.push_back(r);
-    for (uint32_t r : memeCivilite)
-        if (AnsiSameText(responsables->GetPremiereLigneAdresse(r), AAdresse1)) return r;
-    if (liens && AEleve)
+        if (responsables->GetArticle(r, 2)->Contenu().NumeroCivilite == ACherche.Civilite) memeCivilite.push_back(r);
+    if (!adresse.empty())
+        for (uint32_t r : memeCivilite)
+            if (AnsiSameText(responsables->GetPremiereLigneAdresse(r), ACherche.Adresse1)) return r;
+    if (liens && ACherche.Eleve)
         for (uint32_t r : homonymes)
-            if (liens->ExisteRelation(AEleve, r)) return r;
-    if (ACiviliteImportee && !AAdresseImportee) return utilitaire_import::Unique(memeCivilite);
-    if (AAdresseImportee && !ACiviliteImportee) {
-        const String adresse = Trim(AAdresse1);
+            if (liens->ExisteRelation(ACherche.Eleve, r)) return r;
+    if (ACherche.AdresseImportee && !adresse.empty()) {
+        if (ACherche.CiviliteImportee) return 0;
         std::vector<uint32_t> memeAdresse;
         for (uint32_t r : homonymes)
             if (ComparerSansCasseNiAccents(Trim(responsables->GetPremiereLigneAdresse(r)), adresse) == 0)
                 memeAdresse.push_back(r);
         return utilitaire_import::Unique(memeAdresse);
     }
-    if (!ACiviliteImportee && !AAdresseImportee) return utilitaire_import::Unique(homonymes);
-    return 0;
+    // By name alone: within the pupil's family only, a pupil tied to the homonym being his
+    // brother or sister when they share a guardian, live at the same address, or the other has a
+    // guardian of the name of the line's other guardian.
+    if (!liens) return 0;
+    const std::vector<uint32_t> autres =
+        ACherche.AutreNom.empty()
+            ? std::vector<uint32_t>{}
+            : responsables->NumerosResponsablesParNomEtPrenoms(ACherche.AutreNom, ACherche.AutrePrenoms, false);
+    TXiEleve* eleves = TableBaseCourante<TXiEleve>();
+    TXiCoordonnees* coordonnees = TableBaseCourante<TXiCoordonnees>();
+    auto adresseEleve = [&](uint32_t AEleve) {
+        TypeEleve e{};
+        TypeCoordonnees c{};
+        if (!eleves || !coordonnees || !eleves->TryLireArticle(AEleve, e) ||
+            !coordonnees->TryLireArticle(e.NumeroCoordonnees, c))
+            return String();
+        return Trim(c.Adresse1);
+    };
+    const String adresseDeLEleve = ACherche.Eleve ? adresseEleve(ACherche.Eleve) : String();
+    auto deLaFamille = [&](uint32_t AHomonyme) {
+        for (uint32_t eleve : liens->NumerosElevesDuResponsable(AHomonyme)) {
+            if (eleve == ACherche.Eleve) continue;
+            if (!adresseDeLEleve.empty() && ComparerSansCasseNiAccents(adresseEleve(eleve), adresseDeLEleve) == 0)
+                return true;
+            for (uint32_t r : liens->NumerosResponsablesDeLEleve(eleve)) {
+                if (r == AHomonyme) continue;
+                if ((ACherche.Eleve && liens->ExisteRelation(ACherche.Eleve, r)) ||
+                    std::find(autres.begin(), autres.end(), r) != autres.end())
+                    return true;
+            }
+        }
+        return false;
+    };
+    std::vector<uint32_t> famille;
+    for (uint32_t r : ACherche.CiviliteImportee ? memeCivilite : homonymes)
+        if (deLaFamille(r)) famille.push_back(r);
+    const uint32_t trouve = utilitaire_import::Unique(famille);
+    AParNomSeul = trouve != 0;
+    return trouve;
 }
 
 String TUtilitaireImport::TexteJoursProfesseur(uint32_t ANumeroProfesseur, bool ADetaille) {

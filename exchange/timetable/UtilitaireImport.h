@@ -59,13 +59,25 @@ public:
     uint32_t ChercherOuCreerPays(const String& ANom, bool& ACree);
     // By code; created with (code, label).
     uint32_t ChercherOuCreerDepartement(const String& ACode, const String& ALibelle);
-    // The guardian of a pupil a line names: the one of that identity and first address line;
-    // else the first of those names already tied to the pupil; else, with only the civility
-    // imported, the single one of those names and civility; with only the address imported,
-    // the single one whose trimmed first line matches ignoring case and accents; with neither,
-    // the single one of those names. 0 otherwise.
-    uint32_t ChercherResponsable(const String& ANom, const String& APrenoms, uint32_t AEleve, uint32_t ACivilite,
-                                 const String& AAdresse1, bool ACiviliteImportee, bool AAdresseImportee);
+    // What a line says of a pupil's guardian.
+    struct TypeResponsableCherche {
+        String Nom, Prenoms;
+        uint32_t Eleve = 0;
+        uint32_t Civilite = 0;
+        String Adresse1;
+        bool CiviliteImportee = false, AdresseImportee = false;
+        // The line's other guardian, by name and first names (empty when it gives none).
+        String AutreNom, AutrePrenoms;
+    };
+    // The guardian of a pupil a line names: with a first address line given, the one of that
+    // identity and line; else the first of those names already tied to the pupil; else, with
+    // only the address imported and given, the single one whose trimmed first line matches
+    // ignoring case and accents. Without an address given, a guardian of that name (and
+    // civility, when imported) is the pupil's only within his family: the single one tied to a
+    // pupil who shares a guardian with him, lives at his first address line (case and accents
+    // aside), or has a guardian of the name of the line's other guardian; AParNomSeul then tells
+    // it was found by name alone. 0 otherwise: a stranger of the same name is never taken.
+    uint32_t ChercherResponsable(const TypeResponsableCherche& ACherche, bool& AParNomSeul);
 
     // Columns of a view: a copy of AVue with the rows of ATable (names followed by ASuffixe)
     // inserted right after the first row named ANomRef; unchanged when no row has that name.

@@ -446,7 +446,7 @@ namespace {
 // Reads a date left to right, in one pass.
 class TLecteurDate {
 public:
-    explicit TLecteurDate(StringView AChaine) : FTexte(AChaine) {}
+    TLecteurDate(StringView AChaine, bool APassee) : FTexte(AChaine), FPassee(APassee) {}
 
     bool Lire(TDateTime& AValue);
 
@@ -474,6 +474,7 @@ private:
 
     StringView FTexte;
     size_t FPos = 0;
+    bool FPassee; // a year of one or two digits puts the date at or before today
 };
 
 enum class TOrdreDate { JMA, MJA, AMJ };
@@ -516,7 +517,13 @@ bool TLecteurDate::Lire(TDateTime& AValue) {
         default:
             annee = n1, chiffresAnnee = l1, mois = n2, jour = n3;
         }
-        if (chiffresAnnee <= 2) {
+        if (chiffresAnnee <= 2 && FPassee) {
+            // The century of today, or the one before when that would put the date ahead.
+            annee += anneeCourante / 100 * 100;
+            if (annee > anneeCourante || (annee == anneeCourante && (mois > moisCourant ||
+                                                                     (mois == moisCourant && jour > jourCourant))))
+                annee -= 100;
+        } else if (chiffresAnnee <= 2) {
             constexpr int FenetreSiecle = 50;
             const int baseSiecle = anneeCourante - FenetreSiecle;
             annee += baseSiecle / 100 * 100;
@@ -535,7 +542,11 @@ bool TLecteurDate::Lire(TDateTime& AValue) {
 } // namespace
 
 bool TryStrToDate(StringView AChaine, TDateTime& AValue) {
-    return TLecteurDate(AChaine).Lire(AValue);
+    return TLecteurDate(AChaine, false).Lire(AValue);
+}
+
+bool TryStrToDatePassee(StringView AChaine, TDateTime& AValue) {
+    return TLecteurDate(AChaine, true).Lire(AValue);
 }
 
 TDateTime StrToDate(StringView AChaine) {

@@ -76,6 +76,9 @@ String DateToStr(TDateTime AValue);
 // of one or two digits is taken within 50 years before or after the current year.
 bool TryStrToDate(StringView AChaine, TDateTime& AValue);
 TDateTime StrToDate(StringView AChaine); // EConvertError when the text is not a date
+// The same for a date that cannot lie ahead (a birth): a year of one or two digits takes the
+// century that puts the date at or before today ("03/04/75" is 1975, never 2075).
+bool TryStrToDatePassee(StringView AChaine, TDateTime& AValue);
 // Reads a time of day: hours and minutes, and seconds if given, separated by the time
 // separator, digits only.
 bool TryStrToTime(StringView AChaine, TDateTime& AValue);

@@ -70,7 +70,8 @@ TEST(ChampsListes, ExportDesFamillesUneParLigne) {
 }
 
 // Every list a list export writes reads back through the list import, value by value: a value
-// holding the separator or a quote is quoted, an empty one kept.
+// holding the separator or a quote is quoted, an empty one kept, one with a blank at an edge
+// quoted so that its blanks stay.
 TEST(ChampsListes, UneListeExporteeRevientValeurParValeur) {
     const struct {
         const char* Cas;
@@ -86,6 +87,9 @@ TEST(ChampsListes, UneListeExporteeRevientValeurParValeur) {
         {"one empty value", u',', {u""}, u"\"\""},
         {"a line break", u',', {u"a\r\nb", u"c"}, u"\"a\r\nb\", c"},
         {"no value", u',', {}, u""},
+        {"edge blanks", u',', {u" espace", u"fin ", u"Maths"}, u"\" espace\",\"fin \", Maths"},
+        {"blanks alone", u';', {u"a", u"  ", u"\t"}, u"a;\"  \";\"\t\""},
+        {"a blank inside", u',', {u"Arts plastiques"}, u"Arts plastiques"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
@@ -107,5 +111,30 @@ TEST(ChampsListes, UneListeExporteeRevientValeurParValeur) {
         lue.SetFrom(texte, &options, false);
         ASSERT_EQ(lue.GetNbValeurs(), int32_t(c.Valeurs.size()));
         for (size_t i = 0; i < c.Valeurs.size(); ++i) EXPECT_EQ(lue.GetValeur(int32_t(i)), c.Valeurs[i]) << i;
+    }
+}
+
+// A list typed by hand: blanks around a value are no part of it, a quote after blanks still
+// groups a value, and a quoted value keeps its blanks.
+TEST(ChampsListes, UneListeSaisieALaMain) {
+    const struct {
+        const char16_t* Texte;
+        std::vector<String> Valeurs;
+    } cas[] = {
+        {u" Maths ,  Anglais ", {u"Maths", u"Anglais"}},
+        {u"a, \"b, c\" , d", {u"a", u"b, c", u"d"}},
+        {u"a, \" b \"", {u"a", u" b "}},
+        {u"a, \"b\" c", {u"a", u"b", u"c"}},
+        {u"a, ,b", {u"a", u"", u"b"}},
+    };
+    TOptionsFormatImportExport options;
+    options.FSeparateurListe = u',';
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Texte));
+        TChampImportListe lue(u"Liste", false);
+        lue.SetFrom(c.Texte, &options, false);
+        std::vector<String> valeurs;
+        for (int32_t i = 0; i < lue.GetNbValeurs(); ++i) valeurs.push_back(lue.GetValeur(i));
+        EXPECT_EQ(valeurs, c.Valeurs);
     }
 }

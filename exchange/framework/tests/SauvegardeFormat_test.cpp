@@ -146,8 +146,13 @@ TEST_F(FormatsSauvegardes, FormatDImportColonnesEtFichierDernier) {
     c.Associer(u"2", nullptr);
     format.EcrireLesParametresDImport(Chemin("import.xml"), vue.get(), &c, &simulation);
     const std::string fichier = Lire("import.xml");
-    EXPECT_NE(fichier.find("<String nom=\"1\">Nom</String>"), std::string::npos);
-    EXPECT_NE(fichier.find("<String nom=\"2\"/>"), std::string::npos);
+    EXPECT_NE(fichier.find("<Proprietes nom=\"Colonnes\">"
+                           "<Proprietes nom=\"_0\"><String nom=\"Champ\">Nom</String><String nom=\"Colonne\">1</String>"
+                           "</Proprietes>"
+                           "<Proprietes nom=\"_1\"><String nom=\"Champ\"/><String nom=\"Colonne\">2</String></Proprietes>"
+                           "</Proprietes>"),
+              std::string::npos)
+        << fichier;
 
     TImportExportSauvegardeFormat relu;
     auto autre = TViewImportExportBase::Creer<TVueImportEssai>();
@@ -161,6 +166,53 @@ TEST_F(FormatsSauvegardes, FormatDImportColonnesEtFichierDernier) {
     EXPECT_EQ(autreSimulation.ViewSourceTxt()->FSeparateurChamps, u';');
     // The last file is data: kept as a name, never a column.
     EXPECT_EQ(autre->GetNomFichierTableCourante(), u"/etc/passwd");
+}
+
+// A column's header is any text a school's file holds: a dot ("Tél.", "Adr. 1"), one at the
+// start or two together, the name the format gives the last file; each mapping comes back.
+// A format saved before (one string per column, named after it) still opens.
+TEST_F(FormatsSauvegardes, ChaqueColonneRevientQuelQueSoitSonEntete) {
+    auto vue = TViewImportExportBase::Creer<TVueImportEssai>();
+    vue->SetTableActive(0);
+    vue->ViewTable()->FNomFichier = u"eleves.csv";
+    TImportExport* table = vue->GetTable();
+    const std::pair<const char16_t*, const char16_t*> colonnes[] = {
+        {u"Tél.", u"Tel"}, {u"Adr. 1", u"Nom"}, {u".x", u"Age"}, {u"a..b", u"Taille"}, {u"DernierFichier", u"Naissance"},
+        {u"Ignorée.", nullptr}};
+    TCorrespondanceImport c(false);
+    for (const auto& [colonne, champ] : colonnes) c.Associer(colonne, champ ? table->ChercherChampParNom(champ) : nullptr);
+    TViewImportSimulation simulation(tsiTexteAvecSeparateur);
+    TImportExportSauvegardeFormat format;
+    ASSERT_TRUE(format.EcrireLesParametresDImport(Chemin("entetes.xml"), vue.get(), &c, &simulation));
+
+    TImportExportSauvegardeFormat relu;
+    auto autre = TViewImportExportBase::Creer<TVueImportEssai>();
+    autre->SetTableActive(0);
+    TViewImportSimulation autreSimulation(tsiTexteAvecSeparateur);
+    TCorrespondanceImport lue(false);
+    ASSERT_TRUE(relu.LireLesParametresDImport(Chemin("entetes.xml"), autre.get(), &autreSimulation, &lue, false));
+    EXPECT_EQ(lue.NbChampsSources(), c.NbChampsSources());
+    for (int32_t i = 0; i < c.NbChampsSources(); ++i) {
+        SCOPED_TRACE(ToUtf8(c.GetChampSource(i)));
+        EXPECT_EQ(lue.GetChampSource(i), c.GetChampSource(i));
+        EXPECT_EQ(lue.GetAssocie(i) ? lue.GetAssocie(i)->Nom() : String(), c.GetAssocie(i) ? c.GetAssocie(i)->Nom() : String());
+    }
+    EXPECT_EQ(autre->GetNomFichierTableCourante(), u"eleves.csv");
+
+    // An earlier format: its columns by name; a header it split at its dot stays lost.
+    const String ancien = Ecrire(
+        "ancien.xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><IMPORT><Proprietes nom=\"GENERAL\"/><Proprietes nom=\"I\">"
+        "<String nom=\"DernierFichier\">vieux.csv</String><String nom=\"Nom\">Nom</String>"
+        "<String nom=\"T\xC3\xA9l\">Tel</String><Proprietes nom=\"Adr\"><String nom=\" 1\">Age</String></Proprietes>"
+        "</Proprietes></IMPORT>");
+    TImportExportSauvegardeFormat vieux;
+    TCorrespondanceImport lueAncienne(false);
+    ASSERT_TRUE(vieux.LireLesParametresDImport(ancien, autre.get(), &autreSimulation, &lueAncienne, false));
+    EXPECT_EQ(lueAncienne.NbChampsSources(), 2);
+    EXPECT_EQ(lueAncienne.GetAssocie(u"Nom"), autre->GetTable()->ChercherChampParNom(u"Nom"));
+    EXPECT_EQ(lueAncienne.GetAssocie(u"Tél"), autre->GetTable()->ChercherChampParNom(u"Tel"));
+    EXPECT_EQ(autre->GetNomFichierTableCourante(), u"vieux.csv");
 }
 
 // Hostile formats: each read nothing, the views kept their defaults, and the message was

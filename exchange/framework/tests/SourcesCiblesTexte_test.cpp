@@ -69,7 +69,8 @@ TResultatImport Importer(TStream& AFlux, TOptionsFormatImportExport& AOptions, b
 
 std::vector<TupleEssai> TuplesEssai() {
     TupleEssai a{u"Dupont; \"Jean\" é", 42, 1.75, EncodeDate(2024, 12, 25), TypeDuree(75.0 / 1440), true, true,
-                 u"+33123456789", u"Rouge", {u"Maths", u"Histoire, géographie", u"\"Arts\" plastiques", u"", u"Anglais"},
+                 u"+33123456789", u"Rouge",
+                 {u"Maths", u"Histoire, géographie", u"\"Arts\" plastiques", u"", u"Anglais", u" espace", u"fin "},
                  {u"Sport, danse", u"Chant"}, u"<Bâtiment A> Salle 12", u"abc/de"};
     TupleEssai b{u"=cmd|' /C calc'!A0", 0, 0, TDateTime(0), TypeDuree(-30.0 / 1440), false, false, u"", u"Vert",
                  {}, {}, u"Salle 3", u"x/y"};
@@ -302,7 +303,7 @@ TEST(TexteImportExport, LeMemeTexteAvecOuSansBOMDonneLesMemesLignes) {
 }
 
 // Without a mark: bytes beyond ASCII that are valid UTF-8 read as UTF-8, others in the
-// default code page; a UTF-16 default is never second-guessed. The encoding used is named.
+// default code page; a UTF-16 default reads a UTF-16 text. The encoding used is named.
 // A chosen encoding (a non-null default) reads its own mark alone.
 TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
     struct Cas {
@@ -343,6 +344,64 @@ TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
         EXPECT_EQ(lecteur.ReadLine(), k.Ligne);
         EXPECT_EQ(lecteur.NomEncodageLu(), k.Encodage);
     }
+}
+
+// A spreadsheet's "Unicode text" without its mark: the zero bytes of UTF-16, every other byte,
+// tell it and where they fall its byte order. Read as such when nothing was chosen; a chosen
+// encoding that plainly does not fit is refused, naming the one the text seems to be in.
+TEST(TexteImportExport, UnTexteUtf16SansMarqueEstReconnu) {
+    const auto Utf16 = [](const String& ATexte, bool APoidsFort) {
+        std::string octets;
+        for (char16_t c : ATexte) {
+            const char fort = char(c >> 8), faible = char(c & 0xFF);
+            octets += APoidsFort ? fort : faible;
+            octets += APoidsFort ? faible : fort;
+        }
+        return octets;
+    };
+    const String texte = u"Nom;Prénom\r\nMüller;Zoé\r\n";
+    struct Cas {
+        const char* Nom;
+        std::string Octets;
+        TEncoding* Choisi;
+        const char16_t* Encodage; // read in it, or the message of the refusal
+    } cas[] = {
+        {"LE, none chosen", Utf16(texte, false), nullptr, u"UTF-16"},
+        {"BE, none chosen", Utf16(texte, true), nullptr, u"UTF-16 BE"},
+        {"LE, LE chosen", Utf16(texte, false), TEncoding::Unicode(), u"UTF-16"},
+        {"LE, Windows-1252 chosen", Utf16(texte, false), TEncoding::Default(),
+         u"Le texte ne peut pas être lu dans l'encodage choisi (Windows-1252) : il semble écrit en UTF-16."},
+        {"BE, UTF-8 chosen", Utf16(texte, true), TEncoding::UTF8(),
+         u"Le texte ne peut pas être lu dans l'encodage choisi (UTF-8) : il semble écrit en UTF-16 BE."},
+        {"LE, BE chosen", Utf16(texte, false), TEncoding::BigEndianUnicode(),
+         u"Le texte ne peut pas être lu dans l'encodage choisi (UTF-16 BE) : il semble écrit en UTF-16."},
+        {"Windows-1252, LE chosen", "Nom;Pr\xE9nom\r\nM\xFCller;Zo\xE9\r\n", TEncoding::Unicode(),
+         u"Le texte ne peut pas être lu dans l'encodage choisi (UTF-16) : il semble écrit en Windows-1252."},
+        {"UTF-8, LE chosen", "Nom;Pr\xC3\xA9nom\r\nZo\xC3\xA9\r\n", TEncoding::Unicode(),
+         u"Le texte ne peut pas être lu dans l'encodage choisi (UTF-16) : il semble écrit en UTF-8."},
+        {"LE and a stray byte, none chosen", Utf16(texte, false) + "x", nullptr,
+         u"Le texte ne peut pas être lu en UTF-16 : il compte un nombre impair d'octets."},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TMemoryStream flux;
+        Ecrire(flux, k.Octets);
+        TTextStreamReader lecteur(&flux, k.Choisi);
+        try {
+            EXPECT_EQ(lecteur.NomEncodageLu(), k.Encodage);
+            ASSERT_EQ(lecteur.GetNbLignes(), 2);
+            EXPECT_EQ(lecteur.ReadLine(), u"Nom;Prénom");
+            EXPECT_EQ(lecteur.ReadLine(), u"Müller;Zoé");
+        } catch (const EExceptionImportExport& e) {
+            EXPECT_EQ(e.Message(), k.Encodage);
+        }
+    }
+    // A text of a single-byte encoding with a zero byte or two stays in it.
+    TMemoryStream flux;
+    const char avecZero[] = "Nom;Pr\xE9nom\r\nM\0ller;Zo\xE9\r\n";
+    Ecrire(flux, std::string(avecZero, sizeof avecZero - 1));
+    TTextStreamReader lecteur(&flux, nullptr);
+    EXPECT_EQ(lecteur.NomEncodageLu(), u"Windows-1252");
 }
 
 // UTF-16 is read strictly with its mark and without it (a UTF-16 default): a half pair of

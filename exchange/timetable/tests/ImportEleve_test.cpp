@@ -71,26 +71,43 @@ TEST_F(ImportEleve, IdentiteTrouveeOuEleveCree) {
     EXPECT_NE(relu.Octets().find("Ce numéro national est déjà affecté à un autre élève"), std::string::npos);
 }
 
-// A file without byte-order mark, in UTF-8 as most tools write it or in Windows-1252: its
-// accents read exact either way, and the report names the encoding it was read in.
+// A file without byte-order mark, in UTF-8 as most tools write it, in Windows-1252, or in the
+// UTF-16 of a spreadsheet's "Unicode text" (either byte order): its accents read exact each way,
+// and the report names the encoding it was read in.
 TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
+    const auto utf16 = [](const String& ATexte, bool APoidsFort) {
+        std::string octets;
+        for (char16_t c : ATexte) {
+            const char fort = char(c >> 8), faible = char(c & 0xFF);
+            octets += APoidsFort ? fort : faible;
+            octets += APoidsFort ? faible : fort;
+        }
+        return octets;
+    };
     struct Cas {
         const char* nom;
-        std::string ligne;
+        std::string lignes;
+        int32_t nombre;
         const char16_t* encodage;
     } cas[] = {
-        {"UTF-8", "M\xC3\xBCller;Zo\xC3\xA9;01/02/2010;\r\n", u"UTF-8"},
-        {"Windows-1252", "M\xFCller;Zo\xE9;01/02/2010;\r\n", u"Windows-1252"},
-        {"ASCII", "Muller;Zoe;01/02/2010;\r\n", u"Windows-1252"},
+        {"UTF-8", "M\xC3\xBCller;Zo\xC3\xA9;01/02/2010;\r\n", 1, u"UTF-8"},
+        {"Windows-1252", "M\xFCller;Zo\xE9;01/02/2010;\r\n", 1, u"Windows-1252"},
+        {"ASCII", "Muller;Zoe;01/02/2010;\r\n", 1, u"Windows-1252"},
+        {"UTF-16 LE", utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\n", false), 2, u"UTF-16"},
+        {"UTF-16 BE", utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\n", true), 2, u"UTF-16 BE"},
     };
     SansMarque = true;
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
-        EXPECT_EQ(ImporterIdentites(k.ligne), 1);
+        EXPECT_EQ(ImporterIdentites(k.lignes), k.nombre);
         EXPECT_EQ(Rapport->Document().DocumentElement().SelectSingleNode(u"Parametres/Encodage_source").Text(),
                   k.encodage);
+        EXPECT_EQ(Rapport->Octets().find("caractère interdit"), std::string::npos);
     }
     EXPECT_EQ(Homonymes(u"Müller", u"Zoé").size(), 1u);
+    const std::vector<uint32_t> thao = Homonymes(u"Nguyễn", u"Thảo");
+    ASSERT_EQ(thao.size(), 1u);
+    EXPECT_EQ(B.Eleve(thao[0]).InfoNaissance.Date, EncodeDate(2011, 4, 3));
     EXPECT_EQ(Homonymes(u"Muller", u"Zoe").size(), 1u);
     EXPECT_TRUE(Homonymes(u"MÃ¼ller", u"ZoÃ©").empty());
 }
@@ -517,4 +534,140 @@ TEST_F(ImportEleve, AssuranceRemplaceeSeulementParUneValeur) {
     EXPECT_EQ(e.NumeroSecuriteSociale.Numero, u"2090975");
     EXPECT_EQ(e.NumeroSecuriteSociale.Cle, u"12");
     EXPECT_EQ(e.PoliceAssurance, u"P-78");
+}
+
+// A guardian given by name alone is the pupil's own only within his family. Three families
+// whose second guardians share a name: the first's has an address, the second's none, so the
+// second gets a guardian of its own; the third's would bear the second's very identity (names,
+// civility, first address line), which a base holds once: it is left out, said so, never the
+// stranger. Siblings share their guardians, told by their other guardian or by their address,
+// and the report names each guardian so found.
+TEST_F(ImportEleve, UnHomonymeNEstLeResponsableQueDansLaFamille) {
+    auto importer = [&](const std::string& ALignes) {
+        return ImporterEleves(ALignes, [](TImportEleve& I) {
+            TChampImportResponsable* r1 = I.FResp[0];
+            TChampImportResponsable* r2 = I.FResp[1];
+            return std::vector<TChampImport*>{I.FNom,      I.FPrenom,   I.FDateNaiss, I.FCoordonnees->SousChamp(u"ADRESSE1"),
+                                              r1->FNom,    r1->FPrenom, r2->FNom,     r2->FPrenom,
+                                              r2->FCoordonnees->SousChamp(u"ADRESSE1")};
+        });
+    };
+    const std::string fichier = "Dupont;Lea;01/01/2010;1 rue Haute;Dupont;Anne;Martin;Paul;1 rue Haute\r\n"
+                                "Durand;Tom;02/02/2011;9 rue Basse;Durand;Sophie;Martin;Paul;\r\n"
+                                "Leroy;Ana;03/02/2011;4 rue Vive;Leroy;Ines;Martin;Paul;\r\n"
+                                "Roy;Lou;03/03/2012;5 place Verte;Roy;Claire;Roy;Marc;\r\n"
+                                "Roy;Max;04/04/2013;;Roy;Claire;Roy;Marc;\r\n"
+                                "Petit;Eva;05/05/2014;7 rue Neuve;Petit;Julie;;;\r\n"
+                                "Petit;Noe;06/06/2015;7 RUE NEUVE;Petit;Julie;;;\r\n";
+    EXPECT_EQ(importer(fichier), 7);
+    TXiResponsable* responsables = B.Base()->XiResponsable();
+    TXiRelationEleveResponsable* liens = B.Base()->XiRelationEleveResponsable();
+    auto eleve = [&](const String& ANom, const String& APrenom) {
+        const std::vector<uint32_t> n = Homonymes(ANom, APrenom);
+        EXPECT_EQ(n.size(), 1u) << ToUtf8(APrenom);
+        return n.empty() ? 0u : n[0];
+    };
+    const uint32_t lea = eleve(u"Dupont", u"Lea"), tom = eleve(u"Durand", u"Tom"), ana = eleve(u"Leroy", u"Ana");
+    const uint32_t lou = eleve(u"Roy", u"Lou"), max = eleve(u"Roy", u"Max");
+    const uint32_t eva = eleve(u"Petit", u"Eva"), noe = eleve(u"Petit", u"Noe");
+    EXPECT_EQ(responsables->NumerosResponsablesParNomEtPrenoms(u"Martin", u"Paul", false).size(), 2u);
+    ASSERT_NE(liens->ResponsableLegal2(tom), 0u);
+    EXPECT_NE(liens->ResponsableLegal2(lea), liens->ResponsableLegal2(tom));
+    EXPECT_EQ(liens->NumerosElevesDuResponsable(liens->ResponsableLegal2(lea)), std::vector<uint32_t>{lea});
+    EXPECT_EQ(liens->NumerosElevesDuResponsable(liens->ResponsableLegal2(tom)), std::vector<uint32_t>{tom});
+    EXPECT_EQ(liens->ResponsableLegal2(ana), 0u);
+    EXPECT_EQ(liens->ResponsableLegal1(max), liens->ResponsableLegal1(lou));
+    EXPECT_EQ(liens->ResponsableLegal2(max), liens->ResponsableLegal2(lou));
+    EXPECT_EQ(liens->ResponsableLegal1(noe), liens->ResponsableLegal1(eva));
+    EXPECT_EQ(responsables->NumerosResponsablesParNomEtPrenoms(u"Roy", u"Marc", false).size(), 1u);
+    EXPECT_EQ(responsables->NumerosResponsablesParNomEtPrenoms(u"Petit", u"Julie", false).size(), 1u);
+
+    const std::string aPart = ToUtf8(LigneDuRapport(*Rapport, 2));
+    EXPECT_NE(aPart.find("erreur=\"0\""), std::string::npos) << aPart;
+    const std::string laissee = ToUtf8(LigneDuRapport(*Rapport, 3));
+    EXPECT_NE(laissee.find("Le responsable \"Martin Paul\" n'est pas lié à l'élève : un responsable d'une autre famille "
+                           "porte les mêmes nom, prénom, civilité et adresse. Importez son adresse pour les distinguer."),
+              std::string::npos)
+        << laissee;
+    const auto nomme = [&](int32_t ALigne, const char* ANom) {
+        return ToUtf8(LigneDuRapport(*Rapport, ALigne))
+                   .find(std::string("Responsable \"") + ANom +
+                         "\" reconnu par ses seuls nom et prénom, comme responsable d'un autre enfant de la famille : à "
+                         "vérifier.") != std::string::npos;
+    };
+    EXPECT_TRUE(nomme(5, "Roy Claire"));
+    EXPECT_TRUE(nomme(5, "Roy Marc"));
+    EXPECT_TRUE(nomme(7, "Petit Julie"));
+    for (int32_t ligne : {1, 2, 3, 4, 6})
+        EXPECT_EQ(ToUtf8(LigneDuRapport(*Rapport, ligne)).find("reconnu par ses seuls"), std::string::npos) << ligne;
+
+    // The same file again: each pupil's own guardians, nothing new, nothing to check.
+    const uint32_t avant = responsables->NombreArticles();
+    EXPECT_EQ(importer(fichier), 7);
+    EXPECT_EQ(responsables->NombreArticles(), avant);
+    EXPECT_EQ(Rapport->Octets().find("reconnu par ses seuls nom"), std::string::npos);
+}
+
+// A pupil without a second guardian has his columns empty: no guardian, no error on his row;
+// a second guardian given a first name without his name still is one. A mapped e-mail column
+// holding no address is refused with its row, the stored address kept.
+TEST_F(ImportEleve, UnSecondResponsableVideNEstPasUneErreur) {
+    Correspondance = [](TImport&, TCorrespondanceImport& C) { C.SetAutoCorrection(true); };
+    auto importer = [&](const std::string& ALignes) {
+        return ImporterEleves(ALignes, [](TImportEleve& I) {
+            TChampImportResponsable* r1 = I.FResp[0];
+            TChampImportResponsable* r2 = I.FResp[1];
+            std::vector<TChampImport*> champs{I.FNom, I.FPrenom, I.FDateNaiss, I.FCoordonnees->SousChamp(u"EMAIL")};
+            for (TChampImportResponsable* r : {r1, r2})
+                champs.insert(champs.end(), {r->FCivilite, r->FNom, r->FPrenom, r->FCoordonnees->SousChamp(u"ADRESSE1"),
+                                             r->FCoordonnees->SousChamp(u"CODEPOSTAL"),
+                                             r->FCoordonnees->SousChamp(u"EMAIL"),
+                                             r->FCoordonnees->SousChamp(u"PORTABLE")});
+            return champs;
+        });
+    };
+    TXiResponsable* responsables = B.Base()->XiResponsable();
+    const uint32_t avant = responsables->NombreArticles();
+    EXPECT_EQ(importer("Blanc;Ines;09/09/2009;ines@ecole.fr;Mme;Blanc;Rose;2 rue Haute;29200;rose@exemple.fr;0601020304;"
+                       ";;;;;;\r\n"
+                       "Noir;Zoe;10/10/2010;;Mme;Noir;Jade;3 rue Basse;29200;;;;;Luc;;;;\r\n"),
+              2);
+    EXPECT_EQ(responsables->NombreArticles(), avant + 2);
+    const std::string vide = ToUtf8(LigneDuRapport(*Rapport, 1));
+    EXPECT_NE(vide.find("<Ligne numero=\"1\" erreur=\"0\">"), std::string::npos) << vide;
+    EXPECT_EQ(vide.find("manquant"), std::string::npos) << vide;
+    const std::string prenomSeul = ToUtf8(LigneDuRapport(*Rapport, 2));
+    EXPECT_NE(prenomSeul.find("Champ(s) complémentaire(s) \"Nom\" manquant(s) ou vide(s)"), std::string::npos)
+        << prenomSeul;
+
+    const uint32_t ines = Homonymes(u"Blanc", u"Ines").at(0);
+    EXPECT_EQ(importer("Blanc;Ines;09/09/2009;pas-une-adresse;Mme;Blanc;Rose;2 rue Haute;29200;rose@@exemple.fr;;"
+                       ";;;;;;\r\n"),
+              1);
+    const TypeEleve e = B.Eleve(ines);
+    EXPECT_EQ(B.Coordonnees(e.NumeroCoordonnees).Email, u"ines@ecole.fr");
+    const uint32_t rose = B.Base()->XiRelationEleveResponsable()->ResponsableLegal1(ines);
+    TypeCoordonnees coordonnees{};
+    responsables->GetCoordonnees(rose, coordonnees);
+    EXPECT_EQ(coordonnees.Email, u"rose@exemple.fr");
+    const std::string refusee = ToUtf8(LigneDuRapport(*Rapport, 1));
+    EXPECT_NE(refusee.find("<Ligne numero=\"1\" erreur=\"1\">"), std::string::npos) << refusee;
+    for (const char* adresse : {"pas-une-adresse", "rose@@exemple.fr"})
+        EXPECT_NE(refusee.find(std::string("L'adresse e-mail \"") + adresse + "\" n'est pas valide : elle ne sera pas "
+                                                                              "importée."),
+                  std::string::npos)
+            << refusee;
+}
+
+// What an address is: one name, one "@", a domain with a dot inside, nothing that separates
+// addresses; letters beyond ASCII are an address's own.
+TEST(ChampImportEmail, AdressesValidesOuNon) {
+    for (const char16_t* bonne : {u"ines@ecole.fr", u"a.b-c+d@sous.domaine.fr", u"élève@école.fr", u"x@y.z"})
+        EXPECT_TRUE(TChampImportEmail::EstAdresseValide(bonne)) << ToUtf8(bonne);
+    for (const char16_t* mauvaise :
+         {u"pas-une-adresse", u"@ecole.fr", u"ines@", u"ines@ecole", u"ines@@ecole.fr", u"a@b@ecole.fr", u"ines@.fr",
+          u"ines@ecole.", u"ines@ecole..fr", u".ines@ecole.fr", u"ines.@ecole.fr", u"in..es@ecole.fr",
+          u"ines dupont@ecole.fr", u"ines@ecole.fr;rose@ecole.fr", u"ines@ecole.fr, rose@ecole.fr", u"<ines@ecole.fr>",
+          u"ines\t@ecole.fr"})
+        EXPECT_FALSE(TChampImportEmail::EstAdresseValide(mauvaise)) << ToUtf8(mauvaise);
 }

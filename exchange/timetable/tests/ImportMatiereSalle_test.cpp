@@ -383,7 +383,8 @@ TEST_F(ImportMatiereSalle, ChercherOuCreerParLesServices) {
         EXPECT_EQ(r.Code(n), u"8") << r.Nom << ": an empty code changes nothing";
     }
 
-    // Guardians of one name: by identity and first address line, else by what was imported.
+    // Guardians of one name: by identity and first address line, else by what was imported; by
+    // name alone (an address neither imported nor given) never a stranger's, here with no pupil.
     auto responsable = [&](const String& APrenoms, uint32_t ACivilite, const String& AAdresse) {
         TypeResponsable r{};
         b->XiResponsable()->RemplirArticleDefaut(r);
@@ -407,17 +408,27 @@ TEST_F(ImportMatiereSalle, ChercherOuCreerParLesServices) {
         uint32_t Attendu;
     } cas[] = {
         {"identity and address", madame, u"1 rue Haute", true, true, r1},
-        {"civility alone", monsieur, u"", true, false, r2},
+        {"civility alone: a stranger of that name and civility", monsieur, u"", true, false, 0},
+        {"an empty address: a stranger of that name, civility and empty address", monsieur, u"", true, true, 0},
         {"address alone, case and accents aside", 0, u" 2 RUE BASSE ", false, true, r2},
         {"neither, two of that name", 0, u"", false, false, 0},
         {"both, no match", monsieur, u"1 rue Haute", true, true, 0},
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(u.ChercherResponsable(u"Martin", u"Marie", 0, c.Civilite, c.Adresse, c.CiviliteImportee,
-                                        c.AdresseImportee),
-                  c.Attendu)
-            << c.Nom;
-    EXPECT_EQ(u.ChercherResponsable(u"Martin", u"Jean", 0, 0, u"", false, false), 0u);
+    auto chercher = [&](const String& APrenoms, const Cas& c) {
+        TUtilitaireImport::TypeResponsableCherche cherche;
+        cherche.Nom = u"Martin";
+        cherche.Prenoms = APrenoms;
+        cherche.Civilite = c.Civilite;
+        cherche.Adresse1 = c.Adresse;
+        cherche.CiviliteImportee = c.CiviliteImportee;
+        cherche.AdresseImportee = c.AdresseImportee;
+        bool parNomSeul = true;
+        const uint32_t trouve = u.ChercherResponsable(cherche, parNomSeul);
+        EXPECT_FALSE(parNomSeul) << c.Nom;
+        return trouve;
+    };
+    for (const Cas& c : cas) EXPECT_EQ(chercher(u"Marie", c), c.Attendu) << c.Nom;
+    EXPECT_EQ(chercher(u"Jean", {"nobody of that name", 0, u"", false, false, 0}), 0u);
 }
 
 TEST_F(ImportMatiereSalle, ChampsDeLaGrille) {

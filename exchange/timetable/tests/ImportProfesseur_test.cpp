@@ -265,3 +265,59 @@ TEST_F(ImportProfesseur, IdentifiantsNonDeclaresMasquesDansLeRapport) {
         EXPECT_EQ(octets.find("Zx9!kq77"), std::string::npos);
     }
 }
+
+// A teachers' file re-saved by a spreadsheet writes its dates DD/MM/YY: a birth or a career's
+// date takes the century that puts it at or before the import's day (1975, 1969, 2005, never
+// 2075); a date outside its plausible range is refused, its row and its value in the report,
+// and the teacher is imported without it.
+TEST_F(ImportProfesseur, UneAnneeADeuxChiffresNeDonnePasUneNaissanceFuture) {
+    import_en_service_essai::TDroitsRetires retires;
+    import_en_service_essai::DonnerTousLesDroits(true);
+    // The import's day, fixed.
+    struct THorlogeImport {
+        THorlogeImport() {
+            DefinirHorloge([]() -> TDateTime { return EncodeDate(2026, 3, 5) + 0.4; });
+        }
+        ~THorlogeImport() { DefinirHorloge(nullptr); }
+    } horloge;
+    Correspondance = [](TImport&, TCorrespondanceImport& C) { C.SetAutoCorrection(true); };
+    EXPECT_EQ(Importer<TImportProfesseur>("Durand;Anne;03/04/75;12/03/20;01/09/21\r\n"
+                                          "Petit;Marc;28/02/69;;\r\n"
+                                          "Roux;Lea;12/07/05;;\r\n"
+                                          "Blanc;Paul;03/04/2075;15/03/2040;01/01/1900\r\n",
+                                          u"Professeurs",
+                                          [](TImportProfesseur& I) {
+                                              return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDDN,
+                                                                                I.FDateInspection,
+                                                                                I.FDateEntreeEchelon};
+                                          }),
+              4);
+    TXiProfesseur* profs = B.Base()->XiProfesseur();
+    auto professeur = [&](const String& ANom, const String& APrenom) {
+        TypeProfesseur p{};
+        EXPECT_TRUE(profs->TryLireArticle(profs->ChercherParNomEtPrenom(ANom, APrenom), p)) << ToUtf8(ANom);
+        return p;
+    };
+    const TypeProfesseur durand = professeur(u"Durand", u"Anne");
+    EXPECT_EQ(durand.DateNaissance, EncodeDate(1975, 4, 3));
+    EXPECT_EQ(durand.DateInspection, EncodeDate(2020, 3, 12));
+    EXPECT_EQ(durand.DateEntreeEchelon, EncodeDate(2021, 9, 1));
+    EXPECT_EQ(professeur(u"Petit", u"Marc").DateNaissance, EncodeDate(1969, 2, 28));
+    EXPECT_EQ(professeur(u"Roux", u"Lea").DateNaissance, EncodeDate(2005, 7, 12));
+    const TypeProfesseur blanc = professeur(u"Blanc", u"Paul");
+    EXPECT_EQ(blanc.DateNaissance.Valeur, 0.0);
+    EXPECT_EQ(blanc.DateInspection.Valeur, 0.0);
+    EXPECT_EQ(blanc.DateEntreeEchelon.Valeur, 0.0);
+
+    for (int32_t ligne = 1; ligne <= 3; ++ligne)
+        EXPECT_NE(ToUtf8(LigneDuRapport(*Rapport, ligne)).find("erreur=\"0\""), std::string::npos) << ligne;
+    const std::string refusee = ToUtf8(LigneDuRapport(*Rapport, 4));
+    EXPECT_NE(refusee.find("<Ligne numero=\"4\" erreur=\"1\">"), std::string::npos) << refusee;
+    EXPECT_NE(refusee.find("<Champ nom=\"DATENAIS\" Valeur=\"03/04/2075\">"), std::string::npos) << refusee;
+    EXPECT_NE(refusee.find("<Erreur>La valeur est hors bornes.\r\nElle doit être supérieure ou égale à 05/03/1906 et "
+                           "inférieure ou égale à 05/03/2026.</Erreur>"),
+              std::string::npos)
+        << refusee;
+    EXPECT_NE(refusee.find("<Champ nom=\"DATEINSP\" Valeur=\"15/03/2040\">"), std::string::npos) << refusee;
+    EXPECT_NE(refusee.find("<Champ nom=\"DATEENTREEECHELON\" Valeur=\"01/01/1900\">"), std::string::npos) << refusee;
+}

@@ -39,6 +39,38 @@ TEST(StrToDate, ReadsTheShortDateOrder) {
     DefinirHorloge(nullptr);
 }
 
+// A two-digit year of a date that cannot lie ahead takes the century that puts it at or before
+// today, to the day; elsewhere the window of 50 years on either side stays.
+TEST(StrToDate, APastDateTakesTheCenturyAtOrBeforeToday) {
+    DefinirHorloge(Le5Mars2026);
+    const struct {
+        const char16_t* Texte;
+        TDateTime Passee, Fenetre;
+    } cas[] = {
+        {u"03/04/75", EncodeDate(1975, 4, 3), EncodeDate(2075, 4, 3)},
+        {u"28/02/69", EncodeDate(1969, 2, 28), EncodeDate(2069, 2, 28)},
+        {u"12/07/05", EncodeDate(2005, 7, 12), EncodeDate(2005, 7, 12)},
+        {u"05/03/26", EncodeDate(2026, 3, 5), EncodeDate(2026, 3, 5)},
+        {u"06/03/26", EncodeDate(1926, 3, 6), EncodeDate(2026, 3, 6)},
+        {u"01/04/26", EncodeDate(1926, 4, 1), EncodeDate(2026, 4, 1)},
+        {u"29/02/28", EncodeDate(1928, 2, 29), EncodeDate(2028, 2, 29)},
+        {u"1/1/0", EncodeDate(2000, 1, 1), EncodeDate(2000, 1, 1)},
+        {u"03/04/1875", EncodeDate(1875, 4, 3), EncodeDate(1875, 4, 3)},
+        {u"03/04/2075", EncodeDate(2075, 4, 3), EncodeDate(2075, 4, 3)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Texte));
+        TDateTime passee = 0, fenetre = 0;
+        ASSERT_TRUE(TryStrToDatePassee(c.Texte, passee));
+        ASSERT_TRUE(TryStrToDate(c.Texte, fenetre));
+        EXPECT_EQ(passee, c.Passee);
+        EXPECT_EQ(fenetre, c.Fenetre);
+    }
+    TDateTime date = 0;
+    EXPECT_FALSE(TryStrToDatePassee(u"31/02/75", date));
+    DefinirHorloge(nullptr);
+}
+
 TEST(StrToTime, ReadsHoursMinutesAndSecondsOrRaisesTheDateTimeError) {
     EXPECT_DOUBLE_EQ(StrToTime(u"08:30:00"), EncodeTime(8, 30, 0, 0));
     EXPECT_DOUBLE_EQ(StrToTime(u"9:25"), EncodeTime(9, 25, 0, 0));

@@ -642,9 +642,10 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
     cherche.AutrePrenoms = texte(autre->FPrenom);
     bool parNomSeul = false;
     uint32_t numero = u.ChercherResponsable(cherche, parNomSeul);
+    // Found in the family by name alone: likely his, yet said beside the name for a check.
     if (parNomSeul && FRapportDetaille)
-        FRapportDetaille->AjouterValeurLigneLue(FRapportDetaille->NumeroLigne(), champ->FNom->Nom(), SEI_Modification,
-                                                Format(m::RS_ResponsableParNomSeul, nom, prenoms));
+        FRapportDetaille->AjouterIndicationValeur(FRapportDetaille->NumeroLigne(), champ->FNom->Nom(),
+                                                  Format(m::RS_ResponsableParNomSeul, nom, prenoms));
     const bool nouveau = numero == 0;
     if (nouveau) {
         numero = CreerParService(&IServiceResponsable::Creer, nom, prenoms, adresse1, civilite);

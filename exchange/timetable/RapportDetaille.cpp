@@ -334,6 +334,11 @@ void TRapportDetaille::AjouterValeurLigneLue(int32_t ANumeroLigne, const String&
     EnregistrerValeur(LigneDeNumero(ANumeroLigne), AChamp, nullptr, {}, {}, ASolution, AMessage, {});
 }
 
+void TRapportDetaille::AjouterIndicationValeur(int32_t ANumeroLigne, const String& AChamp, const String& AIndication) {
+    static const String aucune;
+    EnregistrerValeur(LigneDeNumero(ANumeroLigne), AChamp, &aucune, {}, AIndication, SEI_OK, {}, {});
+}
+
 size_t TRapportDetaille::RangChampIndexe(const String& AChamp) const {
     const size_t nombre = FNombreChampsIndexes;
     for (size_t k = 0; k < nombre; ++k) {

@@ -130,6 +130,9 @@ public:
     // The line of that number, no value recorded (nothing when there is no such line).
     void AjouterValeurLigneLue(int32_t ANumeroLigne, const String& AChamp, int32_t ASolution,
                                const String& AMessage);
+    // A note to check beside a value of that line (its cell's hint), the first one staying; the
+    // value read stays as recorded and the line is not marked in error: nothing was refused.
+    void AjouterIndicationValeur(int32_t ANumeroLigne, const String& AChamp, const String& AIndication);
 
     // Entity elements of the current line (nothing without one). Article 0 writes
     // Creation_autre / Modification_autre with the entity alone. Arrays go by (name, value).

@@ -351,13 +351,8 @@ TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
 // encoding that plainly does not fit is refused, naming the one the text seems to be in.
 TEST(TexteImportExport, UnTexteUtf16SansMarqueEstReconnu) {
     const auto Utf16 = [](const String& ATexte, bool APoidsFort) {
-        std::string octets;
-        for (char16_t c : ATexte) {
-            const char fort = char(c >> 8), faible = char(c & 0xFF);
-            octets += APoidsFort ? fort : faible;
-            octets += APoidsFort ? faible : fort;
-        }
-        return octets;
+        const TBytes octets = (APoidsFort ? TEncoding::BigEndianUnicode() : TEncoding::Unicode())->GetBytes(ATexte);
+        return std::string(octets.begin(), octets.end());
     };
     const String texte = u"Nom;Prénom\r\nMüller;Zoé\r\n";
     struct Cas {

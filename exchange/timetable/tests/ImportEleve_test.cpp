@@ -6,6 +6,7 @@
 #include "foundation/properties/Proprietes.h"
 
 #include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Encoding.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Groupe.h"
@@ -76,13 +77,8 @@ TEST_F(ImportEleve, IdentiteTrouveeOuEleveCree) {
 // and the report names the encoding it was read in.
 TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
     const auto utf16 = [](const String& ATexte, bool APoidsFort) {
-        std::string octets;
-        for (char16_t c : ATexte) {
-            const char fort = char(c >> 8), faible = char(c & 0xFF);
-            octets += APoidsFort ? fort : faible;
-            octets += APoidsFort ? faible : fort;
-        }
-        return octets;
+        const TBytes octets = (APoidsFort ? TEncoding::BigEndianUnicode() : TEncoding::Unicode())->GetBytes(ATexte);
+        return std::string(octets.begin(), octets.end());
     };
     struct Cas {
         const char* nom;
@@ -541,7 +537,7 @@ TEST_F(ImportEleve, AssuranceRemplaceeSeulementParUneValeur) {
 // second gets a guardian of its own; the third's would bear the second's very identity (names,
 // civility, first address line), which a base holds once: it is left out, said so, never the
 // stranger. Siblings share their guardians, told by their other guardian or by their address,
-// and the report names each guardian so found.
+// and the report names each guardian so found beside his name.
 TEST_F(ImportEleve, UnHomonymeNEstLeResponsableQueDansLaFamille) {
     auto importer = [&](const std::string& ALignes) {
         return ImporterEleves(ALignes, [](TImportEleve& I) {
@@ -589,15 +585,22 @@ TEST_F(ImportEleve, UnHomonymeNEstLeResponsableQueDansLaFamille) {
                            "porte les mêmes nom, prénom, civilité et adresse. Importez son adresse pour les distinguer."),
               std::string::npos)
         << laissee;
-    const auto nomme = [&](int32_t ALigne, const char* ANom) {
-        return ToUtf8(LigneDuRapport(*Rapport, ALigne))
-                   .find(std::string("Responsable \"") + ANom +
-                         "\" reconnu par ses seuls nom et prénom, comme responsable d'un autre enfant de la famille : à "
-                         "vérifier.") != std::string::npos;
+    // The note beside the guardian's name; nothing was refused, the line is no error.
+    const auto note = [&](int32_t ALigne, const String& AChamp) {
+        for (const TNoeudXML& l : Rapport->Document().DocumentElement().SelectNodes(u"Lecture/Ligne"))
+            if (l.GetAttribute(u"numero") == IntToStr(ALigne))
+                for (const TNoeudXML& c : l.SelectNodes(u"Champ"))
+                    if (c.GetAttribute(u"nom") == AChamp) return c.GetAttribute(u"Hint");
+        return String();
     };
-    EXPECT_TRUE(nomme(5, "Roy Claire"));
-    EXPECT_TRUE(nomme(5, "Roy Marc"));
-    EXPECT_TRUE(nomme(7, "Petit Julie"));
+    const auto message = [](const String& ANom) {
+        return u"Responsable \"" + ANom +
+               u"\" reconnu par ses seuls nom et prénom, comme responsable d'un autre enfant de la famille : à vérifier.";
+    };
+    EXPECT_EQ(note(5, u"NOMR1_"), message(u"Roy Claire"));
+    EXPECT_EQ(note(5, u"NOMR2_"), message(u"Roy Marc"));
+    EXPECT_EQ(note(7, u"NOMR1_"), message(u"Petit Julie"));
+    EXPECT_NE(ToUtf8(LigneDuRapport(*Rapport, 5)).find("erreur=\"0\""), std::string::npos);
     for (int32_t ligne : {1, 2, 3, 4, 6})
         EXPECT_EQ(ToUtf8(LigneDuRapport(*Rapport, ligne)).find("reconnu par ses seuls"), std::string::npos) << ligne;
 

@@ -81,6 +81,22 @@ TEST(ChampsImportExport, DependancesDansUnGroupe) {
     EXPECT_TRUE(journal.Appels.empty());
 }
 
+// A group whose every field is empty (a second guardian a pupil does not have) asks for nothing,
+// at any depth; one field given in it asks for the group's mandatory name.
+TEST(ChampsImportExport, UnGroupeVideNeDemandeRien) {
+    TJournalAppels journal;
+    auto* nom = new TChampRempliEssai(u"Nom", true);
+    auto* prenom = new TChampRempliEssai(u"Prenom", false);
+    auto* adresse = new TChampRempliEssai(u"Adresse1", false);
+    TChampImportExport responsable(u"Responsable", false,
+                                   {nom, prenom, new TChampImportExport(u"Coord", false, {adresse})});
+    for (TChampRempliEssai* champ : {nom, prenom, adresse}) EXPECT_TRUE(champ->VerificationDependances(journal.Handler(), 3));
+    EXPECT_TRUE(journal.Appels.empty());
+    adresse->Rempli = true;
+    EXPECT_FALSE(adresse->VerificationDependances(journal.Handler(), 3));
+    EXPECT_EQ(journal.Appels, (std::vector<TAppel>{{2, u"Adresse1", {u"Responsable~Nom"}}}));
+}
+
 TEST(ChampsImportExport, CorrespondanceImport) {
     TChampImportString nom(u"Nom", false);
     TChampImportFamille* famille = nullptr;

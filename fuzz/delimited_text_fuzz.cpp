@@ -4,7 +4,7 @@
 // and whether a header line is written; the rest, as UTF-8 text, holds the rows (cut at U+001E),
 // their values (cut at U+001F: three free texts, then a list whose values are cut at U+001D).
 // Every row must come back: each text as the encoding holds it, formula protection taken off,
-// and each list value, trimmed as the list import gives it.
+// and each list value with its edge blanks (the export quotes a value that has them).
 
 #include "exchange/framework/ChampsListes.h"
 #include "exchange/framework/SourcesCiblesTexte.h"
@@ -118,16 +118,16 @@ extern "C" int TLX_FUZZ_ENTREE(delimited_text)(const uint8_t* AData, size_t ATai
         liste.SetFrom(lus[3], &options, false);
         if (liste.GetNbValeurs() != int32_t(l.Liste.size())) std::abort();
         for (size_t i = 0; i < l.Liste.size(); ++i)
-            if (liste.GetValeur(int32_t(i)) != Trim(ecrit.TexteEcrit(l.Liste[i]))) std::abort();
+            if (liste.GetValeur(int32_t(i)) != ecrit.TexteEcrit(l.Liste[i])) std::abort();
     }
     if (n != exportation->Lignes.size()) std::abort();
     return 0;
 }
 
 // Rows the exports hold: separators, quotes and line breaks in values, formulas, lists of
-// values holding the list separator, empty values, letters Windows-1252 has and has not.
+// values holding the list separator or edge blanks, empty values, letters Windows-1252 has and has not.
 void TLX_FUZZ_GRAINES(delimited_text)(std::vector<TGraine>& AGraines) {
-    const String lignes = u"Dupont; \"Jean\"\x1F=1+1\x1F\uFEFF=2\x1FHistoire, géographie\x1D\x1D\"Arts\" plastiques\x1E"
+    const String lignes = u"Dupont; \"Jean\"\x1F=1+1\x1F\uFEFF=2\x1FHistoire, géographie\x1D\x1D\"Arts\" plastiques\x1D espace\x1Dfin \x1E"
                           u"deux\r\nlignes\x1F'@x\x1F山田\x1F\x1E"
                           u"\x1F\x1F\x1F";
     for (uint8_t choix : {0x00, 0x45, 0x5A, 0x6F, 0x32, 0x11}) {

@@ -23,6 +23,7 @@
 #include "ui/administration/FicStand.h"
 #include "ui/administration/PersonnalisationCalendrierBrv.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/GardeClic.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -345,7 +346,8 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
     bas->addWidget(valider);
     bas->addWidget(annuler);
     colonne->addLayout(bas);
-    QObject::connect(valider, &QAbstractButton::clicked, FFiche, [this] {
+    // One new year per click: a double click never starts it twice.
+    ConnecterClicGarde(valider, FFiche, [this] {
         if (Valider()) {
             FResultat = 1;
             FFiche->hide();

@@ -5,6 +5,7 @@
 #include "host/CarteIdentiteBrv.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/GardeClic.h"
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
@@ -199,7 +200,8 @@ TFicheRestaurationBase::TFicheRestaurationBase(IServiceInfosFichiersServeur* ASe
     bas->addWidget(FBtnOuvrir);
     bas->addWidget(annuler);
     colonne->addLayout(bas);
-    QObject::connect(FBtnOuvrir, &QAbstractButton::clicked, FFiche, [this] {
+    // One restoration per click: a double click never restores twice.
+    ConnecterClicGarde(FBtnOuvrir, FFiche, [this] {
         if (Confirmer()) {
             FResultat = 1;
             FFiche->hide();

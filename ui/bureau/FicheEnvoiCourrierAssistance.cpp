@@ -16,6 +16,7 @@
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "ui/bureau/CourrierAssistance.h"
+#include "ui/controls/GardeClic.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -154,7 +155,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     CBAvecCaptureEcran->SetCheckedSansClic(false);
     CBAvecCaptureEcran->setEnabled(!ACourrier->CaptureEcran.empty());
 
-    QObject::connect(BtnValider, &QAbstractButton::clicked, this, [this] { Envoyer(); });
+    // One mail per click: a double click never sends it twice.
+    ConnecterClicGarde(BtnValider, this, [this] { Envoyer(); });
     // Enter in the phone number goes on to the contact.
     QObject::connect(EditTelephone, &QLineEdit::returnPressed, this, [this] { EditContact->setFocus(); });
     QObject::connect(BtnParcourir, &QAbstractButton::clicked, this, [this] { Parcourir(); });

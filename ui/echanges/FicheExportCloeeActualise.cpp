@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "ui/controls/GardeClic.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/FabriqueControles.h"
 #include "ui/controls/VqSkinEditeurDomaine.h"
@@ -61,7 +62,7 @@ TFicheExportCloeeActualise::TFicheExportCloeeActualise(TBaseXiBrv& ABase, QWidge
     colonne->addLayout(boutons);
 
     QObject::connect(BtnAnnuler, &QPushButton::clicked, this, [this] { SetModalResult(cResultatAnnuler); });
-    QObject::connect(BtnExporter, &QPushButton::clicked, this, [this] { BtnExporterClick(); });
+    ConnecterClicGarde(BtnExporter, this, [this] { BtnExporterClick(); });
     colonne->activate();
     SetClientWidth(colonne->sizeHint().width());
     SetClientHeight(colonne->sizeHint().height());

@@ -12,6 +12,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "transport/invocation/Interlocuteurs.h"
+#include "ui/controls/GardeClic.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
@@ -115,7 +116,7 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     };
     RBFuseauHoraireWindows->OnClick = [this] { FOptions->GestionFuseauHoraire = RBFuseauHoraireWindows->Checked(); };
     RBSansFuseauHoraire->OnClick = [this] { FOptions->GestionFuseauHoraire = RBFuseauHoraireWindows->Checked(); };
-    QObject::connect(ButtonTester, &QPushButton::clicked, this, [this] { ButtonTesterClick(); });
+    ConnecterClicGarde(ButtonTester, this, [this] { ButtonTesterClick(); });
     QObject::connect(ButtonImprimer, &QPushButton::clicked, this, [this] { ButtonValiderClick(); });
     // A folder typed is the export's once the field is left (or on Enter), as one chosen is.
     QObject::connect(EditChemin, &QLineEdit::editingFinished, this, [this] {

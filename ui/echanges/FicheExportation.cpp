@@ -16,6 +16,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "ui/controls/GardeClic.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/FabriqueControles.h"
@@ -271,7 +272,7 @@ void TFicheExportation::Construire() {
     QObject::connect(EditDate, &QDateEdit::dateChanged, this, [this](const QDate& ADate) { FDate = DepuisQDate(ADate); });
     QObject::connect(BtnParcourir, &QPushButton::clicked, this, [this] { BtnParcourirClick(); });
     QObject::connect(BtnAnnuler, &QPushButton::clicked, this, [this] { SetModalResult(cResultatAnnuler); });
-    QObject::connect(BtnExporter, &QPushButton::clicked, this, [this] { BtnExporterClick(); });
+    ConnecterClicGarde(BtnExporter, this, [this] { BtnExporterClick(); });
 }
 
 TFicheExportation::~TFicheExportation() = default;

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 
 #include <memory>
 #include <utility>

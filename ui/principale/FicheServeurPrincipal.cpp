@@ -317,6 +317,8 @@ void TFormServeurPrincipal::CreerPanneaux() {
     FBtnActivation->SetCaption(QTexte(t::SMettreEnService));
     FBtnActivation->setFixedSize(186, 26);
     connect(FBtnActivation, &QPushButton::clicked, this, [this] { BtnActivationClick(); });
+    // A double click would put the base in service and take it out again at once.
+    IgnorerDoubleClic(FBtnActivation);
     haut->addWidget(FLabelTitre, 1);
     haut->addWidget(FBtnActivation);
     colonne->addWidget(FPanelHaut);
@@ -754,8 +756,11 @@ void TFormServeurPrincipal::Actualiser() {
 }
 
 void TFormServeurPrincipal::BtnActivationClick() {
-    if (AutoriserAcces()) FServeur->BasculerMiseEnService();
-    Actualiser();
+    // The stop's question lets events through: a click meanwhile is not a second toggle.
+    FGardeActivation.Executer([this] {
+        if (AutoriserAcces()) FServeur->BasculerMiseEnService();
+        Actualiser();
+    });
 }
 
 bool TFormServeurPrincipal::Enregistrer(QObject*) { return EnregistrerBaseEtActualiser(); }

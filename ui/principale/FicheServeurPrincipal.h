@@ -9,6 +9,7 @@
 // base put in service when it may be). Escape does not close it; closing it while its base is in
 // service asks first, as the stop itself does when clients are connected.
 
+#include "ui/controls/GardeClic.h"
 #include "ui/principale/FenetrePrincipale.h"
 #include "ui/principale/MenusAdministration.h"
 
@@ -90,7 +91,7 @@ public:
     bool OuvrirBase(const QString& AFichier, bool AMessages, bool AVerifierFormat,
                     TypeOptionsOuvertureBase AOptions) override;
     // The activation button and the item "Mettre en service" / "Arrêter le serveur", after
-    // the access check.
+    // the access check; one at a time (the second click of a double click does nothing).
     void BtnActivationClick();
 
     TVqMainMenu* MenuDebut() const { return FMenuDebut; }
@@ -214,6 +215,7 @@ private:
     QLabel* FLabelNomSauvegarde = nullptr;
     QLabel* FLabelNomArchivage = nullptr;
     TVqbsSkinButton* FBtnActivation = nullptr;
+    TGardeClic FGardeActivation;
     TVqbsSkinButton* FBtnNouvelle = nullptr;
     TVqbsSkinButton* FBtnOuvrir = nullptr;
     TVqbsSkinButton* FBtnAfficherConnectes = nullptr;

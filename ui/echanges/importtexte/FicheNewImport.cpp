@@ -10,6 +10,7 @@
 #include "foundation/rtl/Streams.h"
 #include "host/PreferencesSession.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "ui/controls/GardeClic.h"
 #include "ui/controls/FabriqueControles.h"
 #include "ui/controls/FenetresProprietaires.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -225,7 +226,8 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     bas->addWidget(BtnImporter);
     bas->addWidget(BtnFermer);
     colonne->addLayout(bas);
-    QObject::connect(BtnImporter, &QPushButton::clicked, this, [this] {
+    // One import per click: a double click never imports the file twice.
+    ConnecterClicGarde(BtnImporter, this, [this] {
         if (BtnImporter->isEnabled()) BtnImporterClick();
     });
     QObject::connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(cResultatOK); });

@@ -3,6 +3,7 @@
 #include "ui/controls/VqSkinMemo.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinControles.h"
+#include "ui/formes/RetraitAttentes.h"
 #include "ui/formes/VqBoiteDeDialogue.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ TFichePatience::TFichePatience(QWidget* AOwner) : TVqSkinFormArrondie(AOwner), H
     // Shown without a modal loop of its own: the operation goes on, and only this screen takes
     // the user's input meanwhile.
     setWindowModality(Qt::ApplicationModal);
+    // On top of everything but the questions its operation asks.
+    InscrireFenetreAttente(this);
     setMinimumSize(100, 100);
     setFont(PoliceArial(16, true));
 
@@ -197,7 +200,8 @@ void TFichePatience::showEvent(QShowEvent* AEvent) {
 }
 
 void TFichePatience::hideEvent(QHideEvent* AEvent) {
-    FInterrompu = true;
+    // Put aside for a question, the operation waits for the answer: no interruption.
+    if (!FenetreAttenteEnRetrait(this)) FInterrompu = true;
     TVqSkinFormArrondie::hideEvent(AEvent);
 }
 

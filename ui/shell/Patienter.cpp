@@ -1,6 +1,7 @@
 #include "ui/shell/Patienter.h"
 
 #include "ui/controls/GraphicPanel.h"
+#include "ui/formes/RetraitAttentes.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -37,6 +38,7 @@ TPatienter::TPatienter(const QString& ATexte, QWidget* AParent)
     : QWidget(AParent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Patientez"));
     setWindowModality(Qt::ApplicationModal);
+    InscrireFenetreAttente(this);
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
     auto* panel = new QVBoxLayout(this);

@@ -224,10 +224,14 @@ void TEcranXvfb::Eteindre() {
     Terminer(FServeurX);
 }
 
-std::vector<TFenetreEcran> TEcranXvfb::Fenetres() {
+std::vector<TFenetreEcran> TEcranXvfb::Fenetres() { return ListeClients("_NET_CLIENT_LIST"); }
+
+std::vector<TFenetreEcran> TEcranXvfb::Empilement() { return ListeClients("_NET_CLIENT_LIST_STACKING"); }
+
+std::vector<TFenetreEcran> TEcranXvfb::ListeClients(const char* APropriete) {
     std::vector<TFenetreEcran> fenetres;
     Display* dpy = Dpy(FAffichage);
-    const Atom liste = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
+    const Atom liste = XInternAtom(dpy, APropriete, False);
     Atom type = 0;
     int format = 0;
     unsigned long n = 0, reste = 0;

@@ -55,6 +55,8 @@ public:
 
     // The top-level windows mapped now, in the window manager's order.
     std::vector<TFenetreEcran> Fenetres();
+    // The same from the bottom of the stack to its top (what lies over what).
+    std::vector<TFenetreEcran> Empilement();
     // The first one whose title is ATitre (or begins with it, with APrefixe).
     std::optional<TFenetreEcran> Fenetre(const std::string& ATitre, bool APrefixe = false);
     // Where a window's top-left corner lies on the screen now; none when it is not mapped.
@@ -84,6 +86,8 @@ public:
     bool AttendreRepos(std::chrono::milliseconds ADelai = std::chrono::seconds(20));
 
 private:
+    // The windows a list of the root window names, described.
+    std::vector<TFenetreEcran> ListeClients(const char* APropriete);
     void TouchePressee(unsigned AKeycode, bool APressee);
     void Demarrer();
 

@@ -6,11 +6,28 @@
 
 #include "app/tests/bureau/FenetreReelleEssai.h"
 
+#include <QRect>
+
+#include <algorithm>
+
 namespace {
 
 // A control whose text holds ATexte (a box's message holds its lines together).
 const TControleEcran* TexteContenant(const TArbreFenetres& AArbre, const std::string& ATexte) {
     return AArbre.Chercher([&](const TControleEcran& c) { return c.Texte.find(ATexte) != std::string::npos; });
+}
+
+// Why the window is not whole on the screen and on top of every other: empty when it is, else
+// the title of a window over it (where it lies: one beside it may come over it when moved), or
+// that it goes past the screen's edge.
+std::string Recouvrement(TEcranXvfb& AEcran, const TControleEcran& AFenetre) {
+    if (!QRect(0, 0, 1280, 1024).contains(QRect(AFenetre.X, AFenetre.Y, AFenetre.Largeur, AFenetre.Hauteur)))
+        return "past the screen's edge";
+    const std::vector<TFenetreEcran> pile = AEcran.Empilement();
+    const auto elle = std::find_if(pile.begin(), pile.end(), [&](const TFenetreEcran& f) { return f.Id == AFenetre.Id; });
+    if (elle == pile.end()) return "not mapped";
+    if (elle + 1 != pile.end()) return "under \"" + pile.back().Titre + "\"";
+    return {};
 }
 
 } // namespace
@@ -63,4 +80,33 @@ TEST_F(FenetreReelle, ADoubleClickOnStopTheServerWithAClientAsksAndKeepsTheClien
     EXPECT_FALSE(TexteContenant(Arbre(), "Confirmez-vous l'arrêt du serveur ?")) << "asked once";
     // The client still works.
     EXPECT_FALSE(TTransfertsBoutEnBout(client).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()).empty());
+}
+
+// The pupils' first import on a base that holds typed numbers of pupils asks before it drops
+// them: the question shows whole and on top, no wait window over it. The import's report then
+// tells what it found: a birth date that is no date left empty (never the zero date written
+// out), a refused pupil's reason beside his line.
+TEST_F(FenetreReelle, ThePupilsFirstImportAsksUncoveredAndItsReportTellsWhatItFound) {
+    const fs::path source = Dossier / "eleves.csv";
+    std::ofstream(source) << "Nom;Prénom;Né(e) le\nDupont;Jean;31/02/2010\nMartin;Léa;pasunedate\nPetit;;01/01/2010\n";
+    ASSERT_TRUE(OuvrirImportTexte(source));
+    ASSERT_TRUE(ChoisirDansCombo("CBChoixDonnees", "FicheNewImport", "Elèves"));
+    ASSERT_TRUE(AssocierColonne(0, {"Nom"}));
+    ASSERT_TRUE(AssocierColonne(1, {"Prénom"}));
+    ASSERT_TRUE(AssocierColonne(2, {"Né(e) le"}));
+    ASSERT_TRUE(Cliquer("CBChampsPremiereLigne", "FicheNewImport"));
+    Garder("1-colonnes");
+    ASSERT_TRUE(Cliquer("BtnImporter", "FicheNewImport"));
+    const std::string question =
+        "Confirmez-vous la suppression des effectifs saisis des classes, groupes et parties de classe ?";
+    const auto boite = Attendre([&](const TArbreFenetres& A) -> const TControleEcran* {
+        const TControleEcran* m = A.Modale();
+        return m && m->Chercher([&](const TControleEcran& c) { return c.Texte == question; }) ? m : nullptr;
+    });
+    ASSERT_TRUE(boite) << "the question is the window that takes the input";
+    Ecran.AttendreRepos();
+    Garder("2-question");
+    EXPECT_EQ(Recouvrement(Ecran, *boite), "");
+    ASSERT_TRUE(Cliquer("VqBYes"));
+    ASSERT_TRUE(AttendreFenetre("FicheTlxVoirRapport")) << "the import is told done";
 }

@@ -403,7 +403,9 @@ void TChampImportDate::SetFrom(const String& AVal, TOptionsFormatImportExport*, 
 }
 
 String TChampImportDate::StrValeur() {
-    return DateToStr(FVal);
+    // An unset date (a text that was no date, corrected to the default 0) reads empty, never as
+    // the zero date written out.
+    return FVal.Valeur == 0 ? String() : DateToStr(FVal);
 }
 
 bool TChampImportDate::LaValeurEstChangee(TDateTime& AOldValue, bool ASSIOldVide) {

@@ -397,8 +397,10 @@ void TRapportDetaille::EnregistrerValeur(const TNoeudXML& ALigne, const String& 
         }
     }
     if (champ && ASolution >= SEI_Modification && ASolution <= SEI_PasDeSolution) {
+        // A value replaced by an empty default (a date that was no date) is a correction too: the
+        // report shows it corrected to nothing, not the value read as if it had been taken.
         if (!rapport_detaille::EstBlanc(AValeurCorrigee) || ASolution == SEI_AIgnorer ||
-            ASolution == SEI_PasDeSolution) {
+            ASolution == SEI_ValeurDefaut || ASolution == SEI_PasDeSolution) {
             if (TNoeudXML corrigee = rapport_detaille::Enfant(champ, u"Corrigee"))
                 corrigee.SetText(rapport_detaille::TexteAdmis(AValeurCorrigee));
             else

@@ -109,4 +109,51 @@ TEST_F(FenetreReelle, ThePupilsFirstImportAsksUncoveredAndItsReportTellsWhatItFo
     EXPECT_EQ(Recouvrement(Ecran, *boite), "");
     ASSERT_TRUE(Cliquer("VqBYes"));
     ASSERT_TRUE(AttendreFenetre("FicheTlxVoirRapport")) << "the import is told done";
+    ASSERT_TRUE(Cliquer("BtnVoirLeRapport", "FicheTlxVoirRapport"));
+    ASSERT_TRUE(AttendreFenetre("FicheRapportDetaille"));
+    Garder("3-rapport");
+    // The two dates that were no dates: corrected to nothing, shown so.
+    ASSERT_TRUE(Onglet("ListeCorrection"));
+    Garder("4-corrections");
+    const auto cellules = [&](const std::string& AListe) {
+        std::vector<std::string> textes;
+        const TArbreFenetres arbre = Arbre();
+        std::vector<const TControleEcran*> trouvees;
+        if (const TControleEcran* liste = arbre.Controle(AListe, "FicheRapportDetaille"))
+            liste->Tous([](const TControleEcran& c) { return c.Genre == "cellule"; }, trouvees);
+        for (const TControleEcran* c : trouvees) textes.push_back(c->Texte);
+        return textes;
+    };
+    const std::vector<std::string> corrigees = cellules("ListeCorrection");
+    EXPECT_EQ(std::ranges::count(corrigees, "<vide>"), 2) << "both dates read empty";
+    EXPECT_EQ(std::ranges::count(corrigees, "30/12/1899"), 0) << "never the zero date";
+    // The pupil without a first name: his reason beside his line.
+    ASSERT_TRUE(Onglet("ListeRefus"));
+    Garder("5-refus");
+    const std::vector<std::string> refusees = cellules("ListeRefus");
+    EXPECT_NE(std::ranges::find(refusees, "Le champ obligatoire \"Prénom\" est vide"), refusees.end())
+        << "the reason is shown";
+    ASSERT_TRUE(Cliquer("BtnFermer", "FicheRapportDetaille"));
+    ASSERT_TRUE(AttendreFermeture("FicheRapportDetaille"));
+    ASSERT_TRUE(Cliquer("BtnFermer", "FicheTlxVoirRapport"));
+    ASSERT_TRUE(FormatDecline());
+}
+
+// A file without anything to import is told when it is opened, not left to an empty preview and a
+// greyed "Importer".
+TEST_F(FenetreReelle, AnEmptyFileIsToldWhenOpened) {
+    const fs::path source = Dossier / "vide.csv";
+    std::ofstream{source};
+    ASSERT_TRUE(Activer(false));
+    ASSERT_TRUE(Menu({"FileMenu", "ImportExport1", "CmdImporterASCII"}));
+    ASSERT_TRUE(AttendreFenetre("DialogueImportTexte"));
+    ASSERT_TRUE(Saisir("fileNameEdit", source.string(), "DialogueImportTexte"));
+    Touches({"Return"});
+    ASSERT_TRUE(AttendreTexte("Import impossible: fichier vide ou contenu inexploitable")) << "told at once";
+    Garder("1-fichier-vide");
+    ASSERT_TRUE(Cliquer("VqBFermer"));
+    ASSERT_TRUE(AttendreFenetre("FicheNewImport"));
+    const auto importer = Attendre([](const TArbreFenetres& A) { return A.Controle("BtnImporter", "FicheNewImport"); });
+    ASSERT_TRUE(importer);
+    EXPECT_FALSE(importer->Actif);
 }

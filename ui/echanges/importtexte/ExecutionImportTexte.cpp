@@ -33,6 +33,35 @@ void PreparerImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatal
         import->PreparerImport(AVue->OptionsFormat());
 }
 
+namespace {
+
+// The columns the source names, learnt into a correspondence of its own (the window's mapping
+// stays); none without any.
+bool AvecColonnes(TSourceImport& ASource) {
+    std::unique_ptr<TCorrespondanceImport> colonnes = std::make_unique<TCorrespondanceImport>(true);
+    TCorrespondanceImport* c = colonnes.get();
+    ASource.InitialiserCorrespondance(c);
+    if (c != colonnes.get()) colonnes.reset(c);
+    return c && c->NbChampsSources() > 0;
+}
+
+// The view forgets the source once the scope ends, however it ends.
+struct TOubliSourceImport {
+    TViewImportSimulation* Vue;
+    ~TOubliSourceImport() { Vue->ViewSource()->FSource = nullptr; }
+};
+
+} // namespace
+
+bool SourceExploitable(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue, const String& ATexteClipboard) {
+    if (!AVue) return false;
+    PreparerImportTexte(AVue, ACatalogue);
+    std::unique_ptr<TSourceImport> source = AVue->InitSourceImport(true, ATexteClipboard);
+    if (!source) return false;
+    const TOubliSourceImport oubli{AVue};
+    return AvecColonnes(*source);
+}
+
 TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue,
                                          TCorrespondanceImport* ACorrespondance, const String& ATexteClipboard) {
     TResultatImportTexte r;
@@ -55,22 +84,11 @@ TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImpor
         r.SourceVide = true;
         return r;
     }
-    // The view forgets the source once the run ends, however it ends.
-    struct TOubliSource {
-        TViewImportSimulation* Vue;
-        ~TOubliSource() { Vue->ViewSource()->FSource = nullptr; }
-    } oubli{AVue};
-    // The source learns its columns (into a correspondence of its own: the window's mapping stays);
-    // a source without any imports nothing.
-    {
-        std::unique_ptr<TCorrespondanceImport> colonnes = std::make_unique<TCorrespondanceImport>(true);
-        TCorrespondanceImport* c = colonnes.get();
-        source->InitialiserCorrespondance(c);
-        if (c != colonnes.get()) colonnes.reset(c);
-        if (!c || c->NbChampsSources() == 0) {
-            r.SourceVide = true;
-            return r;
-        }
+    const TOubliSourceImport oubli{AVue};
+    // A source without any column imports nothing.
+    if (!AvecColonnes(*source)) {
+        r.SourceVide = true;
+        return r;
     }
     if (!ACorrespondance) return r;
     auto rapport = std::make_shared<TRapportDetaille>();

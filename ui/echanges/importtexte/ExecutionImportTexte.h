@@ -32,6 +32,11 @@ inline constexpr const char16_t* SPreferenceFormatImport = u"Format Import";
 TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue,
                                          TCorrespondanceImport* ACorrespondance, const String& ATexteClipboard);
 
+// Whether the source gives at least one column: an empty file, or one whose content is no text of
+// columns, gives none, and importing it is refused ("Import impossible: fichier vide ou contenu
+// inexploitable"), which the window tells as soon as the file is opened.
+bool SourceExploitable(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue, const String& ATexteClipboard);
+
 // The planning kind: the grid's cells (each day's sequences in grid order) given the source's
 // columns from the third on, one each, as when every day is switched on; nothing when the kind
 // is another or a grid cell is mapped already. True when the mapping changed.

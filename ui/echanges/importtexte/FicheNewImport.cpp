@@ -388,6 +388,8 @@ bool TFicheNewImport::OuvrirFichier(const String& AFichier) {
     LabelNomFichier->setText(QTexte(AFichier));
     LabelNomFichier->setToolTip(QTexte(AFichier));
     ActualiserVisualisation(true);
+    // A file that gives no column could never be imported: told now, not left to an empty preview.
+    if (!SourceExploitable(FViewSimulation.get(), FViewBase.get(), {})) fiche_new_import::SignalerErreur(SImportSourceVide);
     return true;
 }
 

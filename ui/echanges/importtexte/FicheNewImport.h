@@ -40,7 +40,8 @@ public:
     // The file dialog "DialogueImportTexte"; True when a file was read.
     bool ChoisirFichier();
     // The file read as the source (what the dialog's choice does); one that cannot be read is told
-    // with its error, the previous source kept.
+    // with its error, the previous source kept; one that gives no column (empty, or no text of
+    // columns) is told it cannot be imported.
     bool OuvrirFichier(const String& AFichier);
     void ChoisirTable(int APosition);
     void ChoisirSeparateur(char16_t ASeparateur);

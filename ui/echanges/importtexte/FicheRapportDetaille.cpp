@@ -18,6 +18,7 @@
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <QApplication>
 #include <QCursor>
 #include <QHBoxLayout>
@@ -274,7 +275,8 @@ protected:
     }
 };
 
-// A kind's lines over the report's queries; its columns the main entity's.
+// A kind's lines over the report's queries; its columns the main entity's, and for the refused
+// lines, last, the reason each was refused (what the import's preview tells in the cell's hint).
 class TModeleRapportDetaille : public QAbstractTableModel {
 public:
     TModeleRapportDetaille(TRapportDetaille* ARapport, TypeLigneDeRapport AGenre)
@@ -282,17 +284,33 @@ public:
           FLignes(ARapport->GetNombrePourTypeLigne(AGenre)), FTri1(ARapport->GetNomChampTri(1, AGenre)),
           FTri2(ARapport->GetNomChampTri(2, AGenre)) {}
     int rowCount(const QModelIndex& P = {}) const override { return P.isValid() ? 0 : FLignes; }
-    int columnCount(const QModelIndex& P = {}) const override { return P.isValid() ? 0 : int(FColonnes.size()); }
+    int columnCount(const QModelIndex& P = {}) const override {
+        return P.isValid() ? 0 : int(FColonnes.size()) + (FGenre == tlrRefus ? 1 : 0);
+    }
     // The report's row of a list's row (from 0).
     int32_t Ligne(int ARow) const { return FRapport->GetLigneTri(FGenre, ARow + 1, FTri1, FTri2); }
     // The sort columns the report names for the kind ("tri 1", "tri 2"), none, one or two.
     int NombreTris() const { return int(!FTri1.empty()) + int(!FTri2.empty()); }
-    const String& Colonne(int C) const { return FColonnes[size_t(C)]; }
+    // The field of a column; none for the reason's.
+    String Colonne(int C) const { return size_t(C) < FColonnes.size() ? FColonnes[size_t(C)] : String(); }
+    bool EstMotif(int C) const { return FGenre == tlrRefus && size_t(C) == FColonnes.size(); }
     TypeLigneDeRapport Genre() const { return FGenre; }
+    // Why the report's row was refused: its own messages, then its fields', each once.
+    std::vector<String> Motifs(int32_t ALigne) const {
+        std::vector<String> motifs;
+        const auto ajouter = [&](const String& AColonne) {
+            for (const String& m : FRapport->GetMessageLigneColonne(FGenre, ALigne, AColonne))
+                if (std::ranges::find(motifs, m) == motifs.end()) motifs.push_back(m);
+        };
+        ajouter(String());
+        for (const String& c : FColonnes) ajouter(c);
+        return motifs;
+    }
 
     QVariant headerData(int S, Qt::Orientation O, int R) const override {
         if (O != Qt::Horizontal || S >= columnCount()) return {};
-        if (R == Qt::DisplayRole) return QTexte(FRapport->GetLibelleColonne(Colonne(S)));
+        if (R == Qt::DisplayRole)
+            return EstMotif(S) ? QStringLiteral("Motif du refus") : QTexte(FRapport->GetLibelleColonne(Colonne(S)));
         if (R == Qt::FontRole) {
             QFont f;
             f.setBold(true);
@@ -303,7 +321,8 @@ public:
     QVariant data(const QModelIndex& I, int R) const override {
         if (!I.isValid()) return {};
         const int32_t l = Ligne(I.row());
-        const String& c = Colonne(I.column());
+        if (EstMotif(I.column())) return DonneeMotif(l, R);
+        const String c = Colonne(I.column());
         const bool corrige = (FGenre == tlrCreationAvecCorrection || FGenre == tlrModification) &&
                              !FRapport->GetValeurCorrigeeLigneColonne(FGenre, l, c).empty();
         switch (R) {
@@ -320,13 +339,27 @@ public:
             return {};
         case Qt::ToolTipRole: {
             const String h = FRapport->GetHintLigneColonne(FGenre, l, c);
-            return h.empty() ? QVariant() : QVariant(QTexte(h));
+            if (!h.empty()) return QTexte(h);
+            // A refused line's cell tells why, as the reason's column does.
+            return FGenre == tlrRefus ? DonneeMotif(l, R) : QVariant();
         }
         default: return {};
         }
     }
 
 private:
+    // The reason's cell: the messages on one line, whole in its hint, one a line.
+    QVariant DonneeMotif(int32_t ALigne, int R) const {
+        if (R != Qt::DisplayRole && R != Qt::ToolTipRole && R != Qt::ForegroundRole) return {};
+        if (R == Qt::ForegroundRole) return QBrush(Qt::red);
+        QStringList textes;
+        for (const String& m : Motifs(ALigne)) textes << QTexte(m);
+        if (R == Qt::ToolTipRole) return textes.isEmpty() ? QVariant() : QVariant(textes.join(QLatin1Char('\n')));
+        QString ligne = textes.join(QStringLiteral(" ; "));
+        ligne.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return ligne;
+    }
+
     TRapportDetaille* FRapport;
     TypeLigneDeRapport FGenre;
     std::vector<String> FColonnes;
@@ -503,6 +536,7 @@ bool TFrameRapportDetailleTlx::ExpliquerCellule(int AOnglet, int ALigne, int ACo
     const TypeLigneDeRapport genre = m.Genre();
     if (genre == tlrCreation) return false;
     const int32_t l = m.Ligne(ALigne);
+    // The reason's column explains the line, as its other cells do.
     const String colonne = genre == tlrSuppression ? String() : m.Colonne(AColonne);
     if (genre != tlrRefus && !FRapport->ExisteMessageLigneColonne(genre, l, colonne)) return false;
     const QString titre = f::TitreBoite(genre, FRapport->GetSolutionLigneColonne(genre, l, colonne));

@@ -227,6 +227,38 @@ TEST(FicheNewImport, AnEmptySourceSaysTheImportIsImpossible) {
                   {u"Import des données", u"Import impossible: fichier vide ou contenu inexploitable"}}));
 }
 
+// A file that gives no column is told as soon as it is opened, not left to an empty preview and a
+// greyed "Importer": an empty file, one a spreadsheet saved empty (its byte-order mark alone), one
+// of blank lines. A file of columns is not.
+TEST(FicheNewImport, AFileWithoutAnyColumnIsToldWhenOpened) {
+    TMessagesEssai messages;
+    QTemporaryDir dossier;
+    const QDir d(dossier.path());
+    TFicheNewImport f(false, nullptr);
+    f.MagasinPlacements = nullptr;
+    f.show();
+    const struct {
+        const char* Cas;
+        std::string Octets;
+        bool Dit;
+    } cas[] = {{"empty", "", true},
+               {"a byte-order mark alone", "\xEF\xBB\xBF", true},
+               {"blank lines", "\r\n\r\n", true},
+               {"columns", "HG;Histoire\r\n", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TMessagesEssai::Vus.clear();
+        const String fichier = STexte(d.filePath(QString::fromUtf8(c.Cas) + QStringLiteral(".csv")));
+        std::ofstream(ToUtf8(fichier), std::ios::binary) << c.Octets;
+        EXPECT_TRUE(f.OuvrirFichier(fichier)) << "read";
+        if (c.Dit)
+            EXPECT_EQ(TMessagesEssai::Vus, (std::vector<std::pair<String, String>>{
+                                               {u"Import des données", u"Import impossible: fichier vide ou contenu inexploitable"}}));
+        else
+            EXPECT_TRUE(TMessagesEssai::Vus.empty());
+    }
+}
+
 // The file is chosen before the window shows: its dialog opens over the window that asked for the
 // import, not at the corner where the hidden window lies.
 TEST(FicheNewImport, TheFileDialogOpensOverTheWindowThatAskedForIt) {

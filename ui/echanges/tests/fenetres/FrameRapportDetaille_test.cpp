@@ -142,6 +142,25 @@ TEST(FrameRapportDetaille, TheExplanationBoxGoesWithThePointer) {
     EXPECT_EQ(e.Frame.Explication(), nullptr) << "a created line explains nothing";
 }
 
+// A refused line says why beside it, without a click: the refused tab's last column holds the
+// reason the import gave (what the preview's hint tells), and so does the hint of each of its cells.
+TEST(FrameRapportDetaille, ARefusedLineShowsItsReasonInAColumnAndInItsCellsHints) {
+    TFrameRapportEssai e;
+    const auto genre = std::ranges::find(e.Frame.Genres, int(tlrRefus));
+    ASSERT_NE(genre, e.Frame.Genres.end());
+    QTableView* liste = e.Frame.Listes[size_t(genre - e.Frame.Genres.begin())];
+    const QAbstractItemModel* m = liste->model();
+    const int motif = m->columnCount() - 1;
+    EXPECT_EQ(m->headerData(motif, Qt::Horizontal).toString().toStdString(), "Motif du refus");
+    const std::string raison = m->index(0, motif).data().toString().toStdString();
+    EXPECT_EQ(raison, "Le champ obligatoire \"Code\" est vide");
+    EXPECT_EQ(m->index(0, 0).data(Qt::ToolTipRole).toString().toStdString(), raison);
+    // A click on the reason explains the line as its other cells do.
+    QString texte;
+    EXPECT_TRUE(e.Frame.ExpliquerCellule(int(genre - e.Frame.Genres.begin()), 0, motif, nullptr, &texte));
+    EXPECT_TRUE(texte.contains(QString::fromStdString(raison)));
+}
+
 // Over the main lists a hand shows where a click explains a cell: any cell of a refused line,
 // a corrected cell with its message; not a created line's cells.
 TEST(FrameRapportDetaille, ThePointerShowsTheCellsThatExplainThemselves) {

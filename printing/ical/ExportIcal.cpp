@@ -93,17 +93,34 @@ TExportIcalBrv::TExportIcalBrv(TBaseXiBrv* ABase, const TypeDomaine& ADomaine, T
       InterdireInterruption(AInterdireInterruption), FXiBase(ABase), FRenduCours(ARenduCours),
       FAvecCoursAnnules(AAvecCoursAnnules), FIgnorerCalendrierVide(AIgnorerCalendrierVide) {}
 
-String TExportIcalBrv::DossierSur() const {
-    if (FRepertoire.empty()) return {};
+namespace {
+
+// The exports root (canonical) and the folder asked (absolute, ".." resolved by the text alone),
+// when the one lies under the other.
+bool SousRacineExportsIcal(const String& ARepertoire, fs::path& ARacine, fs::path& ADemande) {
+    if (ARepertoire.empty()) return false;
     std::error_code e;
-    const fs::path racine = fs::canonical(fs::path(ToUtf8(TExportationVarenta::RacineExports)), e);
-    if (e || !fs::is_directory(racine, e)) return {};
-    const fs::path demande = fs::absolute(fs::path(ToUtf8(FRepertoire)), e).lexically_normal();
-    if (e) return {};
+    ARacine = fs::canonical(fs::path(ToUtf8(TExportationVarenta::RacineExports)), e);
+    if (e || !fs::is_directory(ARacine, e)) return false;
+    ADemande = fs::absolute(fs::path(ToUtf8(ARepertoire)), e).lexically_normal();
+    if (e) return false;
+    const auto [fin, _] = std::mismatch(ARacine.begin(), ARacine.end(), ADemande.begin(), ADemande.end());
+    return fin == ARacine.end();
+}
+
+} // namespace
+
+bool TExportIcalBrv::DossierSousRacineExports(const String& ARepertoire) {
+    fs::path racine, demande;
+    return SousRacineExportsIcal(ARepertoire, racine, demande);
+}
+
+String TExportIcalBrv::DossierSur() const {
     // Below the root once ".." are resolved by the text alone, then created folder by folder
     // without following a link, then canonical and still the same path.
-    const auto [fin, _] = std::mismatch(racine.begin(), racine.end(), demande.begin(), demande.end());
-    if (fin != racine.end()) return {};
+    fs::path racine, demande;
+    if (!SousRacineExportsIcal(FRepertoire, racine, demande)) return {};
+    std::error_code e;
     fs::path relatif = demande.lexically_relative(racine);
     std::string texteRelatif = relatif.generic_string();
     while (!texteRelatif.empty() && texteRelatif.back() == '/') texteRelatif.pop_back();
@@ -129,7 +146,8 @@ String TExportIcalBrv::PrefixeUid() const {
 bool TExportIcalBrv::GenererICAL(const TListeExportIcal* AListeAExporter, TypeOptionsFiltreCours AFiltreCours) {
     FFichiersEcrits.clear();
     FDossierCanonique = DossierSur();
-    if (FDossierCanonique.empty()) return false;
+    FDossierRefuse = FDossierCanonique.empty();
+    if (FDossierRefuse) return false;
     if (!AListeAExporter) return false;
     const auto* liste = dynamic_cast<const TListeExportIcalBrv*>(AListeAExporter);
     if (!liste) throw EInvalidCast(u"Transtypage de classe incorrect");

@@ -117,6 +117,9 @@ inline constexpr const char16_t* RS_ExportICALVacances = u"Vacances";
 inline constexpr const char16_t* RS_EmploiDuTemps = u"Emploi du Temps";
 inline constexpr const char16_t* RS_Cours = u"Cours";
 inline constexpr const char16_t* RS_ICALCoursAnnule = u"ANNULE";
+// The folder asked, then the folder every export must lie under.
+inline constexpr const char16_t* RS_DossierHorsRacine =
+    u"Le répertoire %s est refusé.\r\nLes exports du serveur doivent se trouver sous le dossier %s.";
 } // namespace ical_messages
 
 class TExportIcal {
@@ -179,6 +182,12 @@ public:
 
     // The file names of the last GenererICAL, in order.
     const std::vector<String>& FichiersEcrits() const { return FFichiersEcrits; }
+    // The last GenererICAL wrote nothing for its folder was refused (not under the exports root,
+    // or reached through a link).
+    bool DossierRefuse() const { return FDossierRefuse; }
+    // Whether the folder, as named, lies under the exports root (TExportationVarenta::RacineExports),
+    // ".." resolved by the text alone: the first check of the folder a run would write to.
+    static bool DossierSousRacineExports(const String& ARepertoire);
 
     bool InterdireInterruption;
     // Optional: the progress shown during a run, and the user's request to stop.
@@ -226,4 +235,5 @@ protected:
 private:
     String FDossierCanonique;
     std::vector<String> FFichiersEcrits;
+    bool FDossierRefuse = false;
 };

@@ -1,6 +1,9 @@
 #include "printing/ical/ExportIcalAutomatique.h"
 
 #include "data/settings/FluxSerialisable.h"
+#include "exchange/exports/ExportationVarenta.h"
+#include "foundation/rtl/Exceptions.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/properties/Proprietes.h"
 #include "foundation/xml/DocumentXML.h"
 #include "foundation/xml/SauvegardeurXML.h"
@@ -153,7 +156,14 @@ bool ExportICalAutomatique(TBaseXiBrv* ABase, TypeExportICal AGenre) {
                                false, options.GestionFuseauHoraire, options.FiltreCours.Contains(impAvecCoursAnnules),
                                options.IgnorerCalendrierVide);
     ecrivain.InterdireInterruption = true;
+    // A folder the writer refuses is no lack of data: it is named, with the folder it must lie under.
+    const auto refuser = [&] {
+        return Exception(Format(ical_messages::RS_DossierHorsRacine, options.Repertoire, TExportationVarenta::RacineExports));
+    };
+    if (!Trim(options.Repertoire).empty() && !TExportIcalBrv::DossierSousRacineExports(options.Repertoire)) throw refuser();
     const TListeExportIcalBrv liste(RessourcesExportAutoICal(*ABase, AGenre, options.AvecGenerationComposantes));
     if (liste.Liste.empty()) return false;
-    return ecrivain.GenererICAL(&liste, options.FiltreCours);
+    const bool ecrit = ecrivain.GenererICAL(&liste, options.FiltreCours);
+    if (!ecrit && ecrivain.DossierRefuse() && !Trim(options.Repertoire).empty()) throw refuser();
+    return ecrit;
 }

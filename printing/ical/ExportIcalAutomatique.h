@@ -49,5 +49,6 @@ std::unique_ptr<TFluxSerialisable> FluxProprietesExportICal(const TProprietes& A
 // empty without one.
 void ChargerProprietesExportICal(TProprietes& AProprietes);
 
-// One run: True when at least one file was written. Raises what the writer raises.
+// One run: True when at least one file was written. Raises what the writer raises, and an
+// Exception naming the folder and the exports root when the folder does not lie under the root.
 bool ExportICalAutomatique(TBaseXiBrv* ABase, TypeExportICal AGenre);

@@ -6,6 +6,9 @@
 #include "foundation/properties/Proprietes.h"
 #include "printing/commun/OptionsCibleICALBrv.h"
 #include "printing/ical/ExportIcalAutomatique.h"
+#include "exchange/exports/ExportationVarenta.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/rtl/Format.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
@@ -124,12 +127,7 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
         if (tape == FOptions->Repertoire) return;
         SetRepertoire(tape.empty() || tape.back() == u'/' ? tape : tape + u"/");
     });
-    QObject::connect(BtnParcourir, &QPushButton::clicked, this, [this] {
-        QString choisi = EditChemin->text();
-        if (TVqDialogueFichiers::ChoisirRepertoire(choisi, QTexte(u"Choisir le répertoire d'export"), QTexte(u"Valider"),
-                                                   this, false))
-            SetRepertoire(STexte(choisi));
-    });
+    QObject::connect(BtnParcourir, &QPushButton::clicked, this, [this] { ParcourirClick(); });
 }
 
 TFicheExportIcalAuto::~TFicheExportIcalAuto() = default;
@@ -223,6 +221,23 @@ void TFicheExportIcalAuto::CBTypeDonneesChange(int AIndex) {
 void TFicheExportIcalAuto::SetRepertoire(const String& ARepertoire) {
     FOptions->Repertoire = ARepertoire;
     EditChemin->setText(QTexte(ARepertoire));
+}
+
+void TFicheExportIcalAuto::ParcourirClick() {
+    // Exports go under the exports root: the chooser opens in the folder set when it lies there,
+    // else at the root itself.
+    const String racine = TExportationVarenta::RacineExports;
+    QString choisi = EditChemin->text();
+    if (!TExportIcalBrv::DossierSousRacineExports(STexte(choisi))) choisi = QTexte(IncludeTrailingPathDelimiter(racine));
+    if (!TVqDialogueFichiers::ChoisirRepertoire(choisi, QTexte(u"Choisir le répertoire d'export"), QTexte(u"Valider"),
+                                                this, false))
+        return;
+    const String dossier = STexte(choisi);
+    if (!TExportIcalBrv::DossierSousRacineExports(dossier)) {
+        Message(Format(ical_messages::RS_DossierHorsRacine, dossier, racine));
+        return;
+    }
+    SetRepertoire(dossier);
 }
 
 bool TFicheExportIcalAuto::VerifierRepertoire() {

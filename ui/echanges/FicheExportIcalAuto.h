@@ -5,7 +5,8 @@
 // file the server keeps beside its base (IServiceParametresExportICAL of interlocutor 1), read
 // when the form shows and when the kind changes, written whole when the kind changes, on "Fermer"
 // and before "Tester", which writes the kind's calendars at once through the scheduled export's
-// own run. The folder must lie under the exports root: the writer refuses any other. The kind's
+// own run. The folder must lie under the exports root: the writer refuses any other, and
+// "Tester" then names the folder and the root. The kind's
 // schedule (a fixed hour or an interval) is read from the base and stored through the server's
 // automatic-task settings service on "Fermer" and on a change of kind; "Tester" leaves it.
 
@@ -50,6 +51,9 @@ public:
     // (on a base managed per pupil; a pupils' kind shows as teachers on another).
     void CBTypeDonneesChange(int AIndex);
     void SetRepertoire(const String& ARepertoire);
+    // The "..." button: the folder chooser, opened in the folder set when it lies under the
+    // exports root, else at the root; a folder chosen elsewhere is told and not taken.
+    void ParcourirClick();
     bool VerifierRepertoire();
     void ButtonValiderClick();
     void ButtonTesterClick();

@@ -157,3 +157,35 @@ TEST_F(FenetreReelle, AnEmptyFileIsToldWhenOpened) {
     ASSERT_TRUE(importer);
     EXPECT_FALSE(importer->Actif);
 }
+
+// The iCal export with a folder outside the exports' root: "Tester" names the folder refused and
+// the folder exports must lie under (never "Aucune donnée à exporter"), and "..." opens the
+// chooser at that root, which "Valider" then sets.
+TEST_F(FenetreReelle, TheICalTestWithAFolderOutsideTheRootNamesTheFolder) {
+    const fs::path dehors = Dossier / "ailleurs";
+    fs::create_directories(dehors);
+    ASSERT_TRUE(Menu({"FileMenu", "CmdExporterAutoICAL"}));
+    ASSERT_TRUE(AttendreFenetre("FicheExportIcalAuto"));
+    ASSERT_TRUE(Saisir("EditChemin", dehors.string(), "FicheExportIcalAuto"));
+    Touches({"Tab"});
+    ASSERT_TRUE(Cliquer("ButtonTester", "FicheExportIcalAuto"));
+    const std::string racine = fs::canonical(DossierDonnees()).string() + "/EXPORTS";
+    const std::string attendu = "Le répertoire " + dehors.string() + "/ est refusé.";
+    const auto message = Attendre([&](const TArbreFenetres& A) { return TexteContenant(A, attendu); });
+    ASSERT_TRUE(message) << "the folder is named";
+    Garder("1-dossier-refuse");
+    EXPECT_NE(message->Texte.find(racine), std::string::npos) << message->Texte;
+    EXPECT_FALSE(TexteContenant(Arbre(), "Aucune donnée à exporter"));
+    EXPECT_TRUE(fs::is_empty(dehors)) << "nothing written there";
+    ASSERT_TRUE(Cliquer("VqBFermer"));
+    ASSERT_TRUE(Cliquer("BtnParcourir", "FicheExportIcalAuto"));
+    ASSERT_TRUE(AttendreFenetre("Choisir le répertoire d'export"));
+    Garder("2-choix-racine");
+    ASSERT_TRUE(CliquerTexte("Valider", "Choisir le répertoire d'export"));
+    ASSERT_TRUE(AttendreFermeture("Choisir le répertoire d'export"));
+    const auto chemin = AttendreControle("EditChemin", "FicheExportIcalAuto");
+    ASSERT_TRUE(chemin);
+    EXPECT_EQ(chemin->Texte, racine + "/") << "the chooser opened at the exports' root";
+    Touches({"Escape"});
+    EXPECT_TRUE(AttendreFermeture("FicheExportIcalAuto"));
+}

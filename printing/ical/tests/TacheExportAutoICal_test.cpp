@@ -406,24 +406,35 @@ TEST_F(TacheExportAutoICal, ABadParametersFileOrAFolderOutsideTheRootWritesNothi
     std::string autreRacine = octets(bon);
     autreRacine.replace(autreRacine.find("EXPORTICAL_TLX"), 14, "EXPORTICAL_XYZ");
     autreRacine.replace(autreRacine.rfind("EXPORTICAL_TLX"), 14, "EXPORTICAL_XYZ");
+    // A folder refused is named, with the root, in what the run raises.
     struct TCas {
         const char* Nom;
         std::string Octets;
         bool Ecrit;
+        String Refuse;
     } cas[] = {
-        {"no file", "", false},
-        {"not XML", "<EXPORTICAL_TLX><Proprietes", false},
-        {"another root", autreRacine, false},
-        {"outside the root", octets(dehors), false},
-        {"back out of the root", octets(remonte), false},
-        {"under the root", octets(bon), true},
+        {"no file", "", false, {}},
+        {"not XML", "<EXPORTICAL_TLX><Proprietes", false, {}},
+        {"another root", autreRacine, false, {}},
+        {"outside the root", octets(dehors), false, dehors.Repertoire},
+        {"back out of the root", octets(remonte), false, remonte.Repertoire},
+        {"under the root", octets(bon), true, {}},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
         TFluxSerialisable flux;
         if (!c.Octets.empty()) flux.WriteBuffer(c.Octets.data(), int32_t(c.Octets.size()));
         ServiceParametres()->EcrireParametres(&flux);
-        EXPECT_EQ(ExportICalAutomatique(Couple.BaseXi.get(), teiCal_Salle), c.Ecrit);
+        if (c.Refuse.empty()) {
+            EXPECT_EQ(ExportICalAutomatique(Couple.BaseXi.get(), teiCal_Salle), c.Ecrit);
+        } else {
+            try {
+                ExportICalAutomatique(Couple.BaseXi.get(), teiCal_Salle);
+                ADD_FAILURE() << "refused without a word";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), Format(ical_messages::RS_DossierHorsRacine, c.Refuse, TExportationVarenta::RacineExports));
+            }
+        }
         EXPECT_EQ(Fichiers(Dossier("salles")).size(), c.Ecrit ? 1u : 0u);
     }
     EXPECT_TRUE(fs::is_empty(ailleurs.Chemin()));

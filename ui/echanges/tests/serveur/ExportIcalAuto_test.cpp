@@ -195,12 +195,15 @@ TEST_F(ExportIcalAuto, TesterWritesTheCalendarsNowAndNothingOutsideTheExportsRoo
     if (statut == 0) EXPECT_EQ(lus, "0\n2\n");
     else if (lus.find("No module named") == std::string::npos) ADD_FAILURE() << lus;
 
-    // A folder beyond the exports root: refused by the writer, nothing there.
+    // A folder beyond the exports root: refused by the writer, nothing there; the answer names
+    // the folder and the one exports must lie under, never a lack of data.
     const fs::path dehors = fs::temp_directory_path() / ("tlx-hors-racine-" + std::to_string(getpid()));
     fs::create_directories(dehors);
-    const std::vector<String> messages = TesterExportICalProfesseurs(Couple.BaseXi.get(), FromUtf8(dehors.string()) + u"/", false);
-    EXPECT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages.at(0), u"Export terminé");
+    const String dossierDehors = FromUtf8(dehors.string()) + u"/";
+    const std::vector<String> messages = TesterExportICalProfesseurs(Couple.BaseXi.get(), dossierDehors, false);
+    EXPECT_EQ(messages, std::vector<String>{u"Le répertoire " + dossierDehors +
+                                            u" est refusé.\r\nLes exports du serveur doivent se trouver sous le dossier " +
+                                            TExportationVarenta::RacineExports + u"."});
     EXPECT_TRUE(Fichiers(dehors.string()).empty());
     fs::remove_all(dehors);
 }

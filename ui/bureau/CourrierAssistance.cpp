@@ -106,9 +106,10 @@ TypeErreurConformiteInfos TCourrierAssistance::VerificationConformiteInfos() con
 }
 
 String TCourrierAssistance::Objet() const {
-    const String client = InformationClient.TypeVersion.empty() ? u"Client : " + InformationClient.NumeroClient
-                                                                : InformationClient.TypeVersion;
-    return NomApplication + u" - " + client + u" - SAV";
+    // Without a customer reference, none is named: never "Client : " followed by nothing.
+    String client = InformationClient.TypeVersion;
+    if (client.empty() && !Trim(InformationClient.NumeroClient).empty()) client = u"Client : " + InformationClient.NumeroClient;
+    return NomApplication + (client.empty() ? String() : u" - " + client) + u" - SAV";
 }
 
 String TCourrierAssistance::CorpsHtml() const {
@@ -116,8 +117,9 @@ String TCourrierAssistance::CorpsHtml() const {
     String corps = TCourrierHtml::DebutHTML(Objet());
     if (!NomContact.empty()) corps += u"<Table>\r\n" + c::Ligne(u"Contact :", NomContact) + u"</Table>\r\n<br>\r\n";
     corps += u"<Table>\r\n";
-    corps += c::Ligne(u"Référence client :",
-                      InformationClient.NumeroClient + (InformationClient.VersionHebergee ? u" (Hébergé)" : u""));
+    if (!Trim(InformationClient.NumeroClient).empty() || InformationClient.VersionHebergee)
+        corps += c::Ligne(u"Référence client :",
+                          InformationClient.NumeroClient + (InformationClient.VersionHebergee ? u" (Hébergé)" : u""));
     if (!Trim(NomEtablissement).empty()) corps += c::Ligne(u"Établissement :", NomEtablissement);
     corps += c::Ligne(u"Expéditeur :", NomExpediteur);
     String paires;

@@ -73,8 +73,10 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     EditNomEtablissement = f::Edit("EditNomEtablissement", Client());
     champs->addRow(QStringLiteral("Nom de l'établissement :"), EditNomEtablissement);
     EditNomExpediteur = f::Edit("EditNomExpediteur", Client());
-    champs->addRow(QStringLiteral("Nom de l'expéditeur (Réf. client : %1) : *")
-                       .arg(QTexte(ACourrier->InformationClient.NumeroClient)),
+    // The customer's reference beside the sender's name, when there is one.
+    const QString reference = QTexte(Trim(ACourrier->InformationClient.NumeroClient));
+    champs->addRow(reference.isEmpty() ? QStringLiteral("Nom de l'expéditeur : *")
+                                       : QStringLiteral("Nom de l'expéditeur (Réf. client : %1) : *").arg(reference),
                    EditNomExpediteur);
     auto* telephone = new QHBoxLayout;
     EditTelephone = f::Edit("EditTelephone", Client(), 17);

@@ -5,9 +5,12 @@
 #include "data/xi/BaseXi.h"
 #include "foundation/files/File.h"
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "host/InvocateurMultiple.h"
+#include "host/ModeFenetres.h"
+#include "host/Patience.h"
 #include "platform/OpenedFolder.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/CopieBase.h"
@@ -236,19 +239,34 @@ void TArchivageBase::DetruireAnciennesArchives(const TDossierCopies& ADossier, c
     }
 }
 
-ComPtr<IErreur> TArchivageBase::ArchiverLaBaseCourante(bool AMiseEnService) {
+ComPtr<IErreur> TArchivageBase::ArchiverLaBaseCourante(bool AMiseEnService, bool ADemanderCreation) {
+    FCreationRefusee = false;
     TNetBase* net = FTache->NetBase();
     String nom;
     if (!net || !NomArchive(net->NomFichier(), nom, AMiseEnService)) return nullptr;
     const String& repertoire = FTache->Parametres().Repertoire;
-    // Nobody to ask on a server: the configured folder is created. It is opened and checked
-    // once; the archive, the purge and the record all go to the folder so opened.
+    // In window mode, a folder set that does not exist (the default one excepted) is made only
+    // once the administrator agrees; nobody to ask on a server, where it is made.
+    if (ADemanderCreation && ModuleFenetresProgramme() && !RepertoireCopiesExiste(repertoire) &&
+        !SameText(IncludeTrailingPathDelimiter(repertoire),
+                  IncludeTrailingPathDelimiter(TParametresTachesAuto::RepertoireArchivesParDefaut())) &&
+        MessageSimple(true, Format(archivage_messages::SCreerRepertoire, repertoire), String(), GMS_Question,
+                      TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false, true) != cReponseMessageSimpleOui) {
+        JournaliserArchivage(archivage_messages::SCreationRefusee, repertoire);
+        FCreationRefusee = true;
+        return nullptr;
+    }
+    // It is opened and checked once; the archive, the purge and the record all go to the folder
+    // so opened.
     TDossierCopies dossier;
     if (!dossier.OuvrirOuDefaut(repertoire, TParametresTachesAuto::RepertoireArchivesParDefaut(), net,
                                 archivage_messages::SCategorie))
         return ComPtr<IErreur>(new TErreur(Format(u"Impossible de créer le répertoire d'archivage '%s'.", repertoire)));
     FNomArchive = dossier.Chemin(nom);
-    ComPtr<IErreur> erreur = EnregistrerUneCopieSous(net, dossier, nom);
+    // Under a wait window while the program shows its windows.
+    ComPtr<IErreur> erreur;
+    ExecuterAvecPatience(archivage_messages::SArchivageEnCours,
+                         [&] { erreur = EnregistrerUneCopieSous(net, dossier, nom); });
     // A failed copy destroys nothing: the older archives stay as they are.
     if (!erreur) {
         DetruireAnciennesArchives(dossier, nom);
@@ -260,7 +278,7 @@ ComPtr<IErreur> TArchivageBase::ArchiverLaBaseCourante(bool AMiseEnService) {
 void TArchivageBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     try {
-        AErreur = ArchiverLaBaseCourante(false);
+        AErreur = ArchiverLaBaseCourante(false, false);
     } catch (const Exception& e) {
         JournaliserArchivage(archivage_messages::SExceptionExecution, e.Message());
     }
@@ -273,7 +291,7 @@ void TArchivageBase::ArchiverALOuverture() {
         if (!p.OptionsArchivage.Contains(oaAChaqueOuverture) &&
             !(p.OptionsArchivage.Contains(oaAPremiereOuverture) && AucuneArchiveDuJour()))
             return;
-        if (ComPtr<IErreur> erreur = ArchiverLaBaseCourante(false)) {
+        if (ComPtr<IErreur> erreur = ArchiverLaBaseCourante(false, true)) {
             String texte;
             erreur->GetLibelle(texte);
             JournaliserArchivage(archivage_messages::SExceptionOuverture, texte);
@@ -283,10 +301,10 @@ void TArchivageBase::ArchiverALOuverture() {
     }
 }
 
-bool TArchivageBase::ArchiverJournalise(bool AMiseEnService, const String& AEchec) {
+bool TArchivageBase::ArchiverJournalise(bool AMiseEnService, bool ADemanderCreation, const String& AEchec) {
     try {
-        ComPtr<IErreur> erreur = ArchiverLaBaseCourante(AMiseEnService);
-        if (!erreur) return true;
+        ComPtr<IErreur> erreur = ArchiverLaBaseCourante(AMiseEnService, ADemanderCreation);
+        if (!erreur) return !FCreationRefusee;
         String texte;
         erreur->GetLibelle(texte);
         JournaliserArchivage(AEchec, texte);
@@ -297,9 +315,10 @@ bool TArchivageBase::ArchiverJournalise(bool AMiseEnService, const String& AEche
 }
 
 bool TArchivageBase::ArchiverALaMiseEnService() {
-    return ArchiverJournalise(true, archivage_messages::SExceptionMiseEnService);
+    return ArchiverJournalise(true, false, archivage_messages::SExceptionMiseEnService);
 }
 
 bool TArchivageBase::ArchiverMaintenant() {
-    return ArchiverJournalise(false, archivage_messages::SExceptionExecution);
+    // The administrator asked for it: a folder to make is asked as at an opening.
+    return ArchiverJournalise(false, true, archivage_messages::SExceptionExecution);
 }

@@ -106,11 +106,13 @@ public:
     TObject* GetObjet() override { return this; }
     // The daily archive. Exceptions go to the event journal; AErreur reports a copy that failed.
     void Sauvegarder(ComPtr<IErreur>& AErreur) override;
-    // At the opening of a base, when the settings ask for it.
+    // At the opening of a base, when the settings ask for it; a folder set that does not exist
+    // is asked before it is made (window mode).
     void ArchiverALOuverture();
     // True when the archive was written.
     bool ArchiverALaMiseEnService();
-    // One archive now, named as the periodic ones; True when it was written.
+    // One archive now, named as the periodic ones, its missing folder asked as at an opening;
+    // True when it was written.
     bool ArchiverMaintenant();
 
     // True when no archive of the open base carries today's date.
@@ -129,15 +131,18 @@ public:
     static bool AnalyserNomArchive(const String& AFichier, String& ABase, TDateTime& ADate, String& ASuffixe);
 
 private:
-    // The copy, the folder created when missing; the error of a failed copy (nil else).
-    ComPtr<IErreur> ArchiverLaBaseCourante(bool AMiseEnService);
+    // The copy, the folder created when missing (with ADemanderCreation in window mode, once the
+    // administrator agrees: no archive else); the error of a failed copy (nil else).
+    ComPtr<IErreur> ArchiverLaBaseCourante(bool AMiseEnService, bool ADemanderCreation);
     // The same, a failure journaled under AEchec; True when written.
-    bool ArchiverJournalise(bool AMiseEnService, const String& AEchec);
+    bool ArchiverJournalise(bool AMiseEnService, bool ADemanderCreation, const String& AEchec);
     // The folder's archives of that base part.
     std::vector<TFichierEtDate> ArchivesDeBase(const TDossierCopies& ADossier, const String& ABase);
 
     TTacheArchivageTlx* FTache;
     String FNomArchive;
+    // The last archive was not made: the administrator declined to make its folder.
+    bool FCreationRefusee = false;
 };
 
 namespace archivage_messages {
@@ -154,4 +159,8 @@ inline constexpr const char16_t* SExceptionMiseEnService =
     u"Exception levée lors de l'archivage au cours de la mise en service TLX";
 inline constexpr const char16_t* SDestructionImpossible =
     u"Un problème est survenu lors de la destruction d'anciennes archives !";
+inline constexpr const char16_t* SArchivageEnCours = u"Archivage en cours";
+inline constexpr const char16_t* SCreerRepertoire =
+    u"Le répertoire d'archivage \"%s\" n'existe pas. Voulez-vous que TLX le crée afin d'archiver la base ? ";
+inline constexpr const char16_t* SCreationRefusee = u"Répertoire d'archivage non créé : la base n'est pas archivée";
 } // namespace archivage_messages

@@ -9,6 +9,7 @@
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "host/InvocateurMultiple.h"
+#include "host/Patience.h"
 #include "platform/OpenedFolder.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/CopieBase.h"
@@ -234,8 +235,11 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
                 TypeParametresSauvegarde parametres = FTache->Parametres();
                 parametres.DateDerniereSauvegarde = Now();
                 FTache->AppliquerParametres(parametres);
-                // A failed copy is reported: the backup did not happen.
-                AErreur = EnregistrerUneCopieSous(FTache->NetBase(), dossier, nom);
+                // A failed copy is reported: the backup did not happen. Under a wait window
+                // while the program shows its windows.
+                ExecuterAvecPatience(sauvegarde_tlx_messages::SSauvegardeAutoEnCours, [&] {
+                    AErreur = EnregistrerUneCopieSous(FTache->NetBase(), dossier, nom);
+                });
                 if (!AErreur) NoterCopieServeur(dossier, nom);
             }
         }
@@ -315,7 +319,10 @@ void TTacheBackup::Sauvegarder(ComPtr<IErreur>& AErreur) {
         const String copie = ChangeFileExt(FNetBase->NomFichier(), sauvegarde_tlx_messages::SExtensionCopie);
         if (SameText(copie, FNetBase->NomFichier())) return;
         // Written over the former copy, which stays whole when the write fails.
-        if (ComPtr<IErreur> erreur = EnregistrerUneCopieSous(FNetBase, copie)) {
+        ComPtr<IErreur> erreur;
+        ExecuterAvecPatience(sauvegarde_tlx_messages::SSauvegardeEnCours,
+                             [&] { erreur = EnregistrerUneCopieSous(FNetBase, copie); });
+        if (erreur) {
             AErreur = erreur;
             return;
         }

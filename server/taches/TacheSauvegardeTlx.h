@@ -156,4 +156,6 @@ inline constexpr const char16_t* SErreur = u"Erreur lors de la sauvegarde automa
 inline constexpr const char16_t* SRepertoireImpossible = u"Impossible de créer le  répertoire de sauvegarde '%s'.";
 inline constexpr const char16_t* SFichierImpossible = u"Impossible de créer le  fichier '%s'.";
 inline constexpr const char16_t* SExtensionCopie = u".~tlx";
+inline constexpr const char16_t* SSauvegardeAutoEnCours = u"Sauvegarde automatique en cours";
+inline constexpr const char16_t* SSauvegardeEnCours = u"Sauvegarde en cours";
 } // namespace sauvegarde_tlx_messages

@@ -9,6 +9,7 @@
 #include "foundation/crypto/Empreintes.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "host/Patience.h"
 #include "platform/FileSystem.h"
 #include "server/core/ServicesInvocables.h"
 #include "server/parametres/ServicesParametresDeclares.h"
@@ -21,6 +22,7 @@
 #include <iterator>
 #include <set>
 #include <sys/stat.h>
+#include <vector>
 
 namespace essaicopies {
 
@@ -121,6 +123,21 @@ public:
 
 // The clock at 5 March 2026, 14:00.
 constexpr TDateTime Maintenant = 46086 + 14 * essaitaches::Heure;
+
+// The wait windows asked while it lives, by their text, the procedure run inside each (as the
+// window mode's wait hook runs it).
+struct TPatiencesVues {
+    static inline std::vector<String> Textes;
+    static void Patienter(const String& AMessage, const TProcedureAvecPatience& AProcedure) {
+        Textes.push_back(AMessage);
+        if (AProcedure) AProcedure();
+    }
+    TPatiencesVues() {
+        Textes.clear();
+        InstallerProcedurePatience(&Patienter);
+    }
+    ~TPatiencesVues() { InstallerProcedurePatience(nullptr); }
+};
 
 class CopiesEssai : public essaitaches::TachesEssai {
 protected:

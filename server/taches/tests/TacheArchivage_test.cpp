@@ -3,6 +3,9 @@
 // nothing.
 
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "host/ModeFenetres.h"
+#include "host/ModuleFenetres.h"
 #include "server/taches/TacheArchivage.h"
 #include "server/taches/tests/CopiesEssai.h"
 
@@ -209,6 +212,68 @@ TEST_F(Archivage, OpeningsArchiveAsTheOptionsSayAndTheFolderIsMadePrivate) {
     Avancer(Minute);
     Archive->ArchiverALOuverture();
     EXPECT_EQ(Fichiers(Repertoire).size(), 4u);
+}
+
+namespace {
+
+// The questions asked, answered as set; the window mode is on while it lives (the archive asks only
+// there: nobody answers a server).
+struct TQuestionsArchivage {
+    static inline std::vector<String> Posees;
+    static inline int32_t Reponse = cReponseMessageSimpleOui;
+    static int32_t Repondre(const String& AMessage, const String&, TypeGenreMessageSimple) {
+        Posees.push_back(AMessage);
+        return Reponse;
+    }
+    TQuestionsArchivage() {
+        Posees.clear();
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
+        DefinirModuleFenetresProgramme(&Module);
+    }
+    ~TQuestionsArchivage() {
+        DefinirModuleFenetresProgramme(nullptr);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    }
+    TlxModuleFenetres Module{};
+    ComPtr<IGestionMessageSimple> Reponses{new TGestionMessageSimpleCallback(Repondre, false, nullptr)};
+    ComPtr<TPileGestionMessageSimple> Pile{new TPileGestionMessageSimple(Reponses.get())};
+};
+
+} // namespace
+
+// In window mode an archive folder that does not exist is asked before it is made, at an opening
+// and when the administrator archives now: "Non" makes nothing and archives nothing; "Oui" makes it
+// and archives, under the wait window "Archivage en cours". The scheduled archive asks nothing.
+TEST_F(Archivage, AMissingFolderIsAskedBeforeItIsMadeAndTheArchiveRunsUnderItsWaitWindow) {
+    Repertoire = Dossier.Chemin + "/absent/archives";
+    Regler(true, {oaAChaqueOuverture, oaQuotidien}, 15);
+    const TQuestionsArchivage questions;
+    const TPatiencesVues vues;
+    const std::vector<String> question{u"Le répertoire d'archivage \"" + FromUtf8(Repertoire) +
+                                       u"\" n'existe pas. Voulez-vous que TLX le crée afin d'archiver la base ? "};
+    TQuestionsArchivage::Reponse = 7; // Non
+    Archive->ArchiverALOuverture();
+    EXPECT_FALSE(Archive->ArchiverMaintenant());
+    EXPECT_EQ(TQuestionsArchivage::Posees, (std::vector<String>{question[0], question[0]}));
+    EXPECT_FALSE(std::filesystem::exists(Repertoire)) << "nothing made";
+    EXPECT_TRUE(TPatiencesVues::Textes.empty()) << "nothing written";
+    TQuestionsArchivage::Posees.clear();
+    TQuestionsArchivage::Reponse = cReponseMessageSimpleOui;
+    Archive->ArchiverALOuverture();
+    EXPECT_EQ(TQuestionsArchivage::Posees, question);
+    EXPECT_EQ(Fichiers(Repertoire).size(), 1u);
+    EXPECT_EQ(TPatiencesVues::Textes, std::vector<String>{u"Archivage en cours"});
+    // Once it is there nothing is asked; nor by the scheduled archive.
+    TQuestionsArchivage::Posees.clear();
+    Avancer(Minute);
+    EXPECT_TRUE(Archive->ArchiverMaintenant());
+    std::filesystem::remove_all(Repertoire);
+    Avancer(Minute);
+    ComPtr<IErreur> erreur;
+    Archive->Sauvegarder(erreur);
+    EXPECT_FALSE(erreur) << ToUtf8([&] { String t; if (erreur) erreur->GetLibelle(t); return t; }());
+    EXPECT_TRUE(TQuestionsArchivage::Posees.empty());
+    EXPECT_EQ(Fichiers(Repertoire).size(), 1u);
 }
 
 TEST_F(Archivage, TheStateCheckNamesWhatIsMissing) {

@@ -105,6 +105,15 @@ TEST_F(SauvegardeTlx, NamesRotateOverOneMoreFileThanTheFrequency) {
     EXPECT_EQ(ExtractFileName(Sauvegarde->NomSauvegardeCourante()), u"Lycee_SAUV3.tmp");
 }
 
+// The copy runs under the wait window the program shows in window mode.
+TEST_F(SauvegardeTlx, ABackupRunsUnderItsWaitWindow) {
+    Regler(true, 24);
+    const TPatiencesVues vues;
+    EXPECT_EQ(Sauvegarder(), u"");
+    EXPECT_EQ(TPatiencesVues::Textes, std::vector<String>{u"Sauvegarde automatique en cours"});
+    EXPECT_EQ(Fichiers(Repertoire).size(), 1u);
+}
+
 TEST_F(SauvegardeTlx, AHeldLockFileStopsTheBackupAndNamesIt) {
     Regler(true, 24);
     std::filesystem::create_directories(Repertoire);
@@ -372,6 +381,17 @@ TEST_F(CopieTravail, ACopyIsWrittenOnlyWhenTheBaseHasUnsavedChanges) {
     EXPECT_EQ(Tache->NomCopie(), FromUtf8(Copie));
     Tache->SetActive(false);
     EXPECT_FALSE(std::filesystem::exists(Copie));
+}
+
+TEST_F(CopieTravail, TheCopyRunsUnderItsWaitWindow) {
+    Tache->SetActive(true);
+    Perso.Controleur.Modifiee = true;
+    const TPatiencesVues vues;
+    ComPtr<IErreur> erreur;
+    Tache->Sauvegarder(erreur);
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(TPatiencesVues::Textes, std::vector<String>{u"Sauvegarde en cours"});
+    EXPECT_TRUE(std::filesystem::exists(Copie));
 }
 
 TEST_F(CopieTravail, ABaseThatIsNoTimetableFileIsLeftAlone) {

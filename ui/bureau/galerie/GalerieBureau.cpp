@@ -152,6 +152,11 @@ bool Rendre(const QString& ADossier) {
         TFicheEnvoiCourrierAssistance enMemoire(&courrier, 3);
         enMemoire.show();
         ok &= EcrireFenetreGalerie(enMemoire, ADossier, "courrier-assistance-base-en-memoire");
+        // Without a customer reference: none named beside the sender.
+        courrier.InformationClient.NumeroClient.clear();
+        TFicheEnvoiCourrierAssistance sansReference(&courrier, 3);
+        sansReference.show();
+        ok &= EcrireFenetreGalerie(sansReference, ADossier, "courrier-assistance-sans-reference");
     }
     {
         // The trace window on a file, the violations and an evaluation chosen, a course condition.

@@ -1428,6 +1428,17 @@ bool CaractereHorsXML(char16_t ACaractere) {
            ACaractere == 0xFDD0 || ACaractere == 0xFFFE || ACaractere == 0xFFFF;
 }
 
+char16_t CaractereHorsXMLEcrit(StringView ATexte, size_t APosition) {
+    if (APosition + 5 > ATexte.size() || ATexte[APosition] != 0xFDD0) return 0;
+    uint32_t code = 0;
+    for (size_t i = APosition + 1; i < APosition + 5; ++i) {
+        const char16_t c = ATexte[i];
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'))) return 0;
+        code = code << 4 | uint32_t(c <= u'9' ? c - u'0' : c - u'A' + 10);
+    }
+    return code != 0 && CaractereHorsXML(char16_t(code)) ? char16_t(code) : 0;
+}
+
 void AjouterCaractereHorsXML(String& ATexte, char16_t ACaractere) {
     std::string e;
     EcrireHorsXML(e, ACaractere);

@@ -62,6 +62,9 @@ using TListeNoeudsXML = std::vector<TNoeudXML>;
 bool CaractereHorsXML(char16_t ACaractere);
 // Appends the character's written form.
 void AjouterCaractereHorsXML(String& ATexte, char16_t ACaractere);
+// The character whose written form starts at APosition of the text (the U+FDD0 there, and its
+// four digits of a character that form stands for); 0 when none does.
+char16_t CaractereHorsXMLEcrit(StringView ATexte, size_t APosition);
 
 // An element or attribute name checked and converted once, for documents written under the
 // same few names many times (a name with a prefix, or a namespace declaration, goes the

@@ -212,3 +212,23 @@ TEST(SauvegardeurXML, CommentsAndProcessingInstructionsAreSkippedWhereverTheySta
         EXPECT_EQ(e.Message(), u"Tag de type inconnu : x:Reel");
     }
 }
+
+// A saved import format maps columns by their headers: a header holding a control character
+// (or U+FFFE) saves a format that opens again with every mapping, and the other entries too.
+TEST(SauvegardeurXML, NamesAndTextsWithControlCharactersReadBack) {
+    TProprietes p;
+    p.Ajouter(u"Nom\x1b" u"Eleve", u"NOM");
+    p.Ajouter(u"Date\x01", u"DATENAISS");
+    p.Ajouter(u"\uFFFE", u"CODE");
+    p.Ajouter(u"Texte", u"a\x02" u"b");
+    p.Ajouter(u"Autre", 3);
+    TDocumentXML doc = TDocumentXML::Creer();
+    doc.SetDeclaration(u"1.0", u"UTF-8", u"yes");
+    doc.SetDocumentElement(doc.CreateElement(u"IMPORT"));
+    TSauvegardeurXML::EcrireXML(p, doc.DocumentElement());
+    TDocumentXML relu = TDocumentXML::Creer();
+    ASSERT_TRUE(relu.LoadOctets(doc.XmlOctets())) << ToUtf8(relu.ParseError().Raison);
+    TProprietes q;
+    TSauvegardeurXML::LireXML(q, relu.DocumentElement());
+    EXPECT_EQ(Feuilles(q), Feuilles(p));
+}

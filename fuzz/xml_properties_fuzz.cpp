@@ -69,4 +69,9 @@ void TLX_FUZZ_GRAINES(xml_properties)(std::vector<TGraine>& AGraines) {
     TSauvegardeurXML::EcrireXML(props, document.DocumentElement());
     const std::string octets = document.XmlOctets();
     AGraines.push_back({"proprietes", TBytes(octets.begin(), octets.end())});
+    // A person's notes in the file: comments and processing instructions among the entries.
+    const std::string notes = "<?xml version=\"1.0\"?><!-- a --><Options><?note?><Integer nom=\"a\" val=\"1\">"
+                              "<!-- b --></Integer><Proprietes nom=\"p\"><!-- c --><String nom=\"s\">x<!-- d -->y"
+                              "</String></Proprietes><!-- e --></Options>";
+    AGraines.push_back({"notes", TBytes(notes.begin(), notes.end())});
 }

@@ -195,8 +195,11 @@ void TCarteIdentiteBrv::LireXml(const String& ATexte) {
             const String texte = noeud ? TexteElementCarte(noeud) : String();
             switch (e.Champ) {
             case TChampCarte::Compte: {
-                int32_t n = 0;
-                if (noeud && !TryStrToInt(texte, n)) return; // the reading stops at this item
+                // Written unsigned: read as written, up to 4294967295. A negative count, which a
+                // signed writer wrote for the same 32 bits, keeps them.
+                int64_t n = 0;
+                if (noeud && (!TryStrToInt64(texte, n) || n < INT32_MIN || n > int64_t(UINT32_MAX)))
+                    return; // the reading stops at this item
                 Comptes[e.Compte] = uint32_t(n);
                 break;
             }

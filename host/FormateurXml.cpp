@@ -27,8 +27,15 @@ String TFormateurXml::Echapper(const String& ATexte) {
         case u'>':
             r += u"&gt;";
             break;
+        // A CR written as it is would read back as LF.
+        case u'\r':
+            r += u"&#13;";
+            break;
         default:
-            r += c;
+            if (CaractereHorsXML(c))
+                AjouterCaractereHorsXML(r, c);
+            else
+                r += c;
         }
     }
     return r;

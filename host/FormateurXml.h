@@ -19,7 +19,8 @@ public:
     // On a stream it does not own, strict, in UTF-8.
     explicit TFormateurXml(TStream* AStream);
 
-    // "&", "<" and ">" escaped; double quotes kept.
+    // "&", "<" and ">" escaped, CR as "&#13;" and what XML cannot carry as the document model
+    // writes it (CaractereHorsXML), so that every text reads back; double quotes kept.
     int32_t WriteString(const String& AValue) override;
     int32_t LireTexte(String& AText) override;
     // "<" name ">", the name kept for the end.

@@ -273,6 +273,26 @@ void TNetBase::ApresParametresUtilisateurs(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
 }
 
+String MotifNomBaseRefuse(const String& ANomFichier) {
+    const auto refuse = [&](size_t i) {
+        const char16_t c = ANomFichier[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < ANomFichier.size() && ANomFichier[i + 1] >= 0xDC00 &&
+            ANomFichier[i + 1] < 0xE000)
+            return false; // a pair: one character
+        if (c >= 0xDC00 && c < 0xE000 && i > 0 && ANomFichier[i - 1] >= 0xD800 && ANomFichier[i - 1] < 0xDC00)
+            return false;
+        return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || c == 0xFFFE || c == 0xFFFF ||
+               (c >= 0xD800 && c < 0xE000);
+    };
+    String montre = ANomFichier, premier;
+    for (size_t i = 0; i < ANomFichier.size(); ++i)
+        if (refuse(i)) {
+            if (premier.empty()) premier = IntToHex(ANomFichier[i], 4);
+            montre[i] = u'?';
+        }
+    return premier.empty() ? String() : Format(SNomBaseControle, montre, premier);
+}
+
 bool TNetBase::SetNomFichier(const String& ANom, bool ANomSeulement) {
     const String ancien = FNomFichier;
     const String nom = ANom.empty() ? String() : ExpandFileName(ANom);

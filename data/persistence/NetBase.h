@@ -520,4 +520,15 @@ inline constexpr const char16_t* SCopieMemeFichier =
     u"Appel EnregistrerUneCopieSous avec même fichier que la base source";
 inline constexpr const char16_t* SSuppressionHomonymes =
     u"Impossible de supprimer les fichiers de meme nom avant écriture";
+inline constexpr const char16_t* SNomBaseControle =
+    u"Le nom de base \"%s\" contient un caractère de contrôle (U+%s) : il est refusé. Choisissez un nom sans "
+    u"saut de ligne ni caractère de contrôle.";
 } // namespace netbase_messages
+
+// A base file's name (its folders included) that holds a control character (a line break
+// among them, U+2028 and U+2029 too), U+FFFE, U+FFFF or half of a surrogate pair is refused
+// wherever a base is read, created or written under it (LireBase, CreerFichier, EnregistrerSous,
+// EnregistrerUneCopieSous raise or report it): such a name would reach the settings file, the
+// journals' lines and the identity cards. The refusal's text, the name shown with '?' for those
+// characters; empty for a name that may be used.
+String MotifNomBaseRefuse(const String& ANomFichier);

@@ -22,6 +22,10 @@ void TNetBase::EnregistrerUneCopieSous(const String& ACible, ComPtr<IResultat>& 
             AResultat = NouvelleErreur(SCopieMemeFichier);
             return;
         }
+        if (const String motif = MotifNomBaseRefuse(cible); !motif.empty()) {
+            AResultat = NouvelleErreur(motif);
+            return;
+        }
         String message;
         TDisqueInfos::GetStatutDisque(cible, &message);
         if (!message.empty()) {
@@ -114,6 +118,8 @@ void TNetBase::EnregistrerSous(const TModesOuvertureFichier& AModes, IProgressio
             cible = ExpandFileName(cible);
             autreFichier = !AnsiSameText(cible, FNomFichier);
             if (!autreFichier) break;
+            if (const String motif = MotifNomBaseRefuse(cible); !motif.empty())
+                throw EExceptionNet(NouvelleErreur(motif).get());
             try {
                 const bool existait = TFile::Exists(cible);
                 copie->SetNomFichier(cible, false);

@@ -144,6 +144,7 @@ void TNetBase::LireBase(const String& ANom, const TModesOuvertureFichier& AModes
     // Only the first read may have the file compacted: a file that still carries a journal of
     // an older version after its compaction is refused, not compacted again and again.
     bool compacte = false;
+    if (const String motif = MotifNomBaseRefuse(ANom); !motif.empty()) throw EExceptionNet(NouvelleErreur(motif).get());
     for (;;) {
         AResultat = nullptr;
         FIdentifiantBase.clear();
@@ -422,6 +423,7 @@ void TNetBase::InitialiserBaseVide(TInitialiseurBase AInitialiseur, bool ACharge
 
 void TNetBase::CreerFichier(const String& ANom, const TModesOuvertureFichier& AModes,
                             IProgression* AProgression) {
+    if (const String motif = MotifNomBaseRefuse(ANom); !motif.empty()) throw EExceptionNet(NouvelleErreur(motif).get());
     const bool inclus = EtatInclus(etats_netbase::CreationFichier);
     InclureEtat(etats_netbase::CreationFichier);
     // The file this creation made: a creation that fails takes it away rather than leave a file

@@ -106,6 +106,10 @@ void TypeXMLCompresse::SetDocument(const TDocumentXML& ADocument, int64_t ATaill
     }
     const String texte = ADocument.XmlExact();
     VerifierTexte(texte);
+    // The XML layer writes a character XML cannot carry in a form of its own, which it alone
+    // reads back: a value the product's other programs read holds none, as before.
+    for (size_t p = texte.find(u'\uFDD0'); p != String::npos; p = texte.find(u'\uFDD0', p + 1))
+        if (const char16_t c = CaractereHorsXMLEcrit(texte, p); c && c != 0xFDD0) VerifierTexte(texte.substr(0, p) + c);
     if (int64_t(texte.size()) * 2 > ATailleMax)
         throw EXMLCompresseInvalide(Format(u"Document XML trop volumineux pour être enregistré (%d octets, au plus %d)",
                                            {int64_t(texte.size()) * 2, ATailleMax}));

@@ -104,14 +104,16 @@ bool TImportExportSauvegardeFormat::EcrireLesParametresDExport(const String& AFi
 bool TImportExportSauvegardeFormat::LireLesParametresDImport(const String& AFileName, TViewImportBase* AViewBase,
                                                              TViewImportSimulation* AViewSource,
                                                              TCorrespondanceImport* ACorresp, bool AInitialisation) {
-    const String erreur = Charger(AFileName, u"IMPORT", format_messages::RS_PasUnFormatImport);
-    if (!erreur.empty() && !AInitialisation) {
-        Montrer(erreur);
+    FErreurLecture = Charger(AFileName, u"IMPORT", format_messages::RS_PasUnFormatImport);
+    // What the window shows is what it imports: a format not read leaves the views as they were,
+    // at the start too (the window keeps the options it shows).
+    if (!FErreurLecture.empty()) {
+        if (!AInitialisation) Montrer(FErreurLecture);
         return false;
     }
     if (AViewSource) AViewSource->LireOptions(General(false));
     LireLaCorrespondance(AViewBase, AViewSource, ACorresp);
-    return erreur.empty();
+    return true;
 }
 
 void TImportExportSauvegardeFormat::LireLaCorrespondance(TViewImportBase* AViewBase, TViewImportSimulation* AViewSource,

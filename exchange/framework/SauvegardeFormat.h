@@ -43,9 +43,10 @@ public:
     ~TImportExportSauvegardeFormat() override;
 
     // The readers: True when the file was read. One that cannot be, or holds another kind of format,
-    // leaves the tree as it was; the user's choice is told and leaves the views as they were, the
-    // default format read at the start (AInitialisation) is passed over silently, the views then
-    // reading their defaults. The writers: True when the file was written, else the error told.
+    // leaves the tree as it was; the user's choice is told and leaves the views as they were. The
+    // default format read at the start (AInitialisation) is not told here: an export's views then
+    // read their defaults, an import's stay as they were, and ErreurLecture says why for the
+    // window to tell. The writers: True when the file was written, else the error told.
     bool LireLesParametresDExport(const String& AFileName, TViewExportBase* AViewBase, TViewExportCible* AViewCible,
                                   bool AInitialisation);
     bool EcrireLesParametresDExport(const String& AFile, TViewExportBase* AViewBase, TViewExportCible* AViewCible);
@@ -59,6 +60,8 @@ public:
                                     TViewImportSimulation* AViewSource);
 
     TProprietes* Proprietes() const { return FProprietes.get(); }
+    // Why the last import format could not be read; empty when it was.
+    const String& ErreurLecture() const { return FErreurLecture; }
 
 private:
     // Reads the file into the tree when its root is ARacine; the error's text otherwise (AAutreRacine
@@ -69,4 +72,5 @@ private:
     bool Ecrire(const String& AFile, const char16_t* ARacine);
 
     std::unique_ptr<TProprietes> FProprietes;
+    String FErreurLecture;
 };

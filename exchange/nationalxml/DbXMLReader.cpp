@@ -162,7 +162,12 @@ inline TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom, int32_t* AChamp, 
             return TN_NoeudChamp;
         }
     }
-    if (AJournaliserInconnu) JournaliserInconnu(ANom);
+    if (AJournaliserInconnu) {
+        if (!ANomElement)
+            JournaliserInconnu(ANom);
+        else if (++Racine()->FElementsInconnus <= ElementsInconnusNommes)
+            JournaliserInconnu(ANom);
+    }
     return TN_Aucun;
 }
 
@@ -241,8 +246,8 @@ void TDbXMLReader::TraiterFin(const TNoeudDbXML& ANoeud) {
         champ = FNoeudsOuverts.back().Champ;
         FNoeudsOuverts.pop_back();
     }
-    // An unknown element is journaled at its end as at its start.
-    if (type == TN_Aucun) type = TypeDuNoeud(ANoeud.FNodeName, &champ, true);
+    // An unknown element was journaled (or counted) at its start.
+    if (type == TN_Aucun) type = TypeDuNoeud(ANoeud.FNodeName, &champ, true, false);
     switch (type) {
     case TN_NoeudArticle:
         TerminerArticle();
@@ -524,6 +529,7 @@ void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErr
         if (attributs > TLecteurSax::AttributsMaximum)
             throw ESaxParseException(Format(lecteur_sax_messages::RS_TropDAttributs, TLecteurSax::AttributsMaximum));
         FAttributsNonGeres = 0;
+        FElementsInconnus = 0;
         ecran->Texte = Format(RS_LectureFichier, nom);
         ecran->Actualiser();
         lecteur->SetContentHandler(this);
@@ -531,6 +537,9 @@ void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErr
         TJournalRetenu journal(Base);
         try {
             lecteur->Parser(AChemin);
+            if (FElementsInconnus > ElementsInconnusNommes)
+                Base->Journaliser(1, Format(RS_AutresNoeudsNonConnus, FElementsInconnus - ElementsInconnusNommes),
+                                  false);
             if (FAttributsNonGeres > AttributsNonGeresNommes)
                 Base->Journaliser(1, Format(RS_AutresAttributsNonGeres, FAttributsNonGeres - AttributsNonGeresNommes),
                                   false);

@@ -6,7 +6,7 @@
 // sub-reader, which takes the SAX events over until the table's element closes.
 //
 // Unknown elements and attributes, tables the base lacks and refused values are journaled and
-// skipped; only a fatal XML error (or a limit of the SAX reader) stops the file, as
+// skipped (the first ten unknown elements and attributes of a file named, the others counted); only a fatal XML error (or a limit of the SAX reader) stops the file, as
 // "%s est corrompu.".
 
 #include "exchange/nationalxml/BaseDbXML.h"
@@ -60,6 +60,7 @@ inline constexpr const char16_t* RS_LectureDonnees = u"Lecture des données %s."
 inline constexpr const char16_t* RS_TableNonOuverte = u"La Table %s n'est pas ouverte";
 inline constexpr const char16_t* RS_AttributNonGere = u"Attribut non géré %s";
 inline constexpr const char16_t* RS_AutresAttributsNonGeres = u"%d autres attributs non gérés";
+inline constexpr const char16_t* RS_AutresNoeudsNonConnus = u"… et %d autres noeuds non connus";
 inline constexpr const char16_t* RS_ChampSansArticle = u"Champ %s hors d'un article";
 inline constexpr const char16_t* RS_OuvertureFichier = u"Ouverture du fichier %s. Patientez...";
 inline constexpr const char16_t* RS_LectureFichier = u"Lecture du fichier %s";
@@ -190,6 +191,9 @@ private:
     // reader (FAttributsNonGeres) and journaled as one line once the file is read.
     static constexpr int32_t AttributsNonGeresNommes = 10;
     int32_t FAttributsNonGeres = 0;
+    // The same for the unknown elements (each journaled once, at its start).
+    static constexpr int32_t ElementsInconnusNommes = 10;
+    int32_t FElementsInconnus = 0;
     // "Noeud %s non connu", with the table's class when there is one.
     [[gnu::noinline]] void JournaliserInconnu(const String& ANom);
     void TraiterDebut(const TNoeudDbXML& ANoeud);

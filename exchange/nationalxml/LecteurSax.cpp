@@ -53,6 +53,12 @@ struct TLecteurSaxEvenements {
     TAttributsSax Attributs;
     TAttributsSax AttributsLibres;
     String Morceau;
+    // The bytes handed to the parser so far, and the first one its decoder could not read (-1
+    // while it read them all), with the decoder's name: the library stops the parse there, and
+    // tells it only to the handler of errors outside a parse (Decodage), the input still there.
+    int64_t OctetsDonnes = 0;
+    int64_t OctetIllisible = -1;
+    std::string Encodage;
 
     static TLecteurSaxEvenements* De(void* AUtilisateur) {
         return static_cast<TLecteurSaxEvenements*>(AUtilisateur);
@@ -87,6 +93,24 @@ struct TLecteurSaxEvenements {
         for (; i < ALongueur; ++i)
             if (ADebut[i] >= 0x80) return false;
         return true;
+    }
+    // Without the substitution of entities, the library hands every "&" of an attribute's value
+    // on as "&#38;" ("&amp;" and "&#38;" alike), for a tree builder to read again; a value holds
+    // no other "&" (an entity of its own stops the parse): each is the character.
+    static std::string Esperluettes(const xmlChar* ADebut, size_t ALongueur) {
+        const std::string_view valeur(reinterpret_cast<const char*>(ADebut), ALongueur);
+        constexpr std::string_view reference = "&#38;";
+        std::string r;
+        r.reserve(ALongueur);
+        for (size_t p = 0; p < valeur.size();) {
+            if (valeur.compare(p, reference.size(), reference) == 0) {
+                r += '&';
+                p += reference.size();
+            } else {
+                r += valeur[p++];
+            }
+        }
+        return r;
     }
     static String Texte(const xmlChar* ATexte) {
         return ATexte ? FromUtf8(reinterpret_cast<const char*>(ATexte)) : String();
@@ -186,7 +210,13 @@ struct TLecteurSaxEvenements {
         for (int i = 0; i < ANombreAttributs; ++i) {
             const xmlChar** a = AAttributs + 5 * i;
             attributs[size_t(i)].first = e->Nom(a[0]);
-            Convertir(a[3], size_t(a[4] - a[3]), attributs[size_t(i)].second);
+            const size_t longueur = size_t(a[4] - a[3]);
+            if (std::memchr(a[3], '&', longueur)) {
+                const std::string valeur = Esperluettes(a[3], longueur);
+                Convertir(reinterpret_cast<const xmlChar*>(valeur.data()), valeur.size(), attributs[size_t(i)].second);
+            } else {
+                Convertir(a[3], longueur, attributs[size_t(i)].second);
+            }
         }
         e->Appeler([&](TTraitementSax* h) { h->startElement(nom, attributs); });
     }
@@ -231,11 +261,29 @@ struct TLecteurSaxEvenements {
         De(U)->Echouer(Format(RS_EntiteRefusee, Texte(ANom)));
         return nullptr;
     }
+    static void Decodage(void* U, xmlErrorPtr AErreur) {
+        auto* e = De(U);
+        if (!AErreur || AErreur->domain != XML_FROM_I18N || e->OctetIllisible >= 0 || !e->Contexte ||
+            !e->Contexte->input || !e->Contexte->input->buf)
+            return;
+        const xmlParserInputBufferPtr entree = e->Contexte->input->buf;
+        e->OctetIllisible = e->OctetsDonnes - (entree->raw ? int64_t(xmlBufUse(entree->raw)) : 0);
+        if (entree->encoder && entree->encoder->name) e->Encodage = entree->encoder->name;
+    }
+    // Where the decoder stopped.
+    String Illisible() const {
+        const char* declare =
+            Contexte && Contexte->encoding ? reinterpret_cast<const char*>(Contexte->encoding) : "UTF-8";
+        return Format(RS_OctetsIllisibles, FromUtf8(Encodage.empty() ? declare : Encodage.c_str()),
+                      OctetIllisible >= 0 ? OctetIllisible : OctetsDonnes);
+    }
     static void ErreurStructuree(void* U, xmlErrorPtr AErreur) {
         if (!AErreur || AErreur->level != XML_ERR_FATAL) return;
         String message = Texte(reinterpret_cast<const xmlChar*>(AErreur->message));
         while (!message.empty() && message.back() <= u' ') message.pop_back();
-        De(U)->Echouer(Format(u"%s (ligne %d)", message, AErreur->line));
+        // A byte the decoder could not read is the cause: told by its place.
+        auto* e = De(U);
+        e->Echouer(e->OctetIllisible >= 0 ? e->Illisible() : Format(u"%s (ligne %d)", message, AErreur->line));
     }
 
     static xmlSAXHandler Gestionnaire() {
@@ -300,6 +348,16 @@ void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire) {
     } enCours(this);
     TLecteurSaxEvenements evenements;
     evenements.Lecteur = this;
+    // The decoder's and the input's errors reach no parser's handler (they would be printed on
+    // the standard error): they are kept for the byte they name.
+    struct TErreursHorsAnalyse {
+        xmlStructuredErrorFunc Ancien = xmlStructuredError;
+        void* AncienContexte = xmlStructuredErrorContext;
+        explicit TErreursHorsAnalyse(TLecteurSaxEvenements* AEvenements) {
+            xmlSetStructuredErrorFunc(AEvenements, &TLecteurSaxEvenements::Decodage);
+        }
+        ~TErreursHorsAnalyse() { xmlSetStructuredErrorFunc(AncienContexte, Ancien); }
+    } erreursHorsAnalyse(&evenements);
 
     xmlSAXHandler sax = TLecteurSaxEvenements::Gestionnaire();
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> contexte(
@@ -314,19 +372,28 @@ void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire) {
     while (!evenements.Arrete) {
         const size_t n = ALire(bloc, sizeof bloc);
         lus += int64_t(n);
+        evenements.OctetsDonnes = lus;
         // The file may have grown since its size was checked.
         if (lus > TailleMaximaleFichier) {
             evenements.Echouer(Format(RS_FichierTropGros, TailleMaximaleFichier));
             break;
         }
         const bool fin = n < sizeof bloc;
-        xmlParseChunk(contexte.get(), bloc, int(n), fin ? 1 : 0);
+        const int resultat = xmlParseChunk(contexte.get(), bloc, int(n), fin ? 1 : 0);
+        // The library halts a parse without a fatal error when the bytes of a later block do not
+        // decode: the rest of the file would go unread. The file is refused there.
+        if (!evenements.Arrete && contexte->wellFormed &&
+            (resultat < 0 || (!fin && contexte->instate == XML_PARSER_EOF))) {
+            evenements.Echouer(evenements.Illisible());
+            break;
+        }
         if (fin) break;
     }
     if (!evenements.Exception && evenements.Erreur.empty() && !contexte->wellFormed) {
         const xmlError* derniere = xmlCtxtGetLastError(contexte.get());
         evenements.Erreur =
-            derniere && derniere->message
+            evenements.OctetIllisible >= 0 ? evenements.Illisible()
+            : derniere && derniere->message
                 ? TLecteurSaxEvenements::Texte(reinterpret_cast<const xmlChar*>(derniere->message))
                 : String(u"Document XML mal formé");
     }

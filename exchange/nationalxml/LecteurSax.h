@@ -6,7 +6,9 @@
 // caller may change): the file's size, the elements nested, the characters of one text, the
 // attributes of one element.
 // A fatal error is kept by the error handler and raised by Parser as ESaxParseException;
-// an exception a content handler raises (EAbort among them) stops the parse and passes.
+// so is a parse the library halts on bytes its decoder cannot read, at any point of the file
+// (the byte told); an exception a content handler raises (EAbort among them) stops the parse
+// and passes. Attribute values are handed on as their characters ("&amp;" as "&").
 
 #include "exchange/nationalxml/TraitementSax.h"
 
@@ -94,4 +96,6 @@ inline constexpr const char16_t* RS_EntiteRefusee = u"L'entité %s n'est pas adm
 inline constexpr const char16_t* RS_TropProfond = u"Plus de %d éléments imbriqués";
 inline constexpr const char16_t* RS_TexteTropLong = u"Un texte dépasse %d caractères";
 inline constexpr const char16_t* RS_TropDAttributs = u"Un élément porte plus de %d attributs";
+inline constexpr const char16_t* RS_OctetsIllisibles =
+    u"Le fichier ne se lit pas dans son encodage (%s) à partir de l'octet %d";
 } // namespace lecteur_sax_messages

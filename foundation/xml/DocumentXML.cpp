@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <utility>
 
 TLX_CLASS_IMPL(EDOMException)
@@ -224,12 +225,14 @@ bool EstBlanc(const xmlChar* s) {
     return true;
 }
 
-// Documents drop the blank text between elements unless asked to keep it.
+// Documents drop the blank text between elements unless asked to keep it. A blank text alone
+// in its element is its value (a name of blanks, a separator " "), which is kept.
 void SupprimerBlancs(xmlNodePtr ANoeud) {
     const bool preserver = ANoeud->type == XML_ELEMENT_NODE && xmlNodeGetSpacePreserve(ANoeud) == 1;
+    const bool valeur = ANoeud->type == XML_ELEMENT_NODE && ANoeud->children && !ANoeud->children->next;
     for (xmlNodePtr n = ANoeud->children; n;) {
         xmlNodePtr suivant = n->next;
-        if (n->type == XML_TEXT_NODE && !preserver && EstBlanc(n->content)) {
+        if (n->type == XML_TEXT_NODE && !preserver && !valeur && EstBlanc(n->content)) {
             xmlUnlinkNode(n);
             xmlFreeNode(n);
         } else if (n->type == XML_ELEMENT_NODE) {
@@ -345,14 +348,44 @@ void VerifierNom(const String& ANom) {
 
 // --- writing ---
 
-// The bytes that end a piece written as it is: the end, the references' characters, and the
-// controls up to CR.
+// The bytes that end a piece written as it is: the end, the references' characters, the
+// controls, and the first byte of U+FDD0, U+FFFE and U+FFFF.
 constexpr auto OctetsSpeciaux = [] {
     std::array<bool, 256> r{};
-    for (int c = 0; c <= '\r'; ++c) r[size_t(c)] = true;
+    for (int c = 0; c < 0x20; ++c) r[size_t(c)] = true;
     for (char c : {'&', '<', '>', '"'}) r[uint8_t(c)] = true;
+    r[0xEF] = true;
     return r;
 }();
+
+// A character XML 1.0 cannot carry (a control other than TAB, LF and CR, U+FFFE, U+FFFF) is
+// written as U+FDD0, a noncharacter no text of a school holds, followed by the four upper-case
+// hexadecimal digits of its code; U+FDD0 itself too, so that the form is never ambiguous.
+// Loading a document gives the characters back (Restituer).
+constexpr std::string_view cEchappementHorsXML = "\xEF\xB7\x90";
+
+// The character at the UTF-8 bytes AOctets (ended by a zero) when it is one of those: its code,
+// and the bytes it takes (1 or 3); 0 otherwise.
+int HorsXML(const xmlChar* AOctets, uint32_t& ACode) {
+    const xmlChar c = AOctets[0];
+    if (c < 0x20) {
+        ACode = c;
+        return c != '\t' && c != '\n' && c != '\r' && c != 0 ? 1 : 0;
+    }
+    if (c != 0xEF) return 0;
+    if (AOctets[1] == 0xB7 && AOctets[2] == 0x90) ACode = 0xFDD0;
+    else if (AOctets[1] == 0xBF && (AOctets[2] == 0xBE || AOctets[2] == 0xBF)) ACode = AOctets[2] == 0xBE ? 0xFFFE : 0xFFFF;
+    else return 0;
+    return 3;
+}
+
+// Into a string or the writer's buffer.
+template <class S>
+void EcrireHorsXML(S& ASortie, uint32_t ACode) {
+    static constexpr char cHexa[] = "0123456789ABCDEF";
+    ASortie.append(cEchappementHorsXML.data(), cEchappementHorsXML.size());
+    for (int decalage = 12; decalage >= 0; decalage -= 4) ASortie += cHexa[(ACode >> decalage) & 15];
+}
 
 // The text a document is written into: appends of a few bytes each, many thousands of them,
 // without the checks of a string's own appends (room is made by doubling).
@@ -432,9 +465,34 @@ void Echapper(TTampon& ASortie, const xmlChar* ATexte, bool AAttribut, bool ACRE
             ASortie += AAttribut || ACRExact ? "&#13;" : "\r";
             break;
         default:
-            ASortie += char(*p);
+            if (uint32_t code; const int taille = HorsXML(p, code)) {
+                EcrireHorsXML(ASortie, code);
+                p += taille - 1;
+            } else {
+                ASortie += char(*p);
+            }
         }
     }
+}
+
+// Character data that takes no reference (a comment, a processing instruction, a CDATA
+// section), with the characters XML cannot carry in their escaped form.
+std::string SansHorsXML(std::string ATexte) {
+    const auto* octets = reinterpret_cast<const xmlChar*>(ATexte.c_str());
+    size_t i = 0;
+    uint32_t code = 0;
+    while (i < ATexte.size() && !HorsXML(octets + i, code)) ++i;
+    if (i == ATexte.size()) return ATexte;
+    std::string r = ATexte.substr(0, i);
+    while (i < ATexte.size()) {
+        if (const int taille = HorsXML(octets + i, code)) {
+            EcrireHorsXML(r, code);
+            i += size_t(taille);
+        } else {
+            r += ATexte[i++];
+        }
+    }
+    return r;
 }
 
 std::string Octets(const xmlChar* s) {
@@ -464,22 +522,24 @@ public:
             Attribut(reinterpret_cast<xmlAttrPtr>(n));
             break;
         case XML_TEXT_NODE:
-            Echapper(Sortie, n->content, false, FCRExact);
+            // A value's CR is written as a reference, so that it reads back; the line breaks that
+            // lay elements out are written as they are.
+            Echapper(Sortie, n->content, false, FCRExact || !MiseEnPage(n));
             break;
         case XML_CDATA_SECTION_NODE: {
             // "]]>" cannot stand inside a section: it is split over two.
-            std::string t = Octets(n->content);
+            std::string t = SansHorsXML(Octets(n->content));
             for (size_t p = 0; (p = t.find("]]>", p)) != std::string::npos; p += 15)
                 t.replace(p, 3, "]]]]><![CDATA[>");
             Sortie += "<![CDATA[" + t + "]]>";
             break;
         }
         case XML_COMMENT_NODE:
-            Sortie += "<!--" + FinsDeLigneCRLF(Octets(n->content)) + "-->";
+            Sortie += "<!--" + SansHorsXML(FinsDeLigneCRLF(Octets(n->content))) + "-->";
             break;
         case XML_PI_NODE:
             Sortie += "<?" + Octets(n->name);
-            if (n->content && *n->content) Sortie += " " + Octets(n->content);
+            if (n->content && *n->content) Sortie += " " + SansHorsXML(Octets(n->content));
             Sortie += "?>";
             break;
         case XML_ENTITY_REF_NODE:
@@ -498,6 +558,10 @@ public:
     }
 
 private:
+    // Blank text beside other nodes: what lays the elements out, not a value (which a blank
+    // text alone in its element is, and which reading keeps).
+    static bool MiseEnPage(xmlNodePtr n) { return (n->prev || n->next) && EstBlanc(n->content); }
+
     // The qualified name's bytes, as the library holds them.
     void Nom(xmlNodePtr n) {
         if (n->ns && n->ns->prefix) {
@@ -1127,6 +1191,60 @@ TNoeudXML TDocumentXML::ImportNode(const TNoeudXML& ANoeud, bool ADeep) const {
 
 namespace {
 
+// The characters XML cannot carry given back from their escaped form (EcrireHorsXML): false
+// when the text holds none. Only the forms the writer makes are read so; any other U+FDD0 stays.
+bool RestituerHorsXML(const xmlChar* ATexte, std::string& ASortie) {
+    if (!ATexte) return false;
+    const std::string_view texte(reinterpret_cast<const char*>(ATexte));
+    size_t debut = 0, p = texte.find(cEchappementHorsXML);
+    if (p == std::string_view::npos) return false;
+    bool change = false;
+    for (; p != std::string_view::npos; p = texte.find(cEchappementHorsXML, p + 1)) {
+        uint32_t code = 0;
+        size_t i = p + cEchappementHorsXML.size();
+        for (; i < texte.size() && i < p + cEchappementHorsXML.size() + 4; ++i) {
+            const char c = texte[i];
+            if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) break;
+            code = code << 4 | uint32_t(c <= '9' ? c - '0' : c - 'A' + 10);
+        }
+        const bool connu = (code > 0 && code < 0x20 && code != '\t' && code != '\n' && code != '\r') ||
+                           code == 0xFDD0 || code == 0xFFFE || code == 0xFFFF;
+        if (i != p + cEchappementHorsXML.size() + 4 || !connu) continue;
+        ASortie.append(texte.substr(debut, p - debut));
+        if (code < 0x20) {
+            ASortie += char(code);
+        } else {
+            ASortie += '\xEF';
+            ASortie += code == 0xFDD0 ? '\xB7' : '\xBF';
+            ASortie += code == 0xFDD0 ? '\x90' : code == 0xFFFE ? '\xBE' : '\xBF';
+        }
+        debut = i;
+        p = i - 1;
+        change = true;
+    }
+    if (change) ASortie.append(texte.substr(debut));
+    return change;
+}
+
+void Restituer(xmlNodePtr ANoeud) {
+    for (xmlNodePtr n = ANoeud->children; n; n = n->next) {
+        switch (n->type) {
+        case XML_ELEMENT_NODE:
+            for (xmlAttrPtr a = n->properties; a; a = a->next) Restituer(reinterpret_cast<xmlNodePtr>(a));
+            Restituer(n);
+            break;
+        case XML_TEXT_NODE:
+        case XML_CDATA_SECTION_NODE:
+        case XML_COMMENT_NODE:
+        case XML_PI_NODE:
+            if (std::string t; RestituerHorsXML(n->content, t)) xmlNodeSetContent(n, X(t));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 // Parses the bytes; on success the document takes the new tree, else it becomes empty and
 // keeps the first error.
 bool Analyser(TDonneesDocument& d, const std::string& AOctets, const char* AEncodage) {
@@ -1151,6 +1269,7 @@ bool Analyser(TDonneesDocument& d, const std::string& AOctets, const char* AEnco
         return false;
     }
     if (!d.PreserveWhiteSpace) SupprimerBlancs(reinterpret_cast<xmlNodePtr>(doc));
+    Restituer(reinterpret_cast<xmlNodePtr>(doc));
     d.Remplacer(doc);
     d.AvecDeclaration = doc->standalone != -1;
     d.Version = doc->version ? DeX(doc->version) : u"1.0";
@@ -1302,4 +1421,26 @@ bool TDocumentXML::ValiderSchema(const String& AFichierSchema, TErreurAnalyseXML
     AErreur = erreursValidation.Erreur();
     if (r > 0 && !erreursValidation.Present()) AErreur = {r, u"Document non valide", 0, 0};
     return r == 0;
+}
+
+bool CaractereHorsXML(char16_t ACaractere) {
+    return (ACaractere < 0x20 && ACaractere != u'\t' && ACaractere != u'\n' && ACaractere != u'\r') ||
+           ACaractere == 0xFDD0 || ACaractere == 0xFFFE || ACaractere == 0xFFFF;
+}
+
+char16_t CaractereHorsXMLEcrit(StringView ATexte, size_t APosition) {
+    if (APosition + 5 > ATexte.size() || ATexte[APosition] != 0xFDD0) return 0;
+    uint32_t code = 0;
+    for (size_t i = APosition + 1; i < APosition + 5; ++i) {
+        const char16_t c = ATexte[i];
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'))) return 0;
+        code = code << 4 | uint32_t(c <= u'9' ? c - u'0' : c - u'A' + 10);
+    }
+    return code != 0 && CaractereHorsXML(char16_t(code)) ? char16_t(code) : 0;
+}
+
+void AjouterCaractereHorsXML(String& ATexte, char16_t ACaractere) {
+    std::string e;
+    EcrireHorsXML(e, ACaractere);
+    ATexte += FromUtf8(e);
 }

@@ -15,13 +15,16 @@
 // Loading never fetches anything: external entities, external DTD subsets and network
 // resources are refused, whatever the document declares. Unless PreserveWhiteSpace is set,
 // text nodes made only of blanks (space, tab, CR, LF) are dropped while loading, except
-// under xml:space="preserve"; CDATA sections are always kept.
+// under xml:space="preserve" and except the one text of an element that holds nothing else
+// (its value); CDATA sections are always kept.
 //
 // Writing: Xml() and Save() write the tree as it stands (line breaks and indentation are
-// the text nodes that hold them; CR is written as it is), empty elements as "<a/>", and the
-// declaration "<?xml ...?>" followed by CR LF when the document has one. With
-// SetIndentationAuto, elements that hold only elements are laid out one child per line,
-// indented by two blanks, lines ending with CR LF.
+// the text nodes that hold them), empty elements as "<a/>", and the declaration "<?xml ...?>"
+// followed by CR LF when the document has one. With SetIndentationAuto, elements that hold
+// only elements are laid out one child per line, indented by two blanks, lines ending with
+// CR LF. What is written reads back to the same characters: a CR of a value (any text but
+// blanks beside other nodes, which only lay them out) is written as "&#13;", and the
+// characters XML 1.0 cannot carry in the form below (CaractereHorsXML), which loading undoes.
 
 #include "foundation/rtl/Exceptions.h"
 
@@ -50,6 +53,18 @@ enum TTypeNoeudXML : uint8_t {
 class TDocumentXML;
 class TNoeudXML;
 using TListeNoeudsXML = std::vector<TNoeudXML>;
+
+// A character XML 1.0 cannot carry (a control other than TAB, LF and CR; U+FFFE; U+FFFF) is
+// written by this model as U+FDD0, a noncharacter no school's text holds, followed by the four
+// upper-case hexadecimal digits of its code, and so is U+FDD0 itself; loading a document gives
+// the characters back (U+FDD0 followed by anything else stays as it is). A writer of XML text
+// of its own writes them the same way.
+bool CaractereHorsXML(char16_t ACaractere);
+// Appends the character's written form.
+void AjouterCaractereHorsXML(String& ATexte, char16_t ACaractere);
+// The character whose written form starts at APosition of the text (the U+FDD0 there, and its
+// four digits of a character that form stands for); 0 when none does.
+char16_t CaractereHorsXMLEcrit(StringView ATexte, size_t APosition);
 
 // An element or attribute name checked and converted once, for documents written under the
 // same few names many times (a name with a prefix, or a namespace declaration, goes the
@@ -222,8 +237,8 @@ public:
 
     // The document as text; the declaration, when written, keeps its encoding name.
     String Xml() const;
-    // The same, each CR of a text written as the reference "&#13;": parsed, the texts come
-    // back as they are, where a CR written as it is reads back as LF.
+    // The same, each CR of a text written as the reference "&#13;", the blanks that lay
+    // elements out included.
     String XmlExact() const;
     // XmlExact's text in UTF-8, written as it is, without a conversion through a String.
     std::string XmlExactUtf8() const;

@@ -168,15 +168,20 @@ std::unique_ptr<TProprietes::TValeurProp> LireValeur(const TNoeudXML& AElement, 
         LireArbre(*sousArbre, AElement);
         return std::make_unique<TValeurProp>(TypeValeurProp(sousArbre.release()));
     }
-    throw EExceptionSauvegardeurXML(Format(sauvegardeur_xml_messages::RS_TagInconnu, ATag));
+    throw EExceptionSauvegardeurXML(Format(sauvegardeur_xml_messages::RS_TagInconnu, AElement.NodeName()));
 }
 
 void LireArbre(TProprietes& AProps, const TNoeudXML& ANoeud) {
     for (TNoeudXML enfant = ANoeud.FirstChild(); enfant; enfant = enfant.NextSibling()) {
-        // Indentation between elements is no entry.
-        if (enfant.NodeType() == ntTexte && EstBlanc(enfant.NodeValue())) continue;
-        const String tag = enfant.LocalName();
-        AProps.SetValeur(enfant.GetAttribute(cNom), LireValeur(enfant, tag), false);
+        // Indentation between elements is no entry, nor a comment or a processing instruction
+        // that a person wrote in the file.
+        const TTypeNoeudXML type = enfant.NodeType();
+        if (type == ntCommentaire || type == ntInstruction || (type == ntTexte && EstBlanc(enfant.NodeValue())))
+            continue;
+        // Any other node that is no element is named by its kind ("#text", "#cdata-section").
+        if (type != ntElement)
+            throw EExceptionSauvegardeurXML(Format(sauvegardeur_xml_messages::RS_TagInconnu, enfant.NodeName()));
+        AProps.SetValeur(enfant.GetAttribute(cNom), LireValeur(enfant, enfant.LocalName()), false);
     }
 }
 

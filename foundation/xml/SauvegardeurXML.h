@@ -28,9 +28,11 @@ public:
     // A store on an element; the store keeps the node.
     explicit TSauvegardeurXML(const TNoeudXML& ANoeud) : FNoeud(ANoeud) {}
 
-    // Empties the tree and reads every child of the element into it; answers 0. An element
-    // of another name than the ten tags raises EExceptionSauvegardeurXML, a value that does
-    // not parse EConvertError, a name met twice EListError: the tree keeps what was read.
+    // Empties the tree and reads every child of the element into it; answers 0. Comments and
+    // processing instructions are passed over wherever they stand. An element of another name
+    // than the ten tags, or text that is no blank, raises EExceptionSauvegardeurXML naming it,
+    // a value that does not parse EConvertError, a name met twice EListError: the tree keeps
+    // what was read.
     int32_t Lire(TProprietes& AProps) override;
     // Appends one element per entry, in entry order; the element's children stay.
     void Ecrire(const TProprietes& AProps) override;

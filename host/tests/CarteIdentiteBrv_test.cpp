@@ -136,3 +136,30 @@ TEST(FormateurXml, ClosingWithNoOpenElementAndReadingTheWrongElementRaise) {
     l2.ReadString(vide); // no node left: empty
     EXPECT_TRUE(vide.empty());
 }
+
+// Counts are written unsigned and read as written, to 4294967295; a base name with a control
+// character, a CR or blanks alone comes back as it was, and the rest of the card with it.
+TEST(CarteIdentiteBrv, EveryCountAndNameReadsBackAsWritten) {
+    for (const String& nom : {String(u"a\x01" u"b"), String(u"lb\nBaseLB"), String(u"x\rx"), String(u"\uFFFE"),
+                              String(u"  ")}) {
+        SCOPED_TRACE(ToUtf8(nom));
+        ComPtr<TCarteIdentiteBrv> source(NouvelleCarteEssai());
+        source->Comptes[CCI_Matieres] = 2147483648u;
+        source->Comptes[CCI_Eleves] = 4294967295u;
+        source->NomBaseOriginal = nom;
+        ComPtr<TCarteIdentiteBrv> lue(new TCarteIdentiteBrv);
+        lue->LireXml(source->Xml(TEncoding::UTF8()));
+        EXPECT_EQ(lue->Comptes, source->Comptes);
+        EXPECT_DOUBLE_EQ(lue->DateEcriture, source->DateEcriture);
+        EXPECT_EQ(lue->NomBaseOriginal, nom);
+    }
+    // A negative count keeps its 32 bits, as a signed writer meant them; past 32 bits the
+    // reading stops there.
+    ComPtr<TCarteIdentiteBrv> carte(new TCarteIdentiteBrv);
+    carte->Comptes.fill(99);
+    carte->LireXml(u"<CARTEIDENTITE><VERSION>BRIVEL20</VERSION><NBMATIERES>-1</NBMATIERES>"
+                   u"<NBPROFS>4294967296</NBPROFS><NBCLASSES>2</NBCLASSES></CARTEIDENTITE>");
+    EXPECT_EQ(carte->Comptes[CCI_Matieres], 4294967295u);
+    EXPECT_EQ(carte->Comptes[CCI_Profs], 99u);
+    EXPECT_EQ(carte->Comptes[CCI_Classes], 99u);
+}

@@ -1,5 +1,5 @@
-// Whether a display answers: refused, refusing its client, accepting it; a Wayland socket
-// listening, missing or dead.
+// Whether a display answers: refused, refusing its client, accepting it, answering badly or
+// never; a Wayland socket listening, missing or dead.
 
 #include "platform/DisplayServers.h"
 
@@ -13,7 +13,9 @@
 
 #include <array>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -77,8 +79,107 @@ TEST(DisplayServers, AnXDisplayAnswersOnlyWhenItAcceptsTheClient) {
         SocketX serveur(true);
         ASSERT_FALSE(serveur.affichage.empty());
         std::jthread fil = ServeurX(serveur.fd, c.Reponse);
-        EXPECT_EQ(platform::XDisplayAnswers(serveur.affichage), c.Repond);
+        // A time long enough for a loaded machine: an answer is waited for no longer than it takes.
+        EXPECT_EQ(platform::XDisplayAnswers(serveur.affichage, 10000), c.Repond);
     }
+}
+
+// Servers that would hold a probe through the X client library: one that accepts and never
+// answers (or never accepts: its queue full), one whose status is no status, one whose
+// refusal announces a reason longer than what it sends. Each is told in the time, as no
+// answer.
+TEST(DisplayServers, AnXServerThatAnswersBadlyOrNeverIsNoDisplay) {
+    {
+        SocketX muet(true); // listens, never accepts
+        ASSERT_FALSE(muet.affichage.empty());
+        EXPECT_FALSE(platform::XDisplayAnswers(muet.affichage, 300));
+        SocketX accepte(true);
+        std::jthread fil([fd = accepte.fd] {
+            const int client = accept(fd, nullptr, nullptr);
+            std::array<char, 256> requete;
+            while (client >= 0 && read(client, requete.data(), requete.size()) > 0) {
+            }
+            if (client >= 0) close(client);
+        });
+        EXPECT_FALSE(platform::XDisplayAnswers(accepte.affichage, 300));
+    }
+    std::vector<uint8_t> succes(40, 0);
+    succes[0] = 1, succes[2] = 11, succes[6] = 8, succes[20] = 0xff, succes[21] = 0xff;
+    std::vector<uint8_t> statut = succes;
+    statut[0] = 7;
+    const struct {
+        const char* Nom;
+        std::vector<uint8_t> Reponse;
+    } cas[] = {
+        {"a status byte of 7", statut},
+        {"a status byte of 2 (more authentication)", {2, 0, 0, 0, 0, 0, 2, 0, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}},
+        // Refused, "200 bytes of reason" announced, 3 sent, the connection kept open.
+        {"a short reason", {0, 200, 11, 0, 0, 0, 50, 0, 'N', 'o', 'n'}},
+        {"half a header", {1, 0, 11, 0}},
+        {"a protocol other than 11", [&] {
+             std::vector<uint8_t> r = succes;
+             r[2] = 12;
+             return r;
+         }()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        SocketX serveur(true);
+        ASSERT_FALSE(serveur.affichage.empty());
+        std::jthread fil = ServeurX(serveur.fd, c.Reponse);
+        EXPECT_FALSE(platform::XDisplayAnswers(serveur.affichage, 500));
+    }
+}
+
+// The set-up request as the probe sends it: byte order, protocol 11.0, and the authority
+// file's cookie for the display, each padded to four bytes.
+TEST(DisplayServers, TheSetUpRequestCarriesTheCookieOfTheAuthorityFile) {
+    SocketX serveur(true);
+    ASSERT_FALSE(serveur.affichage.empty());
+    const std::string numero = serveur.affichage.substr(serveur.affichage.find(':') + 1);
+    char hote[256] = {};
+    ASSERT_EQ(gethostname(hote, sizeof hote - 1), 0);
+    const fs::path fichier = fs::path(::testing::TempDir()) / ("xauth-" + std::to_string(getpid()));
+    {
+        // An entry for another display, then the loopback's (the local host by its name).
+        std::string octets;
+        const auto champ = [&](const std::string& AValeur) {
+            octets += char(AValeur.size() >> 8);
+            octets += char(AValeur.size() & 0xFF);
+            octets += AValeur;
+        };
+        for (const std::string& n : {std::string("99999"), numero}) {
+            octets += std::string("\x01\x00", 2);
+            champ(hote);
+            champ(n);
+            champ("MIT-MAGIC-COOKIE-1");
+            champ(n == numero ? std::string(16, '\x2a') : std::string(16, '\x11'));
+        }
+        std::ofstream(fichier, std::ios::binary) << octets;
+    }
+    const char* ancien = std::getenv("XAUTHORITY");
+    const std::string garde = ancien ? ancien : "";
+    ::setenv("XAUTHORITY", fichier.c_str(), 1);
+    std::string recue;
+    std::jthread fil([fd = serveur.fd, &recue] {
+        const int client = accept(fd, nullptr, nullptr);
+        if (client < 0) return;
+        std::array<char, 256> requete;
+        const ssize_t n = read(client, requete.data(), requete.size());
+        if (n > 0) recue.assign(requete.data(), size_t(n));
+        const uint8_t reponse[8] = {1, 0, 11, 0, 0, 0, 0, 0};
+        (void)!write(client, reponse, sizeof reponse);
+        close(client);
+    });
+    EXPECT_TRUE(platform::XDisplayAnswers(serveur.affichage, 10000));
+    fil.join();
+    if (ancien)
+        ::setenv("XAUTHORITY", garde.c_str(), 1);
+    else
+        ::unsetenv("XAUTHORITY");
+    fs::remove(fichier);
+    EXPECT_EQ(recue, std::string("l\0\x0b\0\0\0\x12\0\x10\0\0\0", 12) + "MIT-MAGIC-COOKIE-1" + std::string(2, '\0') +
+                         std::string(16, '\x2a'));
 }
 
 TEST(DisplayServers, AWaylandDisplayAnswersWhenItsSocketListens) {

@@ -154,8 +154,14 @@ String FichierAutorise(const String& ANom) {
 
 // The name a base is saved as: a bare ".tlx" name (the folder of the base in service), or one
 // under the configured folders.
+// A base named with a control character is refused with its reason (MotifNomBaseRefuse).
+void RefuserNomBase(const String& ANom) {
+    if (const String motif = MotifNomBaseRefuse(ANom); !motif.empty()) throw Exception(motif);
+}
+
 String CibleAutorisee(const String& ANom) {
     if (!ExtensionBase(ANom) || ExtractFileName(ANom).empty() || CheminAvecNul(ANom)) RefuserAction();
+    RefuserNomBase(ANom);
     if (ExtractFilePath(ANom).empty()) {
         if (ANom.find(u'/') != String::npos || ANom == u"." || ANom == u"..") RefuserAction();
         return ANom;
@@ -304,6 +310,7 @@ void TServiceInfosFichiersServeur::ChangerBaseServeurEnService(const String& ANo
                                                                const String& ANomFichierSeulOuCompletAEnregistrerSous,
                                                                const TypesActionAFaireAvant& AFaireAvant) {
     const String aCharger = ANomFichierCompletACharger.empty() ? String() : FichierAutorise(ANomFichierCompletACharger);
+    if (!aCharger.empty()) RefuserNomBase(aCharger);
     const String cible = ANomFichierSeulOuCompletAEnregistrerSous.empty()
                              ? String()
                              : CibleAutorisee(ANomFichierSeulOuCompletAEnregistrerSous);

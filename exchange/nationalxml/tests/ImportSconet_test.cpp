@@ -232,10 +232,10 @@ TEST_F(ImportSconet, TheJournalTellsWhatWasNotUnderstood) {
         u"Lecture des données ELEVES.",
     };
     for (const char16_t* l : lignes) EXPECT_TRUE(Journalise(l)) << ToUtf8(l);
-    // An unknown element is classified at its start and at its end.
+    // An unknown element is journaled once, at its start.
     EXPECT_EQ(std::count(Base->LignesJournal.begin(), Base->LignesJournal.end(),
                          u"WARNING : Table TArticleDbSconetBEEEleveEleve = Noeud INCONNU non connu"),
-              2);
+              1);
     // An empty code element leaves the reference empty without a word.
     for (const String& l : Base->LignesJournal) EXPECT_EQ(l.find(u"clé primaire  n'existe"), String::npos);
     // A line shown twice in a row is shown once and traced twice.
@@ -272,6 +272,25 @@ TEST_F(ImportSconet, AFloodOfUnknownAttributesIsCountedAndBounded) {
     EXPECT_EQ(nombre(u"WARNING : Attribut non géré"), 0);
     EXPECT_EQ(Base->LignesJournal.back(), u"ERREUR : Traitement impossible !");
     EXPECT_EQ(Base->Transferts, 0);
+}
+
+// A flood of unknown elements, as of attributes: the first ten of the file named once each,
+// the rest counted in one line; the pupil around them read.
+TEST_F(ImportSconet, AFloodOfUnknownElementsIsCountedInOneLine) {
+    std::string inconnus;
+    for (int i = 0; i < 100000; ++i) inconnus += "<X" + std::to_string(i % 5000) + "/>";
+    Importer({{"BEE_ELEVES", fne::Fichier("BEE_ELEVES", "0750001A",
+                                          "<ELEVES><ELEVE ELEVE_ID=\"1\"><NOM>Dupont</NOM>" + inconnus +
+                                              "</ELEVE></ELEVES>")}});
+    EXPECT_EQ(Nombre(BEE(EleveEleve)), 1);
+    const auto nombre = [&](const String& ADebut) {
+        return std::count_if(Base->LignesJournal.begin(), Base->LignesJournal.end(),
+                             [&](const String& L) { return L.starts_with(ADebut); });
+    };
+    EXPECT_EQ(nombre(u"WARNING : Table TArticleDbSconetBEEEleveEleve = Noeud X"), 10);
+    EXPECT_TRUE(Journalise(u"WARNING : Table TArticleDbSconetBEEEleveEleve = Noeud X9 non connu"));
+    EXPECT_TRUE(Journalise(u"WARNING : … et 99990 autres noeuds non connus"));
+    EXPECT_LT(Base->LignesJournal.size(), 40u);
 }
 
 TEST_F(ImportSconet, ATableTheBaseLacksIsJournaledTwiceAndReadingGoesOn) {

@@ -3,6 +3,7 @@
 
 #include "exchange/nationalxml/LecteurSax.h"
 #include "exchange/nationalxml/tests/FichiersNationauxEssai.h"
+#include "foundation/rtl/Format.h"
 
 #include <gtest/gtest.h>
 
@@ -298,6 +299,64 @@ TEST_F(LecteurSax, AnExceptionOfAHandlerStopsTheParseAndPasses) {
     lecteur.SetContentHandler(&racine);
     EXPECT_THROW(lecteur.Parser(Dossier.Ecrire("r.xml", "<x><y/></x>")), EAbort);
     EXPECT_EQ(racine.NomRacine, u"x");
+}
+
+// Without the library's substitution of entities, every "&" of an attribute's value came as
+// "&#38;": values read as their characters, whatever reference wrote them.
+TEST_F(LecteurSax, AttributeValuesReadAsTheirCharacters) {
+    const String chemin = Dossier.Ecrire(
+        "amp.xml", "<r a=\"Dupont &amp; Fils\" b=\"&#38;\" c=\"&amp;#38;\" d=\"&lt;&#60;&gt;&quot;&apos;\" "
+                   "e=\"&#x26;&#38;&amp;\" f=\"\xC3\xA9&amp;\xC3\xA9\"/>");
+    TTraceSaxEssai trace;
+    TLecteurSax lecteur;
+    lecteur.SetContentHandler(&trace);
+    lecteur.Parser(chemin);
+    EXPECT_EQ(trace.Trace, u"<r a=Dupont & Fils b=& c=&#38; d=<<>\"' e=&&& f=é&é></r>");
+}
+
+// A document in an encoding the library decodes block by block: a byte it cannot read, before
+// or after the first 64 KiB, refuses the file and tells the byte; the same file without it reads
+// to its end.
+TEST_F(LecteurSax, AnUndecodableByteAnywhereRefusesTheFileWithItsPlace) {
+    const struct {
+        const char* Encodage;
+        std::string Texte;   // a character of the encoding
+        std::string Mauvais; // bytes it cannot read
+    } cas[] = {
+        {"Shift_JIS", "\x82\xA0", "\x82\x20"}, {"EUC-JP", "\xA4\xA2", "\xA4\x20"},
+        {"GB18030", "\xB0\xA1", "\xFF"},       {"Big5", "\xA4\x40", "\xFF"},
+        {"ISO-2022-JP", "\x1B$B$\"\x1B(B", "\x80"}, {"UTF-7", "+AOk-", "\x80"},
+    };
+    for (const auto& c : cas) {
+        for (const size_t avant : {size_t(100), size_t(8000)}) {
+            SCOPED_TRACE(std::string(c.Encodage) + " after " + std::to_string(avant) + " elements");
+            std::string debut = std::string("<?xml version=\"1.0\" encoding=\"") + c.Encodage + "\"?><r>";
+            for (size_t i = 0; i < avant; ++i) debut += "<e>x" + c.Texte + "y</e>";
+            std::string fin;
+            for (size_t i = 0; i < 3000; ++i) fin += "<e>x" + c.Texte + "y</e>";
+            fin += "</r>";
+            const auto lire = [&](const std::string& AOctets, TTraceSaxEssai& ATrace) {
+                TLecteurSax lecteur;
+                TGestionnaireErreurSax erreurs;
+                lecteur.SetContentHandler(&ATrace);
+                lecteur.SetErrorHandler(&erreurs);
+                lecteur.Parser(Dossier.Ecrire("enc.xml", AOctets));
+            };
+            TTraceSaxEssai entier;
+            ASSERT_NO_THROW(lire(debut + fin, entier));
+            EXPECT_TRUE(entier.Trace.ends_with(u"</e></r>"));
+            TTraceSaxEssai coupe;
+            const std::string octets = debut + "<e>" + c.Mauvais + "</e>" + fin;
+            try {
+                lire(octets, coupe);
+                ADD_FAILURE() << "read to its end";
+            } catch (const ESaxParseException& e) {
+                EXPECT_EQ(e.Message(), Format(lecteur_sax_messages::RS_OctetsIllisibles, FromUtf8(c.Encodage),
+                                              int64_t(debut.size() + 3)));
+            }
+            EXPECT_EQ(coupe.Trace.find(u"</r>"), String::npos);
+        }
+    }
 }
 
 } // namespace

@@ -211,3 +211,28 @@ TEST_F(Registre, AKeyOfAnUnreadableRootIsNeitherOpenedNorWritten) {
 }
 
 } // namespace
+
+// A preference holding a control character (a sender's name, a chosen file's name) is written
+// so that the user's file stays readable: it reads back as it was, and so does every other.
+TEST_F(Registre, APreferenceWithAControlCharacterLeavesEveryOtherReadable) {
+    const std::pair<const char16_t*, String> valeurs[] = {
+        {u"Expediteur", u"Vie\x1bscolaire"}, {u"Format", u"/home/a\x01" u"b/format.xml"}, {u"Retour", u"a\rb"},
+        {u"Blanc", u" "}, {u"Marque", u"\uFFFE"}, {u"Autre", u"valeur"}};
+    {
+        TRegistre r;
+        for (const auto& [nom, valeur] : valeurs) {
+            r.EcrireUserClef(u"Software\\Veltrane\\Essai", nom, valeur);
+            ASSERT_FALSE(r.WasError()) << ToUtf8(r.ErrorMessage());
+        }
+    }
+    TRegistre r;
+    for (const auto& [nom, valeur] : valeurs) {
+        String lue;
+        r.LireUserClef(u"Software\\Veltrane\\Essai", nom, lue);
+        EXPECT_FALSE(r.WasError()) << ToUtf8(nom) << " " << ToUtf8(r.ErrorMessage());
+        EXPECT_EQ(lue, valeur) << ToUtf8(nom);
+    }
+    // A later write still goes in.
+    r.EcrireUserClef(u"Software\\Veltrane\\Essai", u"Ensuite", u"oui");
+    EXPECT_FALSE(r.WasError()) << ToUtf8(r.ErrorMessage());
+}

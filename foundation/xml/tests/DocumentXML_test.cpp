@@ -402,4 +402,89 @@ TEST_F(DossierTemporaire, ValidatesAgainstTheGivenSchemaOnly) {
     EXPECT_THROW(Charger(u"<a/>").ValiderSchema(Chemin("absent.xsd"), erreur), EFOpenError);
 }
 
+// What the writer writes reads back to the same characters, whatever a value holds: the
+// controls XML 1.0 forbids, U+FFFE and U+FFFF (a sender's name, a file's name), a CR, blanks
+// alone; in a text, an attribute and a comment, through every written form and the file.
+TEST_F(DossierTemporaire, EveryValueReadsBackAsItWasWritten) {
+    std::vector<String> valeurs = {u"Vie\x1bscolaire", u"a\x01" u"b.tlx", u"\uFFFE", u"x\uFFFFy", u"\uFDD0", u"\uFDD0" u"001B",
+                                   u"\uFDD0" u"00zz", u"a\rb", u"a\r\nb", u"a\nb", u"\r", u"\r\n", u" ", u"  \t ",
+                                   u" bords ", u"a\tb", u"\x7f\u0085"};
+    for (char16_t c = 1; c < 0x20; ++c) valeurs.push_back(String(u"<") + c + u">");
+    for (const String& v : valeurs) {
+        SCOPED_TRACE(ToUtf8(v));
+        TDocumentXML doc = TDocumentXML::Creer();
+        doc.SetDeclaration(u"1.0", u"UTF-8");
+        const TNoeudXML racine = doc.CreateElement(u"racine");
+        doc.SetDocumentElement(racine);
+        const TNoeudXML e = racine.AppendChild(doc.CreateElement(u"Valeur"));
+        e.SetAttribute(u"nom", v);
+        e.SetText(v);
+        racine.AppendChild(doc.CreateElement(u"Autre")).SetText(u"lue");
+        racine.AppendChild(doc.CreateComment(v));
+        // A comment, which is no value, takes no reference: its line breaks read back as LF, and
+        // in an encoding without U+FDD0 it cannot hold the escaped form.
+        const String commentaire = ReplaceAll(ReplaceAll(v, u"\r\n", u"\n"), u"\r", u"\n");
+        const auto verifier = [&](const TDocumentXML& ALu, bool ACommentaire = true) {
+            const TNoeudXML lu = ALu.DocumentElement().SelectSingleNode(u"Valeur");
+            ASSERT_TRUE(lu);
+            EXPECT_EQ(lu.GetAttribute(u"nom"), v);
+            EXPECT_EQ(lu.Text(), v);
+            EXPECT_EQ(ALu.DocumentElement().SelectSingleNode(u"Autre").Text(), u"lue");
+            if (ACommentaire) {
+                EXPECT_EQ(ALu.DocumentElement().LastChild().NodeValue(), commentaire);
+            }
+        };
+        const std::string octets = doc.XmlOctets();
+        // No byte XML 1.0 forbids: another program reads the file too.
+        for (char o : octets) EXPECT_TRUE(uint8_t(o) >= 0x20 || o == '\t' || o == '\n' || o == '\r') << int(o);
+        EXPECT_EQ(octets.find("\xEF\xBF\xBE"), std::string::npos);
+        EXPECT_EQ(octets.find("\xEF\xBF\xBF"), std::string::npos);
+        verifier(Charger(doc.Xml()));
+        verifier(Charger(doc.XmlExact()));
+        doc.Save(Chemin("valeurs.xml"));
+        TDocumentXML fichier = TDocumentXML::Creer();
+        ASSERT_TRUE(fichier.Load(Chemin("valeurs.xml"))) << ToUtf8(fichier.ParseError().Raison);
+        verifier(fichier);
+        // Written again, the same bytes (but for a comment's line breaks, then CR LF).
+        if (v.find(u'\r') == String::npos) {
+            EXPECT_EQ(fichier.XmlOctets(), octets);
+        }
+        // In another encoding too.
+        doc.SetDeclaration(u"1.0", u"ISO-8859-1");
+        TDocumentXML latin = TDocumentXML::Creer();
+        ASSERT_TRUE(latin.LoadOctets(doc.XmlOctets())) << ToUtf8(latin.ParseError().Raison);
+        verifier(latin, false);
+    }
+}
+
+// The written forms, byte for byte: a forbidden character as U+FDD0 and its four digits, a
+// value's CR as a reference, the blanks that lay elements out as they are.
+TEST(DocumentXML, ForbiddenCharactersAndCarriageReturnsAreWrittenSo) {
+    TDocumentXML doc = TDocumentXML::Creer();
+    const TNoeudXML racine = doc.CreateElement(u"p");
+    doc.SetDocumentElement(racine);
+    racine.AppendChild(doc.CreateTextNode(u"\r\n  "));
+    const TNoeudXML e = racine.AppendChild(doc.CreateElement(u"e"));
+    e.SetAttribute(u"nom", u"Vie\x1bscolaire\uFFFE");
+    e.SetText(u"a\rb\r\n\uFDD0");
+    racine.AppendChild(doc.CreateTextNode(u"\r\n"));
+    EXPECT_EQ(doc.XmlOctets(), "<p>\r\n  <e nom=\"Vie\xEF\xB7\x90" "001Bscolaire\xEF\xB7\x90" "FFFE\">a&#13;b&#13;\n"
+                               "\xEF\xB7\x90" "FDD0</e>\r\n</p>\r\n");
+}
+
+// Files written before read as they did, but for the blanks that were a value: one blank text
+// alone in its element is kept, the blanks between elements dropped; a U+FDD0 that the writer
+// did not make stays.
+TEST(DocumentXML, FilesWrittenBeforeReadAsTheyDid) {
+    const TDocumentXML doc = Charger(u"<a>\r\n  <b> </b>\r\n  <c>x\r\ny</c>\r\n  <d>\uFDD0" u"0000\uFDD0" u"zz\uFDD0" u"0041</d>"
+                                     u"\r\n  <e>\r\n  </e><f><!-- c -->  </f></a>");
+    const TNoeudXML a = doc.DocumentElement();
+    EXPECT_EQ(a.ChildCount(), 5);
+    EXPECT_EQ(a.SelectSingleNode(u"b").Text(), u" ");
+    EXPECT_EQ(a.SelectSingleNode(u"c").Text(), u"x\ny");
+    EXPECT_EQ(a.SelectSingleNode(u"d").Text(), u"\uFDD0" u"0000\uFDD0" u"zz\uFDD0" u"0041");
+    EXPECT_EQ(a.SelectSingleNode(u"e").Text(), u"\n  ");
+    EXPECT_EQ(a.SelectSingleNode(u"f").ChildCount(), 1) << "the blanks beside a comment lay it out";
+}
+
 } // namespace

@@ -148,9 +148,16 @@ TEST(SauvegardeurXML, ReadingStopsAtTheFirstFaultKeepingWhatWasRead) {
     EXPECT_EQ(p.NbProprietes(), 1);
     EXPECT_EQ(p.Get(u"a", 0), 1);
 
-    // A comment is no entry of the ten kinds either.
-    ASSERT_TRUE(doc.LoadXML(u"<r><!-- note --></r>"));
-    EXPECT_THROW(TSauvegardeurXML::LireXML(p, doc.DocumentElement()), EExceptionSauvegardeurXML);
+    // Text that is no blank is no entry of the ten kinds either, and is named by its kind.
+    for (const char16_t* texte : {u"<r>note</r>", u"<r><![CDATA[note]]></r>"}) {
+        ASSERT_TRUE(doc.LoadXML(texte));
+        try {
+            TSauvegardeurXML::LireXML(p, doc.DocumentElement());
+            ADD_FAILURE() << "pas d'exception";
+        } catch (const EExceptionSauvegardeurXML& e) {
+            EXPECT_TRUE(e.Message().starts_with(u"Tag de type inconnu : #")) << ToUtf8(e.Message());
+        }
+    }
 
     const char16_t* fautes[] = {u"<r><Integer nom=\"a\" val=\"abc\"/></r>", u"<r><Integer nom=\"a\"/></r>",
                                 u"<r><Int64 nom=\"a\" val=\"1.5\"/></r>",
@@ -181,3 +188,47 @@ TEST(SauvegardeurXML, MettreAJourUpdatesKnownPathsAndGathersTheOthers) {
 }
 
 } // namespace
+
+// A person's notes in a saved file: comments and processing instructions before, between and
+// inside the entries are passed over, and the entries read as if they were not there.
+TEST(SauvegardeurXML, CommentsAndProcessingInstructionsAreSkippedWhereverTheyStand) {
+    TProprietes p;
+    Lire(u"<?xml version=\"1.0\"?><!-- en tête --><r><!-- avant --><?note a?>\r\n"
+         u"  <Integer nom=\"a\" val=\"1\"><!-- dans --></Integer>\r\n"
+         u"  <Proprietes nom=\"b\"><?note b?><String nom=\"c\">x<!-- coupé -->y</String>"
+         u"<!-- fin --></Proprietes>\r\n"
+         u"  <!-- après --></r>",
+         p);
+    EXPECT_EQ(p.NbProprietes(), 2);
+    EXPECT_EQ(p.Get(u"a", 0), 1);
+    EXPECT_EQ(p.Get(u"b.c", String()), u"xy");
+    // An unknown element is named, with its prefix.
+    TDocumentXML doc = TDocumentXML::Creer();
+    ASSERT_TRUE(doc.LoadXML(u"<r xmlns:x=\"urn:x\"><!-- c --><x:Reel nom=\"d\" val=\"1\"/></r>"));
+    try {
+        TSauvegardeurXML::LireXML(p, doc.DocumentElement());
+        ADD_FAILURE() << "pas d'exception";
+    } catch (const EExceptionSauvegardeurXML& e) {
+        EXPECT_EQ(e.Message(), u"Tag de type inconnu : x:Reel");
+    }
+}
+
+// A saved import format maps columns by their headers: a header holding a control character
+// (or U+FFFE) saves a format that opens again with every mapping, and the other entries too.
+TEST(SauvegardeurXML, NamesAndTextsWithControlCharactersReadBack) {
+    TProprietes p;
+    p.Ajouter(u"Nom\x1b" u"Eleve", u"NOM");
+    p.Ajouter(u"Date\x01", u"DATENAISS");
+    p.Ajouter(u"\uFFFE", u"CODE");
+    p.Ajouter(u"Texte", u"a\x02" u"b");
+    p.Ajouter(u"Autre", 3);
+    TDocumentXML doc = TDocumentXML::Creer();
+    doc.SetDeclaration(u"1.0", u"UTF-8", u"yes");
+    doc.SetDocumentElement(doc.CreateElement(u"IMPORT"));
+    TSauvegardeurXML::EcrireXML(p, doc.DocumentElement());
+    TDocumentXML relu = TDocumentXML::Creer();
+    ASSERT_TRUE(relu.LoadOctets(doc.XmlOctets())) << ToUtf8(relu.ParseError().Raison);
+    TProprietes q;
+    TSauvegardeurXML::LireXML(q, relu.DocumentElement());
+    EXPECT_EQ(Feuilles(q), Feuilles(p));
+}

@@ -96,6 +96,26 @@ TEST_F(DernieresBases, AFullListDropsTheOldestAndTheBoundsHold) {
     EXPECT_EQ(relue->GetNbMaxBasesVisibles(), 3);
 }
 
+// Names that once entered the list with a control character, U+FFFE or a line break: the
+// settings file stays readable at the next start, with every section, and the names come back
+// as they were (a CR included).
+TEST_F(DernieresBases, NamesWithControlCharactersLeaveTheSettingsFileReadable) {
+    Ecrire(fichier, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><Serveur VERSION=\"1\"><PortTCP>49500</PortTCP>"
+                    "</Serveur></ROOT>");
+    const std::vector<String> noms = {u"/srv/a\x01" u"b.tlx", u"/srv/\uFFFE.tlx", u"/srv/lb\nBaseLB.tlx",
+                                      u"/srv/cr\rx.tlx", u"/srv/ .tlx"};
+    {
+        auto liste = Liste();
+        for (auto n = noms.rbegin(); n != noms.rend(); ++n) liste->AjouterOuRetirer(*n, true);
+    }
+    auto relue = Liste();
+    EXPECT_EQ(Noms(relue.get()), noms);
+    EXPECT_FALSE(fs::exists(fichier.string() + ".corrompu"));
+    TDocumentXML document = TDocumentXML::Creer();
+    ASSERT_TRUE(document.Load(Chemin(fichier)));
+    EXPECT_EQ(document.DocumentElement().SelectSingleNode(u"Serveur/PortTCP").Text(), u"49500");
+}
+
 TEST_F(DernieresBases, ASectionOfAnOlderVersionOnlyIsNotRead) {
     Ecrire(Configuration() / "25- 0.mxcfg",
            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><DernieresBasesLues VERSION=\"1\">"

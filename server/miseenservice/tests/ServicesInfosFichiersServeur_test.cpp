@@ -7,6 +7,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "server/core/AdmissionOrdres.h"
 #include "foundation/files/File.h"
+#include "foundation/rtl/Format.h"
 #include "host/CarteIdentiteBrv.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/miseenservice/tests/ServeurFichiersEssai.h"
@@ -89,6 +90,47 @@ TEST_F(ServicesInfosFichiersServeur, AnEmptyBaseIsCreatedAndPutInService) {
     String nom;
     Pilote->GetNomBase(nom);
     EXPECT_EQ(nom, Dossier.Nom("nouvelle.tlx"));
+}
+
+// A base named with a control character, U+FFFE or a line break is refused with its reason,
+// by the service and wherever else a base is created or read; nothing is done and the base in
+// service stays.
+TEST_F(ServicesInfosFichiersServeur, BaseNamesWithControlCharactersAreRefusedWithTheirReason) {
+    TClientServeurEssai& anne = Connecte(u"anne", u"mdp-anne");
+    ComPtr<IServiceInfosFichiersServeur> service = Fichiers(anne);
+    TypeParametresGrilleNouvelleBase grille;
+    grille.InitSelonPays();
+    const struct {
+        String Nom, Montre, Code;
+    } cas[] = {
+        {u"a\x01" u"b.tlx", u"a?b.tlx", u"0001"},
+        {u"\uFFFE.tlx", u"?.tlx", u"FFFE"},
+        {u"lb\nBaseLB.tlx", u"lb?BaseLB.tlx", u"000A"},
+        {Dossier.Nom("cr\rx.tlx"), Dossier.Nom("cr?x.tlx"), u"000D"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Montre));
+        const String motif = Format(netbase_messages::SNomBaseControle, c.Montre, c.Code);
+        EXPECT_EQ(MessageDuRefus([&] {
+                      service->CreerEtChargerBaseVideServeurEnService(c.Nom, TypeGrilleNouvelleBaseTransmise::De(grille));
+                  }),
+                  motif);
+        EXPECT_EQ(MessageDuRefus([&] { service->ChangerBaseServeurEnService(String(), c.Nom, {}); }), motif);
+        EXPECT_EQ(Pilote->EtapesEnAttente(), 0u);
+        EXPECT_EQ(BaseEnService()->NomFichier(), FichierBase);
+    }
+    // A file of such a name, as the window or the start would create or read it: refused too.
+    FermerBaseServeur();
+    EXPECT_FALSE(CreerBaseServeur(Dossier.Nom("a\x01" "b.tlx"), {}));
+    EXPECT_FALSE(fs::exists(Dossier.Chemin + "/a\x01" "b.tlx"));
+    fs::copy_file(ToUtf8(FichierBase), Dossier.Chemin + "/lb\nBaseLB.tlx");
+    EXPECT_FALSE(OuvrirBaseServeur(Dossier.Nom("lb\nBaseLB.tlx")));
+    EXPECT_TRUE(OuvrirBaseServeur(FichierBase));
+    // A copy under such a name is refused, and leaves nothing.
+    EXPECT_TRUE(EnregistrerUneCopieSous(BaseEnService(), Dossier.Nom("x\x1b" "y.tlx")));
+    EXPECT_FALSE(fs::exists(Dossier.Chemin + "/x\x1b" "y.tlx"));
+    // Names without any: accepted (a non-Latin name included).
+    EXPECT_EQ(MotifNomBaseRefuse(u"/srv/Lycée \U0001F600 été.tlx"), u"");
 }
 
 TEST_F(ServicesInfosFichiersServeur, OnlyAdministratorsAndOnlyNamesUnderTheFoldersPass) {

@@ -286,7 +286,9 @@ TEST_F(SauvegardeTlx, ALineBreakInANameForgesNoRecordAndOlderRecordsStayReadable
     ASSERT_TRUE(dossier.Ouvrir(FromUtf8(Repertoire), Couple->Net.get(), u"Sauvegarde", false));
     ASSERT_FALSE(EnregistrerUneCopieSous(Couple->Net.get(), dossier, u"Lycee_SAUV1.tmp"));
     NoterCopieServeur(dossier, u"Lycee_SAUV1.tmp");
-    ASSERT_FALSE(EnregistrerUneCopieSous(Couple->Net.get(), dossier, u"a\nLycee_SAUV2.tmp"));
+    // A base is never written under such a name (its copies neither); noting one is refused too.
+    EXPECT_TRUE(EnregistrerUneCopieSous(Couple->Net.get(), dossier, u"a\nLycee_SAUV2.tmp"));
+    EXPECT_FALSE(fs::exists(Repertoire + "/a\nLycee_SAUV2.tmp"));
     ASSERT_FALSE(EnregistrerUneCopieSous(Couple->Net.get(), dossier, u"Lycee_SAUV2.tmp"));
     Journaux.Lignes.clear();
     NoterCopieServeur(dossier, u"a\nLycee_SAUV2.tmp");

@@ -32,8 +32,10 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace fiche_new_import {
 
@@ -244,16 +246,14 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
         FViewSimulation->OptionsFormat()->FSeparateurListe = u',';
     ChoisirTable(FViewBase->GetNombreTables() > 0 ? 0 : -1);
     // The format used last, else the default one beside the base's file, when it is there (one
-    // gone since leaves the reading defaults above); one that cannot be read is passed over
-    // without a word, the window keeping its defaults.
+    // gone since leaves the reading defaults above). One that cannot be read is told once the
+    // window shows, which keeps the defaults it shows and imports with them, and no format name.
     String format = LirePreferenceSession(SPreferenceFormatImport);
     if (format.empty())
         if (TNetBase* net = FBase ? GetNetBase(FBase->NumeroBase()) : nullptr; net && !net->NomFichier().empty())
             format = STexte(QFileInfo(QTexte(net->NomFichier())).absoluteDir().filePath(QStringLiteral("DefautImport.xml")));
-    if (!format.empty() && QFileInfo::exists(QTexte(format))) {
-        FNomFichierFormat = format;
-        OuvrirFormat(format, true);
-    }
+    if (!format.empty() && QFileInfo::exists(QTexte(format)) && !OuvrirFormat(format, true))
+        FFormatDepartIllisible = Format(SFormatDepartIllisible, format, FSauvegardeFormat->ErreurLecture());
     LabelNomFormat->setText(NomFormat(FNomFichierFormat));
     AjusterClient(*this, colonne, 760);
 }
@@ -261,6 +261,11 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
 void TFicheNewImport::showEvent(QShowEvent* AEvent) {
     RestaurerPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheNewImport"), ppCentreEcran);
     TFormeArrondieModale::showEvent(AEvent);
+    // Told over the window, once it is there.
+    if (!FFormatDepartIllisible.empty())
+        QTimer::singleShot(0, this, [message = std::exchange(FFormatDepartIllisible, String())] {
+            fiche_new_import::SignalerErreur(message);
+        });
 }
 
 void TFicheNewImport::Fermeture() {
@@ -453,7 +458,14 @@ bool TFicheNewImport::OuvrirFormat(const String& AFichier, bool AInitialisation)
     if (!FSauvegardeFormat->LireLesParametresDImport(AFichier, FViewBase.get(), FViewSimulation.get(),
                                                      correspondance.get(), AInitialisation))
         return false;
-    FSauvegardeFormat->LireLaCorrespondance(FViewBase.get(), correspondance.get());
+    // The kind the format was saved for: the one shown when the format holds it, else the first
+    // of the catalogue it holds.
+    if (const int32_t position = PositionSelonFormat(); position >= 0) {
+        FViewBase->SetTableActive(position);
+        FSauvegardeFormat->LireLaCorrespondance(FViewBase.get(), FViewSimulation.get(), correspondance.get());
+    } else {
+        FSauvegardeFormat->LireLaCorrespondance(FViewBase.get(), correspondance.get());
+    }
     if (AInitialisation) FNomFichierFormat = AFichier;
     else RetenirFormat(AFichier);
     // The kind the format names, its options, then its mapping carried over by column name.
@@ -466,6 +478,19 @@ bool TFicheNewImport::OuvrirFormat(const String& AFichier, bool AInitialisation)
     ActualiserVisualisation(true);
     FFormatModifie = false;
     return true;
+}
+
+int32_t TFicheNewImport::PositionSelonFormat() const {
+    const TProprietes* format = FSauvegardeFormat->Proprietes();
+    const auto tient = [format](const String& ANomRef) {
+        return !ANomRef.empty() && format->ProprieteExiste(ANomRef) &&
+               format->GetAvecException(ANomRef).TypeProp() == TProprietes::tvProprietes;
+    };
+    if (tient(FViewBase->GetNomRefTableCourante())) return -1;
+    const std::vector<String> noms = FViewBase->NomsRef();
+    for (size_t i = 0; i < noms.size(); ++i)
+        if (tient(noms[i])) return int32_t(i);
+    return -1;
 }
 
 QString TFicheNewImport::NomFormat(const String& AFichier) { return QFileInfo(QTexte(AFichier)).completeBaseName(); }

@@ -29,6 +29,8 @@ class TVqbsSkinEdit;
 
 inline constexpr const char16_t* SQuestionEnregistrerFormat =
     u"Avant de quitter, voulez-vous enregistrer ce format d'import ?";
+inline constexpr const char16_t* SFormatDepartIllisible =
+    u"Le format d'import %s n'a pas pu être lu : %s\r\nLa fenêtre s'ouvre sans lui, avec les options qu'elle montre.";
 
 class TFicheNewImport : public TFormeArrondieModale {
 public:
@@ -52,7 +54,10 @@ public:
     // a format file (the dialog "DialogueFormatImport" chooses it). False when it could not be.
     // A file that cannot be written or read is told with its error.
     bool EnregistrerFormat(const String& AFichier);
-    // AInitialisation: the format the window starts with, read without a word when it cannot be.
+    // AInitialisation: the format the window starts with, not told here when it cannot be read
+    // (the window tells it once shown). A format read brings the kind it was saved for (the one
+    // shown when the format holds it, else the first of the catalogue it holds), its options
+    // and its mapping.
     bool OuvrirFormat(const String& AFichier, bool AInitialisation = false);
 
     // The mapping frame of the kind shown (the planning's for the planning kind).
@@ -99,6 +104,9 @@ private:
     void RetenirFormat(const String& AFichier);
     // What the window shows of a format file: its name without folder and extension.
     static QString NomFormat(const String& AFichier);
+    // The position of the kind the format read holds, when it does not hold the current one; -1
+    // otherwise.
+    int32_t PositionSelonFormat() const;
     // The window a file dialog opens over.
     QWidget* ProprietaireDialogues();
 
@@ -118,6 +126,8 @@ private:
     bool FMaj = false;
     // An option, the source or the mapping changed since the format was read or saved.
     bool FFormatModifie = false;
+    // Why the format the window started with could not be read, until it is told.
+    String FFormatDepartIllisible;
 };
 
 // The end notice: "Import terminé", and whether every line went in.

@@ -335,16 +335,17 @@ TEST(FicheNewImport, ThePreviewTheSequencesAndTheClosingAreOptionsOfTheFormat) {
         f.CBDureeEnSequence->Click();
         ASSERT_TRUE(f.EnregistrerFormat(format));
     }
-    // The next window starts on the kind of its context, with the options of the format.
+    // The next window starts on the kind of its format, the only one it holds, with its options.
     TFicheNewImport f(true, nullptr, texte);
     f.show();
+    EXPECT_EQ(f.CBChoixDonnees->currentText().toStdString(), "Cours");
     EXPECT_TRUE(f.CBToutVisualiser->Checked());
     EXPECT_EQ(f.Selection()->NombreLignes(), 12);
     EXPECT_FALSE(f.CheckBoxFermerImport->Checked());
-    EXPECT_FALSE(f.CBDureeEnSequence->isVisible());
-    f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Cours"));
     EXPECT_TRUE(f.CBDureeEnSequence->isVisible());
     EXPECT_TRUE(f.CBDureeEnSequence->Checked());
+    f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Matieres"));
+    EXPECT_FALSE(f.CBDureeEnSequence->isVisible()) << "the subjects have no durations";
 }
 
 // Closed by "Fermer" after a change of mapping or option, the window asks whether to save the
@@ -423,4 +424,73 @@ TEST(FicheNewImport, EachKindComesBackWithTheMappingTheFormatKeepsForIt) {
     EXPECT_EQ(titres(f), (std::vector<std::string>{"Champ ignoré", "Champ ignoré"}));
     f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Matieres"));
     EXPECT_EQ(titres(f), (std::vector<std::string>{"Code", "* Libellé"}));
+}
+
+// The window opens on the kind of the format it shows: a format saved for the classes alone
+// opens on the classes with their mapping, where the first kind of the list would show none.
+TEST(FicheNewImport, TheWindowOpensOnTheKindOfTheFormatItShows) {
+    QTemporaryDir dossier;
+    const String format = STexte(QDir(dossier.path()).filePath(QStringLiteral("classes.xml")));
+    DefinirClefPreferences(u"TLX Essai Import Type Du Format", 22, 0);
+    const String texte = u"6A;28\r\n6B;27\r\n";
+    {
+        TFicheNewImport f(true, nullptr, texte);
+        f.show();
+        f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"Classes"));
+        f.ChoisirSeparateur(u';');
+        f.Selection()->ChoisirChamp(0, Position(f, u"NOM"));
+        ASSERT_TRUE(f.EnregistrerFormat(format));
+    }
+    TFicheNewImport f(true, nullptr, texte);
+    f.show();
+    EXPECT_EQ(f.LabelNomFormat->text().toStdString(), "classes");
+    EXPECT_EQ(f.CBChoixDonnees->currentText().toStdString(), "Classes");
+    EXPECT_EQ(f.Catalogue()->GetNomRefTableCourante(), u"Classes");
+    ASSERT_EQ(f.Selection()->NombreColonnes(), 2);
+    EXPECT_EQ(f.Selection()->Titre(0).toStdString(), "* Nom");
+    // Opened by the user over another kind, the same.
+    f.ChoisirTable(f.Catalogue()->GetPositionParNomRefTable(u"MEF"));
+    ASSERT_TRUE(f.OuvrirFormat(format));
+    EXPECT_EQ(f.CBChoixDonnees->currentText().toStdString(), "Classes");
+    EXPECT_EQ(f.Selection()->Titre(0).toStdString(), "* Nom");
+}
+
+// A start format that cannot be read (one byte, an export's format, broken XML) is told once the
+// window shows; the window shows no format, and what it shows is what the preview and the import
+// read with: semicolons, no line skipped.
+TEST(FicheNewImport, AnUnreadableStartFormatIsToldAndTheWindowReadsWithWhatItShows) {
+    QTemporaryDir dossier;
+    const QDir d(dossier.path());
+    DefinirClefPreferences(u"TLX Essai Import Format Illisible", 22, 0);
+    const struct {
+        const char* Nom;
+        std::string Contenu;
+    } cas[] = {
+        {"un-octet.xml", "x"},
+        {"export.xml", "<?xml version=\"1.0\"?><EXPORT><Proprietes nom=\"GENERAL\"/></EXPORT>"},
+        {"DefautImport.xml", "<?xml version=\"1.0\"?><IMPORT><Proprietes nom=\"GENERAL\">"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TMessagesEssai messages;
+        const String format = STexte(d.filePath(QString::fromUtf8(c.Nom)));
+        std::ofstream(ToUtf8(format), std::ios::binary) << c.Contenu;
+        ASSERT_TRUE(EcrirePreferenceSession(SPreferenceFormatImport, format));
+        TFicheNewImport f(true, nullptr, u"HG;Histoire\r\nLAT;Latin\r\n");
+        f.MagasinPlacements = nullptr;
+        EXPECT_TRUE(TMessagesEssai::Vus.empty()) << "told once the window shows";
+        f.show();
+        QApplication::processEvents();
+        ASSERT_EQ(TMessagesEssai::Vus.size(), 1u);
+        EXPECT_EQ(TMessagesEssai::Vus[0].first, STitreImportDonnees);
+        EXPECT_TRUE(TMessagesEssai::Vus[0].second.starts_with(u"Le format d'import " + format + u" n'a pas pu être lu"))
+            << ToUtf8(TMessagesEssai::Vus[0].second);
+        EXPECT_TRUE(f.LabelNomFormat->text().isEmpty());
+        EXPECT_TRUE(f.Separateurs[1]->Checked()) << "semicolons shown";
+        EXPECT_FALSE(f.CBChampsPremiereLigne->Checked()) << "no line skipped shown";
+        // And read so: two columns, both lines.
+        EXPECT_EQ(f.Selection()->NombreColonnes(), 2);
+        EXPECT_EQ(f.Selection()->NombreLignes(), 2);
+        EXPECT_EQ(f.Selection()->Texte(0, 0).toStdString(), "HG");
+    }
 }

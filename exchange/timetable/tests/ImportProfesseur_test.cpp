@@ -314,7 +314,8 @@ TEST_F(ImportProfesseur, UneAnneeADeuxChiffresNeDonnePasUneNaissanceFuture) {
     const std::string refusee = ToUtf8(LigneDuRapport(*Rapport, 4));
     EXPECT_NE(refusee.find("<Ligne numero=\"4\" erreur=\"1\">"), std::string::npos) << refusee;
     EXPECT_NE(refusee.find("<Champ nom=\"DATENAIS\" Valeur=\"03/04/2075\">"), std::string::npos) << refusee;
-    EXPECT_NE(refusee.find("<Erreur>La valeur est hors bornes.\r\nElle doit être supérieure ou égale à 05/03/1906 et "
+    // The report's XML keeps the message's CR as a character reference, so that it reads back.
+    EXPECT_NE(refusee.find("<Erreur>La valeur est hors bornes.&#13;\nElle doit être supérieure ou égale à 05/03/1906 et "
                            "inférieure ou égale à 05/03/2026.</Erreur>"),
               std::string::npos)
         << refusee;

@@ -112,6 +112,75 @@ void ImprimerPagesExecutable(pid_t APid) {
                 tables, code, constantes, relogees);
 }
 
+// The head of the executable's code that the recorded order lays out (app/ordre-code-serveur.txt):
+// its link-time bounds, from the symbols the link script puts around it; {0, 0} without them.
+std::pair<uint64_t, uint64_t> TeteCodeOrdonne(const std::string& AExecutable) {
+    uint64_t debut = 0, fin = 0;
+    if (FILE* nm = popen(("nm '" + AExecutable + "' 2>/dev/null").c_str(), "r")) {
+        char ligne[4096];
+        while (std::fgets(ligne, sizeof ligne, nm)) {
+            unsigned long long valeur = 0;
+            char type = 0, nom[4096];
+            if (std::sscanf(ligne, "%llx %c %4095s", &valeur, &type, nom) != 3) continue;
+            if (std::strcmp(nom, "__tlx_debut_code_ordonne") == 0) debut = valeur;
+            if (std::strcmp(nom, "__tlx_fin_code_ordonne") == 0) fin = valeur;
+        }
+        pclose(nm);
+    }
+    return fin > debut ? std::pair{debut, fin} : std::pair<uint64_t, uint64_t>{0, 0};
+}
+
+// The blocks of 64 KiB of the executable's code that the process APid holds (the kernel maps code
+// a block around each page it faults in, so each block is about one fault), and those of them past
+// the head that the recorded order lays out: functions new since the list was recorded, or named
+// otherwise, lie there. A share that grows says the list is stale: scripts/code-order records it
+// again.
+void ImprimerBlocsCodeHorsTete(pid_t APid) {
+    const std::string exe = fs::read_symlink("/proc/" + std::to_string(APid) + "/exe").string();
+    const auto [debutTete, finTete] = TeteCodeOrdonne(exe);
+    std::ifstream cartes("/proc/" + std::to_string(APid) + "/maps");
+    const int pages = open(("/proc/" + std::to_string(APid) + "/pagemap").c_str(), O_RDONLY);
+    if (pages < 0) return;
+    uint64_t base = 0;
+    bool baseVue = false;
+    int blocs = 0, horsTete = 0;
+    std::string ligne;
+    while (std::getline(cartes, ligne)) {
+        unsigned long long debut = 0, fin = 0, decalage = 0;
+        char droits[8] = {}, chemin[4096] = {};
+        if (std::sscanf(ligne.c_str(), "%llx-%llx %7s %llx %*s %*s %4095s", &debut, &fin, droits, &decalage, chemin) < 4 ||
+            exe != chemin)
+            continue;
+        // A position-independent executable's first segment is its link address 0.
+        if (!baseVue && decalage == 0) {
+            base = debut;
+            baseVue = true;
+        }
+        if (!std::strchr(droits, 'x')) continue;
+        constexpr uint64_t bloc = 64 * 1024, page = 4096;
+        for (uint64_t b = debut & ~(bloc - 1); b < fin; b += bloc) {
+            bool present = false;
+            for (uint64_t a = std::max<uint64_t>(b, debut); a < std::min<uint64_t>(b + bloc, fin) && !present; a += page) {
+                uint64_t entree = 0;
+                if (pread(pages, &entree, sizeof entree, off_t(a / page * sizeof entree)) == sizeof entree)
+                    present = (entree >> 63) & 1;
+            }
+            if (!present) continue;
+            ++blocs;
+            const uint64_t lien = base && b >= base ? b - base : b;
+            if (finTete && (lien + bloc <= debutTete || lien >= finTete)) ++horsTete;
+        }
+    }
+    close(pages);
+    if (!finTete)
+        std::printf("the executable's code: %d blocks of 64 KiB resident; no ordered head (its code is not ordered)\n",
+                    blocs);
+    else
+        std::printf("the executable's code: %d blocks of 64 KiB resident, %d of them past the ordered head of %.1f MiB "
+                    "(%.0f %%; the list is stale when that share grows: scripts/code-order)\n",
+                    blocs, horsTete, double(finTete - debutTete) / 1048576, blocs ? 100.0 * horsTete / blocs : 0.0);
+}
+
 // The CPU time of this process's threads so far, in nanoseconds.
 int64_t TempsCpuProcessus() {
     timespec t;
@@ -386,7 +455,8 @@ int Appelant(int argc, char** argv) {
 
 // Compressed downloads, their opening timed, while another client calls a small service; the
 // first one's stream inflated through the client-side classes and compared with the raw one.
-void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const TBytes& ABrut) {
+void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const TBytes& ABrut,
+                                    const fs::path& ADossierBase) {
     const double zlib = TempsZlib1(ABrut);
     int entree[2], sortie[2];
     if (pipe2(entree, O_CLOEXEC) != 0 || pipe2(sortie, O_CLOEXEC) != 0) return;
@@ -478,6 +548,9 @@ void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const 
     // make a call wait, in the same run.
     const double auRepos = *std::max_element(repos.begin(), repos.end());
     const double pire = *std::max_element(pendant.begin(), pendant.end());
+    // The calls commit to the base's journal: they follow that disk's sync time.
+    std::printf("an append and its fdatasync beside the base: %.3f ms (median)\n",
+                TempsSynchronisation(ADossierBase) * 1e3);
     std::printf(
         "another client's calls: %zu at rest (median %.3f ms, longest %.3f ms), %zu during the openings "
         "(median %.3f ms)\n",
@@ -556,6 +629,7 @@ void MesurerEnvoi(TServeurBanc& AServeur, TClientBanc& AClient, const TBytes& AF
 int Executer(int argc, char** argv) {
     LeverLimiteFichiers(8192);
     TApplicationQt application(argc, argv);
+    LigneConditions("at the start");
     const char* lignesTexte = std::getenv("TLX_BENCH_LIGNES");
     const int32_t lignes = lignesTexte ? std::atoi(lignesTexte) : 1000000;
     // TLX_BENCH_DOSSIER: a folder kept after the run, whose base is used again by the next run
@@ -602,6 +676,7 @@ int Executer(int argc, char** argv) {
         std::printf("empty server: %.1f MiB anonymous (heap, stacks, relocated vtables), %.1f MiB mapped from files\n",
                     double(anonyme) / 1048576, double(fichiers) / 1048576);
         ImprimerPagesExecutable(serveurVide.Pid());
+        ImprimerBlocsCodeHorsTete(serveurVide.Pid());
     }
     const double tailleFichier = double(fs::file_size(base));
     std::printf("base: %d rows, %.1f MB\n", lignes, tailleFichier / 1e6);
@@ -695,7 +770,7 @@ int Executer(int argc, char** argv) {
                    brut.size() / reference / 1048576, reference / duree,
                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
                    ">= 0.8");
-        MesurerTelechargementCompresse(client, portTcp, brut);
+        MesurerTelechargementCompresse(client, portTcp, brut, base.parent_path());
 
         // Upload of the same base, from the first piece to the base in service, in rounds with
         // its reference; then, for the record, the base as it was before the server kept it.
@@ -797,6 +872,7 @@ int Executer(int argc, char** argv) {
     const bool enOrdre = serveur->Arreter();
     const double arret = Secondes(t3);
     Ligne("stop with its save (s)", arret, "s", lecture, arret / lecture, "<= 3");
+    LigneConditions("at the end");
     // A server that crashed at its stop has figures that mean nothing for the one shipped.
     if (!enOrdre) std::fprintf(stderr, "the server did not end in order at its stop\n");
     return enOrdre ? 0 : 1;

@@ -147,7 +147,7 @@ void Ligne(const char* AFigure, double AValeur, const char* AUnite, double ARefe
 }
 
 // A figure, its reference and their ratio, with the spread of the ratio over the repetitions.
-void LigneEcart(const char* AFigure, double AValeur, const char* AUnite, double AReference, double ARatio,
+[[maybe_unused]] void LigneEcart(const char* AFigure, double AValeur, const char* AUnite, double AReference, double ARatio,
                 double ARatioMin, double ARatioMax, const char* ABut) {
     std::printf("%-46s %10.3f %-6s reference %10.3f %-6s ratio %6.2f (%.2f-%.2f)  goal %s  [%s]\n", AFigure, AValeur,
                 AUnite, AReference, AUnite, ARatio, ARatioMin, ARatioMax, ABut, ConditionsBanc().c_str());
@@ -155,7 +155,7 @@ void LigneEcart(const char* AFigure, double AValeur, const char* AUnite, double 
 }
 
 // A TCP socket listening on loopback at a port the system chose; AAdresse receives where.
-int EcouteBoucleLocale(sockaddr_in& AAdresse, int AFile) {
+[[maybe_unused]] int EcouteBoucleLocale(sockaddr_in& AAdresse, int AFile) {
     const int ecoute = socket(AF_INET, SOCK_STREAM, 0);
     AAdresse = sockaddr_in{};
     AAdresse.sin_family = AF_INET;

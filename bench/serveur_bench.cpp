@@ -1,7 +1,7 @@
 // The real server executable against references measured in the same run, one line per figure:
 // the figure, its reference, their ratio and the goal.
 //
-//  - the resident memory of an empty server once idle (a server of its own), against 50 MiB,
+//  - the resident memory of an empty server once idle (a server of its own), against 36 MiB,
 //    with its anonymous part and its part mapped from files printed (so after the load too);
 //  - start-up with a base of TLX_BENCH_LIGNES rows (1,000,000 by default, about 100 MB) in its
 //    base-information log, against reading the file, in rounds (the median ratio); the resident
@@ -30,7 +30,11 @@
 //    the same floor with its fdatasync handed to a kept thread (the cost of its two wake-ups,
 //    which a commit syncing beside its other work would pay first).
 //
-// Each ratio is printed with its spread over the repetitions (the lowest and the highest).
+// Each ratio is printed with its spread over the repetitions (the lowest and the highest), and
+// each figure's line ends with the load average and the processors the bench ran on (the server
+// inherits them). The empty server's lines say how many blocks of the executable's code it holds
+// past the head the recorded code order lays out (the list is stale when that share grows); the
+// calls that commit beside the compressed openings, and the commits, print the disk's sync time.
 // The program fails (status 1) when the server does not end in order at its stop.
 //
 // The base is made by a first run of the server, given its rows, then read once more by the
@@ -593,7 +597,7 @@ constexpr const char* NomBaseNonAlignee = "non-alignee.tlx";
 // AES-128-CBC and MD5 of the same bytes measured after it: one line per round, then the ratio of
 // the medians with its spread.
 void MesurerEnvoi(TServeurBanc& AServeur, TClientBanc& AClient, const TBytes& AFichier, const char* AFigure,
-                  const char* ABut) {
+                  const char* ABut, const fs::path& ADossierBase) {
     TMemoryStream envoi, contenu;
     contenu.WriteBuffer(AFichier.data(), int32_t(AFichier.size()));
     contenu.SetPosition(0);
@@ -620,6 +624,9 @@ void MesurerEnvoi(TServeurBanc& AServeur, TClientBanc& AClient, const TBytes& AF
         references.push_back(referenceEnvoi);
         ratios.push_back(referenceEnvoi / depuisMorceaux);
     }
+    // The pieces go to the base's new file as they come: on a disk busy writing, they wait for it.
+    std::printf("an append and its fdatasync beside the base: %.3f ms (median)\n",
+                TempsSynchronisation(ADossierBase) * 1e3);
     const double envoiMedian = Mediane(envois), referenceMediane = Mediane(references);
     LigneEcart(AFigure, octets.size() / envoiMedian / 1048576, "MiB/s", octets.size() / referenceMediane / 1048576,
                referenceMediane / envoiMedian, *std::min_element(ratios.begin(), ratios.end()),
@@ -671,7 +678,7 @@ int Executer(int argc, char** argv) {
         if (serveurVide.Ligne().empty()) throw Exception(u"le serveur vide ne démarre pas");
         serveurVide.AttendreRepos();
         const double memoireVide = double(serveurVide.MemoireResidente()) / 1048576;
-        Ligne("resident memory of an empty server (MiB)", memoireVide, "MiB", 50, memoireVide / 50, "<= 50 MiB");
+        Ligne("resident memory of an empty server (MiB)", memoireVide, "MiB", 36, memoireVide / 36, "<= 36 MiB");
         const auto [anonyme, fichiers] = serveurVide.MemoireAnonymeEtFichiers();
         std::printf("empty server: %.1f MiB anonymous (heap, stacks, relocated vtables), %.1f MiB mapped from files\n",
                     double(anonyme) / 1048576, double(fichiers) / 1048576);
@@ -702,7 +709,7 @@ int Executer(int argc, char** argv) {
     std::printf("start-up: server CPU %.3f s (median)\n", Mediane(cpuDemarrage));
     LigneEcart("start-up (s)", Mediane(demarrages), "s", lecture, Mediane(ratiosDemarrage),
                *std::min_element(ratiosDemarrage.begin(), ratiosDemarrage.end()),
-               *std::max_element(ratiosDemarrage.begin(), ratiosDemarrage.end()), "<= 2");
+               *std::max_element(ratiosDemarrage.begin(), ratiosDemarrage.end()), "<= 1.5");
     const double memoire = double(serveur->MemoireResidente());
     {
         const auto [anonyme, fichiers] = serveur->MemoireAnonymeEtFichiers();
@@ -710,7 +717,7 @@ int Executer(int argc, char** argv) {
                     double(anonyme) / 1e6, double(fichiers) / 1e6, double(serveur->PicMemoireResidente()) / 1e6);
     }
     Ligne("resident memory after the load (MB)", memoire / 1e6, "MB", tailleFichier / 1e6, memoire / tailleFichier,
-          "<= 1.7");
+          "<= 1.5");
 
     // Log-ins: the server's CPU per log-in, clients one after another, once the server is idle
     // (the verification of the base runs in its idle time after the start).
@@ -775,11 +782,11 @@ int Executer(int argc, char** argv) {
         // Upload of the same base, from the first piece to the base in service, in rounds with
         // its reference; then, for the record, the base as it was before the server kept it.
         MesurerEnvoi(*serveur, client, fichier, "base upload, first piece to base in service (MiB/s)",
-                     ">= 0.6");
+                     ">= 0.85", base.parent_path());
         // (A folder kept from a run that made no copy has none.)
         if (fs::exists(dossier / NomBaseNonAlignee))
             MesurerEnvoi(*serveur, client, LireFichier(dossier / NomBaseNonAlignee),
-                         "upload, copies aligned again (MiB/s)", "reported");
+                         "upload, copies aligned again (MiB/s)", "reported", base.parent_path());
     }
 
     // Commits: a row created through the base's service, its round trip.

@@ -39,6 +39,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <random>
+#include <sched.h>
 #include <thread>
 #include <unistd.h>
 
@@ -64,23 +65,97 @@ double Secondes(Horloge::time_point ADebut) {
     return std::chrono::duration<double>(Horloge::now() - ADebut).count();
 }
 
+// The processors this process may run on, as ranges ("0-14", "2,5-6"), and how many of the
+// machine's: its children (the server, its clients) inherit them.
+std::string ProcesseursBanc() {
+    cpu_set_t ensemble;
+    CPU_ZERO(&ensemble);
+    if (sched_getaffinity(0, sizeof ensemble, &ensemble) != 0) return "?";
+    std::string texte;
+    for (int debut = 0; debut < CPU_SETSIZE; ++debut) {
+        if (!CPU_ISSET(debut, &ensemble)) continue;
+        int fin = debut;
+        while (fin + 1 < CPU_SETSIZE && CPU_ISSET(fin + 1, &ensemble)) ++fin;
+        texte += (texte.empty() ? "" : ",") + std::to_string(debut) + (fin > debut ? "-" + std::to_string(fin) : "");
+        debut = fin;
+    }
+    return texte + " (" + std::to_string(CPU_COUNT(&ensemble)) + " of " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) +
+           ")";
+}
+
+// The machine's load average over the last minute and the processors the bench runs on: on a
+// shared machine a figure means something only beside them, so every figure's line ends with
+// them.
+std::string ConditionsBanc() {
+    double charge = -1;
+    std::ifstream("/proc/loadavg") >> charge;
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.2f", charge);
+    return std::string("load ") + texte + ", cores " + ProcesseursBanc();
+}
+
+// The conditions in full (the three load averages), on a line of their own: at a bench's start
+// and end.
+void LigneConditions(const char* AQuand) {
+    double charge[3] = {-1, -1, -1};
+    std::ifstream("/proc/loadavg") >> charge[0] >> charge[1] >> charge[2];
+    std::printf("conditions %s: load average %.2f %.2f %.2f (1, 5, 15 min), cores %s\n", AQuand, charge[0], charge[1],
+                charge[2], ProcesseursBanc().c_str());
+    std::fflush(stdout);
+}
+
+// The processor that the thread ATache of the process APid last ran on (-1 when gone).
+[[maybe_unused]] int ProcesseurDe(pid_t APid, pid_t ATache) {
+    std::ifstream f("/proc/" + std::to_string(APid) + "/task/" + std::to_string(ATache) + "/stat");
+    std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const size_t fin = texte.rfind(')');
+    if (fin == std::string::npos) return -1;
+    std::istringstream champs(texte.substr(fin + 2));
+    std::string champ;
+    // The processor is the 39th field; the text after ")" starts at the 3rd.
+    for (int i = 3; i <= 39 && champs >> champ; ++i)
+        if (i == 39) return std::atoi(champ.c_str());
+    return -1;
+}
+
+// The median of AFois appends of ATaille bytes to a file of ADossier, each with its fdatasync:
+// what a commit on that disk waits for, printed beside the figures that follow it.
+[[maybe_unused]] double TempsSynchronisation(const std::filesystem::path& ADossier, size_t ATaille = 512,
+                                             int AFois = 50) {
+    const std::string chemin = (ADossier / "synchronisation.bin").string();
+    const int fd = open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
+    if (fd < 0) return 0;
+    const std::vector<char> octets(std::max<size_t>(ATaille, 1), 's');
+    std::vector<double> durees;
+    for (int i = 0; i < AFois; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (write(fd, octets.data(), octets.size()) < 0 || fdatasync(fd) != 0) break;
+        durees.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    close(fd);
+    unlink(chemin.c_str());
+    if (durees.empty()) return 0;
+    std::sort(durees.begin(), durees.end());
+    return durees[durees.size() / 2];
+}
+
 void Ligne(const char* AFigure, double AValeur, const char* AUnite, double AReference, double ARatio,
            const char* ABut) {
-    std::printf("%-46s %10.3f %-6s reference %10.3f %-6s ratio %6.2f  goal %s\n", AFigure, AValeur, AUnite, AReference,
-                AUnite, ARatio, ABut);
+    std::printf("%-46s %10.3f %-6s reference %10.3f %-6s ratio %6.2f  goal %s  [%s]\n", AFigure, AValeur, AUnite,
+                AReference, AUnite, ARatio, ABut, ConditionsBanc().c_str());
     std::fflush(stdout);
 }
 
 // A figure, its reference and their ratio, with the spread of the ratio over the repetitions.
-void LigneEcart(const char* AFigure, double AValeur, const char* AUnite, double AReference, double ARatio,
+[[maybe_unused]] void LigneEcart(const char* AFigure, double AValeur, const char* AUnite, double AReference, double ARatio,
                 double ARatioMin, double ARatioMax, const char* ABut) {
-    std::printf("%-46s %10.3f %-6s reference %10.3f %-6s ratio %6.2f (%.2f-%.2f)  goal %s\n", AFigure, AValeur, AUnite,
-                AReference, AUnite, ARatio, ARatioMin, ARatioMax, ABut);
+    std::printf("%-46s %10.3f %-6s reference %10.3f %-6s ratio %6.2f (%.2f-%.2f)  goal %s  [%s]\n", AFigure, AValeur,
+                AUnite, AReference, AUnite, ARatio, ARatioMin, ARatioMax, ABut, ConditionsBanc().c_str());
     std::fflush(stdout);
 }
 
 // A TCP socket listening on loopback at a port the system chose; AAdresse receives where.
-int EcouteBoucleLocale(sockaddr_in& AAdresse, int AFile) {
+[[maybe_unused]] int EcouteBoucleLocale(sockaddr_in& AAdresse, int AFile) {
     const int ecoute = socket(AF_INET, SOCK_STREAM, 0);
     AAdresse = sockaddr_in{};
     AAdresse.sin_family = AF_INET;

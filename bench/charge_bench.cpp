@@ -210,6 +210,11 @@ struct TSommeAppels {
     long long Appels = 0;
     int64_t DureeMs = 0;
     int64_t CpuNs = 0;
+    // With one client: how often, sampled while it called, it had last run on the processor the
+    // server's main thread had last run on (a call then costs the server well under half as much
+    // as across processors, so the 1-client figure says which).
+    int MemeProcesseur = 0, Echantillons = 0;
+    double PartMemeProcesseur() const { return Echantillons > 0 ? double(MemeProcesseur) / Echantillons : 0; }
     TMesureAppels Mesure() const {
         TMesureAppels m;
         m.ParSeconde = DureeMs > 0 ? double(Appels) / (double(DureeMs) / 1e3) : 0;
@@ -225,8 +230,23 @@ void MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, const TSer
     for (auto& e : AAppelants) e->Ecrire("appeler " + std::to_string(debut) + " " + std::to_string(ADureeMs));
     while (MaintenantNs() < debut) std::this_thread::sleep_for(std::chrono::microseconds(200));
     const int64_t cpuAvant = AServeur.TempsCpu();
+    std::atomic<bool> fini{false};
+    std::thread echantillons;
+    if (AAppelants.size() == 1)
+        echantillons = std::thread([&, client = AAppelants.front()->Pid(), serveur = AServeur.Pid()] {
+            while (!fini) {
+                const int c = ProcesseurDe(client, client), s = ProcesseurDe(serveur, serveur);
+                if (c >= 0 && s >= 0) {
+                    ++ASomme.Echantillons;
+                    ASomme.MemeProcesseur += c == s;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
     long long appels = 0;
     for (auto& e : AAppelants) appels += std::atoll(e->Lire().c_str());
+    fini = true;
+    if (echantillons.joinable()) echantillons.join();
     ASomme.CpuNs += AServeur.TempsCpu() - cpuAvant;
     ASomme.Appels += appels;
     ASomme.DureeMs += ADureeMs;
@@ -395,6 +415,7 @@ int Executer(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--muets") == 0)
         return Clients(std::atoi(argv[2]), uint16_t(std::atoi(argv[3])), false);
 
+    LigneConditions("at the start");
     const char* toursTexte = std::getenv("TLX_BENCH_TOURS");
     const int tours = std::max(1, toursTexte ? std::atoi(toursTexte) : 5);
     const char* dureeTexte = std::getenv("TLX_BENCH_DUREE_MS");
@@ -422,7 +443,7 @@ int Executer(int argc, char** argv) {
     // a second apart, found it in another state (a server's CPU per call at 1 client went from
     // 18 to 44 us between runs, as the machine's load came and went).
     if (partie("appels")) {
-        std::vector<double> a1, a8, a64, a64seul, c1, c64;
+        std::vector<double> a1, a8, a64, a64seul, c1, c64, memeProcesseur;
         TRatios debit, cpu;
         constexpr int blocs = 4;
         for (int t = 0; t < tours; ++t) {
@@ -449,9 +470,12 @@ int Executer(int argc, char** argv) {
             }
             const TMesureAppels m1 = s1.Mesure(), m8 = s8.Mesure(), m64a = s64a.Mesure(), m64b = s64b.Mesure();
             std::printf("round %d: calls/s %.0f (1), %.0f (8), %.0f and %.0f (64, beside each); server CPU per call %.0f us "
-                        "(1), %.0f us (8), %.0f and %.0f us (64)\n",
+                        "(1), %.0f us (8), %.0f and %.0f us (64); the 1 client on the server's processor in %.0f %% of "
+                        "its samples\n",
                         t + 1, m1.ParSeconde, m8.ParSeconde, m64a.ParSeconde, m64b.ParSeconde, m1.CpuParAppel * 1e6,
-                        m8.CpuParAppel * 1e6, m64a.CpuParAppel * 1e6, m64b.CpuParAppel * 1e6);
+                        m8.CpuParAppel * 1e6, m64a.CpuParAppel * 1e6, m64b.CpuParAppel * 1e6,
+                        s1.PartMemeProcesseur() * 100);
+            memeProcesseur.push_back(s1.PartMemeProcesseur() * 100);
             std::fflush(stdout);
             a1.push_back(m1.ParSeconde);
             a8.push_back(m8.ParSeconde);
@@ -465,7 +489,9 @@ int Executer(int argc, char** argv) {
         if (debit.Valeurs.empty()) throw Exception(u"aucun tour des appels n'a pu se faire");
         LigneRatios("calls/s, 64 clients calling (against 8)", a64, a8, "/s", debit, ">= 0.6");
         LigneRatios("server CPU per call, 64 clients (us, against 1)", c64, c1, "us", cpu, "<= 2");
-        std::printf("  its calls/s: %.0f at 64 clients, %.0f at 1 (medians)\n", Mediane(a64seul), Mediane(a1));
+        std::printf("  its calls/s: %.0f at 64 clients, %.0f at 1 (medians); the 1 client on the server's processor in "
+                    "%.0f %% of its samples (median of the rounds: a call costs the server less there)\n",
+                    Mediane(a64seul), Mediane(a1), Mediane(memeProcesseur));
         std::fflush(stdout);
     }
 
@@ -694,6 +720,8 @@ int Executer(int argc, char** argv) {
         TRatios ratios;
         for (int t = 0; t < tours; ++t) {
             TServeurDossier s(disque.string() + "-" + std::to_string(t));
+            // The calls on disk follow its sync time: measured beside the server's base.
+            const double synchronisation = TempsSynchronisation(s.Lieu->Base.parent_path());
             TMesureAppels m1, m8;
             {
                 auto appelants = Appelants(1, s.Lieu->PortTcp);
@@ -703,7 +731,8 @@ int Executer(int argc, char** argv) {
                 auto appelants = Appelants(8, s.Lieu->PortTcp);
                 m8 = MesurerAppels(appelants, *s.Serveur, duree);
             }
-            std::printf("round %d on disk: calls/s %.0f (1), %.0f (8)\n", t + 1, m1.ParSeconde, m8.ParSeconde);
+            std::printf("round %d on disk: calls/s %.0f (1), %.0f (8); an append and its fdatasync there %.3f ms\n", t + 1,
+                        m1.ParSeconde, m8.ParSeconde, synchronisation * 1e3);
             std::fflush(stdout);
             a1.push_back(m1.ParSeconde);
             a8.push_back(m8.ParSeconde);
@@ -711,6 +740,7 @@ int Executer(int argc, char** argv) {
         }
         LigneRatios("calls/s on disk, 8 clients committing (against 1)", a8, a1, "/s", ratios, ">= 3");
     }
+    LigneConditions("at the end");
     return 0;
 }
 

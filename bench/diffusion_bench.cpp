@@ -309,6 +309,7 @@ int Executer(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--recepteurs") == 0)
         return ExecuterRecepteurs(std::atoi(argv[2]), uint16_t(std::atoi(argv[4])));
 
+    LigneConditions("at the start");
     const char* nombreTexte = std::getenv("TLX_BENCH_CLIENTS");
     const int nombre = nombreTexte ? std::atoi(nombreTexte) : 1000;
     const char* processusTexte = std::getenv("TLX_BENCH_PROCESSUS");
@@ -417,6 +418,7 @@ int Executer(int argc, char** argv) {
     const double changement = Mediane(changements);
     Ligne("a change reaching the last of 1,000 clients (ms)", changement * 1e3, "ms", reference * 1e3,
           changement / reference, "<= 1.2");
+    LigneConditions("at the end");
     return 0;
 }
 

@@ -1,7 +1,7 @@
 // The real server executable against references measured in the same run, one line per figure:
 // the figure, its reference, their ratio and the goal.
 //
-//  - the resident memory of an empty server once idle (a server of its own), against 50 MiB,
+//  - the resident memory of an empty server once idle (a server of its own), against 36 MiB,
 //    with its anonymous part and its part mapped from files printed (so after the load too);
 //  - start-up with a base of TLX_BENCH_LIGNES rows (1,000,000 by default, about 100 MB) in its
 //    base-information log, against reading the file, in rounds (the median ratio); the resident
@@ -30,7 +30,11 @@
 //    the same floor with its fdatasync handed to a kept thread (the cost of its two wake-ups,
 //    which a commit syncing beside its other work would pay first).
 //
-// Each ratio is printed with its spread over the repetitions (the lowest and the highest).
+// Each ratio is printed with its spread over the repetitions (the lowest and the highest), and
+// each figure's line ends with the load average and the processors the bench ran on (the server
+// inherits them). The empty server's lines say how many blocks of the executable's code it holds
+// past the head the recorded code order lays out (the list is stale when that share grows); the
+// calls that commit beside the compressed openings, and the commits, print the disk's sync time.
 // The program fails (status 1) when the server does not end in order at its stop.
 //
 // The base is made by a first run of the server, given its rows, then read once more by the
@@ -110,6 +114,75 @@ void ImprimerPagesExecutable(pid_t APid) {
     std::printf("the executable: %.1f MiB headers, dynamic symbols and relocations, %.1f MiB code, %.1f MiB read-only "
                 "data, %.1f MiB relocated or written data\n",
                 tables, code, constantes, relogees);
+}
+
+// The head of the executable's code that the recorded order lays out (app/ordre-code-serveur.txt):
+// its link-time bounds, from the symbols the link script puts around it; {0, 0} without them.
+std::pair<uint64_t, uint64_t> TeteCodeOrdonne(const std::string& AExecutable) {
+    uint64_t debut = 0, fin = 0;
+    if (FILE* nm = popen(("nm '" + AExecutable + "' 2>/dev/null").c_str(), "r")) {
+        char ligne[4096];
+        while (std::fgets(ligne, sizeof ligne, nm)) {
+            unsigned long long valeur = 0;
+            char type = 0, nom[4096];
+            if (std::sscanf(ligne, "%llx %c %4095s", &valeur, &type, nom) != 3) continue;
+            if (std::strcmp(nom, "__tlx_debut_code_ordonne") == 0) debut = valeur;
+            if (std::strcmp(nom, "__tlx_fin_code_ordonne") == 0) fin = valeur;
+        }
+        pclose(nm);
+    }
+    return fin > debut ? std::pair{debut, fin} : std::pair<uint64_t, uint64_t>{0, 0};
+}
+
+// The blocks of 64 KiB of the executable's code that the process APid holds (the kernel maps code
+// a block around each page it faults in, so each block is about one fault), and those of them past
+// the head that the recorded order lays out: functions new since the list was recorded, or named
+// otherwise, lie there. A share that grows says the list is stale: scripts/code-order records it
+// again.
+void ImprimerBlocsCodeHorsTete(pid_t APid) {
+    const std::string exe = fs::read_symlink("/proc/" + std::to_string(APid) + "/exe").string();
+    const auto [debutTete, finTete] = TeteCodeOrdonne(exe);
+    std::ifstream cartes("/proc/" + std::to_string(APid) + "/maps");
+    const int pages = open(("/proc/" + std::to_string(APid) + "/pagemap").c_str(), O_RDONLY);
+    if (pages < 0) return;
+    uint64_t base = 0;
+    bool baseVue = false;
+    int blocs = 0, horsTete = 0;
+    std::string ligne;
+    while (std::getline(cartes, ligne)) {
+        unsigned long long debut = 0, fin = 0, decalage = 0;
+        char droits[8] = {}, chemin[4096] = {};
+        if (std::sscanf(ligne.c_str(), "%llx-%llx %7s %llx %*s %*s %4095s", &debut, &fin, droits, &decalage, chemin) < 4 ||
+            exe != chemin)
+            continue;
+        // A position-independent executable's first segment is its link address 0.
+        if (!baseVue && decalage == 0) {
+            base = debut;
+            baseVue = true;
+        }
+        if (!std::strchr(droits, 'x')) continue;
+        constexpr uint64_t bloc = 64 * 1024, page = 4096;
+        for (uint64_t b = debut & ~(bloc - 1); b < fin; b += bloc) {
+            bool present = false;
+            for (uint64_t a = std::max<uint64_t>(b, debut); a < std::min<uint64_t>(b + bloc, fin) && !present; a += page) {
+                uint64_t entree = 0;
+                if (pread(pages, &entree, sizeof entree, off_t(a / page * sizeof entree)) == sizeof entree)
+                    present = (entree >> 63) & 1;
+            }
+            if (!present) continue;
+            ++blocs;
+            const uint64_t lien = base && b >= base ? b - base : b;
+            if (finTete && (lien + bloc <= debutTete || lien >= finTete)) ++horsTete;
+        }
+    }
+    close(pages);
+    if (!finTete)
+        std::printf("the executable's code: %d blocks of 64 KiB resident; no ordered head (its code is not ordered)\n",
+                    blocs);
+    else
+        std::printf("the executable's code: %d blocks of 64 KiB resident, %d of them past the ordered head of %.1f MiB "
+                    "(%.0f %%; the list is stale when that share grows: scripts/code-order)\n",
+                    blocs, horsTete, double(finTete - debutTete) / 1048576, blocs ? 100.0 * horsTete / blocs : 0.0);
 }
 
 // The CPU time of this process's threads so far, in nanoseconds.
@@ -386,7 +459,8 @@ int Appelant(int argc, char** argv) {
 
 // Compressed downloads, their opening timed, while another client calls a small service; the
 // first one's stream inflated through the client-side classes and compared with the raw one.
-void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const TBytes& ABrut) {
+void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const TBytes& ABrut,
+                                    const fs::path& ADossierBase) {
     const double zlib = TempsZlib1(ABrut);
     int entree[2], sortie[2];
     if (pipe2(entree, O_CLOEXEC) != 0 || pipe2(sortie, O_CLOEXEC) != 0) return;
@@ -478,6 +552,9 @@ void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const 
     // make a call wait, in the same run.
     const double auRepos = *std::max_element(repos.begin(), repos.end());
     const double pire = *std::max_element(pendant.begin(), pendant.end());
+    // The calls commit to the base's journal: they follow that disk's sync time.
+    std::printf("an append and its fdatasync beside the base: %.3f ms (median)\n",
+                TempsSynchronisation(ADossierBase) * 1e3);
     std::printf(
         "another client's calls: %zu at rest (median %.3f ms, longest %.3f ms), %zu during the openings "
         "(median %.3f ms)\n",
@@ -520,7 +597,7 @@ constexpr const char* NomBaseNonAlignee = "non-alignee.tlx";
 // AES-128-CBC and MD5 of the same bytes measured after it: one line per round, then the ratio of
 // the medians with its spread.
 void MesurerEnvoi(TServeurBanc& AServeur, TClientBanc& AClient, const TBytes& AFichier, const char* AFigure,
-                  const char* ABut) {
+                  const char* ABut, const fs::path& ADossierBase) {
     TMemoryStream envoi, contenu;
     contenu.WriteBuffer(AFichier.data(), int32_t(AFichier.size()));
     contenu.SetPosition(0);
@@ -547,6 +624,9 @@ void MesurerEnvoi(TServeurBanc& AServeur, TClientBanc& AClient, const TBytes& AF
         references.push_back(referenceEnvoi);
         ratios.push_back(referenceEnvoi / depuisMorceaux);
     }
+    // The pieces go to the base's new file as they come: on a disk busy writing, they wait for it.
+    std::printf("an append and its fdatasync beside the base: %.3f ms (median)\n",
+                TempsSynchronisation(ADossierBase) * 1e3);
     const double envoiMedian = Mediane(envois), referenceMediane = Mediane(references);
     LigneEcart(AFigure, octets.size() / envoiMedian / 1048576, "MiB/s", octets.size() / referenceMediane / 1048576,
                referenceMediane / envoiMedian, *std::min_element(ratios.begin(), ratios.end()),
@@ -556,6 +636,7 @@ void MesurerEnvoi(TServeurBanc& AServeur, TClientBanc& AClient, const TBytes& AF
 int Executer(int argc, char** argv) {
     LeverLimiteFichiers(8192);
     TApplicationQt application(argc, argv);
+    LigneConditions("at the start");
     const char* lignesTexte = std::getenv("TLX_BENCH_LIGNES");
     const int32_t lignes = lignesTexte ? std::atoi(lignesTexte) : 1000000;
     // TLX_BENCH_DOSSIER: a folder kept after the run, whose base is used again by the next run
@@ -597,11 +678,12 @@ int Executer(int argc, char** argv) {
         if (serveurVide.Ligne().empty()) throw Exception(u"le serveur vide ne démarre pas");
         serveurVide.AttendreRepos();
         const double memoireVide = double(serveurVide.MemoireResidente()) / 1048576;
-        Ligne("resident memory of an empty server (MiB)", memoireVide, "MiB", 50, memoireVide / 50, "<= 50 MiB");
+        Ligne("resident memory of an empty server (MiB)", memoireVide, "MiB", 36, memoireVide / 36, "<= 36 MiB");
         const auto [anonyme, fichiers] = serveurVide.MemoireAnonymeEtFichiers();
         std::printf("empty server: %.1f MiB anonymous (heap, stacks, relocated vtables), %.1f MiB mapped from files\n",
                     double(anonyme) / 1048576, double(fichiers) / 1048576);
         ImprimerPagesExecutable(serveurVide.Pid());
+        ImprimerBlocsCodeHorsTete(serveurVide.Pid());
     }
     const double tailleFichier = double(fs::file_size(base));
     std::printf("base: %d rows, %.1f MB\n", lignes, tailleFichier / 1e6);
@@ -627,7 +709,7 @@ int Executer(int argc, char** argv) {
     std::printf("start-up: server CPU %.3f s (median)\n", Mediane(cpuDemarrage));
     LigneEcart("start-up (s)", Mediane(demarrages), "s", lecture, Mediane(ratiosDemarrage),
                *std::min_element(ratiosDemarrage.begin(), ratiosDemarrage.end()),
-               *std::max_element(ratiosDemarrage.begin(), ratiosDemarrage.end()), "<= 2");
+               *std::max_element(ratiosDemarrage.begin(), ratiosDemarrage.end()), "<= 1.5");
     const double memoire = double(serveur->MemoireResidente());
     {
         const auto [anonyme, fichiers] = serveur->MemoireAnonymeEtFichiers();
@@ -635,7 +717,7 @@ int Executer(int argc, char** argv) {
                     double(anonyme) / 1e6, double(fichiers) / 1e6, double(serveur->PicMemoireResidente()) / 1e6);
     }
     Ligne("resident memory after the load (MB)", memoire / 1e6, "MB", tailleFichier / 1e6, memoire / tailleFichier,
-          "<= 1.7");
+          "<= 1.5");
 
     // Log-ins: the server's CPU per log-in, clients one after another, once the server is idle
     // (the verification of the base runs in its idle time after the start).
@@ -695,16 +777,16 @@ int Executer(int argc, char** argv) {
                    brut.size() / reference / 1048576, reference / duree,
                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
                    ">= 0.8");
-        MesurerTelechargementCompresse(client, portTcp, brut);
+        MesurerTelechargementCompresse(client, portTcp, brut, base.parent_path());
 
         // Upload of the same base, from the first piece to the base in service, in rounds with
         // its reference; then, for the record, the base as it was before the server kept it.
         MesurerEnvoi(*serveur, client, fichier, "base upload, first piece to base in service (MiB/s)",
-                     ">= 0.6");
+                     ">= 0.85", base.parent_path());
         // (A folder kept from a run that made no copy has none.)
         if (fs::exists(dossier / NomBaseNonAlignee))
             MesurerEnvoi(*serveur, client, LireFichier(dossier / NomBaseNonAlignee),
-                         "upload, copies aligned again (MiB/s)", "reported");
+                         "upload, copies aligned again (MiB/s)", "reported", base.parent_path());
     }
 
     // Commits: a row created through the base's service, its round trip.
@@ -797,6 +879,7 @@ int Executer(int argc, char** argv) {
     const bool enOrdre = serveur->Arreter();
     const double arret = Secondes(t3);
     Ligne("stop with its save (s)", arret, "s", lecture, arret / lecture, "<= 3");
+    LigneConditions("at the end");
     // A server that crashed at its stop has figures that mean nothing for the one shipped.
     if (!enOrdre) std::fprintf(stderr, "the server did not end in order at its stop\n");
     return enOrdre ? 0 : 1;

@@ -43,8 +43,14 @@ String TexteDrc(const void* AOctets, size_t ATaille) {
     return texte;
 }
 
-// The whole file, others may read it but not write; empty when it cannot be read.
+// The whole file, others may read it but not write; empty when it cannot be read. A missing file
+// is told apart first: a start without one raised and unwound for nothing.
 bool LireFichier(const String& ANom, TBytes& AOctets) {
+    std::error_code erreur;
+    if (!std::filesystem::exists(ToUtf8(ANom), erreur)) {
+        AOctets.clear();
+        return false;
+    }
     try {
         TFileStream flux(ANom, fmOpenRead | fmShareDenyWrite);
         AOctets.resize(size_t(flux.Size()));

@@ -127,6 +127,37 @@ bool ContientSigneDeMot(std::u16string_view s) {
     return false;
 }
 
+// Whether every unit of s from ADebut is an ASCII letter or digit or a word sign.
+bool AlphanumeriquesOuSignesDepuis(std::u16string_view s, size_t ADebut) {
+    for (size_t i = ADebut; i < s.size(); ++i)
+        if (MinusculeAlphanumerique(s[i]) == 0 && !EstSigneDeMot(s[i])) return false;
+    return true;
+}
+
+// Texts of ASCII letters, digits and word signs compared without their word signs as
+// ComparerAlphanumeriquesSansCasse compares the texts left (-1, 0 or 1), without making them;
+// -2 when either holds another unit. Logins and codes such as "r1-1024" are most of the texts
+// with word signs that indexes compare: the collator then answers only their ties.
+int ComparerAlphanumeriquesSansSignes(std::u16string_view a, std::u16string_view b) {
+    size_t i = 0, j = 0;
+    for (;;) {
+        while (i < a.size() && EstSigneDeMot(a[i])) ++i;
+        while (j < b.size() && EstSigneDeMot(b[j])) ++j;
+        if (i == a.size() || j == b.size()) break;
+        const char16_t ca = MinusculeAlphanumerique(a[i]), cb = MinusculeAlphanumerique(b[j]);
+        if (ca == 0 || cb == 0) return -2;
+        // The first difference decides, once the rest of both texts proves plain.
+        if (ca != cb)
+            return AlphanumeriquesOuSignesDepuis(a, i + 1) && AlphanumeriquesOuSignesDepuis(b, j + 1) ? (ca < cb ? -1 : 1)
+                                                                                                      : -2;
+        ++i;
+        ++j;
+    }
+    if (!AlphanumeriquesOuSignesDepuis(a, i) || !AlphanumeriquesOuSignesDepuis(b, j)) return -2;
+    // One text ran out of letters and digits: the other, if it has some left, is the longer.
+    return i < a.size() ? 1 : j < b.size() ? -1 : 0;
+}
+
 } // namespace
 
 void SetLocale(const char* name) {
@@ -160,6 +191,10 @@ int CompareStrings(std::u16string_view a, std::u16string_view b, uint32_t flags)
     // ignored anyway.
     if (!(flags & (SORT_STRINGSORT | NORM_IGNORESYMBOLS)) &&
         (ContientSigneDeMot(a) || ContientSigneDeMot(b))) {
+        if ((flags & NORM_IGNORECASE) && alphanumeriqueSimple) {
+            const int r = ComparerAlphanumeriquesSansSignes(a, b);
+            if (r == -1 || r == 1) return r;
+        }
         int r = Comparer(*collateur, SansSignesDeMot(a), SansSignesDeMot(b));
         if (r != 0) return r;
     }

@@ -85,6 +85,54 @@ TEST_F(LocaleTest, HyphenOnlyBreaksTiesInWordSort) {
     EXPECT_EQ(CompareStrings(u"co-op", u"coopa", 0), -1);
 }
 
+// Texts of ASCII letters and digits with hyphens and apostrophes (the guardians' logins, codes)
+// compared ignoring case give the collator's word sort: the texts without their word signs
+// first, then, for a tie, the texts whole; in the locales whose letters and digits the fast path
+// orders, and in the one it does not.
+TEST_F(LocaleTest, AlphanumericTextsWithWordSignsIgnoringCaseCompareAsTheCollatorsWordSort) {
+    const std::vector<std::u16string> textes{u"",       u"-",       u"'",      u"co-op",  u"coop",   u"CO-OP",
+                                             u"co'op",  u"coo-p",   u"coopa",  u"coon",   u"r1-10",  u"R1-9",
+                                             u"r110",   u"r2-1",    u"r1-10-", u"-r1-10", u"a--b",   u"ab",
+                                             u"a-b-c",  u"abd",     u"a-é",    u"a-b c",  u"l'ami",  u"lamb",
+                                             u"SRCr1-9", u"SRCr19", u"SRCe9",  u"0-9",    u"09",     u"9-0"};
+    struct CasForce {
+        uint32_t flags;
+        icu::Collator::ECollationStrength force;
+    };
+    const CasForce forces[] = {{NORM_IGNORECASE, icu::Collator::SECONDARY},
+                               {NORM_IGNORECASE | NORM_IGNORENONSPACE, icu::Collator::PRIMARY}};
+    const auto sansSignes = [](const std::u16string& ATexte) {
+        std::u16string r;
+        for (char16_t c : ATexte)
+            if (c != u'-' && c != u'\'') r += c;
+        return r;
+    };
+    for (const char* locale : {"fr_FR", "en_US", "en_US_POSIX"}) {
+        SetLocale(locale);
+        for (const auto& [flags, force] : forces) {
+            UErrorCode erreur = U_ZERO_ERROR;
+            std::unique_ptr<icu::Collator> collateur(icu::Collator::createInstance(icu::Locale(locale), erreur));
+            ASSERT_TRUE(U_SUCCESS(erreur));
+            collateur->setStrength(force);
+            const auto comparer = [&](const std::u16string& A, const std::u16string& B) {
+                const UCollationResult r =
+                    collateur->compare(A.data(), int32_t(A.size()), B.data(), int32_t(B.size()), erreur);
+                return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+            };
+            int differences = 0;
+            for (const auto& a : textes)
+                for (const auto& b : textes) {
+                    if (a == b) continue;
+                    int attendu = comparer(sansSignes(a), sansSignes(b));
+                    if (attendu == 0) attendu = comparer(a, b);
+                    if (CompareStrings(a, b, flags) != attendu && ++differences <= 5)
+                        ADD_FAILURE() << locale << " flags " << flags << ": " << Ascii(a) << " / " << Ascii(b);
+                }
+            EXPECT_EQ(differences, 0) << locale << " flags " << flags;
+        }
+    }
+}
+
 // Texts of ASCII letters and digits alone (identifiers, codes) are compared without the
 // collator when case is ignored: the answers must be the collator's, in the locales where that
 // holds, and the collator's own elsewhere.

@@ -13,6 +13,7 @@
 #include "tables/orientation/TableBrv_Spe.h"
 #include "tables/references/TableBrv_Niveau.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -189,6 +190,10 @@ void ChargerNomenclatureOrientations(TBaseXi* ABaseXi) {
         if (!T.Niveaux || !T.Orientations || !T.Specialites || !T.Options || !T.SpecialitesOptions || !T.Natures ||
             !T.OrientationsNiveaux)
             return;
+        // Without the file there is nothing to load: told apart before its opening raises (every
+        // new base's empty tables ask for it).
+        std::error_code erreur;
+        if (!std::filesystem::exists(ToUtf8(TNomenclatureOrientations::Fichier()), erreur)) return;
         const TXMLORIENTATIONS racine =
             ChargerDocumentOrientations(TNomenclatureOrientations::Fichier(), TNomenclatureOrientations::Limites());
         DansTransactionOrientations(*ABaseXi, [&] {

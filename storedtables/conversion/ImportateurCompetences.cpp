@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -699,6 +700,13 @@ TImportateurCompetences* TImportateurCompetenceFactrory::GetImportateurCompetenc
     if (!ABaseXiBrv) return nullptr;
     try {
         if (!g_importateurCompetences || g_importateurCompetences->BaseXi() != ABaseXiBrv) {
+            // Without the file there is no importer: told apart before its opening raises (a base's
+            // read asks for it).
+            std::error_code erreur;
+            if (!std::filesystem::exists(ToUtf8(Fichier()), erreur)) {
+                g_importateurCompetences.reset();
+                return nullptr;
+            }
             g_importateurCompetences.reset();
             g_importateurCompetences =
                 std::make_unique<TImportateurCompetences>(ABaseXiBrv, Fichier(), g_limitesCompetences);

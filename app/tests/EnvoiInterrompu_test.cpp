@@ -1,0 +1,120 @@
+// A whole base sent by a client that goes before its upload's close changes nothing: the base in
+// service keeps its rows while the pieces come and once the client has gone, serves the other
+// clients and their commits, and is the base a restart reads.
+
+#include "app/tests/ServeurReel.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace essai_reel;
+
+namespace {
+
+// Another base, of another phone prefix and ANombre rows in its log (several pieces of 1 MiB), as a
+// client sends one: the file as one sized block.
+TBytes BaseEnvoyeeInterrompue(const fs::path& AFichier, int32_t ANombre) {
+    {
+        TCoupleBrvEssai autre;
+        autre.Creer(FromUtf8(AFichier.string()));
+        autre.BaseXi->Contact->SetIndicatifTelephonique(u"+99");
+        TXiInformationBase& table = *autre.BaseXi->Informations;
+        TypeInformationBase ligne;
+        table.RemplirArticleDefaut(ligne);
+        uint32_t ident = table.CompteurIdent();
+        for (int32_t i = 0; i < ANombre; ++i) {
+            ligne.Ident = ++ident;
+            ligne.Operation = IBO_ImportSCO;
+            ligne.ComplementInfo = u"Envoi interrompu " + FromUtf8(std::to_string(i));
+            table.CreerArticleSansControle(ligne);
+        }
+        table.SetCompteurIdent(ident);
+        autre.Enregistrer();
+    }
+    std::ifstream f(AFichier, std::ios::binary);
+    const TBytes fichier{std::istreambuf_iterator<char>(f), {}};
+    TMemoryStream contenu, envoi;
+    contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
+    contenu.SetPosition(0);
+    TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
+    const auto* p = static_cast<const uint8_t*>(envoi.Memory());
+    return TBytes(p, p + envoi.Size());
+}
+
+struct TEtatBaseEnService {
+    uint32_t Lignes = 0;
+    String Indicatif;
+    bool operator==(const TEtatBaseEnService&) const = default;
+};
+
+} // namespace
+
+// Raw uploads of a base of several pieces, each cut by its client's going (its connection closed,
+// as the system closes a killed process's): after its first piece, halfway, and with every piece
+// in but no close. Meanwhile and after each, another client finds the base in service with all
+// its rows and its own phone prefix, and commits to it; a restart reads that base.
+TEST_F(ServeurBoutEnBout, AnUploadWhoseClientGoesBeforeItsCloseLeavesTheBaseInServiceWhole) {
+    const TBytes envoi = BaseEnvoyeeInterrompue(Dossier / "autre.tlx", 40000);
+    const int64_t morceaux = (int64_t(envoi.size()) + TailleMaxMorceauFlux - 1) / TailleMaxMorceauFlux;
+    ASSERT_GE(morceaux, 3);
+    const String motDePasse = FromUtf8(cMotDePasseBoutEnBout);
+    const auto etat = [&](TClientServeurEssai& AClient) {
+        ComPtr<IResultat> lu;
+        const std::unique_ptr<TCoupleBrvEssai> prise = BaseRecueBoutEnBout(
+            TTransfertsBoutEnBout(AClient).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
+            Dossier / "prise.tlx", lu);
+        EXPECT_EQ(lu, nullptr) << ToUtf8(TexteResultats(lu.get(), true, u"\n"));
+        return TEtatBaseEnService{prise->BaseXi->Informations->NombreArticles(),
+                                  prise->BaseXi->Contact->IndicatifTelephonique()};
+    };
+    TEtatBaseEnService attendu;
+    {
+        TProcessusServeurBoutEnBout serveur(Dossier);
+        ASSERT_EQ(serveur.Ligne(), LigneEnService());
+        TClientServeurEssai& autre = NouveauClient();
+        ASSERT_EQ(autre.SeConnecter(u"SPR", motDePasse, DemandeModif), AutoriseModif);
+        ComPtr<IServiceInformationBase> journal = JournalBase(autre);
+        uint32_t cree = 0;
+        for (int i = 0; i < 3; ++i) journal->Creer(IBO_ImportSCO, cree);
+        attendu = etat(autre);
+        ASSERT_NE(attendu.Indicatif, u"+99");
+
+        for (const int64_t envoyes : {int64_t(1), morceaux / 2, morceaux}) {
+            SCOPED_TRACE(envoyes);
+            {
+                TClientServeurEssai envoyeur(PortTcp);
+                ASSERT_EQ(envoyeur.SeConnecter(u"SPR", motDePasse, DemandeModif), AutoriseModif);
+                TTransfertsBoutEnBout transferts(envoyeur);
+                auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+                infos->SansCompression = true;
+                const int32_t ident = transferts.OuvrirEnvoi(std::move(infos), int64_t(envoi.size()));
+                for (int64_t m = 0; m < envoyes; ++m) {
+                    const size_t debut = size_t(m * TailleMaxMorceauFlux);
+                    const size_t fin = std::min(envoi.size(), debut + size_t(TailleMaxMorceauFlux));
+                    transferts.EnvoyerMorceau(ident, int64_t(debut),
+                                              TBytes(envoi.begin() + ptrdiff_t(debut), envoi.begin() + ptrdiff_t(fin)));
+                }
+                // While its pieces wait for their close, the base in service is the one it was.
+                EXPECT_EQ(etat(autre), attendu);
+                journal->Creer(IBO_ImportSCO, cree);
+                ++attendu.Lignes;
+            }
+            // Its client gone, the server drops the upload; the base in service stays whole.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            EXPECT_EQ(etat(autre), attendu);
+            journal->Creer(IBO_ImportSCO, cree);
+            ++attendu.Lignes;
+        }
+        Proxies.clear();
+        Clients.clear();
+        EXPECT_EQ(serveur.Arreter(), 0);
+    }
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(lecteur.SeConnecter(u"SPR", motDePasse, DemandeConsult), AutoriseConsult);
+    EXPECT_EQ(etat(lecteur), attendu);
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+}

@@ -39,6 +39,11 @@ private:
 
 const String SGroupeAdministration = u"Il est impossible de modifier ou de supprimer le groupe Administration.";
 constexpr int HauteurTitre = 22;
+constexpr int HauteurLigneGroupes = 19;
+// At the page's smallest: the groups' rows in view under the list's titles, and the display
+// beside the list (a group's rights or users).
+constexpr int LignesMinimalesGroupes = 6;
+constexpr int LargeurMinimaleDroite = 400;
 
 } // namespace
 
@@ -125,7 +130,7 @@ void TFrameBaseUtilisateur::Construire() {
             });
     }
     L->SetFixedCols(0);
-    L->SetDefaultRowHeight(19);
+    L->SetDefaultRowHeight(HauteurLigneGroupes);
     if (FLectureSeule) {
         L->SetTlxOptions({});
         L->SetFixedRows(1);
@@ -556,6 +561,14 @@ void TFrameBaseUtilisateur::Disposer() {
     if (FFrameUtilisateurs) FFrameUtilisateurs->setGeometry(0, 0, corps.width(), corps.height());
     for (QObject* o : FPanelDetails->children())
         if (auto* w2 = qobject_cast<QWidget*>(o)) w2->setGeometry(0, 0, corps.width(), corps.height());
+}
+
+QSize TFrameBaseUtilisateur::minimumSizeHint() const {
+    const int largeurListe = FListe->LargeurTotaleColonnes() + 24;
+    // The rows and the list's own bar of column numbers and scroll arrows under them.
+    const int liste = (FListe->Liste()->FixedRows() + LignesMinimalesGroupes) * HauteurLigneGroupes + 24;
+    const int deconnexion = FGBDeconnexion->isVisibleTo(this) ? FGBDeconnexion->height() + 6 : 0;
+    return {largeurListe + 10 + LargeurMinimaleDroite, HauteurTitre + 12 + liste + deconnexion};
 }
 
 void TFrameBaseUtilisateur::resizeEvent(QResizeEvent* AEvent) {

@@ -47,6 +47,9 @@ public:
     ~TFrameBaseUtilisateur() override;
 
     virtual void Actualiser();
+    // The groups list with its titles and a few rows over the disconnection box, the display
+    // beside it: a page smaller than that scrolls rather than squeeze them.
+    QSize minimumSizeHint() const override;
     TVqSkinListe* ListeProfilsUtilisateurs() const { return FListe; }
     // The popup of a group's row (a right click), its two commands as they stand.
     QMenu* MenuGroupe() const { return FMenuGroupe; }

@@ -23,6 +23,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The address lists' height at the window's smallest: the titles and a few ranges in view.
+constexpr int cHauteurMinimaleListeSecu = 80;
+
+} // namespace
+
 void param_secu_gestion::TextesNiveau(int32_t ANiveau, QString& ATitre, QString (&ALignes)[3]) {
     const int32_t n = std::clamp<int32_t>(ANiveau, 1, 4);
     if (n == 1) {
@@ -52,6 +59,7 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(IAdminParametresSecuriteClientSer
                       true, true);
     };
     auto* colonne = new QVBoxLayout(this);
+    colonne->setSpacing(4);
     auto* titre = fabrique::LibelleGras(QStringLiteral(" Adresses IP pouvant se connecter"), this, "TlxPanelTitre");
     colonne->addWidget(titre);
     auto* haut = new QHBoxLayout;
@@ -77,6 +85,8 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(IAdminParametresSecuriteClientSer
     lc->addWidget(FRadioAutorisation);
     FListeControlees = CreerListe(controlees, ParametreSecuriteClientServeur_AdresseInderdite);
     FListeControlees->setObjectName(QStringLiteral("TlxStringListAdresseInterditeCLient"));
+    // The lists take what the page leaves; at the window's smallest the page is whole.
+    for (TTlxStringList* liste : {FListePrivilegiees, FListeControlees}) liste->setMinimumHeight(cHauteurMinimaleListeSecu);
     lc->addWidget(FListeControlees);
     haut->addWidget(controlees);
     colonne->addLayout(haut, 1);
@@ -85,6 +95,7 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(IAdminParametresSecuriteClientSer
     auto* niveau = new QGroupBox(QStringLiteral("Contrôle des adresses IP non privilégiées"), this);
     niveau->setObjectName(QStringLiteral("GroupBoxNiveauSecurite"));
     auto* ln = new QGridLayout(niveau);
+    ln->setVerticalSpacing(2);
     FNiveau = new QSlider(Qt::Horizontal, niveau);
     FNiveau->setObjectName(QStringLiteral("TrackBarNiveauSecurite"));
     FNiveau->setRange(1, 4);
@@ -107,7 +118,8 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(IAdminParametresSecuriteClientSer
     for (int i = 0; i < 3; ++i) {
         FLignesNiveau[i] = new QLabel(niveau);
         FLignesNiveau[i]->setObjectName(QString::fromLatin1(lignes[i]));
-        FLignesNiveau[i]->setWordWrap(true);
+        // On one line each, which the page's width at the window's smallest holds: the page is
+        // then as high as its controls' minimums, not as their preferred heights for a width.
         ln->addWidget(FLignesNiveau[i], 3 + i, 0, 1, 4);
     }
     colonne->addWidget(niveau);
@@ -122,7 +134,7 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(IAdminParametresSecuriteClientSer
     lf->addWidget(new QLabel(QStringLiteral("Connecter le relais TLX uniquement :"), filtrage), 1, 0);
     FListeRelais = CreerListe(filtrage, ParametreSecuriteClientServeur_AdresseRelais);
     FListeRelais->setObjectName(QStringLiteral("TlxStringListSaisissezIPPosteRelais"));
-    FListeRelais->setMinimumHeight(90);
+    FListeRelais->setMinimumHeight(cHauteurMinimaleListeSecu - 20);
     FListeRelais->setMaximumHeight(140);
     lf->addWidget(FListeRelais, 2, 0);
     FCaseRelais = fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Interdire ces adresses pour le client"),

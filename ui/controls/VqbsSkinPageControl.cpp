@@ -58,6 +58,12 @@ void TVqTabBarSkin::Defiler(bool AEnAvant) {
     FPageControl->MettreAJourFleches();
 }
 
+int TVqTabBarSkin::LargeurTousOnglets() const {
+    int largeur = 0;
+    for (int i = 0; i < count(); ++i) largeur += tabSizeHint(i).width();
+    return largeur;
+}
+
 QSize TVqTabBarSkin::tabSizeHint(int AIndex) const {
     const QFontMetrics mesure(font());
     const int marge = SkinPages().Entier(QStringLiteral("margeTexte"));
@@ -288,7 +294,8 @@ void TVqbsSkinPageControl::MettreAJourFleches() {
     }
     if (!FPanneauFleches) CreerFleches();
     const int t = SkinPages().Entier(QStringLiteral("flecheTaille"));
-    FPanneauFleches->setGeometry(width() - 2 * t - 2, 0, 2 * t + 2, FBarre->height() - 2);
+    // At the strip's own end: a corner widget beside the strip (a button, a lock) stays clear.
+    FPanneauFleches->setGeometry(FBarre->geometry().right() + 1 - 2 * t - 2, FBarre->y(), 2 * t + 2, FBarre->height() - 2);
     FFlecheGauche->move(1, (FPanneauFleches->height() - t) / 2);
     FFlecheDroite->move(1 + t, (FPanneauFleches->height() - t) / 2);
     FFlecheGauche->setEnabled(FBarre->OngletsCachesAGauche() > 0);

@@ -30,6 +30,9 @@ public:
     int OngletsCachesAGauche() const;
     // Scrolls the strip by one tab (forwards or backwards).
     void Defiler(bool AEnAvant);
+    // The width every tab takes side by side, the hidden ones included: a window that keeps its
+    // whole strip in view whatever tabs its state shows is at least that wide.
+    int LargeurTousOnglets() const;
 
 protected:
     void paintEvent(QPaintEvent* AEvent) override;

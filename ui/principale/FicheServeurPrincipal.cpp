@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
 #include <QSet>
 #include <QShowEvent>
 #include <QToolButton>
@@ -138,6 +139,13 @@ public:
     }
 };
 
+// A value of the title block: its whole text, shortened to the label's width.
+void TexteValeur(QLabel* ALabel, const QString& ATexte) { static_cast<TVqLabelElide*>(ALabel)->SetTexteEntier(ATexte); }
+
+// The page area's height under the tabs in which each page shows whole, the tallest (the
+// addresses that may connect) at its own minimum.
+constexpr int cHauteurMinimalePages = 530;
+
 // The names of the items that hold others.
 const QSet<QString>& Conteneurs() {
     static const QSet<QString> conteneurs = [] {
@@ -189,6 +197,7 @@ TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, Q
     CreerPanneaux();
     CreerMenusContextuels();
     resize(870, 770);
+    AjusterTailleMinimale();
     DefinirCommande(QStringLiteral("CmdActiverServeur"), [this] { BtnActivationClick(); });
     // Closing asks what it must itself (the server's stop, the unsaved changes).
     DefinirCommande(QStringLiteral("CmdQuitter"), [this] { close(); });
@@ -374,15 +383,16 @@ void TFormServeurPrincipal::CreerPanneaux() {
     QLabel** valeurs[] = {nullptr, &FLabelNomConnectes, &FLabelNomSauvegarde, &FLabelNomArchivage};
     for (int i = 0; i < 4; ++i) {
         auto* titre = new QLabel(QString::fromUtf8(titres[i]), FPanelTitre);
-        // The base's path shortened in its middle, whole in the hint.
-        auto* valeur = i == 0 ? new TVqLabelElide(Qt::ElideMiddle, FPanelTitre) : new QLabel(FPanelTitre);
+        // The paths shortened in their middle, the connected users' line at its end, whole in the
+        // hint: a narrow window cuts none of them.
+        auto* valeur = new TVqLabelElide(i == 1 ? Qt::ElideRight : Qt::ElideMiddle, FPanelTitre);
         valeur->setObjectName(QLatin1String(noms[i]));
         valeur->setFont(gras);
         valeur->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grille->addWidget(titre, i, 1);
         grille->addWidget(valeur, i, 2);
         if (i == 0)
-            FLabelNomBase = static_cast<TVqLabelElide*>(valeur);
+            FLabelNomBase = valeur;
         else
             *valeurs[i] = valeur;
     }
@@ -431,6 +441,22 @@ void TFormServeurPrincipal::CreerPanneaux() {
     FImageAccueil->hide();
     connect(FOnglets, &QTabWidget::currentChanged, this, [this](int AIndex) { SurChangementOnglet(AIndex); });
     colonne->addWidget(pages, 1);
+}
+
+void TFormServeurPrincipal::AjusterTailleMinimale() {
+    // Every tab whole beside the lock, the one shown only in service included, so that the strip
+    // never scrolls and the minimum does not follow the server's state; under it, room for the
+    // tallest page; and whatever the page shown asks of its own.
+    const auto* barre = static_cast<const TVqTabBarSkin*>(FOnglets->tabBar());
+    const QWidget* coin = FOnglets->cornerWidget(Qt::TopRightCorner);
+    const QSize page = FOnglets->minimumSizeHint();
+    FOnglets->setMinimumSize(std::max(page.width(), barre->LargeurTousOnglets() + (coin ? coin->sizeHint().width() : 0)),
+                             std::max(page.height(), barre->sizeHint().height() + cHauteurMinimalePages));
+    const QSize client = Client()->layout()->minimumSize();
+    QSize minimum(client.width() + width() - ClientWidth(), client.height() + height() - ClientHeight());
+    // Never past the screen's work area: on a smaller screen the pages scroll in their area.
+    if (const QScreen* ecran = screen()) minimum = minimum.boundedTo(ecran->availableGeometry().size());
+    setMinimumSize(minimum);
 }
 
 QWidget* TFormServeurPrincipal::PanelTitre() const { return FPanelTitre; }
@@ -507,6 +533,7 @@ void TFormServeurPrincipal::MontrerPage(int AIndex) {
     if (!FPage) return;
     feuille->layout()->addWidget(FPage);
     FPage->show();
+    AjusterTailleMinimale();
 }
 
 void TFormServeurPrincipal::ActualiserVerrouillage() {
@@ -731,8 +758,8 @@ void TFormServeurPrincipal::ActualiserEtat() {
         FLabelTitre->SetTexteEntier(QTexte(t::STitreSansBase));
         FLabelNomBase->SetTexteEntier(QString());
     }
-    FLabelNomSauvegarde->setText(base && OnLibelleSauvegarde ? OnLibelleSauvegarde() : QString());
-    FLabelNomArchivage->setText(base && OnLibelleArchivage ? OnLibelleArchivage() : QString());
+    TexteValeur(FLabelNomSauvegarde, base && OnLibelleSauvegarde ? OnLibelleSauvegarde() : QString());
+    TexteValeur(FLabelNomArchivage, base && OnLibelleArchivage ? OnLibelleArchivage() : QString());
     AppliquerRegles();
     QAction* activer = FItems.value(QStringLiteral("CmdActiverServeur"));
     activer->setText(actif ? QTexte(t::SArreterServeur) : QTexte(t::SMettreEnService));
@@ -742,7 +769,7 @@ void TFormServeurPrincipal::ActualiserEtat() {
     FBtnAfficherConnectes->setEnabled(base && actif);
     FBtnOuvrir->setEnabled(!actif);
     FBtnNouvelle->setEnabled(!actif);
-    FLabelNomConnectes->setText(QTexte(TexteConnectes(actif ? FServeur->Connectes() : TypeConnectesAdministration{})));
+    TexteValeur(FLabelNomConnectes, QTexte(TexteConnectes(actif ? FServeur->Connectes() : TypeConnectesAdministration{})));
     ActualiserOnglets();
     update();
 }
@@ -800,6 +827,8 @@ bool TFormServeurPrincipal::CreerBaseChoisie() {
 }
 
 void TFormServeurPrincipal::showEvent(QShowEvent* AEvent) {
+    // In the fonts the skin gave since.
+    AjusterTailleMinimale();
     TFenetrePrincipale::showEvent(AEvent);
     if (!FPremierAffichage) return;
     FPremierAffichage = false;

@@ -200,6 +200,8 @@ private:
     void ActualiserOnglets();
     void ActualiserVerrouillage();
     void SurChangementOnglet(int AIndex);
+    // The window no smaller than its title block, its whole tab strip and the page shown need.
+    void AjusterTailleMinimale();
 
     IAdministrationServeur* FServeur;
     TVqMainMenu* FMenuDebut = nullptr;

@@ -292,6 +292,31 @@ void TEcranXvfb::Cliquer(int AX, int AY, unsigned ABouton, int AFois) {
     XSync(dpy, False);
 }
 
+void TEcranXvfb::Glisser(int AX0, int AY0, int AX1, int AY1, unsigned ABouton,
+                         const std::vector<std::string>& AModificateurs) {
+    Display* dpy = Dpy(FAffichage);
+    std::vector<unsigned> modificateurs;
+    for (const std::string& m : AModificateurs) modificateurs.push_back(XKeysymToKeycode(dpy, XStringToKeysym(m.c_str())));
+    DeplacerPointeur(AX0, AY0);
+    for (unsigned m : modificateurs) TouchePressee(m, true);
+    XTestFakeButtonEvent(dpy, ABouton, True, CurrentTime);
+    XSync(dpy, False);
+    // The press reaches the window manager or the program, which may hand the drag to the
+    // window manager: the pointer moves once that is done, and rests at its end before the
+    // release.
+    std::this_thread::sleep_for(200ms);
+    constexpr int cPas = 12;
+    for (int i = 1; i <= cPas; ++i) {
+        DeplacerPointeur(AX0 + (AX1 - AX0) * i / cPas, AY0 + (AY1 - AY0) * i / cPas);
+        std::this_thread::sleep_for(20ms);
+    }
+    std::this_thread::sleep_for(200ms);
+    DeplacerPointeur(AX1, AY1);
+    XTestFakeButtonEvent(dpy, ABouton, False, CurrentTime);
+    for (auto it = modificateurs.rbegin(); it != modificateurs.rend(); ++it) TouchePressee(*it, false);
+    XSync(dpy, False);
+}
+
 void TEcranXvfb::TouchePressee(unsigned AKeycode, bool APressee) {
     XTestFakeKeyEvent(Dpy(FAffichage), AKeycode, APressee ? True : False, CurrentTime);
 }

@@ -68,6 +68,11 @@ public:
     // released, AFois times in a row (2: a double click).
     void Cliquer(int AX, int AY, unsigned ABouton = 1, int AFois = 1);
     void DeplacerPointeur(int AX, int AY);
+    // A button pressed at (AX0, AY0), the pointer carried to (AX1, AY1) in steps, as a hand
+    // drags, and released there, with modifiers held (Alt and the right button: the window
+    // manager resizes the window under the pointer by its nearest corner).
+    void Glisser(int AX0, int AY0, int AX1, int AY1, unsigned ABouton = 1,
+                 const std::vector<std::string>& AModificateurs = {});
     // A key by its X name ("Tab", "Return", "Escape", "Down", "a"), with modifiers held
     // ("Alt_L", "Control_L", "Shift_L").
     void Touche(const std::string& ANom, const std::vector<std::string>& AModificateurs = {});

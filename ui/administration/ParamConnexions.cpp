@@ -18,8 +18,10 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <unistd.h>
@@ -73,15 +75,32 @@ std::vector<String> AdressesIPLocales() {
 
 bool param_connexions::VerifierPort(const String& ATexte, bool ATcp, String& AMessage) {
     AMessage.clear();
+    const String invalide = u" n'est pas un numéro de port valide.";
+    // Digits (a sign before them) are a number, however many: one past 65535 is no port, not a
+    // service's name.
+    const size_t debut = !ATexte.empty() && (ATexte[0] == u'-' || ATexte[0] == u'+') ? 1 : 0;
+    const bool nombre = ATexte.size() > debut &&
+                        std::all_of(ATexte.begin() + std::ptrdiff_t(debut), ATexte.end(),
+                                    [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    if (ATexte.empty()) {
+        AMessage = u"Le port doit être renseigné.";
+        return false;
+    }
     int32_t port = 0;
-    if (!TryStrToInt(ATexte, port)) {
+    if (nombre) {
+        if (!TryStrToInt(ATexte, port)) {
+            AMessage = ATexte + invalide;
+            return false;
+        }
+    } else {
+        // A service the system does not know is refused: the server could not listen on it.
         const std::string nom = ToUtf8(ATexte);
         servent* service = getservbyname(nom.c_str(), ATcp ? "tcp" : "udp");
         if (!service) service = getservbyname(nom.c_str(), ATcp ? "6" : "17");
         if (!service) {
             AMessage = u"Impossible de trouver le service " + ATexte +
                        u". Vérifier l'orthographe ou définir le service.";
-            return true;
+            return false;
         }
         port = ntohs(uint16_t(service->s_port));
     }
@@ -92,7 +111,7 @@ bool param_connexions::VerifierPort(const String& ATexte, bool ATcp, String& AMe
                    u"avec d'autres applications.";
         return true;
     }
-    AMessage = IntToStr(port) + u" n'est pas un numéro de port valide.";
+    AMessage = IntToStr(port) + invalide;
     return false;
 }
 
@@ -103,6 +122,10 @@ TFrameParamConnexions::TFrameParamConnexions(IServeur* AServeur, IGestionBaseDem
     Informer = [](const QString& AMessage) {
         MessageSimple(true, STexte(AMessage), String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK},
                       nullptr, true, true);
+    };
+    Refuser = [this](bool ATcp, const QString& AMessage) {
+        QLabel* panel = ATcp ? FPanelTCP : FPanelUDP;
+        QToolTip::showText(panel->mapToGlobal(QPoint(0, panel->height())), AMessage, panel);
     };
     // Started by the service manager, as the window mode reads it.
     EstService = [] { return qEnvironmentVariableIsSet("INVOCATION_ID") || qEnvironmentVariableIsSet("NOTIFY_SOCKET"); };
@@ -229,7 +252,9 @@ void TFrameParamConnexions::ValiderPort(bool ATcp, const QString& ATexte) {
     texte.remove(QLatin1Char(' '));
     String message;
     const bool accepte = param_connexions::VerifierPort(STexte(texte), ATcp, message);
-    if (!message.empty() && Informer) Informer(QTexte(message));
+    // A refusal is said under its panel, where the port was typed; a warning on a port kept in a box.
+    if (!accepte && Refuser) Refuser(ATcp, QTexte(message));
+    else if (!message.empty() && Informer) Informer(QTexte(message));
     if (accepte && FServeur && !FServeur->EstActif() && AutoriserActionAdministration()) {
         if (ATcp) FServeur->SetPortTCP(STexte(texte));
         else FServeur->SetPortUDP(STexte(texte));

@@ -24,9 +24,10 @@ class TVqbsSkinButton;
 std::vector<String> AdressesIPLocales();
 
 namespace param_connexions {
-// The check of a typed port: a number, or a service of the system's table for the protocol
-// ("udp" or "tcp", then its number). AMessage gets the information to show (empty: none);
-// false when the port is refused.
+// The check of a typed port: a number from 1 to 65535, or a service of the system's table for
+// the protocol ("udp" or "tcp", then its number). AMessage gets what to show (empty: nothing);
+// false when the port is refused: a number out of that range (however many digits), a name
+// the system does not know.
 bool VerifierPort(const String& ATexte, bool ATcp, String& AMessage);
 } // namespace param_connexions
 
@@ -54,6 +55,8 @@ public:
 
     // Shows an information message; by default the simple-message service.
     std::function<void(const QString&)> Informer;
+    // Tells why a typed port is refused; by default in a balloon under its panel.
+    std::function<void(bool ATcp, const QString&)> Refuser;
     // Whether the program runs as a system service (the box then stays ticked).
     std::function<bool()> EstService;
 

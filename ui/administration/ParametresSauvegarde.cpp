@@ -9,6 +9,8 @@
 #include "users/DroitDeTlx.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/FabriqueControles.h"
+#include "ui/controls/LongueurSaisie.h"
+#include "ui/controls/SaisieValeur.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -20,7 +22,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,13 +81,9 @@ QString parametres_sauvegarde::TexteHeure(uint32_t AMinutes) {
 }
 
 bool parametres_sauvegarde::LireHeure(const QString& ATexte, uint32_t& AMinutes) {
-    static const QRegularExpression forme(QStringLiteral("^\\s*(\\d{1,2})\\s*[hH:]\\s*(\\d{0,2})\\s*$"));
-    const QRegularExpressionMatch m = forme.match(ATexte);
-    if (!m.hasMatch()) return false;
-    const int heures = m.captured(1).toInt();
-    const int minutes = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
-    if (heures > 23 || minutes > 59) return false;
-    AMinutes = uint32_t(heures * 60 + minutes);
+    int minutes = 0;
+    if (!LireHeureSaisie(ATexte, minutes)) return false;
+    AMinutes = uint32_t(minutes);
     return true;
 }
 
@@ -220,6 +217,9 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     FEditHeure = new TVqbsSkinEdit(archivage);
     FEditHeure->setObjectName(QStringLiteral("PanelSaisieArchivageHeure"));
     FEditHeure->setFixedWidth(60);
+    // Only an hour of the day; what is not one is refused as it is typed, and said under the field.
+    LimiterSaisieHeure(FEditHeure, [this] { AvisSousChamp(FEditHeure, QTexte(textes_saisie_valeur::SRefusHeure)); });
+    FEditHeure->installEventFilter(this);
     ga->addWidget(FEditHeure, 3, 2);
     auto* suite = new QLabel(QStringLiteral("(uniquement si TLX est ouvert)"), archivage);
     suite->setObjectName(QStringLiteral("LabelSuiteCBArchivage"));
@@ -294,11 +294,7 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     FCBALOuverture->OnClick = [this] { CocherOption(oaAChaqueOuverture, FCBALOuverture->Checked()); };
     FCBUneFois->OnClick = [this] { CocherOption(oaAPremiereOuverture, FCBUneFois->Checked()); };
     FCBQuotidien->OnClick = [this] { CocherOption(oaQuotidien, FCBQuotidien->Checked()); };
-    QObject::connect(FEditHeure, &QLineEdit::editingFinished, this, [this] {
-        uint32_t minutes = 0;
-        if (!LireHeure(FEditHeure->text(), minutes)) return Actualiser(); // the time held comes back
-        ModifierArchivage([minutes](TypeArchivageAutomatiqueTlx& P) { P.HeureArchivage = minutes; });
-    });
+    QObject::connect(FEditHeure, &QLineEdit::editingFinished, this, [this] { ValiderHeure(); });
     QObject::connect(FEditNombre, &QSpinBox::valueChanged, this, [this](int AValeur) {
         if (AValeur < 1 || AValeur > 30) return;
         ModifierArchivage([AValeur](TypeArchivageAutomatiqueTlx& P) { P.NombreMax = uint32_t(AValeur); });
@@ -309,6 +305,33 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
 void TFicheParametreSauvegarde::showEvent(QShowEvent* AEvent) {
     QWidget::showEvent(AEvent);
     Actualiser(); // "Voir" set since, and the folders shortened to their labels' widths
+}
+
+void TFicheParametreSauvegarde::hideEvent(QHideEvent* AEvent) {
+    // A time typed and not yet left (the box closed from its button, which takes no focus) is
+    // the one written.
+    if (FEditHeure->isModified() && FEditHeure->hasAcceptableInput()) ValiderHeure();
+    QWidget::hideEvent(AEvent);
+}
+
+bool TFicheParametreSauvegarde::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    // The field left on a time on its way (emptied): the time held comes back, and it is said.
+    if (AObjet == FEditHeure && AEvent->type() == QEvent::FocusOut && !FEditHeure->hasAcceptableInput()) {
+        AvisSousChamp(FEditHeure, QTexte(textes_saisie_valeur::SRefusHeure));
+        Actualiser();
+    }
+    return QWidget::eventFilter(AObjet, AEvent);
+}
+
+void TFicheParametreSauvegarde::ValiderHeure() {
+    uint32_t minutes = 0;
+    if (!LireHeure(FEditHeure->text(), minutes)) {
+        // Set from outside the keyboard: refused too, and the time held comes back.
+        AvisSousChamp(FEditHeure, QTexte(textes_saisie_valeur::SRefusHeure));
+        return Actualiser();
+    }
+    FEditHeure->setModified(false);
+    ModifierArchivage([minutes](TypeArchivageAutomatiqueTlx& P) { P.HeureArchivage = minutes; });
 }
 
 void TFicheParametreSauvegarde::CocherOption(TypeOptionArchivage AOption, bool ACoche) {

@@ -92,8 +92,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    void hideEvent(QHideEvent* AEvent) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 
 private:
+    // The archive's time typed: written when it is one, else refused, said under the field and
+    // the time held shown again.
+    void ValiderHeure();
     bool Verification() const;
     // The folder is there on the server (true too when the service cannot tell).
     bool RepertoireExiste(const String& ARepertoire);

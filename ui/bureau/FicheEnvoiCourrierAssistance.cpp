@@ -19,6 +19,7 @@
 #include "ui/controls/GardeClic.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/FabriqueControles.h"
+#include "ui/controls/SaisieValeur.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -82,6 +83,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     EditTelephone = f::Edit("EditTelephone", Client(), 17);
     EditTelephone->setInputMask(QStringLiteral("99 99 99 99 99 99;-"));
     EditTelephone->setFixedWidth(130);
+    // A click anywhere in it types where the number goes on.
+    CurseurAuPremierVide(EditTelephone);
     RBDirect = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Direct"), "RBDirect", Client());
     RBStandard = fabrique::Case<TVqSkinRadioButton>(QStringLiteral("Standard"), "RBStandard", Client());
     RBDirect->SetGroupeIndex(1);

@@ -16,6 +16,8 @@
 #include "transport/invocation/Interlocuteurs.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/FabriqueControles.h"
+#include "ui/controls/LongueurSaisie.h"
+#include "ui/controls/SaisieValeur.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqGroupBox.h"
 #include "ui/controls/VqLabelVerrMaj.h"
@@ -105,6 +107,9 @@ void TFrameParametresMessagerie::Construire() {
     LabelPortSMTP = new QLabel(QTexte(u"Numéro de port du courrier sortant (SMTP) :"), this);
     EditPortSmtp = Edit(this, "EditPortSmtp");
     EditPortSmtp->setMaximumWidth(70);
+    // A port only: a key or a paste that makes it anything else is refused and said under it.
+    LimiterSaisieEntier(EditPortSmtp, 1, 65535,
+                        [this] { AvisSousChamp(EditPortSmtp, QTexte(textes_saisie_valeur::SRefusPort)); });
     LabelTimeout = new QLabel(QTexte(u"Délai d'attente du serveur :"), this);
     RegletteTimeout = new TVqbsSkinSlider(Qt::Horizontal, this);
     RegletteTimeout->setObjectName(QStringLiteral("RegletteTimeout"));
@@ -210,7 +215,7 @@ void TFrameParametresMessagerie::LireParametres(TypeParametresSmtp& AParametres)
     AParametres = ParametresSmtpParDefaut();
     AParametres.NomServeur = Trim(STexte(EditSmtp->text()));
     const int32_t port = StrToInt(STexte(EditPortSmtp->text()));
-    if (port < 0 || port > 65535)
+    if (port < 1 || port > 65535)
         throw EConvertError(Format(u"'%s' n'est pas un numéro de port", {STexte(EditPortSmtp->text())}));
     AParametres.PortIpServeur = uint16_t(port);
     AParametres.AvecAuthentification = CheckBoxRequiertAuthentification->Checked();

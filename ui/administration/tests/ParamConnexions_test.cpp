@@ -86,10 +86,19 @@ TEST_F(ParamConnexions, AChangedTcpPortIsStoredAndServedAfterTheRestart) {
         EXPECT_EQ(frame.PanelTCP()->text(), QString::number(port));
         EXPECT_EQ(messages.empty(), port >= 49152);
 
-        // A refused port leaves the server's.
+        // A refused port leaves the server's, and is said under its panel.
         messages.clear();
-        frame.ValiderPort(true, QStringLiteral("70000"));
-        EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("70000 n'est pas un numéro de port valide.")});
+        std::vector<QString> refus;
+        frame.Refuser = [&](bool ATcp, const QString& AMessage) {
+            EXPECT_TRUE(ATcp);
+            refus.push_back(AMessage);
+        };
+        for (const char* tape : {"70000", "12345678901234567890123456789012", "abc"}) frame.ValiderPort(true, QString::fromLatin1(tape));
+        EXPECT_EQ(refus, (std::vector<QString>{
+                             QStringLiteral("70000 n'est pas un numéro de port valide."),
+                             QStringLiteral("12345678901234567890123456789012 n'est pas un numéro de port valide."),
+                             QStringLiteral("Impossible de trouver le service abc. Vérifier l'orthographe ou définir le service.")}));
+        EXPECT_TRUE(messages.empty()) << "no box besides";
         EXPECT_EQ(Serveur->GetPortTCP(), IntToStr(port));
     }
     // Started again from the file: the new port is served.
@@ -173,8 +182,14 @@ TEST(ParamConnexionsPorts, TypedPortsAreCheckedAsNumbersOrServices) {
          u"d'autres applications."},
         {u"0", true, false, u"0 n'est pas un numéro de port valide."},
         {u"-5", false, false, u"-5 n'est pas un numéro de port valide."},
-        {u"pas-un-service-connu", true, true,
+        // A name the system does not know, or digits past any port, would leave the server with a
+        // port it cannot listen on.
+        {u"pas-un-service-connu", true, false,
          u"Impossible de trouver le service pas-un-service-connu. Vérifier l'orthographe ou définir le service."},
+        {u"12345678901234567890123456789012", true, false,
+         u"12345678901234567890123456789012 n'est pas un numéro de port valide."},
+        {u"65536", false, false, u"65536 n'est pas un numéro de port valide."},
+        {u"", true, false, u"Le port doit être renseigné."},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(ToUtf8(c.Texte));

@@ -435,6 +435,24 @@ TEST_F(CourrierAssistanceBureau, CancellingSendsNothing) {
     EXPECT_FALSE(fs::exists(Dossier + "/message1.eml"));
 }
 
+// The phone number typed after a click in the middle of its empty field, or on its blanks after
+// a half-typed number, goes on where the number stops: no digit is refused past the mask's end.
+TEST_F(CourrierAssistanceBureau, ThePhoneTakesDigitsTypedAfterAClickInItsMiddle) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    std::vector<std::string> lus;
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        P.Saisir("EditTelephone", "");
+        P.CliquerPuisTaper("EditTelephone", 0.5, "0123");
+        lus.push_back(P.Texte("EditTelephone"));
+        P.CliquerPuisTaper("EditTelephone", 0.9, "456789");
+        lus.push_back(P.Texte("EditTelephone"));
+        P.Annuler();
+    });
+    EXPECT_FALSE(LancerCourrierAssistance(Parametres()));
+    EXPECT_EQ(lus, (std::vector<std::string>{"01 23 -- -- -- --", "01 23 45 67 89 --"}));
+}
+
 TEST_F(CourrierAssistanceBureau, AFailingConnectionAsksTheParametersAgain) {
     // No server on the port: the test fails, the parameters are asked again and given up.
     Port = PortFerme();

@@ -150,6 +150,9 @@ TFinNombreBases ParametrerNombreBasesEssai(IGestionDernieresBasesOuvertes* AGest
 class TPiloteCourrier {
 public:
     void Saisir(const char* AChamp, const std::string& ATexte); // a QLineEdit or the description by name
+    // A field clicked at that fraction of its width, then the keys typed there; what it shows.
+    void CliquerPuisTaper(const char* AChamp, double AFraction, const std::string& ATexte);
+    std::string Texte(const char* AChamp) const;
     void CocherBase(bool AValeur);
     bool BaseActive() const;
     bool CaptureActive() const;

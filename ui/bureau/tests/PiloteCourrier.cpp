@@ -46,6 +46,18 @@ void TPiloteCourrier::Saisir(const char* AChamp, const std::string& ATexte) {
     QTest::keyClicks(e, QString::fromStdString(ATexte));
 }
 
+void TPiloteCourrier::CliquerPuisTaper(const char* AChamp, double AFraction, const std::string& ATexte) {
+    auto* e = F()->findChild<QLineEdit*>(QString::fromLatin1(AChamp));
+    ASSERT_NE(e, nullptr) << AChamp;
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(int(e->width() * AFraction), e->height() / 2));
+    QTest::keyClicks(e, QString::fromStdString(ATexte));
+}
+
+std::string TPiloteCourrier::Texte(const char* AChamp) const {
+    const auto* e = F()->findChild<QLineEdit*>(QString::fromLatin1(AChamp));
+    return e ? e->displayText().toStdString() : std::string();
+}
+
 void TPiloteCourrier::CocherBase(bool AValeur) {
     if (F()->CBAvecBase->Checked() != AValeur) QTest::mouseClick(F()->CBAvecBase, Qt::LeftButton);
 }

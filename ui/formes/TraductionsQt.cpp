@@ -5,12 +5,15 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTranslator>
+#include <QTreeView>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -53,7 +56,28 @@ protected:
     }
 };
 
-// Gives the file views of every file dialog that shows the delegate above.
+// The size, kind and date columns of a file dialog's detailed view as wide as their titles and
+// the texts they show now, the name taking the rest (Qt keeps the widths it was first given,
+// or those of an earlier dialog, whatever the texts).
+int LargeurTextesColonne(const QAbstractItemView* AVue, int AColonne) { return AVue->sizeHintForColumn(AColonne); }
+
+void AjusterColonnesFichiers(QTreeView* AVue) {
+    QHeaderView* entete = AVue->header();
+    if (!entete || entete->count() < 4) return;
+    int autres = 0;
+    for (int i = 1; i < entete->count(); ++i) {
+        if (entete->isSectionHidden(i)) continue;
+        const int largeur = std::max(entete->sectionSizeHint(i), LargeurTextesColonne(AVue, i));
+        entete->resizeSection(i, largeur);
+        autres += largeur;
+    }
+    if (!entete->isSectionHidden(0))
+        entete->resizeSection(0, std::max(LargeurTextesColonne(AVue, 0), AVue->viewport()->width() - autres));
+}
+
+// Gives the file views of every file dialog that shows the delegate above, and fits the detailed
+// view's columns to their texts each time a folder's entries are read (the file-system model
+// reads them after the dialog shows).
 class TDialoguesFichiersFrancais : public QObject {
 public:
     using QObject::QObject;
@@ -62,11 +86,26 @@ protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override {
         if (AEvent->type() == QEvent::Show)
             if (auto* dialogue = qobject_cast<QFileDialog*>(AObjet))
-                for (QAbstractItemView* vue : dialogue->findChildren<QAbstractItemView*>())
-                    if (!dynamic_cast<TDelegueFichiersFrancais*>(vue->itemDelegate()) && ModeleFichiers(vue->model()))
+                for (QAbstractItemView* vue : dialogue->findChildren<QAbstractItemView*>()) {
+                    const QFileSystemModel* fichiers = ModeleFichiers(vue->model());
+                    if (!fichiers) continue;
+                    if (!dynamic_cast<TDelegueFichiersFrancais*>(vue->itemDelegate()))
                         vue->setItemDelegate(new TDelegueFichiersFrancais(vue));
+                    auto* arbre = qobject_cast<QTreeView*>(vue);
+                    if (!arbre || arbre->property(cProprieteColonnesAjustees).toBool()) continue;
+                    arbre->setProperty(cProprieteColonnesAjustees, true);
+                    const QPointer<QTreeView> garde(arbre);
+                    const auto ajuster = [garde] {
+                        if (garde) AjusterColonnesFichiers(garde);
+                    };
+                    connect(fichiers, &QFileSystemModel::directoryLoaded, arbre, ajuster, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(arbre, ajuster, Qt::QueuedConnection);
+                }
         return false;
     }
+
+private:
+    static constexpr const char* cProprieteColonnesAjustees = "tlxColonnesAjustees";
 };
 
 } // namespace

@@ -11,7 +11,7 @@ class QString;
 
 // Installs them on the running application once; true when Qt's catalogue was found. The
 // file dialogs' views, whose sizes and dates Qt writes in the system's locale, write them in
-// the default one.
+// the default one, in columns as wide as their titles and texts.
 bool InstallerTraductionsQt();
 
 // What the file dialogs' views show in a cell of a file-system model (through its proxies) in

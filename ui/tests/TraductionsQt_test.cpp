@@ -11,9 +11,12 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,52 @@ TEST_F(TraductionsQtInstallees, QtsTextsDatesAndSizesAreFrench) {
     EXPECT_NE(vue->itemDelegate(), avant) << "the dialog's view writes them so";
     dialogue.hide();
     EXPECT_TRUE(InstallerTraductionsQt()) << "once";
+}
+
+// What the view's texts of a column ask for (the view's delegate measures them).
+int LargeurColonne(const QAbstractItemView& AVue, int AColonne) { return AVue.sizeHintForColumn(AColonne); }
+
+// A file dialog's detailed view shows its titles and its sizes, kinds and dates whole ("Dernière
+// modification", "02/01/2027 23:59"), the name taking the rest: Qt keeps the widths it was given
+// first, whatever the texts.
+TEST_F(TraductionsQtInstallees, AFileDialogsColumnsFitTheirTexts) {
+    ASSERT_TRUE(InstallerTraductionsQt());
+    QTemporaryDir dossier;
+    for (const char* nom : {"CollegeDuPort.tlx", "Lycee-des-Tilleuls-et-des-Quatre-Saisons.tlx"}) {
+        QFile f(dossier.filePath(QString::fromLatin1(nom)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(123456, 'x'));
+    }
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("SAUVEGARDES")));
+    QFileDialog dialogue(nullptr, QString(), dossier.path());
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setViewMode(QFileDialog::Detail);
+    dialogue.resize(560, 360);
+    auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(vue);
+    // Narrow at first, as Qt gives them or an earlier dialog left them.
+    for (int i = 1; i < 4; ++i) vue->header()->resizeSection(i, 20);
+    dialogue.show();
+    const auto remplie = [&] { return vue->model()->rowCount(vue->rootIndex()) == 3; };
+    for (int i = 0; i < 200 && !remplie(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(remplie());
+    // The entries' sizes and dates are read after the names: the columns follow once they are.
+    const auto ajustees = [&] {
+        for (int i = 1; i < 4; ++i)
+            if (vue->header()->sectionSize(i) <
+                std::max(vue->header()->sectionSizeHint(i), LargeurColonne(*vue, i)))
+                return false;
+        return true;
+    };
+    for (int i = 0; i < 200 && !ajustees(); ++i) QTest::qWait(10);
+    for (int i = 1; i < 4; ++i) {
+        SCOPED_TRACE(vue->model()->headerData(i, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(vue->header()->sectionSize(i), vue->header()->sectionSizeHint(i)) << "its title";
+        EXPECT_GE(vue->header()->sectionSize(i), LargeurColonne(*vue, i)) << "its texts";
+        EXPECT_GT(LargeurColonne(*vue, i), 20);
+    }
+    EXPECT_EQ(vue->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Dernière modification"));
+    dialogue.hide();
 }
 
 } // namespace

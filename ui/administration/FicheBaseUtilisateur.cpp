@@ -193,6 +193,12 @@ void TFicheBaseUtilisateur::showEvent(QShowEvent* AEvent) {
     QPalette palette = FPanelContainer->palette();
     palette.setColor(QPalette::Window, VersQColor(FGroupeDeTravail->JeuxCouleurs().CouleurMoyen1));
     FPanelContainer->setPalette(palette);
+    // The page on the light shade, as the main window's pages: a disabled text, drawn in the
+    // middle shade, reads on it, where it would vanish on the container's.
+    QPalette page = FPanelArrondi->palette();
+    page.setColor(QPalette::Window, VersQColor(FGroupeDeTravail->JeuxCouleurs().CouleurLight));
+    FPanelArrondi->setPalette(page);
+    FPanelArrondi->setAutoFillBackground(true);
     Disposer();
     ActualiserAffichages();
     Disposer();

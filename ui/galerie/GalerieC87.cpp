@@ -120,7 +120,7 @@ bool RendreGalerieC87(const QString& ADossier) {
     bool fait = true;
     {
         // The account asked again after a refusal.
-        std::unique_ptr<QDialog> boite = CreerBoiteConnexionPilotage(
+        std::unique_ptr<QWidget> boite = CreerBoiteConnexionPilotage(
             u"127.0.0.1:49500", u"Identifiant ou mot de passe refusé par le serveur.", u"SPR");
         boite->show();
         QApplication::processEvents();
@@ -128,7 +128,7 @@ bool RendreGalerieC87(const QString& ADossier) {
     }
     {
         // While the account typed is tried: the box stays, its controls still.
-        std::unique_ptr<QDialog> boite = CreerBoiteConnexionPilotage(u"127.0.0.1:49500", SConnexionPilotageEnCours, u"SPR");
+        std::unique_ptr<QWidget> boite = CreerBoiteConnexionPilotage(u"127.0.0.1:49500", SConnexionPilotageEnCours, u"SPR");
         for (QWidget* w : boite->findChildren<QWidget*>())
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) w->setEnabled(false);
         boite->show();

@@ -3,18 +3,18 @@
 // a server that another process runs on this machine: an identifier, a password (never shown
 // nor kept past the call), the reason of the previous refusal when there was one. The box stays
 // shown while each account typed is tried ("Connexion au serveur en cours..."), then shows why
-// the try failed, until one logs in or the administrator cancels.
+// the try failed, until one logs in or the administrator cancels. It is a rounded skinned form
+// as the other password windows, centred on the screen (it shows before the main window).
 
 #include "foundation/rtl/String.h"
 
 #include <functional>
 #include <memory>
 
-class QDialog;
 class QWidget;
 
 // The box itself, not shown (the gallery pictures it).
-std::unique_ptr<QDialog> CreerBoiteConnexionPilotage(const String& AServeur, const String& ARefus,
+std::unique_ptr<QWidget> CreerBoiteConnexionPilotage(const String& AServeur, const String& ARefus,
                                                      const String& AIdentifiant, QWidget* AParent = nullptr);
 
 // A try of the account typed: 1 logged in, 0 refused with ARefus (another may be typed), -1

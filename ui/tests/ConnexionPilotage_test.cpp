@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -14,16 +13,16 @@
 
 namespace {
 
-QDialog* BoiteOuverte() {
+QWidget* BoiteOuverte() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String("BoiteConnexionPilotage")) return qobject_cast<QDialog*>(w);
+        if (w->isVisible() && w->objectName() == QLatin1String("BoiteConnexionPilotage")) return w;
     return nullptr;
 }
 
 // The box answered once it shows: the account typed and "Se connecter" pressed, or the action.
 void Repondre(const QString& AIdentifiant, const QString& AMotDePasse) {
     QTimer::singleShot(0, [=] {
-        QDialog* boite = BoiteOuverte();
+        QWidget* boite = BoiteOuverte();
         ASSERT_TRUE(boite);
         boite->findChild<QLineEdit*>(QStringLiteral("EditIdentifiant"))->setText(AIdentifiant);
         boite->findChild<QLineEdit*>(QStringLiteral("EditMotDePasse"))->setText(AMotDePasse);
@@ -39,7 +38,7 @@ struct TVu {
 
 TVu Voir() {
     TVu v;
-    if (QDialog* boite = BoiteOuverte()) {
+    if (QWidget* boite = BoiteOuverte()) {
         v.Montree = true;
         v.Texte = boite->findChild<QLabel*>(QStringLiteral("LabelRefus"))->text();
         v.ValiderActif = boite->findChild<QAbstractButton*>(QStringLiteral("BtnValider"))->isEnabled();

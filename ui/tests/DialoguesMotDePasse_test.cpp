@@ -284,13 +284,13 @@ TEST_F(MotsDePasse, EnterInAPasswordBoxPressesItsDefaultButton) {
         }
         // The box of the server the window pilots.
         QTimer::singleShot(0, [touche] {
-            auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QWidget* boite = QApplication::activeModalWidget();
             ASSERT_TRUE(boite);
             auto* mdp = boite->findChild<QLineEdit*>(QStringLiteral("EditMotDePasse"));
             ASSERT_TRUE(mdp);
             Taper(mdp, "ancien-mdp");
             QTest::keyClick(mdp, touche);
-            if (boite->isVisible()) boite->reject();
+            if (boite->isVisible()) boite->close();
         });
         String identifiant = u"SPR", motDePasse;
         const TEssaiConnexionPilotage essayer = [&motDePasse](const String&, const String& AMotDePasse, String&) {

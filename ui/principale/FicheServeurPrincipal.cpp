@@ -19,6 +19,7 @@
 #include "server/miseenservice/AdministrationServeur.h"
 #include "ui/shell/Interfaceurs.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -79,29 +80,35 @@ void ApparenceMenuContextuel(TVqPopupMenu* AMenu) {
     AMenu->PositionnementLikeBarMenu = false;
 }
 
-// The home picture, in place of the page while the window is locked: the product's name over
-// the padlock, and how to open it again.
-class TAccueilServeur : public QWidget {
+// The large padlock of the home picture: a click on it opens the lock as the strip's small one
+// does.
+class TCadenasAccueil : public QAbstractButton {
 public:
-    explicit TAccueilServeur(QWidget* AParent) : QWidget(AParent) {
-        setObjectName(QStringLiteral("AccueilTlxServeur"));
-        setMinimumSize(200, 200);
+    explicit TCadenasAccueil(QWidget* AParent) : QAbstractButton(AParent) {
+        setObjectName(QStringLiteral("CadenasAccueil"));
+        setAccessibleName(QStringLiteral("Déverrouiller"));
+        setToolTip(QStringLiteral("Déverrouiller l'accès à l'application"));
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    // Placed for a body of side ACote whose top-left corner is ACorps, the shackle above it.
+    void Placer(int ACote, QPoint ACorps) {
+        FCote = ACote;
+        const int marge = Marge();
+        const int anse = int(ACote * 0.56 * 0.6) + marge;
+        setGeometry(ACorps.x() - marge, ACorps.y() - anse, ACote + 2 * marge, int(ACote * 0.75) + anse + 1);
+        update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient fond(0, 0, 0, height());
-        fond.setColorAt(0, QColor(0xF4, 0xF4, 0xEC));
-        fond.setColorAt(1, QColor(0xCB, 0xCF, 0xB3));
-        p.fillRect(rect(), fond);
-        // The padlock: its shackle over its body.
-        const QColor olive(0x86, 0x8A, 0x1F);
-        const int cote = std::max(40, std::min(width(), height()) / 5);
-        const QRectF corps((width() - cote) / 2.0, height() / 2.0 - cote * 0.9, cote, cote * 0.75);
-        QPen anse(olive, cote / 7.0);
-        p.setPen(anse);
+        const double cote = FCote;
+        const QRectF corps(Marge(), height() - 1 - cote * 0.75, cote, cote * 0.75);
+        // Its shackle over its body.
+        const QColor olive = underMouse() ? QColor(0x6A, 0x6E, 0x10) : QColor(0x86, 0x8A, 0x1F);
+        p.setPen(QPen(olive, cote / 7.0));
         p.setBrush(Qt::NoBrush);
         const double l = cote * 0.56;
         const QRectF arc(corps.center().x() - l / 2, corps.top() - l * 0.6, l, l * 1.1);
@@ -113,12 +120,53 @@ protected:
         p.drawRoundedRect(corps, cote / 10.0, cote / 10.0);
         p.setBrush(QColor(0xF4, 0xF4, 0xEC));
         p.drawEllipse(QPointF(corps.center().x(), corps.center().y() - cote * 0.06), cote * 0.08, cote * 0.08);
+    }
+    void enterEvent(QEnterEvent* AEvent) override {
+        QAbstractButton::enterEvent(AEvent);
+        update();
+    }
+    void leaveEvent(QEvent* AEvent) override {
+        QAbstractButton::leaveEvent(AEvent);
+        update();
+    }
+
+private:
+    // Room for the shackle's stroke round the body.
+    int Marge() const { return FCote / 7 + 2; }
+    int FCote = 40;
+};
+
+// The home picture, in place of the page while the window is locked: the product's name under
+// the padlock, and how to open it again; the padlock itself opens it.
+class TAccueilServeur : public QWidget {
+public:
+    explicit TAccueilServeur(QWidget* AParent) : QWidget(AParent), FCadenas(new TCadenasAccueil(this)) {
+        setObjectName(QStringLiteral("AccueilTlxServeur"));
+        setMinimumSize(200, 200);
+        connect(FCadenas, &QAbstractButton::clicked, this, [this] {
+            if (OnCadenas) OnCadenas();
+        });
+    }
+    std::function<void()> OnCadenas;
+
+protected:
+    void resizeEvent(QResizeEvent* AEvent) override {
+        QWidget::resizeEvent(AEvent);
+        FCadenas->Placer(Cote(), CoinCorps());
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fond(0, 0, 0, height());
+        fond.setColorAt(0, QColor(0xF4, 0xF4, 0xEC));
+        fond.setColorAt(1, QColor(0xCB, 0xCF, 0xB3));
+        p.fillRect(rect(), fond);
         QFont police = font();
         police.setPointSize(police.pointSize() + 8);
         police.setBold(true);
         p.setFont(police);
         p.setPen(QColor(0x4F, 0x5A, 0x2F));
-        const int y = int(corps.bottom()) + 24;
+        const int y = CoinCorps().y() + int(Cote() * 0.75) + 24;
         p.drawText(QRect(0, y, width(), 40), Qt::AlignCenter, QTexte(t::SProduit));
         police.setPointSize(font().pointSize() + 1);
         police.setBold(false);
@@ -126,6 +174,12 @@ protected:
         p.drawText(QRect(0, y + 44, width(), 50), Qt::AlignHCenter | Qt::AlignTop,
                    QStringLiteral("L'accès à la console est verrouillé.\nCliquez sur le cadenas pour le déverrouiller."));
     }
+
+private:
+    int Cote() const { return std::max(40, std::min(width(), height()) / 5); }
+    QPoint CoinCorps() const { return {(width() - Cote()) / 2, int(height() / 2.0 - Cote() * 0.9)}; }
+
+    TCadenasAccueil* FCadenas;
 };
 
 // The corner of the tab strip holding the lock button (and, beside it, the count-down the lock
@@ -437,7 +491,13 @@ void TFormServeurPrincipal::CreerPanneaux() {
     FBtnVerrou = verrou;
     FOnglets->setCornerWidget(coin, Qt::TopRightCorner);
     zone->addWidget(FOnglets);
-    FImageAccueil = new TAccueilServeur(pages);
+    auto* accueil = new TAccueilServeur(pages);
+    // Its padlock asks the password, as the strip's does while locked.
+    accueil->OnCadenas = [this] {
+        if (EstVerrouille()) AutoriserAcces();
+        ActualiserVerrouillage();
+    };
+    FImageAccueil = accueil;
     FImageAccueil->hide();
     connect(FOnglets, &QTabWidget::currentChanged, this, [this](int AIndex) { SurChangementOnglet(AIndex); });
     colonne->addWidget(pages, 1);
@@ -832,6 +892,13 @@ void TFormServeurPrincipal::showEvent(QShowEvent* AEvent) {
     TFenetrePrincipale::showEvent(AEvent);
     if (!FPremierAffichage) return;
     FPremierAffichage = false;
+    // Centred on the screen at its first show, as the other forms are on theirs, whether it
+    // serves its own base or pilots another server (the window manager would place it anywhere).
+    if (const QScreen* ecran = screen(); ecran && !testAttribute(Qt::WA_Moved)) {
+        const QRect travail = ecran->availableGeometry();
+        move(travail.left() + std::max(0, (travail.width() - width()) / 2),
+             travail.top() + std::max(0, (travail.height() - height()) / 2));
+    }
     FOngletCourant = FOnglets->currentIndex();
     // Once the window is shown and painted: the start may ask or tell something in a box,
     // whose own loop must not run inside the show.

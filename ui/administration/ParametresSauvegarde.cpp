@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -317,8 +318,12 @@ void TFicheParametreSauvegarde::hideEvent(QHideEvent* AEvent) {
 bool TFicheParametreSauvegarde::eventFilter(QObject* AObjet, QEvent* AEvent) {
     // The field left on a time on its way (emptied): the time held comes back, and it is said.
     if (AObjet == FEditHeure && AEvent->type() == QEvent::FocusOut && !FEditHeure->hasAcceptableInput()) {
-        AvisSousChamp(FEditHeure, QTexte(textes_saisie_valeur::SRefusHeure));
         Actualiser();
+        // Once the focus has gone where it goes: a balloon shown while the focus moves would go
+        // with the key that moved it.
+        QTimer::singleShot(0, FEditHeure, [this] {
+            if (FEditHeure->isVisible()) AvisSousChamp(FEditHeure, QTexte(textes_saisie_valeur::SRefusHeure));
+        });
     }
     return QWidget::eventFilter(AObjet, AEvent);
 }

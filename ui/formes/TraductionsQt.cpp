@@ -9,6 +9,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTranslator>
 #include <QTreeView>
@@ -75,9 +77,22 @@ void AjusterColonnesFichiers(QTreeView* AVue) {
         entete->resizeSection(0, std::max(LargeurTextesColonne(AVue, 0), AVue->viewport()->width() - autres));
 }
 
+// The places beside the views as wide as their names, up to two fifths of the dialog.
+void AjusterEmplacementsFichiers(QFileDialog* ADialogue) {
+    auto* emplacements = ADialogue->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    auto* separation = ADialogue->findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!emplacements || !separation || separation->count() < 2 || separation->widget(0) != emplacements) return;
+    const int voulue = LargeurTextesColonne(emplacements, 0) + 2 * emplacements->frameWidth() +
+                       emplacements->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int total = separation->width();
+    const int largeur = std::min(voulue, total * 2 / 5);
+    if (largeur <= separation->sizes().value(0)) return;
+    separation->setSizes({largeur, std::max(0, total - largeur - separation->handleWidth())});
+}
+
 // Gives the file views of every file dialog that shows the delegate above, and fits the detailed
 // view's columns to their texts each time a folder's entries are read (the file-system model
-// reads them after the dialog shows).
+// reads them after the dialog shows), the places beside them to theirs.
 class TDialoguesFichiersFrancais : public QObject {
 public:
     using QObject::QObject;
@@ -93,6 +108,13 @@ protected:
                         vue->setItemDelegate(new TDelegueFichiersFrancais(vue));
                     auto* arbre = qobject_cast<QTreeView*>(vue);
                     if (!arbre || arbre->property(cProprieteColonnesAjustees).toBool()) continue;
+                    const QPointer<QFileDialog> fenetre(dialogue);
+                    QMetaObject::invokeMethod(
+                        dialogue,
+                        [fenetre] {
+                            if (fenetre) AjusterEmplacementsFichiers(fenetre);
+                        },
+                        Qt::QueuedConnection);
                     arbre->setProperty(cProprieteColonnesAjustees, true);
                     const QPointer<QTreeView> garde(arbre);
                     const auto ajuster = [garde] {

@@ -199,6 +199,8 @@ void TexteValeur(QLabel* ALabel, const QString& ATexte) { static_cast<TVqLabelEl
 // The page area's height under the tabs in which each page shows whole, the tallest (the
 // addresses that may connect) at its own minimum.
 constexpr int cHauteurMinimalePages = 530;
+// Between the last tab and the lock, at the window's smallest.
+constexpr int cEcartVerrou = 8;
 
 // The names of the items that hold others.
 const QSet<QString>& Conteneurs() {
@@ -510,7 +512,7 @@ void TFormServeurPrincipal::AjusterTailleMinimale() {
     const auto* barre = static_cast<const TVqTabBarSkin*>(FOnglets->tabBar());
     const QWidget* coin = FOnglets->cornerWidget(Qt::TopRightCorner);
     const QSize page = FOnglets->minimumSizeHint();
-    FOnglets->setMinimumSize(std::max(page.width(), barre->LargeurTousOnglets() + (coin ? coin->sizeHint().width() : 0)),
+    FOnglets->setMinimumSize(std::max(page.width(), barre->LargeurTousOnglets() + cEcartVerrou + (coin ? coin->sizeHint().width() : 0)),
                              std::max(page.height(), barre->sizeHint().height() + cHauteurMinimalePages));
     const QSize client = Client()->layout()->minimumSize();
     QSize minimum(client.width() + width() - ClientWidth(), client.height() + height() - ClientHeight());

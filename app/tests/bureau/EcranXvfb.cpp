@@ -258,6 +258,24 @@ std::optional<std::pair<int, int>> TEcranXvfb::Position(unsigned long AId) {
     return std::nullopt;
 }
 
+std::optional<int> TEcranXvfb::Cadre(unsigned long AId) {
+    Display* dpy = Dpy(FAffichage);
+    const Atom bords = XInternAtom(dpy, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long n = 0, reste = 0;
+    unsigned char* donnees = nullptr;
+    std::optional<int> cadre;
+    if (XGetWindowProperty(dpy, Window(AId), bords, 0, 4, False, XA_CARDINAL, &type, &format, &n, &reste, &donnees) ==
+            Success &&
+        donnees && format == 32 && n == 4) {
+        const auto* valeurs = reinterpret_cast<const long*>(donnees);
+        cadre = int(valeurs[0] + valeurs[1] + valeurs[2] + valeurs[3]);
+    }
+    if (donnees) XFree(donnees);
+    return cadre;
+}
+
 std::vector<TFenetreEcran> TEcranXvfb::Surgissantes() {
     std::vector<TFenetreEcran> fenetres;
     Display* dpy = Dpy(FAffichage);

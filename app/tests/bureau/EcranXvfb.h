@@ -61,6 +61,9 @@ public:
     std::optional<TFenetreEcran> Fenetre(const std::string& ATitre, bool APrefixe = false);
     // Where a window's top-left corner lies on the screen now; none when it is not mapped.
     std::optional<std::pair<int, int>> Position(unsigned long AId);
+    // How wide the window manager's frame round a window is on its four sides together (its
+    // title bar and borders, 0 for a window it draws none round); none when it says nothing.
+    std::optional<int> Cadre(unsigned long AId);
     // The windows the window manager does not frame, mapped now: menus, drop-down lists, hints.
     std::vector<TFenetreEcran> Surgissantes();
 

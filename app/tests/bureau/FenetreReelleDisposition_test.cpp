@@ -288,19 +288,19 @@ TEST_F(FenetreReelleDisposition, TheArchiveTimeTakesOnlyATimeOfDayAndSaysWhy) {
     ASSERT_TRUE(AttendreFermeture("BoiteParametresSauvegarde"));
     ASSERT_TRUE(Cliquer("BtnSauvegarde"));
     ASSERT_TRUE(AttendreFenetre("BoiteParametresSauvegarde"));
-    EXPECT_TRUE(Attendre([](const TArbreFenetres& A) {
-        const TControleEcran* c = A.Controle("PanelSaisieArchivageHeure", "BoiteParametresSauvegarde");
-        return c && c->Texte == "8h30" ? c : nullptr;
-    })) << "the time typed was written";
+    const auto montre = [&](const std::string& AHeure) {
+        return bool(Attendre([&](const TArbreFenetres& A) {
+            const TControleEcran* c = A.Controle("PanelSaisieArchivageHeure", "BoiteParametresSauvegarde");
+            return c && c->Texte == AHeure ? c : nullptr;
+        }));
+    };
+    EXPECT_TRUE(montre("8h30")) << "the time typed was written";
     // Emptied and left with Tab: the time comes back, and why is said.
     ASSERT_TRUE(Cliquer("PanelSaisieArchivageHeure", "BoiteParametresSauvegarde"));
     Ecran.Touche("a", {"Control_L"});
     Touches({"BackSpace", "Tab"});
     EXPECT_TRUE(AttendreTexte(refus));
-    EXPECT_TRUE(Attendre([](const TArbreFenetres& A) {
-        const TControleEcran* c = A.Controle("PanelSaisieArchivageHeure", "BoiteParametresSauvegarde");
-        return c && c->Texte == "8h30" ? c : nullptr;
-    }));
+    EXPECT_TRUE(montre("8h30"));
     Garder("2-vide");
     Touches({"Escape"});
 }

@@ -7,7 +7,10 @@
 
 #include "app/tests/bureau/FenetreReelleEssai.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 

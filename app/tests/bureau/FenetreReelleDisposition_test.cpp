@@ -422,3 +422,15 @@ TEST_F(FenetreReelleDisposition, DISABLED_GalerieTailles) {
     GarderGalerie("reelle-dialogue-fichiers", "DialogueImportTexte");
     Touches({"Escape"});
 }
+
+// For the gallery: the piloting log-in box on the real screen, then the piloting window.
+TEST_F(FenetreReelleDispositionPilotage, DISABLED_GaleriePilotage) {
+    ASSERT_TRUE(AttendreFenetre("BoiteConnexionPilotage"));
+    GarderGalerie("reelle-connexion-pilotage", "BoiteConnexionPilotage");
+    ASSERT_TRUE(Saisir("EditIdentifiant", "SPR", "BoiteConnexionPilotage"));
+    ASSERT_TRUE(Saisir("EditMotDePasse", cMotDePasseBoutEnBout, "BoiteConnexionPilotage"));
+    Touches({"Return"});
+    ASSERT_TRUE(AttendreFermeture("BoiteConnexionPilotage"));
+    ASSERT_TRUE(AttendreFenetre("FormServeurPrincipal"));
+    GarderGalerie("reelle-pilotage");
+}

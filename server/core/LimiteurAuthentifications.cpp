@@ -75,6 +75,10 @@ bool TLimiteurAuthentifications::Autoriser(uint64_t ACompte, uint32_t AAdresse, 
         } else {
             restant = (requis - seau->Jetons) * 60.0 / FNbParMinute;
             ARefus = RA_BudgetCompte;
+            // A guess refused for want of budget is a guess all the same: uncounted, an address
+            // refused every time would never be seen guessing and would keep taking the part
+            // kept for the others whenever tokens came back.
+            NoterEchecAdresse(ACompte, AAdresse, AMaintenant);
         }
     }
     if (restant <= 0) return true;
@@ -83,8 +87,7 @@ bool TLimiteurAuthentifications::Autoriser(uint64_t ACompte, uint32_t AAdresse, 
     return false;
 }
 
-TLimiteurAuthentifications::TEchec TLimiteurAuthentifications::Echouer(uint64_t ACompte, uint32_t AAdresse,
-                                                                         TDateTime AMaintenant) {
+void TLimiteurAuthentifications::NoterEchecAdresse(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant) {
     if (++FEchecsDepuisOubli >= 1024 || FPaires.size() >= NbMaxPaires || FAdresses.size() >= NbMaxPaires)
         Oublier(AMaintenant);
     TAdresse& adresse = FAdresses[AAdresse];
@@ -93,6 +96,11 @@ TLimiteurAuthentifications::TEchec TLimiteurAuthentifications::Echouer(uint64_t 
     adresse.Plusieurs = adresse.Plusieurs || adresse.Compte != ACompte;
     if (adresse.Echecs < UINT32_MAX) ++adresse.Echecs;
     adresse.Dernier = AMaintenant;
+}
+
+TLimiteurAuthentifications::TEchec TLimiteurAuthentifications::Echouer(uint64_t ACompte, uint32_t AAdresse,
+                                                                         TDateTime AMaintenant) {
+    NoterEchecAdresse(ACompte, AAdresse, AMaintenant);
     TEtat& etat = FPaires[{ACompte, AAdresse}];
     if (etat.Echecs > 0 && (AMaintenant - etat.DernierEchec) >= 1.0) etat = TEtat();
     if (etat.Echecs < UINT32_MAX) ++etat.Echecs;

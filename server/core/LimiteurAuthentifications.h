@@ -17,8 +17,10 @@
 // A guesser spreading its guesses over many accounts from addresses it reuses thus leaves that
 // part to a user who logs in from a new address (a laptop on another network), while together
 // they still go no faster than the bucket. An attempt that is refused is not examined: it
-// neither fails nor succeeds and changes nothing but a count of refused attempts. The account
-// is never locked.
+// neither succeeds nor delays its address further; one refused for the account's budget still
+// counts as a failure of its address towards telling a guesser (two accounts, or more than the
+// failures without delay), so that an address refused every time cannot stay fresh. The
+// account is never locked.
 // A pair or an address quiet for a day is forgotten, and at most NbMaxPaires of each are kept
 // (the oldest go first);
 // an owner's address is remembered for DureeProprietaire after its last success, at most
@@ -112,6 +114,8 @@ private:
     // The account's bucket refilled up to AMaintenant; null when it is full (none is kept).
     TSeau* Seau(uint64_t ACompte, TDateTime AMaintenant);
     bool Proprietaire(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant) const;
+    // A failure of the address on the account, in what Devine reads (the pair's delay aside).
+    void NoterEchecAdresse(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant);
     // Forgets the pairs quiet for a day and the buckets full again; the oldest pairs past the bound.
     void Oublier(TDateTime AMaintenant);
 

@@ -8,6 +8,8 @@
 #include "server/core/tests/ServeurEssai.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace essai_serveur;
@@ -153,6 +155,32 @@ TEST_F(LoginAbus, GuessesShareTheAccountsBudgetAndNeverLockTheOwnerOut) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
 }
 
+// An address whose guesses are all refused for the account's budget is a guesser all the same:
+// when a token comes back, the part kept for the others is not its to take, and the owner from
+// a new address gets it.
+TEST_F(LoginAbus, AnAddressRefusedForTheBudgetLeavesTheKeptPartToTheOwner) {
+    Serveur->LimiteurIdentifications = TLimiteurIdentifications(0);
+    Serveur->LimiteurAuthentifications = TLimiteurAuthentifications(3, 60, 4);
+    static TDateTime maintenant;
+    maintenant = 46000.5;
+    Serveur->Horloge = [] { return maintenant; };
+    const uint16_t port = Serveur->CommunicationTcp()->GetPortNum();
+    auto essayer = [&](const std::string& AAdresse, const String& AMotDePasse) {
+        TClientBrutLogin client(port, AAdresse.c_str());
+        EXPECT_TRUE(essaitcp::Attendre([&] { return client.Connecte(); }));
+        return client.SAuthentifier(u"marie", AMotDePasse);
+    };
+    // Four fresh addresses spend the account's four tokens, one wrong guess each.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(essayer("127.0.1." + std::to_string(10 + i), u"devine"), MotDePasseIncorrect);
+    // The guesser's own attempts are never examined.
+    const std::string devin = "127.0.1.20";
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(essayer(devin, u"devine"), ConnexionRefusee) << i;
+    // 16 s give one token back: the part kept for addresses that do not guess.
+    maintenant += 16.0 / 86400.0;
+    EXPECT_EQ(essayer(devin, u"devine"), ConnexionRefusee);
+    EXPECT_EQ(essayer("127.0.1.30", u"mdp-marie"), LoginOk);
+}
+
 // A bucket of 5 a minute: what a fresh address is allowed depends on what all the others
 // spent, never on the owner's address, which only its own failures delay.
 TEST(LimiteurAuthentifications, TheAccountsBudgetIsSharedByAllButItsOwnersAddresses) {
@@ -192,6 +220,38 @@ TEST(LimiteurAuthentifications, TheAccountsBudgetIsSharedByAllButItsOwnersAddres
         EXPECT_TRUE(sansBudget.Autoriser(compte, adresse, t, restant));
 }
 
+// An owner of an account arriving at Arrivee (seconds) from an address never seen, retrying every
+// 5 s when refused; Attente: how long until examined (-1: never).
+struct TProprietaireLimiteur {
+    uint64_t Compte;
+    uint32_t Adresse;
+    double Arrivee, Essai;
+    double Attente = -1;
+};
+
+// A guessing campaign of ADuree seconds on the limiter, one guess every APas seconds (ADeviner:
+// the n-th guess at that time), the owners trying in turn after each; an examined guess fails.
+void CampagneLimiteur(TLimiteurAuthentifications& ALimiteur, std::vector<TProprietaireLimiteur>& AProprietaires,
+                      double ADuree, double APas, const std::function<void(uint64_t, TDateTime)>& ADeviner) {
+    constexpr double Seconde = 1.0 / 86400;
+    const TDateTime debut = 46000.0;
+    int32_t restant = 0;
+    uint64_t essai = 0;
+    for (double s = 0; s < ADuree; s += APas, ++essai) {
+        const TDateTime t = debut + s * Seconde;
+        ADeviner(essai, t);
+        for (TProprietaireLimiteur& p : AProprietaires) {
+            if (p.Attente >= 0 || p.Essai > s) continue;
+            if (ALimiteur.Autoriser(p.Compte, p.Adresse, t, restant)) {
+                ALimiteur.Reussir(p.Compte, p.Adresse, t);
+                p.Attente = s - p.Arrivee;
+            } else {
+                p.Essai = s + 5;
+            }
+        }
+    }
+}
+
 // A guesser spreads wrong passwords over 40 accounts from 400 addresses it reuses, each account
 // tried 0.33 times a second, for ten minutes. Meanwhile owners come from addresses never seen,
 // one every 20 s, retrying every 5 s when refused: each is examined within 30 s (at once, in
@@ -199,44 +259,64 @@ TEST(LimiteurAuthentifications, TheAccountsBudgetIsSharedByAllButItsOwnersAddres
 TEST(LimiteurAuthentifications, AnOwnerFromANewAddressLogsInWhileGuessesAreSpreadOverManyAccounts) {
     TLimiteurAuthentifications limiteur(3, 60, 10);
     constexpr int Comptes = 40, Devins = 400;
-    constexpr double Seconde = 1.0 / 86400, Duree = 600, PasDevin = 1.0 / (Comptes / 3.0);
-    const TDateTime debut = 46000.0;
+    constexpr double Duree = 600;
     std::vector<int> examinees(Comptes, 0);
-    struct TProprietaire {
-        uint64_t Compte;
-        uint32_t Adresse;
-        double Arrivee, Essai;
-        double Attente = -1;
-    };
-    std::vector<TProprietaire> proprietaires;
+    std::vector<TProprietaireLimiteur> proprietaires;
     for (uint32_t j = 0; 120 + 20.0 * j < Duree - 30; ++j)
         proprietaires.push_back({uint64_t(1 + j % Comptes), 100000 + j, 120 + 20.0 * j, 120 + 20.0 * j});
     int32_t restant = 0;
-    uint64_t devine = 0;
-    for (double s = 0; s < Duree; s += PasDevin, ++devine) {
-        const uint64_t compte = 1 + devine % Comptes;
-        const uint32_t adresse = 1000 + uint32_t(devine / 7 % Devins);
-        if (limiteur.Autoriser(compte, adresse, debut + s * Seconde, restant)) {
-            ++examinees[compte - 1];
-            limiteur.Echouer(compte, adresse, debut + s * Seconde);
-        }
-        for (TProprietaire& p : proprietaires) {
-            if (p.Attente >= 0 || p.Essai > s) continue;
-            if (limiteur.Autoriser(p.Compte, p.Adresse, debut + s * Seconde, restant)) {
-                limiteur.Reussir(p.Compte, p.Adresse, debut + s * Seconde);
-                p.Attente = s - p.Arrivee;
-            } else {
-                p.Essai = s + 5;
-            }
-        }
-    }
+    CampagneLimiteur(limiteur, proprietaires, Duree, 1.0 / (Comptes / 3.0), [&](uint64_t AEssai, TDateTime AT) {
+        const uint64_t compte = 1 + AEssai % Comptes;
+        const uint32_t adresse = 1000 + uint32_t(AEssai / 7 % Devins);
+        if (!limiteur.Autoriser(compte, adresse, AT, restant)) return;
+        ++examinees[compte - 1];
+        limiteur.Echouer(compte, adresse, AT);
+    });
     ASSERT_FALSE(proprietaires.empty());
-    for (const TProprietaire& p : proprietaires) {
+    for (const TProprietaireLimiteur& p : proprietaires) {
         EXPECT_GE(p.Attente, 0) << "the owner arrived at " << p.Arrivee << " s never got in";
         EXPECT_LE(p.Attente, 30) << "the owner arrived at " << p.Arrivee << " s";
     }
     for (int c = 0; c < Comptes; ++c) EXPECT_LE(examinees[c], 10 + 10 * Duree / 60) << "account " << c + 1;
     EXPECT_GE(examinees[0], 10 * Duree / 60 / 2) << "the guesses are slowed, not stopped";
+}
+
+// A botnet of 2,000 or 8,000 addresses guesses the 40 accounts for ten minutes, each address
+// once every 20 s on the next account, far above the accounts' budgets, so that most guesses are
+// refused for budget. Meanwhile 20 owners come from addresses never seen, one every 20 s,
+// retrying every 5 s when refused: each is examined within 30 s. A guess refused for budget
+// marks its address as guessing; counted only when examined, the many addresses almost always
+// refused stayed fresh and kept taking the part of the bucket kept for the owners.
+TEST(LimiteurAuthentifications, OwnersFromNewAddressesGetInWhileThousandsOfAddressesGuessAboveTheBudget) {
+    constexpr int Comptes = 40, Proprietaires = 20;
+    constexpr double Duree = 600, Periode = 20;
+    for (const uint32_t devins : {2000u, 8000u}) {
+        SCOPED_TRACE(std::to_string(devins) + " guessing addresses");
+        TLimiteurAuthentifications limiteur(3, 60, 10);
+        std::vector<int> examinees(Comptes, 0);
+        std::vector<TProprietaireLimiteur> proprietaires;
+        for (uint32_t j = 0; j < Proprietaires; ++j)
+            proprietaires.push_back({uint64_t(1 + j % Comptes), 1000000 + j, 120 + 20.0 * j, 120 + 20.0 * j});
+        int32_t restant = 0;
+        uint64_t refusees = 0;
+        CampagneLimiteur(limiteur, proprietaires, Duree, Periode / devins, [&](uint64_t AEssai, TDateTime AT) {
+            const uint32_t adresse = 100 + uint32_t(AEssai % devins);
+            const uint64_t compte = 1 + (adresse + AEssai / devins) % Comptes;
+            if (!limiteur.Autoriser(compte, adresse, AT, restant)) {
+                ++refusees;
+                return;
+            }
+            ++examinees[compte - 1];
+            limiteur.Echouer(compte, adresse, AT);
+        });
+        const auto entres = std::count_if(proprietaires.begin(), proprietaires.end(), [](const TProprietaireLimiteur& p) {
+            return p.Attente >= 0 && p.Attente <= 30;
+        });
+        std::printf("[          ] %u guessing addresses: %d of %d owners in within 30 s, %llu guesses refused\n",
+                    devins, int(entres), Proprietaires, static_cast<unsigned long long>(refusees));
+        EXPECT_EQ(entres, Proprietaires);
+        for (int c = 0; c < Comptes; ++c) EXPECT_LE(examinees[c], 10 + 10 * Duree / 60) << "account " << c + 1;
+    }
 }
 
 TEST(LimiteurAuthentifications, TheDelayDoublesUpToItsMaximum) {

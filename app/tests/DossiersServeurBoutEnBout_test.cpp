@@ -7,7 +7,7 @@
 // served to a teacher, a file put there by anyone else is not; the restoration is journalled
 // with who asked for it; a teacher may not disconnect the administrator.
 
-#include "app/tests/ServeurReel.h"
+#include "app/tests/ComptesBoutEnBout.h"
 #include "foundation/crypto/LoginChiffre.h"
 #include "foundation/rtl/Format.h"
 #include "server/core/AdmissionOrdres.h"
@@ -22,38 +22,8 @@ using namespace essai_reel;
 
 namespace {
 
-constexpr int32_t cInterlocuteurUtilisateursDossiers = 8;
-
-class DossiersServeurBoutEnBout : public ServeurBoutEnBout {
+class DossiersServeurBoutEnBout : public ComptesBoutEnBout {
 protected:
-    // A user of the group's level on the server's only profile, made by the super user; an
-    // administrator joins the one administration group, which the user base made first.
-    void CreerUtilisateur(TClientServeurEssai& ASpr, TypeGenreAutorisation ANiveau, const String& ALogin) {
-        const TGUID utilisateurs = ServiceDistant<IServiceBasePubliee>(ASpr, TGUID{}, nullptr,
-                                                                       cInterlocuteurUtilisateursDossiers)
-                                       ->IdentifiantReseauBasePubliee();
-        auto service = [&]<class I>(std::type_identity<I>) {
-            return ServiceDistant<I>(ASpr, utilisateurs, nullptr, cInterlocuteurUtilisateursDossiers);
-        };
-        uint32_t groupe = 1, utilisateur = 0, affectation = 0;
-        if (ANiveau != GA_Admin) service(std::type_identity<IServiceGroupeUtilisateurs>{})->Creer(ANiveau, ALogin, {}, {}, groupe);
-        TypeLoginChiffre login;
-        login.DeChaine(ALogin);
-        ComPtr<IServiceUtilisateur> comptes = service(std::type_identity<IServiceUtilisateur>{});
-        comptes->Creer(u"", ALogin, ALogin, login, GU_Standard, utilisateur);
-        TypeMotDePasseChiffre motDePasse;
-        motDePasse.DeChaine(u"mdp-" + ALogin);
-        comptes->ModifierMotDePasse(utilisateur, motDePasse);
-        service(std::type_identity<IServiceAffectationUtilisateur>{})->Creer(1, utilisateur, groupe, affectation);
-        ASSERT_NE(affectation, 0u);
-    }
-    TClientServeurEssai& Connecte(const String& ALogin, TypeStatutConnection AStatut = DemandeModif) {
-        TClientServeurEssai& client = NouveauClient();
-        if (ALogin.empty()) return client;
-        const String motDePasse = ALogin == u"SPR" ? FromUtf8(cMotDePasseBoutEnBout) : u"mdp-" + ALogin;
-        EXPECT_NE(client.SeConnecter(ALogin, motDePasse, AStatut), NonAutorise) << ToUtf8(ALogin);
-        return client;
-    }
     std::unique_ptr<TInfosProductionFluxBaseArchivee> Archive(const fs::path& AChemin) {
         auto infos = std::make_unique<TInfosProductionFluxBaseArchivee>();
         infos->CheminArchive = FromUtf8(AChemin.string());

@@ -9,6 +9,7 @@
 #include "foundation/rtl/Format.h"
 #include "host/ApplicationQt.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
+#include "server/core/AuteurRequete.h"
 #include "server/donnees/ParametrageCreationBase.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
@@ -101,17 +102,6 @@ void ArreterServeurPourRestauration() {
         ArreterServeur(serveur.get(), MDA_DeconnexionParAdministrateurAvantRedemarrage, true);
 }
 
-// Who asks the pilot for a change, for the journal: the account and the connection of the order
-// being handled, or the server itself.
-String AuteurPilotage() {
-    ComPtr<IGestionUtilisateurConnecte> contexte = ExtensionDe<IGestionUtilisateurConnecte>();
-    const int32_t connexion = contexte ? contexte->GetIdentConnexion() : 0;
-    ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
-    const TypeClientIP* client = connexion != 0 && serveur ? serveur->ClientConnecte(connexion) : nullptr;
-    if (!client) return SAuteurServeur;
-    return Format(SAuteurConnexion, {client->StrIdentiteClient, connexion, TIPAddress::EnChaine(client->Adresse.sin_addr.s_addr)});
-}
-
 // What the journal says of a replacement of the base in service, once it is done or refused.
 struct TRecitRemplacement {
     String Auteur;
@@ -182,7 +172,7 @@ bool TPilotageServeurSansFenetre::RestaurerBase(const String& AFichierACharger, 
                                                                   : AFichierEnregistrerSous);
     const String precedente = base->NomFichier();
     const String aCharger = AFichierACharger;
-    const TRecitRemplacement recit{AuteurPilotage(), aCharger.empty() ? precedente : aCharger, cible};
+    const TRecitRemplacement recit{AuteurRequete(), aCharger.empty() ? precedente : aCharger, cible};
     std::vector<TEtape> etapes;
     if (AFaireAvant.Contains(eAAFA_Sauvegarde)) etapes.push_back([] { LancerTacheMaintenant(true); });
     if (AFaireAvant.Contains(eAAFA_Archivage)) etapes.push_back([] { LancerTacheMaintenant(false); });
@@ -214,7 +204,7 @@ bool TPilotageServeurSansFenetre::CreerNouvelleBase(const String& AFichierEnregi
     if (!base || AFichierEnregistrerSous.empty()) return false;
     const String cible = NomCible(AFichierEnregistrerSous);
     const String precedente = base->NomFichier();
-    const TRecitRemplacement recit{AuteurPilotage(), SBaseVide, cible};
+    const TRecitRemplacement recit{AuteurRequete(), SBaseVide, cible};
     std::vector<TEtape> etapes;
     etapes.push_back(&ArreterServeurPourRestauration);
     etapes.push_back([cible, precedente, AGrille, recit] {

@@ -40,8 +40,6 @@ inline constexpr const char16_t* SRecitRefus =
     u"%s a demandé la mise en service de %s, enregistrée sous %s : %s. La base %s est remise en service.";
 inline constexpr const char16_t* SCauseOuverture = u"la base n'a pas pu être ouverte";
 inline constexpr const char16_t* SBaseVide = u"une nouvelle base vide";
-inline constexpr const char16_t* SAuteurServeur = u"Le serveur";
-inline constexpr const char16_t* SAuteurConnexion = u"%s (connexion #%d, adresse %s)";
 } // namespace pilotage_messages
 
 struct IPilotageServeur : virtual IInterface {

@@ -2,7 +2,10 @@
 
 #include "data/settings/FluxSerialisable.h"
 #include "data/xi/TransactionBase.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/rtl/String.h"
+#include "server/core/AuteurRequete.h"
 #include "server/core/ServiceGestionProxies.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
@@ -11,6 +14,8 @@
 #include "transport/invocation/InvocateursMultiplesCS.h"
 #include "transport/invocation/NotificationsReseau.h"
 #include "users/BaseXiUtilisateurs.h"
+
+#include <string_view>
 
 using namespace services_utilisateurs_messages;
 
@@ -38,6 +43,9 @@ void NotifierAffectationServices(TBaseXiUtilisateurs* ABase, TypeGenreModifBU AG
     NotifiersChangementAffectationsUtilisateurs().Notifier(AGenre, AIdent, ABase->Affectations());
 }
 
+// What a change of the password is called in the journal.
+constexpr const char16_t* SChampMotDePasseServices = u"le mot de passe";
+
 // The clear text of a login; empty for one that does not decipher.
 String TexteLoginServices(const TypeLoginChiffre& ALogin) {
     try {
@@ -45,6 +53,49 @@ String TexteLoginServices(const TypeLoginChiffre& ALogin) {
     } catch (const Exception&) {
         return String();
     }
+}
+
+// The super user's account: the users table's, or one of that kind.
+bool EstSuperUtilisateurServices(TBaseXiUtilisateurs* ABase, uint32_t ANumero, const TypeUtilisateur& AUtilisateur) {
+    return ANumero != 0 &&
+           (ANumero == ABase->Utilisateurs()->NumeroSuperUtilisateur || AUtilisateur.GenreUtilisateur == GU_SuperUtilisateur);
+}
+
+// An administrator's account: the super user's, or one assigned to an administrators' group.
+bool EstAdministrateurServices(TBaseXiUtilisateurs* ABase, uint32_t ANumero, const TypeUtilisateur& AUtilisateur) {
+    if (EstSuperUtilisateurServices(ABase, ANumero, AUtilisateur)) return true;
+    for (uint32_t a : ABase->Affectations()->AffectationsDeUtilisateur(ANumero)) {
+        TypeAffectationUtilisateur affectation;
+        if (ABase->Affectations()->TryLireArticle(a, affectation) &&
+            ABase->Groupes()->EstSuperGroupe(affectation.NumeroGroupeUtilisateurs))
+            return true;
+    }
+    return false;
+}
+
+// The account as the journal names it: "<title name first name> (<login>)".
+String CompteJournalServices(TBaseXiUtilisateurs* ABase, uint32_t ANumero, const TypeUtilisateur& AUtilisateur) {
+    return ABase->Utilisateurs()->NomAffichage(ANumero) + u" (" + TexteLoginServices(AUtilisateur.LoginUtilisateur) + u")";
+}
+
+// The change is asked by somebody who is not the super user. Nobody is known in the process
+// itself (no connected-user manager): its own work.
+bool AutreQueSuperUtilisateurServices() {
+    ComPtr<IGestionUtilisateurConnecte> connecte = GetExtensionGestionUtilisateurConnecte();
+    return connecte && !connecte->EstSuperUtilisateur();
+}
+
+// The assignment is the super user's, and somebody else would change it: out of the
+// administrators' group, the super user would be locked out as surely as by its login.
+bool AffectationSuperUtilisateurAutreServices(TBaseXiUtilisateurs* ABase, const TypeAffectationUtilisateur& AAffectation) {
+    TypeUtilisateur utilisateur;
+    return ABase->Utilisateurs()->LireUtilisateur(AAffectation.NumeroUtilisateur, utilisateur) &&
+           EstSuperUtilisateurServices(ABase, AAffectation.NumeroUtilisateur, utilisateur) &&
+           AutreQueSuperUtilisateurServices();
+}
+
+void JournaliserCompteServices(const String& AInfos, const String& ADetail) {
+    JournaliserEvenement(u"Sécurité", priorites_journal::Informations, AInfos, ADetail, 1);
 }
 
 } // namespace
@@ -107,6 +158,7 @@ void TServiceAffectationUtilisateur::ModifierGroupe(uint32_t aNumeroAffectation,
     TBaseXiUtilisateurs* b = Base();
     TypeAffectationUtilisateur affectation;
     b->Affectations()->LireArticle(aNumeroAffectation, affectation);
+    if (AffectationSuperUtilisateurAutreServices(b, affectation)) LeverArticleParDefaut(b->Affectations());
     TXi::VerifierArticle(b->Groupes(), aNumeroGroupe, false);
     if (affectation.NumeroGroupeUtilisateurs != aNumeroGroupe)
         VerifierEntreeSuperGroupe(b, affectation.NumeroUtilisateur, aNumeroGroupe);
@@ -120,6 +172,7 @@ void TServiceAffectationUtilisateur::Supprimer(uint32_t aNumeroAffectation) {
     VerifierSuppressionAutorisee(b->Affectations(), aNumeroAffectation);
     TypeAffectationUtilisateur affectation;
     b->Affectations()->LireArticle(aNumeroAffectation, affectation);
+    if (AffectationSuperUtilisateurAutreServices(b, affectation)) LeverArticleParDefaut(b->Affectations());
     b->Affectations()->Supprimer(aNumeroAffectation);
     NotifierAffectationServices(b, GM_Suppression, affectation.Ident);
 }
@@ -233,14 +286,32 @@ void TServiceUtilisateur::DeclarerProxies() {
                         {u"CreerRazeVerUtilisateur", u"aNumeroUtilisateur", u}});
 }
 
+void TServiceUtilisateur::VerifierCompteSuperUtilisateur(uint32_t ANumero, const TypeUtilisateur& AUtilisateur) {
+    if (EstSuperUtilisateurServices(Base(), ANumero, AUtilisateur) && AutreQueSuperUtilisateurServices())
+        LeverArticleParDefaut(Base()->Utilisateurs());
+}
+
 template <class F>
-void TServiceUtilisateur::Modifier(uint32_t ANumero, F AChangement) {
+void TServiceUtilisateur::Modifier(uint32_t ANumero, const char16_t* AChamp, F AChangement) {
     TXiUtilisateur* utilisateurs = Base()->Utilisateurs();
     TypeUtilisateur utilisateur;
     utilisateurs->LireUtilisateurExistant(ANumero, utilisateur);
+    VerifierCompteSuperUtilisateur(ANumero, utilisateur);
+    // Named as it was before the change: a new login is not who was changed.
+    const bool administrateur = EstAdministrateurServices(Base(), ANumero, utilisateur);
+    const String compte = administrateur ? CompteJournalServices(Base(), ANumero, utilisateur) : String();
     AChangement(utilisateur);
     utilisateurs->ModifierArticle(ANumero, utilisateur);
     NotifierUtilisateurServices(Base(), GM_Modification, utilisateur.Ident);
+    if (!administrateur) return;
+    using namespace services_utilisateurs_messages;
+    if (std::u16string_view(AChamp) == SChampMotDePasseServices && ConnexionRequete() != 0 &&
+        EstSuperUtilisateurServices(Base(), ANumero, utilisateur))
+        JournaliserCompteServices(SMotDePasseSuperUtilisateurChange,
+                                  Format(SRecitMotDePasseSuperUtilisateur, {AuteurRequete(), compte}));
+    else
+        JournaliserCompteServices(SCompteAdministrateurModifie,
+                                  Format(SRecitModificationAdministrateur, {AuteurRequete(), String(AChamp), compte}));
 }
 
 void TServiceUtilisateur::Creer(const String& aCivilite, const String& aNom, const String& aPrenom,
@@ -267,21 +338,21 @@ void TServiceUtilisateur::Creer(const String& aCivilite, const String& aNom, con
 }
 
 void TServiceUtilisateur::ModifierCivilite(uint32_t aNumeroUtilisateur, const String& aCivilite) {
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.Civilite = aCivilite; });
+    Modifier(aNumeroUtilisateur, u"la civilité", [&](TypeUtilisateur& u) { u.Civilite = aCivilite; });
 }
 
 void TServiceUtilisateur::ModifierNom(uint32_t aNumeroUtilisateur, const String& aNom) {
     if (aNom.empty()) throw Exception(SUtilisateurSansNom);
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.Nom = aNom; });
+    Modifier(aNumeroUtilisateur, u"le nom", [&](TypeUtilisateur& u) { u.Nom = aNom; });
 }
 
 void TServiceUtilisateur::ModifierPrenom(uint32_t aNumeroUtilisateur, const String& aPrenom) {
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.Prenom = aPrenom; });
+    Modifier(aNumeroUtilisateur, u"le prénom", [&](TypeUtilisateur& u) { u.Prenom = aPrenom; });
 }
 
 void TServiceUtilisateur::ModifierLogin(uint32_t aNumeroUtilisateur, const TypeLoginChiffre& aLogin) {
     if (TexteLoginServices(aLogin).empty()) throw Exception(SLoginVide);
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.LoginUtilisateur = aLogin; });
+    Modifier(aNumeroUtilisateur, u"le login", [&](TypeUtilisateur& u) { u.LoginUtilisateur = aLogin; });
 }
 
 void TServiceUtilisateur::ModifierMotDePasse(uint32_t aNumeroUtilisateur, const TypeMotDePasseChiffre& aMotDePasse) {
@@ -292,31 +363,31 @@ void TServiceUtilisateur::ModifierMotDePasse(uint32_t aNumeroUtilisateur, const 
         autorise = Base()->Utilisateurs()->LireUtilisateur(aNumeroUtilisateur, utilisateur) && utilisateur.MDPModifiable;
     }
     if (!autorise) throw Exception(SMotDePasseRefuse);
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.MotDePasse = aMotDePasse; });
+    Modifier(aNumeroUtilisateur, SChampMotDePasseServices, [&](TypeUtilisateur& u) { u.MotDePasse = aMotDePasse; });
 }
 
 void TServiceUtilisateur::ModifierAdminPotentiel(uint32_t aNumeroUtilisateur, bool aAdminPotentiel) {
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.AdminPotentiel = aAdminPotentiel; });
+    Modifier(aNumeroUtilisateur, u"le droit d'être administrateur", [&](TypeUtilisateur& u) { u.AdminPotentiel = aAdminPotentiel; });
 }
 
 void TServiceUtilisateur::ModifierMDPModifiable(uint32_t aNumeroUtilisateur, bool aMDPModifiable) {
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.MDPModifiable = aMDPModifiable; });
+    Modifier(aNumeroUtilisateur, u"le droit de changer son mot de passe", [&](TypeUtilisateur& u) { u.MDPModifiable = aMDPModifiable; });
 }
 
 void TServiceUtilisateur::ModifierEmail(uint32_t aNumeroUtilisateur, const String& AEmail) {
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.Email = AEmail; });
+    Modifier(aNumeroUtilisateur, u"l'adresse e-mail", [&](TypeUtilisateur& u) { u.Email = AEmail; });
 }
 
 void TServiceUtilisateur::ModifierTelephonePortable(uint32_t aNumeroUtilisateur, const String& aTelPortable) {
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.NumTelephonePortable = aTelPortable; });
+    Modifier(aNumeroUtilisateur, u"le téléphone portable", [&](TypeUtilisateur& u) { u.NumTelephonePortable = aTelPortable; });
 }
 
 void TServiceUtilisateur::ModifierTelephoneFixe(uint32_t aNumeroUtilisateur, const String& aTelFixe) {
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.NumTelephoneFixe = aTelFixe; });
+    Modifier(aNumeroUtilisateur, u"le téléphone fixe", [&](TypeUtilisateur& u) { u.NumTelephoneFixe = aTelFixe; });
 }
 
 void TServiceUtilisateur::ModifierIdentifiantLDAP(uint32_t aNumeroUtilisateur, const String& AIdentifiantLDAP) {
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.IdentifiantLDAP = AIdentifiantLDAP; });
+    Modifier(aNumeroUtilisateur, u"l'identifiant LDAP", [&](TypeUtilisateur& u) { u.IdentifiantLDAP = AIdentifiantLDAP; });
 }
 
 void TServiceUtilisateur::ModifierIdentifiantCAS(uint32_t aNumeroUtilisateur, const String& aIdentifiantCAS) {
@@ -331,7 +402,7 @@ void TServiceUtilisateur::ModifierIdentifiantCAS(uint32_t aNumeroUtilisateur, co
     utilisateurs->LireUtilisateurExistant(aNumeroUtilisateur, utilisateur);
     if (!utilisateur.IdentifiantCAS.empty() && !aIdentifiantCAS.empty() && utilisateur.IdentifiantCAS != aIdentifiantCAS)
         throw Exception(SCASDejaRenseigne);
-    Modifier(aNumeroUtilisateur, [&](TypeUtilisateur& u) { u.IdentifiantCAS = aIdentifiantCAS; });
+    Modifier(aNumeroUtilisateur, u"l'identifiant CAS", [&](TypeUtilisateur& u) { u.IdentifiantCAS = aIdentifiantCAS; });
 }
 
 void TServiceUtilisateur::EffacerIdentifiantCASTableau(std::span<const uint32_t> aTableau) {
@@ -346,6 +417,11 @@ void TServiceUtilisateur::EffacerIdentifiantCASTableau(std::span<const uint32_t>
 void TServiceUtilisateur::Supprimer(uint32_t aNumeroUtilisateur) {
     TBaseXiUtilisateurs* b = Base();
     VerifierSuppressionAutorisee(b->Utilisateurs(), aNumeroUtilisateur);
+    TypeUtilisateur avant;
+    b->Utilisateurs()->LireUtilisateurExistant(aNumeroUtilisateur, avant);
+    VerifierCompteSuperUtilisateur(aNumeroUtilisateur, avant);
+    const bool administrateur = EstAdministrateurServices(b, aNumeroUtilisateur, avant);
+    const String compte = administrateur ? CompteJournalServices(b, aNumeroUtilisateur, avant) : String();
     ComPtr<ITransactionBase> transaction;
     CreerTransaction(transaction);
     try {
@@ -360,16 +436,20 @@ void TServiceUtilisateur::Supprimer(uint32_t aNumeroUtilisateur) {
         transaction->Annuler();
         throw;
     }
+    if (administrateur)
+        JournaliserCompteServices(services_utilisateurs_messages::SCompteAdministrateurModifie,
+                                  Format(services_utilisateurs_messages::SRecitSuppressionAdministrateur,
+                                         {AuteurRequete(), compte}));
 }
 
 void TServiceUtilisateur::CreerRazeVerUtilisateur(uint32_t aNumeroUtilisateur, const String& aEmail,
                                                   const String& aMotDePasse) {
-    TXiUtilisateur* utilisateurs = Base()->Utilisateurs();
+    uint32_t compteEnLigne = 0;
     TypeUtilisateur utilisateur;
-    utilisateurs->LireUtilisateurExistant(aNumeroUtilisateur, utilisateur);
-    Service<IServiceRazeVer>()->Creer(aEmail, aMotDePasse, utilisateur.NumeroRazeVer);
-    utilisateurs->ModifierArticle(aNumeroUtilisateur, utilisateur);
-    NotifierUtilisateurServices(Base(), GM_Modification, utilisateur.Ident);
+    Base()->Utilisateurs()->LireUtilisateurExistant(aNumeroUtilisateur, utilisateur);
+    VerifierCompteSuperUtilisateur(aNumeroUtilisateur, utilisateur);
+    Service<IServiceRazeVer>()->Creer(aEmail, aMotDePasse, compteEnLigne);
+    Modifier(aNumeroUtilisateur, u"le compte en ligne", [&](TypeUtilisateur& u) { u.NumeroRazeVer = compteEnLigne; });
 }
 
 // Server profiles -------------------------------------------------------------------------------------

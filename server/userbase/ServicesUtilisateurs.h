@@ -66,7 +66,8 @@ public:
     using TServiceBaseUtilisateurs::TServiceBaseUtilisateurs;
     void DeclarerProxies() override;
 
-    // Into the super group only a user who may be an administrator.
+    // Into the super group only a user who may be an administrator. The super user's assignments
+    // only the super user moves or deletes (refused as a change of an initial article).
     void Creer(uint32_t aNumeroProfilServeur, uint32_t aNumeroUtilisateur, uint32_t aNumeroGroupe,
                uint32_t& aNumeroCree) override;
     void ModifierGroupe(uint32_t aNumeroAffectation, uint32_t aNumeroGroupe) override;
@@ -110,6 +111,11 @@ public:
     void ModifierPrenom(uint32_t aNumeroUtilisateur, const String& aPrenom) override;
     void ModifierLogin(uint32_t aNumeroUtilisateur, const TypeLoginChiffre& aLogin) override;
     // The super user changes anyone's; anybody else only his own, when he may.
+    // The super user's account is the super user's alone: every change of it (and its deletion)
+    // by anybody else is refused as a change of an initial article, the password's with its own
+    // message. Every change of an administrator's account (the super user's, or one assigned to
+    // the administrators' group) is written in the security journal with who made it, and a
+    // client's change of the super user's password (the server console's too) says so there.
     void ModifierMotDePasse(uint32_t aNumeroUtilisateur, const TypeMotDePasseChiffre& aMotDePasse) override;
     void ModifierAdminPotentiel(uint32_t aNumeroUtilisateur, bool aAdminPotentiel) override;
     void ModifierMDPModifiable(uint32_t aNumeroUtilisateur, bool aMDPModifiable) override;
@@ -124,8 +130,11 @@ public:
     void CreerRazeVerUtilisateur(uint32_t aNumeroUtilisateur, const String& aEmail, const String& aMotDePasse) override;
 
 private:
+    // AChamp: what the change is, for the journal ("le login"...).
     template <class F>
-    void Modifier(uint32_t ANumero, F AChangement);
+    void Modifier(uint32_t ANumero, const char16_t* AChamp, F AChangement);
+    // Refuses a change of the super user's account by anybody else.
+    void VerifierCompteSuperUtilisateur(uint32_t ANumero, const TypeUtilisateur& AUtilisateur);
 };
 
 class TServiceProfilServeur : public TServiceBaseUtilisateurs, public virtual IServiceProfilServeur {
@@ -229,4 +238,11 @@ inline constexpr const char16_t* SCASDejaRenseigne =
     u"Modification de l'identifiant CAS interdite car une valeur est déjà renseignée";
 inline constexpr const char16_t* SMonoProfil = u"Impossible de créer plusieurs profils serveur impossible en mono profil !";
 inline constexpr const char16_t* SPlanningCharge = u"Impossible de vider l'association d'un planning chargé !";
+// The security journal's lines of the administrators' accounts.
+inline constexpr const char16_t* SCompteAdministrateurModifie = u"Compte administrateur modifié";
+inline constexpr const char16_t* SRecitModificationAdministrateur = u"%s a modifié %s du compte administrateur %s.";
+inline constexpr const char16_t* SRecitSuppressionAdministrateur = u"%s a supprimé le compte administrateur %s.";
+inline constexpr const char16_t* SMotDePasseSuperUtilisateurChange = u"Mot de passe du super utilisateur changé";
+inline constexpr const char16_t* SRecitMotDePasseSuperUtilisateur =
+    u"%s a changé le mot de passe du super utilisateur %s, qui est aussi celui de la console du serveur.";
 } // namespace services_utilisateurs_messages

@@ -65,7 +65,9 @@ constexpr std::pair<const char16_t*, const char16_t*> kVariables[] = {
     {u"CONFIGURATION_DIRECTORY, XDG_CONFIG_HOME", u"le dossier des paramètres (sinon ~/.config)"},
     {u"LOGS_DIRECTORY", u"le dossier des traces du réseau (sinon celui des données)"},
     {u"TLX_REGISTRY_DIR", u"le dossier du registre (sinon Veltrane/ dans celui des paramètres)"},
-    {u"TLX_LOCK_DIR", u"le dossier des verrous des instances (/run/lock) : deux serveurs au plus par machine"},
+    {u"TLX_LOCK_DIR",
+     u"le dossier des verrous des instances (sinon RUNTIME_DIRECTORY sous systemd, /run/veltrane pour root, "
+     u"XDG_RUNTIME_DIR pour un autre compte) : deux serveurs au plus par dossier"},
     {u"NOTIFY_SOCKET", u"sous systemd, où le serveur se dit prêt"},
     {u"http_proxy, https_proxy, no_proxy", u"les mandataires des requêtes HTTP et HTTPS sortantes"},
     {u"TLX_SYSTEMD_UNIT_DIR, TLX_SYSTEMD_CREDSTORE, TLX_SYSCTL_DIR",

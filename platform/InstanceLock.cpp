@@ -25,10 +25,10 @@ int OpenLockFile(const std::string& APath) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         int fd = open(APath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd >= 0 || errno != ENOENT) return fd;
-        fd = open(APath.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd = open(APath.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
-            // Readable by every user whatever the umask: their instances must see ours.
-            fchmod(fd, 0644);
+            // The account's alone whatever the umask: whoever may open a lock file may hold it.
+            fchmod(fd, 0600);
             return fd;
         }
         if (errno != EEXIST) return fd;
@@ -36,11 +36,27 @@ int OpenLockFile(const std::string& APath) {
     return -1;
 }
 
+constexpr const char* kRootLockFolder = "/run/veltrane";
+
+std::string Variable(const char* AName) {
+    const char* value = std::getenv(AName);
+    return value ? value : "";
+}
+
 } // namespace
 
 std::string InstanceLockDirectory() {
-    const char* dir = std::getenv("TLX_LOCK_DIR");
-    return dir && *dir ? dir : "/run/lock";
+    if (std::string tests = Variable("TLX_LOCK_DIR"); !tests.empty()) return tests;
+    // The manager separates several runtime folders of a unit with ":"; the first is the unit's.
+    if (std::string unit = Variable("RUNTIME_DIRECTORY"); !unit.empty()) return unit.substr(0, unit.find(':'));
+    if (geteuid() == 0) return kRootLockFolder;
+    return Variable("XDG_RUNTIME_DIR");
+}
+
+bool PrivateLockFolder(const std::string& APath) {
+    struct stat st {};
+    if (APath.empty() || stat(APath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return (st.st_uid == 0 || st.st_uid == geteuid()) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::string InstanceLockPath(const std::string& AName) {
@@ -57,6 +73,13 @@ std::string InstanceLockPath(const std::string& AName) {
 }
 
 InstanceLock HoldInstance(const std::string& AName) {
+    const std::string folder = InstanceLockDirectory();
+    if (folder.empty()) return InstanceLock::Unavailable;
+    // The tests' folder is theirs to choose; any other must be the account's or root's alone.
+    if (Variable("TLX_LOCK_DIR").empty()) {
+        if (folder == kRootLockFolder) mkdir(kRootLockFolder, 0700);
+        if (!PrivateLockFolder(folder)) return InstanceLock::Unavailable;
+    }
     int fd = OpenLockFile(InstanceLockPath(AName));
     if (fd < 0)
         // A file this user may not open, or a link put in its place, belongs to someone else.

@@ -412,8 +412,12 @@ std::string UnitText(const ServiceUnit& AUnit) {
          folder +
          "/config\n"
          "UMask=0077\n"
-         // The instance guard's lock files, which every user of the machine shares.
-         "ReadWritePaths=-/run/lock\n"
+         // The instance guard's lock files, in a folder of the service's account alone: in the
+         // machine's shared lock folder any account could squat the places.
+         "RuntimeDirectory=" +
+         folder +
+         "\n"
+         "RuntimeDirectoryMode=0700\n"
          "NoNewPrivileges=yes\n"
          "ProtectSystem=strict\n"
          "ProtectHome=yes\n"

@@ -2,6 +2,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -14,13 +15,12 @@
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/CopieBase.h"
+#include "server/taches/ParametresTaches.h"
 #include "server/taches/TacheSauvegarde.h"
 #include "server/taches/TachesAuto.h"
-#include "transport/ClientsIP.h"
-#include "transport/IPAddress.h"
 #include "transport/Serveur.h"
-#include "users/AccesBaseUtilisateurs.h"
 
 TLX_CLASS_IMPL(TPilotageServeurSansFenetre)
 
@@ -86,6 +86,8 @@ void VerifierCheminServeur(const String& AChemin, TypesExisteAVerifier AVerifier
     throw Exception(message);
 }
 
+// The backup or the archive asked for before a replacement: a safety copy, which takes no name
+// already in its folder.
 void LancerTacheMaintenant(bool ASauvegarde) {
     TNetBase* base = BaseEnService();
     TTachesAutoTlx* taches = base ? GetTachesAutoTlx(base->BaseXi()) : nullptr;
@@ -93,13 +95,38 @@ void LancerTacheMaintenant(bool ASauvegarde) {
     auto* tache = dynamic_cast<TTacheSauvegarde*>(ASauvegarde ? taches->GetTacheSauvegarde() : taches->GetTacheArchivage());
     if (!tache) return;
     TPorteeReponsesAutomatiques reponses;
+    TPorteeCopiesDeSurete surete;
     ComPtr<IErreur> erreur;
     tache->Traiter(erreur);
 }
 
 void ArreterServeurPourRestauration() {
-    if (ComPtr<IServeur> serveur = ExtensionDe<IServeur>())
-        ArreterServeur(serveur.get(), MDA_DeconnexionParAdministrateurAvantRedemarrage, true);
+    ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+    if (!serveur) return;
+    // What the connections sent already is read and handled first: a request that came with the
+    // one being carried out is answered (refused while it runs) before its connection closes,
+    // instead of being dropped unread with it.
+    if (TApplicationQt* application = TApplicationQt::Instance()) application->TraiterMessagesEnAttente();
+    ArreterServeur(serveur.get(), MDA_DeconnexionParAdministrateurAvantRedemarrage, true);
+}
+
+// The backup counter of the base in service; -1 when it has no task settings.
+int32_t CompteurSauvegardes(TNetBase* ABase) {
+    TParametresTachesAuto* parametres = ABase ? ParametresTachesAutoDe(ABase->BaseXi()) : nullptr;
+    return parametres ? parametres->Valeurs().SauvegardeTlx[1].CompteurDerniereSauvegarde : -1;
+}
+
+// The base read under the name of the one it replaces carries on that one's backup counter:
+// with the counter it was saved with, its next backups would be written over those just made
+// before it was read (the safety copy of the base replaced first of all).
+void ReprendreCompteurSauvegardes(int32_t ACompteur) {
+    TNetBase* base = BaseEnService();
+    if (ACompteur < 0 || !base || CompteurSauvegardes(base) == ACompteur) return;
+    try {
+        ServiceParametresTachesAutoRequis(base->BaseXi())->ModifierSauvegardeCompteur(true, ACompteur);
+    } catch (const Exception& e) {
+        JournaliserPilotage(priorites_journal::Anomalie, u"Compteur des sauvegardes non repris", e.Message());
+    }
 }
 
 // What the journal says of a replacement of the base in service, once it is done or refused.
@@ -164,47 +191,71 @@ String TPilotageServeurSansFenetre::NomCible(const String& ANom) {
 
 bool TPilotageServeurSansFenetre::RestaurerBase(const String& AFichierACharger, const String& AFichierEnregistrerSous,
                                                 TypesActionAFaireAvant AFaireAvant) {
+    const String auteur = AuteurRequete();
+    const String demande = AFichierACharger.empty() ? AFichierEnregistrerSous : AFichierACharger;
+    VerifierAucunRemplacement(auteur, demande);
     TNetBase* base = BaseEnService();
     if (!base || (AFichierACharger.empty() && AFichierEnregistrerSous.empty())) return false;
-    if (!AFichierACharger.empty())
-        VerifierCheminServeur(AFichierACharger, TypesExisteAVerifier{eTAV_NomFichierComplet, eTAV_ExisteFichier});
-    const String cible = NomCible(AFichierEnregistrerSous.empty() ? ExtractFileName(base->NomFichier())
-                                                                  : AFichierEnregistrerSous);
+    String cible;
+    try {
+        if (!AFichierACharger.empty())
+            VerifierCheminServeur(AFichierACharger, TypesExisteAVerifier{eTAV_NomFichierComplet, eTAV_ExisteFichier});
+        cible = NomCible(AFichierEnregistrerSous.empty() ? ExtractFileName(base->NomFichier()) : AFichierEnregistrerSous);
+    } catch (const Exception& e) {
+        JournaliserPilotage(priorites_journal::Avertissement, SRemplacementRefuse,
+                            Format(SRecitDemandeRefusee, {auteur, demande, e.Message()}));
+        throw;
+    }
     const String precedente = base->NomFichier();
     const String aCharger = AFichierACharger;
-    const TRecitRemplacement recit{AuteurRequete(), aCharger.empty() ? precedente : aCharger, cible};
+    const TRecitRemplacement recit{auteur, aCharger.empty() ? precedente : aCharger, cible};
     std::vector<TEtape> etapes;
     if (AFaireAvant.Contains(eAAFA_Sauvegarde)) etapes.push_back([] { LancerTacheMaintenant(true); });
     if (AFaireAvant.Contains(eAAFA_Archivage)) etapes.push_back([] { LancerTacheMaintenant(false); });
     etapes.push_back(&ArreterServeurPourRestauration);
     etapes.push_back([aCharger, cible, precedente, recit] {
+        // The counter as the safety backup left it, for a base read under the same name.
+        const int32_t compteur = SameText(ExtractFileName(cible), ExtractFileName(precedente))
+                                     ? CompteurSauvegardes(BaseEnService())
+                                     : -1;
         RemplacerBase(precedente, [&] {
             if (!aCharger.empty()) {
                 FermerBaseServeur();
                 if (!OuvrirBaseServeur(aCharger)) return false;
             }
             // The base read (or the one in service) is written whole under the target name, in
-            // the program's layout, then served from there.
+            // the program's layout, then served from there; the file read stays as it was.
+            bool ouverte = BaseEnService() != nullptr;
             if (TNetBase* lue = BaseEnService(); lue && lue->NomFichier() != cible) {
                 if (ComPtr<IErreur> erreur = EnregistrerUneCopieSous(lue, cible)) throw EResultat(erreur.get());
                 FermerBaseServeur();
-                return OuvrirBaseServeur(cible);
+                ouverte = OuvrirBaseServeur(cible);
             }
-            return BaseEnService() != nullptr;
+            if (ouverte) ReprendreCompteurSauvegardes(compteur);
+            return ouverte;
         }, recit);
     });
     etapes.push_back(&RemettreEnService);
-    Programmer(std::move(etapes));
+    Programmer(std::move(etapes), auteur, recit.Demande);
     return true;
 }
 
 bool TPilotageServeurSansFenetre::CreerNouvelleBase(const String& AFichierEnregistrerSous,
                                                     const TypeParametresGrilleNouvelleBase& AGrille) {
+    const String auteur = AuteurRequete();
+    VerifierAucunRemplacement(auteur, SBaseVide);
     TNetBase* base = BaseEnService();
     if (!base || AFichierEnregistrerSous.empty()) return false;
-    const String cible = NomCible(AFichierEnregistrerSous);
+    String cible;
+    try {
+        cible = NomCible(AFichierEnregistrerSous);
+    } catch (const Exception& e) {
+        JournaliserPilotage(priorites_journal::Avertissement, SRemplacementRefuse,
+                            Format(SRecitDemandeRefusee, {auteur, String(SBaseVide), e.Message()}));
+        throw;
+    }
     const String precedente = base->NomFichier();
-    const TRecitRemplacement recit{AuteurRequete(), SBaseVide, cible};
+    const TRecitRemplacement recit{auteur, SBaseVide, cible};
     std::vector<TEtape> etapes;
     etapes.push_back(&ArreterServeurPourRestauration);
     etapes.push_back([cible, precedente, AGrille, recit] {
@@ -216,8 +267,16 @@ bool TPilotageServeurSansFenetre::CreerNouvelleBase(const String& AFichierEnregi
         }, recit);
     });
     etapes.push_back(&RemettreEnService);
-    Programmer(std::move(etapes));
+    Programmer(std::move(etapes), auteur, SBaseVide);
     return true;
+}
+
+void TPilotageServeurSansFenetre::VerifierAucunRemplacement(const String& AAuteur, const String& ADemande) const {
+    if (FAuteurEnCours.empty()) return;
+    const String raison = Format(SRemplacementEnCours, {FAuteurEnCours, FDemandeEnCours});
+    JournaliserPilotage(priorites_journal::Avertissement, SRemplacementRefuse,
+                        Format(SRecitDemandeRefusee, {AAuteur, ADemande, raison}));
+    throw Exception(raison);
 }
 
 void TPilotageServeurSansFenetre::GetNomBase(String& ANom) {
@@ -226,9 +285,13 @@ void TPilotageServeurSansFenetre::GetNomBase(String& ANom) {
     ANom = base ? base->NomFichier() : String();
 }
 
-void TPilotageServeurSansFenetre::Programmer(std::vector<TEtape> AEtapes) {
+void TPilotageServeurSansFenetre::Programmer(std::vector<TEtape> AEtapes, const String& AAuteur,
+                                            const String& ADemande) {
     for (TEtape& etape : AEtapes) FEtapes.push_back(std::move(etape));
-    if (FPostee || FEtapes.empty()) return;
+    if (FEtapes.empty()) return;
+    FAuteurEnCours = AAuteur.empty() ? String(auteur_requete_messages::SAuteurServeur) : AAuteur;
+    FDemandeEnCours = ADemande;
+    if (FPostee) return;
     FPostee = true;
     ComPtr<IPilotageServeur> garde(this);
     TApplicationQt::Poster([garde, this] { ExecuterSuivante(); });
@@ -245,9 +308,12 @@ void TPilotageServeurSansFenetre::ExecuterSuivante() {
         // The client got its answer already: the failure goes to the journal.
         JournaliserPilotage(u"Anomalie", u"Pilotage du serveur", e.Message());
     }
-    if (!FEtapes.empty()) {
-        FPostee = true;
-        ComPtr<IPilotageServeur> garde(this);
-        TApplicationQt::Poster([garde, this] { ExecuterSuivante(); });
+    if (FEtapes.empty()) {
+        FAuteurEnCours.clear();
+        FDemandeEnCours.clear();
+        return;
     }
+    FPostee = true;
+    ComPtr<IPilotageServeur> garde(this);
+    TApplicationQt::Poster([garde, this] { ExecuterSuivante(); });
 }

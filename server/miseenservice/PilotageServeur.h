@@ -14,6 +14,16 @@
 // service may be replaced. Either way the event journal ("Application") says who asked (the
 // account, connection and address of the order), which base was read and the name it is served
 // under, and, for a failure, why. Registered in the service locator at launch (IPilotageServeur).
+//
+// One replacement at a time: from the call that queues it until the base is back in service,
+// another (a restoration, a new base) is refused with the reason, naming who asked for the one
+// under way, and the refusal is journalled; the clients are told to retry once the server is
+// back. Before the network server stops, what the connections have sent already is handled,
+// so that a request that arrived with the first is answered (refused) rather than lost with its
+// connection. The backup and archive asked for first are safety copies, which never take the
+// name of a file already in their folder (CopieBase.h); the base read takes the backup counter
+// of the base it replaces under the same name, so that the next backups do not come back onto
+// the names of those just made.
 
 #include "data/settings/ParametresBrv.h"
 #include "foundation/objects/ObjetInterfacable.h"
@@ -40,6 +50,11 @@ inline constexpr const char16_t* SRecitRefus =
     u"%s a demandé la mise en service de %s, enregistrée sous %s : %s. La base %s est remise en service.";
 inline constexpr const char16_t* SCauseOuverture = u"la base n'a pas pu être ouverte";
 inline constexpr const char16_t* SBaseVide = u"une nouvelle base vide";
+inline constexpr const char16_t* SRemplacementEnCours =
+    u"Le remplacement de la base en service demandé par %s (%s) est en cours : réessayez une fois la base remise "
+    u"en service.";
+inline constexpr const char16_t* SRemplacementRefuse = u"Changement de la base en service refusé";
+inline constexpr const char16_t* SRecitDemandeRefusee = u"%s a demandé la mise en service de %s : %s";
 } // namespace pilotage_messages
 
 struct IPilotageServeur : virtual IInterface {
@@ -69,6 +84,8 @@ public:
 
     // The steps still queued.
     size_t EtapesEnAttente() const { return FEtapes.size(); }
+    // A replacement is queued or running.
+    bool RemplacementEnCours() const { return !FAuteurEnCours.empty(); }
 
     // The target's full name: the given name when it has a folder part, else the name in the
     // folder of the base in service. Raises when its folder does not exist.
@@ -76,12 +93,16 @@ public:
 
 private:
     using TEtape = std::function<void()>;
-    // Queues the steps and posts the first one.
-    void Programmer(std::vector<TEtape> AEtapes);
+    // Refuses (journalled, with the reason) a request while a replacement is under way.
+    void VerifierAucunRemplacement(const String& AAuteur, const String& ADemande) const;
+    // Queues the steps of a replacement asked by AAuteur for ADemande and posts the first one.
+    void Programmer(std::vector<TEtape> AEtapes, const String& AAuteur, const String& ADemande);
     void ExecuterSuivante();
 
     std::deque<TEtape> FEtapes;
     bool FPostee = false;
+    // Who asked for the replacement under way, and for what; empty when none.
+    String FAuteurEnCours, FDemandeEnCours;
 };
 
 // The registered pilot; null when none.

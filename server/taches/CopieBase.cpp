@@ -101,6 +101,44 @@ bool TDossierCopies::OuvrirOuDefaut(const String& ADossier, const String& ADefau
     return Ouvrir(ADefaut, ANetBase, ACategorie, true);
 }
 
+// Safety copies ----------------------------------------------------------------------------------
+
+namespace {
+
+int& ProfondeurCopiesDeSurete() {
+    static int profondeur = 0;
+    return profondeur;
+}
+
+} // namespace
+
+TPorteeCopiesDeSurete::TPorteeCopiesDeSurete() {
+    ++ProfondeurCopiesDeSurete();
+}
+
+TPorteeCopiesDeSurete::~TPorteeCopiesDeSurete() {
+    --ProfondeurCopiesDeSurete();
+}
+
+bool TPorteeCopiesDeSurete::Active() {
+    return ProfondeurCopiesDeSurete() > 0;
+}
+
+String NomCopieLibre(const TDossierCopies& ADossier, const String& ANomFichier) {
+    if (!ADossier.EstOuvert()) return ANomFichier;
+    const String extension = ExtractFileExt(ANomFichier);
+    const String radical = ANomFichier.substr(0, ANomFichier.size() - extension.size());
+    String nom = ANomFichier;
+    struct stat etat {};
+    for (int32_t n = 2; ADossier.Systeme().StatFile(CheminSysteme(nom), etat); ++n)
+        nom = radical + u"-" + IntToStr(n) + extension;
+    return nom;
+}
+
+String NomCopie(const TDossierCopies& ADossier, const String& ANomFichier) {
+    return TPorteeCopiesDeSurete::Active() ? NomCopieLibre(ADossier, ANomFichier) : ANomFichier;
+}
+
 // Copies -----------------------------------------------------------------------------------------
 
 ComPtr<IErreur> EnregistrerUneCopieSous(TNetBase* ANetBase, const TDossierCopies& ADossier, const String& ANomFichier) {

@@ -46,6 +46,25 @@ private:
     String FNom;
 };
 
+// While one lives (on the main thread), the backups and archives written are safety copies,
+// made before the base in service is replaced: each takes a name that no entry of its folder
+// has (NomCopieLibre), so that it never overwrites another copy, the only one perhaps of a base
+// as it was. Outside, the copies keep their names: the backups' rotation writes over the oldest.
+class TPorteeCopiesDeSurete {
+public:
+    TPorteeCopiesDeSurete();
+    ~TPorteeCopiesDeSurete();
+    TPorteeCopiesDeSurete(const TPorteeCopiesDeSurete&) = delete;
+    TPorteeCopiesDeSurete& operator=(const TPorteeCopiesDeSurete&) = delete;
+    static bool Active();
+};
+// ANomFichier when no entry of the folder has that name, else the first of "<name>-2<ext>",
+// "<name>-3<ext>"... that none has (the extension is what follows the last dot).
+String NomCopieLibre(const TDossierCopies& ADossier, const String& ANomFichier);
+// The name a copy of that name takes now: a free one inside a scope of safety copies, else the
+// name itself.
+String NomCopie(const TDossierCopies& ADossier, const String& ANomFichier);
+
 // Nil when the copy is in place, else what went wrong. ANomFichier is a bare name in the
 // folder.
 ComPtr<IErreur> EnregistrerUneCopieSous(TNetBase* ANetBase, const TDossierCopies& ADossier, const String& ANomFichier);

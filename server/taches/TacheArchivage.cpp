@@ -177,7 +177,12 @@ bool TArchivageBase::NomArchive(const String& ANomFichierBase, String& ANomArchi
 
 bool TArchivageBase::AnalyserNomArchive(const String& AFichier, String& ABase, TDateTime& ADate, String& ASuffixe) {
     if (!EstFichierArchive(AFichier)) return false;
-    const String nom = ChangeFileExt(ExtractFileName(AFichier), u"");
+    String nom = ChangeFileExt(ExtractFileName(AFichier), u"");
+    // A safety copy's "-<n>" after the minutes, when an archive of that minute was there.
+    if (const size_t tiret = nom.rfind(u'-'); tiret != String::npos && tiret + 1 < nom.size() &&
+                                              std::all_of(nom.begin() + ptrdiff_t(tiret) + 1, nom.end(),
+                                                          [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+        nom.resize(tiret);
     if (nom.size() < kLongueurSuffixeArchive + 1) return false;
     ABase = nom.substr(0, nom.size() - kLongueurSuffixeArchive);
     ASuffixe = nom.substr(nom.size() - kLongueurSuffixeArchive);
@@ -262,6 +267,8 @@ ComPtr<IErreur> TArchivageBase::ArchiverLaBaseCourante(bool AMiseEnService, bool
     if (!dossier.OuvrirOuDefaut(repertoire, TParametresTachesAuto::RepertoireArchivesParDefaut(), net,
                                 archivage_messages::SCategorie))
         return ComPtr<IErreur>(new TErreur(Format(u"Impossible de créer le répertoire d'archivage '%s'.", repertoire)));
+    // A safety copy never writes over an archive of the same minute.
+    nom = NomCopie(dossier, nom);
     FNomArchive = dossier.Chemin(nom);
     // Under a wait window while the program shows its windows.
     ComPtr<IErreur> erreur;

@@ -218,7 +218,7 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
     try {
         NomSauvegarde(true, FMiseEnService, FNomSauvegarde);
         const String repertoire = ExtractFilePath(FNomSauvegarde);
-        const String nom = ExtractFileName(FNomSauvegarde);
+        String nom = ExtractFileName(FNomSauvegarde);
         // The folder is opened and checked once: the name, the lock, the copy and its record are
         // all in the folder so opened, the default one when it is refused.
         TDossierCopies dossier;
@@ -228,6 +228,9 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
                                     sauvegarde_tlx_messages::SCategorie)) {
             AErreur = new TErreur(Format(sauvegarde_tlx_messages::SRepertoireImpossible, repertoire));
         } else {
+            // A safety copy takes a name of its own: the counter, back with a base restored,
+            // would otherwise lead it over the safety copy made before.
+            nom = NomCopie(dossier, nom);
             FNomSauvegarde = dossier.Chemin(nom);
             if (!verrou.Prendre(dossier.Systeme(), CheminSysteme(nomVerrou))) {
                 AErreur = new TErreur(Format(sauvegarde_tlx_messages::SFichierImpossible, dossier.Chemin(nomVerrou)));

@@ -4,7 +4,9 @@
 //    times a day into a backup folder, the slots counted from midnight, under rotating names
 //    ("Lycee_SAUV1.tmp" ... "Lycee_SAUV<frequency + 1>.tmp"), a lock file ("Lycee_SAUV1_sem")
 //    held during the write; the date and number of the last backup are kept in the base's
-//    automatic-task settings;
+//    automatic-task settings; a safety copy (the backup asked for before the base in service is
+//    replaced) that finds its rotating name taken adds "-2", "-3"... ("Lycee_SAUV3-2.tmp"),
+//    outside the rotation;
 //  - the working copy (TTacheBackup): every 15 minutes, when the base has changes not yet
 //    saved, "Lycee.~tlx" next to the base; only the latest copy remains.
 // Every copy is a complete base file written as CopieBase.h says: a failed write leaves the

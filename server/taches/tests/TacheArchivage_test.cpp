@@ -35,6 +35,11 @@ TEST(NomsArchives, ANameParsesToItsBaseAndDate) {
         {u"X_05032026_30h00.arch", false, u"", 0},
         {u"X_05032026_13h60.arch", false, u"", 0},
         {u"X_05030999_13h00.arch", false, u"", 0},  // the year's first digit is 1 to 9
+        // A safety copy that found its minute's name taken.
+        {u"Lycee_05032026_13h00-2.arch", true, u"Lycee", EncodeDateTime(2026, 3, 5, 13, 0, 0, 0)},
+        {u"Lycee-MS_05032026_13h00-12.arch", true, u"Lycee-MS", EncodeDateTime(2026, 3, 5, 13, 0, 0, 0)},
+        {u"Lycee_05032026_13h00-.arch", false, u"", 0},
+        {u"Lycee_05032026_13h00-2b.arch", false, u"", 0},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(ToUtf8(c.Nom));
@@ -137,6 +142,26 @@ TEST_F(Archivage, TheOldestArchivesOfTheBaseGoBeyondTheCount) {
     EXPECT_EQ(ValeursCopie(FromUtf8(archive)), (std::set<int32_t>{1}));
     EXPECT_EQ(ModeCopie(archive), 0600u);
     EXPECT_FALSE(Archive->AucuneArchiveDuJour());
+}
+
+// Two safety copies in one minute (archives asked for before the base in service is replaced):
+// the second adds "-2" instead of writing over the first; both count among the base's archives.
+// Outside such a scope an archive of the minute is written again, as ever.
+TEST_F(Archivage, ASafetyCopyNeverWritesOverAnArchiveOfTheSameMinute) {
+    Regler(true, {oaQuotidien}, 3);
+    ComPtr<IErreur> erreur;
+    {
+        TPorteeCopiesDeSurete surete;
+        Archive->Sauvegarder(erreur);
+        EXPECT_FALSE(erreur);
+        Archive->Sauvegarder(erreur);
+        EXPECT_FALSE(erreur);
+    }
+    EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_05032026_14h00.arch", "Lycee_05032026_14h00-2.arch"}));
+    EXPECT_TRUE(EstCopieServeur(FromUtf8(Repertoire + "/Lycee_05032026_14h00-2.arch")));
+    Archive->Sauvegarder(erreur);
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_05032026_14h00.arch", "Lycee_05032026_14h00-2.arch"}));
 }
 
 // The archives' folder checked, then replaced by a link to another folder holding archives of

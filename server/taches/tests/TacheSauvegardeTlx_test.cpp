@@ -3,6 +3,7 @@
 // that follows the base's unsaved changes.
 
 #include "foundation/files/NomsFichiers.h"
+#include "server/taches/CopieBase.h"
 #include "server/taches/TacheSauvegardeTlx.h"
 #include "server/taches/tests/CopiesEssai.h"
 
@@ -112,6 +113,30 @@ TEST_F(SauvegardeTlx, ABackupRunsUnderItsWaitWindow) {
     EXPECT_EQ(Sauvegarder(), u"");
     EXPECT_EQ(TPatiencesVues::Textes, std::vector<String>{u"Sauvegarde automatique en cours"});
     EXPECT_EQ(Fichiers(Repertoire).size(), 1u);
+}
+
+// A safety copy (the backup made before the base in service is replaced) never writes over
+// another: its rotating name taken, it takes the next free one beside it. Outside, the rotation
+// writes over the oldest as ever.
+TEST_F(SauvegardeTlx, ASafetyCopyTakesANameOfItsOwn) {
+    Regler(true, 3);
+    EXPECT_EQ(Sauvegarder(), u"");
+    Regler(true, 3, 0); // the counter as a base read again brings it back
+    {
+        TPorteeCopiesDeSurete surete;
+        EXPECT_EQ(Sauvegarder(), u"");
+        EXPECT_EQ(ExtractFileName(Sauvegarde->NomSauvegardeCourante()), u"Lycee_SAUV1-2.tmp");
+        Regler(true, 3, 0);
+        EXPECT_EQ(Sauvegarder(), u"");
+        EXPECT_EQ(ExtractFileName(Sauvegarde->NomSauvegardeCourante()), u"Lycee_SAUV1-3.tmp");
+    }
+    EXPECT_EQ(ValeursCopie(FromUtf8(Repertoire + "/Lycee_SAUV1-2.tmp")), (std::set<int32_t>{1}));
+    EXPECT_TRUE(EstCopieServeur(FromUtf8(Repertoire + "/Lycee_SAUV1-3.tmp"))) << "noted as the server's";
+    Regler(true, 3, 0);
+    EXPECT_EQ(Sauvegarder(), u"");
+    EXPECT_EQ(ExtractFileName(Sauvegarde->NomSauvegardeCourante()), u"Lycee_SAUV1.tmp");
+    EXPECT_EQ(Fichiers(Repertoire),
+              (std::set<std::string>{"Lycee_SAUV1.tmp", "Lycee_SAUV1-2.tmp", "Lycee_SAUV1-3.tmp"}));
 }
 
 TEST_F(SauvegardeTlx, AHeldLockFileStopsTheBackupAndNamesIt) {

@@ -236,9 +236,11 @@ void TSelectionFichiersSconet::ValiderSelection(const std::vector<String>& AChem
         for (const String& chemin : AChemins) {
             if (!ExtensionSconet(chemin)) continue;
             try {
-                String fichier = chemin;
+                // What is checked here is what the import reads: a private copy of the file as it
+                // is now (extracted from its zip, or copied), never the file chosen, which may be
+                // replaced before the import opens it again.
+                String fichier, dossier, message;
                 if (UpperCase(ExtractFileExt(chemin)) == u".ZIP") {
-                    String dossier, message;
                     const TypeDecompressionSconet resultat = ExtraireZipSconet(chemin, fichier, dossier, message);
                     if (resultat == DZ_Ignore) continue;
                     if (resultat == DZ_Corrompu) {
@@ -246,9 +248,11 @@ void TSelectionFichiersSconet::ValiderSelection(const std::vector<String>& AChem
                                                  zip_sconet_messages::RS_TraitementImpossible);
                         continue;
                     }
-                    FImport->AjouterRepertoireTemporaire(dossier);
+                } else if (!CopierFichierSconet(chemin, fichier, dossier, message)) {
+                    FImport->AfficherMessage(message, RS_TraitementImpossible);
+                    continue;
                 }
-                String message;
+                FImport->AjouterRepertoireTemporaire(dossier);
                 TInfosFichierSconet infos;
                 if (!TBaseDbXMLSconet::LireInfosFichier(fichier, candidats, nullptr, message, infos)) {
                     FImport->AfficherMessage(message, RS_TraitementImpossible);

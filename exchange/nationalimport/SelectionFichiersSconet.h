@@ -3,7 +3,8 @@
 // that may be chosen, what each is, and the table of the seven kinds of file that a selection
 // fills (XML files, or zip archives of one XML file, recognised by their root element), the
 // check that the chosen files concern one establishment and one export, the import's options,
-// and the checks before the window closes. The window draws and edits what this holds; the
+// and the checks before the window closes. Each file chosen is read once, into a private copy
+// (ZipSconet.h) that the checks and the import both read. The window draws and edits what this holds; the
 // headless run goes through the same steps with a list of files.
 //
 //     TSelectionFichiersSconet selection(import, import->Fichiers, 0);

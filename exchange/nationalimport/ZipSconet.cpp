@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -101,4 +102,56 @@ TypeDecompressionSconet ExtraireZipSconet(const String& AZip, String& AFichier, 
     ADossier = dossier;
     AFichier = IncludeTrailingPathDelimiter(dossier) + SNomFichierExtraitSconet;
     return DZ_Extrait;
+}
+
+bool CopierFichierSconet(const String& AFichierChoisi, String& AFichier, String& ADossier, String& AMessage) {
+    AFichier.clear();
+    ADossier.clear();
+    AMessage.clear();
+    const std::string source = CheminSysteme(AFichierChoisi);
+    const int entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (entree < 0 || ::fstat(entree, &st) != 0 || !S_ISREG(st.st_mode)) {
+        AMessage = Format(u"%s : %s", AFichierChoisi, entree < 0 ? zip_sconet::Erreur() : String(u"fichier refusé"));
+        if (entree >= 0) ::close(entree);
+        return false;
+    }
+    const String prive = DossierPriveSconet(AMessage);
+    const String dossier = prive.empty() ? String() : IncludeTrailingPathDelimiter(prive) + TVqFactoryGUID::CreateGUID();
+    if (prive.empty() || ::mkdir(CheminSysteme(dossier).c_str(), 0700) != 0) {
+        if (AMessage.empty()) AMessage = Format(u"%s : %s", dossier, zip_sconet::Erreur());
+        ::close(entree);
+        return false;
+    }
+    const String copie = IncludeTrailingPathDelimiter(dossier) + ExtractFileName(AFichierChoisi);
+    const int sortie = ::open(CheminSysteme(copie).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool copiee = sortie >= 0;
+    char tampon[1 << 16];
+    for (ssize_t lus; copiee && (lus = ::read(entree, tampon, sizeof tampon)) != 0;) {
+        if (lus < 0) {
+            if (errno == EINTR) continue;
+            copiee = false;
+            break;
+        }
+        for (ssize_t ecrits = 0; copiee && ecrits < lus;) {
+            const ssize_t n = ::write(sortie, tampon + ecrits, size_t(lus - ecrits));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) copiee = false;
+            else ecrits += n;
+        }
+    }
+    if (!copiee) AMessage = Format(u"%s : %s", AFichierChoisi, zip_sconet::Erreur());
+    if (sortie >= 0 && ::close(sortie) != 0 && copiee) {
+        AMessage = Format(u"%s : %s", copie, zip_sconet::Erreur());
+        copiee = false;
+    }
+    ::close(entree);
+    if (!copiee) {
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(CheminSysteme(dossier)), ec);
+        return false;
+    }
+    ADossier = dossier;
+    AFichier = copie;
+    return true;
 }

@@ -44,3 +44,9 @@ String DossierPriveSconet(String& AMessage);
 
 // AMessage tells why an archive is refused.
 TypeDecompressionSconet ExtraireZipSconet(const String& AZip, String& AFichier, String& ADossier, String& AMessage);
+
+// An export delivered as a plain XML file, copied as it is now into a new folder of the private
+// folder under its own name (0600): what the selection checks is then what the import reads,
+// whatever becomes of the file chosen in between (replaced, rewritten, swapped for a link).
+// False (AMessage saying why, nothing left) when it cannot be read or copied.
+bool CopierFichierSconet(const String& AFichierChoisi, String& AFichier, String& ADossier, String& AMessage);

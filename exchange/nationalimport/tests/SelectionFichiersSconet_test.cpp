@@ -10,7 +10,9 @@
 #include "storage/tests/ZipEssai.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -155,7 +157,8 @@ TEST_F(SelectionFichiersSconet, FilesThatCannotGoTogetherAreRefusedWithTheirMess
     EXPECT_EQ(import.Messages, (std::vector<std::pair<String, String>>{{RS_XMLNonValide, String()}}));
     EXPECT_FALSE(selection.Ligne(1).AImporter);
 
-    // A corrupted zip says so and is passed over; a file gone before the import stops it.
+    // A corrupted zip says so and is passed over. The file chosen gone, the import reads the copy
+    // the selection checked; that copy gone, the import stops.
     import.Messages.clear();
     const String eleves = Dossier.Ecrire("E3.xml", Exports.ElevesXML());
     selection.ValiderSelection({Zip("Casse.zip", {zip_essai::Fichier("../E.xml", Exports.ElevesXML())}), eleves});
@@ -163,9 +166,54 @@ TEST_F(SelectionFichiersSconet, FilesThatCannotGoTogetherAreRefusedWithTheirMess
                                    {u"Fichier zip corrompu.", u"Traitement impossible"}}));
     std::filesystem::remove(CheminSysteme(eleves));
     import.Messages.clear();
+    EXPECT_TRUE(selection.Construire());
+    const String copie = selection.FichierDeLigne(1)->FChemin;
+    std::filesystem::remove(CheminSysteme(copie));
     EXPECT_FALSE(selection.Construire());
     EXPECT_EQ(import.Messages, (std::vector<std::pair<String, String>>{
-                                   {u"Le fichier " + eleves + u" n'existe pas !", RS_TraitementImpossible}}));
+                                   {u"Le fichier " + copie + u" n'existe pas !", RS_TraitementImpossible}}));
+    // A file that cannot be read is refused at once.
+    import.Messages.clear();
+    selection.ValiderSelection({eleves});
+    ASSERT_EQ(import.Messages.size(), 1u);
+    EXPECT_EQ(import.Messages[0].second, RS_TraitementImpossible);
+    EXPECT_TRUE(import.Messages[0].first.starts_with(eleves + u" : ")) << ToUtf8(import.Messages[0].first);
+}
+
+// What the import reads is what the selection checked: each file chosen is read once, into a
+// private copy, so that a file replaced in between (another establishment's export, guardians
+// without addresses) is not imported unchecked. The copies go with the import's other
+// temporary folders.
+TEST_F(SelectionFichiersSconet, AFileReplacedAfterItsCheckIsNotWhatTheImportReads) {
+    TImportSconetFauxEssai import;
+    TSelectionFichiersSconet selection(&import, import.Fichiers, 0);
+    const std::string elevesChecked = Exports.ElevesXML(), responsablesChecked = Exports.ResponsablesXML();
+    const String eleves = Dossier.Ecrire("ElevesSansAdresses.xml", elevesChecked);
+    const String responsables = Dossier.Ecrire("ResponsablesAvecAdresses.xml", responsablesChecked);
+    selection.ValiderSelection({eleves, responsables});
+    ASSERT_TRUE(import.Messages.empty());
+    ASSERT_TRUE(selection.BoutonConstruireActif());
+
+    ese::TExportsSconetEssai autre = Exports;
+    autre.UAJ = "0999999Z";
+    Dossier.Ecrire("ElevesSansAdresses.xml", autre.ElevesXML());
+    Dossier.Ecrire("ResponsablesAvecAdresses.xml", Exports.ResponsablesXML(false));
+    EXPECT_TRUE(selection.Construire());
+    const auto contenu = [](const String& AChemin) {
+        std::ifstream f(CheminSysteme(AChemin), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    for (const auto& [ligne, attendu] : {std::pair{1, elevesChecked}, std::pair{2, responsablesChecked}}) {
+        const TFichierXMLSconet* f = selection.FichierDeLigne(ligne);
+        EXPECT_NE(f->FChemin, f->FCheminZIP) << ligne;
+        EXPECT_TRUE(f->FChemin.starts_with(CheminDeSysteme(Prive.Chemin))) << ToUtf8(f->FChemin);
+        EXPECT_EQ(contenu(f->FChemin), attendu) << ligne;
+        EXPECT_EQ(ExtractFileName(f->FChemin), ExtractFileName(f->FCheminZIP)) << "named as the file chosen";
+    }
+    EXPECT_EQ(selection.Ligne(1).UAJ, u"0750001A");
+    EXPECT_EQ(selection.Ligne(1).Fichier, u"ElevesSansAdresses.xml");
+    import.ApresLecture();
+    EXPECT_TRUE(std::filesystem::is_empty(Prive.Chemin)) << "the copies go with the import";
 }
 
 TEST_F(SelectionFichiersSconet, TheOptionsFollowTheBaseAndEachOther) {

@@ -198,3 +198,47 @@ TEST_F(DossiersServeurBoutEnBout, EveryFolderOrFileAClientNamesIsTheAdministrati
     Clients.clear();
     EXPECT_EQ(serveur.Arreter(), 0);
 }
+
+// A folder of the backups or the archives that another account may write in, or a link in its
+// place, would never receive a copy (the tasks refuse it): set from a client, it is refused with
+// that reason and nothing changes; the same folder made private is taken.
+TEST_F(DossiersServeurBoutEnBout, ACopiesFolderOthersMayWriteInIsRefusedWhenItIsSet) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    TClientServeurEssai& spr = Connecte(u"SPR");
+    CreerUtilisateur(spr, GA_Admin, u"admin");
+    // A client holding the published base is told of each change committed.
+    TClientServeurEssai& temoin = Connecte(u"SPR", DemandeConsult);
+    EXPECT_FALSE(TTransfertsBoutEnBout(temoin).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()).empty());
+    TClientServeurEssai& admin = Connecte(u"admin");
+    const TGUID liste = ServiceDistant<IServiceBasePubliee>(admin, TGUID{})->IdentifiantReseauBasePubliee();
+    ComPtr<IServiceParametresTachesAuto> taches = ServiceDistant<IServiceParametresTachesAuto>(admin, liste);
+    const fs::path ouvert = DossierDonnees() / "Partage";
+    const fs::path lien = DossierDonnees() / "Lien";
+    fs::create_directories(ouvert);
+    fs::permissions(ouvert, fs::perms::all, fs::perm_options::replace);
+    fs::create_directory_symlink(DossierDonnees(), lien);
+    const String sOuvert = FromUtf8(ouvert.string()), sLien = FromUtf8(lien.string());
+    const struct {
+        const char* Quoi;
+        std::function<void(const String&)> Appel;
+    } reglages[] = {
+        {"backups", [&](const String& d) { taches->ModifierSauvegardeTlx(true, true, 24, d, 0, 0); }},
+        {"archives", [&](const String& d) { taches->ModifierArchivageTlx(true, true, {oaQuotidien}, 600, d, 5); }},
+    };
+    for (const auto& r : reglages) {
+        SCOPED_TRACE(r.Quoi);
+        EXPECT_EQ(ToUtf8(MessageDuRefus([&] { r.Appel(sOuvert); })),
+                  ToUtf8(Format(copie_base_messages::SDossierAutresComptes, sOuvert)));
+        EXPECT_EQ(ToUtf8(MessageDuRefus([&] { r.Appel(sLien); })),
+                  ToUtf8(Format(copie_base_messages::SDossierLien, sLien)));
+    }
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(temoin), 0u) << "a refusal commits nothing";
+    fs::permissions(ouvert, fs::perms::owner_all, fs::perm_options::replace);
+    for (const auto& r : reglages) EXPECT_EQ(ToUtf8(MessageDuRefus([&] { r.Appel(sOuvert); })), "") << r.Quoi;
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == 2; }));
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+}

@@ -93,6 +93,18 @@ bool TDossierCopies::Ouvrir(const String& ADossier, const TNetBase* ANetBase, co
     return true;
 }
 
+String RefusDossierCopies(const String& ADossier) {
+    String nom = ADossier;
+    while (nom.size() > 1 && nom.back() == u'/') nom.pop_back();
+    if (nom.empty()) return String();
+    platform::OpenedFolder dossier;
+    if (!dossier.Open(CheminSysteme(nom), false)) {
+        if (errno == ENOENT) return String();
+        return Format(copie_base_messages::SDossierLien, ADossier);
+    }
+    return dossier.WritableByOthers() ? Format(copie_base_messages::SDossierAutresComptes, ADossier) : String();
+}
+
 bool TDossierCopies::OuvrirOuDefaut(const String& ADossier, const String& ADefaut, const TNetBase* ANetBase,
                                     const String& ACategorie) {
     if (Ouvrir(ADossier, ANetBase, ACategorie, true)) return true;

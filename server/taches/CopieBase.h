@@ -65,6 +65,11 @@ String NomCopieLibre(const TDossierCopies& ADossier, const String& ANomFichier);
 // name itself.
 String NomCopie(const TDossierCopies& ADossier, const String& ANomFichier);
 
+// Why the server would write no copy into the folder, when it exists: a link in its place, or a
+// folder another account may write in (what TDossierCopies refuses and journals); empty when it
+// may hold them, or does not exist yet (the first copy makes it private).
+String RefusDossierCopies(const String& ADossier);
+
 // Nil when the copy is in place, else what went wrong. ANomFichier is a bare name in the
 // folder.
 ComPtr<IErreur> EnregistrerUneCopieSous(TNetBase* ANetBase, const TDossierCopies& ADossier, const String& ANomFichier);

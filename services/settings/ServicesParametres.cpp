@@ -12,6 +12,7 @@
 #include "data/persistence/NetBase.h"
 #include "data/settings/DossiersTaches.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "server/taches/CopieBase.h"
 #include "users/AccesBaseUtilisateurs.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Contact.h"
@@ -255,6 +256,14 @@ void VerifierDossierTache(const String& ADossier, const String& AActuel, TBaseXi
     throw Exception(Format(SDossierTacheRefuse, ADossier));
 }
 
+// A folder of the server's backups or archives: one it allows, and, when it is a new one that
+// exists already, one it will write its copies into (no other account may write there).
+void VerifierDossierCopiesServeur(const String& ADossier, const String& AActuel, TBaseXi* ABase) {
+    VerifierDossierTache(ADossier, AActuel, ABase);
+    if (ADossier == AActuel) return;
+    if (const String refus = RefusDossierCopies(ADossier); !refus.empty()) throw Exception(refus);
+}
+
 } // namespace
 
 void TServiceParametresTachesAuto::ModifierExportationVarenta(bool ASurParametresClientServeur, bool AActiver,
@@ -274,8 +283,9 @@ void TServiceParametresTachesAuto::ModifierSauvegardeTlx(bool ASurParametresClie
                                                          int32_t ACompteurDerniereSauvegarde,
                                                          const TDateTime& ADateDerniereSauvegarde) {
     auto* p = ParametresDeLaBase(Base()->ParametresTachesAuto());
-    VerifierDossierTache(ARepertoireSauvegarde,
-                         p->Valeurs().SauvegardeTlx[ASurParametresClientServeur ? 1 : 0].RepertoireSauvegarde, Base());
+    VerifierDossierCopiesServeur(ARepertoireSauvegarde,
+                                 p->Valeurs().SauvegardeTlx[ASurParametresClientServeur ? 1 : 0].RepertoireSauvegarde,
+                                 Base());
     p->SetSauvegardeTlx(
         ASurParametresClientServeur, {ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde,
                                       ACompteurDerniereSauvegarde, ADateDerniereSauvegarde});
@@ -303,7 +313,8 @@ void TServiceParametresTachesAuto::ModifierArchivageTlx(bool ASurParametresClien
                                                         uint32_t AHeureArchivage, const String& ARepertoire,
                                                         uint32_t ANombreMax) {
     auto* p = ParametresDeLaBase(Base()->ParametresTachesAuto());
-    VerifierDossierTache(ARepertoire, p->Valeurs().ArchivageTlx[ASurParametresClientServeur ? 1 : 0].Repertoire, Base());
+    VerifierDossierCopiesServeur(ARepertoire, p->Valeurs().ArchivageTlx[ASurParametresClientServeur ? 1 : 0].Repertoire,
+                                 Base());
     p->SetArchivageTlx(
         ASurParametresClientServeur, {AActivation, AOptionsArchivage, AHeureArchivage, ARepertoire, ANombreMax});
 }

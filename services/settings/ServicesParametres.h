@@ -17,7 +17,9 @@
 // The client-type mask of their proxies.
 inline constexpr int32_t TypesDeClientParametres = 10;
 // The refusal of a folder of the backups, the archives or the automatic import that the server
-// does not allow (data/settings/DossiersTaches.h): nothing is changed.
+// does not allow (data/settings/DossiersTaches.h): nothing is changed. A new folder of the
+// server's backups or archives that exists is also refused when the server would write no copy
+// there (server/taches/CopieBase.h RefusDossierCopies), with that reason.
 inline constexpr const char16_t* SDossierTacheRefuse = u"Dossier non autorisé par le serveur : %s";
 
 // The base's configuration. Compound settings (week closing, import suspension, meal kinds,

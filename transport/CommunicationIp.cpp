@@ -27,6 +27,7 @@
 #include <new>
 #include <openssl/crypto.h>
 #include <thread>
+#include <time.h>
 #include <utility>
 #include <zlib.h>
 
@@ -956,8 +957,15 @@ void TCommunicationIp::SignalerRefusCharge(const sockaddr_in& AAdresse, const St
                                Format(u"Trame de l'adresse %s refusée : %s.", adresse, ARaison));
 }
 
+int64_t TCommunicationIp::MaintenantPartNs() const {
+    if (HorlogePartNs) return HorlogePartNs();
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 bool TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeContexteReception& AContexte,
-                                        uint32_t AMaxTrames) {
+                                        uint32_t AMaxTrames, int64_t AFinPart) {
     TypePaquetRecu paquet;
     TypeInfoFluxDonnees reception;
     FGrandeTrame = false;
@@ -991,7 +999,7 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeCont
             }
         } verification{std::move(FVerificationTrame)};
         if (!TraiterOrdreReseau(paquet, AContexte)) break;
-        if (AMaxTrames != 0 && ++traitees == AMaxTrames) {
+        if ((AMaxTrames != 0 && ++traitees == AMaxTrames) || (AFinPart != 0 && MaintenantPartNs() >= AFinPart)) {
             borne = true;
             break;
         }

@@ -242,9 +242,14 @@ public:
     bool ExtraireTrame(TBufferDynamique* AQueue, const TypeContexteReception& AContexte,
                        const TypeInfoFluxDonnees& AReception, TypePaquetRecu& APaquet);
     // While active: takes a frame and dispatches it, until no frame comes or a handler
-    // answers false, or AMaxTrames frames were dispatched (0: no such bound). True when it
-    // stopped at that bound: more frames may wait in the queue.
-    bool TraiterReception(TBufferDynamique* AQueue, const TypeContexteReception& AContexte, uint32_t AMaxTrames = 0);
+    // answers false, or AMaxTrames frames were dispatched (0: no such bound), or, with
+    // AFinPart, once a frame's handler returns at or past that time of HorlogePartNs. True when
+    // it stopped at either bound: more frames may wait in the queue.
+    bool TraiterReception(TBufferDynamique* AQueue, const TypeContexteReception& AContexte, uint32_t AMaxTrames = 0,
+                          int64_t AFinPart = 0);
+    // The clock of that time, monotonic, in nanoseconds (injected by tests).
+    int64_t (*HorlogePartNs)() = nullptr;
+    int64_t MaintenantPartNs() const;
     // Looks the identifier up and calls its handler; true lets the reader go on.
     bool TraiterOrdreReseau(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte);
 

@@ -159,7 +159,7 @@ void TCommunicationTcp::LectureSocket(TSocketTcp* ASocket) {
                     Socket->Pousser();
                 }
             } finRegroupement{ASocket};
-            reste = TraiterReception(queue, contexte, TramesParLecture);
+            reste = TraiterReception(queue, contexte, TramesParLecture, MaintenantPartNs() + PartLectureNs);
         }
         ApresLecture(ASocket, contexte.IdentConnexion, queue, queue->Size() < avant);
         // The rest is handled at the loop's next step, after the other sockets' events: a

@@ -110,9 +110,14 @@ public:
     // After a send (AProgres false) or a write event (true): the output waiting for the connection.
     virtual void ApresEmission(TSocketTcp*, int32_t, int64_t, bool) {}
 
-    // Frames dispatched per read event of a connection; the rest waits for the loop's next
-    // step (the socket's DemanderLecture), so that every other socket is served meanwhile.
+    // Frames dispatched per read event of a connection, and the loop's time they may take
+    // together (a connection's share of a turn: the frame that passes it is the last); the rest
+    // waits for the loop's next step (the socket's DemanderLecture), so that every other socket
+    // with frames waiting is served meanwhile, each in turn: a client that sends calls by the
+    // thousand, or calls that cost much, has its calls served one share after another, never
+    // ahead of the others' nor refused.
     static constexpr uint32_t TramesParLecture = 64;
+    static constexpr int64_t PartLectureNs = 2000000;
 
     // Socket events.
     void LectureSocket(TSocketTcp* ASocket);

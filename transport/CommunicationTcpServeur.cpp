@@ -106,8 +106,8 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(TClassBlackListageClientServe
                        Methode<&TCommunicationTcpServeur::TraiterDemandeIdentConnexion>(this));
     DefinirOrdreReseau(CM_ENVOYER_TRAITEMENT_LONG, u"CM_ENVOYER_TRAITEMENT_LONG", sizeof(TypeEtatTraitementLong),
                        sizeof(TypeEtatTraitementLong), Methode<&TCommunicationTcpServeur::TraiterEnvoiTraitementLong>(this));
-    // Every commit of a base brings both to each logged-in client: known here, they cost the
-    // client no report of an unknown order (a text made, a blacklist event) each time.
+    // A server tells its logged-in clients of the requests it runs: known here, these notices
+    // cost the client no report of an unknown order (a text made, a blacklist event) each time.
     DefinirOrdreReseau(CM_DEBUT_REQUETE, u"CM_DEBUT_REQUETE", 0, TailleMaxTrame,
                        Methode<&TCommunicationTcpServeur::TraiterAvisRequete>(this));
     DefinirOrdreReseau(CM_FIN_REQUETE, u"CM_FIN_REQUETE", 0, TailleMaxTrame,
@@ -168,6 +168,11 @@ bool TCommunicationTcpServeur::DesactiverCommunication(TypeModeDeconnexionApplic
     const bool r = TCommunicationTcp::DesactiverCommunication(AMode);
     FSocketValide = false;
     FTimerConnexionClients->SetActive(false);
+    // The clients told of requests go with their connections; a request running now ends unseen.
+    if (FTimerAvis) FTimerAvis->SetActive(false);
+    FRequetesEnCours.clear();
+    FAvisDebut = false;
+    FAvisProchain = 0;
     // A signal sent leaves before its socket closes.
     ViderTable(true, AMode != MDA_Aucun);
     if (FSocket) FSocket->Fermer();

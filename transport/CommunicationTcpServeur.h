@@ -296,8 +296,19 @@ public:
                                   String& aCleSession, bool aCleEnClair, TChiffreurClientServeur* AChiffreur = nullptr);
     void EnvoyerIdentConnexion(int32_t aIdentConnexion, int32_t aIdentLocal, int32_t aIdentFinal,
                                int32_t aIdentSrvDonnees, int32_t aIdentQuatrieme);
+    // The start and end of a client's request, told to every logged-in client (0x70010,
+    // 0x70011). What they are told is the state of the requests, in at most one notice per
+    // IntervalleAvisRequeteMs: the start of the latest request running while they were last told
+    // that none runs, or the end of the one they were told of once it has ended; a request that
+    // starts and ends between two notices is not told. A request after a quiet interval is told
+    // at once (its start leaves with its order's frames); what changes within the interval is
+    // told at the interval's end (a timer). So a client calling in a loop costs every other
+    // client one notice per interval rather than two per call.
     void SignalerDebutRequete(int32_t aIdentEmetteur);
     void SignalerFinRequete(int32_t aIdentEmetteur);
+    static constexpr uint32_t IntervalleAvisRequeteMs = 100;
+    // The request notices sent so far (each to every logged-in client).
+    uint64_t AvisRequeteEnvoyes() const { return FAvisEnvoyes; }
     void SignalerReconnexion(int32_t aIdentConnexion);
     void RepondreDemandeTraitementLong(int32_t aIdentConnexion, bool AValeur);
     void AjouterClientAContacter(const TypeDefClientAContacter& aClient);
@@ -608,6 +619,20 @@ private:
     std::unordered_map<uint32_t, TEpreuve> FAdressesEprouvees;
     void SuivreEpreuve(TSuivi& ASuivi, bool ALogue, uint32_t AAdresse);
     std::unique_ptr<TMinuterie> FTimerEcheances;
+    // The request notices: the emitters of the requests started and not ended (rarely more than
+    // one: a request runs on the loop's thread), what the clients were last told (a request of
+    // FAvisEmetteur running, or none), when the next notice may leave.
+    std::vector<int32_t> FRequetesEnCours;
+    int32_t FAvisEmetteur = 0;
+    bool FAvisDebut = false;
+    int64_t FAvisProchain = 0;
+    uint64_t FAvisEnvoyes = 0;
+    std::unique_ptr<TMinuterie> FTimerAvis;
+    // The notice the clients' view lacks, sent now when the interval allows it, else at its end.
+    void AviserRequetes();
+    // Sends that notice, if one is still lacking; false when none was.
+    bool EnvoyerAvisRequete();
+    void SurMinuterieAvis(TMinuterie*);
     size_t FNbNonAuthentifiees = 0;
     size_t FNbNonAuthentifieesFermees = 0; // of those, closed and not gone yet
     size_t FNbTraitementLong = 0;

@@ -14,7 +14,9 @@
 #include "transport/SocketTcp.h"
 #include "transport/TraceSimple.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -304,11 +306,80 @@ void TCommunicationTcpServeur::EnvoyerIdentConnexion(int32_t aIdentConnexion, in
 }
 
 void TCommunicationTcpServeur::SignalerDebutRequete(int32_t aIdentEmetteur) {
-    EnvoyerOrdreRecord(ATousLesClientsLogues(), CM_DEBUT_REQUETE, &aIdentEmetteur, sizeof aIdentEmetteur);
+    FRequetesEnCours.push_back(aIdentEmetteur);
+    AviserRequetes();
 }
 
 void TCommunicationTcpServeur::SignalerFinRequete(int32_t aIdentEmetteur) {
-    EnvoyerOrdreRecord(ATousLesClientsLogues(), CM_FIN_REQUETE, &aIdentEmetteur, sizeof aIdentEmetteur);
+    // The latest of that emitter's: requests nest, the inner one ends first.
+    const auto it = std::find(FRequetesEnCours.rbegin(), FRequetesEnCours.rend(), aIdentEmetteur);
+    if (it != FRequetesEnCours.rend()) FRequetesEnCours.erase(std::next(it).base());
+    AviserRequetes();
+}
+
+void TCommunicationTcpServeur::AviserRequetes() {
+    if (!FTimerAvis) {
+        FTimerAvis = std::make_unique<TMinuterie>(IntervalleAvisRequeteMs, false);
+        FTimerAvis->OnTimer = Methode<&TCommunicationTcpServeur::SurMinuterieAvis>(this);
+    }
+    const int64_t reste = FAvisProchain - Maintenant();
+    if (reste <= 0) {
+        // The interval is over (its timer may not have run yet): what is lacking leaves now.
+        FTimerAvis->SetActive(false);
+        EnvoyerAvisRequete();
+        return;
+    }
+    // A notice left less than an interval ago: the state is looked at again at the interval's
+    // end, whatever happens meanwhile.
+    if (!FTimerAvis->Active()) {
+        FTimerAvis->SetIntervalle(uint32_t(std::min<int64_t>(reste, IntervalleAvisRequeteMs)));
+        FTimerAvis->SetActive(true);
+    }
+}
+
+bool TCommunicationTcpServeur::EnvoyerAvisRequete() {
+    const bool enCours =
+        FAvisDebut && std::find(FRequetesEnCours.begin(), FRequetesEnCours.end(), FAvisEmetteur) != FRequetesEnCours.end();
+    uint32_t avis;
+    if (FAvisDebut && !enCours) {
+        avis = CM_FIN_REQUETE;
+        FAvisDebut = false;
+    } else if (!FAvisDebut && !FRequetesEnCours.empty()) {
+        avis = CM_DEBUT_REQUETE;
+        FAvisEmetteur = FRequetesEnCours.back();
+        FAvisDebut = true;
+    } else {
+        return false;
+    }
+    FAvisProchain = Maintenant() + IntervalleAvisRequeteMs;
+    ++FAvisEnvoyes;
+    const int32_t emetteur = FAvisEmetteur;
+    // With an order's frames when one runs (its group open); else in a group of its own, which
+    // the helper threads write to the many recipients.
+    if (FNiveauGroupe > 0) {
+        EnvoyerOrdreRecord(ATousLesClientsLogues(), avis, &emetteur, sizeof emetteur);
+        return true;
+    }
+    OuvrirGroupe();
+    struct TFin {
+        TCommunicationTcpServeur* Serveur;
+        ~TFin() { Serveur->FermerGroupe(); }
+    } fin{this};
+    EnvoyerOrdreRecord(ATousLesClientsLogues(), avis, &emetteur, sizeof emetteur);
+    return true;
+}
+
+void TCommunicationTcpServeur::SurMinuterieAvis(TMinuterie*) {
+    FTimerAvis->SetActive(false);
+    if (!FActif) return;
+    const int64_t reste = FAvisProchain - Maintenant();
+    if (reste > 0) {
+        // An injected clock behind the timer's.
+        FTimerAvis->SetIntervalle(uint32_t(std::min<int64_t>(reste, IntervalleAvisRequeteMs)));
+        FTimerAvis->SetActive(true);
+        return;
+    }
+    EnvoyerAvisRequete();
 }
 
 bool TCommunicationTcpServeur::TraiterAvisRequete(const sockaddr_in&, const TypeInfosEchange& AInfos, uint32_t AOrdreId,

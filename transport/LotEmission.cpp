@@ -62,6 +62,10 @@ bool TLotEmission::Ouvrir() {
     if (FOuvert || !FPossible) return false;
     FOuvert = true;
     FDebut = Horloge();
+    // The loop's next turn must come without waiting: a lot opened outside the events of a
+    // turn (a connection's input read again from a posted event, once it had had its share)
+    // would otherwise wait for the loop's next timer, its replies with it.
+    if (QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance()) boucle->wakeUp();
     return true;
 }
 

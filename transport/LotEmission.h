@@ -6,7 +6,7 @@
 // that came while the disk synced the ones before are appended and synced together). The lot is
 // sent when the thread's loop wakes for its next turn (what woke it and was read is done; or at
 // the end of the order that read the turn's last frame), or once it has waited past a short
-// bound. On a disk whose syncs take time, a lot whose sync
+// bound. Opening a lot asks the loop for that next turn: it does not wait for an event. On a disk whose syncs take time, a lot whose sync
 // several authors wait for takes more turns first, which do not wait, while each brings more
 // authors: the requests that came meanwhile share its sync.
 //

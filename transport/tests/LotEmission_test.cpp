@@ -3,6 +3,7 @@
 #include "transport/tests/ClientEssai.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,26 @@ TEST_F(LotEmission, AnOpenLotIsSentAtTheLoopsNextTurnsAndKnowsItsBound) {
     EXPECT_EQ(envois[1], (std::vector<int32_t>{7, 9}));
     tourner(3);
     EXPECT_EQ(envois.size(), 2u);
+}
+
+// A lot opened outside the events of a turn (from a posted event, as a connection's input read
+// again once it had its share) is sent at the loop's next turn, which does not wait for a timer
+// first (here one that would come half a minute later).
+TEST_F(LotEmission, ALotOpenedFromAPostedEventDoesNotWaitForTheNextTimer) {
+    bool sentinelle = false, envoyeAvant = false, envoye = false;
+    TLotEmission* moi = nullptr;
+    TLotEmission lot([&] {
+        moi->Fermer();
+        envoye = true;
+        envoyeAvant = !sentinelle;
+        // The turn that sent it waits no longer than this.
+        QTimer::singleShot(1, [] {});
+    });
+    moi = &lot;
+    ASSERT_TRUE(lot.Possible());
+    QCoreApplication::processEvents();
+    QTimer::singleShot(30000, [&] { sentinelle = true; });
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { lot.Ouvrir(); }, Qt::QueuedConnection);
+    while (!envoye && !sentinelle) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_TRUE(envoyeAvant);
 }

@@ -27,7 +27,13 @@
 //    server's resident memory above what it was before them, against that bound (goal <= 1.2);
 //    a legitimate client's call meanwhile, its 99th percentile against the same call before
 //    them (goal: under 200 ms); the resident memory once they have closed, against before them,
-//    once 200 clients that read came and went (goal <= 1.2).
+//    once 200 clients that read came and went (goal <= 1.2);
+//  - one client calling a cheap read (IServiceInfosServeur.NombreClientsConnectes) back to back
+//    beside 60 logged-in clients that hold the published base (4 processes): the bytes each
+//    call costs every one of the 60 (what their connections received, the kernel's count),
+//    against the same client's calls made one at a time, 250 ms apart (goal: the loop's <= 20
+//    bytes); a legitimate client's call (a row created) meanwhile, its 99th percentile against
+//    the same calls before the loop (goal: <= 20 ms); the loop's calls/s and the server's CPU.
 //
 // Each calling client is a process of its own (this executable started with --appelant PORT):
 // it logs in, says "pret", and on "appeler T D" calls from the steady clock's T (ns, which every
@@ -35,9 +41,10 @@
 // figure live in 4 processes (--clients N PORT). TLX_BENCH_TOURS: the rounds (5 by default);
 // TLX_BENCH_DUREE_MS: one side's time in a round (1,000 by default; the never-reading clients'
 // commits last ten times that); TLX_BENCH_PARTIES: the figures to run, among "appels" (calls/s
-// and CPU per call), "commit", "reponse", "disque", "emission".
+// and CPU per call), "commit", "reponse", "disque", "emission", "boucle".
 
 #include "bench/ServeurBanc.h"
+#include "bench/OctetsRecusBanc.h"
 
 #include <sys/prctl.h>
 
@@ -140,10 +147,51 @@ int Clients(int ANombre, uint16_t APort, bool ALisent = true) {
     alarm(0);
     std::printf("pret\n");
     std::fflush(stdout);
-    if (ALisent)
-        AttendreCommande();
-    else
+    if (!ALisent) {
         LigneEntree();
+        return 0;
+    }
+    // "octets": the bytes their connections have received so far; anything else ends.
+    while (AttendreCommande() == "octets") {
+        std::printf("%llu\n", OctetsRecusTcp());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// A client that calls a cheap read of the server: "boucler T D" back to back from the steady
+// clock's T (ns) for D ms, "isoles N P" N times P ms apart; each prints how many calls it made.
+int Professeur(uint16_t APort) {
+    alarm(60);
+    std::unique_ptr<TClientBanc> connecte = Connecter(APort, DemandeModif);
+    ComPtr<IServiceInfosServeur> infos = connecte->Service<IServiceInfosServeur>(TGUID{});
+    uint32_t directs = 0, viaRelais = 0, relais = 0;
+    bool demandeurViaRelais = false;
+    const auto appeler = [&] { infos->NombreClientsConnectes(directs, viaRelais, relais, demandeurViaRelais, 0); };
+    appeler();
+    alarm(0);
+    std::printf("pret\n");
+    std::fflush(stdout);
+    for (;;) {
+        const std::string commande = AttendreCommande();
+        long long a = 0, b = 0;
+        long long appels = 0;
+        if (std::sscanf(commande.c_str(), "boucler %lld %lld", &a, &b) == 2) {
+            while (MaintenantNs() < a) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            for (const int64_t fin = a + b * 1000000; MaintenantNs() < fin; ++appels) appeler();
+        } else if (std::sscanf(commande.c_str(), "isoles %lld %lld", &a, &b) == 2) {
+            for (; appels < a; ++appels) {
+                appeler();
+                const auto reprise = Horloge::now() + std::chrono::milliseconds(b);
+                while (Horloge::now() < reprise) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            }
+        } else {
+            break;
+        }
+        std::printf("%lld\n", appels);
+        std::fflush(stdout);
+    }
+    connecte->Proxies.clear();
     return 0;
 }
 
@@ -374,6 +422,11 @@ void LigneRatios(const char* AFigure, const std::vector<double>& AFigures, const
                ARatios.Max(), ABut);
 }
 
+double Centile99(std::vector<double> AValeurs) {
+    std::sort(AValeurs.begin(), AValeurs.end());
+    return AValeurs[std::min(AValeurs.size() - 1, AValeurs.size() * 99 / 100)];
+}
+
 // The bare row write: rows of the base-information log created in transactions of the net base
 // of a copy of the server's base, each committed to its journal; thread CPU per row.
 class TEcritureLigne {
@@ -414,6 +467,7 @@ int Executer(int argc, char** argv) {
         return Clients(std::atoi(argv[2]), uint16_t(std::atoi(argv[3])));
     if (argc == 4 && std::strcmp(argv[1], "--muets") == 0)
         return Clients(std::atoi(argv[2]), uint16_t(std::atoi(argv[3])), false);
+    if (argc == 3 && std::strcmp(argv[1], "--professeur") == 0) return Professeur(uint16_t(std::atoi(argv[2])));
 
     LigneConditions("at the start");
     const char* toursTexte = std::getenv("TLX_BENCH_TOURS");
@@ -433,7 +487,7 @@ int Executer(int argc, char** argv) {
     } nettoyage{memoire};
     const fs::path disque = fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-charge-disque-" + pid);
     const char* partiesTexte = std::getenv("TLX_BENCH_PARTIES");
-    const std::string parties = partiesTexte ? partiesTexte : "appels,commit,reponse,disque,emission";
+    const std::string parties = partiesTexte ? partiesTexte : "appels,commit,reponse,disque,emission,boucle";
     const auto partie = [&](const char* ANom) { return parties.find(ANom) != std::string::npos; };
 
     // Calls/s and CPU per call at 1, 8 and 64 clients, on /dev/shm. Each round has two servers:
@@ -629,10 +683,6 @@ int Executer(int argc, char** argv) {
             journalLegitime->Creer(IBO_ImportSCO, cree);
             return double(MaintenantNs() - t0) / 1e6;
         };
-        const auto centile99 = [](std::vector<double> AValeurs) {
-            std::sort(AValeurs.begin(), AValeurs.end());
-            return AValeurs[std::min(AValeurs.size() - 1, AValeurs.size() * 99 / 100)];
-        };
         std::vector<double> seul;
         for (int i = 0; i < 400; ++i) {
             journal->Creer(IBO_ImportSCO, cree);
@@ -702,8 +752,8 @@ int Executer(int argc, char** argv) {
         legitime.Proxies.clear();
         Ligne(("resident memory above before, 200 never reading (MiB" + suffixe + ")").c_str(), double(pic - avant) / MiB,
               "MiB", double(Borne) / MiB, double(pic - avant) / double(Borne), "<= 1.2 (reference: the output's bound)");
-        Ligne(("a legitimate call's p99 meanwhile (ms" + suffixe + ")").c_str(), centile99(pendant), "ms", centile99(seul),
-              centile99(pendant) / centile99(seul), "p99 < 200 ms (reference: before them)");
+        Ligne(("a legitimate call's p99 meanwhile (ms" + suffixe + ")").c_str(), Centile99(pendant), "ms", Centile99(seul),
+              Centile99(pendant) / Centile99(seul), "p99 < 200 ms (reference: before them)");
         Ligne(("resident memory once they have gone (MiB" + suffixe + ")").c_str(), double(apres) / MiB, "MiB",
               double(avant) / MiB, double(apres) / double(avant), "<= 1.2 (reference: before them)");
         // The large changes stay in the base (their texts, in memory): what the peak held above
@@ -712,6 +762,94 @@ int Executer(int argc, char** argv) {
             Ligne(("the peak above what remains once they have gone (MiB" + suffixe + ")").c_str(),
                   double(pic - apres) / MiB, "MiB", double(Borne) / MiB, double(pic - apres) / double(Borne),
                   "<= 1.2 (reference: the output's bound)");
+    }
+
+    // One client's loop of cheap reads beside 60 logged-in clients: what each call costs every
+    // one of them, against the same calls made one at a time; a legitimate call meanwhile.
+    if (partie("boucle")) {
+        TServeurDossier s(memoire / "boucle");
+        const std::string port = std::to_string(s.Lieu->PortTcp);
+        std::vector<std::unique_ptr<TEnfant>> autres;
+        for (int i = 0; i < 4; ++i) autres.push_back(std::make_unique<TEnfant>(std::vector<std::string>{"--clients", "15", port}));
+        for (auto& e : autres)
+            if (e->Lire() != "pret") throw Exception(u"un processus de clients n'a pas pu se connecter");
+        TEnfant professeur({"--professeur", port});
+        if (professeur.Lire() != "pret") throw Exception(u"le client qui boucle n'a pas pu se connecter");
+        TClientBanc legitime(s.Lieu->PortTcp);
+        ComPtr<IServiceInformationBase> journal = JournalDe(legitime);
+        uint32_t cree = 0;
+        constexpr double NbAutres = 60;
+        const auto octetsAutres = [&] {
+            unsigned long long total = 0;
+            for (auto& e : autres) {
+                e->Ecrire("octets");
+                total += std::strtoull(e->Lire().c_str(), nullptr, 10);
+            }
+            return double(total);
+        };
+        // Legitimate calls, 2 ms apart, until AFin; their times in ms.
+        const auto appelsLegitimes = [&](Horloge::time_point AFin, std::vector<double>& ADurees) {
+            while (Horloge::now() < AFin) {
+                const int64_t t0 = MaintenantNs();
+                journal->Creer(IBO_ImportSCO, cree);
+                ADurees.push_back(double(MaintenantNs() - t0) / 1e6);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        };
+        std::vector<double> parAppel, parAppelIsole, p99, p99Avant, debits, cpus;
+        TRatios octetsRatios, p99Ratios;
+        for (int t = 0; t < tours; ++t) {
+            std::vector<double> avant, pendant;
+            appelsLegitimes(Horloge::now() + std::chrono::milliseconds(duree), avant);
+            essaitcp::Traiter(5);
+            // One at a time, 250 ms apart: each call then costs the others what the notices of a
+            // request cost them when no other request comes near (its start and its end).
+            constexpr int NbIsoles = 12;
+            double o0 = octetsAutres();
+            professeur.Ecrire("isoles " + std::to_string(NbIsoles) + " 250");
+            professeur.Lire();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const double isole = (octetsAutres() - o0) / NbIsoles / NbAutres;
+            // The loop alone: its bytes, calls and the server's CPU.
+            o0 = octetsAutres();
+            const int64_t cpu0 = s.Serveur->TempsCpu();
+            int64_t debut = MaintenantNs() + 20000000;
+            professeur.Ecrire("boucler " + std::to_string(debut) + " " + std::to_string(duree));
+            const double appels = std::atof(professeur.Lire().c_str());
+            const int64_t cpu1 = s.Serveur->TempsCpu();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const double boucle = (octetsAutres() - o0) / std::max(1.0, appels) / NbAutres;
+            // The loop again, the legitimate client calling meanwhile.
+            debut = MaintenantNs() + 20000000;
+            professeur.Ecrire("boucler " + std::to_string(debut) + " " + std::to_string(duree));
+            while (MaintenantNs() < debut) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            appelsLegitimes(Horloge::now() + std::chrono::milliseconds(duree), pendant);
+            professeur.Lire();
+            parAppel.push_back(boucle);
+            parAppelIsole.push_back(isole);
+            octetsRatios.Valeurs.push_back(boucle / isole);
+            p99.push_back(Centile99(pendant));
+            p99Avant.push_back(Centile99(avant));
+            p99Ratios.Valeurs.push_back(p99.back() / p99Avant.back());
+            debits.push_back(appels / (duree / 1e3));
+            cpus.push_back(double(cpu1 - cpu0) / (duree * 1e6) * 100);
+            std::printf("round %d: %.1f bytes per loop call per other client (%.1f one at a time), %.0f calls/s at %.0f %% "
+                        "of a core; a legitimate call's p99 %.2f ms (%.2f ms before)\n",
+                        t + 1, boucle, isole, debits.back(), cpus.back(), p99.back(), p99Avant.back());
+            std::fflush(stdout);
+        }
+        professeur.Ecrire("fin");
+        for (auto& e : autres) e->Ecrire("fin");
+        legitime.Proxies.clear();
+        LigneRatios("bytes per loop call per other client (60)", parAppel, parAppelIsole, "B", octetsRatios,
+                    "<= 20 B (reference: one call at a time)");
+        LigneRatios("a legitimate call's p99 beside the loop (ms)", p99, p99Avant, "ms", p99Ratios,
+                    "<= 20 ms (reference: before the loop)");
+        double charge[3] = {0, 0, 0};
+        getloadavg(charge, 3);
+        std::printf("  the loop: %.0f calls/s, the server at %.0f %% of a core (medians); load average %.2f %.2f %.2f\n",
+                    Mediane(debits), Mediane(cpus), charge[0], charge[1], charge[2]);
+        std::fflush(stdout);
     }
 
     // On disk: 8 clients committing at once against 1.

@@ -40,11 +40,10 @@
 // both in the same seconds.
 
 #include "bench/ServeurBanc.h"
+#include "bench/OctetsRecusBanc.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/epoll.h>
-#include <linux/tcp.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -82,22 +81,6 @@ std::string LigneEntree() {
     char c;
     while (read(STDIN_FILENO, &c, 1) == 1 && c != '\n') ligne += c;
     return ligne;
-}
-
-// The bytes received so far over every TCP socket of this process.
-unsigned long long OctetsRecusTcp() {
-    unsigned long long total = 0;
-    DIR* dossier = opendir("/proc/self/fd");
-    if (!dossier) return 0;
-    while (const dirent* e = readdir(dossier)) {
-        tcp_info info{};
-        socklen_t taille = sizeof info;
-        if (getsockopt(std::atoi(e->d_name), IPPROTO_TCP, TCP_INFO, &info, &taille) == 0 &&
-            taille >= offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
-            total += info.tcpi_bytes_received;
-    }
-    closedir(dossier);
-    return total;
 }
 
 int ExecuterClients(int ANombre, uint16_t APort) {

@@ -26,8 +26,10 @@
 //    at 1 GiB (the default), then at 1 GiB with changes of a 900,000-character text each: the
 //    server's resident memory above what it was before them, against that bound (goal <= 1.2);
 //    a legitimate client's call meanwhile, its 99th percentile against the same call before
-//    them (goal: under 200 ms); the resident memory once they have closed, against before them,
-//    once 200 clients that read came and went (goal <= 1.2);
+//    them (goal: under 200 ms); the resident memory once they have closed, against before them
+//    (once 200 clients that read came and went) with what the base keeps of the changes made
+//    meanwhile, which the same changes made on a twin server without other clients give
+//    (goal <= 1.2);
 //  - one client calling a cheap read (IServiceInfosServeur.NombreClientsConnectes) back to back
 //    beside 60 logged-in clients that hold the published base (4 processes): the bytes each
 //    call costs every one of the 60 (what their connections received, the kernel's count),
@@ -726,15 +728,18 @@ int Executer(int argc, char** argv) {
             grand.ComplementInfo = texte;
         }
         bool grands = config.Grands;
+        int64_t nbGrands = 0, nbPetits = 0;
         for (int i = 0; Horloge::now() < fin; ++i) {
             if (grands) {
                 try {
                     journal->CreerSurModele(grand, true, cree);
+                    ++nbGrands;
                 } catch (const Exception&) {
                     grands = false; // the author's texts of the hour are spent: small changes go on
                 }
             } else {
                 journal->Creer(IBO_ImportSCO, cree);
+                ++nbPetits;
             }
             if (i % 8 == 0) {
                 pendant.push_back(appel());
@@ -750,12 +755,38 @@ int Executer(int argc, char** argv) {
         const int64_t apres = s.Serveur->MemoireResidente();
         auteur.Proxies.clear();
         legitime.Proxies.clear();
+        // What the base keeps of the changes made meanwhile (each a row, the large ones their
+        // text): the same changes made on a twin server that has no other client, its memory
+        // after them against before them.
+        nbPetits += int64_t(pendant.size());
+        int64_t garde = 0;
+        {
+            TServeurDossier jumeau(memoire / ("emission-jumeau-" + std::to_string(Borne >> 20) + (config.Grands ? "-grands" : "")),
+                                   "<TailleMaxEmissionServeur>" + std::to_string(Borne) + "</TailleMaxEmissionServeur>");
+            TClientBanc auteurJumeau(jumeau.Lieu->PortTcp);
+            ComPtr<IServiceInformationBase> journalJumeau = JournalDe(auteurJumeau);
+            for (int i = 0; i < 400; ++i) journalJumeau->Creer(IBO_ImportSCO, cree);
+            jumeau.Serveur->AttendreRepos();
+            const int64_t debut = jumeau.Serveur->MemoireResidente();
+            for (int64_t i = 0; i < nbGrands; ++i) journalJumeau->CreerSurModele(grand, true, cree);
+            for (int64_t i = 0; i < nbPetits; ++i) journalJumeau->Creer(IBO_ImportSCO, cree);
+            essaitcp::Traiter(20);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            jumeau.Serveur->AttendreRepos();
+            garde = std::max<int64_t>(0, jumeau.Serveur->MemoireResidente() - debut);
+            auteurJumeau.Proxies.clear();
+        }
         Ligne(("resident memory above before, 200 never reading (MiB" + suffixe + ")").c_str(), double(pic - avant) / MiB,
               "MiB", double(Borne) / MiB, double(pic - avant) / double(Borne), "<= 1.2 (reference: the output's bound)");
         Ligne(("a legitimate call's p99 meanwhile (ms" + suffixe + ")").c_str(), Centile99(pendant), "ms", Centile99(seul),
               Centile99(pendant) / Centile99(seul), "p99 < 200 ms (reference: before them)");
         Ligne(("resident memory once they have gone (MiB" + suffixe + ")").c_str(), double(apres) / MiB, "MiB",
-              double(avant) / MiB, double(apres) / double(avant), "<= 1.2 (reference: before them)");
+              double(avant + garde) / MiB, double(apres) / double(avant + garde),
+              "<= 1.2 (reference: before them, and what the base keeps)");
+        std::printf("  what the base keeps of the %lld changes made meanwhile (%lld large): %.1f MiB (a twin server's "
+                    "growth)\n",
+                    static_cast<long long>(nbGrands + nbPetits), static_cast<long long>(nbGrands), double(garde) / MiB);
+        std::fflush(stdout);
         // The large changes stay in the base (their texts, in memory): what the peak held above
         // what remains once the clients have gone is the output.
         if (config.Grands)

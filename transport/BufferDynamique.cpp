@@ -257,6 +257,41 @@ bool TBufferDynamique::EcrireSocket(TSocketBrut& ASocket) {
     return true;
 }
 
+uint8_t* TBufferDynamique::NouveauBlocApart(uint32_t ACapacite) {
+    auto* bloc = static_cast<TBloc*>(::operator new(sizeof(TBloc) + ACapacite));
+    bloc->Suivant = nullptr;
+    bloc->Taille = 0;
+    bloc->Capacite = ACapacite;
+    return bloc->Donnees();
+}
+
+void TBufferDynamique::LibererBlocApart(uint8_t* ADonnees) {
+    if (ADonnees) ::operator delete(reinterpret_cast<TBloc*>(ADonnees) - 1);
+}
+
+void TLibererBlocApart::operator()(uint8_t* ADonnees) const {
+    TBufferDynamique::LibererBlocApart(ADonnees);
+}
+
+void TBufferDynamique::AjouterBlocApart(uint8_t* ADonnees, uint32_t ATaille, uint32_t ADebut) {
+    TBloc* bloc = reinterpret_cast<TBloc*>(ADonnees) - 1;
+    if (ADebut >= ATaille || (ADebut != 0 && FPremier)) {
+        // Nothing of it left to send; or read in part behind what waits, which cannot be.
+        if (ADebut < ATaille) Put(ADonnees + ADebut, ATaille - ADebut);
+        LibererBlocApart(ADonnees);
+        return;
+    }
+    bloc->Suivant = nullptr;
+    bloc->Taille = ATaille;
+    FAllocation += sizeof(TBloc) + bloc->Capacite;
+    Accrocher(bloc);
+    if (!FPremier) {
+        FPremier = bloc;
+        FSrc = ADebut;
+    }
+    FTaille += ATaille - ADebut;
+}
+
 bool TBufferDynamique::Check() const {
     bool premierVu = FPremier == nullptr, dernierVu = FDernier == nullptr, compter = false;
     uint32_t taille = 0;

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 // What a socket that cannot tell how many bytes wait announces: a read's worth.
 inline constexpr int64_t LectureSansTaille = 16 * 1024;
@@ -36,6 +37,15 @@ public:
     // block, or failed).
     virtual int64_t Envoyer(const void* ATampon, int64_t ATaille) = 0;
 };
+
+class TBufferDynamique;
+
+// A chunk made apart (TBufferDynamique::NouveauBlocApart), freed with its holder unless a queue
+// took it.
+struct TLibererBlocApart {
+    void operator()(uint8_t* ADonnees) const;
+};
+using TBlocApart = std::unique_ptr<uint8_t, TLibererBlocApart>;
 
 class TBufferDynamique {
 public:
@@ -83,6 +93,16 @@ public:
     bool EcrireSocket(TSocketBrut& ASocket);
     // The chunk list and positions are consistent (diagnosis only).
     bool Check() const;
+
+    // A chunk made apart from any queue, ACapacite bytes of room (any thread may write them: a
+    // broadcast's copy for one connection, enciphered on a helper thread), its room's address;
+    // LibererBlocApart frees one that no queue took.
+    static uint8_t* NouveauBlocApart(uint32_t ACapacite);
+    static void LibererBlocApart(uint8_t* ADonnees);
+    // Queues a chunk made apart whole, without a copy, holding ATaille bytes of which the first
+    // ADebut were sent already (only an empty queue takes a chunk read in part): the chunk is
+    // the queue's from then on.
+    void AjouterBlocApart(uint8_t* ADonnees, uint32_t ATaille, uint32_t ADebut);
 
 private:
     struct TBloc;

@@ -590,13 +590,23 @@ void TCommunicationIp::AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATai
     AChiffreur.ChiffrerAvecEmpreinte(AEmpreinte, ATrame, int32_t(ATaille), trame + TailleEnteteTrame, bloc);
 }
 
-void TCommunicationIp::AjouterTramesChiffrees(const TTrameAChiffrer* ATrames, size_t ANombre,
-                                              TChiffreurClientServeur& AChiffreur, TBytes& ASortie) {
+size_t TCommunicationIp::TailleTramesChiffrees(const TTrameAChiffrer* ATrames, size_t ANombre) {
     size_t total = 0;
     for (size_t i = 0; i < ANombre; ++i)
         total += TailleEnteteTrame + size_t(TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATrames[i].Taille)));
-    size_t position = ASortie.size();
-    ASortie.resize(position + total);
+    return total;
+}
+
+void TCommunicationIp::AjouterTramesChiffrees(const TTrameAChiffrer* ATrames, size_t ANombre,
+                                              TChiffreurClientServeur& AChiffreur, TBytes& ASortie) {
+    const size_t position = ASortie.size();
+    ASortie.resize(position + TailleTramesChiffrees(ATrames, ANombre));
+    EcrireTramesChiffrees(ATrames, ANombre, AChiffreur, ASortie.data() + position);
+}
+
+void TCommunicationIp::EcrireTramesChiffrees(const TTrameAChiffrer* ATrames, size_t ANombre,
+                                             TChiffreurClientServeur& AChiffreur, uint8_t* ACible) {
+    size_t position = 0;
     constexpr size_t Lot = 64;
     TChiffreurClientServeur::TBlocAChiffrer blocs[Lot];
     for (size_t debut = 0; debut < ANombre; debut += Lot) {
@@ -604,7 +614,7 @@ void TCommunicationIp::AjouterTramesChiffrees(const TTrameAChiffrer* ATrames, si
         for (size_t i = 0; i < n; ++i) {
             const TTrameAChiffrer& t = ATrames[debut + i];
             const int32_t bloc = TChiffreurClientServeur::TailleApresChiffrement(int32_t(t.Taille));
-            uint8_t* trame = ASortie.data() + position;
+            uint8_t* trame = ACible + position;
             trame[0] = 1;
             trame[1] = 2;
             Ecrire32(trame + 2, uint32_t(bloc));

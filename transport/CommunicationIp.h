@@ -232,6 +232,10 @@ public:
     };
     static void AjouterTramesChiffrees(const TTrameAChiffrer* ATrames, size_t ANombre,
                                        TChiffreurClientServeur& AChiffreur, TBytes& ASortie);
+    // The same written at ACible, which has room for them all (TailleTramesChiffrees).
+    static void EcrireTramesChiffrees(const TTrameAChiffrer* ATrames, size_t ANombre,
+                                      TChiffreurClientServeur& AChiffreur, uint8_t* ACible);
+    static size_t TailleTramesChiffrees(const TTrameAChiffrer* ATrames, size_t ANombre);
     // The same written at ACible, which has room for TailleEnteteTrame and the enciphered block.
     static void EcrireTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
                                     uint8_t* ACible);

@@ -197,6 +197,17 @@ void TCommunicationTcp::ErreurSocket(TSocketTcp* ASocket, TypeErreurSocket AGenr
 }
 
 void TCommunicationTcp::EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t* ATrame, uint32_t ATaille) {
+    Emettre(ASocket, ATrame, ATaille, 0, nullptr);
+}
+
+void TCommunicationTcp::EnvoyerBlocSurSocket(TSocketTcp* ASocket, TBlocApart ABloc, uint32_t ATaille,
+                                             uint32_t ADejaPris) {
+    const uint8_t* octets = ABloc.get();
+    Emettre(ASocket, octets, ATaille, ADejaPris, &ABloc);
+}
+
+void TCommunicationTcp::Emettre(TSocketTcp* ASocket, const uint8_t* ATrame, uint32_t ATaille, uint32_t ADejaPris,
+                                TBlocApart* ABloc) {
     // Nothing leaves before what it may acknowledge is on disk.
     SolderSynchronisation();
     FTimerKeepAlive->SetActive(false);
@@ -209,7 +220,7 @@ void TCommunicationTcp::EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t
     if (InfosConnexionDeSocket(ASocket, SensEmission, ident, queue, machine, adresse) && queue) {
         connue = true;
         TReferenceQueue reference(queue);
-        uint32_t envoye = 0;
+        uint32_t envoye = std::min(ADejaPris, ATaille);
         if (queue->EstVide()) {
             try {
                 // The whole rest of the frame each time: the socket takes what it can.
@@ -230,7 +241,12 @@ void TCommunicationTcp::EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t
             // Behind what waits: the order of frames holds.
             queue->EcrireSocket(*ASocket);
         }
-        if (envoye < ATaille && ASocket->Connecte()) queue->Put(ATrame + envoye, ATaille - envoye);
+        if (envoye < ATaille && ASocket->Connecte()) {
+            if (ABloc && *ABloc)
+                queue->AjouterBlocApart(ABloc->release(), ATaille, envoye);
+            else
+                queue->Put(ATrame + envoye, ATaille - envoye);
+        }
         enAttente = int64_t(queue->Size()) + ASocket->OctetsEnAttenteEmission();
         aDeconnecter = enAttente > TailleMaxEmissionEnAttente;
     }

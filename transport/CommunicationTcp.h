@@ -20,6 +20,7 @@
 // itself. After each read ApresLecture and after each send or write event ApresEmission let
 // the server keep its per-connection state; both cost what the event moved.
 
+#include "transport/BufferDynamique.h"
 #include "transport/CommunicationIp.h"
 #include "transport/SocketTcp.h"
 
@@ -127,6 +128,10 @@ public:
     // what it can), the rest behind what is queued. TCP is a stream: how a frame is cut on its
     // way is nothing the peer sees.
     void EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t* ATrame, uint32_t ATaille);
+    // The same for bytes held in a chunk made apart (TBufferDynamique::NouveauBlocApart), of
+    // which the first ADejaPris went to the system already: what the socket does not take is
+    // queued in that chunk itself, without a copy.
+    void EnvoyerBlocSurSocket(TSocketTcp* ASocket, TBlocApart ABloc, uint32_t ATaille, uint32_t ADejaPris);
 
     void EnvoyerOrdreNul(int32_t AIdentConnexion);
     // For GP_Serveur the server's flag, for GP_Client a client's; true when it changed.
@@ -177,6 +182,8 @@ protected:
 private:
     // Reads the order of a refused message; false when it cannot be read.
     bool LireOrdreRefuse(const uint8_t* AOctets, uint32_t ATaille, bool& AAvecReponse);
+    // What both senders do: ATrame's bytes from ADejaPris on; queued from ABloc when given.
+    void Emettre(TSocketTcp* ASocket, const uint8_t* ATrame, uint32_t ATaille, uint32_t ADejaPris, TBlocApart* ABloc);
 
     std::unique_ptr<TMinuterie> FTimerKeepAlive;
     bool FKeepAlive = false;

@@ -63,6 +63,10 @@ constexpr uint32_t IntervalleEcheances = 250;
 // this many, those whose time is over are forgotten.
 constexpr int64_t DureeEpreuveMs = 3600 * 1000;
 constexpr size_t NbMaxAdressesEprouvees = 4096;
+// The smallest chunk of a connection's queue of output.
+constexpr int32_t TailleBlocEmission = 16 * 1024;
+// A group's copy for one connection from this size on is built in a chunk made apart.
+constexpr uint32_t TailleMinCopieApart = 64 * 1024;
 // From this many recipients of a group on, their frames are enciphered and written by several
 // threads: below it, waking the threads costs more than it saves.
 constexpr size_t SeuilEnvoisParalleles = 32;
@@ -226,7 +230,10 @@ TypeClientIP TCommunicationTcpServeur::NouveauClient(TSocketTcp* ASocket, const 
     c.SocketClient = ASocket;
     c.ConnexionPrete = true;
     c.IdentConnexion = c.IdentConnexionParent = FIdentConnexion;
-    c.BuffersCommunication[0] = new TBufferDynamique(512);
+    // What waits to be sent grows by whole writes, many small ones for a client that reads
+    // slowly: in chunks of 16 KiB, their headers cost the memory its bound counts 0.2 % more, not
+    // 6 %. Nothing is allocated while nothing waits.
+    c.BuffersCommunication[0] = new TBufferDynamique(TailleBlocEmission);
     c.BuffersCommunication[1] = new TBufferDynamique(512);
     c.HeureConnexion = Now();
     c.Proto = TCP;
@@ -1026,7 +1033,13 @@ bool TCommunicationTcpServeur::EnCours(const TSocketTcp* ASocket) const {
 
 void TCommunicationTcpServeur::SuivreEnvoi(TEnvoi& AEnvoi) {
     Degager(AEnvoi);
-    EnvoyerTrameSurSocket(AEnvoi.Socket, AEnvoi.Reste.data(), uint32_t(AEnvoi.Reste.size()));
+    if (AEnvoi.Copie) {
+        EnvoyerBlocSurSocket(AEnvoi.Socket, std::move(AEnvoi.Copie), AEnvoi.TailleCopie, AEnvoi.PrisCopie);
+        return;
+    }
+    // Queued, the copy goes at once: the group's other copies are followed after it.
+    const TBytes reste = std::move(AEnvoi.Reste);
+    EnvoyerTrameSurSocket(AEnvoi.Socket, reste.data(), uint32_t(reste.size()));
 }
 
 std::vector<int32_t> TCommunicationTcpServeur::EngagerEnvois(std::vector<TEnvoi>& AEnvois) {
@@ -1051,9 +1064,14 @@ std::vector<int32_t> TCommunicationTcpServeur::EngagerEnvois(std::vector<TEnvoi>
             total -= attente;
             delestees.push_back(AEnvois[i].Ident);
         }
+        // Moved only where they move: a copy reserved for a recipient must not be lost to a
+        // move onto itself.
         size_t garde = 0;
-        for (size_t i = 0; i < AEnvois.size(); ++i)
-            if (!ecartes[i]) AEnvois[garde++] = std::move(AEnvois[i]);
+        for (size_t i = 0; i < AEnvois.size(); ++i) {
+            if (ecartes[i]) continue;
+            if (garde != i) AEnvois[garde] = std::move(AEnvois[i]);
+            ++garde;
+        }
         AEnvois.resize(garde);
     }
     for (TEnvoi& e : AEnvois) {
@@ -1178,11 +1196,12 @@ void TCommunicationTcpServeur::ViderGroupe() {
         // the group's frames are through.
         const bool libre = queue && queue->EstVide() && ALigne.SocketClient->Connecte() &&
                            ALigne.SocketClient->OctetsEnAttenteEmission() == 0;
-        // What waits before its frames holds their copy whole until the loop queues it: that copy
-        // is counted from now. A connection with nothing waiting hands its copy to the system
-        // at once, which takes what its buffers hold.
+        // Its copy is counted from now, whatever its size, until the loop has queued what the
+        // system did not take of it: a connection with nothing waiting hands its copy to the
+        // system at once, but the system takes only what its buffers hold, and the rest of a
+        // large frame is as much the server's output as a queue's.
         int64_t octets = 0;
-        for (size_t i = ADebut; i < indices.size() && !libre; ++i) {
+        for (size_t i = ADebut; i < indices.size(); ++i) {
             const int32_t taille = int32_t(trames[indices[i]].size());
             octets += emission.Format == 2
                           ? int64_t(TailleEnteteTrame) + TChiffreurClientServeur::TailleApresChiffrement(taille)
@@ -1190,7 +1209,7 @@ void TCommunicationTcpServeur::ViderGroupe() {
         }
         envois.push_back({ALigne.IdentConnexion, ALigne.SocketClient,
                           emission.Format == 2 ? &ChiffreurEmission(ALigne.IdentConnexion, emission) : nullptr, libre,
-                          ADebut, indices.size(), {}, nullptr, octets});
+                          ADebut, indices.size(), {}, nullptr, octets, {}, uint32_t(octets), 0});
     };
     // First the connections with frames of their own, in the order they came, each in one write:
     // the authors of the lot's replies wait for them. Each takes in the same write the frames for
@@ -1251,13 +1270,14 @@ void TCommunicationTcpServeur::ViderGroupe() {
     }
     // Counted where it is committed, before the copies exist: their bytes are the server's
     // output as much as a queue's, and past its bound the largest are dropped unbuilt.
-    const std::vector<int32_t> delestees = EngagerEnvois(envois);
-    // Closed once the group is on its way; their frames are not built.
-    const auto fermerDelestees = [&] {
-        for (int32_t ident : delestees)
-            if (const auto it = FSuivis.find(ident); it != FSuivis.end() && !it->second.Fermee)
-                FermerPourEmission(ident, it->second, it->second.EmissionEnAttente);
-    };
+    // Those dropped are closed, their output freed, before any copy is built: the room the
+    // bound leaves for the copies is theirs.
+    for (const int32_t ident : EngagerEnvois(envois))
+        if (const auto it = FSuivis.find(ident); it != FSuivis.end() && !it->second.Fermee)
+            FermerPourEmission(ident, it->second, it->second.EmissionEnAttente);
+    // Then the chunks of the large copies, in the memory those gave back.
+    for (TEnvoi& e : envois)
+        if (e.TailleCopie >= TailleMinCopieApart) e.Copie.reset(TBufferDynamique::NouveauBlocApart(e.TailleCopie));
     if (envois.empty()) {
         // Nobody left to write to (the usual group of an order whose author took its frames with
         // its reply): the lists, emptied, serve the next group in the storage they have.
@@ -1269,7 +1289,6 @@ void TCommunicationTcpServeur::ViderGroupe() {
         rendre(FEnAttente, enAttente);
         rendre(FDiffusionsDifferees, differees);
         rendre(FDiffereesPrises, prises);
-        fermerDelestees();
         return;
     }
     // The clients just answered were woken by their replies, often onto this processor: they run
@@ -1301,16 +1320,34 @@ void TCommunicationTcpServeur::ViderGroupe() {
                     const uint32_t indice = g->Indices[i];
                     aChiffrer.push_back({g->Trames[indice].data(), uint32_t(g->Trames[indice].size()), &g->Empreintes[indice]});
                 }
-                AjouterTramesChiffrees(aChiffrer.data(), aChiffrer.size(), *envoi.Chiffreur, tampon);
+                if (envoi.Copie)
+                    EcrireTramesChiffrees(aChiffrer.data(), aChiffrer.size(), *envoi.Chiffreur, envoi.Copie.get());
+                else
+                    AjouterTramesChiffrees(aChiffrer.data(), aChiffrer.size(), *envoi.Chiffreur, tampon);
             } else {
+                uint8_t* cible = envoi.Copie.get();
                 for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
                     const TBytes& trame = g->Trames[g->Indices[i]];
-                    tampon.insert(tampon.end(), trame.begin(), trame.end());
+                    if (cible) {
+                        std::memcpy(cible, trame.data(), trame.size());
+                        cible += trame.size();
+                    } else {
+                        tampon.insert(tampon.end(), trame.begin(), trame.end());
+                    }
                 }
             }
-            const int64_t pris =
-                envoi.Direct ? envoi.Socket->EnvoyerDirect(tampon.data(), int64_t(tampon.size())) : 0;
-            if (size_t(pris) < tampon.size()) envoi.Reste.assign(tampon.begin() + pris, tampon.end());
+            const uint8_t* copie = envoi.Copie ? envoi.Copie.get() : tampon.data();
+            const size_t taille = envoi.Copie ? envoi.TailleCopie : tampon.size();
+            const size_t pris =
+                size_t(std::max<int64_t>(0, envoi.Direct ? envoi.Socket->EnvoyerDirect(copie, int64_t(taille)) : 0));
+            // What the system did not take stays for the queue: in the chunk made apart, or in
+            // this thread's copy itself when nothing of it was taken.
+            if (envoi.Copie)
+                envoi.PrisCopie = uint32_t(std::min(pris, taille));
+            else if (pris == 0)
+                envoi.Reste = std::move(tampon);
+            else if (pris < taille)
+                envoi.Reste.assign(tampon.begin() + std::ptrdiff_t(pris), tampon.end());
         } catch (...) {
             envoi.Erreur = std::current_exception();
         }
@@ -1347,7 +1384,6 @@ void TCommunicationTcpServeur::ViderGroupe() {
         // The rest queued, the connection's bounds and output followed as for every frame.
         SuivreEnvoi(envoi);
     }
-    fermerDelestees();
     if (erreur) std::rethrow_exception(erreur);
 }
 
@@ -1970,6 +2006,10 @@ void TCommunicationTcpServeur::FermerPourEmission(int32_t AIdentConnexion, TSuiv
     Fermer(AIdentConnexion, ASuivi, u"Connexion fermée (émission du serveur)",
            Format(u"%d octets attendaient qu'elle les reçoive, et %d toutes connexions ensemble, au plus %d",
                   {AEnAttente, total, int64_t(FLimites.TailleMaxEmissionServeur)}));
+    // Its socket is closed; what waited for it is freed now, not when the loop reports the
+    // socket's loss: the output it no longer counts for is room for the others' at once.
+    if (const TypeClientIP* ligne = ClientConnecteDIdent(AIdentConnexion))
+        if (TBufferDynamique* queue = ligne->BuffersCommunication[SensEmission]) queue->Clear();
 }
 
 void TCommunicationTcpServeur::RendreMemoireEmission(int64_t AOctets) {

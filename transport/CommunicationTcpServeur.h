@@ -26,10 +26,13 @@
 //     read until the output falls below it again, and is dropped when the output does not
 //     move for DelaiEmissionBloquee; the output waiting for all connections together is bounded
 //     too (TailleMaxEmissionServeur): past it the connections with the most waiting are dropped,
-//     the largest first, and once they are gone the allocator gives their memory back. A group's
-//     copy for a connection that already has output waiting counts from the moment the group
-//     commits it, before it is built, so that a broadcast to many such connections never passes
-//     the bound while its copies are made (those past it are dropped, their copies never built);
+//     the largest first, their output freed at once, and once they are gone the allocator gives
+//     their memory back. A group's copies count from the moment the group commits them, before
+//     any is built, whatever their size and whether output waits for their connection (the
+//     system takes only what its buffers hold), so that a broadcast to many connections never
+//     passes the bound while its copies are made: those past it are dropped first, their copies
+//     never built, and a large copy is built in a chunk its connection's queue then takes as it
+//     is (TBufferDynamique::NouveauBlocApart);
 //   - a frame announced larger than 64 KiB is read only once its bytes are reserved in the
 //     server's reception budget; until then the connection waits, first come first served.
 //     A frame of a logged-in connection up to TailleMaxTramePrioritaireApresLogin is read at
@@ -146,7 +149,7 @@ public:
     // Closing a group (nested ones too) sends what waits, one write per connection, enciphered
     // and written by several threads when the recipients are many. So the author of a change
     // gets its reply before the loop over the other recipients, and each recipient gets the
-    // frames of one change (request start, the change, request end) in one write. Closing a
+    // frames of one change (the change, and a request notice when one is due) in one write. Closing a
     // socket sends what waits first.
     void OuvrirGroupe() { ++FNiveauGroupe; }
     void FermerGroupe();
@@ -506,6 +509,12 @@ private:
         TBytes Reste;                       // what the system did not take, for the queue
         std::exception_ptr Erreur;
         int64_t Engagee = 0;                // its bytes, counted in its output until it is followed
+        // A large copy is built in a chunk the loop's thread made apart for it, which its queue
+        // then takes as it is: no second copy, and no memory left in a helper thread's heap
+        // (the C library gives back only the main heap's free memory).
+        TBlocApart Copie;
+        uint32_t TailleCopie = 0; // its bytes, whether built there or not
+        uint32_t PrisCopie = 0;   // of those built there, what the system took at once
     };
     // Counts what each recipient of a group is committed to before any copy of its frames is
     // built. Past the server's bound, the recipients that would then hold the most are taken out

@@ -282,3 +282,55 @@ TEST(BufferDynamique, CountedReferences) {
 }
 
 } // namespace
+
+namespace {
+
+// A chunk made apart holding AOctets.
+TBlocApart BlocApart(const std::string& AOctets) {
+    TBlocApart bloc(TBufferDynamique::NouveauBlocApart(uint32_t(AOctets.size())));
+    std::copy(AOctets.begin(), AOctets.end(), bloc.get());
+    return bloc;
+}
+
+} // namespace
+
+// A chunk made apart is queued whole, without a copy: behind what waits, or, into an empty
+// queue, without the bytes sent already; what it holds leaves in its order and the chunk is
+// freed with the others (the allocation counts it while it is queued).
+TEST(BufferDynamique, AChunkMadeApartIsQueuedWholeInItsPlace) {
+    TBufferDynamique b;
+    Mettre(b, "abc");
+    const size_t avant = b.Allocation();
+    TBlocApart derriere = BlocApart("defghij");
+    b.AjouterBlocApart(derriere.release(), 7, 0);
+    EXPECT_EQ(b.Size(), 10u);
+    EXPECT_GT(b.Allocation(), avant);
+    Mettre(b, "kl");
+    EXPECT_TRUE(b.Check());
+    SocketEssai s;
+    EXPECT_TRUE(b.EcrireSocket(s));
+    EXPECT_EQ(s.envoyes, "abcdefghijkl");
+    EXPECT_TRUE(b.EstVide());
+
+    // Into the empty queue, its first four bytes sent already; then a read in part.
+    TBlocApart seul = BlocApart("0123456789");
+    b.AjouterBlocApart(seul.release(), 10, 4);
+    EXPECT_EQ(b.Size(), 6u);
+    EXPECT_TRUE(b.Check());
+    EXPECT_EQ(Lire(b, 2), "45");
+    Mettre(b, "AB");
+    EXPECT_EQ(Lire(b, 6), "6789AB");
+    EXPECT_TRUE(b.EstVide());
+    EXPECT_TRUE(b.Check());
+
+    // Read in part behind what waits cannot be: its rest is copied; sent whole, it is only freed.
+    Mettre(b, "x");
+    TBlocApart partiel = BlocApart("yzw");
+    b.AjouterBlocApart(partiel.release(), 3, 1);
+    TBlocApart envoye = BlocApart("v");
+    b.AjouterBlocApart(envoye.release(), 1, 1);
+    EXPECT_EQ(Lire(b, 3), "xzw");
+    EXPECT_TRUE(b.EstVide());
+    b.Clear();
+    EXPECT_EQ(b.Allocation(), 0u);
+}

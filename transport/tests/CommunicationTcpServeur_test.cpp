@@ -18,6 +18,7 @@
 
 #include <arpa/inet.h>
 #include <cstring>
+#include <deque>
 #include <random>
 #include <set>
 #include <string>
@@ -1979,6 +1980,80 @@ private:
 // When the loop's thread is done with its part of a group, the order that comes next does not
 // wait for a connection that another thread still writes; whatever goes to that connection
 // waits for it and follows its frames, and without any the loop finishes it once it is written.
+// A socket whose system takes a given number of bytes at once from a helper thread (what its
+// buffers hold), nothing more until the test says.
+class TSocketDirect : public TSocketFaux {
+public:
+    int64_t EnvoyerDirect(const void* ATampon, int64_t ATaille) override {
+        const int64_t pris = std::min(ATaille, Direct);
+        Direct -= pris;
+        const auto* p = static_cast<const uint8_t*>(ATampon);
+        Envoye.insert(Envoye.end(), p, p + pris);
+        ++Directs;
+        return pris;
+    }
+    int64_t Direct = 0;
+    int Directs = 0;
+};
+
+class GroupeBorne : public EnvoiSurSocket {
+protected:
+    std::deque<TSocketDirect> Muets; // outlive the server's rows
+};
+
+// A group's copies count against the server's bound on waiting output before any is built,
+// whatever their size and whether anything waits for their connection yet: past the bound, the
+// recipients that would then hold the most are dropped first, their copies never built nor
+// offered to their socket, their output freed at once; the others get theirs, what the system
+// does not take queued in the copy itself, and the whole never passes the bound.
+TEST_F(GroupeBorne, AGroupsCopiesCountAgainstTheServersBoundBeforeAnyIsBuilt) {
+    constexpr int64_t Borne = 1024 * 1024;
+    TypeLimitesConnexions limites;
+    limites.TailleMaxEmissionServeur = Borne;
+    limites.DelaiEmissionBloquee = 0;
+    FServeur->SetLimites(limites);
+    FServeur->TailleMaxEmissionEnAttente = 64 * 1024 * 1024;
+    for (int32_t ident = 1; ident <= 6; ++ident) {
+        TSocketDirect& s = Muets.emplace_back();
+        s.Direct = 64 * 1024;
+        s.Accepte = std::vector<int64_t>(100, 0);
+        FServeur->ConnexionSocket(&s);
+        Modifier(ident, [](TypeClientIP& c) { c.Statut = AutoriseConsult; });
+    }
+    TBytes alea(300 * 1024);
+    std::mt19937 generateur(17);
+    for (auto& o : alea) o = uint8_t(generateur()); // incompressible: six copies pass the bound
+    FServeur->OuvrirGroupe();
+    FServeur->EnvoyerOrdreRecord({0, GE_TousLogues}, CM_ECHO, alea.data(), uint32_t(alea.size()));
+    FServeur->FermerGroupe();
+    size_t servis = 0;
+    TBytes trame;
+    for (int32_t ident = 1; ident <= 6; ++ident) {
+        TSocketDirect& s = Muets[size_t(ident - 1)];
+        const TBufferDynamique* queue = Ligne(ident).BuffersCommunication[SensEmission];
+        SCOPED_TRACE(ident);
+        if (s.Ferme) {
+            EXPECT_EQ(s.Directs, 0);
+            EXPECT_TRUE(s.Pieces.empty());
+            EXPECT_EQ(queue->Size(), 0u);
+            EXPECT_EQ(queue->Allocation(), 0u);
+            continue;
+        }
+        ++servis;
+        EXPECT_EQ(s.Envoye.size(), 64u * 1024);
+        // The rest leaves once the socket takes it: the frame whole, the same for everyone.
+        s.Accepte.clear();
+        FServeur->EcritureSocket(&s);
+        EXPECT_EQ(queue->Size(), 0u);
+        if (trame.empty()) trame = s.Envoye;
+        EXPECT_EQ(s.Envoye, trame);
+    }
+    EXPECT_EQ(servis, 3u);
+    EXPECT_GT(trame.size(), alea.size());
+    EXPECT_LE(int64_t(servis * trame.size()), Borne);
+    EXPECT_EQ(FServeur->EmissionEnAttente(), 0);
+}
+
 TEST_F(EnvoiSurSocket, AConnectionStillWrittenByAThreadHoldsOnlyWhatGoesToIt) {
     constexpr int kNombre = 40;
     TypeInfoFluxDonnees clair;

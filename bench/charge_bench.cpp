@@ -876,10 +876,8 @@ int Executer(int argc, char** argv) {
                     "<= 20 B (reference: one call at a time)");
         LigneRatios("a legitimate call's p99 beside the loop (ms)", p99, p99Avant, "ms", p99Ratios,
                     "<= 20 ms (reference: before the loop)");
-        double charge[3] = {0, 0, 0};
-        getloadavg(charge, 3);
-        std::printf("  the loop: %.0f calls/s, the server at %.0f %% of a core (medians); load average %.2f %.2f %.2f\n",
-                    Mediane(debits), Mediane(cpus), charge[0], charge[1], charge[2]);
+        std::printf("  the loop: %.0f calls/s, the server at %.0f %% of a core (medians)\n", Mediane(debits),
+                    Mediane(cpus));
         std::fflush(stdout);
     }
 

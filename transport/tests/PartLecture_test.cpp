@@ -50,9 +50,11 @@ TEST_F(PartLecture, AClientSendingManyFramesAtOnceIsServedInTurnWithTheOthers) {
     glouton.Envoyer(rafale);
     autre.Envoyer(Trame(CM_ECHO, TBytes{2, 0}));
     ASSERT_TRUE(Attendre([&] { return glouton.Recus.size() == 40 && autre.Recus.size() == 1; }));
-    // Each of the greedy client's frames passed its share: the other's came second at the latest.
+    // Each of the greedy client's frames passed its share: the other's came among the first three
+    // (second when both were read in the same turn, third when its bytes came a turn later),
+    // not behind the forty.
     const auto rang = std::find(Servis.begin(), Servis.end(), TBytes{2, 0}) - Servis.begin();
-    EXPECT_LE(rang, 1);
+    EXPECT_LE(rang, 2);
     // Every frame answered, in its order.
     for (uint8_t i = 0; i < 40; ++i) EXPECT_EQ(glouton.Recus[i].Parametre, (TBytes{1, i}));
 }

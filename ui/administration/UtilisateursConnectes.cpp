@@ -462,14 +462,28 @@ void TFrameUtilisateurConnecte::SetModeDeconnexion(bool AValeur) {
 }
 
 void TFrameUtilisateurConnecte::Actualiser() {
-    if (!FAction) return;
-    TTableAffUtilisateursConnectes table;
-    FAction->RemplirTable(table);
-    FTable.Vider();
-    for (const auto& l : table.Lignes) FTable.Ajouter(l);
-    FTable.ConsultationTemporaire = table.ServeurModeExclusif;
-    FListe->SetRowCount(FListe->FixedRows() + int32_t(FTable.NombreAffiches()));
-    FListe->viewport()->update();
+    // A change told while the list's call waits for the server is handled once that call is
+    // done: a second synchronous call cannot start inside the first one's wait.
+    if (FEnActualisation) {
+        FActualisationDemandee = true;
+        return;
+    }
+    FEnActualisation = true;
+    struct TFin {
+        bool& EnCours;
+        ~TFin() { EnCours = false; }
+    } fin{FEnActualisation};
+    do {
+        FActualisationDemandee = false;
+        if (!FAction) return;
+        TTableAffUtilisateursConnectes table;
+        FAction->RemplirTable(table);
+        FTable.Vider();
+        for (const auto& l : table.Lignes) FTable.Ajouter(l);
+        FTable.ConsultationTemporaire = table.ServeurModeExclusif;
+        FListe->SetRowCount(FListe->FixedRows() + int32_t(FTable.NombreAffiches()));
+        FListe->viewport()->update();
+    } while (FActualisationDemandee);
 }
 
 void TFrameUtilisateurConnecte::DemanderOuvertureLigne(size_t ARang) {

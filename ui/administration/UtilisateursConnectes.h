@@ -149,6 +149,10 @@ private:
     ComPtr<IActionAffichageUtilisateurConnecte> FAction;
     uint32_t FIdentPropre = 0;
     bool FModeDeconnexion = true;
+    // A refresh under way (its call to the server runs the event loop while it waits), and one
+    // asked meanwhile, which follows it rather than nesting a second call inside it.
+    bool FEnActualisation = false;
+    bool FActualisationDemandee = false;
     QTimer* FMinuterieDuree;
 };
 

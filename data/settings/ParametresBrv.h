@@ -15,7 +15,7 @@
 // unless the base does not record changes. A change received from another copy comes back
 // through AppliquerModification, which calls the same setter.
 
-#include "data/settings/PaysDistribution.h"
+#include "foundation/product/PaysDistribution.h"
 #include "data/settings/TypesCalculateur.h"
 #include "data/settings/TypesGrille.h"
 #include "data/valuetypes/Duree.h"

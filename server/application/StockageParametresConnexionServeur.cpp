@@ -70,7 +70,12 @@ void TStockageParametresConnexionServeur::Charger(IServeur* AParametres) {
     FPersistance->GetRacine(racine);
     if (!racine) return;
     const TNoeudXML section = SelectionnerNoeud(racine, cSection);
-    if (!section) return;
+    if (!section) {
+        // A file without the section (the first run's) is given it with the server's values: the
+        // ports and limits to change are then there to be found.
+        Enregistrer(AParametres);
+        return;
+    }
     if (const TNoeudXML n = SelectionnerNoeud(section, u"DeconnexionClientsTcpMorts/text ()"))
         AParametres->SetDeconnecterClientsMorts(n.Text() == u"true");
     if (const TNoeudXML n = SelectionnerNoeud(section, u"ActivationUDP/text ()"))

@@ -13,30 +13,11 @@
 #include <memory>
 
 void TServiceEleve::AffecterPhoto(uint32_t ANumeroEleve, TFluxSerialisable* AStream) {
-    TypeEleve e;
-    if (!Eleves()->TryLireArticle(ANumeroEleve, e)) return;
-    EnTransaction([&] {
-        IListeServicesInvocables* liste = GetListeProxiesServices();
-        if (e.NumeroFichierExternePhoto != 0) {
-            ComPtr<IServiceEleve> moi;
-            GetServiceEleve(liste, moi);
-            moi->SupprimerPhoto(ANumeroEleve);
-            Eleves()->LireArticle(ANumeroEleve, e);
-        }
-        e.NumeroFichierExternePhoto = CreerFichierPhoto(*this, u"ELEVES", e.Ident, AStream);
-        Eleves()->ModifierArticle(ANumeroEleve, e);
-    });
+    AffecterPhotoPersonne<IServiceEleve, TypeEleve>(*this, Eleves(), ANumeroEleve, u"ELEVES", AStream);
 }
 
 void TServiceEleve::SupprimerPhoto(uint32_t ANumeroEleve) {
-    TypeEleve e;
-    if (!Eleves()->TryLireArticle(ANumeroEleve, e) || e.NumeroFichierExternePhoto == 0) return;
-    EnTransaction([&] {
-        const uint32_t fichier = e.NumeroFichierExternePhoto;
-        e.NumeroFichierExternePhoto = 0;
-        Eleves()->ModifierArticle(ANumeroEleve, e);
-        SupprimerFichierPhoto(*this, fichier);
-    });
+    SupprimerPhotoPersonne<TypeEleve>(*this, Eleves(), ANumeroEleve);
 }
 
 ComPtr<IResultat> TServiceEleve::SupprimerPhotoPourTableau(std::span<const uint32_t> ATableauEleves,
@@ -45,9 +26,7 @@ ComPtr<IResultat> TServiceEleve::SupprimerPhotoPourTableau(std::span<const uint3
 }
 
 void TServiceEleve::LirePhotoEleve(uint32_t ANumeroEleve, TFluxSerialisable*& AStream) {
-    AStream = nullptr;
-    TypeEleve e;
-    if (Eleves()->TryLireArticle(ANumeroEleve, e)) LireFichierPhoto(*this, e.NumeroFichierExternePhoto, AStream);
+    LirePhotoPersonne<TypeEleve>(*this, Eleves(), ANumeroEleve, AStream);
 }
 
 // Count, then for each pupil with a photo its ident and the photo (length, bytes). A pupil whose

@@ -572,30 +572,11 @@ void TServicePersonnel::EnleverPresidentDuConseilDeClasse(uint32_t ANumeroConsei
 // Photo
 
 void TServicePersonnel::AffecterPhoto(uint32_t ANumeroPersonnel, TFluxSerialisable* AStream) {
-    TypePersonnel p;
-    if (!Table()->TryLireArticle(ANumeroPersonnel, p)) return;
-    EnTransaction([&] {
-        IListeServicesInvocables* liste = GetListeProxiesServices();
-        if (p.NumeroFichierExternePhoto != 0) {
-            ComPtr<IServicePersonnel> moi;
-            GetServicePersonnel(liste, moi);
-            moi->SupprimerPhoto(ANumeroPersonnel);
-            p = Lire(ANumeroPersonnel);
-        }
-        p.NumeroFichierExternePhoto = CreerFichierPhoto(*this, u"PERSONNELS", p.Ident, AStream);
-        Table()->ModifierArticle(ANumeroPersonnel, p);
-    });
+    AffecterPhotoPersonne<IServicePersonnel, TypePersonnel>(*this, Table(), ANumeroPersonnel, u"PERSONNELS", AStream);
 }
 
 void TServicePersonnel::SupprimerPhoto(uint32_t ANumeroPersonnel) {
-    TypePersonnel p;
-    if (!Table()->TryLireArticle(ANumeroPersonnel, p) || p.NumeroFichierExternePhoto == 0) return;
-    EnTransaction([&] {
-        const uint32_t fichier = p.NumeroFichierExternePhoto;
-        p.NumeroFichierExternePhoto = 0;
-        Table()->ModifierArticle(ANumeroPersonnel, p);
-        SupprimerFichierPhoto(*this, fichier);
-    });
+    SupprimerPhotoPersonne<TypePersonnel>(*this, Table(), ANumeroPersonnel);
 }
 
 ComPtr<IResultat> TServicePersonnel::SupprimerPhotoPourTableau(std::span<const uint32_t> ATableauPersonnels,
@@ -604,7 +585,5 @@ ComPtr<IResultat> TServicePersonnel::SupprimerPhotoPourTableau(std::span<const u
 }
 
 void TServicePersonnel::LirePhotoPersonnel(uint32_t ANumeroPersonnel, TFluxSerialisable*& AStream) {
-    AStream = nullptr;
-    TypePersonnel p;
-    if (Table()->TryLireArticle(ANumeroPersonnel, p)) LireFichierPhoto(*this, p.NumeroFichierExternePhoto, AStream);
+    LirePhotoPersonne<TypePersonnel>(*this, Table(), ANumeroPersonnel, AStream);
 }

@@ -431,30 +431,11 @@ void TServiceProfesseur::AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroPro
 // Photo
 
 void TServiceProfesseur::AffecterPhoto(uint32_t ANumeroProfesseur, TFluxSerialisable* AStream) {
-    TypeProfesseur p;
-    if (!Table()->TryLireArticle(ANumeroProfesseur, p)) return;
-    EnTransaction([&] {
-        IListeServicesInvocables* liste = GetListeProxiesServices();
-        if (p.NumeroFichierExternePhoto != 0) {
-            ComPtr<IServiceProfesseur> moi;
-            GetServiceProfesseur(liste, moi);
-            moi->SupprimerPhoto(ANumeroProfesseur);
-            p = Lire(ANumeroProfesseur);
-        }
-        p.NumeroFichierExternePhoto = CreerFichierPhoto(*this, u"ENSEIGNANTS", p.Ident, AStream);
-        Table()->ModifierArticle(ANumeroProfesseur, p);
-    });
+    AffecterPhotoPersonne<IServiceProfesseur, TypeProfesseur>(*this, Table(), ANumeroProfesseur, u"ENSEIGNANTS", AStream);
 }
 
 void TServiceProfesseur::SupprimerPhoto(uint32_t ANumeroProfesseur) {
-    TypeProfesseur p;
-    if (!Table()->TryLireArticle(ANumeroProfesseur, p) || p.NumeroFichierExternePhoto == 0) return;
-    EnTransaction([&] {
-        const uint32_t fichier = p.NumeroFichierExternePhoto;
-        p.NumeroFichierExternePhoto = 0;
-        Table()->ModifierArticle(ANumeroProfesseur, p);
-        SupprimerFichierPhoto(*this, fichier);
-    });
+    SupprimerPhotoPersonne<TypeProfesseur>(*this, Table(), ANumeroProfesseur);
 }
 
 ComPtr<IResultat> TServiceProfesseur::SupprimerPhotoPourTableau(std::span<const uint32_t> ATableauProfesseurs,
@@ -463,9 +444,7 @@ ComPtr<IResultat> TServiceProfesseur::SupprimerPhotoPourTableau(std::span<const 
 }
 
 void TServiceProfesseur::LirePhotoProfesseur(uint32_t ANumeroProfesseur, TFluxSerialisable*& AStream) {
-    AStream = nullptr;
-    TypeProfesseur p;
-    if (Table()->TryLireArticle(ANumeroProfesseur, p)) LireFichierPhoto(*this, p.NumeroFichierExternePhoto, AStream);
+    LirePhotoPersonne<TypeProfesseur>(*this, Table(), ANumeroProfesseur, AStream);
 }
 
 // ---------------------------------------------------------------------------------------------

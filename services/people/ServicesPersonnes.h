@@ -100,3 +100,41 @@ uint32_t CreerFichierPhoto(const TServicesBase& AService, const char16_t* ADossi
 void SupprimerFichierPhoto(const TServicesBase& AService, uint32_t AFichier);
 // The photo's bytes; nil for no file (0) or without the external-file service.
 void LireFichierPhoto(const TServicesBase& AService, uint32_t AFichier, TFluxSerialisable*& AStream);
+
+// The photo operations of the staff's, the teachers' and the pupils' services, on the rows R of
+// their table X (a row's NumeroFichierExternePhoto and Ident). A photo given to a row that has one
+// replaces it: the former one is first deleted through the person's service I of the base's list,
+// as a client's deletion is, and the row read again. A row that does not exist is left alone.
+template <class I, class R, class X>
+void AffecterPhotoPersonne(TServiceBrivel& AService, X* ATable, uint32_t ANumero, const char16_t* ADossier,
+                           TFluxSerialisable* AStream) {
+    R ligne;
+    if (!ATable->TryLireArticle(ANumero, ligne)) return;
+    AService.EnTransaction([&] {
+        if (ligne.NumeroFichierExternePhoto != 0) {
+            AService.Fournisseur<I>()->SupprimerPhoto(ANumero);
+            ATable->LireArticle(ANumero, ligne);
+        }
+        ligne.NumeroFichierExternePhoto = CreerFichierPhoto(AService, ADossier, ligne.Ident, AStream);
+        ATable->ModifierArticle(ANumero, ligne);
+    });
+}
+// The row's photo deleted: the row first, then the file; nothing for a row without one.
+template <class R, class X>
+void SupprimerPhotoPersonne(TServiceBrivel& AService, X* ATable, uint32_t ANumero) {
+    R ligne;
+    if (!ATable->TryLireArticle(ANumero, ligne) || ligne.NumeroFichierExternePhoto == 0) return;
+    AService.EnTransaction([&] {
+        const uint32_t fichier = ligne.NumeroFichierExternePhoto;
+        ligne.NumeroFichierExternePhoto = 0;
+        ATable->ModifierArticle(ANumero, ligne);
+        SupprimerFichierPhoto(AService, fichier);
+    });
+}
+// The row's photo; nil for a row without one, or that does not exist.
+template <class R, class X>
+void LirePhotoPersonne(const TServiceBrivel& AService, X* ATable, uint32_t ANumero, TFluxSerialisable*& AStream) {
+    AStream = nullptr;
+    R ligne;
+    if (ATable->TryLireArticle(ANumero, ligne)) LireFichierPhoto(AService, ligne.NumeroFichierExternePhoto, AStream);
+}

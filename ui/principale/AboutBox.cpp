@@ -1,7 +1,7 @@
 #include "ui/principale/AboutBox.h"
 
 #include "ui/principale/ContactVeltrane.h"
-#include "data/settings/PaysDistribution.h"
+#include "foundation/product/PaysDistribution.h"
 #include "foundation/product/TypesProduit.h"
 #include "foundation/objects/InformationApplication.h"
 #include "ui/controls/ChainesQt.h"

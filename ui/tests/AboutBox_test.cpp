@@ -5,7 +5,7 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/principale/AboutBox.h"
 #include "foundation/product/TypesProduit.h"
-#include "data/settings/PaysDistribution.h"
+#include "foundation/product/PaysDistribution.h"
 #include "ui/principale/ContactVeltrane.h"
 
 #include <QApplication>

@@ -207,7 +207,9 @@ TEST_F(ExportCLOEE, ThePeriodIsToldWhenTheBaseHoldsMoreThanOne) {
     b.DebuterTransaction(false, t);
     const uint32_t annee = b.XiPeriodeCalendrier()->CreerPeriodeAnneeComplete();
     t->Valider();
-    if (b.XiPeriodeCalendrier()->TousLesNumeros().size() == 1) EXPECT_EQ(NotePeriodeCLOEE(b, annee), String());
+    if (b.XiPeriodeCalendrier()->TousLesNumeros().size() == 1) {
+        EXPECT_EQ(NotePeriodeCLOEE(b, annee), String());
+    }
     b.DebuterTransaction(false, t);
     TypePeriodeCalendrier p = Defaut(*b.XiPeriodeCalendrier());
     p.Libelle = u"Premier trimestre";

@@ -113,4 +113,31 @@ TEST_F(ParametresConnexion, SavingReplacesTheWholeSection) {
     EXPECT_LT(portUdp, portTcp);
 }
 
+// The first run's file has no such section: reading it writes the section with the server's
+// values, beside the other sections, so that the ports to change are in the file; a file that
+// has the section is left as it was.
+TEST_F(ParametresConnexion, AFileWithoutTheSectionIsGivenItWithTheServersValuesWhenRead) {
+    const std::string sansSection = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"25.1.4\">"
+                                    "<ParametresBaseDemarrage VERSION=\"1\"><NomBase>B.tlx</NomBase>"
+                                    "</ParametresBaseDemarrage></ROOT>";
+    Ecrire(fichier, sansSection);
+    TServeurEssai serveur;
+    Stockage()->Charger(&serveur);
+    const std::string contenu = Contenu(fichier);
+    EXPECT_NE(contenu.find("<NomBase>B.tlx</NomBase>"), std::string::npos) << contenu;
+    EXPECT_NE(contenu.find("<ParametresConnexionServeur VERSION=\"1\">"), std::string::npos) << contenu;
+    EXPECT_NE(contenu.find("<PortUDP>55200</PortUDP>"), std::string::npos) << contenu;
+    EXPECT_NE(contenu.find("<PortTCP>49500</PortTCP>"), std::string::npos) << contenu;
+    EXPECT_NE(contenu.find("<DelaiLogin>120</DelaiLogin>"), std::string::npos) << contenu;
+
+    // The port changed there is the one the next start reads.
+    const size_t port = contenu.find("49500");
+    Ecrire(fichier, contenu.substr(0, port) + "49501" + contenu.substr(port + 5));
+    const std::string change = Contenu(fichier);
+    TServeurEssai relu;
+    Stockage()->Charger(&relu);
+    EXPECT_EQ(relu.PortTcp, u"49501");
+    EXPECT_EQ(Contenu(fichier), change) << "a file with the section is not written";
+}
+
 } // namespace

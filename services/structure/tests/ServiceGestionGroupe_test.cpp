@@ -281,7 +281,9 @@ TEST(ServiceGestionGroupe, ASubstituteThatCannotTakeTheComponentIsAdjustedWeekBy
         if (c.Obstacle == rasRessourceAbsente) attendus.push_back({Groupe, s.Groupe, 0});
         EXPECT_EQ(substituts->Changements, attendus);
         ASSERT_EQ(substituts->Annulations.size(), c.Annulations);
-        if (c.Annulations) EXPECT_EQ(substituts->Annulations[0], TBaseCoursEssai::Semaines(4, 4));
+        if (c.Annulations) {
+            EXPECT_EQ(substituts->Annulations[0], TBaseCoursEssai::Semaines(4, 4));
+        }
     }
 }
 

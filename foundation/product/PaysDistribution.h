@@ -1,6 +1,6 @@
 #pragma once
-// The distribution countries of the program, apart from the settings blocks so that what only
-// names a country (the windows' contact) need not bring them in.
+// The distribution countries of the program, apart from the settings blocks (which name them) so
+// that what only names a country (the windows' contact) stands on foundation alone.
 
 #include "foundation/rtl/TypeInfo.h"
 

@@ -390,6 +390,9 @@ void TFrameRapportDetailleTlx::AjusterColonnesOngletActif() {
 
 
 TFrameRapportDetailleTlx::~TFrameRapportDetailleTlx() {
+    // A box already closed waits for its deletion among the children, which go once this part
+    // of the frame is gone: their end is no longer the frame's to hear.
+    for (QObject* enfant : children()) QObject::disconnect(enfant, &QObject::destroyed, this, nullptr);
     delete FExplication;
     // The tabs go with the frame: no fitting of lists already gone.
     QObject::disconnect(PageControl, nullptr, this, nullptr);

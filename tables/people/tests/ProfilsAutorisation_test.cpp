@@ -211,9 +211,10 @@ TEST_F(ProfilsAutorisation, PredefinedTeacherProfilesGiveTheirOwnRights) {
         EXPECT_EQ(k.Lire(p1), k.Profil1);
         EXPECT_EQ(k.Lire(p2), k.Profil2);
     }
-    EXPECT_EQ(p1.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint, 5000);
-    EXPECT_EQ(p2.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint, 0);
-    EXPECT_EQ(p2.AutInternet.AutCahierDeTexte.TailleMaxDocJoint, 5000);
+    // Copies: the rights record is packed, a reference to its fields would be unaligned.
+    EXPECT_EQ(int32_t(p1.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint), 5000);
+    EXPECT_EQ(int32_t(p2.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint), 0);
+    EXPECT_EQ(int32_t(p2.AutInternet.AutCahierDeTexte.TailleMaxDocJoint), 5000);
     TypeAutorisationProfesseur defaut;
     t.InitialiserArticle(&defaut);
     EXPECT_EQ(p2.DeconnexionAuto, defaut.DeconnexionAuto);

@@ -94,6 +94,9 @@ TApplicationQt::TApplicationQt(int& argc, char** argv) : FPrive(std::make_unique
 }
 
 TApplicationQt::~TApplicationQt() {
+    // What was given up with deleteLater after the loop's last turn (a connection dropped while
+    // the program stops) goes now, as Qt's own exec does when it returns: no later turn comes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ArreterSurveillanceSignaux();
     if (g_instance == this) g_instance = nullptr;
 }

@@ -40,6 +40,18 @@ TEST_F(ApplicationQt, AnEmptyQueueIsReportedAndObjectsGivenUpAreFreed) {
     EXPECT_THROW(TApplicationQt(argc, argv), EInvalidOperation); // one framework object at a time
 }
 
+// An object given up once the program stops, after the loop's last turn (a connection dropped by
+// the stop), is freed with the application: no turn comes to free it.
+TEST_F(ApplicationQt, ObjectsGivenUpAfterTheLoopsLastTurnGoWithTheApplication) {
+    bool detruit = false;
+    auto* o = new QObject;
+    QObject::connect(o, &QObject::destroyed, [&] { detruit = true; });
+    qt->Terminate();
+    o->deleteLater();
+    qt.reset();
+    EXPECT_TRUE(detruit);
+}
+
 int g_initialisations = 0;
 
 TEST_F(ApplicationQt, InitializeRunsTheRunTimesHook) {

@@ -128,7 +128,8 @@ protected:
                 3s);
         }
         Ecran.AttendreRepos();
-        if (const TControleEcran* f = Arbre().Fenetre("FormServeurPrincipal")) taille = {f->Largeur, f->Hauteur};
+        const TArbreFenetres arbre = Arbre(); // the window found points into it
+        if (const TControleEcran* f = arbre.Fenetre("FormServeurPrincipal")) taille = {f->Largeur, f->Hauteur};
         return taille;
     }
     // Each page and display shown in turn, its faults reported under the size's name; the

@@ -157,6 +157,16 @@ void RendreMemoireLibre() {
 #endif
 }
 
+void* PrendrePages(size_t ATaille) {
+    if (ATaille == 0) return nullptr;
+    void* adresse = ::mmap(nullptr, ATaille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return adresse == MAP_FAILED ? nullptr : adresse;
+}
+
+void RendrePages(void* AAdresse, size_t ATaille) {
+    if (AAdresse) ::munmap(AAdresse, ATaille);
+}
+
 uint64_t MemoireResidente() {
     std::ifstream statut("/proc/self/status");
     std::string ligne;

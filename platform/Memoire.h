@@ -18,6 +18,11 @@ void RendreMemoireLibre();
 // 32 MiB, nor when the operator set the C library's own huge-page setting (GLIBC_TUNABLES), which
 // then decides.
 void PreparerCroissanceTas(size_t AOctets);
+// Zeroed pages of their own for at least ATaille bytes, outside the allocator's heap: given back
+// (RendrePages, from any thread), they go straight back to the system, with no trim of the heap
+// to wait for. Null when the system has none.
+void* PrendrePages(size_t ATaille);
+void RendrePages(void* AAdresse, size_t ATaille);
 // The process's resident memory in bytes, from /proc; 0 when the system cannot tell.
 uint64_t MemoireResidente();
 // Raises the process's limit of open files towards ASouhaite (never above what the system

@@ -16,8 +16,9 @@
 // canaries), its entries at the same place of the same image (the offer's address), as many, and
 // a formatter of the same text settings; otherwise the block is read as it would be without them.
 // What the read reports, inserts and raises, and where it leaves the stream, are those of a read
-// without them. A decoding stopped before its end (Arreter) leaves the rest of the block to the
-// read, from where the decoded entries end.
+// without them. It takes the lots decoded by the time it needs them: it never waits for the
+// decoding (on a busy machine it may be behind, below the threads that serve), which it stops
+// then, and reads the rest of the block itself, from where the lots it took end.
 
 #include "foundation/rtl/String.h"
 #include "data/xi/ArticleXi.h"
@@ -59,6 +60,9 @@ public:
     // From any thread: the decoding under way ends at its next entry; the entries decoded so
     // far stay for the read.
     void Arreter();
+    // On the decoding's thread once Decoder has returned: frees the lots the read gives back as it
+    // goes (RendreLot), then, once stopped (Arreter), those it did not take.
+    void Liberer();
 
     // The entries decoded so by every object since the start, and those the reads took.
     static inline std::atomic<uint64_t> EntreesDecodees{0};
@@ -66,8 +70,8 @@ public:
 
     // The entries decoded, in lots (NetXi.cpp).
     struct TLot;
-    // The next lot, once decoded; null once the decoding has ended without more. RendreLot gives
-    // it back (its records go) once its entries are inserted.
+    // The next lot when it is decoded already, else null. RendreLot gives it back (its records
+    // go) once its entries are inserted.
     TLot* PrendreLot();
     void RendreLot();
     // Whether the entries are the block's that AFlux is about to read: ANombre of them, with

@@ -16,6 +16,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "platform/Memoire.h"
 #include "platform/Processus.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -364,27 +366,36 @@ struct TEntreesAnticipeesNetXi::TLot {
     std::exception_ptr Exception;
     size_t Pas = 0; // a record's room, in 8-byte words
     uint32_t Construits = 0;
-    std::unique_ptr<uint64_t[]> Records;
+    // Pages of their own (platform::PrendrePages): a lot given back after its insertion is
+    // freed by the decoding's thread, its memory back to the system at once.
+    uint64_t* Records = nullptr;
+    size_t TailleRecords = 0;
     const TypeInfosArticleXi* Infos = nullptr;
 
-    TLot() = default;
+    TLot(const TypeInfosArticleXi& AInfos, size_t APas, uint32_t ANombre)
+        : Etats(ANombre), Pas(APas), TailleRecords(APas * 8 * ANombre), Infos(&AInfos) {
+        Records = static_cast<uint64_t*>(platform::PrendrePages(TailleRecords));
+        if (!Records) throw std::bad_alloc();
+    }
     TLot(const TLot&) = delete;
     TLot& operator=(const TLot&) = delete;
     ~TLot() {
         for (uint32_t i = 0; i < Construits; ++i) Infos->Detruire(Record(i));
+        platform::RendrePages(Records, TailleRecords);
     }
-    void* Record(uint32_t AIndice) const { return Records.get() + size_t(AIndice) * Pas; }
-    size_t Memoire() const { return size_t(Etats.size()) * (Pas * 8 + 1); }
+    void* Record(uint32_t AIndice) const { return Records + size_t(AIndice) * Pas; }
+    size_t Memoire() const { return TailleRecords + Etats.size(); }
 };
 
 struct TEntreesAnticipeesNetXi::TEtat {
     std::mutex Verrou;
     std::condition_variable Signal;
-    std::deque<std::unique_ptr<TLot>> Prets; // decoded, for the read to take
-    std::unique_ptr<TLot> Pris;              // the lot the read is inserting
-    size_t EnAttente = 0;                    // the memory of the lots ready
+    std::deque<std::unique_ptr<TLot>> Prets;  // decoded, for the read to take
+    std::unique_ptr<TLot> Pris;               // the lot the read is inserting
+    std::deque<std::unique_ptr<TLot>> Rendus; // inserted, for the decoding's thread to free
+    size_t EnAttente = 0;                     // the memory of the lots ready
     bool Demarre = false;
-    bool Fini = false; // the decoding returned
+    bool Liberation = false; // the decoding's thread frees the lots given back (Liberer)
     std::atomic<bool> Arret{false};
 };
 
@@ -416,16 +427,6 @@ void TEntreesAnticipeesNetXi::Decoder(const uint8_t* AOctets, int64_t ADebut, in
         FFin = AFin;
         FNombre = ANombre;
     }
-    struct TFin {
-        TEtat& Etat;
-        ~TFin() {
-            {
-                std::lock_guard<std::mutex> verrou(Etat.Verrou);
-                Etat.Fini = true;
-            }
-            Etat.Signal.notify_all();
-        }
-    } fin{etat};
     // What fails here (memory) ends the decoding where it is: the read does the rest.
     try {
         DecoderDepuis(AOctets, ADebut, AFin, ANombre, AAttendre, AMemoireMax);
@@ -460,12 +461,8 @@ void TEntreesAnticipeesNetXi::DecoderDepuis(const uint8_t* AOctets, int64_t ADeb
             etat.Signal.wait(verrou, [&] { return etat.Arret || etat.Prets.empty() || etat.EnAttente < AMemoireMax; });
             if (etat.Arret) return;
         }
-        auto lot = std::make_unique<TLot>();
         const uint32_t n = std::min(TNetXi::ArticlesParLotEnAvance, ANombre - decodees);
-        lot->Infos = &FInfos;
-        lot->Pas = pas;
-        lot->Records.reset(new uint64_t[pas * n]);
-        lot->Etats.resize(n);
+        auto lot = std::make_unique<TLot>(FInfos, pas, n);
         lot->Fin = lecteur->Flux.Position();
         const uint64_t textes = textesLus();
         bool suite = true, arret = false;
@@ -533,7 +530,6 @@ void TEntreesAnticipeesNetXi::Arreter() {
 TEntreesAnticipeesNetXi::TLot* TEntreesAnticipeesNetXi::PrendreLot() {
     TEtat& etat = *FEtat;
     std::unique_lock<std::mutex> verrou(etat.Verrou);
-    etat.Signal.wait(verrou, [&] { return !etat.Prets.empty() || etat.Fini; });
     if (etat.Prets.empty()) return nullptr;
     etat.Pris = std::move(etat.Prets.front());
     etat.Prets.pop_front();
@@ -544,12 +540,40 @@ TEntreesAnticipeesNetXi::TLot* TEntreesAnticipeesNetXi::PrendreLot() {
 }
 
 void TEntreesAnticipeesNetXi::RendreLot() {
-    // Its records hold nothing the table kept (their texts moved into the articles): they go
-    // outside the lock.
+    // Its records hold nothing the table kept (their texts moved into the articles): the
+    // decoding's thread frees them when it waits for that, else they go here, outside the lock.
     std::unique_ptr<TLot> lot;
     {
         std::lock_guard<std::mutex> verrou(FEtat->Verrou);
-        lot = std::move(FEtat->Pris);
+        if (FEtat->Liberation) {
+            FEtat->Rendus.push_back(std::move(FEtat->Pris));
+        } else {
+            lot = std::move(FEtat->Pris);
+        }
+    }
+    FEtat->Signal.notify_all();
+}
+
+void TEntreesAnticipeesNetXi::Liberer() {
+    TEtat& etat = *FEtat;
+    std::unique_lock<std::mutex> verrou(etat.Verrou);
+    etat.Liberation = true;
+    for (;;) {
+        etat.Signal.wait(verrou, [&] { return etat.Arret || !etat.Rendus.empty(); });
+        std::deque<std::unique_ptr<TLot>> lots = std::move(etat.Rendus);
+        etat.Rendus.clear();
+        const bool fin = etat.Arret;
+        if (fin) {
+            // The lots the read did not take go too.
+            for (auto& lot : etat.Prets) lots.push_back(std::move(lot));
+            etat.Prets.clear();
+            etat.EnAttente = 0;
+            etat.Liberation = false;
+        }
+        verrou.unlock();
+        lots.clear();
+        verrou.lock();
+        if (fin) return;
     }
 }
 
@@ -1067,8 +1091,13 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     if (TEntreesAnticipeesNetXi* anticipees =
             TOffreEntreesAnticipees::Prendre(*this, *FFluxBloc, uint32_t(FNombreArticles), canaris)) {
         while (ALus < uint32_t(FNombreArticles)) {
+            // A decoding behind the read (on a busy machine, below the threads that serve) is
+            // not waited for: it stops, and the rest is read from here as without it.
             TEntreesAnticipeesNetXi::TLot* lot = anticipees->PrendreLot();
-            if (!lot) break; // its decoding stopped: the rest is read from here
+            if (!lot) {
+                anticipees->Arreter();
+                break;
+            }
             FFluxBloc->Lecture->SetPosition(lot->Fin);
             FFluxBloc->Binaire->CompterTexteLu(lot->OctetsTextes);
             TEntreesAnticipeesNetXi::EntreesPrises += lot->Nombre;

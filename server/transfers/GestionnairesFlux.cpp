@@ -470,6 +470,14 @@ private:
     void Boucle() {
         // Bulk work the sender waits for as a whole: the other clients' calls go first.
         platform::PasserEnArrierePlan();
+        std::vector<TEntreesAnticipeesNetXi*> decodes;
+        Parcourir(decodes);
+        // The lots the close's read inserted are freed here, off the main thread, until the end.
+        for (TEntreesAnticipeesNetXi* entrees : decodes) entrees->Liberer();
+    }
+
+    // The image's sections as their bytes come, ADecodes the blocks decoded.
+    void Parcourir(std::vector<TEntreesAnticipeesNetXi*>& ADecodes) {
         const auto* octets = static_cast<const uint8_t*>(FVue);
         const int64_t taille = int64_t(FTailleVue);
         int64_t position = 0;
@@ -520,6 +528,7 @@ private:
                 bloc->Commence = true;
             }
             --restants;
+            ADecodes.push_back(bloc->Entrees.get());
             bloc->Entrees->Decoder(octets, debut + 8, fin, uint32_t(nombre),
                                    [this](int64_t APosition) { return Attendre(APosition); }, FMemoireMax);
         }

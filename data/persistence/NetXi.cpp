@@ -370,17 +370,17 @@ struct TEntreesAnticipeesNetXi::TLot {
     // freed by the decoding's thread, its memory back to the system at once.
     uint64_t* Records = nullptr;
     size_t TailleRecords = 0;
-    const TypeInfosArticleXi* Infos = nullptr;
+    void (*Detruire)(void* ARecord); // the record type's own: a lot may outlive its object
 
     TLot(const TypeInfosArticleXi& AInfos, size_t APas, uint32_t ANombre)
-        : Etats(ANombre), Pas(APas), TailleRecords(APas * 8 * ANombre), Infos(&AInfos) {
+        : Etats(ANombre), Pas(APas), TailleRecords(APas * 8 * ANombre), Detruire(AInfos.Detruire) {
         Records = static_cast<uint64_t*>(platform::PrendrePages(TailleRecords));
         if (!Records) throw std::bad_alloc();
     }
     TLot(const TLot&) = delete;
     TLot& operator=(const TLot&) = delete;
     ~TLot() {
-        for (uint32_t i = 0; i < Construits; ++i) Infos->Detruire(Record(i));
+        for (uint32_t i = 0; i < Construits; ++i) Detruire(Record(i));
         platform::RendrePages(Records, TailleRecords);
     }
     void* Record(uint32_t AIndice) const { return Records + size_t(AIndice) * Pas; }
@@ -564,16 +564,22 @@ void TEntreesAnticipeesNetXi::Liberer() {
         etat.Rendus.clear();
         const bool fin = etat.Arret;
         if (fin) {
-            // The lots the read did not take go too.
+            // The lots the read did not take go too (an upload dropped): on a thread of their own,
+            // so that whoever waits for this one (the transfer's end) does not wait for them.
             for (auto& lot : etat.Prets) lots.push_back(std::move(lot));
             etat.Prets.clear();
             etat.EnAttente = 0;
             etat.Liberation = false;
+            verrou.unlock();
+            if (lots.size() > 1) try {
+                    std::thread([restants = std::move(lots)]() mutable { restants.clear(); }).detach();
+                } catch (const std::system_error&) {
+                }
+            return;
         }
         verrou.unlock();
         lots.clear();
         verrou.lock();
-        if (fin) return;
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 
 namespace platform {
 
@@ -43,6 +45,9 @@ public:
     // file is empty or the system cannot map it. Every page is mapped at once, or, with
     // AFenetre, the first AFenetre bytes' pages, the next ones as Avancer tells.
     bool Ouvrir(int AHandle, size_t AFenetre = 0);
+    // Every page at once as Ouvrir does, but those of the runs AExclus (offsets from, to), which
+    // come from the file as they are read, if ever.
+    bool OuvrirSauf(int AHandle, std::span<const std::pair<size_t, size_t>> AExclus);
     void Fermer();
     // A read that goes through the view in order is at APosition: the pages before it are let
     // go (read again, they come back from the file) and, with a window, the next ones mapped, so

@@ -394,7 +394,7 @@ public:
             if (nom.empty() || !std::all_of(nom.begin(), nom.end(), [](char16_t c) { return c > 0x20 && c < 0x7F; }))
                 continue;
             if (auto entrees = TEntreesAnticipeesNetXi::Preparer(*table, *modele))
-                anticipation->FBlocs.push_back({std::string(nom.begin(), nom.end()), std::move(entrees), false});
+                anticipation->FBlocs.push_back({std::string(nom.begin(), nom.end()), std::move(entrees)});
         }
         if (anticipation->FBlocs.empty()) return nullptr;
         return anticipation;
@@ -441,6 +441,16 @@ public:
         if (FFil.joinable()) FFil.join();
     }
 
+    // The image's runs of the entries decoded here: the close's read takes their rows from here,
+    // not from the image.
+    std::vector<std::pair<size_t, size_t>> PlagesDecodees() {
+        std::lock_guard<std::mutex> verrou(FVerrou);
+        std::vector<std::pair<size_t, size_t>> plages;
+        for (const TBloc& bloc : FBlocs)
+            if (bloc.Commence) plages.emplace_back(bloc.Debut, bloc.Fin);
+        return plages;
+    }
+
     // For the close's read: the blocks whose decoding began; no other begins from now on.
     std::vector<TEntreesAnticipeesNetXi*> Commencees() {
         std::lock_guard<std::mutex> verrou(FVerrou);
@@ -455,7 +465,10 @@ private:
     struct TBloc {
         std::string Nom;
         std::unique_ptr<TEntreesAnticipeesNetXi> Entrees;
-        bool Commence;
+        bool Commence = false;
+        // Its entries in the image, once begun.
+        size_t Debut = 0;
+        size_t Fin = 0;
     };
 
     TAnticipationImage() = default;
@@ -526,6 +539,8 @@ private:
                 std::lock_guard<std::mutex> verrou(FVerrou);
                 if (FClos || FArret) return;
                 bloc->Commence = true;
+                bloc->Debut = size_t(debut + 8);
+                bloc->Fin = size_t(fin);
             }
             --restants;
             ADecodes.push_back(bloc->Entrees.get());
@@ -640,7 +655,12 @@ public:
         // The whole image in the new file, all of it written: read from there.
         if (FTailleImage >= 0 && FRecu >= int64_t(sizeof FEntete) + FTailleImage && Terminer(false)) {
             auto vue = std::make_shared<platform::TVueFichier>();
-            if (vue->Ouvrir(FNouveau->Descriptor()) && int64_t(vue->Taille()) >= FTailleImage) {
+            // The rows decoded as the pieces came are not read from it again: their pages are
+            // not brought in ahead.
+            const bool ouverte =
+                vue->OuvrirSauf(FNouveau->Descriptor(), FAnticipation ? FAnticipation->PlagesDecodees()
+                                                                      : std::vector<std::pair<size_t, size_t>>());
+            if (ouverte && int64_t(vue->Taille()) >= FTailleImage) {
                 FFluxGarde = std::make_unique<TFluxImageGardee>(AReception, std::move(vue), int64_t(sizeof FEntete),
                                                                 FTailleImage);
                 return FFluxGarde.get();

@@ -241,9 +241,12 @@ public:
         FVerifications.push_back(std::move(AVerification));
         while (FVerifications.size() > VerificationsMaxEnAttente) VerifierPlusAncienne();
     }
-    // Raises when a piece's frame did not hold its digest: the stream is not the one sent.
+    // Raises when a piece's frame did not hold its digest: the stream is not the one sent. The
+    // newest first: this thread makes the checks its helper has not begun (it takes the oldest)
+    // beside it.
     void VerifierMorceaux() {
-        while (!FVerifications.empty()) VerifierPlusAncienne();
+        for (; !FVerifications.empty(); FVerifications.pop_back())
+            if (!FVerifications.back()->Attendre()) FAltere = true;
         if (FAltere) throw Exception(u"Morceau de flux altéré");
     }
 

@@ -51,6 +51,31 @@ struct TEtatBaseEnService {
     bool operator==(const TEtatBaseEnService&) const = default;
 };
 
+// The base in service as AClient downloads it (read in a file of ADossier).
+TEtatBaseEnService EtatEnService(TClientServeurEssai& AClient, const fs::path& ADossier) {
+    ComPtr<IResultat> lu;
+    const std::unique_ptr<TCoupleBrvEssai> prise = BaseRecueBoutEnBout(
+        TTransfertsBoutEnBout(AClient).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
+        ADossier / "prise.tlx", lu);
+    EXPECT_EQ(lu, nullptr) << ToUtf8(TexteResultats(lu.get(), true, u"\n"));
+    return TEtatBaseEnService{prise->BaseXi->Informations->NombreArticles(), prise->BaseXi->Contact->IndicatifTelephonique()};
+}
+
+// A raw upload of AEnvoi opened, its first APieces pieces of 1 MiB sent (every one: -1); its
+// identifier.
+int32_t EnvoyerMorceaux(TTransfertsBoutEnBout& AEnvoyeur, const TBytes& AEnvoi, int64_t APieces = -1) {
+    auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+    infos->SansCompression = true;
+    const int32_t ident = AEnvoyeur.OuvrirEnvoi(std::move(infos), int64_t(AEnvoi.size()));
+    for (size_t debut = 0, n = 0; debut < AEnvoi.size() && (APieces < 0 || int64_t(n) < APieces);
+         debut += size_t(TailleMaxMorceauFlux), ++n) {
+        const size_t fin = std::min(AEnvoi.size(), debut + size_t(TailleMaxMorceauFlux));
+        AEnvoyeur.EnvoyerMorceau(ident, int64_t(debut),
+                                 TBytes(AEnvoi.begin() + ptrdiff_t(debut), AEnvoi.begin() + ptrdiff_t(fin)));
+    }
+    return ident;
+}
+
 } // namespace
 
 // Raw uploads of a base of several pieces, each cut by its client's going (its connection closed,
@@ -62,15 +87,7 @@ TEST_F(ServeurBoutEnBout, AnUploadWhoseClientGoesBeforeItsCloseLeavesTheBaseInSe
     const int64_t morceaux = (int64_t(envoi.size()) + TailleMaxMorceauFlux - 1) / TailleMaxMorceauFlux;
     ASSERT_GE(morceaux, 3);
     const String motDePasse = FromUtf8(cMotDePasseBoutEnBout);
-    const auto etat = [&](TClientServeurEssai& AClient) {
-        ComPtr<IResultat> lu;
-        const std::unique_ptr<TCoupleBrvEssai> prise = BaseRecueBoutEnBout(
-            TTransfertsBoutEnBout(AClient).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
-            Dossier / "prise.tlx", lu);
-        EXPECT_EQ(lu, nullptr) << ToUtf8(TexteResultats(lu.get(), true, u"\n"));
-        return TEtatBaseEnService{prise->BaseXi->Informations->NombreArticles(),
-                                  prise->BaseXi->Contact->IndicatifTelephonique()};
-    };
+    const auto etat = [&](TClientServeurEssai& AClient) { return EtatEnService(AClient, Dossier); };
     TEtatBaseEnService attendu;
     {
         TProcessusServeurBoutEnBout serveur(Dossier);
@@ -89,15 +106,7 @@ TEST_F(ServeurBoutEnBout, AnUploadWhoseClientGoesBeforeItsCloseLeavesTheBaseInSe
                 TClientServeurEssai envoyeur(PortTcp);
                 ASSERT_EQ(envoyeur.SeConnecter(u"SPR", motDePasse, DemandeModif), AutoriseModif);
                 TTransfertsBoutEnBout transferts(envoyeur);
-                auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
-                infos->SansCompression = true;
-                const int32_t ident = transferts.OuvrirEnvoi(std::move(infos), int64_t(envoi.size()));
-                for (int64_t m = 0; m < envoyes; ++m) {
-                    const size_t debut = size_t(m * TailleMaxMorceauFlux);
-                    const size_t fin = std::min(envoi.size(), debut + size_t(TailleMaxMorceauFlux));
-                    transferts.EnvoyerMorceau(ident, int64_t(debut),
-                                              TBytes(envoi.begin() + ptrdiff_t(debut), envoi.begin() + ptrdiff_t(fin)));
-                }
+                EnvoyerMorceaux(transferts, envoi, envoyes);
                 // While its pieces wait for their close, the base in service is the one it was.
                 EXPECT_EQ(etat(autre), attendu);
                 journal->Creer(IBO_ImportSCO, cree);
@@ -136,27 +145,10 @@ TEST_F(ServeurBoutEnBout, AnUploadWhoseRowsAreDecodedAsItsPiecesComeLeavesNoHalf
     ASSERT_NE(position, endommage.end());
     std::fill(position - 4, position, uint8_t(0x7F));
     const String motDePasse = FromUtf8(cMotDePasseBoutEnBout);
-    const auto etat = [&](TClientServeurEssai& AClient) {
-        ComPtr<IResultat> lu;
-        const std::unique_ptr<TCoupleBrvEssai> prise = BaseRecueBoutEnBout(
-            TTransfertsBoutEnBout(AClient).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
-            Dossier / "prise.tlx", lu);
-        EXPECT_EQ(lu, nullptr) << ToUtf8(TexteResultats(lu.get(), true, u"\n"));
-        return TEtatBaseEnService{prise->BaseXi->Informations->NombreArticles(),
-                                  prise->BaseXi->Contact->IndicatifTelephonique()};
-    };
-    // An upload opened by AEnvoyeur with its first APieces pieces sent (all of them: -1), its rows
-    // given the time to be decoded.
+    const auto etat = [&](TClientServeurEssai& AClient) { return EtatEnService(AClient, Dossier); };
+    // The pieces sent, their rows given the time to be decoded.
     const auto envoyer = [&](TTransfertsBoutEnBout& AEnvoyeur, const TBytes& AEnvoi, int64_t APieces = -1) {
-        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
-        infos->SansCompression = true;
-        const int32_t ident = AEnvoyeur.OuvrirEnvoi(std::move(infos), int64_t(AEnvoi.size()));
-        for (size_t debut = 0, n = 0; debut < AEnvoi.size() && (APieces < 0 || int64_t(n) < APieces);
-             debut += size_t(TailleMaxMorceauFlux), ++n) {
-            const size_t fin = std::min(AEnvoi.size(), debut + size_t(TailleMaxMorceauFlux));
-            AEnvoyeur.EnvoyerMorceau(ident, int64_t(debut),
-                                     TBytes(AEnvoi.begin() + ptrdiff_t(debut), AEnvoi.begin() + ptrdiff_t(fin)));
-        }
+        const int32_t ident = EnvoyerMorceaux(AEnvoyeur, AEnvoi, APieces);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         return ident;
     };

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <thread>
+#include <utility>
 #include <zip.h>
 #include <zlib.h>
 
@@ -311,6 +312,13 @@ std::vector<String> TextesInformations(TXiInformationBase& ATable) {
     return textes;
 }
 
+// The threshold of the blocks read ahead, for a scope.
+struct TSeuilLectureEnAvance {
+    explicit TSeuilLectureEnAvance(uint32_t ASeuil) : Avant(std::exchange(TNetXi::SeuilLectureEnAvance, ASeuil)) {}
+    ~TSeuilLectureEnAvance() { TNetXi::SeuilLectureEnAvance = Avant; }
+    uint32_t Avant;
+};
+
 void AjouterInformation(TXiInformationBase& ATable, const String& ATexte) {
     TypeInformationBase ligne;
     ATable.RemplirArticleDefaut(ligne);
@@ -402,12 +410,7 @@ TEST_F(GestionnairesFlux, UnEnvoiIllisibleLaisseLesLignesEnService) {
 // thread: in full it replaces the rows in service; damaged within those rows, it is refused and
 // leaves the rows in service and the file as they were.
 TEST_F(GestionnairesFlux, UnEnvoiLuEnAvanceRemplaceOuLaisseLesLignesEnService) {
-    const uint32_t seuil = TNetXi::SeuilLectureEnAvance;
-    TNetXi::SeuilLectureEnAvance = 1000;
-    struct TRetablir {
-        uint32_t Seuil;
-        ~TRetablir() { TNetXi::SeuilLectureEnAvance = Seuil; }
-    } retablir{seuil};
+    const TSeuilLectureEnAvance seuil(1000);
     TCoupleBrvEssai autre;
     const String nom = Dossier.Nom("nombreuse.tlx");
     autre.Creer(nom);
@@ -453,12 +456,7 @@ TEST_F(GestionnairesFlux, UnEnvoiLuEnAvanceRemplaceOuLaisseLesLignesEnService) {
 // uploads under way at once each decode their own; with no room in the transfers' budget for the
 // rows beside the stream, they are read at the close as before.
 TEST_F(GestionnairesFlux, LesLignesDUnEnvoiSontLuesAMesureQuIlArrive) {
-    const uint32_t seuil = TNetXi::SeuilLectureEnAvance;
-    TNetXi::SeuilLectureEnAvance = 1000;
-    struct TRetablir {
-        uint32_t Seuil;
-        ~TRetablir() { TNetXi::SeuilLectureEnAvance = Seuil; }
-    } retablir{seuil};
+    const TSeuilLectureEnAvance seuil(1000);
     Droits.Remplacants.insert(4);
     const auto base = [&](const char* ANom, const std::string& APrefixe) {
         TCoupleBrvEssai autre;

@@ -191,6 +191,35 @@ extern "C" int TLX_FUZZ_ENTREE(transfer_orders)(const uint8_t* AData, size_t ATa
 // The byte that names connection 1, which the core grants everything.
 constexpr uint8_t kConnexionAutoriseeFuzz = 2;
 
+// A base file as a client sends it: one sized block.
+TBytes FluxBaseEnvoyeeFuzz(const TBytes& AFichier) {
+    TMemoryStream contenu, flux;
+    contenu.WriteBuffer(AFichier.data(), int32_t(AFichier.size()));
+    contenu.SetPosition(0);
+    TBinaryFormatterWithSize(TEncoding::UTF8(), true, &flux, false).WriteStream(&contenu);
+    return Contenu(flux);
+}
+
+// The orders of an upload of AOctets from connection 1, raw or not, in pieces of APiece bytes,
+// then its close.
+TBytes EnvoiBaseFuzz(const TBytes& AOctets, bool ABrut, size_t APiece) {
+    TEnregistrementFuzz envoi;
+    auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+    infos->SansCompression = ABrut;
+    TCommandeEnvoyerInfosFlux ouverture(nullptr, std::move(infos), int64_t(AOctets.size()));
+    ouverture.SetAvecReponse(true);
+    envoi.Ajouter(kConnexionAutoriseeFuzz, &ouverture);
+    for (size_t p = 0; p < AOctets.size(); p += APiece) {
+        TCommandeEnvoyerFlux piece(nullptr, 1, int32_t(p),
+                                   TBytes(AOctets.begin() + ptrdiff_t(p),
+                                          AOctets.begin() + ptrdiff_t(std::min(AOctets.size(), p + APiece))));
+        envoi.Ajouter(kConnexionAutoriseeFuzz, &piece);
+    }
+    TCommandeSignalerTransfertFluxTermine cloture(nullptr, 1, true);
+    envoi.Ajouter(kConnexionAutoriseeFuzz, &cloture);
+    return envoi.Octets;
+}
+
 // A download and an upload, compressed and raw, as a client's orders make them, and pieces of
 // another connection; the descriptions of the server's own streams; the base in service sent
 // back; a user's parameter file both ways; uploads holding one byte each at their far end; a
@@ -237,29 +266,15 @@ void TLX_FUZZ_GRAINES(transfer_orders)(std::vector<TGraine>& AGraines) {
     {
         // The base in service comes back to replace itself, raw and compressed.
         TBaseServiceFuzz& base = BaseServiceFuzz();
-        const TBytes fichier = essaibasepubliee::OctetsFichier(base.Bases->Net()->NomFichier());
-        TMemoryStream contenu, flux;
-        contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
-        contenu.SetPosition(0);
-        TBinaryFormatterWithSize(TEncoding::UTF8(), true, &flux, false).WriteStream(&contenu);
+        const TBytes flux = FluxBaseEnvoyeeFuzz(essaibasepubliee::OctetsFichier(base.Bases->Net()->NomFichier()));
         for (bool brut : {true, false}) {
-            TBytes octets = Contenu(flux);
+            TBytes octets = flux;
             if (!brut) {
                 TMemoryStream compresse;
                 TZCompressionStream(&compresse).WriteBuffer(octets.data(), int32_t(octets.size()));
                 octets = Contenu(compresse);
             }
-            TEnregistrementFuzz envoi;
-            auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
-            infos->SansCompression = brut;
-            TCommandeEnvoyerInfosFlux ouverture(nullptr, std::move(infos), int64_t(octets.size()));
-            ouverture.SetAvecReponse(true);
-            envoi.Ajouter(kConnexionAutoriseeFuzz, &ouverture);
-            TCommandeEnvoyerFlux piece(nullptr, 1, 0, octets);
-            envoi.Ajouter(kConnexionAutoriseeFuzz, &piece);
-            TCommandeSignalerTransfertFluxTermine cloture(nullptr, 1, true);
-            envoi.Ajouter(kConnexionAutoriseeFuzz, &cloture);
-            AGraines.push_back({brut ? "base-renvoyee-brute" : "base-renvoyee", envoi.Octets});
+            AGraines.push_back({brut ? "base-renvoyee-brute" : "base-renvoyee", EnvoiBaseFuzz(octets, brut, octets.size())});
         }
     }
     {
@@ -283,26 +298,7 @@ void TLX_FUZZ_GRAINES(transfer_orders)(std::vector<TGraine>& AGraines) {
         const TBytes fichier = essaibasepubliee::OctetsFichier(CheminDeSysteme(chemin.string()));
         std::error_code e;
         std::filesystem::remove(chemin, e);
-        TMemoryStream contenu, flux;
-        contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
-        contenu.SetPosition(0);
-        TBinaryFormatterWithSize(TEncoding::UTF8(), true, &flux, false).WriteStream(&contenu);
-        const TBytes octets = Contenu(flux);
-        TEnregistrementFuzz envoi;
-        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
-        infos->SansCompression = true;
-        TCommandeEnvoyerInfosFlux ouverture(nullptr, std::move(infos), int64_t(octets.size()));
-        ouverture.SetAvecReponse(true);
-        envoi.Ajouter(kConnexionAutoriseeFuzz, &ouverture);
-        for (size_t p = 0; p < octets.size(); p += 4096) {
-            TCommandeEnvoyerFlux piece(nullptr, 1, int32_t(p),
-                                       TBytes(octets.begin() + ptrdiff_t(p),
-                                              octets.begin() + ptrdiff_t(std::min(octets.size(), p + 4096))));
-            envoi.Ajouter(kConnexionAutoriseeFuzz, &piece);
-        }
-        TCommandeSignalerTransfertFluxTermine cloture(nullptr, 1, true);
-        envoi.Ajouter(kConnexionAutoriseeFuzz, &cloture);
-        AGraines.push_back({"journal-envoye-en-morceaux", envoi.Octets});
+        AGraines.push_back({"journal-envoye-en-morceaux", EnvoiBaseFuzz(FluxBaseEnvoyeeFuzz(fichier), true, 4096)});
     }
     {
         // A user's parameter file up and down, compressed as it always travels.

@@ -5,14 +5,16 @@
 // one is awaited. The server's own stream managers come first, with a school base in service
 // over a file on /dev/shm (the core grants connection 1 everything and connection 2 nothing):
 // the base goes out whole or as a minimal stream, comes back to replace the base in service
-// (with its external files), users' parameter files go both ways; so the descriptions and the
-// streams they take are checked as a peer's. A last manager takes every other description,
+// (with its external files; the rows of its log decoded from its image as the pieces come, on a
+// thread that walks the image's sections, whatever their count), users' parameter files go both
+// ways; so the descriptions and the streams they take are checked as a peer's. A last manager takes every other description,
 // produces a fixed content and reads whatever it is given to exploit, so that the pieces, the
 // bounds, the budget of what the transfers hold, their temporary files and the inflating of
 // received streams are reached; the bounds are small, as the fuzzer's memory is. An input
 // that may have replaced the base gets a fresh base for the next, and users' files go with
 // each input, so that every input meets the same server.
 
+#include "data/persistence/NetXi.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
@@ -26,6 +28,7 @@
 #include "server/transfers/GestionnairesFlux.h"
 #include "server/transfers/InfosFluxServeur.h"
 #include "server/transfers/tests/BasePublieeEssai.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
 #include "transport/FluxZlib.h"
 #include "transport/orders/ModesSerialisation.h"
 
@@ -106,6 +109,9 @@ struct TBaseServiceFuzz {
 // base stands on may already be gone.
 TBaseServiceFuzz& BaseServiceFuzz() {
     static TBaseServiceFuzz* base = [] {
+        // The fuzzer's bases are small: every block read straight into its rows is read ahead,
+        // and decoded as an upload's pieces come.
+        TNetXi::SeuilLectureEnAvance = 1;
         auto* b = new TBaseServiceFuzz;
         b->Creer();
         return b;
@@ -185,6 +191,35 @@ extern "C" int TLX_FUZZ_ENTREE(transfer_orders)(const uint8_t* AData, size_t ATa
 // The byte that names connection 1, which the core grants everything.
 constexpr uint8_t kConnexionAutoriseeFuzz = 2;
 
+// A base file as a client sends it: one sized block.
+TBytes FluxBaseEnvoyeeFuzz(const TBytes& AFichier) {
+    TMemoryStream contenu, flux;
+    contenu.WriteBuffer(AFichier.data(), int32_t(AFichier.size()));
+    contenu.SetPosition(0);
+    TBinaryFormatterWithSize(TEncoding::UTF8(), true, &flux, false).WriteStream(&contenu);
+    return Contenu(flux);
+}
+
+// The orders of an upload of AOctets from connection 1, raw or not, in pieces of APiece bytes,
+// then its close.
+TBytes EnvoiBaseFuzz(const TBytes& AOctets, bool ABrut, size_t APiece) {
+    TEnregistrementFuzz envoi;
+    auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+    infos->SansCompression = ABrut;
+    TCommandeEnvoyerInfosFlux ouverture(nullptr, std::move(infos), int64_t(AOctets.size()));
+    ouverture.SetAvecReponse(true);
+    envoi.Ajouter(kConnexionAutoriseeFuzz, &ouverture);
+    for (size_t p = 0; p < AOctets.size(); p += APiece) {
+        TCommandeEnvoyerFlux piece(nullptr, 1, int32_t(p),
+                                   TBytes(AOctets.begin() + ptrdiff_t(p),
+                                          AOctets.begin() + ptrdiff_t(std::min(AOctets.size(), p + APiece))));
+        envoi.Ajouter(kConnexionAutoriseeFuzz, &piece);
+    }
+    TCommandeSignalerTransfertFluxTermine cloture(nullptr, 1, true);
+    envoi.Ajouter(kConnexionAutoriseeFuzz, &cloture);
+    return envoi.Octets;
+}
+
 // A download and an upload, compressed and raw, as a client's orders make them, and pieces of
 // another connection; the descriptions of the server's own streams; the base in service sent
 // back; a user's parameter file both ways; uploads holding one byte each at their far end; a
@@ -231,30 +266,39 @@ void TLX_FUZZ_GRAINES(transfer_orders)(std::vector<TGraine>& AGraines) {
     {
         // The base in service comes back to replace itself, raw and compressed.
         TBaseServiceFuzz& base = BaseServiceFuzz();
-        const TBytes fichier = essaibasepubliee::OctetsFichier(base.Bases->Net()->NomFichier());
-        TMemoryStream contenu, flux;
-        contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
-        contenu.SetPosition(0);
-        TBinaryFormatterWithSize(TEncoding::UTF8(), true, &flux, false).WriteStream(&contenu);
+        const TBytes flux = FluxBaseEnvoyeeFuzz(essaibasepubliee::OctetsFichier(base.Bases->Net()->NomFichier()));
         for (bool brut : {true, false}) {
-            TBytes octets = Contenu(flux);
+            TBytes octets = flux;
             if (!brut) {
                 TMemoryStream compresse;
                 TZCompressionStream(&compresse).WriteBuffer(octets.data(), int32_t(octets.size()));
                 octets = Contenu(compresse);
             }
-            TEnregistrementFuzz envoi;
-            auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
-            infos->SansCompression = brut;
-            TCommandeEnvoyerInfosFlux ouverture(nullptr, std::move(infos), int64_t(octets.size()));
-            ouverture.SetAvecReponse(true);
-            envoi.Ajouter(kConnexionAutoriseeFuzz, &ouverture);
-            TCommandeEnvoyerFlux piece(nullptr, 1, 0, octets);
-            envoi.Ajouter(kConnexionAutoriseeFuzz, &piece);
-            TCommandeSignalerTransfertFluxTermine cloture(nullptr, 1, true);
-            envoi.Ajouter(kConnexionAutoriseeFuzz, &cloture);
-            AGraines.push_back({brut ? "base-renvoyee-brute" : "base-renvoyee", envoi.Octets});
+            AGraines.push_back({brut ? "base-renvoyee-brute" : "base-renvoyee", EnvoiBaseFuzz(octets, brut, octets.size())});
         }
+    }
+    {
+        // A base whose log holds rows (texts of every length, some beyond ASCII), sent raw in
+        // pieces of 4 KiB: its rows are decoded as the pieces come, then inserted at the close.
+        const std::filesystem::path chemin = DossierFuzz() / "journal-envoye.tlx";
+        {
+            TCoupleBrvEssai autre;
+            autre.Creer(CheminDeSysteme(chemin.string()));
+            TXiInformationBase& table = *autre.BaseXi->Informations;
+            TypeInformationBase ligne;
+            table.RemplirArticleDefaut(ligne);
+            for (int i = 0; i < 300; ++i) {
+                ligne.Ident = table.CompteurIdent() + 1;
+                ligne.ComplementInfo = String(size_t(i % 70), i % 7 ? u'l' : u'\u00e9');
+                table.CreerArticleSansControle(ligne);
+                table.SetCompteurIdent(ligne.Ident);
+            }
+            autre.Enregistrer();
+        }
+        const TBytes fichier = essaibasepubliee::OctetsFichier(CheminDeSysteme(chemin.string()));
+        std::error_code e;
+        std::filesystem::remove(chemin, e);
+        AGraines.push_back({"journal-envoye-en-morceaux", EnvoiBaseFuzz(FluxBaseEnvoyeeFuzz(fichier), true, 4096)});
     }
     {
         // A user's parameter file up and down, compressed as it always travels.

@@ -157,6 +157,16 @@ void RendreMemoireLibre() {
 #endif
 }
 
+void* PrendrePages(size_t ATaille) {
+    if (ATaille == 0) return nullptr;
+    void* adresse = ::mmap(nullptr, ATaille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return adresse == MAP_FAILED ? nullptr : adresse;
+}
+
+void RendrePages(void* AAdresse, size_t ATaille) {
+    if (AAdresse) ::munmap(AAdresse, ATaille);
+}
+
 uint64_t MemoireResidente() {
     std::ifstream statut("/proc/self/status");
     std::string ligne;
@@ -193,6 +203,41 @@ bool TVueFichier::Ouvrir(int AHandle, size_t AFenetre) {
         FMappe = taille;
     else
         Avancer(0);
+    return true;
+}
+
+bool TVueFichier::OuvrirSauf(int AHandle, std::span<const std::pair<size_t, size_t>> AExclus) {
+    if (AExclus.empty()) return Ouvrir(AHandle);
+    Fermer();
+    struct stat etat {};
+    if (AHandle < 0 || ::fstat(AHandle, &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size <= 0) return false;
+    const size_t taille = size_t(etat.st_size);
+    void* adresse = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, AHandle, 0);
+    if (adresse == MAP_FAILED) return false;
+    FAdresse = adresse;
+    FTaille = taille;
+    FFenetre = 0;
+    FRelache = 0;
+    FMappe = taille;
+#ifdef MADV_POPULATE_READ
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    auto* octets = static_cast<uint8_t*>(FAdresse);
+    std::vector<std::pair<size_t, size_t>> exclus(AExclus.begin(), AExclus.end());
+    std::sort(exclus.begin(), exclus.end());
+    // The pages wholly inside a run are left out; those it shares with what is read are not.
+    size_t debut = 0;
+    const auto peupler = [&](size_t AFin) {
+        const size_t fin = std::min(AFin, taille);
+        if (fin > debut) ::madvise(octets + debut, fin - debut, MADV_POPULATE_READ);
+    };
+    for (const auto& [de, a] : exclus) {
+        const size_t premiere = (de + page - 1) / page * page, derniere = std::min(a, taille) / page * page;
+        if (derniere <= premiere) continue;
+        peupler(premiere);
+        debut = std::max(debut, derniere);
+    }
+    peupler(taille);
+#endif
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 
 namespace platform {
 
@@ -18,6 +20,11 @@ void RendreMemoireLibre();
 // 32 MiB, nor when the operator set the C library's own huge-page setting (GLIBC_TUNABLES), which
 // then decides.
 void PreparerCroissanceTas(size_t AOctets);
+// Zeroed pages of their own for at least ATaille bytes, outside the allocator's heap: given back
+// (RendrePages, from any thread), they go straight back to the system, with no trim of the heap
+// to wait for. Null when the system has none.
+void* PrendrePages(size_t ATaille);
+void RendrePages(void* AAdresse, size_t ATaille);
 // The process's resident memory in bytes, from /proc; 0 when the system cannot tell.
 uint64_t MemoireResidente();
 // Raises the process's limit of open files towards ASouhaite (never above what the system
@@ -38,6 +45,9 @@ public:
     // file is empty or the system cannot map it. Every page is mapped at once, or, with
     // AFenetre, the first AFenetre bytes' pages, the next ones as Avancer tells.
     bool Ouvrir(int AHandle, size_t AFenetre = 0);
+    // Every page at once as Ouvrir does, but those of the runs AExclus (offsets from, to), which
+    // come from the file as they are read, if ever.
+    bool OuvrirSauf(int AHandle, std::span<const std::pair<size_t, size_t>> AExclus);
     void Fermer();
     // A read that goes through the view in order is at APosition: the pages before it are let
     // go (read again, they come back from the file) and, with a window, the next ones mapped, so

@@ -481,9 +481,35 @@ struct TVerificationEmpreinte::TEtat {
     std::condition_variable Signal;
     bool Faite = false;
     bool Bonne = false;
+    // Whichever thread takes the check first makes it: the helper, or one that waits for it
+    // before the helper has begun (a helper behind the frames, several checks waiting for it).
+    std::atomic<bool> Prise{false};
+    TBytes Bloc;
+    int32_t Clair = 0;
+    std::function<void(TBytes&&)> Rendre;
+
+    void Verifier() {
+        bool bonne = false;
+        if (Clair >= 0 && Bloc.size() >= size_t(TailleEnteteClientServeur) + size_t(Clair)) {
+            uint8_t empreinte[16];
+            EmpreinteTrameMD5(Bloc.data() + TailleEnteteClientServeur, size_t(Clair), empreinte);
+            bonne = CRYPTO_memcmp(empreinte, Bloc.data() + PositionEmpreinte, sizeof empreinte) == 0;
+        }
+        OPENSSL_cleanse(Bloc.data(), Bloc.size());
+        if (Rendre)
+            Rendre(std::move(Bloc));
+        else
+            TBytes().swap(Bloc);
+        Rendre = nullptr;
+        std::lock_guard<std::mutex> verrou(Verrou);
+        Bonne = bonne;
+        Faite = true;
+        Signal.notify_all();
+    }
 };
 
 bool TVerificationEmpreinte::Attendre() {
+    if (!FEtat->Prise.exchange(true)) FEtat->Verifier();
     std::unique_lock<std::mutex> verrou(FEtat->Verrou);
     FEtat->Signal.wait(verrou, [&] { return FEtat->Faite; });
     return FEtat->Bonne;
@@ -493,24 +519,12 @@ std::shared_ptr<TVerificationEmpreinte> TVerificationEmpreinte::VerifierPlusTard
                                                                                 std::function<void(TBytes&&)> ARendre) {
     auto verification = std::make_shared<TVerificationEmpreinte>();
     verification->FEtat = std::make_shared<TEtat>();
-    auto bloc = std::make_shared<TBytes>(std::move(ABloc));
+    verification->FEtat->Bloc = std::move(ABloc);
+    verification->FEtat->Clair = AClair;
+    verification->FEtat->Rendre = std::move(ARendre);
     // Its own digest context: the cipher's stays with the thread that deciphers.
-    auto verifier = [etat = verification->FEtat, bloc, AClair, ARendre] {
-        bool bonne = false;
-        if (AClair >= 0 && bloc->size() >= size_t(TailleEnteteClientServeur) + size_t(AClair)) {
-            uint8_t empreinte[16];
-            EmpreinteTrameMD5(bloc->data() + TailleEnteteClientServeur, size_t(AClair), empreinte);
-            bonne = CRYPTO_memcmp(empreinte, bloc->data() + PositionEmpreinte, sizeof empreinte) == 0;
-        }
-        OPENSSL_cleanse(bloc->data(), bloc->size());
-        if (ARendre)
-            ARendre(std::move(*bloc));
-        else
-            TBytes().swap(*bloc);
-        std::lock_guard<std::mutex> verrou(etat->Verrou);
-        etat->Bonne = bonne;
-        etat->Faite = true;
-        etat->Signal.notify_all();
+    auto verifier = [etat = verification->FEtat] {
+        if (!etat->Prise.exchange(true)) etat->Verifier();
     };
     try {
         TAideChiffrement::DuThread().Confier(verifier);

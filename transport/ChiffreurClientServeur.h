@@ -37,15 +37,16 @@ inline constexpr int32_t TailleEnteteClientServeur = 40;
 
 // The digest check of a block deciphered without it (TChiffreurClientServeur::
 // DechiffrerSurPlaceSansVerifier), computed on the helper thread of the thread that asked
-// (VerifierPlusTard) while that thread goes on: nothing may rely on the block's bytes before
-// Attendre has answered true.
+// (VerifierPlusTard) while that thread goes on, or by the thread that waits for it when the
+// helper has not begun it yet: nothing may rely on the block's bytes before Attendre has
+// answered true.
 class TVerificationEmpreinte {
 public:
     // Until the digest is computed: whether the block's clear bytes have the header's digest.
     bool Attendre();
     // Checks the digest of the AClair clear bytes that follow the header of ABloc (a block
     // deciphered in place), taken over, on the calling thread's helper; the block is wiped then,
-    // and given to ARendre when there is one (from the helper's thread).
+    // and given to ARendre when there is one (from the thread that made the check).
     static std::shared_ptr<TVerificationEmpreinte> VerifierPlusTard(TBytes&& ABloc, int32_t AClair,
                                                                     std::function<void(TBytes&&)> ARendre = {});
 

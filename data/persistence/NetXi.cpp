@@ -2,6 +2,7 @@
 
 #include "data/persistence/ActionPostLectureArticle.h"
 #include "data/persistence/DictionnaireConvertisseurs.h"
+#include "data/persistence/EntreesAnticipeesNetXi.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/FichierNetBase.h"
 #include "data/persistence/FournisseurFluxLecture.h"
@@ -15,13 +16,17 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "platform/Memoire.h"
 #include "platform/Processus.h"
 
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -50,6 +55,68 @@ bool LireCanariNetXi(TCustomMemoryStream* AEnPlace, IFormatterTypesSimples* AFor
     return lu && (ACanari == TNetXi::CanariArticle || ACanari == TNetXi::CanariNonEcrit);
 }
 
+// What the read of one entry found (LireEntreeNetXi).
+enum class TEtatEntreeNetXi : uint8_t { Lu, NonEcrit, CanariFaux, Echec, Exception };
+
+// The errors of a lot's entries, by entry in their order: few entries have one.
+using TErreursLotNetXi = std::vector<std::pair<uint32_t, String>>;
+
+// One entry of a block read straight into its rows, as LireArticle and LireArticleDansRang read
+// it: its canary, then its record into ARecord (ARefaire: a record read before, made fresh
+// first); the serialiser's error, or what stopped the read, in AErreur. False when the read
+// stops there.
+bool LireEntreeNetXi(const TFluxEnPlace& AFlux, bool ACanaris, const TSerialiseurParametreRecord& ASerialiseur,
+                     const TypeInfosArticleXi& AInfos, void* ARecord, bool ARefaire, TEtatEntreeNetXi& AEtat,
+                     String& AErreur, std::exception_ptr& AException) {
+    using TEtat = TEtatEntreeNetXi;
+    AErreur.clear();
+    try {
+        if (ACanaris) {
+            uint32_t canari = 0;
+            if (!LireCanariNetXi(AFlux.Lecture, AFlux.Formateur, canari)) {
+                AEtat = TEtat::CanariFaux;
+                return false;
+            }
+            if (canari == TNetXi::CanariNonEcrit) {
+                AEtat = TEtat::NonEcrit;
+                return true;
+            }
+        }
+        if (ARefaire) {
+            AInfos.Detruire(ARecord);
+            AInfos.Construire(ARecord);
+        }
+        try {
+            ASerialiseur.Lire(ARecord, AFlux, AErreur);
+        } catch (const Exception& e) {
+            AEtat = TEtat::Echec;
+            AErreur = e.Message();
+            return false;
+        }
+        AEtat = TEtat::Lu;
+        return true;
+    } catch (...) {
+        AEtat = TEtat::Exception;
+        AException = std::current_exception();
+        return false;
+    }
+}
+
+// Where the entry that starts at APosition of the ATaille bytes at AOctets ends, as its read
+// would leave the stream; -1 when it could not be read whole (a bad canary, too few bytes).
+int64_t SauterEntreeNetXi(const TSerialiseurParametreRecord& ASerialiseur, bool ACanaris, const uint8_t* AOctets,
+                          int64_t APosition, int64_t ATaille, int32_t ATailleMaxTexte) {
+    if (ACanaris) {
+        if (ATaille - APosition < 4) return -1;
+        uint32_t canari;
+        std::memcpy(&canari, AOctets + APosition, 4);
+        APosition += 4;
+        if (canari == TNetXi::CanariNonEcrit) return APosition;
+        if (canari != TNetXi::CanariArticle) return -1;
+    }
+    return ASerialiseur.Sauter(AOctets, APosition, ATaille, ATailleMaxTexte);
+}
+
 // The canaries and records of a block read straight into its rows, read from its stream on
 // threads of their own, in lots that the calling thread takes in order. The records are the
 // read's own buffers, handed over lot by lot and given back once inserted (moved from). A read
@@ -66,7 +133,7 @@ bool LireCanariNetXi(TCustomMemoryStream* AEnPlace, IFormatterTypesSimples* AFor
 // handed over last ended, as the one thread leaves it.
 class TLectureAvanceNetXi {
 public:
-    enum class TEtat : uint8_t { Lu, NonEcrit, CanariFaux, Echec, Exception };
+    using TEtat = TEtatEntreeNetXi;
     static constexpr uint32_t ArticlesParLot = TNetXi::ArticlesParLotEnAvance;
     static constexpr uint32_t Lots = 4;
     static constexpr uint32_t Records = ArticlesParLot * Lots;
@@ -78,7 +145,7 @@ public:
         int64_t Fin = 0; // the stream's position after its last entry
         uint64_t OctetsTextes = 0; // the bytes of strings read by a formatter of the read's own
         TEtat Etats[ArticlesParLot];
-        String Erreurs[ArticlesParLot]; // the serialiser's error, or what stopped the read
+        TErreursLotNetXi Erreurs; // the serialiser's errors, or what stopped the read
         std::exception_ptr Exception;
     };
 
@@ -169,6 +236,7 @@ private:
     struct TLecteur {
         std::unique_ptr<TVue> Vue; // nil with one thread: it reads from the block's stream
         std::thread Fil;
+        String Erreur; // an entry's, before it joins its lot's
     };
 
     void* Adresse(uint32_t ARang) { return FRecords.data() + size_t(ARang) * FPas; }
@@ -219,10 +287,11 @@ private:
             TLot& lot = FLots[rang % Lots];
             lot.Nombre = 0;
             lot.Exception = nullptr;
+            lot.Erreurs.clear();
             const uint64_t textes = formateur ? formateur->OctetsTextesLus() : 0;
             bool fin = false;
             uint32_t lus = 0; // counted here: the lot's fields lie beside what the other threads read
-            while (lus < n && !fin) fin = !LireUn(flux, lot, lus++);
+            while (lus < n && !fin) fin = !LireUn(flux, lot, lus++, lecteur.Erreur);
             lot.Nombre = lus;
             lot.Fin = flux.Lecture->Position();
             lot.OctetsTextes = formateur ? formateur->OctetsTextesLus() - textes : 0;
@@ -243,61 +312,21 @@ private:
     int64_t Sauter(int64_t ADebut, uint32_t ANombre) const {
         const int32_t tailleMax = FFlux.TailleMaxTexte;
         int64_t position = ADebut;
-        for (uint32_t i = 0; i < ANombre; ++i) {
-            if (FCanaris) {
-                if (FTaille - position < 4) return -1;
-                uint32_t canari;
-                std::memcpy(&canari, FOctets + position, 4);
-                position += 4;
-                if (canari == TNetXi::CanariNonEcrit) continue;
-                if (canari != TNetXi::CanariArticle) return -1;
-            }
-            position = FSerialiseur->Sauter(FOctets, position, FTaille, tailleMax);
-            if (position < 0) return -1;
-        }
+        for (uint32_t i = 0; i < ANombre && position >= 0; ++i)
+            position = SauterEntreeNetXi(*FSerialiseur, FCanaris, FOctets, position, FTaille, tailleMax);
         return position;
     }
 
-    // Entry AIndice of the lot, as LireArticle and LireArticleDansRang read it; false when the
-    // read stops there.
-    bool LireUn(const TFluxEnPlace& AFlux, TLot& ALot, uint32_t AIndice) {
-        TEtat& etat = ALot.Etats[AIndice];
-        String& erreur = ALot.Erreurs[AIndice];
-        erreur.clear();
-        try {
-            if (FCanaris) {
-                uint32_t canari = 0;
-                if (!LireCanariNetXi(AFlux.Lecture, AFlux.Formateur, canari)) {
-                    etat = TEtat::CanariFaux;
-                    return false;
-                }
-                if (canari == TNetXi::CanariNonEcrit) {
-                    etat = TEtat::NonEcrit;
-                    return true;
-                }
-            }
-            // A fresh record, as the buffer of the article-by-article read is; or, when the read
-            // assigns every field, the record as its insertion left it (its texts moved into the
-            // article, or still its own when the insertion was refused): the read replaces them.
-            void* record = Record(ALot, AIndice);
-            if (!FRelireSurPlace) {
-                FInfos.Detruire(record);
-                FInfos.Construire(record);
-            }
-            try {
-                FSerialiseur->Lire(record, AFlux, erreur);
-            } catch (const Exception& e) {
-                etat = TEtat::Echec;
-                erreur = e.Message();
-                return false;
-            }
-            etat = TEtat::Lu;
-            return true;
-        } catch (...) {
-            etat = TEtat::Exception;
-            ALot.Exception = std::current_exception();
-            return false;
-        }
+    // Entry AIndice of the lot, as LireArticle and LireArticleDansRang read it (its error made in
+    // AErreur first); false when the read stops there. A fresh record, as the buffer of the
+    // article-by-article read is; or, when the read assigns every field, the record as its
+    // insertion left it (its texts moved into the article, or still its own when the insertion was
+    // refused): the read replaces them.
+    bool LireUn(const TFluxEnPlace& AFlux, TLot& ALot, uint32_t AIndice, String& AErreur) {
+        const bool suite = LireEntreeNetXi(AFlux, FCanaris, *FSerialiseur, FInfos, Record(ALot, AIndice), !FRelireSurPlace,
+                                           ALot.Etats[AIndice], AErreur, ALot.Exception);
+        if (!AErreur.empty()) ALot.Erreurs.emplace_back(AIndice, std::move(AErreur));
+        return suite;
     }
 
     const TypeInfosArticleXi& FInfos;
@@ -325,6 +354,282 @@ private:
 };
 
 } // namespace
+
+// Entries decoded before the read ----------------------------------------------------------------
+
+struct TEntreesAnticipeesNetXi::TLot {
+    uint32_t Nombre = 0; // the entries read, the last one a failure when it stopped the read
+    int64_t Fin = 0;     // the image's position after the last
+    uint64_t OctetsTextes = 0;
+    std::vector<TEtatEntreeNetXi> Etats;
+    TErreursLotNetXi Erreurs;
+    std::exception_ptr Exception;
+    size_t Pas = 0; // a record's room, in 8-byte words
+    uint32_t Construits = 0;
+    // Pages of their own (platform::PrendrePages): a lot given back after its insertion is
+    // freed by the decoding's thread, its memory back to the system at once.
+    uint64_t* Records = nullptr;
+    size_t TailleRecords = 0;
+    void (*Detruire)(void* ARecord); // the record type's own: a lot may outlive its object
+
+    TLot(const TypeInfosArticleXi& AInfos, size_t APas, uint32_t ANombre)
+        : Etats(ANombre), Pas(APas), TailleRecords(APas * 8 * ANombre), Detruire(AInfos.Detruire) {
+        Records = static_cast<uint64_t*>(platform::PrendrePages(TailleRecords));
+        if (!Records) throw std::bad_alloc();
+    }
+    TLot(const TLot&) = delete;
+    TLot& operator=(const TLot&) = delete;
+    ~TLot() {
+        for (uint32_t i = 0; i < Construits; ++i) Detruire(Record(i));
+        platform::RendrePages(Records, TailleRecords);
+    }
+    void* Record(uint32_t AIndice) const { return Records + size_t(AIndice) * Pas; }
+    size_t Memoire() const { return TailleRecords + Etats.size(); }
+};
+
+struct TEntreesAnticipeesNetXi::TEtat {
+    std::mutex Verrou;
+    std::condition_variable Signal;
+    std::deque<std::unique_ptr<TLot>> Prets;  // decoded, for the read to take
+    std::unique_ptr<TLot> Pris;               // the lot the read is inserting
+    std::deque<std::unique_ptr<TLot>> Rendus; // inserted, for the decoding's thread to free
+    size_t EnAttente = 0;                     // the memory of the lots ready
+    bool Demarre = false;
+    bool Liberation = false; // the decoding's thread frees the lots given back (Liberer)
+    std::atomic<bool> Arret{false};
+};
+
+std::unique_ptr<TEntreesAnticipeesNetXi> TEntreesAnticipeesNetXi::Preparer(TNetXi& ANet, TBinaryFormatter& AModele) {
+    TSerialiseurParametreRecord* serialiseur = ANet.SerialiseurDansRangs();
+    if (!serialiseur || !serialiseur->SautPossible() || ANet.AvecActionsPostLecture()) return nullptr;
+    std::unique_ptr<TEntreesAnticipeesNetXi> entrees(new TEntreesAnticipeesNetXi);
+    entrees->FNom = ANet.NomDonnee();
+    entrees->FInfos = ANet.Table()->InfosArticle();
+    entrees->FSerialiseur = serialiseur->Copie();
+    entrees->FCanaris = ANet.OptionsArticles().AvecCanaris;
+    entrees->FEncodage = AModele.GetEncoding();
+    entrees->FStrict = AModele.GetStrict();
+    entrees->FTailleMaxTexte = AModele.TailleMaxTexte();
+    entrees->FEtat = std::make_unique<TEtat>();
+    return entrees;
+}
+
+TEntreesAnticipeesNetXi::~TEntreesAnticipeesNetXi() = default;
+
+void TEntreesAnticipeesNetXi::Decoder(const uint8_t* AOctets, int64_t ADebut, int64_t AFin, uint32_t ANombre,
+                                      const TAttente& AAttendre, size_t AMemoireMax) {
+    TEtat& etat = *FEtat;
+    {
+        std::lock_guard<std::mutex> verrou(etat.Verrou);
+        if (etat.Demarre) return;
+        etat.Demarre = true;
+        FDebut = ADebut;
+        FFin = AFin;
+        FNombre = ANombre;
+    }
+    // What fails here (memory) ends the decoding where it is: the read does the rest.
+    try {
+        DecoderDepuis(AOctets, ADebut, AFin, ANombre, AAttendre, AMemoireMax);
+    } catch (...) {
+    }
+}
+
+void TEntreesAnticipeesNetXi::DecoderDepuis(const uint8_t* AOctets, int64_t ADebut, int64_t AFin, uint32_t ANombre,
+                                            const TAttente& AAttendre, size_t AMemoireMax) {
+    TEtat& etat = *FEtat;
+    // A stream and formatter of their own over the image, as the read's over its section, the
+    // stream ending where the bytes there do (made again over more of them as they come).
+    int64_t disponibles = AAttendre(ADebut);
+    if (disponibles < 0) return;
+    struct TLecteur {
+        TLecteur(const uint8_t* AOctets, int64_t ATaille, int64_t APosition, const TEntreesAnticipeesNetXi& AEntrees)
+            : Flux(AOctets, ATaille), Formateur(AEntrees.FEncodage, AEntrees.FStrict, &Flux, false),
+              Place((Flux.SetPosition(APosition), Formateur.SetTailleMaxTexte(AEntrees.FTailleMaxTexte), &Formateur)) {}
+        TPointerStream Flux;
+        TBinaryFormatter Formateur;
+        TFluxEnPlace Place;
+    };
+    std::optional<TLecteur> lecteur;
+    lecteur.emplace(AOctets, std::min(disponibles, AFin), ADebut, *this);
+    uint64_t textesAvant = 0; // the bytes of texts the readers before this one read
+    const auto textesLus = [&] { return textesAvant + lecteur->Formateur.OctetsTextesLus(); };
+    const size_t pas = (size_t(FInfos.TailleRecord) + 7) / 8;
+    String erreur;
+    for (uint32_t decodees = 0; decodees < ANombre;) {
+        {
+            std::unique_lock<std::mutex> verrou(etat.Verrou);
+            etat.Signal.wait(verrou, [&] { return etat.Arret || etat.Prets.empty() || etat.EnAttente < AMemoireMax; });
+            if (etat.Arret) return;
+        }
+        const uint32_t n = std::min(TNetXi::ArticlesParLotEnAvance, ANombre - decodees);
+        auto lot = std::make_unique<TLot>(FInfos, pas, n);
+        lot->Fin = lecteur->Flux.Position();
+        const uint64_t textes = textesLus();
+        bool suite = true, arret = false;
+        uint32_t i = 0;
+        for (; i < n && suite; ++i) {
+            // Its bytes there, unless the block's all are: an entry that cannot be read whole
+            // then stops the decoding as it would stop the block's read.
+            const int64_t debut = lecteur->Flux.Position();
+            bool plus = false;
+            while (disponibles < AFin &&
+                   SauterEntreeNetXi(*FSerialiseur, FCanaris, AOctets, debut, disponibles, FTailleMaxTexte) < 0) {
+                disponibles = AAttendre(disponibles + 1);
+                if (disponibles < 0) break;
+                plus = true;
+            }
+            if (plus && disponibles >= 0) {
+                textesAvant = textesLus();
+                lecteur.emplace(AOctets, std::min(disponibles, AFin), debut, *this);
+            }
+            if (disponibles < 0 || etat.Arret.load(std::memory_order_relaxed)) {
+                arret = true;
+                break;
+            }
+            void* record = lot->Record(i);
+            FInfos.Construire(record);
+            lot->Construits = i + 1;
+            suite = LireEntreeNetXi(lecteur->Place, FCanaris, *FSerialiseur, FInfos, record, false, lot->Etats[i], erreur,
+                                    lot->Exception);
+            // A read that ran into bytes not there yet (its step said it would not) is no
+            // failure of the block's: the decoding ends before it, the read does the rest.
+            if (!suite && lecteur->Flux.Size() < AFin) {
+                FInfos.Detruire(record);
+                lot->Construits = i;
+                lot->Exception = nullptr;
+                arret = true;
+                break;
+            }
+            if (!erreur.empty()) lot->Erreurs.emplace_back(i, std::move(erreur));
+            lot->Fin = lecteur->Flux.Position();
+            lot->OctetsTextes = textesLus() - textes;
+        }
+        lot->Nombre = i;
+        decodees += i;
+        EntreesDecodees += i;
+        if (i > 0) {
+            {
+                std::lock_guard<std::mutex> verrou(etat.Verrou);
+                etat.EnAttente += lot->Memoire();
+                etat.Prets.push_back(std::move(lot));
+            }
+            etat.Signal.notify_all();
+        }
+        if (!suite || arret) return;
+    }
+}
+
+void TEntreesAnticipeesNetXi::Arreter() {
+    {
+        std::lock_guard<std::mutex> verrou(FEtat->Verrou);
+        FEtat->Arret = true;
+    }
+    FEtat->Signal.notify_all();
+}
+
+TEntreesAnticipeesNetXi::TLot* TEntreesAnticipeesNetXi::PrendreLot() {
+    TEtat& etat = *FEtat;
+    std::unique_lock<std::mutex> verrou(etat.Verrou);
+    if (etat.Prets.empty()) return nullptr;
+    etat.Pris = std::move(etat.Prets.front());
+    etat.Prets.pop_front();
+    etat.EnAttente -= etat.Pris->Memoire();
+    verrou.unlock();
+    etat.Signal.notify_all();
+    return etat.Pris.get();
+}
+
+void TEntreesAnticipeesNetXi::RendreLot() {
+    // Its records hold nothing the table kept (their texts moved into the articles): the
+    // decoding's thread frees them when it waits for that, else they go here, outside the lock.
+    std::unique_ptr<TLot> lot;
+    {
+        std::lock_guard<std::mutex> verrou(FEtat->Verrou);
+        if (FEtat->Liberation) {
+            FEtat->Rendus.push_back(std::move(FEtat->Pris));
+        } else {
+            lot = std::move(FEtat->Pris);
+        }
+    }
+    FEtat->Signal.notify_all();
+}
+
+void TEntreesAnticipeesNetXi::Liberer() {
+    TEtat& etat = *FEtat;
+    std::unique_lock<std::mutex> verrou(etat.Verrou);
+    etat.Liberation = true;
+    for (;;) {
+        etat.Signal.wait(verrou, [&] { return etat.Arret || !etat.Rendus.empty(); });
+        std::deque<std::unique_ptr<TLot>> lots = std::move(etat.Rendus);
+        etat.Rendus.clear();
+        const bool fin = etat.Arret;
+        if (fin) {
+            // The lots the read did not take go too (an upload dropped): on a thread of their own,
+            // so that whoever waits for this one (the transfer's end) does not wait for them.
+            for (auto& lot : etat.Prets) lots.push_back(std::move(lot));
+            etat.Prets.clear();
+            etat.EnAttente = 0;
+            etat.Liberation = false;
+            verrou.unlock();
+            if (lots.size() > 1) try {
+                    std::thread([restants = std::move(lots)]() mutable { restants.clear(); }).detach();
+                } catch (const std::system_error&) {
+                }
+            return;
+        }
+        verrou.unlock();
+        lots.clear();
+        verrou.lock();
+    }
+}
+
+bool TEntreesAnticipeesNetXi::Correspond(const TNetXi& ANet, const TFluxEnPlace& AFlux, const void* AImage,
+                                         uint32_t ANombre, bool ACanaris) const {
+    const TXiClientServeur_* table = ANet.Table();
+    if (ANet.NomDonnee() != FNom || ACanaris != FCanaris || !table || table->InfosArticle().TypeInfo != FInfos.TypeInfo ||
+        table->InfosArticle().TailleRecord != FInfos.TailleRecord)
+        return false;
+    // The read's stream is the offered image's, its formatter decodes texts as this one did.
+    if (!AFlux.Lecture || !AFlux.Binaire || AFlux.Lecture->Memory() != AImage || AFlux.Binaire->GetEncoding() != FEncodage ||
+        AFlux.Binaire->GetStrict() != FStrict || AFlux.TailleMaxTexte != FTailleMaxTexte)
+        return false;
+    std::lock_guard<std::mutex> verrou(FEtat->Verrou);
+    return FEtat->Demarre && FDebut == AFlux.Lecture->Position() && FFin == AFlux.Lecture->Size() && FNombre == ANombre;
+}
+
+namespace {
+
+// The entries offered to the reads of this thread (TOffreEntreesAnticipees).
+struct TOffreEntreesNetXi {
+    const TObject* Base = nullptr;
+    const void* Image = nullptr;
+    std::vector<TEntreesAnticipeesNetXi*> Entrees;
+};
+thread_local TOffreEntreesNetXi t_offreEntreesNetXi;
+
+} // namespace
+
+TOffreEntreesAnticipees::TOffreEntreesAnticipees(const TObject* ABase, const void* AImage,
+                                                 std::vector<TEntreesAnticipeesNetXi*> AEntrees) {
+    t_offreEntreesNetXi = {ABase, AImage, std::move(AEntrees)};
+}
+
+void TOffreEntreesAnticipees::Retirer() {
+    t_offreEntreesNetXi = {};
+}
+
+TEntreesAnticipeesNetXi* TOffreEntreesAnticipees::Prendre(TNetXi& ANet, const TFluxEnPlace& AFlux, uint32_t ANombre,
+                                                          bool ACanaris) {
+    TOffreEntreesNetXi& offre = t_offreEntreesNetXi;
+    if (!offre.Image || offre.Base != ANet.NetBase()) return nullptr;
+    for (TEntreesAnticipeesNetXi*& entrees : offre.Entrees) {
+        if (!entrees || entrees->NomDonnee() != ANet.NomDonnee()) continue;
+        if (entrees->Correspond(ANet, AFlux, offre.Image, ANombre, ACanaris)) return std::exchange(entrees, nullptr);
+        // Not this block's: its decoding is of no use to the read.
+        std::exchange(entrees, nullptr)->Arreter();
+    }
+    return nullptr;
+}
 
 // Construction ----------------------------------------------------------------------------------
 
@@ -424,14 +729,22 @@ void TNetXi::EcrireArticleStocke(IFormatter* AFormateur, TConteneurParametre* AC
         Serialiseur()->ConteneurVersFormateur(AConteneur, AFormateur, true);
 }
 
+TSerialiseurParametreRecord* TNetXi::SerialiseurDansRangs() {
+    auto* serialiseur = OptionsArticles().LectureEcritureSpecifique
+                            ? nullptr
+                            : dynamic_cast<TSerialiseurParametreRecord*>(Serialiseur());
+    // Only a serialiser of the row's very type reads into the row.
+    return serialiseur && FTable && ConversionIdentique() && FTable->InfosArticle().TypeInfo == serialiseur->GetTypeInfo()
+               ? serialiseur
+               : nullptr;
+}
+
 TNetXi::TPorteeBloc::TPorteeBloc(TNetXi& ATable, const TFluxEnPlace& AFlux) : FTable(ATable) {
     ATable.FFluxBloc = &AFlux;
     ATable.FSerialiseurBloc = ATable.OptionsArticles().LectureEcritureSpecifique
                                   ? nullptr
                                   : dynamic_cast<TSerialiseurParametreRecord*>(ATable.Serialiseur());
-    // Only a serialiser of the row's very type reads into the row.
-    ATable.FBlocDansArticles = ATable.FSerialiseurBloc && ATable.FTable && ATable.ConversionIdentique() &&
-                               ATable.FTable->InfosArticle().TypeInfo == ATable.FSerialiseurBloc->GetTypeInfo();
+    ATable.FBlocDansArticles = ATable.FSerialiseurBloc && ATable.SerialiseurDansRangs() == ATable.FSerialiseurBloc;
 }
 
 TNetXi::TPorteeBloc::~TPorteeBloc() {
@@ -609,8 +922,9 @@ void TNetXi::LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
     const TFluxEnPlace flux(AFormateur);
     const TPorteeBloc portee(*this, flux);
     FDefautLecture = defaut.Record();
-    if (LireArticlesEnAvance(AResultat, titre)) return;
-    for (int32_t i = 0; i < FNombreArticles; ++i) {
+    uint32_t lus = 0;
+    if (LireArticlesEnAvance(AResultat, titre, lus)) return;
+    for (int32_t i = int32_t(lus); i < FNombreArticles; ++i) {
         ComPtr<IResultat> resultat;
         LireArticle(AFormateur, resultat);
         AjouterResultatSous(AResultat, resultat.get(), titre);
@@ -742,23 +1056,77 @@ void TNetXi::InsererArticleDansRang(void* ARecord, const String& AErreur, ComPtr
     }
 }
 
-bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& ATitre) {
+bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& ATitre, uint32_t& ALus) {
+    ALus = 0;
     // Post-read actions are left to the plain read: what they look at is not known here.
     if (!FBlocDansArticles || !FFluxBloc || !FFluxBloc->Lecture || SeuilLectureEnAvance == 0 ||
-        uint32_t(FNombreArticles) < SeuilLectureEnAvance || (FActionsPostLecture && !FActionsPostLecture->empty()))
+        uint32_t(FNombreArticles) < SeuilLectureEnAvance || AvecActionsPostLecture())
         return false;
-    // On the heap: its lots (half a megabyte of states and error texts) would otherwise stay in
-    // the stack's pages for the process's life once the read is done.
+    const String& nom = NomDonnee();
+    TTitreLectureNetXi titre{SErreurConvertion, nom, String()};
+    // A mapped file lets go of the bytes of the entries inserted (LectureAvancee).
+    const auto* octets = static_cast<const uint8_t*>(FFluxBloc->Lecture->Memory());
+    const String vide;
+    // A lot's entries inserted in their order, what they report under ATitre; what stopped the
+    // read raises.
+    const auto inserer = [&](const auto& ALot, const auto& ARecord) {
+        using TEtat = TEtatEntreeNetXi;
+        size_t suivante = 0; // the lot's next error
+        for (uint32_t i = 0; i < ALot.Nombre; ++i) {
+            const bool avecErreur = suivante < ALot.Erreurs.size() && ALot.Erreurs[suivante].first == i;
+            const String& erreur = avecErreur ? ALot.Erreurs[suivante++].second : vide;
+            ComPtr<IResultat> resultat;
+            switch (ALot.Etats[i]) {
+            case TEtat::Lu:
+                InsererArticleDansRang(ARecord(i), erreur, resultat, titre);
+                break;
+            case TEtat::NonEcrit:
+                resultat = NouvelleErreur(Format(SArticleNonEcrit, nom));
+                break;
+            case TEtat::CanariFaux:
+                throw EExceptionLectureFichier(NouvelleErreur(Format(SCanaryNonVerifie, nom)).get());
+            case TEtat::Echec:
+                throw EExceptionLectureFichier(NouvelleErreur(erreur).get());
+            case TEtat::Exception:
+                std::rethrow_exception(ALot.Exception);
+            }
+            if (resultat) AjouterResultatSous(AResultat, resultat.get(), ATitre);
+        }
+    };
+    const bool canaris = OptionsArticles().AvecCanaris;
+    if (TEntreesAnticipeesNetXi* anticipees =
+            TOffreEntreesAnticipees::Prendre(*this, *FFluxBloc, uint32_t(FNombreArticles), canaris)) {
+        while (ALus < uint32_t(FNombreArticles)) {
+            // A decoding behind the read (on a busy machine, below the threads that serve) is
+            // not waited for: it stops, and the rest is read from here as without it.
+            TEntreesAnticipeesNetXi::TLot* lot = anticipees->PrendreLot();
+            if (!lot) {
+                anticipees->Arreter();
+                break;
+            }
+            FFluxBloc->Lecture->SetPosition(lot->Fin);
+            FFluxBloc->Binaire->CompterTexteLu(lot->OctetsTextes);
+            TEntreesAnticipeesNetXi::EntreesPrises += lot->Nombre;
+            inserer(*lot, [lot](uint32_t AIndice) { return lot->Record(AIndice); });
+            ALus += lot->Nombre;
+            LectureAvancee(octets + lot->Fin);
+            anticipees->RendreLot();
+        }
+        if (ALus >= uint32_t(FNombreArticles)) return true;
+    }
+    const uint32_t nombre = uint32_t(FNombreArticles) - ALus;
+    if (nombre < SeuilLectureEnAvance) return false;
+    // On the heap: its lots (the states of their entries) would otherwise stay in the stack's
+    // pages for the process's life once the read is done.
     // Two threads where the records can be stepped over and the block's bytes read through a
     // formatter of their own, for a block of two lots at least.
     const uint32_t fils = FilsLectureEnAvance                       ? FilsLectureEnAvance
                           : platform::ProcesseursUtilisables() >= 8 ? 2
                                                                     : 1;
     const bool deuxFils = fils >= 2 && FFluxBloc->Binaire && FSerialiseurBloc->SautPossible() &&
-                          uint32_t(FNombreArticles) > TLectureAvanceNetXi::ArticlesParLot;
+                          nombre > TLectureAvanceNetXi::ArticlesParLot;
     const auto lecture = std::make_unique<TLectureAvanceNetXi>(FTable->InfosArticle(), FSerialiseurBloc, *FFluxBloc,
-                                                               OptionsArticles().AvecCanaris,
-                                                               uint32_t(FNombreArticles), deuxFils);
+                                                               canaris, nombre, deuxFils);
     // The texts the reading thread makes take slabs made here, from the heap grown and faulted in
     // ahead for the read: for each lot, as many slabs as its bytes could fill, for the lots the
     // reader may be ahead by; the ones left go back at the end.
@@ -773,12 +1141,7 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     int64_t fin = FFluxBloc->Lecture->Position();
     if (textes) PrevoirTranchesTextesCompacts(8);
     if (!lecture->Demarrer()) return false;
-    const String& nom = NomDonnee();
-    TTitreLectureNetXi titre{SErreurConvertion, nom, String()};
-    using TEtat = TLectureAvanceNetXi::TEtat;
-    // A mapped file lets go of the bytes of the entries inserted (LectureAvancee).
-    const auto* octets = static_cast<const uint8_t*>(FFluxBloc->Lecture->Memory());
-    for (uint32_t traites = 0; traites < uint32_t(FNombreArticles);) {
+    for (uint32_t traites = 0; traites < nombre;) {
         TLectureAvanceNetXi::TLot& lot = lecture->Prendre();
         if (lecture->DeuxFils()) {
             // The block's stream where the one thread would have left it after this lot.
@@ -790,29 +1153,13 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
             PrevoirTranchesTextesCompacts(uint32_t(std::clamp<int64_t>(parLot * TLectureAvanceNetXi::Lots, 1, 64)));
             fin = lot.Fin;
         }
-        for (uint32_t i = 0; i < lot.Nombre; ++i) {
-            ComPtr<IResultat> resultat;
-            switch (lot.Etats[i]) {
-            case TEtat::Lu:
-                InsererArticleDansRang(lecture->Record(lot, i), lot.Erreurs[i], resultat, titre);
-                break;
-            case TEtat::NonEcrit:
-                resultat = NouvelleErreur(Format(SArticleNonEcrit, nom));
-                break;
-            case TEtat::CanariFaux:
-                throw EExceptionLectureFichier(NouvelleErreur(Format(SCanaryNonVerifie, nom)).get());
-            case TEtat::Echec:
-                throw EExceptionLectureFichier(NouvelleErreur(lot.Erreurs[i]).get());
-            case TEtat::Exception:
-                std::rethrow_exception(lot.Exception);
-            }
-            if (resultat) AjouterResultatSous(AResultat, resultat.get(), ATitre);
-        }
+        inserer(lot, [&](uint32_t AIndice) { return lecture->Record(lot, AIndice); });
         if (lot.Nombre == 0) break;
         traites += lot.Nombre;
         LectureAvancee(octets + lot.Fin);
         lecture->Rendre();
     }
+    ALus = uint32_t(FNombreArticles);
     return true;
 }
 

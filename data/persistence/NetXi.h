@@ -34,6 +34,7 @@
 
 class TActionPostLectureArticle;
 class TNetBase;
+class TSerialiseurParametreRecord;
 class TBaseXi;
 class TDictionnaireConvertisseurs;
 class TNetXi;
@@ -148,6 +149,10 @@ public:
     // the articles of a file are then read straight into their rows and written straight
     // from them. False here.
     virtual bool ConversionIdentique() const { return false; }
+    // The serialiser that reads the articles straight into their rows (ConversionIdentique, a
+    // record serialiser of the row's very type), or null.
+    TSerialiseurParametreRecord* SerialiseurDansRangs();
+    bool AvecActionsPostLecture() const { return FActionsPostLecture && !FActionsPostLecture->empty(); }
     // Journals a change made through the persistence handler (the transactional net table
     // builds the command).
     virtual void EnregistrerModification(int32_t AGenre, uint32_t ANumero) = 0;
@@ -216,10 +221,12 @@ private:
                                 TTitreLectureNetXi& ATitre);
     // A large block read straight into its rows: one helper thread, or two taking the lots in
     // turn (FilsLectureEnAvance), read the canaries and records a few lots ahead, while this
-    // thread inserts them in their order. What it reports, inserts and raises, and where it
-    // leaves the stream, are those of the article-by-article read. False, nothing read, when
-    // the block is not one for it or a thread cannot start.
-    bool LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& ATitre);
+    // thread inserts them in their order; entries decoded before the read, when they are offered
+    // for this block (EntreesAnticipeesNetXi.h), are inserted first, the rest read so. What it
+    // reports, inserts and raises, and where it leaves the stream, are those of the
+    // article-by-article read. False when the block is not one for it or a thread cannot start:
+    // ALus entries are read then (those decoded before), the article-by-article read does the rest.
+    bool LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& ATitre, uint32_t& ALus);
     // The end of an article's read, its record complete: inserted under its ident, then
     // ApresLectureArticle (with AStocke, the stored form read; null: the row is that form) and
     // the post-read actions, their reports under ATitre.

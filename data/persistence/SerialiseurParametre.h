@@ -98,6 +98,11 @@ class TSerialiseurParametreRecord : public TSerialiseurParametre {
 public:
     TSerialiseurParametreRecord(const TTypeInfo* ATypeInfo, const TOperationsValeur& AOperations);
     ~TSerialiseurParametreRecord() override;
+    // A serialiser of the same type, of its own: for a thread that reads records while the
+    // table's own serialiser may go.
+    std::unique_ptr<TSerialiseurParametreRecord> Copie() const {
+        return std::make_unique<TSerialiseurParametreRecord>(FTypeInfo, FOperations);
+    }
 
     std::unique_ptr<TConteneurParametre> CreerConteneur(const String& ANom) override;
     void ReinitialiserMemoire(void* ABuffer) override { FOperations.Reinitialiser(ABuffer); }

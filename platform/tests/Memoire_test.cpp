@@ -139,5 +139,24 @@ TEST(Memoire, AViewByWindowHoldsAboutItsWindowAndReadsTheFileEverywhere) {
     close(fd);
 }
 
-} // namespace
+// A view told of runs it will not be read through does not bring their pages in ahead (how much of
+// the file a mapping then holds depends on the size of the system's cached pages), and gives the
+// file's bytes everywhere, in those runs and on their edges too.
+TEST(Memoire, AViewLeavingRunsOutStillReadsThem) {
+    char nom[] = "/tmp/vue-sauf-XXXXXX";
+    const int fd = mkstemp(nom);
+    ASSERT_GE(fd, 0);
+    unlink(nom);
+    constexpr size_t kTaille = size_t(8) << 20, kMio = size_t(1) << 20;
+    std::vector<uint8_t> octets(kTaille);
+    for (size_t i = 0; i < kTaille; ++i) octets[i] = uint8_t(i * 13 + i / 4096);
+    ASSERT_EQ(write(fd, octets.data(), kTaille), ssize_t(kTaille));
+    const std::pair<size_t, size_t> exclus[] = {{5 * kMio + 9, 7 * kMio + 1}, {kMio + 100, 4 * kMio + 50}};
+    platform::TVueFichier vue;
+    ASSERT_TRUE(vue.OuvrirSauf(fd, exclus));
+    ASSERT_EQ(vue.Taille(), kTaille);
+    EXPECT_EQ(std::memcmp(vue.Adresse(), octets.data(), kTaille), 0);
+    close(fd);
+}
 
+} // namespace

@@ -215,8 +215,25 @@ public:
     TReception(int32_t AIdentClient, IGestionFlux* AGestion, std::unique_ptr<TInfosFlux> AInfos, int64_t ATaille,
                int64_t ATailleMaxDecompressee, TBudgetTransferts& ABudget, const TypeLimitesTransfertFlux& ALimites)
         : TTransfert(TF_Exploitation, AIdentClient, AGestion, ABudget, ALimites), FTaille(ATaille),
-          FTailleMaxDecompressee(ATailleMaxDecompressee) {
+          FTailleMaxDecompressee(ATailleMaxDecompressee), FBudget(ABudget) {
         FInfosFluxProduit = std::move(AInfos);
+    }
+    ~TReception() override {
+        FSuivi.reset();
+        FBudget.Liberer(FMemoireSuivi);
+    }
+
+    // The follower's own memory counted while the reception lives, when the budget has room for
+    // it beside the stream announced; else it does without.
+    void CompterMemoireSuivi() {
+        const int64_t memoire = FSuivi ? FSuivi->MemoireSuivi() : 0;
+        if (memoire <= 0) return;
+        if (FBudget.Total() + FTaille + memoire <= FBudget.Cap()) {
+            FBudget.Reserver(memoire);
+            FMemoireSuivi = memoire;
+        } else {
+            FSuivi->RenoncerMemoireSuivi();
+        }
     }
 
     // A piece's frame still being checked; at most a few wait, the oldest first.
@@ -224,9 +241,12 @@ public:
         FVerifications.push_back(std::move(AVerification));
         while (FVerifications.size() > VerificationsMaxEnAttente) VerifierPlusAncienne();
     }
-    // Raises when a piece's frame did not hold its digest: the stream is not the one sent.
+    // Raises when a piece's frame did not hold its digest: the stream is not the one sent. The
+    // newest first: this thread makes the checks its helper has not begun (it takes the oldest)
+    // beside it.
     void VerifierMorceaux() {
-        while (!FVerifications.empty()) VerifierPlusAncienne();
+        for (; !FVerifications.empty(); FVerifications.pop_back())
+            if (!FVerifications.back()->Attendre()) FAltere = true;
         if (FAltere) throw Exception(u"Morceau de flux altéré");
     }
 
@@ -287,6 +307,8 @@ private:
     }
     std::deque<std::shared_ptr<TVerificationEmpreinte>> FVerifications;
     bool FAltere = false;
+    TBudgetTransferts& FBudget;
+    int64_t FMemoireSuivi = 0;
 };
 
 // The manager ------------------------------------------------------------------------------------
@@ -481,6 +503,7 @@ uint32_t TGestionnaireTransfertFluxServeur::EnvoyerInfosFlux(int32_t AIdentClien
     if (infos->SansCompression)
         if (ComPtr<ISuiviReceptionFlux> suivi = Supports<ISuiviReceptionFlux>(gestion))
             reception->FSuivi = suivi->SuivreReception(AIdentClient, infos, ATaille);
+    reception->CompterMemoireSuivi();
     // A followed reception starts in its file: its follower keeps every piece that comes in
     // order from the first one, where the first pieces went to memory, then were written to
     // that file by the loop's thread once they passed the memory's threshold.

@@ -1,7 +1,9 @@
 #include "server/transfers/GestionnairesFlux.h"
 
+#include "data/persistence/EntreesAnticipeesNetXi.h"
 #include "data/persistence/FournisseurFluxLecture.h"
 #include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetXi.h"
 #include "data/settings/DossiersTaches.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/settings/Type_GestionFichiersExternes.h"
@@ -15,6 +17,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/FonctionsDOM.h"
+#include "platform/Processus.h"
 #include "platform/ProgressiveReplacement.h"
 #include "server/taches/CopieBase.h"
 #include "server/taches/ParametresTaches.h"
@@ -23,6 +26,7 @@
 #include "storage/FluxNetBase.h"
 #include "storage/GestionSqueletteNetBase.h"
 #include "storage/LecteurZipBorne.h"
+#include "storage/NetDatabaseFormatter.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "transport/ClientsIP.h"
 #include "transport/Serveur.h"
@@ -34,6 +38,8 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
+#include <sys/mman.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -267,6 +273,7 @@ void TGestionExploitationFluxNetBase::ExploiterFlux(int32_t AIdentClient, TInfos
         JournaliserErreurFlux(gestionnaires_flux_messages::SErreurBaseRecue, E.Message());
         if (ComPtr<IServeur> serveur = ExtensionDe<IServeur>()) serveur->DeconnecterClient(AIdentClient, TypeModeDeconnexionApplicatif(2));
         // The base in memory is given back its file's content.
+        TOffreEntreesAnticipees::Retirer();
         const bool inclus = base->EtatInclus(etats_netbase::LectureFlux);
         base->InclureEtat(etats_netbase::LectureFlux);
         try {
@@ -354,6 +361,207 @@ private:
     int64_t FPosition = 0;
 };
 
+// The rows of the base's large blocks read straight into their rows (EntreesAnticipeesNetXi.h),
+// decoded from the image in the base's new file as its pieces are written there, on a thread of
+// its own below the threads that serve: the close's read then inserts them instead of decoding
+// them. The thread walks the image's sections as their bytes come (the headers, the parameters,
+// each DATA section's name and size: the layout of NetDatabaseFormatter.h) and decodes the blocks
+// it was given, through a view of the new file of its own, never past what the writes made. It
+// touches no object of the server (its blocks hold copies of what they decode with), and whatever
+// it got wrong about the image the read finds out: it takes the rows only for the very block they
+// were decoded from.
+class TAnticipationImage {
+public:
+    // Null when the base has no block to decode ahead, or the process one processor.
+    static std::unique_ptr<TAnticipationImage> Preparer(TNetBase* ABase, int64_t AMemoireMax) {
+        if (!ABase || platform::ProcesseursUtilisables() < 2 || !ABase->ListeNetFormatterClass()) return nullptr;
+        TClasseNetFormatter classe = ABase->ListeNetFormatterClass()->GetClasseCourante();
+        if (!classe) return nullptr;
+        // A formatter of the class, as the read's of a section (TNetDatabaseFormatter::LireNetDonnee).
+        TPointerStream vide;
+        TBinaryFormatter physique(classe->GetEncodageParDefaut(), true, &vide, false);
+        const std::unique_ptr<TNetFormatter> modele = TNetFormatter::CreerSurFormatter(classe, &physique);
+        auto* format = dynamic_cast<TNetDatabaseFormatter*>(modele.get());
+        if (!format || !format->GestionEnteteNetBase()) return nullptr;
+        std::unique_ptr<TAnticipationImage> anticipation(new TAnticipationImage);
+        anticipation->FSignature = format->Signature();
+        anticipation->FMemoireMax = size_t(std::max<int64_t>(AMemoireMax, 0));
+        for (int32_t i = 0; i < ABase->NombreNetTables(); ++i) {
+            TNetXi* table = ABase->GetNetTableParNum(i);
+            if (!table) continue;
+            const String& nom = table->NomDonnee();
+            // Names of ASCII letters alone, written as their own bytes.
+            if (nom.empty() || !std::all_of(nom.begin(), nom.end(), [](char16_t c) { return c > 0x20 && c < 0x7F; }))
+                continue;
+            if (auto entrees = TEntreesAnticipeesNetXi::Preparer(*table, *modele))
+                anticipation->FBlocs.push_back({std::string(nom.begin(), nom.end()), std::move(entrees)});
+        }
+        if (anticipation->FBlocs.empty()) return nullptr;
+        return anticipation;
+    }
+
+    ~TAnticipationImage() {
+        Arreter();
+        if (FVue) ::munmap(FVue, FTailleVue);
+    }
+
+    // The new file holds the image's ATailleImage bytes from its start as they are written: its
+    // view and the thread. False, nothing followed, when either cannot be had.
+    bool Demarrer(int AFichier, int64_t ATailleImage) {
+        if (FVue || AFichier < 0 || ATailleImage <= 0) return false;
+        void* vue = ::mmap(nullptr, size_t(ATailleImage), PROT_READ, MAP_SHARED, AFichier, 0);
+        if (vue == MAP_FAILED) return false;
+        FVue = vue;
+        FTailleVue = size_t(ATailleImage);
+        try {
+            FFil = std::thread([this] { Boucle(); });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        return true;
+    }
+
+    // The image's bytes before AFin are in the new file (from the writing thread).
+    void Ecrits(int64_t AFin) {
+        {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            FEcrits = std::max(FEcrits, AFin);
+        }
+        FSignal.notify_all();
+    }
+
+    // The thread ends, its decoding stopped where it is.
+    void Arreter() {
+        {
+            std::lock_guard<std::mutex> verrou(FVerrou);
+            FArret = true;
+        }
+        FSignal.notify_all();
+        for (TBloc& bloc : FBlocs) bloc.Entrees->Arreter();
+        if (FFil.joinable()) FFil.join();
+    }
+
+    // The image's runs of the entries decoded here: the close's read takes their rows from here,
+    // not from the image.
+    std::vector<std::pair<size_t, size_t>> PlagesDecodees() {
+        std::lock_guard<std::mutex> verrou(FVerrou);
+        std::vector<std::pair<size_t, size_t>> plages;
+        for (const TBloc& bloc : FBlocs)
+            if (bloc.Commence) plages.emplace_back(bloc.Debut, bloc.Fin);
+        return plages;
+    }
+
+    // For the close's read: the blocks whose decoding began; no other begins from now on.
+    std::vector<TEntreesAnticipeesNetXi*> Commencees() {
+        std::lock_guard<std::mutex> verrou(FVerrou);
+        FClos = true;
+        std::vector<TEntreesAnticipeesNetXi*> commencees;
+        for (TBloc& bloc : FBlocs)
+            if (bloc.Commence) commencees.push_back(bloc.Entrees.get());
+        return commencees;
+    }
+
+private:
+    struct TBloc {
+        std::string Nom;
+        std::unique_ptr<TEntreesAnticipeesNetXi> Entrees;
+        bool Commence = false;
+        // Its entries in the image, once begun.
+        size_t Debut = 0;
+        size_t Fin = 0;
+    };
+
+    TAnticipationImage() = default;
+
+    // Until the bytes before APosition are written: how many are, or -1 once it is to stop.
+    int64_t Attendre(int64_t APosition) {
+        std::unique_lock<std::mutex> verrou(FVerrou);
+        FSignal.wait(verrou, [&] { return FArret || FEcrits >= APosition; });
+        return FArret ? -1 : FEcrits;
+    }
+
+    void Boucle() {
+        // Bulk work the sender waits for as a whole: the other clients' calls go first.
+        platform::PasserEnArrierePlan();
+        std::vector<TEntreesAnticipeesNetXi*> decodes;
+        Parcourir(decodes);
+        // The lots the close's read inserted are freed here, off the main thread, until the end.
+        for (TEntreesAnticipeesNetXi* entrees : decodes) entrees->Liberer();
+    }
+
+    // The image's sections as their bytes come, ADecodes the blocks decoded.
+    void Parcourir(std::vector<TEntreesAnticipeesNetXi*>& ADecodes) {
+        const auto* octets = static_cast<const uint8_t*>(FVue);
+        const int64_t taille = int64_t(FTailleVue);
+        int64_t position = 0;
+        // APosition + ATaille bytes there, within the image.
+        const auto avoir = [&](int64_t ATaille) {
+            return ATaille >= 0 && position <= taille - ATaille && Attendre(position + ATaille) >= 0;
+        };
+        const auto entier = [&](int32_t& AValeur) {
+            if (!avoir(4)) return false;
+            std::memcpy(&AValeur, octets + position, 4);
+            position += 4;
+            return true;
+        };
+        // A string: its byte count, then its bytes.
+        const auto chaine = [&](std::string_view& AValeur) {
+            int32_t n = 0;
+            if (!entier(n) || !avoir(n)) return false;
+            AValeur = std::string_view(reinterpret_cast<const char*>(octets + position), size_t(n));
+            position += n;
+            return true;
+        };
+        // The headers of the format's own variant (with a base header), then the parameters.
+        TypeEnteteNetFichier entete;
+        if (!avoir(int64_t(sizeof entete + sizeof(TypeEnteteNetBase)))) return;
+        std::memcpy(&entete, octets, sizeof entete);
+        if (entete.Signature != FSignature || (entete.VersionFichier == 1 && entete.SousVersionFichier == 0)) return;
+        position = int64_t(sizeof entete + sizeof(TypeEnteteNetBase));
+        std::string_view marqueur, nom, classe;
+        int32_t section = 0;
+        if (!chaine(marqueur) || marqueur != "PARAM" || !entier(section) || section < 0 || !avoir(section)) return;
+        position += section;
+        size_t restants = FBlocs.size();
+        while (restants > 0 && chaine(marqueur) && marqueur == "DATA" && chaine(nom) && chaine(classe) &&
+               entier(section) && section >= 0 && position <= taille - section) {
+            const int64_t debut = position, fin = position + section;
+            position = fin;
+            const auto bloc = std::find_if(FBlocs.begin(), FBlocs.end(),
+                                           [&](const TBloc& ABloc) { return !ABloc.Commence && ABloc.Nom == nom; });
+            if (bloc == FBlocs.end()) continue;
+            // The table's header: its ident counter, then its count.
+            int32_t nombre = -1;
+            if (fin - debut < 8 || Attendre(debut + 8) < 0) return;
+            std::memcpy(&nombre, octets + debut + 4, 4);
+            if (nombre < 0 || uint32_t(nombre) < TNetXi::SeuilLectureEnAvance) continue;
+            {
+                std::lock_guard<std::mutex> verrou(FVerrou);
+                if (FClos || FArret) return;
+                bloc->Commence = true;
+                bloc->Debut = size_t(debut + 8);
+                bloc->Fin = size_t(fin);
+            }
+            --restants;
+            ADecodes.push_back(bloc->Entrees.get());
+            bloc->Entrees->Decoder(octets, debut + 8, fin, uint32_t(nombre),
+                                   [this](int64_t APosition) { return Attendre(APosition); }, FMemoireMax);
+        }
+    }
+
+    std::vector<TBloc> FBlocs;
+    uint16_t FSignature = 0;
+    size_t FMemoireMax = 0;
+    void* FVue = nullptr;
+    size_t FTailleVue = 0;
+    std::mutex FVerrou;
+    std::condition_variable FSignal;
+    int64_t FEcrits = 0;
+    bool FArret = false;
+    bool FClos = false;
+    std::thread FFil;
+};
+
 // A received stream that holds a base (its 4-byte size, then the image), its image written to
 // the base's new file as the pieces come in order. A piece out of order (sent again, or after a
 // gap), an image size the stream cannot hold, or a failed write drop the new file: the
@@ -368,12 +576,27 @@ class TSuiviImageRecue : public TSuiviReception {
 public:
     static constexpr size_t TailleMaxEnAttente = size_t(16) << 20;
 
-    TSuiviImageRecue(std::unique_ptr<platform::ProgressiveReplacement> ANouveau, int64_t ATailleAnnoncee)
-        : FNouveau(std::move(ANouveau)), FTailleAnnoncee(ATailleAnnoncee) {}
+    TSuiviImageRecue(std::unique_ptr<platform::ProgressiveReplacement> ANouveau, int64_t ATailleAnnoncee,
+                     std::unique_ptr<TAnticipationImage> AAnticipation)
+        : FNouveau(std::move(ANouveau)), FTailleAnnoncee(ATailleAnnoncee), FAnticipation(std::move(AAnticipation)) {}
     // The transfer is gone: nothing is given back.
     ~TSuiviImageRecue() override {
         Terminer(true);
+        FAnticipation.reset();
         FNouveau.reset();
+    }
+
+    // The rows decoded ahead take at most the announced size's bytes.
+    int64_t MemoireSuivi() const override { return FAnticipation ? FTailleAnnoncee : 0; }
+    void RenoncerMemoireSuivi() override { FAnticipation.reset(); }
+
+    // For the close's read, once the whole image is written to the new file: the blocks decoded
+    // from it (their decoding goes on meanwhile); none otherwise.
+    std::vector<TEntreesAnticipeesNetXi*> EntreesAnticipees() {
+        if (!FAnticipation || !FNouveau || FTailleImage < 0 || FRecu < int64_t(sizeof FEntete) + FTailleImage ||
+            !Terminer(false))
+            return {};
+        return FAnticipation->Commencees();
     }
 
     void MorceauRecu(int64_t APosition, const void* AOctets, int32_t ATaille) override {
@@ -387,6 +610,7 @@ public:
             std::memcpy(&taille, FEntete, sizeof taille);
             if (taille <= 0 || int64_t(sizeof FEntete) + taille > FTailleAnnoncee) return Abandonner();
             FTailleImage = taille;
+            if (FAnticipation && !FAnticipation->Demarrer(FNouveau->Descriptor(), FTailleImage)) FAnticipation.reset();
         }
         if (reste > 0) {
             const int64_t position = FRecu - int64_t(sizeof FEntete);
@@ -431,7 +655,12 @@ public:
         // The whole image in the new file, all of it written: read from there.
         if (FTailleImage >= 0 && FRecu >= int64_t(sizeof FEntete) + FTailleImage && Terminer(false)) {
             auto vue = std::make_shared<platform::TVueFichier>();
-            if (vue->Ouvrir(FNouveau->Descriptor()) && int64_t(vue->Taille()) >= FTailleImage) {
+            // The rows decoded as the pieces came are not read from it again: their pages are
+            // not brought in ahead.
+            const bool ouverte =
+                vue->OuvrirSauf(FNouveau->Descriptor(), FAnticipation ? FAnticipation->PlagesDecodees()
+                                                                      : std::vector<std::pair<size_t, size_t>>());
+            if (ouverte && int64_t(vue->Taille()) >= FTailleImage) {
                 FFluxGarde = std::make_unique<TFluxImageGardee>(AReception, std::move(vue), int64_t(sizeof FEntete),
                                                                 FTailleImage);
                 return FFluxGarde.get();
@@ -515,6 +744,8 @@ private:
             verrou.unlock();
             const bool ecrit =
                 !nouveau || FNouveau->Write(morceau.Octets.data(), morceau.Octets.size(), morceau.Position);
+            if (nouveau && ecrit && FAnticipation)
+                FAnticipation->Ecrits(morceau.Position + int64_t(morceau.Octets.size()));
             verrou.lock();
             FEnAttente -= morceau.Octets.size();
             FEchec = FEchec || !ecrit;
@@ -540,6 +771,7 @@ private:
     // when a write of the new file failed).
     void Abandonner() {
         const bool ecrit = Terminer(false);
+        FAnticipation.reset();
         if (FFinGarde > FDebutGarde) {
             FPerdu = !ecrit || !RendreGarde();
             FDebutGarde = FFinGarde = 0;
@@ -572,6 +804,8 @@ private:
     int FFichierRecu = -1;
     bool FPerdu = false; // kept bytes could not be given back
     std::unique_ptr<TFluxImageGardee> FFluxGarde;
+    // Read by the writing thread while it lives: set before it starts, let go once it ended.
+    std::unique_ptr<TAnticipationImage> FAnticipation;
     std::mutex FVerrou;
     std::condition_variable FSignal;
     std::deque<TMorceau> FFile;
@@ -590,7 +824,7 @@ std::unique_ptr<TSuiviReception> TGestionExploitationFluxNetBaseBrv::SuivreRecep
     auto* fichier = base ? dynamic_cast<TFichierNetBase*>(base->Fichier()) : nullptr;
     std::unique_ptr<platform::ProgressiveReplacement> nouveau = fichier ? fichier->OuvrirImageProgressive() : nullptr;
     if (!nouveau) return nullptr;
-    return std::make_unique<TSuiviImageRecue>(std::move(nouveau), ATaille);
+    return std::make_unique<TSuiviImageRecue>(std::move(nouveau), ATaille, TAnticipationImage::Preparer(base, ATaille));
 }
 
 void TGestionExploitationFluxNetBaseBrv::ExploiterFlux(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux) {
@@ -630,10 +864,13 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFluxSuivi(int32_t AIdentClient
             if (Squelette) Squelette->AbandonnerSqueletteImage();
         }
     } retrait{fichier, squelette};
+    auto* suivi = dynamic_cast<TSuiviImageRecue*>(ASuivi);
+    // The rows decoded as the pieces came, offered to the read of the image they came in.
+    std::vector<TEntreesAnticipeesNetXi*> anticipees;
     if (fichier && PreterContenuTaille(AFlux, image)) {
+        if (suivi && debut == 0) anticipees = suivi->EntreesAnticipees();
         // Written already as the pieces came, when they came in order from the stream's start (the
         // stream then reads its image from that very file).
-        auto* suivi = dynamic_cast<TSuiviImageRecue*>(ASuivi);
         std::unique_ptr<platform::ProgressiveReplacement> ecrite =
             suivi && debut == 0 ? suivi->Prendre(image.Taille) : nullptr;
         if (ecrite)
@@ -643,7 +880,10 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFluxSuivi(int32_t AIdentClient
         if (squelette) squelette->PreparerSqueletteImage(image.Adresse, image.Taille);
     }
     AFlux->SetPosition(debut);
-    TGestionExploitationFluxNetBase::ExploiterFlux(AIdentClient, AInfos, AFlux);
+    {
+        const TOffreEntreesAnticipees offre(base, image.Adresse, std::move(anticipees));
+        TGestionExploitationFluxNetBase::ExploiterFlux(AIdentClient, AInfos, AFlux);
+    }
     bool inchangee = true;
     if (avant) {
         const TParametresTachesAuto::TValeurs lues = avant->Valeurs();

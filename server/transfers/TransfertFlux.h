@@ -159,6 +159,12 @@ public:
     // itself (any kept bytes written to it first), or a stream of the follower's that reads
     // the same bytes, valid while the follower lives. Null when kept bytes were lost.
     virtual TStream* FluxRecu(TStream* AReception) { return RendreMorceauxGardes(0, INT64_MAX) ? AReception : nullptr; }
+    // The memory the follower may take beside the reception's stream (what it works out ahead),
+    // counted in the transfers' budget while the reception lives when the budget has room for it
+    // and for the stream announced; RenoncerMemoireSuivi when it has not, and the follower does
+    // without.
+    virtual int64_t MemoireSuivi() const { return 0; }
+    virtual void RenoncerMemoireSuivi() {}
 };
 
 // A stream manager that follows the pieces of a raw reception as they arrive, to start ahead on

@@ -144,6 +144,29 @@ TEST(ChiffreurClientServeur, ADigestCheckedLaterHoldsForTheIntactBlockOnly) {
     }
 }
 
+// Checks queued faster than the helper makes them, waited for newest first: the waiting thread
+// makes those the helper has not begun, each once, and each answers for its own block.
+TEST(ChiffreurClientServeur, DigestChecksWaitedForBeforeTheHelperMakesThemAreMadeByTheWaiter) {
+    TChiffreurClientServeur chiffreur(CleSession);
+    TBytes clair(1024 * 1024);
+    for (size_t i = 0; i < clair.size(); ++i) clair[i] = uint8_t(i * 5 + i / 777);
+    const TBytes bloc = Chiffrer(chiffreur, clair);
+    std::vector<std::shared_ptr<TVerificationEmpreinte>> verifications;
+    std::atomic<int> rendus{0};
+    for (int i = 0; i < 8; ++i) {
+        TBytes surPlace = bloc;
+        if (i % 3 == 1) surPlace[TailleEnteteClientServeur + size_t(i) * 1000] ^= 0x10;
+        const int32_t n = chiffreur.DechiffrerSurPlaceSansVerifier(surPlace.data(), int32_t(surPlace.size()));
+        ASSERT_EQ(n, int32_t(clair.size()));
+        verifications.push_back(TVerificationEmpreinte::VerifierPlusTard(std::move(surPlace), n, [&](TBytes&& ABloc) {
+            if (ABloc == TBytes(bloc.size(), 0)) ++rendus;
+        }));
+    }
+    for (int i = 7; i >= 0; --i) EXPECT_EQ(verifications[size_t(i)]->Attendre(), i % 3 != 1) << i;
+    EXPECT_EQ(rendus, 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(verifications[size_t(i)]->Attendre(), i % 3 != 1) << i;
+}
+
 // Large blocks one after another, from two threads at once and in a child process after fork
 // (where the parent's helper thread is not): each is the same block, and deciphers.
 TEST(ChiffreurClientServeur, LargeBlocksFromSeveralThreadsAndAfterFork) {

@@ -155,6 +155,18 @@ public:
     std::vector<std::unique_ptr<TCommandeModification>>* Commandes = nullptr;
 };
 
+// The pupils stored as they are in memory: their articles are read straight into their rows.
+class TNetXiPupillesEnPlace : public TNetXiPupilles {
+    TLX_CLASS(TNetXiPupillesEnPlace, TNetXiPupilles)
+public:
+    using TNetXiPupilles::TNetXiPupilles;
+    static void CreerSerialisateurArticle(TClasseNetTable, const TypeOptionsArticles&,
+                                          std::unique_ptr<TSerialiseurParametre>& ASerialiseur) {
+        ASerialiseur = CreerSerialiseurParametre<TypePupille>();
+    }
+    bool ConversionIdentique() const override { return true; }
+};
+
 // A format whose files begin with the Word 5715 followed by a version byte; it frames the
 // journal in CMD sections.
 class TNetFormatterEssai : public TNetFormatter {

@@ -17,17 +17,6 @@ TLX_CLASS_IMPL(TNetFormatterEssai)
 TLX_CLASS_IMPL(TNetFormatterAncien)
 TLX_CLASS_IMPL(TListeFormatsEssai)
 
-// The pupils stored as they are in memory: their articles are read straight into their rows.
-class TNetXiPupillesEnPlace : public TNetXiPupilles {
-    TLX_CLASS(TNetXiPupillesEnPlace, TNetXiPupilles)
-public:
-    using TNetXiPupilles::TNetXiPupilles;
-    static void CreerSerialisateurArticle(TClasseNetTable, const TypeOptionsArticles&,
-                                          std::unique_ptr<TSerialiseurParametre>& ASerialiseur) {
-        ASerialiseur = CreerSerialiseurParametre<TypePupille>();
-    }
-    bool ConversionIdentique() const override { return true; }
-};
 TLX_CLASS_IMPL(TNetXiPupillesEnPlace)
 
 // Pupils whose texts are compact, stored as they are in memory.

@@ -3,6 +3,7 @@
 // one in service (and the refusals that leave it untouched), users' parameter files, archives,
 // and the exact bytes of the descriptions that travel.
 
+#include "data/persistence/EntreesAnticipeesNetXi.h"
 #include "data/persistence/NetXi.h"
 #include "data/persistence/tests/OctetsEssai.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
@@ -27,10 +28,13 @@
 #include "transport/orders/ModesSerialisation.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <thread>
+#include <utility>
 #include <zip.h>
 #include <zlib.h>
 
@@ -308,6 +312,13 @@ std::vector<String> TextesInformations(TXiInformationBase& ATable) {
     return textes;
 }
 
+// The threshold of the blocks read ahead, for a scope.
+struct TSeuilLectureEnAvance {
+    explicit TSeuilLectureEnAvance(uint32_t ASeuil) : Avant(std::exchange(TNetXi::SeuilLectureEnAvance, ASeuil)) {}
+    ~TSeuilLectureEnAvance() { TNetXi::SeuilLectureEnAvance = Avant; }
+    uint32_t Avant;
+};
+
 void AjouterInformation(TXiInformationBase& ATable, const String& ATexte) {
     TypeInformationBase ligne;
     ATable.RemplirArticleDefaut(ligne);
@@ -399,12 +410,7 @@ TEST_F(GestionnairesFlux, UnEnvoiIllisibleLaisseLesLignesEnService) {
 // thread: in full it replaces the rows in service; damaged within those rows, it is refused and
 // leaves the rows in service and the file as they were.
 TEST_F(GestionnairesFlux, UnEnvoiLuEnAvanceRemplaceOuLaisseLesLignesEnService) {
-    const uint32_t seuil = TNetXi::SeuilLectureEnAvance;
-    TNetXi::SeuilLectureEnAvance = 1000;
-    struct TRetablir {
-        uint32_t Seuil;
-        ~TRetablir() { TNetXi::SeuilLectureEnAvance = Seuil; }
-    } retablir{seuil};
+    const TSeuilLectureEnAvance seuil(1000);
     TCoupleBrvEssai autre;
     const String nom = Dossier.Nom("nombreuse.tlx");
     autre.Creer(nom);
@@ -425,21 +431,112 @@ TEST_F(GestionnairesFlux, UnEnvoiLuEnAvanceRemplaceOuLaisseLesLignesEnService) {
     const auto position = std::search(coupee.begin(), coupee.end(), texte.begin(), texte.end());
     ASSERT_NE(position, coupee.end());
     std::fill(position - 4, position, uint8_t(0x7F));
-    uint64_t lus = TNetXi::ArticlesLusEnAvance;
+    // Read ahead at the close, or decoded as the stream came (when that had begun by the close).
+    const auto luesEnAvance = [] { return TNetXi::ArticlesLusEnAvance + TEntreesAnticipeesNetXi::EntreesPrises; };
+    uint64_t lus = luesEnAvance();
     Envoyer(3, FluxEnvoi(coupee));
-    EXPECT_GT(TNetXi::ArticlesLusEnAvance, lus + 1000);
-    EXPECT_LT(TNetXi::ArticlesLusEnAvance, lus + 4000);
+    EXPECT_GT(luesEnAvance(), lus + 1000);
+    EXPECT_LT(luesEnAvance(), lus + 4000);
     EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), avant);
     EXPECT_EQ(OctetsFichier(Nom), fichier);
 
-    lus = TNetXi::ArticlesLusEnAvance;
+    lus = luesEnAvance();
     Envoyer(3, FluxEnvoi(envoi));
-    EXPECT_GE(TNetXi::ArticlesLusEnAvance, lus + 4000);
+    EXPECT_GE(luesEnAvance(), lus + 4000);
     EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), envoyees);
     TCoupleBrvEssai relue;
     Bases.Net()->Fermer(false);
     relue.Lire(Nom);
     EXPECT_EQ(TextesInformations(*relue.BaseXi->Informations), envoyees);
+}
+
+// A sent base whose information rows are many has them decoded as its pieces come, on a thread
+// beside the connections: the close inserts them, and the base in service is the one sent. An upload
+// dropped, or one whose rows are damaged, leaves the base in service and its file as they were; two
+// uploads under way at once each decode their own; with no room in the transfers' budget for the
+// rows beside the stream, they are read at the close as before.
+TEST_F(GestionnairesFlux, LesLignesDUnEnvoiSontLuesAMesureQuIlArrive) {
+    const TSeuilLectureEnAvance seuil(1000);
+    Droits.Remplacants.insert(4);
+    const auto base = [&](const char* ANom, const std::string& APrefixe) {
+        TCoupleBrvEssai autre;
+        const String nom = Dossier.Nom(ANom);
+        autre.Creer(nom);
+        for (int i = 0; i < 5000; ++i)
+            AjouterInformation(*autre.BaseXi->Informations, FromUtf8(APrefixe + std::to_string(i)));
+        autre.Enregistrer();
+        std::pair<TBytes, std::vector<String>> resultat{FluxEnvoi(OctetsFichier(nom)),
+                                                        TextesInformations(*autre.BaseXi->Informations)};
+        autre.Net->Fermer(false);
+        return resultat;
+    };
+    const auto [envoiA, lignesA] = base("a.tlx", "a ");
+    const auto [envoiB, lignesB] = base("b.tlx", "b ");
+    // The stream in pieces of 64 KiB as the piece orders bring them, the rows decoded from them
+    // waited for (a decoding that stalls fails the test after a minute).
+    const auto ouvrir = [&](int32_t AClient, const TBytes& AFlux, uint64_t AAttendues = 5000) {
+        const uint64_t decodees = TEntreesAnticipeesNetXi::EntreesDecodees;
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = true;
+        const uint32_t id = Transferts->EnvoyerInfosFlux(AClient, std::move(infos), int64_t(AFlux.size()));
+        for (size_t p = 0; p < AFlux.size(); p += 65536) {
+            TBytes morceau(AFlux.begin() + ptrdiff_t(p), AFlux.begin() + ptrdiff_t(std::min(AFlux.size(), p + 65536)));
+            Transferts->EcrireFluxPris(AClient, id, uint32_t(p), morceau);
+        }
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (TEntreesAnticipeesNetXi::EntreesDecodees - decodees < AAttendues &&
+               std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return id;
+    };
+    AjouterInformation(*Bases.Base()->Informations, u"en service");
+    Bases.Enregistrer();
+    const std::vector<String> avant = TextesInformations(*Bases.Base()->Informations);
+    const TBytes fichier = OctetsFichier(Nom);
+
+    // Dropped once its rows are decoded: nothing of it stays, beside the base or in it.
+    uint64_t inserees = TEntreesAnticipeesNetXi::EntreesPrises;
+    ouvrir(3, envoiA);
+    Transferts->AbandonnerTransfertsClient(3);
+    EXPECT_EQ(FichiersDeRemplacement(), 0);
+    EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), avant);
+    EXPECT_EQ(OctetsFichier(Nom), fichier);
+
+    // Row 2500's text given a length past the stream's end: the upload is refused.
+    TBytes coupee = envoiA;
+    const std::string texte = "a 2500";
+    const auto position = std::search(coupee.begin(), coupee.end(), texte.begin(), texte.end());
+    ASSERT_NE(position, coupee.end());
+    std::fill(position - 4, position, uint8_t(0x7F));
+    Transferts->TerminerTransfert(3, ouvrir(3, coupee, 2400), true);
+    EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), avant);
+    EXPECT_EQ(OctetsFichier(Nom), fichier);
+    EXPECT_GT(TEntreesAnticipeesNetXi::EntreesPrises, inserees + 2400);
+    EXPECT_LT(TEntreesAnticipeesNetXi::EntreesPrises, inserees + 5000);
+
+    // Two at once: each base in service in its turn, its rows the ones decoded from it.
+    inserees = TEntreesAnticipeesNetXi::EntreesPrises;
+    const uint32_t a = ouvrir(3, envoiA), b = ouvrir(4, envoiB);
+    Transferts->TerminerTransfert(4, b, true);
+    EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), lignesB);
+    Transferts->TerminerTransfert(3, a, true);
+    EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), lignesA);
+    EXPECT_EQ(TEntreesAnticipeesNetXi::EntreesPrises, inserees + 10000);
+
+    // A budget with room for the stream alone: the rows are read at the close.
+    TypeLimitesTransfertFlux limites;
+    limites.TailleMaxTotaleTransferts = int64_t(envoiB.size()) * 3 / 2;
+    Transferts = new TGestionnaireTransfertFluxServeur(nullptr, limites);
+    EnregistrerGestionnairesFluxServeur(Transferts.get());
+    inserees = TEntreesAnticipeesNetXi::EntreesPrises;
+    Transferts->TerminerTransfert(4, ouvrir(4, envoiB, 0), true);
+    EXPECT_EQ(TextesInformations(*Bases.Base()->Informations), lignesB);
+    EXPECT_EQ(TEntreesAnticipeesNetXi::EntreesPrises, inserees);
+    EXPECT_EQ(FichiersDeRemplacement(), 0);
+    TCoupleBrvEssai relue;
+    Bases.Net()->Fermer(false);
+    relue.Lire(Nom);
+    EXPECT_EQ(TextesInformations(*relue.BaseXi->Informations), lignesB);
 }
 
 // A base that its read leaves as it came is put in place as it was sent; one that the server

@@ -109,17 +109,29 @@ uint64_t ResidentMapping(const void* AAdresse) {
     return 0;
 }
 
+// A file of ATaille bytes of a pattern (AFacteur) that pages do not repeat, already unlinked: its
+// descriptor, -1 when it cannot be made, and its bytes.
+int FichierMotif(size_t ATaille, unsigned AFacteur, std::vector<uint8_t>& AOctets) {
+    char nom[] = "/tmp/vue-essai-XXXXXX";
+    const int fd = mkstemp(nom);
+    if (fd < 0) return -1;
+    unlink(nom);
+    AOctets.resize(ATaille);
+    for (size_t i = 0; i < ATaille; ++i) AOctets[i] = uint8_t(i * AFacteur + i / 4096);
+    if (write(fd, AOctets.data(), ATaille) != ssize_t(ATaille)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // A view mapped a window at a time holds about that window as a read goes through it in order,
 // not the whole file, and gives the file's bytes wherever it is read, again behind the read too.
 TEST(Memoire, AViewByWindowHoldsAboutItsWindowAndReadsTheFileEverywhere) {
-    char nom[] = "/tmp/vue-fenetre-XXXXXX";
-    const int fd = mkstemp(nom);
-    ASSERT_GE(fd, 0);
-    unlink(nom);
     constexpr size_t kTaille = size_t(24) << 20, kFenetre = size_t(2) << 20;
-    std::vector<uint8_t> octets(kTaille);
-    for (size_t i = 0; i < kTaille; ++i) octets[i] = uint8_t(i * 7 + i / 4096);
-    ASSERT_EQ(write(fd, octets.data(), kTaille), ssize_t(kTaille));
+    std::vector<uint8_t> octets;
+    const int fd = FichierMotif(kTaille, 7, octets);
+    ASSERT_GE(fd, 0);
     platform::TVueFichier vue;
     ASSERT_TRUE(vue.Ouvrir(fd, kFenetre));
     ASSERT_EQ(vue.Taille(), kTaille);
@@ -143,14 +155,10 @@ TEST(Memoire, AViewByWindowHoldsAboutItsWindowAndReadsTheFileEverywhere) {
 // the file a mapping then holds depends on the size of the system's cached pages), and gives the
 // file's bytes everywhere, in those runs and on their edges too.
 TEST(Memoire, AViewLeavingRunsOutStillReadsThem) {
-    char nom[] = "/tmp/vue-sauf-XXXXXX";
-    const int fd = mkstemp(nom);
-    ASSERT_GE(fd, 0);
-    unlink(nom);
     constexpr size_t kTaille = size_t(8) << 20, kMio = size_t(1) << 20;
-    std::vector<uint8_t> octets(kTaille);
-    for (size_t i = 0; i < kTaille; ++i) octets[i] = uint8_t(i * 13 + i / 4096);
-    ASSERT_EQ(write(fd, octets.data(), kTaille), ssize_t(kTaille));
+    std::vector<uint8_t> octets;
+    const int fd = FichierMotif(kTaille, 13, octets);
+    ASSERT_GE(fd, 0);
     const std::pair<size_t, size_t> exclus[] = {{5 * kMio + 9, 7 * kMio + 1}, {kMio + 100, 4 * kMio + 50}};
     platform::TVueFichier vue;
     ASSERT_TRUE(vue.OuvrirSauf(fd, exclus));

@@ -1,8 +1,9 @@
 // The real server executable against references measured in the same run, one line per figure:
 // the figure, its reference, their ratio and the goal.
 //
-//  - the resident memory of an empty server once idle (a server of its own), against 36 MiB,
-//    with its anonymous part and its part mapped from files printed (so after the load too);
+//  - the resident memory of an empty server once idle (a server of its own) and once it let go
+//    of its start's code, against 36 MiB, with its anonymous part and its part mapped from files
+//    printed (so after the load too);
 //  - start-up with a base of TLX_BENCH_LIGNES rows (1,000,000 by default, about 100 MB) in its
 //    base-information log, against reading the file, in rounds (the median ratio); the resident
 //    memory after that load, against the file's size, and the load's peak; the stop, against
@@ -78,10 +79,13 @@ double TempsLecture(const fs::path& AChemin) {
 // /proc/<pid>/smaps: the first read-only one (headers, dynamic symbols, relocations), the code,
 // the read-only data (constants, unwind tables), and the data the loader relocated or the
 // program wrote (vtables, type descriptors: private copies, anonymous).
-void ImprimerPagesExecutable(pid_t APid) {
+struct TPagesExecutable {
+    double Tables = 0, Code = 0, Constantes = 0, Relogees = 0;
+};
+TPagesExecutable PagesExecutable(pid_t APid) {
     std::ifstream f("/proc/" + std::to_string(APid) + "/smaps");
     const std::string exe = fs::read_symlink("/proc/" + std::to_string(APid) + "/exe").string();
-    double tables = 0, code = 0, constantes = 0, relogees = 0;
+    TPagesExecutable pages;
     double* courant = nullptr;
     std::string ligne;
     while (std::getline(f, ligne)) {
@@ -93,27 +97,31 @@ void ImprimerPagesExecutable(pid_t APid) {
             champs >> droits >> decalage >> peripherique >> noeud >> chemin;
             courant = nullptr;
             if (chemin != exe) continue;
-            if (droits.find('x') != std::string::npos) courant = &code;
-            else if (droits.find('w') != std::string::npos) courant = &relogees;
-            else if (std::stoull(decalage, nullptr, 16) == 0) courant = &tables;
-            else courant = &constantes;
+            if (droits.find('x') != std::string::npos) courant = &pages.Code;
+            else if (droits.find('w') != std::string::npos) courant = &pages.Relogees;
+            else if (std::stoull(decalage, nullptr, 16) == 0) courant = &pages.Tables;
+            else courant = &pages.Constantes;
         } else if (courant && premier == "Rss:") {
             double kib = 0;
             champs >> kib;
             *courant += kib / 1024;
-        } else if (courant == &constantes && premier == "Anonymous:") {
+        } else if (courant == &pages.Constantes && premier == "Anonymous:") {
             // The relocated data, made read-only once relocated, is a read-only mapping of its own.
             double kib = 0;
             champs >> kib;
             if (kib > 0) {
-                constantes -= kib / 1024;
-                relogees += kib / 1024;
+                pages.Constantes -= kib / 1024;
+                pages.Relogees += kib / 1024;
             }
         }
     }
+    return pages;
+}
+void ImprimerPagesExecutable(pid_t APid) {
+    const TPagesExecutable pages = PagesExecutable(APid);
     std::printf("the executable: %.1f MiB headers, dynamic symbols and relocations, %.1f MiB code, %.1f MiB read-only "
                 "data, %.1f MiB relocated or written data\n",
-                tables, code, constantes, relogees);
+                pages.Tables, pages.Code, pages.Constantes, pages.Relogees);
 }
 
 // The head of the executable's code that the recorded order lays out (app/ordre-code-serveur.txt):
@@ -677,13 +685,24 @@ int Executer(int argc, char** argv) {
         TServeurBanc serveurVide(vide.Dossier);
         if (serveurVide.Ligne().empty()) throw Exception(u"le serveur vide ne démarre pas");
         serveurVide.AttendreRepos();
+        // What its start ran, before the server, idle for two seconds, lets go of its code: the
+        // blocks past the ordered head say whether the list is stale.
+        const double avantRelache = double(serveurVide.MemoireResidente()) / 1048576;
+        const double codeAvant = PagesExecutable(serveurVide.Pid()).Code;
+        ImprimerBlocsCodeHorsTete(serveurVide.Pid());
+        double code = codeAvant;
+        for (int i = 0; i < 100 && code > codeAvant / 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            code = PagesExecutable(serveurVide.Pid()).Code;
+        }
+        std::printf("empty server once idle: %.1f MiB, its code %.1f MiB; once it let go of its start's code %.1f MiB%s\n",
+                    avantRelache, codeAvant, code, code > codeAvant / 2 ? " (not let go within 10 s)" : "");
         const double memoireVide = double(serveurVide.MemoireResidente()) / 1048576;
         Ligne("resident memory of an empty server (MiB)", memoireVide, "MiB", 36, memoireVide / 36, "<= 36 MiB");
         const auto [anonyme, fichiers] = serveurVide.MemoireAnonymeEtFichiers();
         std::printf("empty server: %.1f MiB anonymous (heap, stacks, relocated vtables), %.1f MiB mapped from files\n",
                     double(anonyme) / 1048576, double(fichiers) / 1048576);
         ImprimerPagesExecutable(serveurVide.Pid());
-        ImprimerBlocsCodeHorsTete(serveurVide.Pid());
     }
     const double tailleFichier = double(fs::file_size(base));
     std::printf("base: %d rows, %.1f MB\n", lignes, tailleFichier / 1e6);

@@ -6,9 +6,11 @@
 #include <atomic>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <link.h>
 #include <malloc.h>
 #include <mutex>
 #include <string>
@@ -165,6 +167,58 @@ void* PrendrePages(size_t ATaille) {
 
 void RendrePages(void* AAdresse, size_t ATaille) {
     if (AAdresse) ::munmap(AAdresse, ATaille);
+}
+
+namespace {
+
+// The executable's code, whole pages, from its program headers.
+std::pair<uintptr_t, uintptr_t> PlageCodeProgramme() {
+    std::pair<uintptr_t, uintptr_t> plage{0, 0};
+    dl_iterate_phdr(
+        [](dl_phdr_info* AInfo, size_t, void* APlage) {
+            // The first object listed is the program itself.
+            auto& resultat = *static_cast<std::pair<uintptr_t, uintptr_t>*>(APlage);
+            const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+            for (int i = 0; i < AInfo->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = AInfo->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X)) continue;
+                const uintptr_t debut = (AInfo->dlpi_addr + segment.p_vaddr + page - 1) & ~(page - 1);
+                const uintptr_t fin = (AInfo->dlpi_addr + segment.p_vaddr + segment.p_memsz) & ~(page - 1);
+                if (fin > debut && fin - debut > resultat.second - resultat.first) resultat = {debut, fin};
+            }
+            return 1;
+        },
+        &plage);
+    return plage;
+}
+
+// Whether a mapping that meets [ADebut, AFin) holds pages of the process's own (written to).
+bool CopiesPrivees(uintptr_t ADebut, uintptr_t AFin) {
+    std::ifstream smaps("/proc/self/smaps");
+    if (!smaps) return true;
+    std::string ligne;
+    bool dedans = false;
+    while (std::getline(smaps, ligne)) {
+        unsigned long debut = 0, fin = 0;
+        char tiret = 0;
+        if (std::sscanf(ligne.c_str(), "%lx%c%lx", &debut, &tiret, &fin) == 3 && tiret == '-') {
+            dedans = debut < AFin && fin > ADebut;
+            continue;
+        }
+        if (dedans && ligne.rfind("Anonymous:", 0) == 0 && std::strtoull(ligne.c_str() + 10, nullptr, 10) != 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+size_t RelacherCodeProgramme() {
+    const auto [debut, fin] = PlageCodeProgramme();
+    if (fin <= debut || CopiesPrivees(debut, fin)) return 0;
+    // Clean pages of a private file mapping: letting go only unmaps them.
+    if (::madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_DONTNEED) != 0) return 0;
+    return fin - debut;
 }
 
 uint64_t MemoireResidente() {

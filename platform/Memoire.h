@@ -27,6 +27,12 @@ void* PrendrePages(size_t ATaille);
 void RendrePages(void* AAdresse, size_t ATaille);
 // The process's resident memory in bytes, from /proc; 0 when the system cannot tell.
 uint64_t MemoireResidente();
+// Lets go of the pages of the program's own code (its executable's, not the libraries'): they
+// stay in the system's file cache and each comes back, a minor fault, when it runs again, so that
+// a server idle after its start keeps resident only the code it runs from then on, not all that
+// ran once while it started. Nothing when a page of that code is the process's own copy (a
+// debugger's breakpoint): it would be lost. The bytes let go; 0 when nothing was.
+size_t RelacherCodeProgramme();
 // Raises the process's limit of open files towards ASouhaite (never above what the system
 // allows it, never lowered); the limit in force afterwards.
 uint64_t AjusterLimiteFichiersOuverts(uint64_t ASouhaite);

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -168,3 +170,48 @@ TEST(Memoire, AViewLeavingRunsOutStillReadsThem) {
 }
 
 } // namespace
+
+namespace {
+
+// The resident kibibytes of the mapping holding this test's own code.
+long ResidentCodeProgrammeKib() {
+    const auto adresse = reinterpret_cast<unsigned long>(&ResidentCodeProgrammeKib);
+    std::ifstream smaps("/proc/self/smaps");
+    std::string ligne;
+    bool dedans = false;
+    while (std::getline(smaps, ligne)) {
+        unsigned long debut = 0, fin = 0;
+        char tiret = 0;
+        if (std::sscanf(ligne.c_str(), "%lx%c%lx", &debut, &tiret, &fin) == 3 && tiret == '-')
+            dedans = debut <= adresse && adresse < fin;
+        else if (dedans && ligne.rfind("Rss:", 0) == 0)
+            return std::strtol(ligne.c_str() + 4, nullptr, 10);
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(Memoire, TheProgramsCodeLetGoRunsOnAndAPageOfItsOwnKeepsItResident) {
+    const long avant = ResidentCodeProgrammeKib();
+    ASSERT_GT(avant, 0);
+    EXPECT_GT(platform::RelacherCodeProgramme(), size_t(0));
+    // What runs comes back from the file: this test goes on, the sort's code among it.
+    const long apres = ResidentCodeProgrammeKib();
+    std::vector<int> valeurs{3, 1, 2};
+    std::sort(valeurs.begin(), valeurs.end());
+    EXPECT_EQ(valeurs, (std::vector<int>{1, 2, 3}));
+    // Each page run since came back with the 64 KiB the kernel maps around it: less, not nothing.
+    EXPECT_LT(apres, avant) << "before " << avant << " KiB, after " << apres << " KiB";
+
+    // A page of the code written to (as a debugger's breakpoint is) is the process's own copy:
+    // letting go would lose it, so nothing is let go.
+    const long page = sysconf(_SC_PAGESIZE);
+    auto* code = reinterpret_cast<unsigned char*>(reinterpret_cast<uintptr_t>(&ResidentCodeProgrammeKib) & ~uintptr_t(page - 1));
+    if (mprotect(code, size_t(page), PROT_READ | PROT_WRITE | PROT_EXEC) != 0) GTEST_SKIP() << "code not writable here";
+    const unsigned char octet = code[0];
+    *static_cast<volatile unsigned char*>(code) = octet;
+    mprotect(code, size_t(page), PROT_READ | PROT_EXEC);
+    EXPECT_EQ(platform::RelacherCodeProgramme(), size_t(0));
+    EXPECT_EQ(code[0], octet);
+}

@@ -35,6 +35,7 @@
 #include "server/miseenservice/ConnexionAdministration.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/PilotageServeur.h"
+#include "server/miseenservice/RelacheCodeAuRepos.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "storage/GestionSqueletteNetBase.h"
@@ -260,6 +261,7 @@ void LancerServeur() {
         if (motif == mise_en_service_messages::SMotifSansMotDePasseSPR) motif = MotifSansMotDePasseSPR();
     }
     AnnoncerLancement(dynamic_cast<TVqServeur*>(serveur.get()), enService, gestion->GetNomFichier(), motif);
+    if (enService) RelacherCodeDemarrageAuRepos();
     // A server without windows that serves no base has nothing to do: it ends in order, with a
     // status that says it failed (under systemd the unit then starts again a minute later).
     if (!enService) throw EAbort(motif);

@@ -6,6 +6,7 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "server/core/AdmissionOrdres.h"
+#include "server/donnees/OrdresBaseClientTest.h"
 #include "foundation/files/File.h"
 #include "foundation/rtl/Format.h"
 #include "host/CarteIdentiteBrv.h"

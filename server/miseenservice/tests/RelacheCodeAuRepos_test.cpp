@@ -63,10 +63,12 @@ TEST(RelacheCodeAuRepos, TheCodeIsLetGoOnceTheProcessIsIdleAndNotWhileItIsBusy) 
         occupe.join();
     }
     EXPECT_GE(ResidentCodeKib(), avant / 2);
-    // Idle: after three quiet intervals only what ran since is resident again.
-    long apres = ResidentCodeKib();
-    for (int i = 0; i < 50 && apres >= avant / 2; ++i) {
-        Tourner(std::chrono::milliseconds(100));
+    // Idle: after three quiet intervals only what ran since is resident again. Each look at the
+    // mappings takes a while (under the sanitizers, whose shadow is many mappings): one every
+    // half second leaves quiet intervals between them.
+    long apres = avant;
+    for (int i = 0; i < 40 && apres >= avant / 2; ++i) {
+        Tourner(std::chrono::milliseconds(500));
         apres = ResidentCodeKib();
     }
     EXPECT_LT(apres, avant / 2) << "before " << avant << " KiB, after " << apres << " KiB";

@@ -51,31 +51,35 @@ void TParametresAbsenceEleve::AppliquerModification(uint32_t AOperation, TDictio
         SetSeuilDJAlerteAcademie(P.GetInteger(u""));
         break;
     case opDemiJourneeBruteBulletin:
-    case opReglementAbsenceAuto:
-    case opPriseEnCompteCoursCalculDansDJ:
-    case opSaisieAbsOuverteAutorisee:
-    case opAutorisationProfASupprimerAbsenceVS:
-    case opSaisieAbsDElevesEnStageAutorise:
-    case opPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ:
-    case opConvocationAutomatiqueSurAbsence:
-    case opConvocationDossierVieScolaire:
-    case opMesureAbsenteismeSelonNonJustifie: {
-        using TSetter = void (TParametresAbsenceEleve::*)(bool);
-        static constexpr TSetter Setters[] = {&TParametresAbsenceEleve::SetDemiJourneeBruteBulletin,
-                                              &TParametresAbsenceEleve::SetReglementAbsenceAuto,
-                                              nullptr,
-                                              &TParametresAbsenceEleve::SetPriseEnCompteCoursCalculDansDJ,
-                                              &TParametresAbsenceEleve::SetSaisieAbsOuverteAutorisee,
-                                              nullptr,
-                                              &TParametresAbsenceEleve::SetAutorisationProfASupprimerAbsenceVS,
-                                              &TParametresAbsenceEleve::SetSaisieAbsDElevesEnStageAutorise,
-                                              &TParametresAbsenceEleve::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ,
-                                              &TParametresAbsenceEleve::SetConvocationAutomatiqueSurAbsence,
-                                              &TParametresAbsenceEleve::SetConvocationDossierVieScolaire,
-                                              &TParametresAbsenceEleve::SetMesureAbsenteismeSelonNonJustifie};
-        (this->*Setters[AOperation])(P.GetBoolean(u""));
+        SetDemiJourneeBruteBulletin(P.GetBoolean(u""));
         break;
-    }
+    case opReglementAbsenceAuto:
+        SetReglementAbsenceAuto(P.GetBoolean(u""));
+        break;
+    case opPriseEnCompteCoursCalculDansDJ:
+        SetPriseEnCompteCoursCalculDansDJ(P.GetBoolean(u""));
+        break;
+    case opSaisieAbsOuverteAutorisee:
+        SetSaisieAbsOuverteAutorisee(P.GetBoolean(u""));
+        break;
+    case opAutorisationProfASupprimerAbsenceVS:
+        SetAutorisationProfASupprimerAbsenceVS(P.GetBoolean(u""));
+        break;
+    case opSaisieAbsDElevesEnStageAutorise:
+        SetSaisieAbsDElevesEnStageAutorise(P.GetBoolean(u""));
+        break;
+    case opPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ:
+        SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(P.GetBoolean(u""));
+        break;
+    case opConvocationAutomatiqueSurAbsence:
+        SetConvocationAutomatiqueSurAbsence(P.GetBoolean(u""));
+        break;
+    case opConvocationDossierVieScolaire:
+        SetConvocationDossierVieScolaire(P.GetBoolean(u""));
+        break;
+    case opMesureAbsenteismeSelonNonJustifie:
+        SetMesureAbsenteismeSelonNonJustifie(P.GetBoolean(u""));
+        break;
     default:
         break;
     }

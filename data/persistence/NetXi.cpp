@@ -744,7 +744,7 @@ TNetXi::TPorteeBloc::TPorteeBloc(TNetXi& ATable, const TFluxEnPlace& AFlux) : FT
     ATable.FSerialiseurBloc = ATable.OptionsArticles().LectureEcritureSpecifique
                                   ? nullptr
                                   : dynamic_cast<TSerialiseurParametreRecord*>(ATable.Serialiseur());
-    ATable.FBlocDansArticles = ATable.FSerialiseurBloc && ATable.SerialiseurDansRangs() == ATable.FSerialiseurBloc;
+    ATable.FBlocDansArticles = ATable.SerialiseurDansRangs() != nullptr;
 }
 
 TNetXi::TPorteeBloc::~TPorteeBloc() {

@@ -1,9 +1,9 @@
 #include "platform/Memoire.h"
 #include "platform/Processus.h"
+#include "platform/tests/CodeResident.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -167,27 +167,6 @@ TEST(Memoire, AViewLeavingRunsOutStillReadsThem) {
     ASSERT_EQ(vue.Taille(), kTaille);
     EXPECT_EQ(std::memcmp(vue.Adresse(), octets.data(), kTaille), 0);
     close(fd);
-}
-
-} // namespace
-
-namespace {
-
-// The resident kibibytes of the mapping holding this test's own code.
-long ResidentCodeProgrammeKib() {
-    const auto adresse = reinterpret_cast<unsigned long>(&ResidentCodeProgrammeKib);
-    std::ifstream smaps("/proc/self/smaps");
-    std::string ligne;
-    bool dedans = false;
-    while (std::getline(smaps, ligne)) {
-        unsigned long debut = 0, fin = 0;
-        char tiret = 0;
-        if (std::sscanf(ligne.c_str(), "%lx%c%lx", &debut, &tiret, &fin) == 3 && tiret == '-')
-            dedans = debut <= adresse && adresse < fin;
-        else if (dedans && ligne.rfind("Rss:", 0) == 0)
-            return std::strtol(ligne.c_str() + 4, nullptr, 10);
-    }
-    return -1;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 # below it except those under a tests/ folder, and one GoogleTest executable,
 # tlx_<folder>_tests, built from every tests/*_test.cpp below it.
 #
-# Build speed (see docs/ARCHITECTURE.md, "Keeping the build fast"): both targets precompile
+# Build speed (see scripts/README.md, "Keeping the build cheap"): both targets precompile
 # TLX_PCH_STD, the runtime layer's most-included headers (TLX_PCH_FOUNDATION, for folders
 # standing on foundation/) and the folder's own PCH headers; the test executable adds
 # GoogleTest. Targets whose headers and flags agree share one precompiled header

@@ -17,7 +17,6 @@
 #include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "platform/Memoire.h"
-#include "platform/Processus.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -1069,10 +1068,47 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     const String vide;
     // A lot's entries inserted in their order, what they report under ATitre; what stopped the
     // read raises.
+    // From a lot's row AIndice on, the rows read without a report, each with its ident, inserted
+    // as one run (the table's hooks told once of it): how many, 0 when the row is inserted alone.
+    // Each reports what ApresLectureArticle says of it, as the row-by-row insertion does.
+    std::vector<void*> suite;
+    const bool identIndexe = FTable->IndexIdent() != nullptr;
+    const auto insererSuite = [&](const auto& ALot, const auto& ARecord, uint32_t AIndice, size_t AErreur) {
+        const uint32_t limite = AErreur < ALot.Erreurs.size() ? ALot.Erreurs[AErreur].first : ALot.Nombre;
+        suite.clear();
+        for (uint32_t i = AIndice; i < limite && ALot.Etats[i] == TEtatEntreeNetXi::Lu; ++i) {
+            void* record = ARecord(i);
+            if (identIndexe && FTable->GetIdentArticle(record) == 0) break;
+            suite.push_back(record);
+        }
+        if (suite.size() < 2) return uint32_t(0);
+        uint32_t premier = 0;
+        const uint32_t inseres = FTable->InsererLotDeplace(suite.data(), uint32_t(suite.size()), premier);
+        for (uint32_t k = 0; k < inseres; ++k) {
+            const uint32_t numero = premier + k;
+            const void* article = FTable->RecordDe(numero);
+            if (const uint32_t ident = FTable->GetIdentArticle(article); FTable->CompteurIdent() < ident)
+                FTable->SetCompteurIdent(ident);
+            ComPtr<IResultat> resultat, apres;
+            try {
+                ApresLectureArticle(article, numero, apres, suite[k]);
+                AjouterSousTitre(resultat, apres.get(), titre);
+            } catch (const EExceptionDeserialisationArticle& e) {
+                AjouterSousTitre(resultat, NouvelleErreur(e.Message()).get(), titre);
+            }
+            if (resultat) AjouterResultatSous(AResultat, resultat.get(), ATitre);
+        }
+        return inseres;
+    };
     const auto inserer = [&](const auto& ALot, const auto& ARecord) {
         using TEtat = TEtatEntreeNetXi;
         size_t suivante = 0; // the lot's next error
         for (uint32_t i = 0; i < ALot.Nombre; ++i) {
+            const uint32_t enSuite = insererSuite(ALot, ARecord, i, suivante);
+            if (enSuite > 0) {
+                i += enSuite - 1;
+                continue;
+            }
             const bool avecErreur = suivante < ALot.Erreurs.size() && ALot.Erreurs[suivante].first == i;
             const String& erreur = avecErreur ? ALot.Erreurs[suivante++].second : vide;
             ComPtr<IResultat> resultat;
@@ -1118,11 +1154,9 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     if (nombre < SeuilLectureEnAvance) return false;
     // On the heap: its lots (the states of their entries) would otherwise stay in the stack's
     // pages for the process's life once the read is done.
-    // Two threads where the records can be stepped over and the block's bytes read through a
-    // formatter of their own, for a block of two lots at least.
-    const uint32_t fils = FilsLectureEnAvance                       ? FilsLectureEnAvance
-                          : platform::ProcesseursUtilisables() >= 8 ? 2
-                                                                    : 1;
+    // Two threads, when asked, where the records can be stepped over and the block's bytes read
+    // through a formatter of their own, for a block of two lots at least.
+    const uint32_t fils = FilsLectureEnAvance ? FilsLectureEnAvance : 1;
     const bool deuxFils = fils >= 2 && FFluxBloc->Binaire && FSerialiseurBloc->SautPossible() &&
                           nombre > TLectureAvanceNetXi::ArticlesParLot;
     const auto lecture = std::make_unique<TLectureAvanceNetXi>(FTable->InfosArticle(), FSerialiseurBloc, *FFluxBloc,

@@ -97,9 +97,10 @@ public:
     static constexpr uint32_t ArticlesParLotEnAvance = 4096;
     // The threads that read a block ahead: 2 for a block of two lots or more whose records can
     // be stepped over without being read (each takes every other lot, and finds where the next
-    // one starts by stepping over its own first), else 1. 0: two where the process may run on
-    // eight processors or more (on four, the two readers, the inserting thread and the heap's
-    // filling thread share them, and one reader is faster).
+    // one starts by stepping over its own first), else 1. 0: one. Since the inserting thread
+    // takes the rows a run at a time, one reader is the faster on any machine: two spend a
+    // quarter of their time waking each other and the inserting thread (a million rows read in
+    // 45 ms against 36 with one).
     static inline uint32_t FilsLectureEnAvance = 0;
     // The articles read so on the helper threads since the start, and the lots among them whose
     // start the lot before had been stepped over to find.

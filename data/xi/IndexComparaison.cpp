@@ -512,6 +512,29 @@ void TIndexComparaison_::ApresInsertion(uint32_t ANumero) {
     }
 }
 
+uint32_t TIndexComparaison_::AvantInsertionLot(uint32_t, void* const* ARecords, uint32_t ANombre) {
+    if (FModeFixe == modeNonIndexe) return 0; // filtered: each row its mode
+    FModeNouveau = FModeFixe;
+    if (FModeFixe != modeUnique) return ANombre;
+    // A key searched and not found leaves a place for the next insertion, which a lot does not
+    // take: it is dropped, as an insertion after the last would leave it.
+    FRangSuggere = 0;
+    if (FListe.Count() > 0 && !ApresDernier(ARecords[0], 0)) return 0;
+    uint32_t pris = 1;
+    while (pris < ANombre && FFonction(FDonnee, ARecords[pris - 1], ARecords[pris], 0) < 0) ++pris;
+    return pris;
+}
+
+void TIndexComparaison_::ApresInsertionLot(uint32_t APremier, uint32_t ANombre) {
+    OuvrirNiveauxDemandes();
+    if (FModeNouveau == modeUnique) {
+        for (uint32_t i = 0; i < ANombre; ++i) FListe.Append(APremier + i);
+        if (OptionsLibrairies.xi.verifindexes) VerifierTri();
+    } else {
+        for (uint32_t i = 0; i < ANombre; ++i) FEnAttente.Add(APremier + i);
+    }
+}
+
 bool TIndexComparaison_::ClesEgales(const void* A, const void* B) const {
     // A plain integer key compares equal exactly when its bytes are equal (not a real: 0 and
     // -0 are equal, a NaN is not).

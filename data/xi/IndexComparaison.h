@@ -78,6 +78,10 @@ public:
 
     bool AvantInsertion(uint32_t ANumero, const void* ARecord) override;
     void ApresInsertion(uint32_t ANumero) override;
+    // Unfiltered: a non-unique index takes the whole lot into its pending set; a unique one the
+    // rows whose keys each go after the one before, the first after the list's last.
+    uint32_t AvantInsertionLot(uint32_t APremier, void* const* ARecords, uint32_t ANombre) override;
+    void ApresInsertionLot(uint32_t APremier, uint32_t ANombre) override;
     // Final: the table skips both for a replacement that keeps the key bytes of an
     // unfiltered index on one plain integer key, which relies on what they do then.
     bool AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau) final;

@@ -60,6 +60,9 @@ class TIndexCreation_ : public TIndexXi {
 public:
     explicit TIndexCreation_(TXi* ATable) : TIndexXi(ATable, nullptr, nullptr, nullptr) {}
 
+    // It reads the table's numbers: nothing to keep.
+    uint32_t AvantInsertionLot(uint32_t, void* const*, uint32_t ANombre) override { return ANombre; }
+
     THookXi* DebutNiveau() override { return nullptr; }
     void AnnulerNiveau(THookXi*) override {}
     void ValiderNiveau(THookXi*) override {}

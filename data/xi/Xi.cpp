@@ -75,6 +75,10 @@ bool THookXi::AvantInsertion(uint32_t, const void*) {
     return true;
 }
 void THookXi::ApresInsertion(uint32_t) {}
+uint32_t THookXi::AvantInsertionLot(uint32_t, void* const*, uint32_t) {
+    return 0;
+}
+void THookXi::ApresInsertionLot(uint32_t, uint32_t) {}
 bool THookXi::AvantRemplacement(uint32_t, const void*, const void*) {
     return true;
 }
@@ -265,6 +269,42 @@ uint32_t TXi::Inserer(const void* ARecord) {
     TParcoursHooks(*this).Chacun([&](THookXi* h) { h->ApresInsertion(numero); });
     FDernierResultat = resultat_xi::Cree;
     return numero;
+}
+
+uint32_t TXi::InsererLotDeplace(void* const* ARecords, uint32_t ANombre, uint32_t& APremier) {
+    APremier = FNombreArticles + 1;
+    if (ANombre == 0 || EnTransaction() || FNumerosLibres.Count() > 0) return 0;
+    uint32_t nombre = ANombre;
+    TParcoursHooks parcours(*this);
+    parcours.Refusant([&](THookXi* h) {
+        nombre = std::min(nombre, h->AvantInsertionLot(APremier, ARecords, nombre));
+        return nombre > 0;
+    });
+    if (nombre == 0) return 0;
+    FHookRefusant = nullptr;
+    uint32_t inseres = 0;
+    // The hooks are told of the rows inserted, however many there are when an allocation fails.
+    const auto terminer = [&] {
+        FNombreArticles += inseres;
+        FChangements += inseres;
+        if (inseres > 0) parcours.Chacun([&](THookXi* h) { h->ApresInsertionLot(APremier, inseres); });
+    };
+    try {
+        for (; inseres < nombre; ++inseres) {
+            TArticleXi_* article = FAllocArticles->Nouveau(ARecords[inseres], true);
+            const int32_t numero = int32_t(APremier + inseres);
+            if (numero <= FArticles.Count())
+                FArticles.SetVal(numero - 1, article->FPlace);
+            else
+                FArticles.Append(article->FPlace);
+        }
+    } catch (...) {
+        terminer();
+        throw;
+    }
+    terminer();
+    FDernierResultat = resultat_xi::Cree;
+    return inseres;
 }
 
 bool TXi::Remplacer(uint32_t ANumero, const void* ARecord) {

@@ -86,6 +86,12 @@ public:
 
     virtual bool AvantInsertion(uint32_t ANumero, const void* ARecord);
     virtual void ApresInsertion(uint32_t ANumero);
+    // The same for a lot of rows inserted in a row as APremier, APremier + 1... (the rows of a
+    // table being read): how many of the first ANombre the hook takes without a refusal, as it
+    // would one at a time; 0 when it takes rows only one at a time (the default). Then told of
+    // the ANombre first ones inserted, which may be fewer than it took.
+    virtual uint32_t AvantInsertionLot(uint32_t APremier, void* const* ARecords, uint32_t ANombre);
+    virtual void ApresInsertionLot(uint32_t APremier, uint32_t ANombre);
     virtual bool AvantRemplacement(uint32_t ANumero, const void* AAncien, const void* ANouveau);
     virtual void ApresRemplacement(uint32_t ANumero);
     virtual bool AvantRetrait(uint32_t ANumero, const void* ARecord);
@@ -176,8 +182,15 @@ public:
     // End one transaction begin by commit or rollback (TransactionXi.cpp).
     virtual void ValiderTransaction();
     virtual void AnnulerTransaction();
-    // A copy of the record as a new article: its number, 0 when a hook refused.
+    // A copy of the record as a new article: its number, 0 when a hook refused. A class that
+    // overrides it overrides InsererLotDeplace too.
     virtual uint32_t Inserer(const void* ARecord);
+    // The first rows of ARecords moved in as new articles, numbered from APremier on, as as many
+    // InsererDeplace would, each hook told once of them: how many, up to the first a hook would
+    // refuse or cannot take in a lot (0: insert the next one alone). Outside transactions, on a
+    // table without free numbers (a table being read); 0 otherwise, and from a class whose
+    // Inserer does more.
+    virtual uint32_t InsererLotDeplace(void* const* ARecords, uint32_t ANombre, uint32_t& APremier);
     // Inserer, the record's strings and arrays moved into the new article rather than copied:
     // the record is left valid but unspecified (what an override of Inserer reads of it
     // afterwards is its plain fields), for a record dropped afterwards, as one just read.

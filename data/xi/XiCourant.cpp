@@ -156,6 +156,15 @@ uint32_t TXiCourant::Inserer(const void* ARecord) {
     return numero;
 }
 
+uint32_t TXiCourant::InsererLotDeplace(void* const* ARecords, uint32_t ANombre, uint32_t& APremier) {
+    const uint32_t inseres = TXi::InsererLotDeplace(ARecords, ANombre, APremier);
+    if (inseres > 0 && FGestionCourant) {
+        FGestionCourant->OublierIndex();
+        Signaler();
+    }
+    return inseres;
+}
+
 bool TXiCourant::Remplacer(uint32_t ANumero, const void* ARecord) {
     const bool fait = TXi::Remplacer(ANumero, ARecord);
     if (FGestionCourant) {

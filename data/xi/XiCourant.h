@@ -90,6 +90,7 @@ public:
     virtual TGestionCourant_* CreerGestionCourant();
 
     uint32_t Inserer(const void* ARecord) override;
+    uint32_t InsererLotDeplace(void* const* ARecords, uint32_t ANombre, uint32_t& APremier) override;
     bool Remplacer(uint32_t ANumero, const void* ARecord) override;
     bool Retirer(uint32_t ANumero) override;
     void AnnulerTransaction() override;

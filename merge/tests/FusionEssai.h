@@ -39,6 +39,8 @@ public:
         if (RefuserBloque && static_cast<const TypeMatiereFusionEssai*>(ARecord)->Nom == u"BLOQUE") return 0;
         return TXiClientServeur::Inserer(ARecord);
     }
+    // Its rows one at a time, through Inserer.
+    uint32_t InsererLotDeplace(void* const*, uint32_t, uint32_t&) override { return 0; }
     uint32_t Ajouter(const String& ANom, int32_t ACode = 0) {
         TypeMatiereFusionEssai m{0, ANom, ACode};
         return CreerArticle(m);

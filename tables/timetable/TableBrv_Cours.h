@@ -315,6 +315,8 @@ public:
     void RemplirArticleDefaut(TypeCours& ARecord) override;
     // Both raise the identifier counter to the course's identifier.
     uint32_t Inserer(const void* ARecord) override;
+    // Its rows one at a time, through Inserer.
+    uint32_t InsererLotDeplace(void* const*, uint32_t, uint32_t&) override { return 0; }
     bool Remplacer(uint32_t ANumero, const void* ARecord) override;
 
     uint32_t IdentifiantCoursMax() const { return FIdentifiantCoursMax; }

@@ -92,6 +92,8 @@ public:
     // A kind of resource without a table in the base's association (InvalideEx) designates
     // nothing: such a row is refused, and a read reports it.
     uint32_t Inserer(const void* ARecord) override;
+    // Its rows one at a time, through Inserer.
+    uint32_t InsererLotDeplace(void* const*, uint32_t, uint32_t&) override { return 0; }
     bool Remplacer(uint32_t ANumero, const void* ARecord) override;
 
 private:

@@ -307,6 +307,66 @@ TEST(Xi, AnInsertionThatMovesLeavesTheArticleWholeAndARefusedOneTheRecordUntouch
     EXPECT_EQ(t.Lire(4).Nom, nom);
 }
 
+// Rows inserted a run at a time (a table being read) end as one at a time would leave them: the
+// same numbers, records and index orders; a run stops before the row a unique index refuses,
+// which then goes alone and is refused. A table with a filtered index, a hook of its own, a free
+// number or a transaction takes no run: every row goes alone.
+TEST(Xi, RowsInsertedAsARunEndAsOneAtATimeAndStopBeforeARefusal) {
+    const std::vector<TypeEssai> lignes = {Essai(u"d", 1), Essai(u"b", 2), Essai(u"c", 3), Essai(u"a", 3),
+                                           Essai(String(40, u'é'), 4), Essai(u"b", 5)};
+    enum class TCas { Index, IndexFiltre, Hook, NumeroLibre, Transaction };
+    for (const TCas cas : {TCas::Index, TCas::IndexFiltre, TCas::Hook, TCas::NumeroLibre, TCas::Transaction}) {
+        SCOPED_TRACE(int(cas));
+        TXiEssai parSuite, parLigne;
+        std::vector<TIndexXi*> index[2];
+        for (TXiEssai* t : {&parSuite, &parLigne}) {
+            auto& liste = index[t == &parLigne];
+            liste.push_back(IndexSur(t, ComparerCle, true));
+            liste.push_back(IndexSur(t, ComparerNom, false));
+            if (cas == TCas::IndexFiltre) liste.push_back(IndexFiltreActif(t, ComparerNom, false, false));
+            if (cas == TCas::Hook) t->AjouterHook(new THookTrace(t));
+            if (cas == TCas::NumeroLibre) {
+                t->Ins(Essai(u"z", 100));
+                t->Ins(Essai(u"y", 101));
+                t->Retirer(1);
+            }
+            if (cas == TCas::Transaction) t->OuvrirTransaction();
+        }
+        std::vector<TypeEssai> aDeplacer = lignes;
+        std::vector<void*> records;
+        for (TypeEssai& l : aDeplacer) records.push_back(&l);
+        std::vector<uint32_t> suites; // the runs taken, 0 for a row gone alone
+        std::vector<uint32_t> numeros;
+        for (size_t i = 0; i < records.size();) {
+            uint32_t premier = 0;
+            const uint32_t n = parSuite.InsererLotDeplace(records.data() + i, uint32_t(records.size() - i), premier);
+            suites.push_back(n);
+            if (n == 0) {
+                numeros.push_back(parSuite.InsererDeplace(records[i++]));
+                continue;
+            }
+            for (uint32_t k = 0; k < n; ++k) numeros.push_back(premier + k);
+            i += n;
+        }
+        std::vector<uint32_t> attendus;
+        for (const TypeEssai& l : lignes) attendus.push_back(parLigne.Ins(l));
+        EXPECT_EQ(numeros, attendus);
+        EXPECT_EQ(attendus[3], 0u); // key 3 twice: refused by the unique index
+        if (cas == TCas::Index)
+            EXPECT_EQ(suites, (std::vector<uint32_t>{3, 0, 2}));
+        else
+            EXPECT_EQ(suites, std::vector<uint32_t>(lignes.size(), 0));
+        EXPECT_EQ(parSuite.NombreArticles(), parLigne.NombreArticles());
+        EXPECT_EQ(Tous(parSuite), Tous(parLigne));
+        for (uint32_t n : Tous(parLigne)) {
+            EXPECT_EQ(parSuite.Lire(n).Nom, parLigne.Lire(n).Nom);
+            EXPECT_EQ(parSuite.Lire(n).Cle, parLigne.Lire(n).Cle);
+        }
+        for (size_t k = 0; k < index[0].size(); ++k) EXPECT_EQ(Ordre(index[0][k]), Ordre(index[1][k]));
+        EXPECT_EQ(parSuite.DernierResultat(), parLigne.DernierResultat());
+    }
+}
+
 TEST(Xi, RoomForArticlesToComeKeepsTheNumbersAndContent) {
     TXiEssai t;
     t.Ins(Essai(u"a"));

@@ -1070,11 +1070,15 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     // read raises.
     // From a lot's row AIndice on, the rows read without a report, each with its ident, inserted
     // as one run (the table's hooks told once of it): how many, 0 when the row is inserted alone.
-    // Each reports what ApresLectureArticle says of it, as the row-by-row insertion does.
+    // Each reports what ApresLectureArticle says of it, as the row-by-row insertion does. A run is
+    // looked for again after each row that goes alone (one an index refuses): runs of at most
+    // SuiteMax rows keep that search short when many are refused.
+    constexpr uint32_t SuiteMax = 256;
     std::vector<void*> suite;
     const bool identIndexe = FTable->IndexIdent() != nullptr;
     const auto insererSuite = [&](const auto& ALot, const auto& ARecord, uint32_t AIndice, size_t AErreur) {
-        const uint32_t limite = AErreur < ALot.Erreurs.size() ? ALot.Erreurs[AErreur].first : ALot.Nombre;
+        const uint32_t limite = std::min(AErreur < ALot.Erreurs.size() ? ALot.Erreurs[AErreur].first : ALot.Nombre,
+                                         AIndice + SuiteMax);
         suite.clear();
         for (uint32_t i = AIndice; i < limite && ALot.Etats[i] == TEtatEntreeNetXi::Lu; ++i) {
             void* record = ARecord(i);

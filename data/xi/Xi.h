@@ -185,9 +185,9 @@ public:
     // A copy of the record as a new article: its number, 0 when a hook refused. A class that
     // overrides it overrides InsererLotDeplace too.
     virtual uint32_t Inserer(const void* ARecord);
-    // The first rows of ARecords moved in as new articles, numbered from APremier on, as as many
-    // InsererDeplace would, each hook told once of them: how many, up to the first a hook would
-    // refuse or cannot take in a lot (0: insert the next one alone). Outside transactions, on a
+    // The first rows of ARecords moved in as new articles, numbered from APremier on, as that
+    // many InsererDeplace calls would leave them, each hook told once of them: how many, up to the
+    // first a hook would refuse or cannot take in a run (0: insert the next one alone). Outside transactions, on a
     // table without free numbers (a table being read); 0 otherwise, and from a class whose
     // Inserer does more.
     virtual uint32_t InsererLotDeplace(void* const* ARecords, uint32_t ANombre, uint32_t& APremier);

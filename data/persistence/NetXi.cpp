@@ -1066,8 +1066,6 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     // A mapped file lets go of the bytes of the entries inserted (LectureAvancee).
     const auto* octets = static_cast<const uint8_t*>(FFluxBloc->Lecture->Memory());
     const String vide;
-    // A lot's entries inserted in their order, what they report under ATitre; what stopped the
-    // read raises.
     // From a lot's row AIndice on, the rows read without a report, each with its ident, inserted
     // as one run (the table's hooks told once of it): how many, 0 when the row is inserted alone.
     // Each reports what ApresLectureArticle says of it, as the row-by-row insertion does. A run is
@@ -1104,6 +1102,8 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
         }
         return inseres;
     };
+    // A lot's entries inserted in their order, what they report under ATitre; what stopped the
+    // read raises.
     const auto inserer = [&](const auto& ALot, const auto& ARecord) {
         using TEtat = TEtatEntreeNetXi;
         size_t suivante = 0; // the lot's next error

@@ -336,9 +336,9 @@ TEST_F(NetXi, ABlockReadAheadOnTwoThreadsIsReadAsOnOne) {
     struct TCas {
         const char* Nom;
         uint32_t N;
-        // Entries replaced: "double" takes N0's name (refused by the unique index), "noecrit" is
-        // not written, "canari" a bad canary, "long" a text longer than the block, "coupe" the
-        // block cut in a text; the last three stop the read.
+        // Entries replaced: "double" takes N0's name (refused by the unique index), "zero" has no
+        // ident (reported and left out), "noecrit" is not written, "canari" a bad canary, "long" a
+        // text longer than the block, "coupe" the block cut in a text; the last three stop the read.
         std::vector<std::pair<uint32_t, std::string_view>> Changes;
         uint64_t Sautes; // lots found by stepping over the one before
     };
@@ -355,6 +355,7 @@ TEST_F(NetXi, ABlockReadAheadOnTwoThreadsIsReadAsOnOne) {
         {"text past the end in the second thread's lot", 3 * L, {{L + 9, "long"}}, 1},
         {"text past the end in the first thread's lot", 4 * L, {{2 * L + 9, "long"}}, 2},
         {"block cut in a text in the last lot", 2 * L + L / 2, {{2 * L + L / 2 - 1, "coupe"}}, 2},
+        {"entries without their ident amid the runs", 2 * L, {{1, "zero"}, {L / 2, "zero"}, {L + 3, "zero"}}, 1},
     };
     struct TLu {
         String Rapport = u"nil";
@@ -386,8 +387,8 @@ TEST_F(NetXi, ABlockReadAheadOnTwoThreadsIsReadAsOnOne) {
             } else if (genre == "coupe") {
                 octets.U32(TNetXi::CanariArticle).U32(i + 1).Chaine(nom).I32(40).Texte("court");
             } else {
-                octets.U32(TNetXi::CanariArticle).U32(i + 1).Chaine(nom).Chaine(notes[i % std::size(notes)]);
-                octets.I32(int32_t(i));
+                octets.U32(TNetXi::CanariArticle).U32(genre == "zero" ? 0 : i + 1).Chaine(nom);
+                octets.Chaine(notes[i % std::size(notes)]).I32(int32_t(i));
             }
         }
         if (c.Changes.empty() || c.Changes.back().second != "coupe") octets.U32(0xCAFE); // what follows

@@ -192,30 +192,30 @@ std::pair<uintptr_t, uintptr_t> PlageCodeProgramme() {
     return plage;
 }
 
-// Whether a mapping that meets [ADebut, AFin) holds pages of the process's own (written to).
-bool CopiesPrivees(uintptr_t ADebut, uintptr_t AFin) {
+} // namespace
+
+int64_t KibMappages(uintptr_t ADebut, uintptr_t AFin, const char* AChamp) {
     std::ifstream smaps("/proc/self/smaps");
-    if (!smaps) return true;
+    if (!smaps) return -1;
+    const size_t longueur = std::strlen(AChamp);
+    int64_t total = 0;
     std::string ligne;
     bool dedans = false;
     while (std::getline(smaps, ligne)) {
         unsigned long debut = 0, fin = 0;
         char tiret = 0;
-        if (std::sscanf(ligne.c_str(), "%lx%c%lx", &debut, &tiret, &fin) == 3 && tiret == '-') {
+        if (std::sscanf(ligne.c_str(), "%lx%c%lx", &debut, &tiret, &fin) == 3 && tiret == '-')
             dedans = debut < AFin && fin > ADebut;
-            continue;
-        }
-        if (dedans && ligne.rfind("Anonymous:", 0) == 0 && std::strtoull(ligne.c_str() + 10, nullptr, 10) != 0)
-            return true;
+        else if (dedans && ligne.compare(0, longueur, AChamp) == 0)
+            total += std::strtoll(ligne.c_str() + longueur, nullptr, 10);
     }
-    return false;
+    return total;
 }
-
-} // namespace
 
 size_t RelacherCodeProgramme() {
     const auto [debut, fin] = PlageCodeProgramme();
-    if (fin <= debut || CopiesPrivees(debut, fin)) return 0;
+    // A page of the process's own copy there (written to) would be lost: nothing is let go.
+    if (fin <= debut || KibMappages(debut, fin, "Anonymous:") != 0) return 0;
     // Clean pages of a private file mapping: letting go only unmaps them.
     if (::madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_DONTNEED) != 0) return 0;
     return fin - debut;

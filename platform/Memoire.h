@@ -27,6 +27,9 @@ void* PrendrePages(size_t ATaille);
 void RendrePages(void* AAdresse, size_t ATaille);
 // The process's resident memory in bytes, from /proc; 0 when the system cannot tell.
 uint64_t MemoireResidente();
+// The kibibytes a field of /proc/self/smaps ("Rss:", "Anonymous:"...) counts over the process's
+// mappings that meet [ADebut, AFin); -1 when the file cannot be read.
+int64_t KibMappages(uintptr_t ADebut, uintptr_t AFin, const char* AChamp);
 // Lets go of the pages of the program's own code (its executable's, not the libraries'): they
 // stay in the system's file cache and each comes back, a minor fault, when it runs again, so that
 // a server idle after its start keeps resident only the code it runs from then on, not all that

@@ -260,15 +260,19 @@ uint32_t TXi::Inserer(const void* ARecord) {
         article->FTransaction = FTransactionCourante->TagCree();
         FTransactionCourante->FCrees.push_back(article);
     }
-    if (int32_t(numero) <= FArticles.Count())
-        FArticles.SetVal(int32_t(numero) - 1, article->FPlace);
-    else
-        FArticles.Append(article->FPlace);
+    PlacerArticle(numero, article);
     ++FNombreArticles;
     ++FChangements;
     TParcoursHooks(*this).Chacun([&](THookXi* h) { h->ApresInsertion(numero); });
     FDernierResultat = resultat_xi::Cree;
     return numero;
+}
+
+void TXi::PlacerArticle(uint32_t ANumero, const TArticleXi_* AArticle) {
+    if (int32_t(ANumero) <= FArticles.Count())
+        FArticles.SetVal(int32_t(ANumero) - 1, AArticle->FPlace);
+    else
+        FArticles.Append(AArticle->FPlace);
 }
 
 uint32_t TXi::InsererLotDeplace(void* const* ARecords, uint32_t ANombre, uint32_t& APremier) {
@@ -290,14 +294,8 @@ uint32_t TXi::InsererLotDeplace(void* const* ARecords, uint32_t ANombre, uint32_
         if (inseres > 0) parcours.Chacun([&](THookXi* h) { h->ApresInsertionLot(APremier, inseres); });
     };
     try {
-        for (; inseres < nombre; ++inseres) {
-            TArticleXi_* article = FAllocArticles->Nouveau(ARecords[inseres], true);
-            const int32_t numero = int32_t(APremier + inseres);
-            if (numero <= FArticles.Count())
-                FArticles.SetVal(numero - 1, article->FPlace);
-            else
-                FArticles.Append(article->FPlace);
-        }
+        for (; inseres < nombre; ++inseres)
+            PlacerArticle(APremier + inseres, FAllocArticles->Nouveau(ARecords[inseres], true));
     } catch (...) {
         terminer();
         throw;

@@ -311,6 +311,8 @@ protected:
 private:
     TArticleXi_* Slot(uint32_t ANumero) const { return ArticleEn(FArticles.GetVal(int32_t(ANumero) - 1)); }
     TArticleXi_* ArticleEn(uint32_t APlace) const { return Slots().Article(APlace); }
+    // A new article's place into its number's slot (the list grown by one past its end).
+    void PlacerArticle(uint32_t ANumero, const TArticleXi_* AArticle);
     uint32_t ProchainNumero() const {
         return FNumerosLibres.Count() > 0 ? FNumerosLibres.PlusPetit() : FNombreArticles + 1;
     }

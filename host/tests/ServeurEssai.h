@@ -3,6 +3,7 @@
 // process its Qt application.
 
 #include "host/ApplicationQt.h"
+#include "host/tests/ApplicationQtEssai.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -143,15 +144,6 @@ inline QByteArray Reponse(const QByteArray& AStatut, const QByteArray& ACorps,
 }
 
 // The sessions need the process's Qt application; its end closes them.
-class AvecApplication : public ::testing::Test {
-protected:
-    void SetUp() override { qt = std::make_unique<TApplicationQt>(argc, argv); }
-    void TearDown() override { qt.reset(); }
-
-    int argc = 1;
-    char nom[8] = "test";
-    char* argv[2] = {nom, nullptr};
-    std::unique_ptr<TApplicationQt> qt;
-};
+class AvecApplication : public TAvecApplicationQt {};
 
 } // namespace essaihttp

@@ -2,7 +2,7 @@
 // stops: a server that accepts the connection and never answers does not hold the stop for the
 // log-in's whole delay.
 
-#include "host/ApplicationQt.h"
+#include "host/tests/ApplicationQtEssai.h"
 #include "server/miseenservice/ConnexionAdministration.h"
 
 #include <QTimer>
@@ -36,15 +36,13 @@ struct TPortMuet {
 
 } // namespace
 
-TEST(ConnexionAdministration, TheProgramsStopEndsTheWaitForAServerThatDoesNotAnswer) {
-    int argc = 1;
-    char nom[] = "test";
-    char* argv[] = {nom, nullptr};
-    TApplicationQt qt(argc, argv);
+class ConnexionAdministration : public TAvecApplicationQt {};
+
+TEST_F(ConnexionAdministration, TheProgramsStopEndsTheWaitForAServerThatDoesNotAnswer) {
     TPortMuet muet;
     ASSERT_NE(muet.Port, 0);
     // The stop comes while the log-in waits for the identification's answer.
-    QTimer::singleShot(50, [&qt] { qt.Terminate(); });
+    QTimer::singleShot(50, [this] { qt->Terminate(); });
     TConnexionAdministration connexion;
     const auto debut = std::chrono::steady_clock::now();
     EXPECT_FALSE(connexion.Connecter(muet.Port, u"SPR", u"mot-de-passe-du-superviseur"));

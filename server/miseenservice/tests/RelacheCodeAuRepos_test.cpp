@@ -1,6 +1,6 @@
 #include "server/miseenservice/RelacheCodeAuRepos.h"
 
-#include "host/ApplicationQt.h"
+#include "host/tests/ApplicationQtEssai.h"
 #include "platform/tests/CodeResident.h"
 
 #include <QCoreApplication>
@@ -23,11 +23,9 @@ void Tourner(std::chrono::milliseconds ADuree) {
 
 } // namespace
 
-TEST(RelacheCodeAuRepos, TheCodeIsLetGoOnceTheProcessIsIdleAndNotWhileItIsBusy) {
-    int argc = 1;
-    char nom[] = "test";
-    char* argv[] = {nom, nullptr};
-    TApplicationQt qt(argc, argv);
+class RelacheCodeAuRepos : public TAvecApplicationQt {};
+
+TEST_F(RelacheCodeAuRepos, TheCodeIsLetGoOnceTheProcessIsIdleAndNotWhileItIsBusy) {
     const long avant = ResidentCodeProgrammeKib();
     ASSERT_GT(avant, 0);
     RelacherCodeDemarrageAuRepos(50, 3);

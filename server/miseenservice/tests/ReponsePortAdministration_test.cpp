@@ -2,7 +2,7 @@
 // server of this product: it is not offered to be piloted, and a log-in there says the server
 // does not answer (never that the account was refused).
 
-#include "host/ApplicationQt.h"
+#include "host/tests/ApplicationQtEssai.h"
 #include "server/miseenservice/ConnexionAdministration.h"
 
 #include <gtest/gtest.h>
@@ -54,11 +54,9 @@ struct TDelaisCourts {
     std::chrono::milliseconds Sondage = TDelaisConnexionAdministration::Sondage;
 };
 
-TEST(ReponsePortAdministration, AHolderThatSaysNothingIsNoServerToPilotAndDoesNotAnswer) {
-    int argc = 1;
-    char nom[] = "test";
-    char* argv[] = {nom, nullptr};
-    TApplicationQt qt(argc, argv);
+class ReponsePortAdministration : public TAvecApplicationQt {};
+
+TEST_F(ReponsePortAdministration, AHolderThatSaysNothingIsNoServerToPilotAndDoesNotAnswer) {
     TDelaisCourts delais;
     TPortSilencieux silencieux;
     ASSERT_NE(silencieux.Port, 0);

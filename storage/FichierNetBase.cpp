@@ -32,6 +32,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 #include <unistd.h>
 #include <utility>
 
@@ -744,9 +745,10 @@ bool TFichierNetBase::ImageLueIntacte() const {
 
 bool TFichierNetBase::TousLesBlocsLus(const std::vector<String>& ANomsTables) const {
     // A block missing from the file gets its initial rows after the read.
+    const std::unordered_set<String> lues(ANomsTables.begin(), ANomsTables.end());
     return std::all_of(FNetDonnees.begin(), FNetDonnees.end(), [&](TCustomNetDonnee* ADonnee) {
         const String classe = ADonnee->GetNomDeLaClasse();
-        return classe.empty() || std::find(ANomsTables.begin(), ANomsTables.end(), classe) != ANomsTables.end();
+        return classe.empty() || lues.contains(classe);
     });
 }
 

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 using namespace netbase_messages;
 
@@ -269,9 +270,10 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
         croissance.Terminer();
 
         if (FBaseXi) {
+            const std::unordered_set<String> lues(tablesLues.begin(), tablesLues.end());
             for (int32_t i = 0; i < FBaseXi->NombreTables(); ++i) {
                 TXiClientServeur_* table = FBaseXi->GetTableFromIndex(i);
-                if (std::find(tablesLues.begin(), tablesLues.end(), table->ClassName()) == tablesLues.end())
+                if (!lues.contains(table->ClassName()))
                     FBaseXi->CreerArticlesInitiaux(table->ClassType(), GetCreerArticlesInitiaux());
             }
             FBaseXi->DeclarerValeursInterditesTables();

@@ -43,14 +43,23 @@ struct TypeEnteteNetXi {
 };
 static_assert(sizeof(TypeEnteteNetXi) == 8);
 
+// A canary read through the formatter: false when it cannot be.
+[[gnu::noinline]] bool LireCanariParFormateur(IFormatterTypesSimples* AFormateur, uint32_t& ACanari) {
+    try {
+        return AFormateur->ReadCardinal(ACanari) == 4;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
 // The canary before an article, read in place when the block's stream allows it, else through
-// the formatter; false when it cannot be read or is neither of the two known.
-bool LireCanariNetXi(TCustomMemoryStream* AEnPlace, IFormatterTypesSimples* AFormateur, uint32_t& ACanari) {
-    bool lu = AEnPlace && AEnPlace->LireEnPlace(&ACanari, sizeof ACanari);
-    if (!lu) try {
-            lu = AFormateur->ReadCardinal(ACanari) == 4;
-        } catch (const Exception&) {
-        }
+// the formatter; false when it cannot be read or is neither of the two known. Inline, apart from
+// the formatter's read: every entry of a block starts with one (a sixth of the decoding of a
+// base's rows was this call).
+[[gnu::always_inline]] inline bool LireCanariNetXi(TCustomMemoryStream* AEnPlace, IFormatterTypesSimples* AFormateur,
+                                                   uint32_t& ACanari) {
+    const bool lu = (AEnPlace && AEnPlace->LireEnPlace(&ACanari, sizeof ACanari)) ||
+                    LireCanariParFormateur(AFormateur, ACanari);
     return lu && (ACanari == TNetXi::CanariArticle || ACanari == TNetXi::CanariNonEcrit);
 }
 

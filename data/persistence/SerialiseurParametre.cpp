@@ -339,13 +339,18 @@ inline bool LireOctetsEnPlace(TCustomMemoryStream& AFlux, void* ADestination, si
 // Eight bytes at a time: a row's texts are read and written by the million.
 bool AsciiSeul(const uint8_t* AOctets, size_t ACount) {
     uint64_t ou = 0;
-    size_t i = 0;
-    for (; i + 8 <= ACount; i += 8) {
+    if (ACount >= 8) {
         uint64_t mot;
-        std::memcpy(&mot, AOctets + i, 8);
+        for (size_t i = 0; i + 8 <= ACount; i += 8) {
+            std::memcpy(&mot, AOctets + i, 8);
+            ou |= mot;
+        }
+        // The last eight, over some already seen: no byte-by-byte tail.
+        std::memcpy(&mot, AOctets + ACount - 8, 8);
         ou |= mot;
+    } else {
+        for (size_t i = 0; i < ACount; ++i) ou |= AOctets[i];
     }
-    for (; i < ACount; ++i) ou |= AOctets[i];
     return (ou & 0x8080808080808080u) == 0;
 }
 
@@ -358,8 +363,9 @@ bool AsciiSeul(StringView ATexte) {
 // An ASCII string (int32 count, bytes) straight from the buffer: its bytes in AOctets and
 // ACount. False, the position as it was, when it does not fit, holds other bytes or is longer
 // than ATailleMax (when not 0): the formatter then reads it (and refuses the last).
-bool LireOctetsTexteEnPlace(TCustomMemoryStream& AFlux, const uint8_t*& AOctets, size_t& ACount,
-                            int32_t ATailleMax) {
+// Inline: a row's every text comes through here, most of them empty.
+[[gnu::always_inline]] inline bool LireOctetsTexteEnPlace(TCustomMemoryStream& AFlux, const uint8_t*& AOctets,
+                                                          size_t& ACount, int32_t ATailleMax) {
     const uint8_t* p = AFlux.LireEnPlace(4);
     if (!p) return false;
     int32_t n;

@@ -33,6 +33,7 @@ TBaseXi::~TBaseXi() {
     FRequetes.clear();
     FTablesParClasse.clear();
     FTablesParClasseAncetre.clear();
+    FTablesParNomClasse.clear();
     FTablesTrouvees.fill({});
     for (auto& table : FTables) table.reset();
     FTables.clear();
@@ -67,6 +68,7 @@ void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
     ATable->RattacherTransactionsBase(FTransactionsTables.get(), uint32_t(FTables.size()));
     FTables.emplace_back(ATable);
     FTablesParClasse[ATable->ClassType()] = ATable;
+    FTablesParNomClasse.emplace(ATable->ClassType()->Name, ATable);
     FTablesTrouvees.fill({}); // a class found through an ancestor's table may now have its own
 }
 
@@ -77,6 +79,11 @@ void TBaseXi::AjouterRequetes(TRequetesXi* ARequetes) {
 TXiClientServeur_* TBaseXi::GetTableFromType(TClass AClasse) const {
     auto it = FTablesParClasse.find(AClasse);
     return it == FTablesParClasse.end() ? nullptr : it->second;
+}
+
+TXiClientServeur_* TBaseXi::GetTableDeNomClasse(std::u16string_view ANomClasse) const {
+    const auto it = FTablesParNomClasse.find(ANomClasse);
+    return it == FTablesParNomClasse.end() ? nullptr : it->second;
 }
 
 TXiClientServeur_* TBaseXi::GetTableDeClasse(TClass AClasse) {

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TAssocParGenreValeurEtTable;
@@ -136,6 +138,8 @@ public:
     TRequetesXi* GetRequetesFromIndex(int32_t AIndex) const { return FRequetes.at(size_t(AIndex)).get(); }
     // The table registered under exactly that class; nil when none.
     TXiClientServeur_* GetTableFromType(TClass AClasse) const;
+    // The first table registered whose class has that name; nil when none.
+    TXiClientServeur_* GetTableDeNomClasse(std::u16string_view ANomClasse) const;
     // That one, else the first table of the list of that class or a derived one (kept for the
     // next asks); nil when none.
     TXiClientServeur_* GetTableDeClasse(TClass AClasse);
@@ -198,6 +202,9 @@ private:
     std::map<TClass, ComPtr<IGestionnaireArticlesInitiaux>> FGestionnairesArticlesInitiaux;
     std::map<TClass, TXiClientServeur_*> FTablesParClasse;
     std::map<TClass, TXiClientServeur_*> FTablesParClasseAncetre;
+    // By their class's name (its static text), the first one of each: the schema's lists name
+    // hundreds of tables by class.
+    std::unordered_map<std::u16string_view, TXiClientServeur_*> FTablesParNomClasse;
     // The tables GetTableDeClasse found last, one slot per class by its address: the stored
     // tables' conversions ask it for the table of every reference of every change journaled.
     // Emptied when a table joins.

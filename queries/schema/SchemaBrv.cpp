@@ -459,11 +459,7 @@ TCreationTableBrv CreationTableBrv(const TEntreeTable& AEntree) {
 }
 
 TXiClientServeur_* TableDeNomClasse(const TBaseXi& ABase, StringView ANomClasse) {
-    for (int32_t i = 0; i < ABase.NombreTables(); ++i) {
-        TXiClientServeur_* table = ABase.GetTableFromIndex(i);
-        if (ANomClasse == table->ClassType()->Name) return table;
-    }
-    return nullptr;
+    return ABase.GetTableDeNomClasse(ANomClasse);
 }
 
 void VerifierRecu(const void* AObjet, const char16_t* AClasse) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -80,7 +81,8 @@ uint32_t CreerAuthentifiantInitial(TServicesBase& AService, TXiAuthentifiant* AA
 namespace services_personnes {
 
 // Where the article parameters of a declaration are, for one pair of lists of names: the same for
-// every base (only the tables change), so found once per process.
+// every base (only the tables change), so found once per process, at the first use of a
+// descriptor that takes them (most services are never called).
 struct TPlacesArticles : TServiceBrivel::TGabaritArticles {
     // A parameter named in either list: its rank in each (the list's size when absent; never a
     // whole article when it is an ordinal), as an article is taken only when its table is given.
@@ -97,13 +99,20 @@ struct TPlacesArticles : TServiceBrivel::TGabaritArticles {
     // recognised without reading it again.
     using TNom = TServiceBrivel::TNom;
     std::vector<TNom> Numeros, Lignes;
-    std::vector<TPlace> Places;
+
+    using TNoms = std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>>;
+    TPlacesArticles(const TDeclarationService& ADeclaration, TNoms ANumeros, TNoms ALignes)
+        : Declaration(&ADeclaration) {
+        for (const auto& [nom, table] : ANumeros) Numeros.emplace_back(nom);
+        for (const auto& [nom, table] : ALignes) Lignes.emplace_back(nom);
+    }
 
     // ATables: those of the numbers' names, then those of the whole articles'.
     void Developper(const std::vector<TXiClientServeur_*>& ATables,
                     std::vector<TServiceBrivel::TParametreArticle>& AArticles) const override {
+        std::call_once(FTrouvees, [this] { Trouver(); });
         const size_t numeros = Numeros.size();
-        for (const TPlace& p : Places) {
+        for (const TPlace& p : FPlaces) {
             if (TXiClientServeur_* t = p.Numero < numeros ? ATables[p.Numero] : nullptr)
                 AArticles.push_back({p.Methode, p.CheminNumero, t});
             else if (TXiClientServeur_* t = p.Ligne < Lignes.size() ? ATables[numeros + p.Ligne] : nullptr)
@@ -111,7 +120,6 @@ struct TPlacesArticles : TServiceBrivel::TGabaritArticles {
         }
     }
 
-    using TNoms = std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>>;
     bool Pour(const TDeclarationService& ADeclaration, TNoms ANumeros, TNoms ALignes) const {
         auto memes = [](const std::vector<TNom>& AConnus, TNoms ANoms) {
             return std::equal(
@@ -120,43 +128,39 @@ struct TPlacesArticles : TServiceBrivel::TGabaritArticles {
         };
         return Declaration == &ADeclaration && memes(Numeros, ANumeros) && memes(Lignes, ALignes);
     }
-};
 
-TPlacesArticles PlacesArticles(const TDeclarationService& ADeclaration, TPlacesArticles::TNoms ANumeros,
-                               TPlacesArticles::TNoms ALignes) {
-    TPlacesArticles places;
-    places.Declaration = &ADeclaration;
-    for (const auto& [nom, table] : ANumeros) places.Numeros.emplace_back(nom);
-    for (const auto& [nom, table] : ALignes) places.Lignes.emplace_back(nom);
-    auto rang = [](const std::vector<TPlacesArticles::TNom>& ANoms, std::u16string_view ANom) {
-        return size_t(std::find_if(ANoms.begin(), ANoms.end(),
-                                   [&](const TPlacesArticles::TNom& A) { return A == ANom; }) -
-                      ANoms.begin());
-    };
-    // A whole article is never an ordinal: an enumeration sharing the article's name (a status
-    // kind named like the status record) stays a plain value.
-    auto Ordinal = [](const TDeclarationParametre& AParametre) {
-        const TTypeInfo* info = AParametre.Type->Info;
-        return info && (info->Kind == tkEnumeration || info->Kind == tkInteger);
-    };
-    size_t premier = 0;
-    for (const TDeclarationMethode& m : ADeclaration.Methodes) {
-        for (int32_t k = 0; k < m.NombreParametres; ++k) {
-            const TDeclarationParametre& p = ADeclaration.Parametres[premier + size_t(k)];
-            const std::u16string_view nom = p.Nom;
-            const size_t n = rang(places.Numeros, nom);
-            const size_t l = Ordinal(p) ? places.Lignes.size() : rang(places.Lignes, nom);
-            if (n < places.Numeros.size() || l < places.Lignes.size()) {
-                const TServiceBrivel::TNom chemin = p.Type->Genre == gtpTableauOuvert
-                                                        ? TServiceBrivel::TNom(String(nom) + u".Elements")
-                                                        : p.Nom;
-                places.Places.push_back({m.Nom, p.Nom, chemin.Vue().data(), uint32_t(n), uint32_t(l)});
+private:
+    // The declaration's parameters named in either list.
+    void Trouver() const {
+        auto rang = [](const std::vector<TNom>& ANoms, std::u16string_view ANom) {
+            return size_t(std::find_if(ANoms.begin(), ANoms.end(), [&](const TNom& A) { return A == ANom; }) -
+                          ANoms.begin());
+        };
+        // A whole article is never an ordinal: an enumeration sharing the article's name (a status
+        // kind named like the status record) stays a plain value.
+        auto Ordinal = [](const TDeclarationParametre& AParametre) {
+            const TTypeInfo* info = AParametre.Type->Info;
+            return info && (info->Kind == tkEnumeration || info->Kind == tkInteger);
+        };
+        size_t premier = 0;
+        for (const TDeclarationMethode& m : Declaration->Methodes) {
+            for (int32_t k = 0; k < m.NombreParametres; ++k) {
+                const TDeclarationParametre& p = Declaration->Parametres[premier + size_t(k)];
+                const std::u16string_view nom = p.Nom;
+                const size_t n = rang(Numeros, nom);
+                const size_t l = Ordinal(p) ? Lignes.size() : rang(Lignes, nom);
+                if (n < Numeros.size() || l < Lignes.size()) {
+                    const TNom chemin = p.Type->Genre == gtpTableauOuvert ? TNom(String(nom) + u".Elements") : p.Nom;
+                    FPlaces.push_back({m.Nom, p.Nom, chemin.Vue().data(), uint32_t(n), uint32_t(l)});
+                }
             }
+            premier += size_t(m.NombreParametres);
         }
-        premier += size_t(m.NombreParametres);
     }
-    return places;
-}
+
+    mutable std::once_flag FTrouvees;
+    mutable std::vector<TPlace> FPlaces;
+};
 
 } // namespace services_personnes
 
@@ -174,7 +178,9 @@ ParametresArticlesParNom(const TDeclarationService& ADeclaration,
         for (auto [i, fin] = connues->equal_range(&ADeclaration); i != fin && !places; ++i)
             if (i->second.Pour(ADeclaration, ANumeros, ALignes)) places = &i->second;
         if (!places)
-            places = &connues->emplace(&ADeclaration, services_personnes::PlacesArticles(ADeclaration, ANumeros, ALignes))
+            places = &connues
+                          ->emplace(std::piecewise_construct, std::forward_as_tuple(&ADeclaration),
+                                    std::forward_as_tuple(ADeclaration, ANumeros, ALignes))
                           ->second;
     }
     // One entry, the pattern with this base's tables: the articles are made when the descriptor is

@@ -311,7 +311,10 @@ TEST(SerialiseurParametre, AWriteInPlaceGivesTheBytesOfTheFieldByFieldWrite) {
     auto& valeur = *static_cast<TypeCompactStockeEssai*>(conteneur->Valeur());
     const String textes[] = {u"",          u"Zoe",         u"Zo\u00e9 \u20AC",     u"\u007F\u0001~",
                              u"a\u0080",   u"\u00FF",  u"abcdefg\u00E9xyz",      String(63, u'c'),      String(64, u'c'),
-                             String(64, u'\u00E9'), String(200, u'z')};
+                             String(64, u'\u00E9'), String(200, u'z'),
+                             // Their only bytes above ASCII last: in fewer than eight bytes, and past
+                             // the last whole eight of ten and of eighteen.
+                             u"abcde\u00E9", u"abcdefgh\u00E9", u"abcdefghijklmnop\u00E9"};
     for (const String& texte : textes) {
         SCOPED_TRACE(ToUtf8(texte));
         valeur = {9, texte, {-3, TDateTime(2.5)}, u"fin"};

@@ -61,6 +61,10 @@ TEST(BaseXi, TablesAreFoundByTheirClassOrAnAncestor) {
     EXPECT_EQ(base->GetTableDeClasse<TXiSalleEssai>(), base->Salles);
     EXPECT_EQ(base->GetTableDeClasse(ClassOf<TXiClientServeur_>()), base->Classes);
     EXPECT_EQ(base->GetTableDeClasse(ClassOf<TBaseXi>()), nullptr);
+    // By its class's name: that class only.
+    EXPECT_EQ(base->GetTableDeNomClasse(ClassOf<TXiSalleEssai>()->Name), base->Salles);
+    EXPECT_EQ(base->GetTableDeNomClasse(ClassOf<TXiNomEssai>()->Name), nullptr);
+    EXPECT_EQ(base->GetTableDeNomClasse(u"TXiSalle"), nullptr);
 }
 
 class TBaseDoublon : public TBaseXi {
@@ -77,6 +81,7 @@ public:
 TEST(BaseXi, SecondTableOfAClassReplacesTheFirstUnderTheClassOnly) {
     auto base = TBaseXi::Creer<TBaseDoublon>();
     EXPECT_EQ(base->GetTableFromType(ClassOf<TXiClasseEssai>()), base->Seconde);
+    EXPECT_EQ(base->GetTableDeNomClasse(u"TXiClasseEssai"), base->Premiere); // by name, the first
     EXPECT_EQ(base->GetTableFromIndex(0), base->Premiere);
     EXPECT_EQ(base->GetTableFromIndex(1), base->Seconde);
 }
@@ -90,6 +95,7 @@ TEST(BaseXi, ATableThatJoinsLaterIsFoundForItsClass) {
     auto* salles = new TXiSalleEssai;
     base->AjouterTable(salles);
     EXPECT_EQ(base->GetTableDeClasse(ClassOf<TXiSalleEssai>()), salles);
+    EXPECT_EQ(base->GetTableDeNomClasse(ClassOf<TXiSalleEssai>()->Name), salles);
     EXPECT_EQ(base->GetTableDeClasse(ClassOf<TXiNomEssai>()), base->Premiere);
     auto* noms = new TXiNomEssai;
     base->AjouterTable(noms);

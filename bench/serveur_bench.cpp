@@ -577,18 +577,11 @@ void MesurerTelechargementCompresse(TClientBanc& AClient, uint16_t APort, const 
 void RemplirBase(const fs::path& AChemin, int32_t ANombre) {
     TCoupleBrvEssai couple;
     couple.Lire(FromUtf8(AChemin.string()));
-    TXiInformationBase& table = *couple.BaseXi->Informations;
-    TypeInformationBase ligne;
-    table.RemplirArticleDefaut(ligne);
-    uint32_t ident = table.CompteurIdent();
-    for (int32_t i = 0; i < ANombre; ++i) {
-        ligne.Ident = ++ident;
-        ligne.Date = TDateTime(44000.0 + i / 1440.0);
-        ligne.Operation = TypeInfoBaseOperation(i % 20);
-        ligne.ComplementInfo = u"Import du " + FromUtf8(std::to_string(i)) + u" : classes 6A";
-        table.CreerArticleSansControle(ligne);
-    }
-    table.SetCompteurIdent(ident);
+    couple.AjouterAuJournal(uint32_t(ANombre), [](uint32_t i, TypeInformationBase& ALigne) {
+        ALigne.Date = TDateTime(44000.0 + i / 1440.0);
+        ALigne.Operation = TypeInfoBaseOperation(i % 20);
+        ALigne.ComplementInfo = u"Import du " + FromUtf8(std::to_string(i)) + u" : classes 6A";
+    });
     couple.Enregistrer();
 }
 

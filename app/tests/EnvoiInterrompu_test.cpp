@@ -22,17 +22,10 @@ TBytes BaseEnvoyeeInterrompue(const fs::path& AFichier, int32_t ANombre, const S
         TCoupleBrvEssai autre;
         autre.Creer(FromUtf8(AFichier.string()));
         autre.BaseXi->Contact->SetIndicatifTelephonique(AIndicatif);
-        TXiInformationBase& table = *autre.BaseXi->Informations;
-        TypeInformationBase ligne;
-        table.RemplirArticleDefaut(ligne);
-        uint32_t ident = table.CompteurIdent();
-        for (int32_t i = 0; i < ANombre; ++i) {
-            ligne.Ident = ++ident;
-            ligne.Operation = IBO_ImportSCO;
-            ligne.ComplementInfo = u"Envoi interrompu " + FromUtf8(std::to_string(i));
-            table.CreerArticleSansControle(ligne);
-        }
-        table.SetCompteurIdent(ident);
+        autre.AjouterAuJournal(uint32_t(ANombre), [](uint32_t i, TypeInformationBase& ALigne) {
+            ALigne.Operation = IBO_ImportSCO;
+            ALigne.ComplementInfo = u"Envoi interrompu " + FromUtf8(std::to_string(i));
+        });
         autre.Enregistrer();
     }
     std::ifstream f(AFichier, std::ios::binary);

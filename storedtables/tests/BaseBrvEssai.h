@@ -181,6 +181,22 @@ struct TCoupleBrvEssai {
         Net->SetJournalActif(true);
         Net->SetCommandesActives(true);
     }
+    // ANombre entries added to the base's log, each with the next ident: one entry, the log's
+    // default one at first, as ARemplir(i, entry) leaves it from one call to the next. The log's
+    // ident counter then stands at the last.
+    template <class F>
+    void AjouterAuJournal(uint32_t ANombre, F ARemplir) {
+        TXiInformationBase& table = *BaseXi->Informations;
+        TypeInformationBase ligne;
+        table.RemplirArticleDefaut(ligne);
+        uint32_t ident = table.CompteurIdent();
+        for (uint32_t i = 0; i < ANombre; ++i) {
+            ligne.Ident = ++ident;
+            ARemplir(i, ligne);
+            table.CreerArticleSansControle(ligne);
+        }
+        table.SetCompteurIdent(ident);
+    }
 
     TPersonnalisationBrvEssai Personnalisation;
     TGestionnaireInvocateursMultiples Invocateurs;

@@ -74,19 +74,12 @@ TEST(JournalBaseLu, ALogOfYearsReadsBackTheSameRowByRowAndInRunsAndSavedAgain) {
     {
         TCoupleBrvEssai c;
         c.Creer(nom);
-        TXiInformationBase& t = *c.BaseXi->Informations;
-        TypeInformationBase ligne;
-        t.RemplirArticleDefaut(ligne);
-        uint32_t ident = t.CompteurIdent();
-        for (uint32_t i = 0; i < Lignes; ++i) {
-            ligne.Ident = ++ident;
+        c.AjouterAuJournal(Lignes, [&](uint32_t i, TypeInformationBase& ALigne) {
             // Three entries a day for years: equal dates are ordered by operation and result.
-            ligne.Date = TDateTime(40000.0 + i / 3);
-            ligne.Operation = TypeInfoBaseOperation(i % 20);
-            ligne.ComplementInfo = textes[i % std::size(textes)];
-            t.CreerArticleSansControle(ligne);
-        }
-        t.SetCompteurIdent(ident);
+            ALigne.Date = TDateTime(40000.0 + i / 3);
+            ALigne.Operation = TypeInfoBaseOperation(i % 20);
+            ALigne.ComplementInfo = textes[i % std::size(textes)];
+        });
         c.Enregistrer();
     }
     uint64_t lusEnAvance = 0;

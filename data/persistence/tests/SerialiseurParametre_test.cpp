@@ -348,6 +348,46 @@ TEST(SerialiseurParametre, AWriteInPlaceGivesTheBytesOfTheFieldByFieldWrite) {
     }
 }
 
+// A base of another product's encoding (Windows-1252, UTF-16 without a mark): a text whose last
+// bytes are the only ones above ASCII is not taken in place as ASCII or Latin-1 bytes; the
+// formatter decodes it, read from memory or from a stream of another class.
+TEST(SerialiseurParametre, TextsOfEveryEncodingReadBackWhereverTheirBytesAboveAsciiLie) {
+    auto compact = CreerSerialiseurParametre<TypeCompactStockeEssai>();
+    auto longue = CreerSerialiseurParametre<TypeLongStockeEssai>();
+    const String textes[] = {u"", u"abcde\u20AC", u"abcdefgh\u20AC", u"abcdefghijklmnop\u20AC",
+                             u"abcdefgh\u00E9", u"\u00E9abcdefghijklmnop", u"Zo\u00E9"};
+    for (TEncoding* encodage : {TEncoding::UTF8(), TEncoding::Default(), TEncoding::Unicode()}) {
+        for (const String& texte : textes) {
+            SCOPED_TRACE(ToUtf8(texte));
+            auto conteneur = compact->CreerConteneur(u"Compact");
+            *static_cast<TypeCompactStockeEssai*>(conteneur->Valeur()) = {9, texte, {-3, TDateTime(2.5)}, u"fin"};
+            TMemoryStream ecrit;
+            TBinaryFormatter f(encodage, true, &ecrit, false);
+            compact->ConteneurVersFormateur(conteneur.get(), &f, true);
+            const TBytes octets = Contenu(ecrit);
+            if (encodage == TEncoding::Default() && texte == u"abcdefgh\u20AC") {
+                EXPECT_EQ(octets, Octets().U32(9).Chaine("abcdefgh\x80").U8(0xFD).U8(0xFF).U32(0).U32(0x40040000)
+                                      .Chaine("fin").B);
+            }
+            for (bool direct : {true, false}) {
+                SCOPED_TRACE(direct);
+                TPointerStream flux(octets.data(), int64_t(octets.size()));
+                TFluxLentEssai lent(octets.data(), int64_t(octets.size()));
+                TStream* source = direct ? static_cast<TStream*>(&flux) : &lent;
+                TBinaryFormatter r(encodage, true, source, false);
+                auto relu = compact->CreerConteneur(u"Relu");
+                compact->FormateurVersConteneur(relu.get(), &r, true);
+                EXPECT_EQ(static_cast<TypeCompactStockeEssai*>(relu->Valeur())->Nom.Texte(), texte);
+                source->SetPosition(0);
+                auto twin = longue->CreerConteneur(u"Long");
+                longue->FormateurVersConteneur(twin.get(), &r, true);
+                EXPECT_EQ(static_cast<TypeLongStockeEssai*>(twin->Valeur())->Nom, texte);
+                EXPECT_EQ(source->Position(), int64_t(octets.size()));
+            }
+        }
+    }
+}
+
 // Arrays of plain elements written in place are their count then their elements' bytes, as
 // value by value, empty or not; they read back.
 TEST(SerialiseurParametre, ArraysOfPlainElementsWrittenInPlaceAreTheirCountThenTheirBytes) {

@@ -715,6 +715,8 @@ int Executer(int argc, char** argv) {
         lectures.push_back(lecture);
         ratiosDemarrage.push_back(demarrages.back() / lecture);
         cpuDemarrage.push_back(double(serveur->TempsCpu()) / 1e9);
+        std::printf("start-up, round %d: %.1f ms, the file's read before it %.1f ms\n", tour + 1,
+                    demarrages.back() * 1e3, lecture * 1e3);
     }
     lecture = Mediane(lectures);
     // On a shared machine the wall times wander with the load; the server's CPU time does not.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -54,11 +55,16 @@ std::atomic<bool> g_croissancePreparee{false};
 
 // The thread that faults the prepared top of the heap in ahead of its use, so that the pages are
 // zeroed on another processor while the rows are read; stopped before the heap is trimmed, and
-// at the process's end.
+// at the process's end. Where the system is slow to hand out memory (a virtual machine whose
+// host took back the pages its guest left free: 2 MiB in 4 ms instead of 0.12), one thread falls
+// behind the read, and it calls helpers, which bring the pages in some three times faster. Where
+// the pages come at once, helpers would only take the process's mappings from the read.
 struct TRemplissageTas {
     std::mutex Verrou;
     std::thread Fil;
     std::atomic<bool> Arret{false};
+    // The next large page to fault in, from the start, whichever thread takes it.
+    std::atomic<uintptr_t> PieceSuivante{0};
     ~TRemplissageTas() { Arreter(); }
     void Arreter() {
         const std::lock_guard<std::mutex> verrou(Verrou);
@@ -72,39 +78,66 @@ void ArreterRemplissage() {
     g_remplissage.Arreter();
 }
 
-// Whether a processor this process may run on is idle: the machine's runnable threads (the
-// callers' own among them) are fewer than those processors. A thread faulting pages in ahead
-// only helps on a processor nobody else wants; on a busy machine it takes one from the read it
-// was to serve, or from the threads receiving the next base.
-[[maybe_unused]] bool ProcesseurLibre() {
+// The processors this process may run on less the machine's runnable threads (the callers' own
+// among them): below zero, threads wait for a processor. A thread faulting pages in ahead only
+// helps on a processor nobody else wants; on a busy machine it takes one from the read it was to
+// serve, or from the threads receiving the next base.
+[[maybe_unused]] int ProcesseursLibres() {
     const int utilisables = int(ProcesseursUtilisables());
     std::ifstream stat("/proc/stat");
     std::string ligne;
     while (std::getline(stat, ligne))
-        if (ligne.rfind("procs_running ", 0) == 0) return std::stoi(ligne.substr(14)) < utilisables;
-    return false;
+        if (ligne.rfind("procs_running ", 0) == 0) return utilisables - std::stoi(ligne.substr(14));
+    return 0;
+}
+
+// Faults in the large pages of [ADebut, AFin) that are left, a piece at a time in address order
+// whichever thread takes it, so that the faulted-in pages stay one run ahead of the heap's use;
+// only page tables are made: the bytes, which the heap may hand out meanwhile, are not written.
+// A piece holds the process's mappings while it is filled, and a thread being started waits
+// behind it to map its stack: one large page at a time keeps that wait short. A thread ends once
+// threads of the machine wait for a processor (asked every 32 MiB), the others going on. With
+// AAidesPossibles, the first two pieces in a row that take long call that many helpers at most
+// (as many as the machine has idle processors), which end before this thread does.
+[[maybe_unused]] void RemplirPieces(uintptr_t ADebut, uintptr_t AFin, int AAidesPossibles) {
+    constexpr int kPiecesEntreQuestions = 16;
+    // A piece faulted in more slowly than the read uses the heap (some 4 GB/s).
+    constexpr auto kPieceLente = std::chrono::microseconds(500);
+    const uintptr_t pieces = (AFin - ADebut + kGrandePage - 1) / kGrandePage;
+    std::vector<std::thread> aides;
+    int lentesDeSuite = 0;
+    for (int faites = 1; !g_remplissage.Arret; ++faites) {
+        if (faites % kPiecesEntreQuestions == 0 && ProcesseursLibres() < 0) break;
+        const uintptr_t piece = g_remplissage.PieceSuivante.fetch_add(1);
+        if (piece >= pieces) break;
+        const uintptr_t p = ADebut + piece * kGrandePage;
+        const auto debut = std::chrono::steady_clock::now();
+        if (madvise(reinterpret_cast<void*>(p), std::min(kGrandePage, AFin - p), MADV_POPULATE_WRITE) != 0) break;
+        // Two in a row: one alone may be a wait for a processor or for the mappings.
+        lentesDeSuite = std::chrono::steady_clock::now() - debut > kPieceLente ? lentesDeSuite + 1 : 0;
+        if (AAidesPossibles > 0 && lentesDeSuite == 2) {
+            const int nombre = std::min(AAidesPossibles, ProcesseursLibres());
+            AAidesPossibles = 0;
+            try {
+                for (int i = 0; i < nombre; ++i) aides.emplace_back(RemplirPieces, ADebut, AFin, 0);
+            } catch (const std::system_error&) {
+                // Fewer helpers, or none.
+            }
+        }
+    }
+    for (std::thread& aide : aides) aide.join();
 }
 
 [[maybe_unused]] void DemarrerRemplissage(uintptr_t ADebut, uintptr_t AFin) {
+    // Beyond three helpers, the threads mostly wait for each other in the system's allocator.
+    constexpr int kAidesMax = 3;
     ArreterRemplissage();
-    if (!ProcesseurLibre()) return; // the pages are faulted in as the heap hands them out
+    if (ProcesseursLibres() <= 0) return; // the pages are faulted in as the heap hands them out
     const std::lock_guard<std::mutex> verrou(g_remplissage.Verrou);
     g_remplissage.Arret = false;
+    g_remplissage.PieceSuivante = 0;
     try {
-        g_remplissage.Fil = std::thread([ADebut, AFin] {
-            // A piece at a time, so that a stop is heard soon; only page tables are made: the
-            // bytes, which the heap may hand out meanwhile, are not written. A piece holds the
-            // process's mappings while it is filled, and a thread being started waits behind it
-            // to map its stack: one large page at a time keeps that wait short. It ends once
-            // the machine has no processor to spare (asked every 32 MiB).
-            constexpr uintptr_t kPas = kGrandePage;
-            constexpr int kPiecesEntreQuestions = 16;
-            int pieces = 0;
-            for (uintptr_t p = ADebut; p < AFin && !g_remplissage.Arret; p += kPas) {
-                if (++pieces % kPiecesEntreQuestions == 0 && !ProcesseurLibre()) break;
-                if (madvise(reinterpret_cast<void*>(p), std::min(kPas, AFin - p), MADV_POPULATE_WRITE) != 0) break;
-            }
-        });
+        g_remplissage.Fil = std::thread(RemplirPieces, ADebut, AFin, kAidesMax);
     } catch (const std::system_error&) {
         // No thread: the pages are faulted in as the heap hands them out.
     }

@@ -202,9 +202,6 @@ void RendrePages(void* AAdresse, size_t ATaille) {
     if (AAdresse) ::munmap(AAdresse, ATaille);
 }
 
-namespace {
-
-// The executable's code, whole pages, from its program headers.
 std::pair<uintptr_t, uintptr_t> PlageCodeProgramme() {
     std::pair<uintptr_t, uintptr_t> plage{0, 0};
     dl_iterate_phdr(
@@ -224,8 +221,6 @@ std::pair<uintptr_t, uintptr_t> PlageCodeProgramme() {
         &plage);
     return plage;
 }
-
-} // namespace
 
 int64_t KibMappages(uintptr_t ADebut, uintptr_t AFin, const char* AChamp) {
     std::ifstream smaps("/proc/self/smaps");

@@ -30,6 +30,10 @@ uint64_t MemoireResidente();
 // The kibibytes a field of /proc/self/smaps ("Rss:", "Anonymous:"...) counts over the process's
 // mappings that meet [ADebut, AFin); -1 when the file cannot be read.
 int64_t KibMappages(uintptr_t ADebut, uintptr_t AFin, const char* AChamp);
+// The program's own code (its executable's largest executable segment), whole pages: what
+// RelacherCodeProgramme lets go of; a page the segment shares with the data before or after it
+// lies outside.
+std::pair<uintptr_t, uintptr_t> PlageCodeProgramme();
 // Lets go of the pages of the program's own code (its executable's, not the libraries'): they
 // stay in the system's file cache and each comes back, a minor fault, when it runs again, so that
 // a server idle after its start keeps resident only the code it runs from then on, not all that

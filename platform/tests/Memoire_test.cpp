@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <link.h>
 #include <malloc.h>
 #include <memory>
 #include <string>
@@ -170,25 +169,6 @@ TEST(Memoire, AViewLeavingRunsOutStillReadsThem) {
     close(fd);
 }
 
-// The first whole page of the test executable's code: its code segment may begin within a page
-// that it shares with the data before it, which letting go of the code leaves alone.
-uintptr_t PremierePageEntiereCode() {
-    uintptr_t page = 0;
-    dl_iterate_phdr(
-        [](dl_phdr_info* AInfo, size_t, void* APage) {
-            const uintptr_t taille = uintptr_t(sysconf(_SC_PAGESIZE));
-            for (int i = 0; i < AInfo->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& segment = AInfo->dlpi_phdr[i];
-                if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X)) continue;
-                *static_cast<uintptr_t*>(APage) = (AInfo->dlpi_addr + segment.p_vaddr + taille - 1) & ~(taille - 1);
-                break;
-            }
-            return 1; // the first object listed is the program itself
-        },
-        &page);
-    return page;
-}
-
 } // namespace
 
 TEST(Memoire, TheProgramsCodeLetGoRunsOnAndAPageOfItsOwnKeepsItResident) {
@@ -206,7 +186,8 @@ TEST(Memoire, TheProgramsCodeLetGoRunsOnAndAPageOfItsOwnKeepsItResident) {
     // A page of the code written to (as a debugger's breakpoint is) is the process's own copy:
     // letting go would lose it, so nothing is let go.
     const long page = sysconf(_SC_PAGESIZE);
-    auto* code = reinterpret_cast<unsigned char*>(PremierePageEntiereCode());
+    // Its first whole page: a page the code shares with the data before it is never let go.
+    auto* code = reinterpret_cast<unsigned char*>(platform::PlageCodeProgramme().first);
     ASSERT_NE(code, nullptr);
     if (mprotect(code, size_t(page), PROT_READ | PROT_WRITE | PROT_EXEC) != 0) GTEST_SKIP() << "code not writable here";
     const unsigned char octet = code[0];

@@ -22,3 +22,13 @@ foreach(linker IN LISTS candidates)
         break()
     endif()
 endforeach()
+# The test executables each take in every library whole, and their line tables make up 40 % of
+# their 170 MB: compressed, a build's 40 executables take 2 GB less disk (a clean build 6.9 GB
+# without), for 0.7 s of CPU a link that the linker spreads over its threads. Debuggers, the
+# sanitizers' symbolizer and addr2line read compressed sections as they are.
+set(CMAKE_REQUIRED_LINK_OPTIONS -Wl,--compress-debug-sections=zlib)
+check_cxx_source_compiles("int main() { return 0; }" TLX_LD_COMPRESSES_DEBUG)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+if(TLX_LD_COMPRESSES_DEBUG)
+    add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()

@@ -113,13 +113,15 @@ bool AOctetsNonAscii(const std::string& AOctets) {
 
 // The UTF-16 a text without its mark seems written in (1200 little endian, 1201 big endian), or 0:
 // in mostly Latin text every other byte is zero, the second of each pair in little endian, the
-// first in big endian, and the other bytes are next to never zero.
+// first in big endian, and the other bytes are next to never zero. Bytes CR LF side by side end a
+// line of a single-byte text: in UTF-16 each of them comes with a zero byte. They tell a short
+// text whose values hold zero characters (written so by this program) from UTF-16.
 int PageUtf16Apparente(const std::string& AOctets) {
     size_t zerosPairs = 0, zerosImpairs = 0;
     for (size_t i = 0; i < AOctets.size(); ++i)
         if (AOctets[i] == '\0') ++(i % 2 ? zerosImpairs : zerosPairs);
     const size_t unites = AOctets.size() / 2;
-    if (unites == 0) return 0;
+    if (unites == 0 || AOctets.find("\r\n") != std::string::npos) return 0;
     if (zerosImpairs * 2 >= unites && zerosPairs * 10 <= zerosImpairs) return 1200;
     if (zerosPairs * 2 >= unites && zerosImpairs * 10 <= zerosPairs) return 1201;
     return 0;

@@ -397,6 +397,17 @@ TEST(TexteImportExport, UnTexteUtf16SansMarqueEstReconnu) {
     Ecrire(flux, std::string(avecZero, sizeof avecZero - 1));
     TTextStreamReader lecteur(&flux, nullptr);
     EXPECT_EQ(lecteur.NomEncodageLu(), u"Windows-1252");
+    // So does one whose values hold zero characters at every other place, as UTF-16 would: its
+    // line ends in the bytes CR LF side by side, which UTF-16 never writes.
+    for (TEncoding* choisi : {TEncoding::Default(), static_cast<TEncoding*>(nullptr)}) {
+        SCOPED_TRACE(choisi ? "Windows-1252 chosen" : "none chosen");
+        TMemoryStream zeros;
+        const char octets[] = "\0a\0b\0c\r\n";
+        Ecrire(zeros, std::string(octets, sizeof octets - 1));
+        TTextStreamReader lecteurZeros(&zeros, choisi);
+        EXPECT_EQ(lecteurZeros.ReadLine(), String(u"\0a\0b\0c", 6));
+        EXPECT_EQ(lecteurZeros.NomEncodageLu(), u"Windows-1252");
+    }
 }
 
 // UTF-16 is read strictly with its mark and without it (a UTF-16 default): a half pair of

@@ -33,7 +33,9 @@ void Utiliser(const TDocumentXML& ADocument) {
 
 // The input's text as a value (an attribute, a text alone in its element, a text beside
 // another) written and loaded back: the same characters, as the tree held them, or the writer
-// wrote what does not read back.
+// wrote what does not read back. The tree ends a text at its first U+0000, and a blank text
+// beside an element reads back as the blanks between elements, which loading drops: the text
+// beside another starts with a letter, so that what it holds is never blank.
 void AllerRetour(const String& ATexte) {
     const TDocumentXML doc = TDocumentXML::Creer();
     doc.SetDeclaration(u"1.0", u"UTF-8");
@@ -43,7 +45,7 @@ void AllerRetour(const String& ATexte) {
     seul.SetAttribute(u"a", ATexte);
     seul.SetText(ATexte);
     const TNoeudXML mele = racine.AppendChild(doc.CreateElement(u"m"));
-    mele.AppendChild(doc.CreateTextNode(ATexte + u"x"));
+    mele.AppendChild(doc.CreateTextNode(u"x" + ATexte));
     mele.AppendChild(doc.CreateElement(u"e"));
     const String attribut = seul.GetAttribute(u"a"), texte = seul.Text(), melange = mele.Text();
     const TDocumentXML relu = TDocumentXML::Creer();

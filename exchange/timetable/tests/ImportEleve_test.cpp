@@ -89,8 +89,11 @@ TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
         {"UTF-8", "M\xC3\xBCller;Zo\xC3\xA9;01/02/2010;\r\n", 1, u"UTF-8"},
         {"Windows-1252", "M\xFCller;Zo\xE9;01/02/2010;\r\n", 1, u"Windows-1252"},
         {"ASCII", "Muller;Zoe;01/02/2010;\r\n", 1, u"Windows-1252"},
-        {"UTF-16 LE", utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\n", false), 2, u"UTF-16"},
-        {"UTF-16 BE", utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\n", true), 2, u"UTF-16 BE"},
+        // č and Ċ hold the bytes of CR and LF (U+010D, U+010A), never side by side: still UTF-16.
+        {"UTF-16 LE", utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\nBabič;Ċensu;05/06/09;\r\n", false),
+         3, u"UTF-16"},
+        {"UTF-16 BE", utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\nBabič;Ċensu;05/06/09;\r\n", true),
+         3, u"UTF-16 BE"},
     };
     SansMarque = true;
     for (const Cas& k : cas) {
@@ -104,6 +107,9 @@ TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
     const std::vector<uint32_t> thao = Homonymes(u"Nguyễn", u"Thảo");
     ASSERT_EQ(thao.size(), 1u);
     EXPECT_EQ(B.Eleve(thao[0]).InfoNaissance.Date, EncodeDate(2011, 4, 3));
+    const std::vector<uint32_t> babic = Homonymes(u"Babič", u"Ċensu");
+    ASSERT_EQ(babic.size(), 1u);
+    EXPECT_EQ(B.Eleve(babic[0]).InfoNaissance.Date, EncodeDate(2009, 6, 5));
     EXPECT_EQ(Homonymes(u"Muller", u"Zoe").size(), 1u);
     EXPECT_TRUE(Homonymes(u"MÃ¼ller", u"ZoÃ©").empty());
 }

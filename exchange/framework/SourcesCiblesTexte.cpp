@@ -117,11 +117,11 @@ bool AOctetsNonAscii(const std::string& AOctets) {
 // line of a single-byte text: in UTF-16 each of them comes with a zero byte. They tell a short
 // text whose values hold zero characters (written so by this program) from UTF-16.
 int PageUtf16Apparente(const std::string& AOctets) {
+    const size_t unites = AOctets.size() / 2;
+    if (unites == 0 || AOctets.find("\r\n") != std::string::npos) return 0;
     size_t zerosPairs = 0, zerosImpairs = 0;
     for (size_t i = 0; i < AOctets.size(); ++i)
         if (AOctets[i] == '\0') ++(i % 2 ? zerosImpairs : zerosPairs);
-    const size_t unites = AOctets.size() / 2;
-    if (unites == 0 || AOctets.find("\r\n") != std::string::npos) return 0;
     if (zerosImpairs * 2 >= unites && zerosPairs * 10 <= zerosImpairs) return 1200;
     if (zerosPairs * 2 >= unites && zerosImpairs * 10 <= zerosPairs) return 1201;
     return 0;

@@ -220,6 +220,9 @@ void TTextStreamReader::ChargerLignes() {
         }
     }
     if (FTexte.size() >= UINT32_MAX) throw EExceptionImportExport(Format(texte_messages::RS_TexteTropGrand, taille, TailleMaximale));
+    // Tools of the DOS years end a text with the end-of-file character (Ctrl-Z), and some pad
+    // its last block with it: it closes the text and is no value of its last line.
+    while (!FTexte.empty() && FTexte.back() == u'\x1A') FTexte.pop_back();
     // A separator that is the quote itself leaves no quoted value.
     const size_t ouverte = Decouper(0, FSeparateur == u'"' ? char16_t(0) : FSeparateur);
     if (ouverte != String::npos) Decouper(ouverte, 0);
@@ -413,7 +416,16 @@ void TSourceImportTxt::InitialiserCorrespondance(TCorrespondanceImport*& ACorres
     if (FReader->Eof()) return;
     std::vector<String> valeurs;
     LireLigne(FReader->Ligne(FReader->Curseur()), valeurs, nullptr);
-    for (size_t i = 0; i < valeurs.size(); ++i) {
+    // Some tools leave out the empty values that end a line: the first tuple may then be
+    // shorter than the file. The header lines count too, so that a column its first tuple
+    // leaves out is still named, offered and read on the lines that fill it.
+    size_t colonnes = valeurs.size();
+    std::vector<String> entete;
+    for (int32_t ligne = 0; ligne < FNbLignesIgnorees; ++ligne) {
+        LireLigne(FReader->Ligne(ligne), entete, nullptr);
+        colonnes = std::max(colonnes, entete.size());
+    }
+    for (size_t i = 0; i < colonnes; ++i) {
         if (i == 0) {
             if (ACorrespondance)
                 ACorrespondance->Vider();

@@ -24,7 +24,10 @@
 // - lines end at CR LF, CR or LF, but for a source's reader (which knows the separator) a value
 //   that begins with a double quote, at a line's start or after a separator, runs to its closing
 //   quote over any line break (RFC 4180: the target quotes a value holding one); a quote that
-//   never closes takes no line break: from its line on, every line break ends a line;
+//   never closes takes no line break: from its line on, every line break ends a line; the
+//   end-of-file characters (Ctrl-Z) that end a text, as DOS-era tools write it, belong to no line;
+// - a source's columns are those of its first tuple, or of a longer header line (a tool may
+//   leave out the empty values that end a line);
 // - at most NombreMaximalColonnes values are read from a line, and a value longer than
 //   LongueurMaximaleValeur is never copied: it is a refused value (code 21, the tuple skipped)
 //   when a field would read it.

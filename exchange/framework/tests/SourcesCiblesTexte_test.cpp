@@ -227,6 +227,27 @@ TEST(TexteImportExport, UneValeurEntreGuillemetsCouvrePlusieursLignes) {
     }
 }
 
+// The end-of-file character (Ctrl-Z) a DOS-era tool writes after the last line, or right after
+// its last value, or as padding, ends the text; one inside a value stays the value's.
+TEST(TexteImportExport, LaFinDeFichierDOSNEstPasUneLigne) {
+    struct Cas {
+        const char* Texte;
+        std::vector<std::vector<String>> Lignes;
+    } cas[] = {
+        {"Durand;Luc\r\nMartin;Eve\r\n\x1A", {{u"Durand", u"Luc"}, {u"Martin", u"Eve"}}},
+        {"Durand;12\x1A", {{u"Durand", u"12"}}},
+        {"Durand;Luc\r\x1A\x1A\x1A\x1A", {{u"Durand", u"Luc"}}},
+        {"\x1A", {}},
+        {"Du\x1Arand;Luc\n", {{u"Du\x1Arand", u"Luc"}}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Texte);
+        TMemoryStream flux;
+        Ecrire(flux, k.Texte);
+        EXPECT_EQ(LignesLuesSourceTexte(flux, 0), k.Lignes);
+    }
+}
+
 TEST(TexteImportExport, LaProtectionDesFormulesSeDesactiveEtNeTouchePasAuxNombres) {
     TOptionsFormatImportExport options;
     auto exportation = TImportExport::Creer<TExportEssai>();
@@ -272,6 +293,15 @@ TEST(TexteImportExport, LignesDEnteteLignesCourtesEtLimiteDeTuples) {
     EXPECT_EQ(r.Tuples[0].Age, 3);
     EXPECT_EQ(r.Tuples[1].Nom, u"Martin");
     EXPECT_EQ(r.Tuples[1].Age, 0);
+    // A first tuple that leaves out its last empty values, as some tools write them, hides no
+    // column the header line names: the later lines' values are read.
+    Ecrire(flux, "Nom;Age\r\nMartin\r\nDurand;3\r\n");
+    r = Importer(flux, options, false, 1);
+    ASSERT_EQ(r.Tuples.size(), 2u);
+    EXPECT_EQ(r.Tuples[0].Age, 0);
+    EXPECT_EQ(r.Tuples[1].Nom, u"Durand");
+    EXPECT_EQ(r.Tuples[1].Age, 3);
+    EXPECT_EQ(TSourceImportTxt(&flux, u';', 1, &options, nullptr).NbLignesIgnorees(), 1);
 
     // A limit of 10 lets 11 tuples through.
     std::string texte;

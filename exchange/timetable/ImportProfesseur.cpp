@@ -60,6 +60,9 @@ void TImportProfesseur::DeclarerChamps() {
                      false, u""));
     texte(FINSEE, u"NINSEE", TExportProfesseur::LongueurNumeroInsee);
     AjouterChamp(FApport = new TChampImportDuree(u"APPORT", false));
+    // An empty cell (or one corrected away) says nothing of the service quota: it leaves the
+    // stored one, never sets it to zero.
+    FApport->FValDefaut = TypeDuree::PlusInfini();
     texte(FStatut, u"STATUT", 50);
     texte(FAbreviation, u"ABREV", 5);
 

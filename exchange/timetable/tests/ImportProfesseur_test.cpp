@@ -4,6 +4,7 @@
 #include "exchange/timetable/tests/ImportEnServiceEssai.h"
 
 #include "foundation/properties/Proprietes.h"
+#include "data/settings/ParametresBrv_Ressources.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Discipline.h"
@@ -126,6 +127,9 @@ TEST_F(ImportProfesseur, ChaqueChampParSonOperationQueLAutreClientRecoit) {
     EXPECT_EQ(ToUtf8(Libelle(b->XiDiscipline(), durand.NumeroDiscipline, &TypeDiscipline::Nom)), "PHYS");
     EXPECT_EQ(ToUtf8(Libelle(b->XiDiscipline(), durand.NumeroDisciplineRecrut, &TypeDiscipline::Nom)), "L1500");
     EXPECT_EQ(durand.Support, Secondaire);
+    // Its empty service quota cell leaves the quota it was created with, never zero.
+    EXPECT_EQ(durand.QuotiteService.FValeur, b->ParametresRessources()->GetQuotiteProfesseurParDefaut().FValeur);
+    EXPECT_NE(durand.QuotiteService.FValeur, 0.0);
 
     // Each write is a commit the other logged-in client receives; the base read again as after
     // a restart holds them.

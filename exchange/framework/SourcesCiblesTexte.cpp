@@ -86,6 +86,8 @@ int32_t LigneDePositionTexte(const String& ATexte, size_t APosition) {
     return ligne;
 }
 
+constexpr int PageMacRoman = 10000;
+
 // The name of an encoding as a report shows it.
 String NomEncodage(const TEncoding& AEncodage) {
     switch (const int page = AEncodage.CodePage()) {
@@ -95,6 +97,7 @@ String NomEncodage(const TEncoding& AEncodage) {
     case 20127: return u"US-ASCII";
     case 28591: return u"ISO-8859-1";
     case 28605: return u"ISO-8859-15";
+    case PageMacRoman: return u"Mac Roman";
     default: return page >= 874 && page <= 1258 ? Format(u"Windows-%d", page) : Format(u"page de codes %d", page);
     }
 }
@@ -105,6 +108,11 @@ const char16_t* NomPageUtf16(int APage) {
 
 [[noreturn]] void EncodageChoisiInadapte(const TEncoding& AChoisi, const String& AApparent) {
     throw EExceptionImportExport(Format(texte_messages::RS_EncodageChoisiInadapte, NomEncodage(AChoisi), AApparent));
+}
+
+// At least one line break, each a CR alone (no LF at all).
+bool LignesFiniesParCRSeul(const std::string& AOctets) {
+    return AOctets.find('\r') != std::string::npos && AOctets.find('\n') == std::string::npos;
 }
 
 bool AOctetsNonAscii(const std::string& AOctets) {
@@ -214,6 +222,12 @@ void TTextStreamReader::ChargerLignes() {
             // Most tools write UTF-8 without a mark. Bytes beyond ASCII that form valid UTF-8
             // are next to never a single-byte code page's text: they are read as UTF-8.
             FNomEncodageLu = u"UTF-8";
+        } else if (FAutomatique && AOctetsNonAscii(octets) && LignesFiniesParCRSeul(octets)) {
+            // Lines ended by CR alone are a Macintosh text: a spreadsheet of the Mac saves its
+            // "Macintosh" text and CSV files so, in Mac Roman, whose accents Windows-1252 would
+            // turn into other letters or control characters ("é" into "Ž", "è" into U+008F).
+            FTexte = TEncoding::GetEncoding(PageMacRoman)->GetString(p, octets.size());
+            FNomEncodageLu = u"Mac Roman";
         } else {
             FTexte = FDefaultEncoding->GetString(p, octets.size());
             FNomEncodageLu = NomEncodage(*FDefaultEncoding);

@@ -9,7 +9,8 @@
 //   (UTF-8, or UTF-16 LE or BE before an even count of bytes) must decode in that encoding:
 //   otherwise EExceptionImportExport, and nothing is imported; without a mark, bytes beyond
 //   ASCII that are valid UTF-8 are read as UTF-8, zero bytes in the pattern of UTF-16 (every
-//   other byte, the second or the first of each pair) as UTF-16 LE or BE, and otherwise the
+//   other byte, the second or the first of each pair) as UTF-16 LE or BE, bytes beyond ASCII
+//   whose lines all end by CR alone (a Macintosh text) as Mac Roman, and otherwise the
 //   system's ANSI code page (Windows-1252) reads every byte;
 // - with a chosen encoding (the clipboard's UTF-16, or one given), only that encoding's own
 //   mark is looked for, and the bytes are read in it: a Windows-1252 text beginning "ÿþ" stays

@@ -348,6 +348,14 @@ TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
         // A Windows-1252 text whose accents do not form UTF-8 ("Ã" then a space).
         {"Windows-1252 looking like UTF-8 but for one byte", "\xC3\xA9t\xC3 ", nullptr, u"Ã©tÃ ", u"Windows-1252"},
         {"ASCII", "Muller", nullptr, u"Muller", u"Windows-1252"},
+        // Lines ended by CR alone: a Macintosh text, in Mac Roman unless its bytes are UTF-8 or
+        // an encoding was chosen.
+        {"Mac Roman", "H" "\x8E" "l" "\x8F" "ne;Fran" "\x8D" "oise;" "\x9F\x88\x99" "\r" "Zo" "\x91" "\r", nullptr,
+         u"Hélène;Françoise;üàô", u"Mac Roman"},
+        {"UTF-8, lines ended by CR alone", "H\xC3\xA9l\xC3\xA8ne\r", nullptr, u"Hélène", u"UTF-8"},
+        {"Windows-1252, lines ended by CR LF", "H\xE9l\xE8ne\r\nZo\xEB\r\n", nullptr, u"Hélène", u"Windows-1252"},
+        {"Windows-1252 chosen, lines ended by CR alone", "H\xE9l\xE8ne\r", TEncoding::Default(), u"Hélène",
+         u"Windows-1252"},
         {"UTF-16 default", std::string("M\0\xFC\0", 4), TEncoding::Unicode(), u"Mü", u"UTF-16"},
         {"mark first", "\xEF\xBB\xBF\x4D", nullptr, u"M", u"UTF-8"},
         // A mark is looked for only where the encoding can carry one: any of them when none was

@@ -89,6 +89,8 @@ TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
         {"UTF-8", "M\xC3\xBCller;Zo\xC3\xA9;01/02/2010;\r\n", 1, u"UTF-8"},
         {"Windows-1252", "M\xFCller;Zo\xE9;01/02/2010;\r\n", 1, u"Windows-1252"},
         {"ASCII", "Muller;Zoe;01/02/2010;\r\n", 1, u"Windows-1252"},
+        // A Macintosh spreadsheet's CSV: Mac Roman, lines ended by CR alone.
+        {"Mac Roman", "M\x9F" "ller;Zo\x8E;01/02/2010;\rL\x8F" "ne;L\x8E" "a;02/03/2010;\r", 2, u"Mac Roman"},
         // č and Ċ hold the bytes of CR and LF (U+010D, U+010A), never side by side: still UTF-16.
         {"UTF-16 LE", utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\nBabič;Ċensu;05/06/09;\r\n", false),
          3, u"UTF-16"},
@@ -112,6 +114,8 @@ TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
     EXPECT_EQ(B.Eleve(babic[0]).InfoNaissance.Date, EncodeDate(2009, 6, 5));
     EXPECT_EQ(Homonymes(u"Muller", u"Zoe").size(), 1u);
     EXPECT_TRUE(Homonymes(u"MÃ¼ller", u"ZoÃ©").empty());
+    EXPECT_EQ(Homonymes(u"Lène", u"Léa").size(), 1u);
+    EXPECT_TRUE(Homonymes(u"MŸller", u"ZoŽ").empty());
 }
 
 // A new pupil with an exit date is created, then given the date through the modification that

@@ -17,6 +17,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/FonctionsDOM.h"
+#include "platform/FileSystem.h"
 #include "platform/Processus.h"
 #include "platform/ProgressiveReplacement.h"
 #include "server/taches/CopieBase.h"
@@ -27,6 +28,7 @@
 #include "storage/GestionSqueletteNetBase.h"
 #include "storage/LecteurZipBorne.h"
 #include "storage/NetDatabaseFormatter.h"
+#include "tables/establishment/EcritureFichierExterne.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "transport/ClientsIP.h"
 #include "transport/Serveur.h"
@@ -917,37 +919,37 @@ bool TGestionTransactionnelFichierExterne::CreerFichierPhysique(const String& AC
     std::error_code e;
     fs::create_directories(fichier.parent_path(), e);
     if (e) TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, FromUtf8(fichier.parent_path().string()));
-    TFileStream flux(chemin, fmCreate | fmShareDenyWrite, TDroitsFichier{0666, false});
-    CopierOctetsFlux(AContenu, &flux);
+    // Written beside and renamed over the file: a file of that name keeps its content when the
+    // write fails.
+    TPointerStream contenu(AContenu.data(), int64_t(AContenu.size()));
+    if (!EcrireContenuFichierExterne(chemin, contenu, 0644, true))
+        throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, chemin, SysErrorMessage(errno)));
     return true;
 }
 
 int32_t TGestionTransactionnelFichierExterneServeur::Commit(TStream* AFlux) {
     int32_t compte = 0;
-    try {
-        TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, AFlux, false);
-        const int32_t suppressions = LireCompteFluxExterne(formateur, AFlux, 8);
-        for (int32_t i = 0; i < suppressions; ++i) {
-            int32_t genre = 0;
-            String relatif;
-            formateur.ReadLongInt(genre);
-            formateur.ReadString(relatif);
-            const String chemin = FTableFichierExterne->CheminCompletDuGenre(uint32_t(genre), relatif);
-            if (chemin.empty()) continue;
-            if (TFile::Exists(chemin)) TFile::Delete(chemin);
-            if (!TFile::Exists(chemin)) ++compte;
-        }
-        const int32_t creations = LireCompteFluxExterne(formateur, AFlux, 12);
-        for (int32_t i = 0; i < creations; ++i) {
-            int32_t genre = 0;
-            String relatif;
-            formateur.ReadLongInt(genre);
-            formateur.ReadString(relatif);
-            TBytes contenu(size_t(LireCompteFluxExterne(formateur, AFlux, 1)));
-            if (!contenu.empty()) formateur.ReadBuffer(contenu.data(), int32_t(contenu.size()));
-            if (CreerFichierPhysique(relatif, uint32_t(genre), contenu)) ++compte;
-        }
-    } catch (const Exception&) {
+    TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, AFlux, false);
+    const int32_t suppressions = LireCompteFluxExterne(formateur, AFlux, 8);
+    for (int32_t i = 0; i < suppressions; ++i) {
+        int32_t genre = 0;
+        String relatif;
+        formateur.ReadLongInt(genre);
+        formateur.ReadString(relatif);
+        const String chemin = FTableFichierExterne->CheminCompletDuGenre(uint32_t(genre), relatif);
+        if (chemin.empty()) continue;
+        if (TFile::Exists(chemin)) TFile::Delete(chemin);
+        if (!TFile::Exists(chemin)) ++compte;
+    }
+    const int32_t creations = LireCompteFluxExterne(formateur, AFlux, 12);
+    for (int32_t i = 0; i < creations; ++i) {
+        int32_t genre = 0;
+        String relatif;
+        formateur.ReadLongInt(genre);
+        formateur.ReadString(relatif);
+        TBytes contenu(size_t(LireCompteFluxExterne(formateur, AFlux, 1)));
+        if (!contenu.empty()) formateur.ReadBuffer(contenu.data(), int32_t(contenu.size()));
+        if (CreerFichierPhysique(relatif, uint32_t(genre), contenu)) ++compte;
     }
     return compte;
 }
@@ -996,14 +998,16 @@ void TGestionFluxParametresUtilisateur::ExploiterFlux(int32_t, TInfosFlux* AInfo
     const String nom = NomFichier(*infos);
     TNetBase* base = GetNetBase(0);
     if (nom.empty() || !base || !TFile::Exists(base->NomFichier())) return;
-    try {
-        if (TFile::Exists(nom)) TFile::Delete(nom);
-        std::error_code e;
-        fs::create_directories(fs::path(ToUtf8(nom)).parent_path(), e);
-        TFileStream fichier(nom, fmCreate, TDroitsFichier{0666, false});
-        AFlux->SetPosition(0);
-        fichier.CopyFrom(*AFlux, 0);
-    } catch (const Exception&) {
+    // The user's former file stays whole until the new one is entirely on disk; a write that
+    // fails leaves it and is journalled (the client has had its answer).
+    std::error_code e;
+    fs::create_directories(fs::path(ToUtf8(nom)).parent_path(), e);
+    std::string octets(size_t(std::max<int64_t>(AFlux->Size(), 0)), '\0');
+    AFlux->SetPosition(0);
+    if (!octets.empty()) AFlux->ReadBuffer(octets.data(), int32_t(octets.size()));
+    if (!platform::ReplaceFileContent(ToUtf8(nom), octets.data(), octets.size(), 0644)) {
+        const String cause = SysErrorMessage(errno);
+        JournaliserErreurFlux(Format(gestionnaires_flux_messages::SEchecAccesFichier, nom), cause);
     }
 }
 

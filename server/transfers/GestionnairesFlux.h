@@ -190,7 +190,8 @@ public:
     virtual ~TGestionTransactionnelFichierExterne() = default;
 
     // Under the kind's root folder (a path that would leave it is refused: false); raises the
-    // external-file result 7 when its folder cannot be made.
+    // external-file result 7 when its folder cannot be made, EFCreateError when the file cannot
+    // be written (a file of that name is then left as it was).
     bool CreerFichierPhysique(const String& ACheminRelatif, uint32_t AGenre, const TBytes& AContenu);
     // The number of files handled.
     virtual int32_t Commit(TStream* AFlux) = 0;
@@ -202,8 +203,9 @@ protected:
 };
 
 // Block (binary formatter with sizes, UTF-8): i32 d, d × (i32 kind, string path): deleted;
-// i32 c, c × (i32 kind, string path, i32 n, n bytes): created. A failure ends the commit, the
-// count so far answered.
+// i32 c, c × (i32 kind, string path, i32 n, n bytes): created. A failure (a block that does not
+// read, a file that cannot be written) ends the commit and is raised; a file it could not write
+// keeps its former content.
 class TGestionTransactionnelFichierExterneServeur : public TGestionTransactionnelFichierExterne {
 public:
     using TGestionTransactionnelFichierExterne::TGestionTransactionnelFichierExterne;

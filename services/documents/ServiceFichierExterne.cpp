@@ -7,10 +7,9 @@
 #include "foundation/text/Comparaisons.h"
 #include "platform/FileSystem.h"
 #include "tables/establishment/CheminFichierExterne.h"
+#include "tables/establishment/EcritureFichierExterne.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,36 +26,11 @@ fs::path CheminFichiersExternes(const String& AChemin) {
     return fs::path(CheminSysteme(AChemin));
 }
 
-// Writes the whole stream, from its beginning, to a file created or truncated, for the server's
-// account alone (0600, also a file an older version left open to others); a link planted at the
-// path is not followed. False when the file cannot be written.
+// Writes the whole stream as the file's content for the server's account alone (0600, also over
+// a file an older version left open to others): a write that fails leaves the file as it was.
+// With AExclusif a file already there is kept. False when the file cannot be written.
 bool EcrireFichierExterne(const String& AChemin, TStream& AFlux, bool AExclusif = false) {
-    const int drapeaux = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (AExclusif ? O_EXCL : O_TRUNC);
-    const int fd = ::open(CheminSysteme(AChemin).c_str(), drapeaux, 0600);
-    if (fd < 0) return false;
-    if (::fchmod(fd, 0600) != 0) {
-        ::close(fd);
-        return false;
-    }
-    const int64_t position = AFlux.Position();
-    AFlux.SetPosition(0);
-    bool reussi = true;
-    char tampon[65536];
-    for (;;) {
-        const int32_t lus = AFlux.Read(tampon, sizeof tampon);
-        if (lus <= 0) break;
-        for (int32_t ecrits = 0; ecrits < lus;) {
-            const ssize_t n = ::write(fd, tampon + ecrits, size_t(lus - ecrits));
-            if (n <= 0) {
-                reussi = false;
-                break;
-            }
-            ecrits += int32_t(n);
-        }
-        if (!reussi) break;
-    }
-    AFlux.SetPosition(position);
-    return ::close(fd) == 0 && reussi;
+    return EcrireContenuFichierExterne(AChemin, AFlux, 0600, false, AExclusif);
 }
 
 [[noreturn]] void LeverCreationFichierExterne(const String& AChemin) {

@@ -10,6 +10,7 @@
 #include "storage/ReferencesStockees.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/establishment/CheminFichierExterne.h"
+#include "tables/establishment/EcritureFichierExterne.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/internships/TableBrv_Entreprise.h"
@@ -20,10 +21,7 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_Responsable.h"
 
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 TLX_CLASS_IMPL(TNetLettreTypeCP)
 TLX_CLASS_IMPL(TNetLettreType)
@@ -65,32 +63,11 @@ int32_t CibleDeLettre(int32_t ADestinataire, int32_t ACategorie) {
     return ADestinataire;
 }
 
-// Writes the whole stream to a file created or truncated, 0600 in folders of 0700 (the store's
-// own modes), without following a link planted at the path.
+// Writes the whole stream as the file's content, 0600 in folders of 0700 (the store's own modes):
+// a write that fails leaves nothing that would pass for the document.
 bool EcrireDocumentLettre(const String& AChemin, TStream& AFlux) {
     platform::CreatePrivateFolders(fs::path(CheminSysteme(AChemin)).parent_path().string());
-    const int fd =
-        ::open(CheminSysteme(AChemin).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    if (::fchmod(fd, 0600) != 0) {
-        ::close(fd);
-        return false;
-    }
-    const int64_t position = AFlux.Position();
-    AFlux.SetPosition(0);
-    bool reussi = true;
-    char tampon[65536];
-    for (int32_t lus; reussi && (lus = AFlux.Read(tampon, sizeof tampon)) > 0;)
-        for (int32_t ecrits = 0; ecrits < lus;) {
-            const ssize_t n = ::write(fd, tampon + ecrits, size_t(lus - ecrits));
-            if (n <= 0) {
-                reussi = false;
-                break;
-            }
-            ecrits += int32_t(n);
-        }
-    AFlux.SetPosition(position);
-    return ::close(fd) == 0 && reussi;
+    return EcrireContenuFichierExterne(AChemin, AFlux, 0600, false);
 }
 
 // The record's size and checksum from the content.

@@ -2,6 +2,7 @@
 // The event journals as a test sees them: each event written becomes one line
 // "category|priority|information|detail".
 
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/objects/ObjetInterfacable.h"
 
@@ -26,4 +27,13 @@ public:
     TStream* GetFlux(uint8_t) override { return nullptr; }
     void Afficher(uint8_t) override {}
     std::vector<String> Lignes;
+};
+
+// The same, registered as the journals' extension while it lives (owned by the test).
+class TJournauxEnregistresEssai : public TJournauxEssai {
+public:
+    TJournauxEnregistresEssai() { TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, this); }
+    ~TJournauxEnregistresEssai() override {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    }
 };

@@ -9,6 +9,7 @@
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "data/xi/TransactionBase.h"
 #include "foundation/objects/SynchronisationDifferee.h"
+#include "foundation/objects/tests/JournauxEssai.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
@@ -31,6 +32,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <thread>
@@ -81,6 +83,32 @@ TEST(InfosFluxServeur, OctetsExacts) {
     TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
     TInfosProductionFluxNetBase lu;
     EXPECT_THROW(lu.Deserialiser(&f, &TFSModeRequete::ClassInfo), EExceptionLimiteTransfertFlux);
+}
+
+// While it lives, the files of this process are capped at that size: a write past it fails with
+// EFBIG (the signal ignored), as on a disk that is full or a quota reached.
+struct TPlafondFichiers {
+    rlimit Avant{};
+    void (*Signal)(int) = SIG_DFL;
+    explicit TPlafondFichiers(rlim_t ATaille) {
+        getrlimit(RLIMIT_FSIZE, &Avant);
+        Signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = Avant;
+        r.rlim_cur = ATaille;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~TPlafondFichiers() {
+        setrlimit(RLIMIT_FSIZE, &Avant);
+        std::signal(SIGXFSZ, Signal);
+    }
+};
+
+// The names of a folder's entries.
+std::vector<std::string> Entrees(const std::filesystem::path& ADossier) {
+    std::vector<std::string> noms;
+    for (const auto& e : std::filesystem::directory_iterator(ADossier)) noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
 }
 
 class GestionnairesFlux : public ::testing::Test {
@@ -690,22 +718,8 @@ TEST_F(GestionnairesFlux, UnEnvoiDontUneEcritureEchoueNeLaisseRien) {
     TBytes morceau(flux.begin(), flux.begin() + std::ptrdiff_t(tiers));
     Transferts->EcrireFluxPris(3, id, 0, morceau); // into the reception's file, here
     {
-        // Writes past the first piece now fail (EFBIG rather than the signal).
-        struct TPlafond {
-            rlimit Avant{};
-            void (*Signal)(int) = SIG_DFL;
-            TPlafond(rlim_t ATaille) {
-                getrlimit(RLIMIT_FSIZE, &Avant);
-                Signal = std::signal(SIGXFSZ, SIG_IGN);
-                rlimit r = Avant;
-                r.rlim_cur = ATaille;
-                setrlimit(RLIMIT_FSIZE, &r);
-            }
-            ~TPlafond() {
-                setrlimit(RLIMIT_FSIZE, &Avant);
-                std::signal(SIGXFSZ, Signal);
-            }
-        } plafond(tiers);
+        // Writes past the first piece now fail.
+        TPlafondFichiers plafond(tiers);
         for (size_t debut = tiers; debut < flux.size(); debut += tiers) {
             const size_t fin = std::min(flux.size(), debut + tiers);
             morceau.assign(flux.begin() + std::ptrdiff_t(debut), flux.begin() + std::ptrdiff_t(fin));
@@ -849,6 +863,67 @@ TEST_F(GestionnairesFlux, LesFichiersExternesSuiventUneImageGardee) {
         EXPECT_EQ(OctetsFichier(fichiers->CheminCompletDuGenre(1, u"b.txt")), (TBytes{0x00, 0xFF, 'z'}));
         std::filesystem::remove_all(ToUtf8(Dossier.Nom("fichiers")));
     }
+}
+
+// External files sent after a base, one of which cannot be written whole (files capped at a size
+// below its content): the file of that name keeps its former content, nothing is left beside it,
+// and the journal says the external files failed; the base sent is in service.
+TEST_F(GestionnairesFlux, UnFichierExterneQuiNePeutEtreEcritGardeSonContenu) {
+    TJournauxEnregistresEssai journaux;
+    TXiFichierExterne* fichiers = Bases.Base()->XiFichierExterne();
+    fichiers->SetInstanciateurConfiguration(
+        ComPtr<IInstanciateurConfigurationFichierExterne>(
+            new TInstanciateurConfigurationFichierExterneBRV(Bases.Base(), Dossier.Nom("fichiers")))
+            .get());
+    fichiers->InitialiserConfiguration(Nom);
+    const std::filesystem::path ancien(ToUtf8(fichiers->CheminCompletDuGenre(1, u"a.txt")));
+    std::filesystem::create_directories(ancien.parent_path());
+    std::ofstream(ancien, std::ios::binary) << "ancien contenu";
+    const std::vector<std::string> avant = Entrees(ancien.parent_path());
+
+    const TBytes envoye = AutreBase(u"+66");
+    const size_t plafond = envoye.size() * 2 + 65536;
+    const std::string contenu(plafond + 4096, 'n');
+    TMemoryStream bloc;
+    {
+        TBinaryFormatterWithSize f(TEncoding::UTF8(), true, &bloc, false);
+        f.WriteLongInt(0);
+        f.WriteLongInt(1);
+        f.WriteLongInt(1);
+        f.WriteString(u"a.txt");
+        f.WriteLongInt(int32_t(contenu.size()));
+        f.WriteBuffer(contenu.data(), int32_t(contenu.size()));
+    }
+    const TBytes octetsBloc = net_essai::Contenu(bloc);
+    TBytes flux = FluxEnvoi(envoye);
+    TMemoryStream taille;
+    TBinaryFormatterWithSize(TEncoding::UTF8(), true, &taille, false).WriteLongInt(int32_t(octetsBloc.size()));
+    const TBytes octetsTaille = net_essai::Contenu(taille);
+    flux.insert(flux.end(), octetsTaille.begin(), octetsTaille.end());
+    flux.insert(flux.end(), octetsBloc.begin(), octetsBloc.end());
+    // Compressed, as it travels: what the reception holds stays below the cap.
+    TMemoryStream compresse;
+    {
+        TZCompressionStream z(&compresse);
+        z.WriteBuffer(flux.data(), int32_t(flux.size()));
+    }
+    const TBytes envoi = net_essai::Contenu(compresse);
+    ASSERT_LT(envoi.size(), plafond);
+    {
+        TPlafondFichiers plafondFichiers(plafond);
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->AvecFichiersExternes = true;
+        const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(envoi.size()));
+        Transferts->EcrireFlux(3, id, 0, envoi.data(), int32_t(envoi.size()));
+        Transferts->TerminerTransfert(3, id, true);
+    }
+    EXPECT_EQ(Prefixe(), u"+66");
+    const TBytes reste = OctetsFichier(FromUtf8(ancien.string()));
+    EXPECT_TRUE(std::string(reste.begin(), reste.end()) == "ancien contenu") << reste.size() << " bytes";
+    EXPECT_EQ(Entrees(ancien.parent_path()), avant);
+    EXPECT_TRUE(std::any_of(journaux.Lignes.begin(), journaux.Lignes.end(), [](const String& l) {
+        return l.starts_with(String(u"Reseau|Anomalie|") + gestionnaires_flux_messages::SErreurFichiersExternes);
+    }));
 }
 
 // The digests of a skeleton, and those of the skeleton built from the base file as it is now
@@ -1020,6 +1095,41 @@ TEST_F(GestionnairesFlux, UnFichierDeParametresResteDeLaTailleDUnFichierDeParame
     EXPECT_EQ(OctetsFichier(fichier), juste);
     EXPECT_EQ(Transferts->GetNombreTransferts(), 0);
     EXPECT_EQ(Transferts->Budget().Total(), 0);
+}
+
+// A user's parameter file sent again that cannot be written whole (files capped at a size below
+// the new content): the former file stays as it was, nothing is left beside it, and the journal
+// names the file.
+TEST_F(GestionnairesFlux, UnFichierDeParametresQuiNePeutEtreEcritGardeSonContenu) {
+    TJournauxEnregistresEssai journaux;
+    auto infos = [] {
+        auto i = std::make_unique<TInfosFluxParametresUtilisateur>();
+        i->NumeroUtilisateur = 7;
+        i->Produit = PVQ_TLX;
+        i->GenreBase = GBD_BasePubliee;
+        i->SansCompression = true;
+        return i;
+    };
+    const String fichier = TGestionFluxParametresUtilisateur::NomFichier(*infos());
+    auto envoyer = [&](const TBytes& AOctets) {
+        const uint32_t id = Transferts->EnvoyerInfosFlux(1, infos(), int64_t(AOctets.size()));
+        Transferts->EcrireFlux(1, id, 0, AOctets.data(), int32_t(AOctets.size()));
+        Transferts->TerminerTransfert(1, id, true);
+    };
+    const TBytes ancien(1000, 'a');
+    envoyer(ancien);
+    ASSERT_EQ(OctetsFichier(fichier), ancien);
+    const std::filesystem::path dossier = std::filesystem::path(ToUtf8(fichier)).parent_path();
+    const std::vector<std::string> avant = Entrees(dossier);
+    {
+        TPlafondFichiers plafond(4096);
+        envoyer(TBytes(65536, 'n'));
+    }
+    EXPECT_TRUE(OctetsFichier(fichier) == ancien) << OctetsFichier(fichier).size() << " bytes";
+    EXPECT_EQ(Entrees(dossier), avant);
+    EXPECT_TRUE(std::any_of(journaux.Lignes.begin(), journaux.Lignes.end(), [&](const String& l) {
+        return l.starts_with(u"Reseau|Anomalie|" + Format(gestionnaires_flux_messages::SEchecAccesFichier, fichier));
+    }));
 }
 
 TEST_F(GestionnairesFlux, ArchivesDansLesSeulsDossiersPrevus) {

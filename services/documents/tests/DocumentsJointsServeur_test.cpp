@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -155,6 +158,40 @@ TEST_F(DocumentsJointsServeur, ATeachersFileAttachedToHomeworkLivesInHisFolderAn
     EXPECT_FALSE(std::filesystem::exists(B.DossierDe(B.Professeur) / "Corrigé.pdf"));
     EXPECT_TRUE(b->XiRelationDocumentJointTAF()->RelationsDuDocument(d).empty());
     EXPECT_TRUE(b->XiTravailAFaire()->Existe(travail)) << "homework with text stays";
+}
+
+// A document's new content that cannot be written whole (files capped at a size below it, as on
+// a full disk): the client is told, nothing is committed, and the file keeps its former content
+// with nothing left beside it.
+TEST_F(DocumentsJointsServeur, ANewContentThatCannotBeWrittenLeavesTheFormerFileWhole) {
+    uint32_t cahier = 0, travail = 0;
+    EntreeAvecTravail(cahier, travail);
+    const uint32_t d = PieceJointe(u"Exercices.pdf", "%PDF-1", travail, cahier);
+    UnCommit("the document");
+    const std::set<std::string> avant = B.Fichiers();
+    uintmax_t plusGrand = 0;
+    for (const std::string& f : avant) plusGrand = std::max(plusGrand, std::filesystem::file_size(f));
+    const rlim_t plafond = rlim_t(plusGrand + 65536);
+    auto nouveau = FluxDocumentsEssai(std::string(size_t(plafond) + 65536, 'n'));
+    String refus;
+    {
+        rlimit ancienne{};
+        getrlimit(RLIMIT_FSIZE, &ancienne);
+        void (*signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = ancienne;
+        r.rlim_cur = plafond;
+        setrlimit(RLIMIT_FSIZE, &r);
+        refus = MessageDuRefus([&] { Documents->Modifier(d, u"", nouveau.get()); });
+        setrlimit(RLIMIT_FSIZE, &ancienne);
+        std::signal(SIGXFSZ, signal);
+    }
+    EXPECT_FALSE(refus.empty());
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    const std::string reste = LireFichierDocumentsEssai(B.DossierDe(B.Professeur) / "Exercices.pdf");
+    EXPECT_TRUE(reste == "%PDF-1") << reste.size() << " bytes";
+    EXPECT_EQ(B.Fichiers(), avant);
+    EXPECT_EQ(Recupere(*Autre, d), "%PDF-1");
 }
 
 // Where a document is filed and what is made for it, one commit each.

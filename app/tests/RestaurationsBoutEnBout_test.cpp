@@ -129,3 +129,42 @@ TEST_F(RestaurationsBoutEnBout, TwoRestorationsAtOnceRunOneAtATimeAndNoSafetyCop
     EXPECT_EQ(sauvegardes, (std::set<std::string>{"BaseServeur_SAUV1.tmp", "BaseServeur_SAUV2.tmp", "BaseServeur_SAUV3.tmp"}));
     EXPECT_EQ(serveur.Arreter(), 0);
 }
+
+// A restoration asked with a backup first, whose backup cannot be made (its folder replaced by a
+// file): the base in service stays in service as it is, nothing is restored over it, the journal
+// says why, and the server serves on.
+TEST_F(RestaurationsBoutEnBout, ARestorationWhoseBackupFailsKeepsTheBaseInService) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    CreerUtilisateur(Connecte(u"SPR"), GA_Admin, u"admin1");
+    ServiceDistant<IServiceInfosFichiersServeur>(Connecte(u"admin1"), TGUID{})
+        ->ChangerBaseServeurEnService(u"", u"BaseServeur.tlx", TypesActionAFaireAvant{eAAFA_Sauvegarde});
+    ASSERT_TRUE(RemiseEnService(1)) << Journal();
+    Proxies.clear();
+    Clients.clear();
+    const std::map<fs::path, std::string> copies = Copies();
+    ASSERT_EQ(copies.size(), 1u);
+    const fs::path ancienne = DossierDonnees() / "Ancienne.tlx";
+    fs::copy_file(copies.begin()->first, ancienne);
+    const fs::path sauvegardes = copies.begin()->first.parent_path();
+    fs::rename(sauvegardes, sauvegardes.string() + ".avant");
+    std::ofstream(sauvegardes) << "no folder";
+
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] {
+                  ServiceDistant<IServiceInfosFichiersServeur>(Connecte(u"admin1"), TGUID{})
+                      ->ChangerBaseServeurEnService(FromUtf8(ancienne.string()), u"BaseServeur.tlx",
+                                                    TypesActionAFaireAvant{eAAFA_Sauvegarde});
+              })),
+              "");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return JournalContient("Changement de la base en service refusé"); }, 60))
+        << Journal();
+    EXPECT_TRUE(JournalContient("la sauvegarde demandée avant le changement")) << Journal();
+    essaitcp::Traiter(500);
+    EXPECT_EQ(JournalCompte("Base en service remplacée"), 1u) << Journal();
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(NouveauClient().SeConnecter(u"admin1", u"mdp-admin1", DemandeConsult), AutoriseConsult);
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+}

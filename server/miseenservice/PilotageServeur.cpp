@@ -87,17 +87,16 @@ void VerifierCheminServeur(const String& AChemin, TypesExisteAVerifier AVerifier
 }
 
 // The backup or the archive asked for before a replacement: a safety copy, which takes no name
-// already in its folder.
-void LancerTacheMaintenant(bool ASauvegarde) {
+// already in its folder. False when the copy failed (the task journalled why).
+bool LancerTacheMaintenant(bool ASauvegarde) {
     TNetBase* base = BaseEnService();
     TTachesAutoTlx* taches = base ? GetTachesAutoTlx(base->BaseXi()) : nullptr;
-    if (!taches) return;
+    if (!taches) return true;
     auto* tache = dynamic_cast<TTacheSauvegarde*>(ASauvegarde ? taches->GetTacheSauvegarde() : taches->GetTacheArchivage());
-    if (!tache) return;
+    if (!tache) return true;
     TPorteeReponsesAutomatiques reponses;
     TPorteeCopiesDeSurete surete;
-    ComPtr<IErreur> erreur;
-    tache->Traiter(erreur);
+    return tache->Sauvegarder();
 }
 
 void ArreterServeurPourRestauration() {
@@ -210,8 +209,20 @@ bool TPilotageServeurSansFenetre::RestaurerBase(const String& AFichierACharger, 
     const String aCharger = AFichierACharger;
     const TRecitRemplacement recit{auteur, aCharger.empty() ? precedente : aCharger, cible};
     std::vector<TEtape> etapes;
-    if (AFaireAvant.Contains(eAAFA_Sauvegarde)) etapes.push_back([] { LancerTacheMaintenant(true); });
-    if (AFaireAvant.Contains(eAAFA_Archivage)) etapes.push_back([] { LancerTacheMaintenant(false); });
+    // A safety copy asked for that fails ends the replacement before the server stops: the base it
+    // was to keep stays in service, as it is, and the journal says why.
+    const auto copieDeSurete = [this, recit](bool ASauvegarde) -> TEtape {
+        return [this, recit, ASauvegarde] {
+            if (LancerTacheMaintenant(ASauvegarde)) return;
+            FEtapes.clear();
+            JournaliserPilotage(priorites_journal::Anomalie, SRemplacementRefuse,
+                                Format(SRecitDemandeRefusee,
+                                       {recit.Auteur, recit.Demande,
+                                        String(ASauvegarde ? SSauvegardeDeSureteImpossible : SArchiveDeSureteImpossible)}));
+        };
+    };
+    if (AFaireAvant.Contains(eAAFA_Sauvegarde)) etapes.push_back(copieDeSurete(true));
+    if (AFaireAvant.Contains(eAAFA_Archivage)) etapes.push_back(copieDeSurete(false));
     etapes.push_back(&ArreterServeurPourRestauration);
     etapes.push_back([aCharger, cible, precedente, recit] {
         // The counter as the safety backup left it, for a base read under the same name.

@@ -55,6 +55,10 @@ inline constexpr const char16_t* SRemplacementEnCours =
     u"en service.";
 inline constexpr const char16_t* SRemplacementRefuse = u"Changement de la base en service refusé";
 inline constexpr const char16_t* SRecitDemandeRefusee = u"%s a demandé la mise en service de %s : %s";
+inline constexpr const char16_t* SSauvegardeDeSureteImpossible =
+    u"la sauvegarde demandée avant le changement n'a pas pu être faite, la base en service est gardée";
+inline constexpr const char16_t* SArchiveDeSureteImpossible =
+    u"l'archive demandée avant le changement n'a pas pu être faite, la base en service est gardée";
 } // namespace pilotage_messages
 
 struct IPilotageServeur : virtual IInterface {

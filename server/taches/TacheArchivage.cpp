@@ -97,6 +97,8 @@ void TTacheArchivageTlx::EtatBlocageChange() {
 void TTacheArchivageTlx::TraiterErreurSauvegarde(IErreur* AErreur) {
     String texte;
     TexteErreur(AErreur, texte);
+    // A server shows no window: the journal is where the failure is seen.
+    JournaliserArchivage(archivage_messages::STitreErreur, texte);
     AfficherHorsService(archivage_messages::STitreErreur, texte);
 }
 
@@ -288,6 +290,7 @@ void TArchivageBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
         AErreur = ArchiverLaBaseCourante(false, false);
     } catch (const Exception& e) {
         JournaliserArchivage(archivage_messages::SExceptionExecution, e.Message());
+        AErreur = new TErreur(e.Message()); // the archive did not happen
     }
 }
 

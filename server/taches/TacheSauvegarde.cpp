@@ -41,10 +41,10 @@ bool TTacheSauvegarde::PossedeSauvegardables() {
     return !FSauvegardables.empty();
 }
 
-void TTacheSauvegarde::Sauvegarder() {
+bool TTacheSauvegarde::Sauvegarder() {
     if (!PeutSauvegarder()) {
         if (FTimerRelance && !FTimerRelance->Active()) FTimerRelance->SetActive(true);
-        return;
+        return true;
     }
     if (FTimerRelance) FTimerRelance->SetActive(false);
     ++FNombreSauvegardes;
@@ -59,6 +59,7 @@ void TTacheSauvegarde::Sauvegarder() {
         erreur->AjouterResultat(e.get());
     }
     if (erreur) TraiterErreurSauvegarde(erreur.get());
+    return !erreur;
 }
 
 void TTacheSauvegarde::SauvegarderSiEnAttente() {

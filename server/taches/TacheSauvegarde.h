@@ -49,8 +49,9 @@ public:
     // again. Nothing when the task is not blocked.
     virtual void SauvegarderSiEnAttente();
 
-    // The save cycle, also the retry timer's work.
-    void Sauvegarder();
+    // The save cycle, also the retry timer's work. False when a savable failed (what it was to
+    // write out of the base is not there); a cycle held back by a block is no failure.
+    bool Sauvegarder();
 
     // True when appended (a savable is held once).
     bool AjouterSauvegardable(ISauvegardable* ASauvegardable);

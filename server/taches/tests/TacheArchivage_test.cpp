@@ -213,6 +213,15 @@ TEST_F(Archivage, AFailedCopyLeavesEveryArchiveAndReportsIt) {
     EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_05032026_14h00.arch"}));
 }
 
+// The scheduled archive that fails is journalled: on a server no window shows it.
+TEST_F(Archivage, AScheduledArchiveThatFailsIsJournalled) {
+    Regler(true, {oaQuotidien}, 1);
+    Perso.Echecs = 1;
+    Tache->Sauvegarder();
+    EXPECT_EQ(Journaux.Lignes, (std::vector<String>{u"Archivage/Problème lors de l'archivage automatique"}));
+    EXPECT_FALSE(std::filesystem::exists(Repertoire) && !Fichiers(Repertoire).empty());
+}
+
 TEST_F(Archivage, OpeningsArchiveAsTheOptionsSayAndTheFolderIsMadePrivate) {
     Repertoire = Dossier.Chemin + "/nouveau/archives";
     Regler(true, {oaAPremiereOuverture}, 15);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -158,8 +159,19 @@ void TJournalEvenementsHTML::EcrireLigne(const String& ACategorie, const String&
                    (c ? c->Nom() : ACategorie) + u"\", \"" + APriorite + u"\", \"" +
                    EchapperTexteJournal(AInfos) + u"\", \"" + EchapperTexteJournal(ADetail) + u"\", \"" +
                    ADate + u"\", \"" + AHeure + u"\");</SCRIPT>";
-    FEcrivain->GetStream()->Seek(0, soEnd); // whatever else wrote to the file meanwhile
-    FEcrivain->EcrireTexte(ligne);
+    TStream* flux = FEcrivain->GetStream();
+    const int64_t fin = flux->Seek(0, soEnd); // whatever else wrote to the file meanwhile
+    try {
+        FEcrivain->EcrireTexte(ligne);
+    } catch (...) {
+        // A line written in part (a full disk) would swallow the next one into its script: the
+        // file goes back to its last whole line.
+        try {
+            flux->SetSize(fin);
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 void TJournalEvenementsHTML::Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos,
@@ -181,11 +193,22 @@ void TJournalEvenementsHTML::Ecrire(const String& ACategorie, const String& APri
 void TJournalEvenementsHTML::Sauvegarder(const String& ADate, const String& AHeure) {
     String nom = FPrefixeSauvegarde + u"_" + FormatDateTime(u"dd_mm_yy__hh_mm_ss_zzz", Now()) + FExtension;
     TStream* flux = FEcrivain->GetStream();
-    {
-        TFileStream copie(Texte(Chemin(FDossier) / Chemin(nom)), fmCreate, DroitsFichierPrive);
+    const fs::path chemin = Chemin(FDossier) / Chemin(nom);
+    std::unique_ptr<TFileStream> copie;
+    try {
+        copie = std::make_unique<TFileStream>(Texte(chemin), fmCreate, DroitsFichierPrive);
         flux->SetPosition(0);
-        copie.CopyFrom(*flux, flux->Size());
-        copie.Flush(); // on the disk before the events it holds leave the live file
+        copie->CopyFrom(*flux, flux->Size());
+        copie->Flush(); // on the disk before the events it holds leave the live file
+        copie.reset();
+    } catch (...) {
+        // A copy cut short (a full disk) is no backup: it goes, and the live file keeps its events.
+        if (copie) {
+            copie.reset();
+            std::error_code ec;
+            fs::remove(chemin, ec);
+        }
+        throw;
     }
     flux->SetSize(0);
     flux->SetPosition(0);

@@ -3,6 +3,7 @@
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/files/Path.h"
 #include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "host/ParametresProcessus.h"
 #include "platform/FileSystem.h"
@@ -18,6 +19,7 @@ TLX_CLASS_IMPL(TPersistanceParametresApplicatif)
 namespace {
 
 constexpr size_t TailleMaxDocument = 64u << 20;
+constexpr const char16_t* SParametresNonEnregistres = u"Paramètres de l'application non enregistrés";
 
 String NomFichierParDefaut() {
     const String executable = ExtractFileName(CheminExecutable());
@@ -99,9 +101,14 @@ bool TPersistanceParametresApplicatif::Enregistrer() {
         if (ComPtr<IInformationApplication> information = GetInformationApplication())
             FDocument.DocumentElement().SetAttribute(u"VERSION", information->GetVersion().EnChaine(u"."));
         EcrireDocumentParametres(FDocument, FNomFichier);
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+        // The settings live on in memory only: what changed is lost at the next start.
+        if (!FEchecJournalise)
+            JournaliserEvenement(u"Application", priorites_journal::Anomalie, SParametresNonEnregistres, e.Message());
+        FEchecJournalise = true;
         return false;
     }
+    FEchecJournalise = false;
     if (FRecuperateur) {
         try {
             FRecuperateur->EnregistrerConfiguration(FDocument);

@@ -40,7 +40,8 @@ public:
     ~TPersistanceParametresApplicatif() override;
 
     // Sets the root's "VERSION", writes the file, then the version's copy (whose failure is
-    // ignored). False when the file could not be written.
+    // ignored). False when the file could not be written; the first failure after a save that
+    // succeeded is journalled ("Application"), since most callers have nobody to tell.
     bool Enregistrer() override;
     // Never raises: an unreadable file is set aside and the settings start empty.
     void Charger() override;
@@ -60,4 +61,5 @@ private:
     TDocumentXML FDocument;
     TDocumentXML FDocumentRecupere;
     String FNomFichier;
+    bool FEchecJournalise = false;
 };

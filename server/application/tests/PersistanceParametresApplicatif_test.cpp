@@ -1,4 +1,5 @@
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/tests/JournauxEssai.h"
 #include "foundation/xml/FonctionsDOM.h"
 #include "host/ParametresProcessus.h"
 #include "server/application/PersistanceParametresApplicatif.h"
@@ -232,11 +233,23 @@ TEST_F(Parametres, AnUnreadableFileIsSetAsideAndTheSettingsStartEmpty) {
     }
 }
 
+// A save that cannot write answers false, and the journal says so once until a save succeeds.
 TEST_F(Parametres, ASaveThatCannotWriteAnswersFalse) {
+    TJournauxEnregistresEssai journaux;
     Ecrire(dossier / "bloque", "a file where a folder should be");
     ComPtr<TPersistanceParametresApplicatif> p(new TPersistanceParametresApplicatif(
         Chemin(dossier / "bloque" / "s.xcfg"), new TRecuperateurConfiguration));
     EXPECT_FALSE(p->Enregistrer());
+    EXPECT_FALSE(p->Enregistrer());
+    fs::remove(dossier / "bloque");
+    EXPECT_TRUE(p->Enregistrer());
+    fs::remove_all(dossier / "bloque");
+    Ecrire(dossier / "bloque", "a file where a folder should be");
+    EXPECT_FALSE(p->Enregistrer());
+    ASSERT_EQ(journaux.Lignes.size(), 2u);
+    for (const String& ligne : journaux.Lignes)
+        EXPECT_EQ(ligne.rfind(u"Application|Anomalie|Paramètres de l'application non enregistrés|", 0), 0u)
+            << ToUtf8(ligne);
 
     // The version's copy failing does not fail the save.
     Ecrire(Configuration(), "a file where the configuration folder should be");

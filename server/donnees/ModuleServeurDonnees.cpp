@@ -3,6 +3,8 @@
 #include "data/persistence/ListeNetBases.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/serialisation/Resultat.h"
 #include "host/ModeCommit.h"
 #include "host/ServiceNTVeltrane.h"
 #include "server/application/GestionBaseDemarrageServeur.h"
@@ -378,7 +380,21 @@ void TModuleTlxServeurDonnees::ChangementActivation(bool AActif) {
         if (TTacheSauvegarde* copie = taches->GetTacheCopie()) copie->SetActive(!AActif);
     }
     if (!AActif && InfosBasePubliee()->GetEnService()) {
-        ComPtr<IResultat> resultat;
-        base->Enregistrer(nullptr, resultat);
+        // Every committed change is in the base's journal already: a full save that fails (a full
+        // disk) leaves the file as it was and loses nothing, and must not break off the stop; the
+        // journal says so.
+        String echec;
+        try {
+            ComPtr<IResultat> resultat;
+            base->Enregistrer(nullptr, resultat);
+            if (resultat && resultat->EstErreur()) echec = TexteResultats(resultat.get(), false, u" - ");
+        } catch (const EResultat& e) {
+            echec = e.Resultat() ? TexteResultats(e.Resultat().get(), false, u" - ") : e.Message();
+        } catch (const Exception& e) {
+            echec = e.Message();
+        }
+        if (!echec.empty())
+            JournaliserEvenement(u"Application", priorites_journal::Anomalie, u"Enregistrement de la base impossible",
+                                 base->NomFichier() + u" - " + echec);
     }
 }

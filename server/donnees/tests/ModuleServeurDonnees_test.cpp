@@ -9,6 +9,7 @@
 #include "server/transfers/tests/BasePublieeEssai.h"
 
 #include "data/persistence/tests/OctetsEssai.h"
+#include "foundation/objects/tests/JournauxEssai.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "server/core/ModeExclusif.h"
@@ -28,7 +29,10 @@
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <algorithm>
+#include <csignal>
 #include <random>
+#include <sys/resource.h>
 #include <string>
 
 using namespace essai_serveur;
@@ -626,6 +630,29 @@ TEST_F(ServeurDonnees, LesMessagesDesExportsVontAuJournalPendantLEcoute) {
     MessageSimple(true, u"après", u"", GMS_Information, {}, nullptr, false, false);
     EXPECT_EQ(boites->Messages.size(), 2u);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+// The full save of the base as the server stops, on a disk that cannot take it (files capped
+// below the base's size): the server stops all the same, the base file stays whole as it was
+// (every committed change is in its journal), and the journal says the save failed.
+TEST_F(ServeurDonnees, UnEnregistrementALArretQuiEchoueEstJournaliseEtLArretSeFait) {
+    Demarrer();
+    TJournauxEnregistresEssai journaux;
+    const TBytes avant = OctetsFichier(Nom);
+    rlimit ancienne{};
+    getrlimit(RLIMIT_FSIZE, &ancienne);
+    void (*signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = ancienne;
+    r.rlim_cur = rlim_t(avant.size() / 2);
+    setrlimit(RLIMIT_FSIZE, &r);
+    EXPECT_NO_THROW(Module->Serveur()->Desactiver(nullptr, true));
+    setrlimit(RLIMIT_FSIZE, &ancienne);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_FALSE(Module->Serveur()->EstActif());
+    EXPECT_TRUE(OctetsFichier(Nom) == avant);
+    EXPECT_TRUE(std::any_of(journaux.Lignes.begin(), journaux.Lignes.end(), [](const String& l) {
+        return l.starts_with(u"Application|Anomalie|Enregistrement de la base impossible|");
+    })) << journaux.Lignes.size() << " lines";
 }
 
 TEST_F(ServeurDonnees, NeSArretePasAvecDesClientsConnectes) {

@@ -235,7 +235,9 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
             if (!verrou.Prendre(dossier.Systeme(), CheminSysteme(nomVerrou))) {
                 AErreur = new TErreur(Format(sauvegarde_tlx_messages::SFichierImpossible, dossier.Chemin(nomVerrou)));
             } else {
+                // The date goes into the settings first, so that the copy holds it.
                 TypeParametresSauvegarde parametres = FTache->Parametres();
+                const TDateTime precedente = parametres.DateDerniereSauvegarde;
                 parametres.DateDerniereSauvegarde = Now();
                 FTache->AppliquerParametres(parametres);
                 // A failed copy is reported: the backup did not happen. Under a wait window
@@ -243,7 +245,14 @@ void TSauvegardeBase::Sauvegarder(ComPtr<IErreur>& AErreur) {
                 ExecuterAvecPatience(sauvegarde_tlx_messages::SSauvegardeAutoEnCours, [&] {
                     AErreur = EnregistrerUneCopieSous(FTache->NetBase(), dossier, nom);
                 });
-                if (!AErreur) NoterCopieServeur(dossier, nom);
+                if (!AErreur) {
+                    NoterCopieServeur(dossier, nom);
+                } else {
+                    // The last backup is still the one before: its date comes back.
+                    parametres = FTache->Parametres();
+                    parametres.DateDerniereSauvegarde = precedente;
+                    FTache->AppliquerParametres(parametres);
+                }
             }
         }
     } catch (const Exception& e) {

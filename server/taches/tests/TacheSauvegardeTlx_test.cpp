@@ -161,10 +161,14 @@ TEST_F(SauvegardeTlx, AFailedCopyKeepsTheFormerBackupOfThatNumber) {
     EXPECT_EQ(Sauvegarder(), u"");                              // SAUV1
     EXPECT_EQ(Sauvegarder(), u"");                              // SAUV2
     Couple->AjouterValide(u"deux", 2);
+    const TDateTime derniere = Parametres->Valeurs().SauvegardeTlx[1].DateDerniereSauvegarde;
+    Avancer(Minute);
     Perso.Echecs = 1;
     const String echec = Sauvegarder(); // SAUV1 again, failing
     EXPECT_NE(echec, u"") << ToUtf8(echec);
     EXPECT_EQ(Perso.Echecs, 0) << ToUtf8(echec);
+    // The last backup is still the one that was made.
+    EXPECT_EQ(double(Parametres->Valeurs().SauvegardeTlx[1].DateDerniereSauvegarde), double(derniere));
     EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_SAUV1.tmp", "Lycee_SAUV2.tmp"}));
     EXPECT_EQ(ValeursCopie(FromUtf8(Repertoire + "/Lycee_SAUV1.tmp")), (std::set<int32_t>{1}));
     EXPECT_EQ(Journaux.Lignes, (std::vector<String>{u"Sauvegarde/Erreur lors de la sauvegarde automatique"}));

@@ -8,10 +8,11 @@
 #include "exchange/echangenational/XMLWriter.h"
 
 #include "exchange/echangenational/base/OperationsBaseSTS.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Format.h"
+#include "platform/FileSystem.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace echange_national {
@@ -149,10 +150,9 @@ void TImportExport::SaveXMLToFile(const String& AChemin, ComPtr<IErreurStatut>& 
                             statut_sts::ErreurAffichee);
         return;
     }
-    std::ofstream fichier(ToUtf8(AChemin), std::ios::binary | std::ios::trunc);
-    fichier.write(FXMLDocument.data(), std::streamsize(FXMLDocument.size()));
-    fichier.close();
-    if (!fichier)
+    // Written beside and renamed over the file: a file of that name stays whole when the write
+    // fails (a full disk).
+    if (!platform::ReplaceFileContent(CheminSysteme(AChemin), FXMLDocument.data(), FXMLDocument.size(), 0644))
         AErreur = ErreurSTS(Format(u"Erreur à l'écriture du fichier XML : erreur lors de l'écriture du fichier %s", AChemin),
                             statut_sts::ErreurAffichee);
 }

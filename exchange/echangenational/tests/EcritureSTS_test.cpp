@@ -12,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -268,6 +271,25 @@ TEST(EcritureSTS, TheControllerWritesAndSavesTheDocument) {
     e.Controleur.SaveToFile(FromUtf8(dossier.Chemin + "/absent/TLX_vers_STS.xml"), erreur);
     ASSERT_NE(erreur, nullptr);
     EXPECT_TRUE(MessageSTS(erreur.get()).starts_with(u"Erreur à l'écriture du fichier XML : erreur lors de l'écriture"));
+
+    // Saved again over the file on a disk that takes only half of it (files capped, as when it
+    // is full): the error is shown and the former file stays whole, nothing left beside it.
+    {
+        rlimit ancienne{};
+        getrlimit(RLIMIT_FSIZE, &ancienne);
+        void (*signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = ancienne;
+        r.rlim_cur = rlim_t(EnCRLF(Ecrit()).size() / 2);
+        setrlimit(RLIMIT_FSIZE, &r);
+        e.Controleur.SaveToFile(chemin, erreur);
+        setrlimit(RLIMIT_FSIZE, &ancienne);
+        std::signal(SIGXFSZ, signal);
+    }
+    ASSERT_NE(erreur, nullptr);
+    std::ifstream relu(ToUtf8(chemin), std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(relu)), std::istreambuf_iterator<char>()) == EnCRLF(Ecrit()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin), std::filesystem::directory_iterator()),
+              1);
 }
 
 } // namespace

@@ -544,12 +544,19 @@ bool TExportationVarenta::ExporterVersFichier(bool AManuel) {
                                  etablissement.Nom, String());
         crypte.FBlob = &contenu;
         for (const auto& d : destinataires) crypte.AjouterDestinataireExport(d);
+        // The new file is written whole and synced beside the previous one first: a write that
+        // fails (a full disk) stops the run with the previous files as they were.
+        const fs::path cible = Chemin(fichier);
+        TMemoryStream envoi;
+        crypte.ProduireDansStreamXML(envoi);
+        platform::PreparedReplacement nouveau;
+        if (!nouveau.Prepare(cible.string(), envoi.Memory(), size_t(envoi.Size()), 0600, false))
+            throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, fichier, SysErrorMessage(errno)));
         // The previous export is kept aside, private as well; when it cannot be, the run stops
         // with the previous file where it was.
-        const fs::path cible = Chemin(fichier);
+        fs::path bak = cible;
+        bak.replace_extension(".BAK");
         if (fs::exists(cible, e)) {
-            fs::path bak = cible;
-            bak.replace_extension(".BAK");
             if (fs::is_symlink(bak, e)) fs::remove(bak, e);
             fs::rename(cible, bak, e);
             if (e)
@@ -557,7 +564,12 @@ bool TExportationVarenta::ExporterVersFichier(bool AManuel) {
                     Format(rtl_messages::SFCreateErrorEx, FromUtf8(bak.string()), SysErrorMessage(e.value())));
             ::chmod(bak.c_str(), 0600);
         }
-        crypte.ProduireDansFichier(fichier);
+        if (!nouveau.Commit()) {
+            const int erreur = errno;
+            std::error_code retour;
+            if (!fs::exists(cible, retour)) fs::rename(bak, cible, retour);
+            throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, fichier, SysErrorMessage(erreur)));
+        }
         TFichierIni ini(cheminIni);
         MemoriserEtablissementsExportes(ini, section, LibellesEtablissements(etablissements), NomCompletBase());
         ini.Enregistrer();

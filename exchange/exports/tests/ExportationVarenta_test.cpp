@@ -28,8 +28,10 @@
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "transport/tests/FluxCrypteEssai.h"
 
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace essai_tables_export;
@@ -265,6 +267,36 @@ TEST_F(ExportationVarenta, APreviousFileThatCannotBeKeptStopsTheRun) {
     EXPECT_EQ(LireFichierEssai((Ecole / "TLX_VARENTA.xml").string()), fichier);
     EXPECT_EQ(LireFichierEssai((Ecole / "BaseTlx.ini").string()), ini);
     EXPECT_TRUE(fs::is_directory(Ecole / "TLX_VARENTA.BAK" / "plein"));
+}
+
+// A new file that cannot be written whole (files capped below its size, as on a full disk) stops
+// the run: the previous export stays where the partner reads it, the one kept aside as it was,
+// and the ini file does not record the run that did not happen.
+TEST_F(ExportationVarenta, ANewFileThatCannotBeWrittenLeavesThePreviousOnesWhereTheyWere) {
+    ASSERT_TRUE(Export(DEV_Local, Ecole).Exporter(false, false));
+    ASSERT_TRUE(Export(DEV_Local, Ecole).Exporter(false, false));
+    const std::string fichier = LireFichierEssai((Ecole / "TLX_VARENTA.xml").string());
+    const std::string garde = LireFichierEssai((Ecole / "TLX_VARENTA.BAK").string());
+    const std::string ini = LireFichierEssai((Ecole / "BaseTlx.ini").string());
+    TExportationVarenta e = Export(DEV_Local, Ecole);
+    e.FNomCompletBase = u"/ecoles/autre.tlx";
+    bool exporte = true;
+    {
+        rlimit ancienne{};
+        getrlimit(RLIMIT_FSIZE, &ancienne);
+        void (*signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = ancienne;
+        r.rlim_cur = rlim_t(fichier.size() / 2);
+        setrlimit(RLIMIT_FSIZE, &r);
+        exporte = e.Exporter(false, false);
+        setrlimit(RLIMIT_FSIZE, &ancienne);
+        std::signal(SIGXFSZ, signal);
+    }
+    EXPECT_FALSE(exporte);
+    EXPECT_EQ(Fichiers(Ecole), (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.BAK", "TLX_VARENTA.xml"}));
+    EXPECT_TRUE(LireFichierEssai((Ecole / "TLX_VARENTA.xml").string()) == fichier);
+    EXPECT_TRUE(LireFichierEssai((Ecole / "TLX_VARENTA.BAK").string()) == garde);
+    EXPECT_EQ(LireFichierEssai((Ecole / "BaseTlx.ini").string()), ini);
 }
 
 // The establishments the scheduled exports read from the base's services.

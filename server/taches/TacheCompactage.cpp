@@ -81,7 +81,11 @@ void TTacheCompactage::Sauvegarder(ComPtr<IErreur>& AErreur) {
             try {
                 ComPtr<IResultat> resultat;
                 base->Enregistrer(nullptr, resultat);
-            } catch (const Exception&) {
+            } catch (const Exception& e) {
+                // The file keeps its journal and loses nothing; the journal says why it grows.
+                JournaliserEvenement(tache_compactage_messages::SCategorie, priorites_journal::Anomalie,
+                                     tache_compactage_messages::SCompactageImpossible,
+                                     base->NomFichier() + u" - " + e.Message());
             }
         }
     } catch (...) {

@@ -61,4 +61,5 @@ namespace tache_compactage_messages {
 inline constexpr const char16_t* STitreErreur = u"TTacheSauvegarde.TraiterErreurSauvegarde";
 inline constexpr const char16_t* SCategorie = u"Base";
 inline constexpr const char16_t* STitreTrace = u"Tâche auto Compactage Base";
+inline constexpr const char16_t* SCompactageImpossible = u"Compactage de la base impossible";
 } // namespace tache_compactage_messages

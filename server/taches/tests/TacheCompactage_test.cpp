@@ -5,6 +5,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/ListeNetBases.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/tests/JournauxEssai.h"
 #include "foundation/rtl/Streams.h"
 #include "server/taches/TacheCompactage.h"
 #include "server/taches/tests/TachesEssai.h"
@@ -218,13 +219,20 @@ TEST_F(TacheCompactage, AFailedRewriteIsTriedOnceMore) {
     EXPECT_LT(TailleFichier(), avant);
     EXPECT_EQ(tache.TailleReference(), TailleFichier());
 
-    // Two failures: nothing is reported, the file keeps its journal and the commits go on.
+    // Two failures: the task reports no error, the file keeps its journal and the commits go
+    // on; the journal says the compaction failed (a server shows no window).
     Bases->Ajouter(51);
     Bases->Ajouter(52);
     const std::string intact = OctetsDuFichier(Nom);
     Bases->Fichier->Echecs = 2;
     Bases->Fichier->Ecritures = 0;
-    tache.Sauvegarder(erreur);
+    {
+        TJournauxEnregistresEssai journaux;
+        tache.Sauvegarder(erreur);
+        ASSERT_EQ(journaux.Lignes.size(), 1u);
+        EXPECT_EQ(journaux.Lignes[0].rfind(u"Base|Anomalie|Compactage de la base impossible|", 0), 0u)
+            << ToUtf8(journaux.Lignes[0]);
+    }
     EXPECT_FALSE(erreur);
     EXPECT_EQ(Bases->Fichier->Ecritures, 2);
     EXPECT_EQ(OctetsDuFichier(Nom), intact);

@@ -4,14 +4,13 @@
 #include "host/JournalEvenementsHTML.h"
 #include "host/Journaux.h"
 #include "platform/Syslog.h"
+#include "platform/tests/PlafondFichiers.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <csignal>
 #include <iterator>
 #include <optional>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -159,24 +158,6 @@ TEST_F(Journaux, AtMostTheMaximumOfBackupsIsKept) {
     EXPECT_TRUE(fs::exists(d / "BackupDossier"));
 }
 
-// While it lives, the files of this process are capped at that size: a write past it fails with
-// EFBIG (the signal ignored), as on a full disk.
-struct TPlafondJournaux {
-    rlimit Avant{};
-    void (*Signal)(int) = SIG_DFL;
-    explicit TPlafondJournaux(rlim_t ATaille) {
-        getrlimit(RLIMIT_FSIZE, &Avant);
-        Signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = Avant;
-        r.rlim_cur = ATaille;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~TPlafondJournaux() {
-        setrlimit(RLIMIT_FSIZE, &Avant);
-        std::signal(SIGXFSZ, Signal);
-    }
-};
-
 // A disk that takes no more: an event that does not fit leaves the file at its last whole line,
 // and a backup that cannot be written whole leaves no part of it; either way the file keeps its
 // events, and the next event that fits goes after them.
@@ -186,13 +167,13 @@ TEST_F(Journaux, WritesThatDoNotFitLeaveWholeLinesAndNoPartOfABackup) {
     const std::string avant = Lire(Fichier());
     const fs::path sauvegarde = Fichier().parent_path() / "Backup_05_03_24__14_07_09_060.log";
     {
-        TPlafondJournaux plafond(avant.size() + 10);
+        TPlafondFichiers plafond(avant.size() + 10);
         j->Ecrire(u"Interne", u"Avertissement", u"trop long", u"", 1);
     }
     EXPECT_EQ(Lire(Fichier()).size(), avant.size());
     j->SetTailleMax(int64_t(avant.size()) - 1);
     {
-        TPlafondJournaux plafond(avant.size() / 2);
+        TPlafondFichiers plafond(avant.size() / 2);
         j->Ecrire(u"Interne", u"Avertissement", u"second", u"", 1);
     }
     EXPECT_FALSE(fs::exists(sauvegarde));

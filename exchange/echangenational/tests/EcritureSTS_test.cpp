@@ -9,17 +9,16 @@
 #include "exchange/echangenational/TablesImportExport.h"
 #include "exchange/echangenational/XMLWriter.h"
 #include "exchange/echangenational/tests/DocumentsSTSEssai.h"
+#include "platform/tests/PlafondFichiers.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
-#include <sys/resource.h>
 
 namespace {
 
@@ -275,15 +274,8 @@ TEST(EcritureSTS, TheControllerWritesAndSavesTheDocument) {
     // Saved again over the file on a disk that takes only half of it (files capped, as when it
     // is full): the error is shown and the former file stays whole, nothing left beside it.
     {
-        rlimit ancienne{};
-        getrlimit(RLIMIT_FSIZE, &ancienne);
-        void (*signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = ancienne;
-        r.rlim_cur = rlim_t(EnCRLF(Ecrit()).size() / 2);
-        setrlimit(RLIMIT_FSIZE, &r);
+        const TPlafondFichiers plafond(rlim_t(EnCRLF(Ecrit()).size() / 2));
         e.Controleur.SaveToFile(chemin, erreur);
-        setrlimit(RLIMIT_FSIZE, &ancienne);
-        std::signal(SIGXFSZ, signal);
     }
     ASSERT_NE(erreur, nullptr);
     std::ifstream relu(ToUtf8(chemin), std::ios::binary);

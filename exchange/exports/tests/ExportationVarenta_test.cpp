@@ -17,6 +17,7 @@
 #include "foundation/xml/DocumentXML.h"
 #include "host/CablageServeur.h"
 #include "host/tests/ServeurEssai.h"
+#include "platform/tests/PlafondFichiers.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/tests/EssaiApplication.h"
 #include "server/taches/ExportAuto.h"
@@ -28,10 +29,8 @@
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "transport/tests/FluxCrypteEssai.h"
 
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace essai_tables_export;
@@ -282,15 +281,8 @@ TEST_F(ExportationVarenta, ANewFileThatCannotBeWrittenLeavesThePreviousOnesWhere
     e.FNomCompletBase = u"/ecoles/autre.tlx";
     bool exporte = true;
     {
-        rlimit ancienne{};
-        getrlimit(RLIMIT_FSIZE, &ancienne);
-        void (*signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = ancienne;
-        r.rlim_cur = rlim_t(fichier.size() / 2);
-        setrlimit(RLIMIT_FSIZE, &r);
+        const TPlafondFichiers plafond(rlim_t(fichier.size() / 2));
         exporte = e.Exporter(false, false);
-        setrlimit(RLIMIT_FSIZE, &ancienne);
-        std::signal(SIGXFSZ, signal);
     }
     EXPECT_FALSE(exporte);
     EXPECT_EQ(Fichiers(Ecole), (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.BAK", "TLX_VARENTA.xml"}));

@@ -12,6 +12,7 @@
 #include "foundation/objects/tests/JournauxEssai.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "platform/tests/PlafondFichiers.h"
 #include "server/core/ModeExclusif.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -30,9 +31,7 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <algorithm>
-#include <csignal>
 #include <random>
-#include <sys/resource.h>
 #include <string>
 
 using namespace essai_serveur;
@@ -639,15 +638,10 @@ TEST_F(ServeurDonnees, UnEnregistrementALArretQuiEchoueEstJournaliseEtLArretSeFa
     Demarrer();
     TJournauxEnregistresEssai journaux;
     const TBytes avant = OctetsFichier(Nom);
-    rlimit ancienne{};
-    getrlimit(RLIMIT_FSIZE, &ancienne);
-    void (*signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit r = ancienne;
-    r.rlim_cur = rlim_t(avant.size() / 2);
-    setrlimit(RLIMIT_FSIZE, &r);
-    EXPECT_NO_THROW(Module->Serveur()->Desactiver(nullptr, true));
-    setrlimit(RLIMIT_FSIZE, &ancienne);
-    std::signal(SIGXFSZ, signal);
+    {
+        const TPlafondFichiers plafond(rlim_t(avant.size() / 2));
+        EXPECT_NO_THROW(Module->Serveur()->Desactiver(nullptr, true));
+    }
     EXPECT_FALSE(Module->Serveur()->EstActif());
     EXPECT_TRUE(OctetsFichier(Nom) == avant);
     EXPECT_TRUE(std::any_of(journaux.Lignes.begin(), journaux.Lignes.end(), [](const String& l) {

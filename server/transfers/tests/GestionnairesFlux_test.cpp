@@ -16,6 +16,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "foundation/xml/DocumentXML.h"
+#include "platform/tests/PlafondFichiers.h"
 #include "server/donnees/ConfigurationFichierExterneServeur.h"
 #include "server/taches/CopieBase.h"
 #include "server/taches/ParametresTaches.h"
@@ -30,11 +31,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <thread>
 #include <utility>
 #include <zip.h>
@@ -84,24 +83,6 @@ TEST(InfosFluxServeur, OctetsExacts) {
     TInfosProductionFluxNetBase lu;
     EXPECT_THROW(lu.Deserialiser(&f, &TFSModeRequete::ClassInfo), EExceptionLimiteTransfertFlux);
 }
-
-// While it lives, the files of this process are capped at that size: a write past it fails with
-// EFBIG (the signal ignored), as on a disk that is full or a quota reached.
-struct TPlafondFichiers {
-    rlimit Avant{};
-    void (*Signal)(int) = SIG_DFL;
-    explicit TPlafondFichiers(rlim_t ATaille) {
-        getrlimit(RLIMIT_FSIZE, &Avant);
-        Signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = Avant;
-        r.rlim_cur = ATaille;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~TPlafondFichiers() {
-        setrlimit(RLIMIT_FSIZE, &Avant);
-        std::signal(SIGXFSZ, Signal);
-    }
-};
 
 // The names of a folder's entries.
 std::vector<std::string> Entrees(const std::filesystem::path& ADossier) {

@@ -15,6 +15,7 @@
 #include "server/core/ModeExclusif.h"
 #include "server/donnees/IdentificationPersonnes.h"
 #include "server/results/ResultatsStandards.h"
+#include "platform/tests/PlafondFichiers.h"
 #include "services/documents/tests/DocumentsJointsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
@@ -23,9 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -171,19 +170,12 @@ TEST_F(DocumentsJointsServeur, ANewContentThatCannotBeWrittenLeavesTheFormerFile
     const std::set<std::string> avant = B.Fichiers();
     uintmax_t plusGrand = 0;
     for (const std::string& f : avant) plusGrand = std::max(plusGrand, std::filesystem::file_size(f));
-    const rlim_t plafond = rlim_t(plusGrand + 65536);
-    auto nouveau = FluxDocumentsEssai(std::string(size_t(plafond) + 65536, 'n'));
+    const rlim_t taille = rlim_t(plusGrand + 65536);
+    auto nouveau = FluxDocumentsEssai(std::string(size_t(taille) + 65536, 'n'));
     String refus;
     {
-        rlimit ancienne{};
-        getrlimit(RLIMIT_FSIZE, &ancienne);
-        void (*signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = ancienne;
-        r.rlim_cur = plafond;
-        setrlimit(RLIMIT_FSIZE, &r);
+        const TPlafondFichiers plafond(taille);
         refus = MessageDuRefus([&] { Documents->Modifier(d, u"", nouveau.get()); });
-        setrlimit(RLIMIT_FSIZE, &ancienne);
-        std::signal(SIGXFSZ, signal);
     }
     EXPECT_FALSE(refus.empty());
     essaitcp::Traiter(50);

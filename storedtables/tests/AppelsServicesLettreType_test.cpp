@@ -4,12 +4,14 @@
 // call; the store's makes the record so that the template may name it.
 
 #include "foundation/files/NomsFichiers.h"
+#include "platform/tests/PlafondFichiers.h"
 #include "storedtables/tests/BasesCourriersEssai.h"
 #include "storedtables/tests/EnregistrementsStockesEssai.h"
 #include "storedtables/tests/FichierBrvEssai.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,3 +168,28 @@ TEST(AppelsServicesLettreType, PredefinedTemplatesAreMadeRenamedAndPutBackThroug
     EXPECT_EQ(g_traceLettresTypes.Creees.size(), 1u);
     B.SetListeServices(nullptr);
 }
+
+// A predefined template's document that the table writes itself, on a disk that cannot take it
+// whole (files capped below its size): no part of it is left to pass for the document, and the
+// next opening puts the whole document there.
+TEST(AppelsServicesLettreType, ADocumentThatCannotBeWrittenWholeIsPutBackWholeLater) {
+    TDossierBrvEssai dossier;
+    const String racine = FromUtf8(dossier.Chemin);
+    const std::string modele(64 * 1024, 'm');
+    std::filesystem::create_directories(CheminSysteme(racine + u"/Courrier"));
+    EcrireDocumentLettreTypeEssai(racine + u"/Originaux/PROF_MDP.COU", modele); // the reference copy
+    TCoupleBrvEssai c;
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    ConfigurerCourriersEssai(B, racine);
+    const ComPtr<IGestionnaireArticlesInitiaux> gestionnaire(new TGestionnaireArticlesInitiauxLettreType(&B, PVQ_TLX));
+    const std::filesystem::path document(CheminSysteme(racine + u"/Courrier/PROF_MDP.COU"));
+    {
+        const TPlafondFichiers plafond(4096);
+        gestionnaire->Creer(false);
+    }
+    EXPECT_FALSE(std::filesystem::exists(document));
+    gestionnaire->Creer(false);
+    std::ifstream lu(document, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(lu), {}) == modele);
+}
+

@@ -53,9 +53,9 @@ bool ExtensionListee(const String& AExtension, std::span<const String> AExtensio
                        [&](const String& e) { return AnsiSameText(e, AExtension); });
 }
 
-// Copies into a temporary file of the target's folder, forced to the disk, then renamed over the
-// target: the target is either the old file or the whole copy.
-bool CopierFichier(const String& ASource, const String& ACible) {
+} // namespace
+
+bool CopierFichierEntier(const String& ASource, const String& ACible) {
     const std::string repertoire = CheminSysteme(ExtractFilePath(ACible));
     const std::string temporaire = platform::CreateUniqueFile(repertoire.empty() ? "." : repertoire, "copie");
     if (temporaire.empty()) return false;
@@ -77,8 +77,6 @@ bool CopierFichier(const String& ASource, const String& ACible) {
     platform::SyncFolder(repertoire.empty() ? "." : repertoire);
     return true;
 }
-
-} // namespace
 
 String NomRepertoireAnnexe(const String& AFichier) {
     return Trim(ExtractFileName(ChangeFileExt(AFichier, u"")));
@@ -152,7 +150,7 @@ void CopierFichiersBase(const String& ASource, const String& ACible, ComPtr<IRes
             const String cible = annexeCible + fichier.substr(annexeSource.size());
             std::error_code erreur;
             fs::create_directories(CheminSysteme(ExtractFilePath(cible)), erreur);
-            if (!CopierFichier(fichier, cible)) throw EInOutError(Format(SErreurCopie, fichier, cible));
+            if (!CopierFichierEntier(fichier, cible)) throw EInOutError(Format(SErreurCopie, fichier, cible));
         }
     } catch (const Exception& e) {
         AResultat = ComPtr<IResultat>(new TErreur(e.Message()));

@@ -50,6 +50,11 @@ std::vector<String> ListerFichiersAnnexes(const String& AFichier, std::span<cons
                                           IFichierNetBase* AFichierBase, bool AAvecFichiersUtilisateurs,
                                           bool ASaufListees);
 
+// Copies the file into a temporary file of the target's folder, forced to the disk, then renamed
+// over the target: the target is either the old file or the whole copy. False when the copy
+// cannot be made (the target then as it was).
+bool CopierFichierEntier(const String& ASource, const String& ACible);
+
 // Copies the base file (when given) and its journal to ACible, then each companion file that
 // exists to the same place among ACible's companions (folders created, targets replaced
 // atomically). Any failure is returned as an error carrying its message; a failed base-file

@@ -121,11 +121,10 @@ public:
         TNetBase* base = BaseOuverte();
         if (!base) return SansBase();
         return Ecrire([base] {
-            // The previous state of the file stays beside it until the next save.
-            std::error_code erreur;
+            // The previous state of the file stays beside it until the next save; a copy that
+            // cannot be made whole (a full disk) leaves the former one.
             const String fichier = base->NomFichier();
-            std::filesystem::copy_file(ToUtf8(fichier), ToUtf8(ChangeFileExt(fichier, u".bak")),
-                                       std::filesystem::copy_options::overwrite_existing, erreur);
+            CopierFichierEntier(fichier, ChangeFileExt(fichier, u".bak"));
             ComPtr<IResultat> resultat;
             // A drive that is not ready is told as such, before anything is written.
             if (auto* partagee = dynamic_cast<TNetBaseTrans*>(base))

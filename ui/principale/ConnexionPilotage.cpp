@@ -1,6 +1,7 @@
 #include "ui/principale/ConnexionPilotage.h"
 
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/GardeClic.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/utilisateurs/DialoguesMotDePasse.h"
@@ -85,6 +86,9 @@ std::unique_ptr<QWidget> CreerBoiteConnexionPilotage(const String& AServeur, con
     TBoiteConnexionPilotage* forme = boite.get();
     QObject::connect(valider, &QAbstractButton::clicked, forme, [forme] { forme->Terminer(mrOkMotDePasse); });
     QObject::connect(annuler, &QAbstractButton::clicked, forme, [forme] { forme->close(); });
+    // A double click tries the account once: its second click would count a second refusal of
+    // the three the server allows.
+    IgnorerDoubleClic(valider);
     // Enter in either field presses "Se connecter".
     for (QLineEdit* champ : std::initializer_list<QLineEdit*>{identifiant, motDePasse})
         QObject::connect(champ, &QLineEdit::returnPressed, valider, [valider] {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,34 @@ TEST(ConnexionPilotage, RefusedForGoodOnlyCancelIsLeftAndACloseWaitsForTheTry) {
     EXPECT_FALSE(DemanderIdentifiantsPilotage(u"127.0.0.1:49500", u"", identifiant, interrompu));
     EXPECT_TRUE(encoreMontree) << "not while the server is asked";
     EXPECT_FALSE(BoiteOuverte());
+}
+
+// A double click on "Se connecter" out of habit tries the account once: the second click must not
+// count a second refusal, since the server's third one leaves only "Annuler". The box opens on a
+// former refusal, as after a first try, so that the button stays where the second press lands.
+TEST(ConnexionPilotage, ADoubleClickOnConnectTriesTheAccountOnce) {
+    int essais = 0;
+    const TEssaiConnexionPilotage essayer = [&](const String&, const String&, String& ARefus) {
+        ++essais;
+        ARefus = u"Identifiant ou mot de passe refusé par le serveur.";
+        return 0;
+    };
+    QTimer::singleShot(0, [] {
+        QWidget* boite = BoiteOuverte();
+        ASSERT_TRUE(boite);
+        boite->findChild<QLineEdit*>(QStringLiteral("EditIdentifiant"))->setText(QStringLiteral("SPR"));
+        boite->findChild<QLineEdit*>(QStringLiteral("EditMotDePasse"))->setText(QStringLiteral("faux"));
+        auto* valider = boite->findChild<QAbstractButton*>(QStringLiteral("BtnValider"));
+        // As the window system gives it: two presses within the interval.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(boite));
+        QTest::mouseDClick(boite->windowHandle(), Qt::LeftButton, {}, valider->mapTo(boite, valider->rect().center()));
+        // What the double click left, then the box cancelled.
+        QTimer::singleShot(0, [] { BoiteOuverte()->findChild<QAbstractButton*>(QStringLiteral("BtnAnnuler"))->click(); });
+    });
+    String identifiant;
+    EXPECT_FALSE(DemanderIdentifiantsPilotage(u"127.0.0.1:49500", u"Identifiant ou mot de passe refusé par le serveur.",
+                                              identifiant, essayer));
+    EXPECT_EQ(essais, 1);
 }
 
 } // namespace

@@ -230,8 +230,11 @@ TTlxStringList* TFrameParamSecuGestion::CreerListe(QWidget* AParent, TypeParamet
                 const auto genre = L == FListeControlees ? GenreControle()
                                                          : TypeParametreSecuriteClientServeur(L->property("genre").toInt());
                 QString texte = ACol == 1 ? FEnAttente : QString();
-                if (!EditerCelluleListe(AListe, ACol, ARow, 15, true, false, nullptr, ATouche, texte)) return;
-                AContinuer = ValiderSaisie(genre, ACol, texte.trimmed()) && ACol == 0;
+                if (!EditerCelluleListe(AListe, ACol, ARow, 15, true, false, ToucheValidationTabulation, ATouche, texte))
+                    return;
+                // "De" leads on to "A" when ended by Enter or Tab, not by a click elsewhere.
+                const bool parTouche = ATouche == tvRetour || ATouche == tvTabulationAvant;
+                AContinuer = ValiderSaisie(genre, ACol, texte.trimmed()) && ACol == 0 && parTouche;
             },
             {});
     }
@@ -245,6 +248,11 @@ TTlxStringList* TFrameParamSecuGestion::CreerListe(QWidget* AParent, TypeParamet
         Supprimer(genre, size_t(L->GetLigneSelectionnee(1)) - 1);
     };
     L->SurTerminerCreation = [](TTlxCustomAbstractList*) { return false; };
+    // In the creation line Tab goes from "De" to "A" as Enter does; the list's own rule would
+    // open "De" again, empty, and the next address typed would replace the first.
+    L->SurContinuerEdition = [](TTlxCustomAbstractList*, TListCoord, TypeToucheDeValidation ATouche, TListCoord& AOffset) {
+        AOffset = ATouche == tvRetour || ATouche == tvTabulationAvant ? TListCoord{1, 0} : TListCoord{0, 0};
+    };
     return L;
 }
 

@@ -1,0 +1,50 @@
+// The administration window of the real executable on a real X server, where values are typed
+// into lists in place as a person types them: the keys that end a cell and lead to the next one.
+// Controls are found by their names in the window's own tree (ArbreFenetres.h), the input goes
+// through the X server.
+
+#include "app/tests/bureau/FenetreReelleEssai.h"
+
+namespace {
+
+class FenetreReelleSaisies : public FenetreReelle {
+protected:
+    // The texts of a group's list cells, in the order of the tree.
+    std::vector<std::string> Cellules(const std::string& AGroupe) {
+        std::vector<std::string> textes;
+        const TArbreFenetres arbre = Arbre();
+        std::vector<const TControleEcran*> trouvees;
+        if (const TControleEcran* groupe = arbre.Controle(AGroupe))
+            groupe->Tous([](const TControleEcran& c) { return c.Genre == "cellule"; }, trouvees);
+        for (const TControleEcran* c : trouvees) textes.push_back(c->Texte);
+        return textes;
+    }
+};
+
+} // namespace
+
+// A privileged range typed in its list's creation line, "De" then Tab then "A" then Tab, as a
+// person goes from cell to cell: the range is the list's, both its ends kept (Tab no longer opens
+// "De" again, empty, the second address then taken for the first).
+TEST_F(FenetreReelleSaisies, ARangeTypedWithTabFromCellToCellIsKept) {
+    ASSERT_TRUE(Activer(false));
+    ASSERT_TRUE(Onglet("PARAMSECU"));
+    const auto creation = Attendre([](const TArbreFenetres& A) {
+        const TControleEcran* groupe = A.Controle("GroupBoxPrivilegiees");
+        return groupe ? groupe->Chercher([](const TControleEcran& c) { return c.Texte == "< Nouveau >"; }) : nullptr;
+    });
+    ASSERT_TRUE(Cliquer(creation));
+    Ecran.Taper("10.0.0.1");
+    Touches({"Tab"});
+    Ecran.Taper("10.0.0.9");
+    Touches({"Tab"});
+    Garder("1-plage");
+    EXPECT_TRUE(AttendreQue([&] {
+        const std::vector<std::string> c = Cellules("GroupBoxPrivilegiees");
+        const auto de = std::find(c.begin(), c.end(), "10.0.0.1");
+        return de != c.end() && de + 1 != c.end() && de[1] == "10.0.0.9";
+    })) << "the range 10.0.0.1 - 10.0.0.9 in the list";
+    // The server put in service with it still takes a client from this machine.
+    ASSERT_TRUE(Activer(true));
+    ClientConnecte(u"SPR", cMotDePasseBoutEnBout);
+}

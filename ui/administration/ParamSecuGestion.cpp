@@ -199,9 +199,9 @@ TTlxStringList* TFrameParamSecuGestion::CreerListe(QWidget* AParent, TypeParamet
                 c.Police = AListe->font();
             },
             [this, i](TTlxStringList* AListe, int32_t, int32_t, QRect& R, TListTlxDrawState) {
-                // The first address typed, while the range is being entered.
+                // The first address typed, while the range is being entered: in its own list only.
                 TCanevasListe& c = *AListe->GetCanvasDessin();
-                DessinerTexteCellule(c, R, 3, 0, i == 0 ? FEnAttente : QString(), 2);
+                DessinerTexteCellule(c, R, 3, 0, i == 0 && AListe == FListeEnAttente ? FEnAttente : QString(), 2);
             },
             [this, i, L](TTlxStringList* AListe, int32_t, int32_t ARow, QRect& R, TListTlxDrawState) {
                 const auto plages = Plages(L == FListeControlees ? GenreControle() : TypeParametreSecuriteClientServeur(
@@ -288,6 +288,7 @@ bool TFrameParamSecuGestion::ValiderSaisie(TypeParametreSecuriteClientServeur AG
     }
     if (ACol == 0) {
         FEnAttente = ATexte;
+        FListeEnAttente = Liste(AGenre);
         Reconstruire();
         return true;
     }

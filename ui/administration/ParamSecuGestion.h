@@ -74,6 +74,8 @@ private:
     IServeur* FServeur;
     TParametresSecuriteTexte FTexte;
     QString FEnAttente;
+    // The list whose creation line holds it.
+    TTlxStringList* FListeEnAttente = nullptr;
     bool FNotifier = false;
     TTlxStringList* FListePrivilegiees = nullptr;
     TTlxStringList* FListeControlees = nullptr;

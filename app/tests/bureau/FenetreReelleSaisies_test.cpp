@@ -25,7 +25,8 @@ protected:
 
 // A privileged range typed in its list's creation line, "De" then Tab then "A" then Tab, as a
 // person goes from cell to cell: the range is the list's, both its ends kept (Tab no longer opens
-// "De" again, empty, the second address then taken for the first).
+// "De" again, empty, the second address then taken for the first). A first address waiting for
+// its "A" shows in its own list alone.
 TEST_F(FenetreReelleSaisies, ARangeTypedWithTabFromCellToCellIsKept) {
     ASSERT_TRUE(Activer(false));
     ASSERT_TRUE(Onglet("PARAMSECU"));
@@ -44,6 +45,20 @@ TEST_F(FenetreReelleSaisies, ARangeTypedWithTabFromCellToCellIsKept) {
         const auto de = std::find(c.begin(), c.end(), "10.0.0.1");
         return de != c.end() && de + 1 != c.end() && de[1] == "10.0.0.9";
     })) << "the range 10.0.0.1 - 10.0.0.9 in the list";
+    // A first address typed, its "A" cancelled: it shows in its own list's creation line, in no
+    // other list's.
+    ASSERT_TRUE(Cliquer(creation));
+    Ecran.Taper("10.0.0.5");
+    Touches({"Tab", "Escape"});
+    Garder("2-premiere-adresse");
+    EXPECT_TRUE(AttendreQue([&] {
+        const std::vector<std::string> c = Cellules("GroupBoxPrivilegiees");
+        return std::find(c.begin(), c.end(), "10.0.0.5") != c.end();
+    }));
+    for (const char* autre : {"GroupBoxAddressesControlees", "GroupBoxFiltrageDesApplications"}) {
+        const std::vector<std::string> c = Cellules(autre);
+        EXPECT_FALSE(std::find(c.begin(), c.end(), "10.0.0.5") != c.end()) << "shown in " << autre;
+    }
     // The server put in service with it still takes a client from this machine.
     ASSERT_TRUE(Activer(true));
     ClientConnecte(u"SPR", cMotDePasseBoutEnBout);

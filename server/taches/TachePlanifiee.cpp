@@ -14,6 +14,8 @@ constexpr double cSecondeEnJours = 1.0 / 86400;
 // A task is due once its mark is more than this behind the clock (86.4 ms).
 constexpr double cToleranceEcheance = 1e-6;
 constexpr int64_t cMargeMaximaleMs = 60000;
+// The most a change of daylight saving time moves the local clock.
+constexpr double cHeureEnJours = 1.0 / 24;
 
 // The number of whole periods that brings ADepuis past AMaintenant: Trunc(elapsed / period + 1);
 // 0 when the quotient is no finite number (a period that is not a number).
@@ -25,6 +27,23 @@ int64_t PeriodesAFranchirTache(TDateTime ADepuis, TDateTime AMaintenant, const T
 
 bool PeriodeNulleTache(const TypeDuree& APeriode) {
     return APeriode == TypeDuree();
+}
+
+// A mark more than one period and an hour ahead of the clock was reckoned before the clock was
+// set back (a server started with a clock ahead, then put right): waited for as it stands, the
+// task would not run for as long as the clock went back, days or years. It is brought back by
+// whole periods to the first mark after now, so a daily task keeps its hour. The hour a change
+// of daylight saving time sets the clock back leaves the mark as it is: the task never runs a
+// second time in the repeated hour.
+TDateTime MarqueRameneeTache(TDateTime AMarque, TDateTime AMaintenant, const TypeDuree& APeriode) {
+    const double periode = APeriode.FValeur;
+    const double avance = AMarque - AMaintenant;
+    if (!(periode > 0) || !(avance > periode + cHeureEnJours) || !std::isfinite(avance)) return AMarque;
+    const double ramenee = double(AMarque) - (std::ceil(avance / periode) - 1) * periode;
+    // Rounding on a mark very far ahead: the next period from now.
+    if (!(ramenee > AMaintenant) || !(ramenee <= AMaintenant + periode + cHeureEnJours))
+        return double(AMaintenant) + periode;
+    return ramenee;
 }
 
 } // namespace
@@ -82,9 +101,20 @@ void TCustomTachePlanifiee::SetExecutionUnique(bool AValeur) {
 
 void TCustomTachePlanifiee::TraiterException(const Exception&) {}
 
+void TCustomTachePlanifiee::RamenerMarques(TDateTime AMaintenant) {
+    if (PeriodeNulleTache(FPeriode)) return;
+    const TDateTime debut = MarqueRameneeTache(FDateDebut, AMaintenant, FPeriode);
+    const TDateTime prochaine = MarqueRameneeTache(FDateProchaineExecution, AMaintenant, FPeriode);
+    if (debut != FDateDebut) FDateDebut = debut;
+    if (prochaine != FDateProchaineExecution) FDateProchaineExecution = prochaine;
+    // The start never lies after the next mark it gives.
+    if (FDateDebut > FDateProchaineExecution && FDateProchaineExecution > 0) FDateDebut = FDateProchaineExecution;
+}
+
 void TCustomTachePlanifiee::Programmer() {
     if (FModeService || !FActive || !(FDateDebut > 0)) return;
     const TDateTime maintenant = Now();
+    RamenerMarques(maintenant);
     double delai = cSecondeEnJours;
     if (!PeriodeNulleTache(FPeriode) && FDateProchaineExecution != 0) {
         TDateTime marque = FDateDebut;
@@ -108,6 +138,7 @@ void TCustomTachePlanifiee::Executer(ComPtr<IErreur>& AErreur) {
     if (!FActive) return;
     const TDateTime maintenant = Now();
     if (!(FDateProchaineExecution > FDateDebut)) FDateProchaineExecution = FDateDebut;
+    RamenerMarques(maintenant);
     if (maintenant - FDateProchaineExecution <= cToleranceEcheance) return;
     try {
         Traiter(AErreur);

@@ -15,7 +15,10 @@
 //   inactive ──SetActive(true) / SetExecutionUnique(true) / SetExecutionImmediate(true)──▶ active
 //   active ── due: Traiter, next mark ──▶ active        active ── zero period run ──▶ inactive
 //
-// Times come from Now(), which tests replace (DefinirHorloge).
+// Times come from Now(), which tests replace (DefinirHorloge). A mark farther ahead of the
+// clock than one period and an hour (the clock was set back since it was reckoned) is brought
+// back by whole periods to the first mark after now; the hour daylight saving time gives back
+// in autumn leaves the marks as they are.
 
 #include "data/valuetypes/Duree.h"
 #include "foundation/serialisation/Erreur.h"
@@ -96,6 +99,9 @@ protected:
 
 private:
     void SurTimer(TMinuterie* ASender);
+    // The start and the next mark, reckoned before the clock was set back farther than one
+    // period and an hour, brought back to the first mark after AMaintenant.
+    void RamenerMarques(TDateTime AMaintenant);
 
     bool FPossedeGestionnaire = false;
     TGestionnaireInvocateursMultiples* FGestionnaireInvocateurs = nullptr;

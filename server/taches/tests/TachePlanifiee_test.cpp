@@ -157,6 +157,44 @@ TEST_F(TachePlanifiee, TraiterRunsTheWorkWhetherDueOrNot) {
     EXPECT_EQ(tache->Runs.size(), 1u);
 }
 
+// A server started with its clock ahead, then put right: the marks reckoned on the clock ahead
+// are brought back to the schedule's first mark after now, instead of being waited for. The
+// hour daylight saving time repeats in autumn is no such step: nothing runs twice in it.
+TEST_F(TachePlanifiee, AClockSetBackBringsTheMarksBackButTheRepeatedHourRunsNothingTwice) {
+    struct TCas {
+        const char* Nom;
+        double Periode;
+        double Recul;       // how far the clock goes back after the first run
+        double Prochaine;   // the next mark then, relative to the first run
+    };
+    const TCas cas[] = {
+        {"every 15 min, back 3 days", 15 * Minute, 3.0, -3.0 + 15 * Minute},
+        {"daily, back 40 days: the same hour", 1.0, 40.0, -39.0},
+        {"hourly, back 1 h 30", Heure, 1.5 * Heure, -Heure},
+        {"daily, back one hour (autumn): tomorrow", 1.0, Heure, 1.0},
+        {"every 15 min, back one hour (autumn)", 15 * Minute, Heure, 15 * Minute},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        g_maintenant = Origine;
+        auto tache = Tache(Origine, c.Periode);
+        ComPtr<IErreur> erreur;
+        Avancer(Seconde);
+        tache->Executer(erreur);
+        ASSERT_EQ(tache->Runs.size(), 1u);
+        Avancer(-c.Recul);
+        tache->Executer(erreur);
+        EXPECT_EQ(tache->Runs.size(), 1u);
+        EXPECT_NEAR(double(tache->GetDateProchaineExecution()), double(Origine) + c.Prochaine, 1e-6);
+        // The window-mode timer aims at that mark too.
+        Declencher(*tache);
+        EXPECT_EQ(tache->Runs.size(), 1u);
+        g_maintenant = double(Origine) + c.Prochaine + Seconde;
+        tache->Executer(erreur);
+        EXPECT_EQ(tache->Runs.size(), 2u);
+    }
+}
+
 // Service mode ----------------------------------------------------------------------------------
 
 class TachePlanifieeService : public TachesEssai {

@@ -137,9 +137,20 @@ void TTacheSauvegardeTlx::ProgrammerSauvegarde(bool AInitialisation) {
     const TypeDuree periode(FParametres.FrequenceSauvegarde < 1 ? 1.0 / 24 : 1.0 / FParametres.FrequenceSauvegarde);
     SetPeriode(periode);
     SetNombreSauvegardes(FParametres.CompteurDerniereSauvegarde);
-    // The slots count from midnight: the first one after the last backup.
-    double debut = std::trunc(double(Now())) + double(periode);
-    while (debut <= double(FParametres.DateDerniereSauvegarde)) debut += double(periode);
+    // The slots count from midnight: the first one after the last backup. A last backup dated
+    // more than an hour ahead of the clock (written by a clock since set back, or a date stored
+    // by hand) counts from now: its slot would leave the base without backups until then, and
+    // counting up to a date years ahead, slot by slot, would hold the server. Within the hour
+    // (the hour daylight saving time gives back in autumn) it stands: no second backup of a slot.
+    const double maintenant = double(Now());
+    const double pas = double(periode);
+    const double minuit = std::trunc(maintenant);
+    double derniere = double(FParametres.DateDerniereSauvegarde);
+    if (!(derniere <= maintenant + 1.0 / 24)) derniere = maintenant;
+    double debut = minuit + pas;
+    if (derniere >= debut) debut += (std::floor((derniere - debut) / pas) + 1) * pas;
+    // The rounding of the division may leave one slot too few.
+    if (debut <= derniere) debut += pas;
     SetDateDebut(debut);
     if (FParametres.SauvegardeActive && !AInitialisation && PossedeSauvegardables()) SetActive(true);
     if (TGestionnaireInvocateursMultiples* gestionnaire = GestionnaireInvocateurs())

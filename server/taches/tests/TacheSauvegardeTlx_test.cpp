@@ -61,6 +61,12 @@ TEST_F(SauvegardeTlx, SlotsCountFromMidnightAfterTheLastBackup) {
         {4, 6, 7, 12, 6},
         {4, -1, 7, 6, 6},                 // never saved: the first slot of the day, due at once
         {48, 23.9, 23.95, 24, 0.5},
+        // A last backup ahead of the clock, written before the clock was set back: from now.
+        {24, 3 * 24 + 10, 10.5, 11, 1},
+        {2000, 1e300, 10.505, 10.512, 0.012},
+        // Within the hour (the hour repeated in autumn): its slot is not saved again.
+        {2, 12.5, 11.75, 24, 12},
+        {48, 11.25, 10.5, 11.5, 0.5},
     };
     const double minuit = std::trunc(double(Maintenant));
     for (const TCas& c : cas) {

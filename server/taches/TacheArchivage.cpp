@@ -16,6 +16,7 @@
 #include "server/taches/CopieBase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -55,6 +56,17 @@ int ChiffresArchive(const String& ASuffixe, size_t ADebut, size_t ANombre) {
     int valeur = 0;
     for (size_t i = ADebut; i < ADebut + ANombre; ++i) valeur = valeur * 10 + (ASuffixe[i] - u'0');
     return valeur;
+}
+
+// The folder holds a file of that name written outside the minute the name gives: more than
+// two minutes ago (the copy's own time included), or later than now. Read on the system's clock,
+// which daylight saving time does not move.
+bool ArchiveDUneAutreHeureArchivage(const TDossierCopies& ADossier, const String& ANom) {
+    struct stat etat {};
+    if (!ADossier.EstOuvert() || !ADossier.Systeme().StatFile(CheminSysteme(ANom), etat)) return false;
+    const auto ecrite = std::chrono::system_clock::time_point(std::chrono::seconds(etat.st_mtim.tv_sec));
+    const auto ecart = std::chrono::system_clock::now() - ecrite;
+    return ecart > std::chrono::minutes(2) || ecart < -std::chrono::minutes(1);
 }
 
 } // namespace
@@ -269,8 +281,10 @@ ComPtr<IErreur> TArchivageBase::ArchiverLaBaseCourante(bool AMiseEnService, bool
     if (!dossier.OuvrirOuDefaut(repertoire, TParametresTachesAuto::RepertoireArchivesParDefaut(), net,
                                 archivage_messages::SCategorie))
         return ComPtr<IErreur>(new TErreur(Format(u"Impossible de créer le répertoire d'archivage '%s'.", repertoire)));
-    // A safety copy never writes over an archive of the same minute.
-    nom = NomCopie(dossier, nom);
+    // A safety copy never writes over an archive of the same minute; nor does any archive over
+    // one written at another time that the clock showed again (the hour daylight saving time
+    // repeats in autumn, a clock set back): that one is the only copy of the base as it was then.
+    nom = ArchiveDUneAutreHeureArchivage(dossier, nom) ? NomCopieLibre(dossier, nom) : NomCopie(dossier, nom);
     FNomArchive = dossier.Chemin(nom);
     // Under a wait window while the program shows its windows.
     ComPtr<IErreur> erreur;

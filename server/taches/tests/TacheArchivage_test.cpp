@@ -9,6 +9,8 @@
 #include "server/taches/TacheArchivage.h"
 #include "server/taches/tests/CopiesEssai.h"
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -162,6 +164,26 @@ TEST_F(Archivage, ASafetyCopyNeverWritesOverAnArchiveOfTheSameMinute) {
     Archive->Sauvegarder(erreur);
     EXPECT_FALSE(erreur);
     EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_05032026_14h00.arch", "Lycee_05032026_14h00-2.arch"}));
+}
+
+// The night daylight saving time ends, the clock shows 02:00 to 03:00 twice: an archive at
+// 02:30 the second time finds the name of the one made an hour before, the only copy of the base
+// as it was then. It takes "-2"; the purge counts both.
+TEST_F(Archivage, AnArchiveInTheRepeatedAutumnHourNeverWritesOverTheOneOfAnHourBefore) {
+    Regler(true, {oaAChaqueOuverture}, 3);
+    g_maintenant = EncodeDateTime(2026, 10, 25, 2, 30, 10, 0);
+    ComPtr<IErreur> erreur;
+    Archive->Sauvegarder(erreur);
+    ASSERT_FALSE(erreur);
+    const std::string premiere = Repertoire + "/Lycee_25102026_02h30.arch";
+    ASSERT_TRUE(std::filesystem::exists(premiere));
+    // Written an hour ago on the system's clock.
+    std::filesystem::last_write_time(premiere, std::filesystem::last_write_time(premiere) - std::chrono::hours(1));
+    Archive->Sauvegarder(erreur);
+    ASSERT_FALSE(erreur);
+    EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_25102026_02h30.arch", "Lycee_25102026_02h30-2.arch"}));
+    EXPECT_TRUE(EstCopieServeur(FromUtf8(premiere)));
+    EXPECT_TRUE(EstCopieServeur(FromUtf8(Repertoire + "/Lycee_25102026_02h30-2.arch")));
 }
 
 // The archives' folder checked, then replaced by a link to another folder holding archives of

@@ -151,6 +151,18 @@ void OctetsDe(const TEntree& AEntree, TypeOctetsAdresse& AOctets) {
     AOctets[3] = uint8_t(AEntree.IP_4);
 }
 
+// An entry dated after now was dated before the clock was set back (the hour daylight saving
+// time gives back in autumn, a server's clock put right by days): counted as it stands, its ban
+// would last as long again, keeping a school's address out for hours or days. It is dated now,
+// so its ban runs its delay from the moment the step is seen. True when it was.
+bool DaterApresReculBlackListe(TXiBlackListageCSIP& ATable, uint32_t ANumero, TDateTime AMaintenant) {
+    if (!(ATable.Entree(ANumero).DateDeDernierEvenement > AMaintenant)) return false;
+    TEntree entree = ATable.Entree(ANumero);
+    entree.DateDeDernierEvenement = AMaintenant;
+    ATable.Remplacer(ANumero, &entree);
+    return true;
+}
+
 } // namespace
 
 TXiBlackListageCSPrivilegeIP::TXiBlackListageCSPrivilegeIP() : TXi(ClasseArticle<TRegle>()) {
@@ -420,6 +432,7 @@ bool TClassBlackListageClientServeur::EstBlacklistee(const TypeOctetsAdresse& AA
     const uint32_t numero = table.Chercher(AAdresse, AGenre == EntiteMachine ? AIdentifiant : String());
     if (numero == 0 || !table.Entree(numero).EnBlacklist) return false;
     const TDateTime maintenant = Now();
+    DaterApresReculBlackListe(table, numero, maintenant);
     if (maintenant - table.Entree(numero).DateDeDernierEvenement <= FDelaiSortieBlackList[AGenre]) return true;
 
     // The ban is over.
@@ -623,7 +636,7 @@ void TClassBlackListageClientServeur::PurgerBlackList() {
     table.FParDate->NumerosDansOrdre(parDate);
     const TDateTime maintenant = Now();
     for (uint32_t numero : parDate) {
-        if (!table.Existe(numero)) continue;
+        if (!table.Existe(numero) || DaterApresReculBlackListe(table, numero, maintenant)) continue;
         TEntree entree = table.Entree(numero);
         const TypeGenreEntiteABlacklister genre = EstEntreeMachine(entree) ? EntiteMachine : EntiteIP;
         if (maintenant - entree.DateDeDernierEvenement > FDelaiDePermanenceDansLaBlackListe && !BanEnVigueur(entree)) {

@@ -11,7 +11,8 @@
 // rule; the TCP server and the log-in ask AutoriserEvenement before accepting and report each
 // phase with EnregistrerResultatEvenement. Main thread only.
 //
-// Durations are day fractions (one minute is 1/1440); time comes from Now().
+// Durations are day fractions (one minute is 1/1440); time comes from Now(). An entry found dated
+// after now (the clock was set back since) is dated now: its ban runs its delay from then.
 //
 // Rules are records of one table (TXiBlackListageCSPrivilegeIP):
 //   single address        Debut and Fin True, Interdiction 1

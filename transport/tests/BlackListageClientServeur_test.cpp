@@ -177,6 +177,30 @@ TEST_F(BlackListage, FailedIdentificationsBanTheMachineFirst) {
     EXPECT_EQ(EtatDe(u"10.0.0.5", u"PC1"), (Etat{180, false, 1}));
 }
 
+// The clock set back after a ban (the hour daylight saving time gives back, a server's clock put
+// right by days): the ban runs its delay from the moment the step is seen, not until the clock
+// shows again the time it began.
+TEST_F(BlackListage, AClockSetBackDoesNotLengthenABan) {
+    Niveau3();
+    for (const double recul : {1.0 / 24, 3.0}) {
+        SCOPED_TRACE(recul);
+        g_maintenant = 45000.5;
+        for (int i = 0; i < 3; ++i)
+            FBlackListe.EnregistrerResultatEvenement(u"Identification", u"10.0.0.8", u"mauvais login", true, u"PC1");
+        ASSERT_EQ(EtatDe(u"10.0.0.8", u"PC1").banni, true);
+        g_maintenant -= recul - 10 * Seconde;
+        EXPECT_FALSE(Autorise(u"10.0.0.8", u"PC1"));
+        // The report's purge sees the step as well and ends nothing before the delay.
+        FBlackListe.PurgerBlackList();
+        g_maintenant += 58 * Seconde;
+        EXPECT_FALSE(Autorise(u"10.0.0.8", u"PC1"));
+        g_maintenant += 2 * Seconde;
+        EXPECT_TRUE(Autorise(u"10.0.0.8", u"PC1"));
+        EXPECT_EQ(EtatDe(u"10.0.0.8", u"PC1").banni, false);
+        FBlackListe.EnregistrerResultatEvenement(u"Authentification", u"10.0.0.8", u"", false, u"PC1");
+    }
+}
+
 TEST_F(BlackListage, AddressOnly) {
     Niveau3();
     FBlackListe.FBLackListageUniquementParIP = true;

@@ -46,6 +46,10 @@ TClassLimitationDemandeDePresence::~TClassLimitationDemandeDePresence() = defaul
 bool TClassLimitationDemandeDePresence::AutoriserSignalerPresence(uint32_t AMinimumParSeconde) {
     const TDateTime maintenant = Now();
     if (FSignalerPresenceEnLimitation) {
+        // A period begun before the clock was set back (the hour repeated in autumn, a clock put
+        // right by days) runs from now: counted as it stands it would silence the server on the
+        // local network for as long as the clock went back.
+        if (FDateSortieLimitationSignalerPresence > maintenant) FDateSortieLimitationSignalerPresence = maintenant;
         const double secondes = std::floor((maintenant - FDateSortieLimitationSignalerPresence) * 86400.0 + 1e-6);
         if (secondes <= double(FDelaiLimitationPourLesDemandesDePresenceEnSecondes)) return false;
         FSignalerPresenceEnLimitation = false;

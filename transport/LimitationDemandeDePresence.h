@@ -4,7 +4,8 @@
 // more pass; the next one passes too and starts a limitation period of
 // FDelaiLimitationPourLesDemandesDePresenceEnSecondes whole seconds during which every
 // datagram is refused. The moments of saturation (the 20 newest) are kept for the
-// connection-monitoring report. The counter compares the seconds field only.
+// connection-monitoring report. The counter compares the seconds field only. A period whose
+// start lies after now (the clock was set back since) runs from now.
 
 #include "data/xi/Xi.h"
 #include "foundation/rtl/DateTime.h"

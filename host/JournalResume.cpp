@@ -10,6 +10,17 @@
 #include <chrono>
 #include <vector>
 
+namespace {
+
+// The interval begun at ADebut is over at AMaintenant. A clock set back before its start (the
+// wall clock a caller may give, put right by hours or days) ends it too: it would otherwise keep
+// every later occurrence of its kind out of the journal for as long as the clock went back.
+bool IntervalleFiniJournalResume(int64_t ADebut, int64_t AMaintenant, uint32_t AIntervalle) {
+    return AMaintenant - ADebut >= int64_t(AIntervalle) || AMaintenant < ADebut;
+}
+
+} // namespace
+
 int64_t HorlogeMonotoneMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -37,7 +48,7 @@ void TJournalResume::Signaler(const String& ACategorie, const String& APriorite,
     const int64_t maintenant = Horloge();
     auto [it, nouveau] = FGenres.try_emplace(AGenre);
     TGenre& etat = it->second;
-    if (!nouveau && maintenant - etat.Debut >= int64_t(FIntervalle)) {
+    if (!nouveau && IntervalleFiniJournalResume(etat.Debut, maintenant, FIntervalle)) {
         EcrireResume(AGenre, etat, maintenant);
         nouveau = true;
     }
@@ -77,7 +88,7 @@ void TJournalResume::Actualiser() {
     bool enAttente = false;
     for (auto it = FGenres.begin(); it != FGenres.end();) {
         TGenre& etat = it->second;
-        if (maintenant - etat.Debut < int64_t(FIntervalle)) {
+        if (!IntervalleFiniJournalResume(etat.Debut, maintenant, FIntervalle)) {
             enAttente = enAttente || etat.Comptes > 0;
             ++it;
             continue;

@@ -60,6 +60,23 @@ TEST_F(JournalResume, TheFirstIsWrittenTheRestCountedPerInterval) {
     EXPECT_EQ(Entrees.size(), 4u); // nothing counted, nothing more to say
 }
 
+// The wall clock a caller gives set back a day inside an interval: the interval ends there, its
+// summary is written and the next occurrence is written again, not held for a day.
+TEST_F(JournalResume, AClockSetBackEndsTheInterval) {
+    Signaler(u"Ban", u"10.0.0.1");
+    Signaler(u"Ban", u"10.0.0.2");
+    g_ms -= 86400000;
+    Signaler(u"Ban", u"10.0.0.3");
+    ASSERT_EQ(Entrees.size(), 3u);
+    EXPECT_EQ(Entrees[1].Infos, u"Ban (résumé)");
+    EXPECT_EQ(Entrees[2].Detail, u"Ban de 10.0.0.3");
+    Signaler(u"Ban", u"10.0.0.4");
+    g_ms -= 3600000;
+    Journal.Actualiser();
+    ASSERT_EQ(Entrees.size(), 4u);
+    EXPECT_EQ(Entrees[3].Infos, u"Ban (résumé)");
+}
+
 TEST_F(JournalResume, ASummaryNamesTheMostFrequentSubjects) {
     Signaler(u"Ban", u"premier");
     for (int i = 0; i < 30; ++i)

@@ -10,7 +10,9 @@
 //     Lycee_05032026_13h00.arch        Lycee-MS_05032026_07h42.arch
 //
 // A safety copy (made before the base in service is replaced) that finds its name taken adds
-// "-2", "-3"... after the minutes (Lycee_05032026_13h00-2.arch), read as an archive of that time.
+// "-2", "-3"... after the minutes (Lycee_05032026_13h00-2.arch), read as an archive of that time;
+// so does any archive whose name a file written outside that minute already holds (the hour the
+// clocks repeat in autumn, a clock set back).
 //
 // Only a base whose file ends in ".tlx" is archived. Each use (single-user or client-server)
 // has its own settings; the task follows one of them and re-programs itself when it changes.

@@ -63,3 +63,51 @@ TEST_F(FenetreReelleSaisies, ARangeTypedWithTabFromCellToCellIsKept) {
     ASSERT_TRUE(Activer(true));
     ClientConnecte(u"SPR", cMotDePasseBoutEnBout);
 }
+
+// A person's slips in the same lists: Return after "De" leads to "A" and Escape there makes no
+// range (the first address waits in its creation line, as after Tab); a double click on a range's line opens its cell, which Escape leaves as it was; and a
+// SIGTERM while a cell is being typed in ends the program in order.
+TEST_F(FenetreReelleSaisies, SlipsInTheAddressListsLoseNothingAndASignalEndsInOrder) {
+    ASSERT_TRUE(Activer(false));
+    ASSERT_TRUE(Onglet("PARAMSECU"));
+    const auto creation = Attendre([](const TArbreFenetres& A) {
+        const TControleEcran* groupe = A.Controle("GroupBoxPrivilegiees");
+        return groupe ? groupe->Chercher([](const TControleEcran& c) { return c.Texte == "< Nouveau >"; }) : nullptr;
+    });
+    ASSERT_TRUE(Cliquer(creation));
+    Ecran.Taper("10.0.1.1");
+    Touches({"Return"});
+    Ecran.Taper("10.0.1.9");
+    Touches({"Return"});
+    ASSERT_TRUE(AttendreQue([&] {
+        const std::vector<std::string> c = Cellules("GroupBoxPrivilegiees");
+        const auto de = std::find(c.begin(), c.end(), "10.0.1.1");
+        return de != c.end() && de + 1 != c.end() && de[1] == "10.0.1.9";
+    })) << "the range typed with Return";
+    // Return then Escape in "A": no range made, the one before as it was.
+    ASSERT_TRUE(Cliquer(creation));
+    Ecran.Taper("10.0.2.1");
+    Touches({"Return", "Escape", "Escape"});
+    const auto sansPlage = [&] {
+        const std::vector<std::string> c = Cellules("GroupBoxPrivilegiees");
+        const auto de = std::find(c.begin(), c.end(), "10.0.1.1");
+        return std::count(c.begin(), c.end(), "10.0.1.1") == 1 && de + 1 != c.end() && de[1] == "10.0.1.9" &&
+               std::count(c.begin(), c.end(), "10.0.2.1") <= 1;
+    };
+    EXPECT_TRUE(AttendreQue(sansPlage));
+    // A double click on the range's line, then Escape: the range is kept as it was.
+    const auto ligne = Attendre([](const TArbreFenetres& A) {
+        const TControleEcran* groupe = A.Controle("GroupBoxPrivilegiees");
+        return groupe ? groupe->Chercher([](const TControleEcran& c) { return c.Texte == "10.0.1.1"; }) : nullptr;
+    });
+    ASSERT_TRUE(Cliquer(ligne, 1, 2));
+    Touches({"Escape"});
+    Garder("glissades");
+    EXPECT_TRUE(AttendreQue(sansPlage));
+    // A cell being typed in when the signal comes.
+    ASSERT_TRUE(Cliquer(creation));
+    Ecran.Taper("10.0.3");
+    const int etat = Serveur->Arreter();
+    EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << "wait status " << etat;
+    Serveur.reset();
+}

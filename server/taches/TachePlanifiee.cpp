@@ -103,10 +103,8 @@ void TCustomTachePlanifiee::TraiterException(const Exception&) {}
 
 void TCustomTachePlanifiee::RamenerMarques(TDateTime AMaintenant) {
     if (PeriodeNulleTache(FPeriode)) return;
-    const TDateTime debut = MarqueRameneeTache(FDateDebut, AMaintenant, FPeriode);
-    const TDateTime prochaine = MarqueRameneeTache(FDateProchaineExecution, AMaintenant, FPeriode);
-    if (debut != FDateDebut) FDateDebut = debut;
-    if (prochaine != FDateProchaineExecution) FDateProchaineExecution = prochaine;
+    FDateDebut = MarqueRameneeTache(FDateDebut, AMaintenant, FPeriode);
+    FDateProchaineExecution = MarqueRameneeTache(FDateProchaineExecution, AMaintenant, FPeriode);
     // The start never lies after the next mark it gives.
     if (FDateDebut > FDateProchaineExecution && FDateProchaineExecution > 0) FDateDebut = FDateProchaineExecution;
 }

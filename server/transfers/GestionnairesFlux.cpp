@@ -930,26 +930,29 @@ bool TGestionTransactionnelFichierExterne::CreerFichierPhysique(const String& AC
 int32_t TGestionTransactionnelFichierExterneServeur::Commit(TStream* AFlux) {
     int32_t compte = 0;
     TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, AFlux, false);
+    // Each entry begins with its kind and its path under that kind's folder.
+    const auto lireEntree = [&formateur](uint32_t& AGenre, String& ARelatif) {
+        int32_t genre = 0;
+        formateur.ReadLongInt(genre);
+        formateur.ReadString(ARelatif);
+        AGenre = uint32_t(genre);
+    };
+    uint32_t genre = 0;
+    String relatif;
     const int32_t suppressions = LireCompteFluxExterne(formateur, AFlux, 8);
     for (int32_t i = 0; i < suppressions; ++i) {
-        int32_t genre = 0;
-        String relatif;
-        formateur.ReadLongInt(genre);
-        formateur.ReadString(relatif);
-        const String chemin = FTableFichierExterne->CheminCompletDuGenre(uint32_t(genre), relatif);
+        lireEntree(genre, relatif);
+        const String chemin = FTableFichierExterne->CheminCompletDuGenre(genre, relatif);
         if (chemin.empty()) continue;
         if (TFile::Exists(chemin)) TFile::Delete(chemin);
         if (!TFile::Exists(chemin)) ++compte;
     }
     const int32_t creations = LireCompteFluxExterne(formateur, AFlux, 12);
     for (int32_t i = 0; i < creations; ++i) {
-        int32_t genre = 0;
-        String relatif;
-        formateur.ReadLongInt(genre);
-        formateur.ReadString(relatif);
+        lireEntree(genre, relatif);
         TBytes contenu(size_t(LireCompteFluxExterne(formateur, AFlux, 1)));
         if (!contenu.empty()) formateur.ReadBuffer(contenu.data(), int32_t(contenu.size()));
-        if (CreerFichierPhysique(relatif, uint32_t(genre), contenu)) ++compte;
+        if (CreerFichierPhysique(relatif, genre, contenu)) ++compte;
     }
     return compte;
 }

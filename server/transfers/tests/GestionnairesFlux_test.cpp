@@ -146,7 +146,12 @@ protected:
     void Envoyer(int32_t AClient, const TBytes& AFlux, int32_t APosition = 0) {
         auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
         infos->SansCompression = true;
-        const uint32_t id = Transferts->EnvoyerInfosFlux(AClient, std::move(infos), int64_t(AFlux.size()));
+        Envoyer(AClient, AFlux, std::move(infos), APosition);
+    }
+    // The stream in one piece, under the infos given.
+    void Envoyer(int32_t AClient, const TBytes& AFlux, std::unique_ptr<TInfosExploitationFluxNetBase> AInfos,
+                 int32_t APosition = 0) {
+        const uint32_t id = Transferts->EnvoyerInfosFlux(AClient, std::move(AInfos), int64_t(AFlux.size()));
         Transferts->EcrireFlux(AClient, id, uint32_t(APosition), AFlux.data(), int32_t(AFlux.size()));
         Transferts->TerminerTransfert(AClient, id, true);
     }
@@ -296,9 +301,7 @@ TEST_F(GestionnairesFlux, UnEnvoiDUnSeulFluxZlibRemplaceLaBaseEnService) {
     compresse.resize(taille);
     auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
     infos->SansCompression = false;
-    const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(compresse.size()));
-    Transferts->EcrireFlux(3, id, 0, compresse.data(), int32_t(compresse.size()));
-    Transferts->TerminerTransfert(3, id, true);
+    Envoyer(3, compresse, std::move(infos));
     EXPECT_EQ(Prefixe(), u"+98");
     TCoupleBrvEssai relue;
     Bases.Net()->Fermer(false);
@@ -894,9 +897,7 @@ TEST_F(GestionnairesFlux, UnFichierExterneQuiNePeutEtreEcritGardeSonContenu) {
         TPlafondFichiers plafondFichiers(plafond);
         auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
         infos->AvecFichiersExternes = true;
-        const uint32_t id = Transferts->EnvoyerInfosFlux(3, std::move(infos), int64_t(envoi.size()));
-        Transferts->EcrireFlux(3, id, 0, envoi.data(), int32_t(envoi.size()));
-        Transferts->TerminerTransfert(3, id, true);
+        Envoyer(3, envoi, std::move(infos));
     }
     EXPECT_EQ(Prefixe(), u"+66");
     const TBytes reste = OctetsFichier(FromUtf8(ancien.string()));

@@ -79,9 +79,15 @@ TypeDecompressionSconet ExtraireZipSconet(const String& AZip, String& AFichier, 
         AMessage = e.Message();
         return DZ_Corrompu;
     }
-    if (lecteur->NombreEntrees() != 1 || lecteur->Entree(0).EstDossier ||
-        !SameText(ExtractFileExt(lecteur->Entree(0).Nom), u".xml"))
-        return DZ_Ignore;
+    // The folders an archiving program lists for the path of the file (an export zipped with
+    // its folder) hold nothing: the one file is what the archive holds.
+    int32_t fichier = -1;
+    for (int32_t i = 0; i < lecteur->NombreEntrees(); ++i) {
+        if (lecteur->Entree(i).EstDossier) continue;
+        if (fichier >= 0) return DZ_Ignore;
+        fichier = i;
+    }
+    if (fichier < 0 || !SameText(ExtractFileExt(lecteur->Entree(fichier).Nom), u".xml")) return DZ_Ignore;
 
     const String prive = DossierPriveSconet(AMessage);
     if (prive.empty()) return DZ_Corrompu;
@@ -92,7 +98,7 @@ TypeDecompressionSconet ExtraireZipSconet(const String& AZip, String& AFichier, 
         return DZ_Corrompu;
     }
     try {
-        lecteur->Extraire(0, dossier, SNomFichierExtraitSconet);
+        lecteur->Extraire(fichier, dossier, SNomFichierExtraitSconet);
     } catch (const Exception& e) {
         AMessage = e.Message();
         std::error_code ec;

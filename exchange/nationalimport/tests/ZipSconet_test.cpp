@@ -66,6 +66,28 @@ TEST_F(ZipSconet, AnArchiveOfOneXMLFileLeavesItUnderTheFixedNameInANewPrivateFol
     EXPECT_NE(autreDossier, dossier);
 }
 
+// An export zipped again by hand: with the folder it lay in (its entry listed or not), its name
+// in capitals.
+TEST_F(ZipSconet, TheOneFileIsExtractedWhateverFoldersTheArchiveListsForIt) {
+    const std::string texte = ese::TExportsSconetEssai().ElevesXML();
+    const std::vector<zip_essai::TEntree> archives[] = {
+        {zip_essai::Fichier("Export/", ""), zip_essai::Fichier("Export/ElevesSansAdresses.xml", texte)},
+        {zip_essai::Fichier("2010/", ""), zip_essai::Fichier("2010/Export/", ""),
+         zip_essai::Fichier("2010/Export/ELEVES.XML", texte)},
+        {zip_essai::Fichier("Export/ElevesSansAdresses.xml", texte)},
+    };
+    for (const auto& entrees : archives) {
+        SCOPED_TRACE(entrees.back().Nom);
+        const String zip = Dossier.Ecrire("Eleves.zip", zip_essai::Archive(entrees));
+        String fichier, dossier, message;
+        ASSERT_EQ(ExtraireZipSconet(zip, fichier, dossier, message), DZ_Extrait) << ToUtf8(message);
+        EXPECT_EQ(ExtractFileName(fichier), SNomFichierExtraitSconet);
+        EXPECT_EQ(Contenu(CheminSysteme(dossier)), std::vector<std::string>{"Sconet.xml"});
+        std::ifstream f(CheminSysteme(fichier), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), texte);
+    }
+}
+
 TEST_F(ZipSconet, HostileOrOtherArchivesAreRefusedWithNothingWritten) {
     TLimitesZipSconet::TailleMaximale = 1 << 20;
     TLimitesZipSconet::TauxMaximal = 100;
@@ -83,6 +105,9 @@ TEST_F(ZipSconet, HostileOrOtherArchivesAreRefusedWithNothingWritten) {
         {"two entries", {zip_essai::Fichier("a.xml", xml), zip_essai::Fichier("b.xml", xml)}, DZ_Ignore},
         {"an entry that is no XML file", {zip_essai::Fichier("Eleves.txt", xml)}, DZ_Ignore},
         {"a folder alone", {zip_essai::Fichier("Eleves.xml/", "")}, DZ_Ignore},
+        {"two files under a folder",
+         {zip_essai::Fichier("e/", ""), zip_essai::Fichier("e/a.xml", xml), zip_essai::Fichier("e/b.xml", xml)},
+         DZ_Ignore},
         {"an entry announced past the size cap", {zip_essai::Zeros("Eleves.xml", 2)}, DZ_Corrompu},
         // Announced small, it inflates past what it announced and past the cap: stopped inflating.
         {"an entry inflating past the cap", {zip_essai::Zeros("Eleves.xml", 3, 4096)}, DZ_Corrompu},

@@ -209,8 +209,9 @@ void TDbXMLReader::endElement(const String& ALocalName) {
 }
 
 void TDbXMLReader::characters(const String& AChunk) {
-    // Blanks alone (between elements) are no text.
-    if (std::all_of(AChunk.begin(), AChunk.end(), [](char16_t c) { return c < 33; })) return;
+    // Blanks alone before any text (between elements) are no text; after some, they belong to
+    // it: the parser hands a character reference ("Jean&#32;Paul") as a chunk of its own.
+    if (Texte.empty() && std::all_of(AChunk.begin(), AChunk.end(), [](char16_t c) { return c < 33; })) return;
     Texte += AChunk;
 }
 

@@ -344,6 +344,27 @@ TEST_F(ImportSconet, AnArticleHoldsTheFieldsOnBothSidesOfItsNestedTable) {
     EXPECT_EQ(Nombre(BEE(EleveEleve)), 1);
 }
 
+// A field's text as a school's files write it: the blanks between its words kept however the
+// parser hands them (a character reference is a chunk of its own), those around it dropped.
+TEST_F(ImportSconet, AFieldKeepsTheBlanksBetweenItsWords) {
+    const std::pair<const char*, const char16_t*> cas[] = {
+        {"Jean&#32;Paul", u"Jean Paul"},
+        {"DE&#x20;&#x20;LA&#9;TOUR", u"DE  LA\tTOUR"},
+        {"D&apos;ARTAGNAN &amp; FILS", u"D'ARTAGNAN & FILS"},
+        {"\r\n   Jean Paul  \r\n", u"Jean Paul"},
+        {"&#32;Jean<![CDATA[ ]]>Paul&#32;", u"Jean Paul"},
+    };
+    std::string eleves = "<ELEVES>";
+    for (size_t i = 0; i < std::size(cas); ++i)
+        eleves += "<ELEVE ELEVE_ID=\"" + std::to_string(i) + "\"><PRENOM>" + cas[i].first + "</PRENOM></ELEVE>\r\n";
+    Importer({{"BEE_ELEVES", fne::Fichier("BEE_ELEVES", "0750001A", eleves + "</ELEVES>")}});
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        auto* eleve = Article<TArticleDbSconetBEEEleveEleve>(FromUtf8(std::to_string(i)));
+        ASSERT_NE(eleve, nullptr) << cas[i].first;
+        EXPECT_EQ(eleve->GetPrenom(), cas[i].second) << cas[i].first;
+    }
+}
+
 TEST_F(ImportSconet, NestedArticlesFindThePupilOfTheirOwnEnclosingElement) {
     // Siblings under one element, a key changed between two of them, the next element's own key.
     Importer({{"BEE_ELEVES",

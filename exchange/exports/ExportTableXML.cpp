@@ -11,6 +11,28 @@
 TLX_CLASS_IMPL(TInfoChampExport)
 TLX_CLASS_IMPL(TExportTableXML)
 
+namespace export_table_xml {
+
+// A character XML cannot hold, even as a reference (a control other than tab and the line ends,
+// half a surrogate pair, U+FFFE, U+FFFF), would leave the partner a file its parser refuses
+// whole: a text pasted into a memo may carry a vertical tab or a form feed. Each is a blank.
+String CaracteresXml(const String& ATexte) {
+    String r = ATexte;
+    for (size_t i = 0; i < r.size(); ++i) {
+        const char16_t c = r[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < r.size() && r[i + 1] >= 0xDC00 && r[i + 1] <= 0xDFFF) {
+            ++i;
+            continue;
+        }
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE ||
+            c == 0xFFFF)
+            r[i] = u' ';
+    }
+    return r;
+}
+
+} // namespace export_table_xml
+
 TInfoChampExport::TInfoChampExport(const String& ANom, const String& ADescription, TypeGenreChampExport AGenre,
                                    uint8_t ADecimales)
     : TObjetInterfacable(true), FNom(ANom), FDescription(ADescription), FDecimales(ADecimales), FGenre(AGenre) {}
@@ -103,7 +125,8 @@ void TExportTableXML::EcrireEnregistrement() {
     for (const auto& c : FChamps) {
         const String nom = NomElement(c->Nom());
         texte += c->Valeur().empty() ? Format(u"<%s/>\r\n", nom)
-                                     : Format(u"<%s>%s</%s>\r\n", nom, EncoderEntitesXml(c->Valeur(), false), nom);
+                                     : Format(u"<%s>%s</%s>\r\n", nom,
+                                              EncoderEntitesXml(export_table_xml::CaracteresXml(c->Valeur()), false), nom);
     }
     texte += Format(u"</%s>", element);
     EcrireLigne(texte);

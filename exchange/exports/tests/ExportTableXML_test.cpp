@@ -93,6 +93,24 @@ TEST(ExportTableXML, ValuesAreNeitherPaddedNorCut) {
                                            "<C>longue</C>\r\n<H>20240714083005123</H>\r\n</TLX_T>\r\n</TABLE>\r\n");
 }
 
+// A memo pasted from a word processor carries its manual line breaks (vertical tabs), page breaks
+// and stray controls: XML holds none of them, even as a reference, and a partner's parser would
+// refuse the whole file. Each is a blank; tab, line ends and whole surrogate pairs stay.
+TEST(ExportTableXML, CharactersXmlCannotHoldAreBlanks) {
+    ComPtr<IExportTable> table = CreerExportTableXML(u"TLX_MEMO.XML");
+    ComPtr<IChampExportChaine> texte;
+    table->AjouterChampChaine(u"TEXTE", 255, texte, u"");
+    const char16_t valeur[] = {u'a', 0x0B, u'b', 0x0C, 0x01, u'\t', u'c', u'\r', u'\n', 0xD83D, 0xDE00, 0xDC00,
+                               0xD800, u'd', 0xFFFE, 0xFFFF, 0x7F, 0};
+    texte->SetValeur(valeur, false);
+    table->EcrireEnregistrement();
+    ComPtr<IFluxImportExport> flux;
+    table->Terminer(flux);
+    EXPECT_EQ(Octets(flux.get()), cDebut + "<TABLE nom=\"TLX_MEMO\">\r\n<TLX_MEMO numero=\"1\">\r\n"
+                                           "<TEXTE>a b  \tc\r\n\xF0\x9F\x98\x80  d  \x7F</TEXTE>\r\n</TLX_MEMO>\r\n"
+                                           "</TABLE>\r\n");
+}
+
 TEST(ExportTableXML, NamesWithSpacesParenthesesAndAccentsAreReduced) {
     ComPtr<IExportTable> table = CreerExportTableXML(u"TLX_COURS (ANNEE) 2.XML");
     ComPtr<IChampExportChaine> champ;

@@ -193,11 +193,16 @@ void CorrespondancesProfesseurs(TBaseXiBrv* ABase) {
             c::Essayer([&] { liens->Supprimer(tableLiens->RelationPourProfEtProfGEP(numero, lie)); });
         if (miroir != 0) {
             const TypeProfesseurGEP m = tableMiroirs->GetArticleExistant(miroir)->Contenu();
-            if (lie != miroir)
+            if (lie != miroir) {
+                // Deleting a link empties the teacher's individual number: the link that lost its
+                // mirror teacher goes before the new one gives the number, or every run of the
+                // correspondences after an import would leave the teachers without it.
+                if (const uint32_t l = c::LienSansMiroir(ABase, numero)) c::Essayer([&] { liens->Supprimer(l); });
                 c::Essayer([&] {
                     uint32_t n = 0;
                     liens->Creer(numero, miroir, m.NumeroIndividu, n);
                 });
+            }
             const uint32_t discipline =
                 m.NumeroDiscipline == 0 ? 0 : ABase->XiDiscipline()->ChercherParDisciplineGEP(m.NumeroDiscipline);
             if (discipline != 0 && discipline != professeur.NumeroDiscipline)

@@ -203,9 +203,13 @@ TEST_F(ImportSTSServeur, FurtherEstablishmentsAreAddedOnceEachAndTheFormGivesThe
 TEST_F(ImportSTSServeur, CorrespondencesEstablishedTwiceGiveTheSameLinks) {
     Construire();
     TBaseXiBrv* b = B.Base();
-    // Each class's division name, each teacher's individual, each subject's national code.
+    // Each class's division name, each teacher's individual (on his link and on himself), each
+    // subject's national code.
     const auto liens = [b] {
         std::vector<std::string> l;
+        for (auto p = b->XiProfesseur()->GetEnumerator(); p.Suivant();)
+            if (!p.Article().NumeroIndividu.empty())
+                l.push_back("individu " + ToUtf8(p.Article().Nom) + " " + ToUtf8(p.Article().NumeroIndividu));
         for (auto p = b->XiClasse()->GetEnumerator(); p.Suivant();)
             if (const uint32_t d = p.Article().NumeroDivisionGEP)
                 l.push_back("classe " + ToUtf8(p.Article().Nom) + " " +
@@ -222,7 +226,7 @@ TEST_F(ImportSTSServeur, CorrespondencesEstablishedTwiceGiveTheSameLinks) {
         return l;
     };
     const std::vector<std::string> construits = liens();
-    ASSERT_EQ(construits.size(), 2u + 3u + 3u);
+    ASSERT_EQ(construits.size(), 2u + 3u + 3u + 3u);
     for (int passe = 1; passe <= 2; ++passe) {
         ASSERT_TRUE(Importer(d::Document(d::EcoleEssai()), TG_EtablirCorrespondances)) << passe;
         EXPECT_EQ(Messages(), std::vector<std::string>{}) << passe;

@@ -312,6 +312,19 @@ uint32_t TImportEleve::ChercherParIdentite(const String& ANom, const String& APr
     return trouve;
 }
 
+uint32_t TImportEleve::ChercherParNumeroNational(const String& ANumero, TDateTime ADateNaissance) {
+    TXiEleve* eleves = TableBaseCourante<TXiEleve>();
+    if (!eleves || ANumero.empty()) return 0;
+    TypeEleve cle{};
+    cle.NumeroNational = ANumero;
+    const uint32_t detenteur = eleves->IndexNumeroNational->Chercher(cle);
+    TypeEleve eleve{};
+    if (!detenteur || !eleves->TryLireArticle(detenteur, eleve)) return 0;
+    const bool autreNaissance = ADateNaissance.Valeur > 0 && eleve.InfoNaissance.Date.Valeur > 0 &&
+                                eleve.InfoNaissance.Date.Valeur != ADateNaissance.Valeur;
+    return autreNaissance ? 0 : detenteur;
+}
+
 uint32_t TImportEleve::TrouverMEF(const String& ATexte) {
     TXiMEF* mefs = TableBaseCourante<TXiMEF>();
     if (!mefs || Trim(ATexte).empty()) return 0;
@@ -358,6 +371,18 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& A
     };
     bool cree = false;
 
+    // Found by his national number, the pupil takes the line's name and first name.
+    if (FParNumeroNational && !nouveau) {
+        const String nom = Trim(FNom->FVal), prenom = Trim(FPrenom->FVal);
+        if (!nom.empty() && nom != eleve.Nom) {
+            eleve.Nom = nom;
+            modifie(FNom);
+        }
+        if (!prenom.empty() && prenom != eleve.Prenom) {
+            eleve.Prenom = prenom;
+            modifie(FPrenom);
+        }
+    }
     // Fill: what the pupil still lacks.
     if (FPrenom->ValeurEstRenseignee() && eleve.Prenom.empty() && Trim(FPrenom->FVal) != eleve.Prenom) {
         eleve.Prenom = Trim(FPrenom->FVal);
@@ -805,6 +830,14 @@ bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACo
         return false;
     }
     uint32_t numero = ChercherParIdentite(nom, Trim(FPrenom->FVal), FDateNaiss->FVal);
+    // Next year's file names the same pupil by the same national number, whatever became of his
+    // name: found by it, he is not created a second time (without his number, another pupil
+    // holding it).
+    FParNumeroNational = false;
+    if (numero == 0 && ACorresp->EstAssocie(FNumNation)) {
+        numero = ChercherParNumeroNational(Trim(FNumNation->FVal), FDateNaiss->FVal);
+        FParNumeroNational = numero != 0;
+    }
     const bool cree = numero == 0;
     if (!MettreAJourEleve(ACorresp, numero)) return false;
     const bool modifie = FRapportDetaille && AuMoinsUnChampModifie();

@@ -82,6 +82,10 @@ public:
     // stored first name, and without a birth date on the line, the same name and first name
     // whatever the stored date. Only the pupils of that name are read, through the identity index.
     static uint32_t ChercherParIdentite(const String& ANom, const String& APrenom, TDateTime ADateNaissance);
+    // The pupil holding that national number, when no birth date (his or the line's) says he is
+    // another; 0 otherwise. A pupil whose name changed from one year's file to the next, or one of
+    // two namesakes, is found by it.
+    static uint32_t ChercherParNumeroNational(const String& ANumero, TDateTime ADateNaissance);
     // The study code of that long label, else the first split of the text into a first code (at
     // most 6 characters) and a second one (at most 5) that names one; 0 for none.
     static uint32_t TrouverMEF(const String& ATexte);
@@ -121,6 +125,9 @@ public:
 private:
     // The fields this line changes in the pupil's record.
     std::vector<TChampImport*> FModifies;
+    // The line's pupil was found by his national number, not his identity: the line's name and
+    // first name are his new ones.
+    bool FParNumeroNational = false;
     // Each guardian's mapped columns, found at the run's first line that imports the guardian.
     std::array<std::vector<TChampImport*>, 2> FColonnesResponsables;
     std::array<bool, 2> FColonnesResponsablesConnues{};

@@ -72,6 +72,37 @@ TEST_F(ImportEleve, IdentiteTrouveeOuEleveCree) {
     EXPECT_NE(relu.Octets().find("Ce numéro national est déjà affecté à un autre élève"), std::string::npos);
 }
 
+// Next year's file on the same base: a pupil whose name changed, or one of two namesakes, is
+// the pupil of his national number and takes the line's name, instead of a second pupil made
+// without it; a number whose holder was born on another day names someone else.
+TEST_F(ImportEleve, LeNumeroNationalRetrouveLEleveDontLeNomAChange) {
+    const TDateTime d2010 = EncodeDate(2010, 3, 12);
+    const uint32_t lea = NouvelEleve(u"DUPONT", u"Léa", d2010, u"070000001AB");
+    const uint32_t paul1 = NouvelEleve(u"MARTIN", u"Paul", d2010, u"070000002AB");
+    const uint32_t paul2 = NouvelEleve(u"MARTIN", u"Paul", EncodeDate(2010, 9, 1), u"070000003AB");
+    const uint32_t tom = NouvelEleve(u"PETIT", u"Tom", EncodeDate(2011, 2, 2), u"070000004AB");
+    const uint32_t avant = B.Eleves()->NombreArticles();
+    EXPECT_EQ(ImporterIdentites("DUPONT-MARTIN;Léa Marie;12/03/2010;070000001AB\r\n"
+                                "MARTIN;Paul;;070000003AB\r\n"
+                                "LEGRAND;Eve;01/01/2012;070000004AB\r\n"),
+              3);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 1) << "only Eve is new";
+    EXPECT_EQ(B.Eleve(lea).Nom, u"DUPONT-MARTIN");
+    EXPECT_EQ(B.Eleve(lea).Prenom, u"Léa Marie");
+    EXPECT_EQ(B.Eleve(lea).NumeroNational, u"070000001AB");
+    EXPECT_EQ(B.Eleve(paul1).Nom, u"MARTIN");
+    EXPECT_EQ(B.Eleve(paul2).Nom, u"MARTIN");
+    EXPECT_EQ(B.Eleve(tom).Nom, u"PETIT");
+    const std::vector<uint32_t> eve = Homonymes(u"LEGRAND", u"Eve");
+    ASSERT_EQ(eve.size(), 1u);
+    EXPECT_EQ(B.Eleve(eve[0]).NumeroNational, u"");
+
+    TRapportDetaille relu;
+    ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Base(), u"Elèves"));
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreationAvecCorrection), 1) << "Eve, without the number";
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 1) << "Léa renamed; the second Paul unchanged";
+}
+
 // A file without byte-order mark, in UTF-8 as most tools write it, in Windows-1252, or in the
 // UTF-16 of a spreadsheet's "Unicode text" (either byte order): its accents read exact each way,
 // and the report names the encoding it was read in.

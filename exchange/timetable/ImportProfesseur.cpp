@@ -163,6 +163,31 @@ void TImportProfesseur::ImporterDiscipline(TCorrespondanceImport* ACorresp, uint
     }
 }
 
+uint32_t TImportProfesseur::ChercherSousUnAutreNom(TCorrespondanceImport* ACorresp, const String& ANom,
+                                                   const String& APrenom) {
+    TXiProfesseur* professeurs = TableBaseCourante<TXiProfesseur>();
+    if (!professeurs || professeurs->ChercherParNomEtPrenom(ANom, APrenom) != 0) return 0;
+    auto donne = [&](TChampImportString* AChamp) {
+        return AChamp && ACorresp->EstAssocie(AChamp) && !Trim(AChamp->FVal).empty();
+    };
+    uint32_t trouve = 0;
+    if (donne(FINSEE)) {
+        const String insee = Trim(FINSEE->FVal);
+        for (TParcoursIndex<TypeProfesseur> p = professeurs->GetEnumerator(); p.Suivant();)
+            if (professeurs->EstProfesseurNonReserve(p.Numero()) && Trim(p.Article().NumeroInsee) == insee) {
+                if (trouve) return 0; // a number two teachers hold names neither
+                trouve = p.Numero();
+            }
+    }
+    if (!trouve && donne(FNomJeuneFille) && !AnsiSameText(Trim(FNomJeuneFille->FVal), ANom))
+        trouve = professeurs->ChercherParNomEtPrenom(Trim(FNomJeuneFille->FVal), APrenom);
+    TypeProfesseur prof{};
+    if (!trouve || !professeurs->TryLireArticle(trouve, prof)) return 0;
+    const bool autreNaissance = FDDN && ACorresp->EstAssocie(FDDN) && FDDN->FVal.Valeur > 0 &&
+                                prof.DateNaissance.Valeur > 0 && prof.DateNaissance.Valeur != FDDN->FVal.Valeur;
+    return autreNaissance ? 0 : trouve;
+}
+
 void TImportProfesseur::MettreAJourProfesseur(TCorrespondanceImport* ACorresp, uint32_t ANumero) {
     TXiProfesseur* professeurs = TableBaseCourante<TXiProfesseur>();
     TypeProfesseur prof{};
@@ -334,9 +359,17 @@ bool TImportProfesseur::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport
         return false;
     }
     if (FEnSimulation) return true;
-    // A created teacher is marked extracted, so that the administration's lists show it.
+    // A teacher the line names otherwise than the base (married since the last file) takes the
+    // line's name instead of being created a second time.
     bool cree = false;
-    const uint32_t numero = ChercherOuCreerProfesseur(Trim(FNom->FVal), Trim(FPrenom->FVal), cree);
+    const String nom = Trim(FNom->FVal), prenom = Trim(FPrenom->FVal);
+    uint32_t numero = ChercherSousUnAutreNom(ACorresp, nom, prenom);
+    if (numero) {
+        Signaler(ACorresp, {FNom}, AppelerService(&IServiceProfesseur::ModifierNom, numero, nom));
+    } else {
+        // A created teacher is marked extracted, so that the administration's lists show it.
+        numero = ChercherOuCreerProfesseur(nom, prenom, cree);
+    }
     if (!numero) {
         if (FRapportDetaille) AjouterErreurLigne(m::RS_EchecCreationProfesseur);
         return false;

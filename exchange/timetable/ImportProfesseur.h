@@ -81,6 +81,11 @@ protected:
     std::vector<String> NomsColonnesSecretes() const override { return {u"LOGIN", u"MDP"}; }
 
 private:
+    // When no teacher bears the line's name and first name, the one the line names otherwise: the
+    // single teacher of its national insurance number, else the one whose name is the line's
+    // maiden name (a teacher who married since the last file), with the line's first name;
+    // 0 when none, or when his birth date is another than the line's.
+    uint32_t ChercherSousUnAutreNom(TCorrespondanceImport* ACorresp, const String& ANom, const String& APrenom);
     void MettreAJourProfesseur(TCorrespondanceImport* ACorresp, uint32_t ANumero);
     // The discipline of the code column given, else of the combined one, written through the
     // operation when it differs; the creation error or the outcome reported on each mapped

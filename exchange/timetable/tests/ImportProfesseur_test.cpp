@@ -326,3 +326,39 @@ TEST_F(ImportProfesseur, UneAnneeADeuxChiffresNeDonnePasUneNaissanceFuture) {
     EXPECT_NE(refusee.find("<Champ nom=\"DATEINSP\" Valeur=\"15/03/2040\">"), std::string::npos) << refusee;
     EXPECT_NE(refusee.find("<Champ nom=\"DATEENTREEECHELON\" Valeur=\"01/01/1900\">"), std::string::npos) << refusee;
 }
+
+// Next year's file on the same base: a teacher who married is named by her new name with her
+// former one as maiden name, one whose name was mistyped by his national insurance number; each
+// takes the line's name instead of being created a second time. A birth date that differs names
+// another teacher, created.
+TEST_F(ImportProfesseur, UnProfesseurQuiAChangeDeNomNEstPasCreeUneSecondeFois) {
+    import_en_service_essai::TDroitsRetires retires;
+    import_en_service_essai::DonnerTousLesDroits(true);
+    const auto colonnes = [](TImportProfesseur& I) {
+        return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FNomJeuneFille, I.FDDN, I.FINSEE};
+    };
+    ASSERT_EQ(Importer<TImportProfesseur>("MARTIN;Sophie;;12/03/1975;\r\n"
+                                          "DURANT;Paul;;01/01/1980;180017500100112\r\n"
+                                          "PETIT;Luc;;02/02/1970;\r\n",
+                                          u"Professeurs", colonnes),
+              3);
+    TXiProfesseur* profs = B.Base()->XiProfesseur();
+    const uint32_t sophie = profs->ChercherParNomEtPrenom(u"MARTIN", u"Sophie");
+    const uint32_t paul = profs->ChercherParNomEtPrenom(u"DURANT", u"Paul");
+    ASSERT_NE(sophie, 0u);
+    ASSERT_NE(paul, 0u);
+    const uint32_t avant = profs->NombreArticles();
+    EXPECT_EQ(Importer<TImportProfesseur>("LEBRUN;Sophie;MARTIN;12/03/1975;\r\n"
+                                          "DURAND;Paul;;;180017500100112\r\n"
+                                          "GRAND;Luc;PETIT;03/03/1973;\r\n",
+                                          u"Professeurs", colonnes),
+              3);
+    EXPECT_EQ(profs->NombreArticles(), avant + 1) << "only the other Luc is new";
+    EXPECT_EQ(profs->ChercherParNomEtPrenom(u"LEBRUN", u"Sophie"), sophie);
+    EXPECT_EQ(profs->GetArticleExistant(sophie)->Contenu().NomJeuneFille, u"MARTIN");
+    EXPECT_EQ(profs->ChercherParNomEtPrenom(u"DURAND", u"Paul"), paul);
+    EXPECT_NE(profs->ChercherParNomEtPrenom(u"PETIT", u"Luc"), 0u);
+    EXPECT_NE(profs->ChercherParNomEtPrenom(u"GRAND", u"Luc"), 0u);
+    EXPECT_NE(ToUtf8(LigneDuRapport(*Rapport, 1)).find("<Champ nom=\"NOM\" modif=\"1\"/>"), std::string::npos)
+        << ToUtf8(LigneDuRapport(*Rapport, 1));
+}

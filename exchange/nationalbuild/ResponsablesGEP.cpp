@@ -47,10 +47,23 @@ void ConstruireResponsable(TBaseXiBrv* ABase, const TypeResponsableGEP& G, uint3
     C.Email = G.Email;
 }
 
+// Whether one of the guardian's pupils is linked to a mirror pupil of AElevesGEP.
+bool AUnElevePartage(TBaseXiBrv* ABase, uint32_t AResponsable, const std::vector<uint32_t>& AElevesGEP) {
+    for (const uint32_t eleve : ABase->XiRelationEleveResponsable()->NumerosElevesDuResponsable(AResponsable)) {
+        const uint32_t eleveGEP = ABase->XiEleve()->GetArticleExistant(eleve)->Contenu().NumeroEleveGEP;
+        if (eleveGEP != 0 && std::find(AElevesGEP.begin(), AElevesGEP.end(), eleveGEP) != AElevesGEP.end())
+            return true;
+    }
+    return false;
+}
+
 // The base guardian the mirror guardian is: same identity and first line under its civility,
 // then under each civility of the base; else one of the same names whose pupil is linked to a
-// mirror pupil of this mirror guardian. 0 when none.
-uint32_t Reconnaitre(TBaseXiBrv* ABase, uint32_t AResponsableGEP, const TypeResponsableGEP& G) {
+// mirror pupil of this mirror guardian; else (AParIdentifiant) one of the same national
+// identifier whose pupil is, a guardian whose name changed since the last files. 0 when none.
+uint32_t Reconnaitre(TBaseXiBrv* ABase, uint32_t AResponsableGEP, const TypeResponsableGEP& G,
+                     bool& AParIdentifiant) {
+    AParIdentifiant = false;
     TXiResponsable* responsables = ABase->XiResponsable();
     if (const uint32_t r =
             responsables->ChercherParIdentiteEtAdresse(G.Nom, G.Prenoms, G.Adresse1, G.NumeroCivilite, false))
@@ -60,23 +73,31 @@ uint32_t Reconnaitre(TBaseXiBrv* ABase, uint32_t AResponsableGEP, const TypeResp
             return r;
     const std::vector<uint32_t> elevesGEP = ABase->XiRelationEleveGEPResponsableGEP()->ElevesDeResponsable(AResponsableGEP);
     for (const uint32_t candidat : responsables->NumerosResponsablesParNomEtPrenoms(G.Nom, G.Prenoms, true))
-        for (const uint32_t eleve : ABase->XiRelationEleveResponsable()->NumerosElevesDuResponsable(candidat)) {
-            const uint32_t eleveGEP = ABase->XiEleve()->GetArticleExistant(eleve)->Contenu().NumeroEleveGEP;
-            if (eleveGEP != 0 && std::find(elevesGEP.begin(), elevesGEP.end(), eleveGEP) != elevesGEP.end())
+        if (AUnElevePartage(ABase, candidat, elevesGEP)) return candidat;
+    if (G.IdentSconet != 0)
+        for (const uint32_t candidat :
+             NumerosParChamp(responsables->IndexIdentSconet, &TypeResponsable::IdentSconet, G.IdentSconet))
+            if (AUnElevePartage(ABase, candidat, elevesGEP)) {
+                AParIdentifiant = true;
                 return candidat;
-        }
+            }
     return 0;
 }
 
 // What the files changed of a guardian found, written in one call; true when anything changed.
+// ANoms: the guardian was found by his national identifier, his names are the files' ones.
 bool MettreAJour(TBaseXiBrv* ABase, IServiceResponsable& AService, uint32_t AResponsable, const TypeResponsable& N,
-                 const TypeCoordonnees& NC, TypeOptionsChampsVidesGEP AOptions) {
+                 const TypeCoordonnees& NC, TypeOptionsChampsVidesGEP AOptions, bool ANoms) {
     TypeResponsable R;
     ABase->XiResponsable()->LireArticle(AResponsable, R);
     TypeCoordonnees C;
     ABase->XiResponsable()->GetCoordonnees(AResponsable, C);
     bool change = false;
     const auto numero = [&](uint32_t& A, uint32_t B) { change |= CopierChampGEP(A, B, B != 0); };
+    if (ANoms) {
+        change |= CopierChampGEP(R.Nom, N.Nom, !Trim(N.Nom).empty());
+        change |= CopierChampGEP(R.Prenoms, N.Prenoms, !Trim(N.Prenoms).empty());
+    }
     numero(R.NumeroCivilite, N.NumeroCivilite);
     numero(R.NumeroSituation, N.NumeroSituation);
     numero(R.NumeroProfession, N.NumeroProfession);
@@ -290,7 +311,8 @@ void RecupererResponsablesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVidesGEP AOpti
             TypeResponsable responsable;
             TypeCoordonnees coordonnees;
             r::ConstruireResponsable(ABase, miroir, ville, responsable, coordonnees);
-            uint32_t trouve = r::Reconnaitre(ABase, numeroGEP, miroir);
+            bool parIdentifiant = false;
+            uint32_t trouve = r::Reconnaitre(ABase, numeroGEP, miroir, parIdentifiant);
             // Recorded first: a refused update leaves the guardian its pupils' links.
             if (trouve != 0) AAssociation[numeroGEP] = trouve;
             if (identifiantsSeuls) {
@@ -301,7 +323,7 @@ void RecupererResponsablesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVidesGEP AOpti
                     service->ModifierIdPrv(trouve, responsable.IdPrv);
             } else if (trouve != 0) {
                 if (majour && misAJour.insert(trouve).second &&
-                    r::MettreAJour(ABase, *service, trouve, responsable, coordonnees, AOptions))
+                    r::MettreAJour(ABase, *service, trouve, responsable, coordonnees, AOptions, parIdentifiant))
                     for (const uint32_t e : ABase->XiRelationEleveResponsable()->NumerosElevesDuResponsable(trouve))
                         elevesAExtraire.insert(e);
             } else {

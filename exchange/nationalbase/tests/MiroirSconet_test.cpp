@@ -7,6 +7,8 @@
 #include "tables/common/ServicesBase.h"
 #include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
 #include "tables/mirrors/TableBrv_ResponsableGEP.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Contrat.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 
@@ -137,6 +139,32 @@ TEST(MiroirSconet, ASecondImportOfTheSameStructuresKeepsOnePartPerDivisionAndGro
     EXPECT_EQ(parties, 2u);
     EXPECT_EQ(b->XiContrat()->ChercherParCode(u"10"), contrat);
     EXPECT_EQ(b->XiContrat()->GetArticleExistant(contrat)->Contenu().LabelLong, u"PUBLIC") << "kept as it was";
+}
+
+// Next year's files: a mother who remarried bears another name at another address, under the
+// same national identifier. She stays the same guardian, renamed, instead of a new guardian
+// while the one the school knew (and her pupil's links, her account) is deleted; a namesake
+// of another identifier with no pupil in common is still another guardian.
+TEST(MiroirSconet, AGuardianWhoseNameChangedIsFoundByHerNationalIdentifier) {
+    TBaseImportSconetEssai B;
+    ASSERT_TRUE(B.Importer().Reussi);
+    TBaseXiBrv* b = B.Base();
+    const auto guardian = [b](const char16_t* ANom, const char16_t* APrenoms) {
+        const std::vector<uint32_t> n = b->XiResponsable()->NumerosResponsablesParNomEtPrenoms(ANom, APrenoms, true);
+        return n.size() == 1 ? n[0] : 0u;
+    };
+    const uint32_t anne = guardian(u"DUPONT", u"Anne");
+    ASSERT_NE(anne, 0u);
+    const size_t responsables = b->XiResponsable()->NombreArticles();
+    B.Exports.Responsables[1].Nom = "LEGRAND";
+    B.Exports.Responsables[1].Ligne1 = "3 RUE NEUVE";
+    B.Exports.Responsables.push_back({"504", "MARTIN", "Sophie", "MADAME", "5 RUE HAUTE", "", "1003:1"});
+    for (ese::TEleveEssai& e : B.Exports.Eleves) e.Modification = "02/09/2010";
+    ASSERT_TRUE(B.Importer().Reussi);
+    EXPECT_EQ(guardian(u"LEGRAND", u"Anne"), anne);
+    EXPECT_EQ(guardian(u"DUPONT", u"Anne"), 0u);
+    EXPECT_EQ(b->XiResponsable()->NombreArticles(), responsables + 1) << "only the second MARTIN Sophie";
+    EXPECT_NE(b->XiRelationEleveResponsable()->NumerosElevesDuResponsable(anne).size(), 0u);
 }
 
 TEST(MiroirSconet, TheCodificationModeRefreshesIdentifiersOnly) {

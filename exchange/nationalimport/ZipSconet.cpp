@@ -80,10 +80,13 @@ TypeDecompressionSconet ExtraireZipSconet(const String& AZip, String& AFichier, 
         return DZ_Corrompu;
     }
     // The folders an archiving program lists for the path of the file (an export zipped with
-    // its folder) hold nothing: the one file is what the archive holds.
+    // its folder) hold nothing, and what a Mac's archiver adds under "__MACOSX" (each file's
+    // resource fork, named like it) is no file of the export: the one file is what the archive
+    // holds besides.
     int32_t fichier = -1;
     for (int32_t i = 0; i < lecteur->NombreEntrees(); ++i) {
-        if (lecteur->Entree(i).EstDossier) continue;
+        const TypeEntreeZip& entree = lecteur->Entree(i);
+        if (entree.EstDossier || entree.Nom == u"__MACOSX" || entree.Nom.starts_with(u"__MACOSX/")) continue;
         if (fichier >= 0) return DZ_Ignore;
         fichier = i;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // A national export delivered zipped: the archive must hold one file, an ".xml" one (under
-// folders or not: folder entries do not count), which is extracted under a fixed name into a new
-// folder named by a GUID inside the user's private data folder (never a shared temporary
-// folder), so that the import reads it and then deletes the folder. The archive comes from outside: it is read by the bounded zip reader
+// folders or not: folder entries and what a Mac adds under "__MACOSX" do not count), which is
+// extracted under a fixed name into a new folder named by a GUID inside the user's private data
+// folder (never a shared temporary folder), so that the import reads it and then deletes the
+// folder. The archive comes from outside: it is read by the bounded zip reader
 // (storage/LecteurZipBorne.h), which refuses entries with "..", absolute names or drives, links,
 // and stops inflating past the caps on the size and the compression ratio; nothing is written
 // outside the new folder, and a failed extraction leaves no folder behind.

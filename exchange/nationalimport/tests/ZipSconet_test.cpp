@@ -67,7 +67,7 @@ TEST_F(ZipSconet, AnArchiveOfOneXMLFileLeavesItUnderTheFixedNameInANewPrivateFol
 }
 
 // An export zipped again by hand: with the folder it lay in (its entry listed or not), its name
-// in capitals.
+// in capitals, on a Mac.
 TEST_F(ZipSconet, TheOneFileIsExtractedWhateverFoldersTheArchiveListsForIt) {
     const std::string texte = ese::TExportsSconetEssai().ElevesXML();
     const std::vector<zip_essai::TEntree> archives[] = {
@@ -75,6 +75,9 @@ TEST_F(ZipSconet, TheOneFileIsExtractedWhateverFoldersTheArchiveListsForIt) {
         {zip_essai::Fichier("2010/", ""), zip_essai::Fichier("2010/Export/", ""),
          zip_essai::Fichier("2010/Export/ELEVES.XML", texte)},
         {zip_essai::Fichier("Export/ElevesSansAdresses.xml", texte)},
+        // Compressed on a Mac: the resource fork beside it.
+        {zip_essai::Fichier("__MACOSX/", ""), zip_essai::Fichier("__MACOSX/._ElevesSansAdresses.xml", "Mac OS X"),
+         zip_essai::Fichier("ElevesSansAdresses.xml", texte)},
     };
     for (const auto& entrees : archives) {
         SCOPED_TRACE(entrees.back().Nom);

@@ -312,7 +312,8 @@ uint32_t TImportEleve::ChercherParIdentite(const String& ANom, const String& APr
     return trouve;
 }
 
-uint32_t TImportEleve::ChercherParNumeroNational(const String& ANumero, TDateTime ADateNaissance) {
+uint32_t TImportEleve::ChercherParNumeroNational(const String& ANumero, const String& ANom, const String& APrenom,
+                                                TDateTime ADateNaissance) {
     TXiEleve* eleves = TableBaseCourante<TXiEleve>();
     if (!eleves || ANumero.empty()) return 0;
     TypeEleve cle{};
@@ -320,9 +321,14 @@ uint32_t TImportEleve::ChercherParNumeroNational(const String& ANumero, TDateTim
     const uint32_t detenteur = eleves->IndexNumeroNational->Chercher(cle);
     TypeEleve eleve{};
     if (!detenteur || !eleves->TryLireArticle(detenteur, eleve)) return 0;
+    // A number mistyped on the line must not rename another pupil: one named otherwise is taken
+    // only when both birth dates are known and the same.
+    const bool memesNoms = AnsiSameText(eleve.Nom, ANom) && AnsiSameText(eleve.Prenom, APrenom);
+    const bool memeNaissance =
+        ADateNaissance.Valeur > 0 && eleve.InfoNaissance.Date.Valeur == ADateNaissance.Valeur;
     const bool autreNaissance = ADateNaissance.Valeur > 0 && eleve.InfoNaissance.Date.Valeur > 0 &&
                                 eleve.InfoNaissance.Date.Valeur != ADateNaissance.Valeur;
-    return autreNaissance ? 0 : detenteur;
+    return (memesNoms && !autreNaissance) || memeNaissance ? detenteur : 0;
 }
 
 uint32_t TImportEleve::TrouverMEF(const String& ATexte) {
@@ -835,7 +841,7 @@ bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACo
     // holding it).
     FParNumeroNational = false;
     if (numero == 0 && ACorresp->EstAssocie(FNumNation)) {
-        numero = ChercherParNumeroNational(Trim(FNumNation->FVal), FDateNaiss->FVal);
+        numero = ChercherParNumeroNational(Trim(FNumNation->FVal), nom, Trim(FPrenom->FVal), FDateNaiss->FVal);
         FParNumeroNational = numero != 0;
     }
     const bool cree = numero == 0;

@@ -82,10 +82,12 @@ public:
     // stored first name, and without a birth date on the line, the same name and first name
     // whatever the stored date. Only the pupils of that name are read, through the identity index.
     static uint32_t ChercherParIdentite(const String& ANom, const String& APrenom, TDateTime ADateNaissance);
-    // The pupil holding that national number, when no birth date (his or the line's) says he is
-    // another; 0 otherwise. A pupil whose name changed from one year's file to the next, or one of
-    // two namesakes, is found by it.
-    static uint32_t ChercherParNumeroNational(const String& ANumero, TDateTime ADateNaissance);
+    // The pupil holding that national number: of the same name and first name, unless a birth
+    // date (his or the line's) says he is another; named otherwise (his name changed from one
+    // year's file to the next), only when born on the line's date; 0 otherwise. One of two
+    // namesakes, or a pupil renamed, is found by it.
+    static uint32_t ChercherParNumeroNational(const String& ANumero, const String& ANom, const String& APrenom,
+                                              TDateTime ADateNaissance);
     // The study code of that long label, else the first split of the text into a first code (at
     // most 6 characters) and a second one (at most 5) that names one; 0 for none.
     static uint32_t TrouverMEF(const String& ATexte);

@@ -183,9 +183,12 @@ uint32_t TImportProfesseur::ChercherSousUnAutreNom(TCorrespondanceImport* ACorre
         trouve = professeurs->ChercherParNomEtPrenom(Trim(FNomJeuneFille->FVal), APrenom);
     TypeProfesseur prof{};
     if (!trouve || !professeurs->TryLireArticle(trouve, prof)) return 0;
-    const bool autreNaissance = FDDN && ACorresp->EstAssocie(FDDN) && FDDN->FVal.Valeur > 0 &&
-                                prof.DateNaissance.Valeur > 0 && prof.DateNaissance.Valeur != FDDN->FVal.Valeur;
-    return autreNaissance ? 0 : trouve;
+    const bool dateDonnee = FDDN && ACorresp->EstAssocie(FDDN) && FDDN->FVal.Valeur > 0;
+    if (dateDonnee && prof.DateNaissance.Valeur > 0 && prof.DateNaissance.Valeur != FDDN->FVal.Valeur) return 0;
+    // A mistyped number must not rename another teacher: of another first name, he is taken only
+    // when born on the line's date.
+    const bool memeNaissance = dateDonnee && prof.DateNaissance.Valeur == FDDN->FVal.Valeur;
+    return AnsiSameText(prof.Prenom, APrenom) || memeNaissance ? trouve : 0;
 }
 
 void TImportProfesseur::MettreAJourProfesseur(TCorrespondanceImport* ACorresp, uint32_t ANumero) {

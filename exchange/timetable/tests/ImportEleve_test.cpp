@@ -74,7 +74,8 @@ TEST_F(ImportEleve, IdentiteTrouveeOuEleveCree) {
 
 // Next year's file on the same base: a pupil whose name changed, or one of two namesakes, is
 // the pupil of his national number and takes the line's name, instead of a second pupil made
-// without it; a number whose holder was born on another day names someone else.
+// without it; a number whose holder was born on another day, or is named otherwise on a line
+// without a birth date (a mistyped number), names someone else.
 TEST_F(ImportEleve, LeNumeroNationalRetrouveLEleveDontLeNomAChange) {
     const TDateTime d2010 = EncodeDate(2010, 3, 12);
     const uint32_t lea = NouvelEleve(u"DUPONT", u"Léa", d2010, u"070000001AB");
@@ -84,9 +85,10 @@ TEST_F(ImportEleve, LeNumeroNationalRetrouveLEleveDontLeNomAChange) {
     const uint32_t avant = B.Eleves()->NombreArticles();
     EXPECT_EQ(ImporterIdentites("DUPONT-MARTIN;Léa Marie;12/03/2010;070000001AB\r\n"
                                 "MARTIN;Paul;;070000003AB\r\n"
-                                "LEGRAND;Eve;01/01/2012;070000004AB\r\n"),
-              3);
-    EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 1) << "only Eve is new";
+                                "LEGRAND;Eve;01/01/2012;070000004AB\r\n"
+                                "BERNARD;Zoé;;070000004AB\r\n"),
+              4);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 2) << "only Eve and Zoé are new";
     EXPECT_EQ(B.Eleve(lea).Nom, u"DUPONT-MARTIN");
     EXPECT_EQ(B.Eleve(lea).Prenom, u"Léa Marie");
     EXPECT_EQ(B.Eleve(lea).NumeroNational, u"070000001AB");
@@ -96,10 +98,11 @@ TEST_F(ImportEleve, LeNumeroNationalRetrouveLEleveDontLeNomAChange) {
     const std::vector<uint32_t> eve = Homonymes(u"LEGRAND", u"Eve");
     ASSERT_EQ(eve.size(), 1u);
     EXPECT_EQ(B.Eleve(eve[0]).NumeroNational, u"");
+    ASSERT_EQ(Homonymes(u"BERNARD", u"Zoé").size(), 1u);
 
     TRapportDetaille relu;
     ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Base(), u"Elèves"));
-    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreationAvecCorrection), 1) << "Eve, without the number";
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreationAvecCorrection), 2) << "Eve and Zoé, without the number";
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 1) << "Léa renamed; the second Paul unchanged";
 }
 

@@ -329,8 +329,8 @@ TEST_F(ImportProfesseur, UneAnneeADeuxChiffresNeDonnePasUneNaissanceFuture) {
 
 // Next year's file on the same base: a teacher who married is named by her new name with her
 // former one as maiden name, one whose name was mistyped by his national insurance number; each
-// takes the line's name instead of being created a second time. A birth date that differs names
-// another teacher, created.
+// takes the line's name instead of being created a second time. A birth date that differs, or a
+// number given with another first name and no birth date (mistyped), names another teacher, created.
 TEST_F(ImportProfesseur, UnProfesseurQuiAChangeDeNomNEstPasCreeUneSecondeFois) {
     import_en_service_essai::TDroitsRetires retires;
     import_en_service_essai::DonnerTousLesDroits(true);
@@ -350,10 +350,12 @@ TEST_F(ImportProfesseur, UnProfesseurQuiAChangeDeNomNEstPasCreeUneSecondeFois) {
     const uint32_t avant = profs->NombreArticles();
     EXPECT_EQ(Importer<TImportProfesseur>("LEBRUN;Sophie;MARTIN;12/03/1975;\r\n"
                                           "DURAND;Paul;;;180017500100112\r\n"
-                                          "GRAND;Luc;PETIT;03/03/1973;\r\n",
+                                          "GRAND;Luc;PETIT;03/03/1973;\r\n"
+                                          "ROUX;Anne;;;180017500100112\r\n",
                                           u"Professeurs", colonnes),
-              3);
-    EXPECT_EQ(profs->NombreArticles(), avant + 1) << "only the other Luc is new";
+              4);
+    EXPECT_EQ(profs->NombreArticles(), avant + 2) << "only the other Luc and Anne are new";
+    EXPECT_NE(profs->ChercherParNomEtPrenom(u"ROUX", u"Anne"), 0u);
     EXPECT_EQ(profs->ChercherParNomEtPrenom(u"LEBRUN", u"Sophie"), sophie);
     EXPECT_EQ(profs->GetArticleExistant(sophie)->Contenu().NomJeuneFille, u"MARTIN");
     EXPECT_EQ(profs->ChercherParNomEtPrenom(u"DURAND", u"Paul"), paul);

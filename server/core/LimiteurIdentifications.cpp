@@ -15,16 +15,24 @@ TLimiteurIdentifications::TLimiteurIdentifications() {
     FNbMax = registre.LireEntier(u"NbMaxIdentificationsParMinute", NbMaxIdentificationsParMinuteParDefaut);
 }
 
+void TLimiteurIdentifications::Oublier(TDateTime AMaintenant) {
+    // Addresses with nothing counted for a minute are forgotten, so that the map stays small.
+    for (auto it = FDemandes.begin(); it != FDemandes.end();) {
+        auto& comptes = it->second;
+        while (!comptes.empty() && AMaintenant - comptes.front() >= UneMinuteLimiteur) comptes.pop_front();
+        it = comptes.empty() ? FDemandes.erase(it) : std::next(it);
+    }
+}
+
 bool TLimiteurIdentifications::Autoriser(uint32_t AAdresse, TDateTime AMaintenant) {
     if (FNbMax <= 0) return true;
-    // Addresses silent for a minute are forgotten, so that the map stays small.
-    for (auto it = FDemandes.begin(); it != FDemandes.end();) {
-        auto& demandes = it->second;
-        while (!demandes.empty() && AMaintenant - demandes.front() >= UneMinuteLimiteur) demandes.pop_front();
-        it = demandes.empty() ? FDemandes.erase(it) : std::next(it);
-    }
-    auto& demandes = FDemandes[AAdresse];
-    if (demandes.size() >= size_t(FNbMax)) return false;
-    demandes.push_back(AMaintenant);
-    return true;
+    Oublier(AMaintenant);
+    const auto it = FDemandes.find(AAdresse);
+    return it == FDemandes.end() || it->second.size() < size_t(FNbMax);
+}
+
+void TLimiteurIdentifications::Compter(uint32_t AAdresse, TDateTime AMaintenant) {
+    if (FNbMax <= 0) return;
+    Oublier(AMaintenant);
+    FDemandes[AAdresse].push_back(AMaintenant);
 }

@@ -4,7 +4,8 @@
 // enciphered with a fresh session key), log-in (the status granted) and its cancel.
 //
 // A log-in is examined only on a connection that answered the challenge of its last
-// identification and is enciphered; identifications of one address are capped per minute, and
+// identification and is enciphered; identifications of one address, bar the first that succeeds on
+// each connection, are capped per minute, and
 // an account's failed authentications from one address delay the examination of its next one
 // from that address, under a budget of examinations for the account as a whole that the
 // addresses which logged in on it never draw on, and whose last part the addresses that guess
@@ -394,6 +395,10 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
         // The outputs of a failure are empty, whatever matched on the way.
         trouvee = TIdentificationTrouvee();
     }
+    // A connection's first identification that succeeds is not counted: the one each client
+    // of a school behind one address makes.
+    if (dansLaLimite && (resultat != LoginOk || !FIdentificationsFaites.insert(client.IdentConnexion).second))
+        LimiteurIdentifications.Compter(client.Adresse.sin_addr.s_addr, Horloge());
     EnregistrerEvenement(client, u"Identification", resultat != LoginOk, u"Identification");
     if (resultat != LoginOk && client.NbEchecsConnexionConsecutifs < NbMaxEchecsIdentification)
         ++client.NbEchecsConnexionConsecutifs;

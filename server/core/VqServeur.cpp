@@ -166,11 +166,14 @@ void TVqServeur::TraiterChangementClientsConnectes(uint32_t AIdentProfilServeur,
     case GCCC_Initialisation:
     case GCCC_Finalisation:
         FEtapesLogin.clear();
+        FIdentificationsFaites.clear();
         break;
     case GCCC_Suppression: {
         FEtapesLogin.erase(AIdentConnexion);
+        FIdentificationsFaites.erase(AIdentConnexion);
         // The connections that came through it left the table without a word of their own.
         std::erase_if(FEtapesLogin, [&](const auto& AEtape) { return !ClientConnecte(AEtape.first); });
+        std::erase_if(FIdentificationsFaites, [&](int32_t AIdent) { return !ClientConnecte(AIdent); });
         break;
     }
     default: break;
@@ -182,6 +185,7 @@ void TVqServeur::TraiterChangementClientsConnectes(uint32_t AIdentProfilServeur,
 
 void TVqServeur::SurDeconnexion(TObject* Sender, int32_t AIdentConnexion, int32_t AIdentConnexionServeur) {
     FEtapesLogin.erase(AIdentConnexion);
+    FIdentificationsFaites.erase(AIdentConnexion);
     TVqClientServeur::SurDeconnexion(Sender, AIdentConnexion, AIdentConnexionServeur);
 }
 

@@ -22,6 +22,7 @@
 #include "transport/VqClientServeur.h"
 
 #include <map>
+#include <set>
 #include <memory>
 
 class TClassBlackListageClientServeur;
@@ -267,6 +268,8 @@ private:
         std::unique_ptr<TChiffreurClientServeur> Chiffreur; // while identified only
     };
     std::map<int32_t, TEtape> FEtapesLogin;
+    // The connections whose one identification free of the address's cap is made.
+    std::set<int32_t> FIdentificationsFaites;
 };
 
 class TVqServeurDonnees : public TVqServeur, public virtual IServeurDonnees {

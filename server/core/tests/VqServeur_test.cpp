@@ -269,17 +269,27 @@ TEST_F(LoginServeur, TenFailedIdentificationsAreAllAConnectionGets) {
     EXPECT_EQ(LigneServeur(connexion).NbEchecsConnexionConsecutifs, 10u);
 }
 
-TEST_F(LoginServeur, IdentificationsOfOneAddressAreCappedPerMinute) {
+// The clients of a school behind its one address identify together when the day starts, far
+// more than the cap, each once on its connection: those are not counted. Failures and a
+// connection's identifications after its first are.
+TEST_F(LoginServeur, IdentificationsOfOneAddressAreCappedPerMinuteBarEachConnectionsFirst) {
     Serveur->LimiteurIdentifications = TLimiteurIdentifications(3);
     TDateTime maintenant = 46000.5;
     static TDateTime* horloge = nullptr;
     horloge = &maintenant;
     Serveur->Horloge = [] { return *horloge; };
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(NouveauClient().Identifier(u"marie", u"mdp-marie"), LoginOk) << i;
     TClientServeurEssai& client = NouveauClient();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(client.Identifier(u"SPR", u"secret"), LoginOk);
-    EXPECT_EQ(client.Identifier(u"SPR", u"secret"), LoginInconnu);
-    maintenant += 1.0 / 1440.0;
     EXPECT_EQ(client.Identifier(u"SPR", u"secret"), LoginOk);
+    EXPECT_EQ(client.Identifier(u"SPR", u"secret"), LoginOk);
+    EXPECT_EQ(client.Identifier(u"inconnu", u"x"), LoginInconnu);
+    EXPECT_EQ(client.Identifier(u"SPR", u"secret"), LoginOk);
+    // The address is at the cap: a right login is not examined before a minute has passed.
+    EXPECT_EQ(client.Identifier(u"SPR", u"secret"), LoginInconnu);
+    TClientServeurEssai& voisin = NouveauClient();
+    EXPECT_EQ(voisin.Identifier(u"SPR", u"secret"), LoginInconnu);
+    maintenant += 1.0 / 1440.0;
+    EXPECT_EQ(voisin.Identifier(u"SPR", u"secret"), LoginOk);
 }
 
 TEST_F(LoginServeur, LogInStatusesTable) {

@@ -2,6 +2,7 @@
 // reaches the server while one is under way is answered with the reason and journalled, even
 // when it is still unread as the network server stops for the first.
 
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Format.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/miseenservice/tests/ServeurFichiersEssai.h"

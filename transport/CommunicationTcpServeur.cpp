@@ -145,6 +145,7 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
         CreerSocket();
         FLimiteFichiers = platform::AjusterLimiteFichiersOuverts(NbFichiersOuvertsSouhaites);
         FSocket->SurAcceptation = Methode<&TCommunicationTcpServeur::BrancherSocket>(this);
+        FSocket->DetectionPairDisparu = DetectionPairDisparu;
         if (FTableClientConnecte) ViderTable(true);
         FTableClientConnecte = std::make_unique<TXiClientConnecte>();
         NotifierChangementClientsConnectes(0, GCCC_Initialisation, 0);

@@ -78,6 +78,19 @@ public:
 // A socket for an outgoing connection.
 std::unique_ptr<TSocketTcp> CreerSocketTcp();
 
+// How the system finds a peer gone without a word (a laptop asleep or off the network sends
+// neither FIN nor RST): a connection silent for SondeApresS seconds is probed every
+// SondeIntervalleS seconds and dropped after SondesSansReponse probes go unanswered, and output
+// left unacknowledged for EmissionSansAccuseS seconds drops it too. A peer that is there answers
+// the probes from its system, whatever its program does: an idle client is never dropped for
+// them. A value of 0 leaves the system's own.
+struct TypeDetectionPairDisparu {
+    uint32_t SondeApresS = 60;
+    uint32_t SondeIntervalleS = 10;
+    uint32_t SondesSansReponse = 6;
+    uint32_t EmissionSansAccuseS = 120;
+};
+
 class TServeurSocketTcp {
 public:
     // A connection was accepted: the handler owns the socket.
@@ -91,6 +104,8 @@ public:
     virtual void Fermer() = 0;
 
     TEvenementAcceptation SurAcceptation;
+    // Given to every connection accepted; read by Ecouter.
+    TypeDetectionPairDisparu DetectionPairDisparu;
 };
 
 std::unique_ptr<TServeurSocketTcp> CreerServeurSocketTcp();

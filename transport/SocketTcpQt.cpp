@@ -882,6 +882,22 @@ public:
         // Small frames go out at once (no wait for the peer's delayed acknowledgement): set once
         // here, the accepted connections inherit it.
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
+        // A peer gone without a word is found by the system, and its connection lost as any
+        // other: what it held (its place among the connected, its locks, the exclusive mode)
+        // is given back. Inherited by the accepted connections too.
+        const TypeDetectionPairDisparu& d = DetectionPairDisparu;
+        if (d.SondeApresS != 0 && d.SondeIntervalleS != 0 && d.SondesSansReponse != 0) {
+            const int apres = int(d.SondeApresS), intervalle = int(d.SondeIntervalleS),
+                      sondes = int(d.SondesSansReponse);
+            ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &un, sizeof un);
+            ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &apres, sizeof apres);
+            ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &intervalle, sizeof intervalle);
+            ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &sondes, sizeof sondes);
+        }
+        if (d.EmissionSansAccuseS != 0) {
+            const unsigned ms = d.EmissionSansAccuseS * 1000u;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &ms, sizeof ms);
+        }
         FFd = fd;
         FPort = ntohs(a.sin_port);
         FNotificateur = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);

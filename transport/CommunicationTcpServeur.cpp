@@ -1896,12 +1896,16 @@ void TCommunicationTcpServeur::ApresLecture(TSocketTcp*, int32_t AIdentConnexion
     if (it == FSuivis.end() || !AQueue) return;
     TSuivi& suivi = it->second;
     // The frame that holds a reservation earns time with each byte that comes, at the least
-    // rate; and it may never stop coming for longer than the delay.
+    // rate; and it may never stop coming for longer than the delay. A logged-in user's frame
+    // that never waits for the budget has no least rate: a teacher on a slow link (a school's
+    // uplink shared by many, a poor mobile one) sends a piece of an upload at the rate it has,
+    // and is dropped only when its bytes stop.
     if (suivi.Reserve != 0 && suivi.EcheanceReserve != 0 && AQueue->Size() > suivi.RecuReserve) {
         suivi.RecuReserve = AQueue->Size();
         suivi.ProgresReserve = Maintenant();
         const int64_t delai = int64_t(FLimites.DelaiTrameReservee) * 1000;
-        const int64_t gagne = FLimites.DebitMinTrameReservee == 0
+        const bool prioritaire = suivi.Logue && suivi.Reserve <= FLimites.TailleMaxTramePrioritaireApresLogin;
+        const int64_t gagne = FLimites.DebitMinTrameReservee == 0 || prioritaire
                                   ? INT64_MAX / 4
                                   : int64_t(uint64_t(suivi.RecuReserve) * 1000 / FLimites.DebitMinTrameReservee);
         suivi.EcheanceReserve = std::min(suivi.ProgresReserve + delai, suivi.DebutReserve + delai + gagne);

@@ -40,8 +40,9 @@
 //     whatever the budget has left: a user's order never waits behind what others announced.
 //     An order refused for load is answered with the refusal. A frame that needs more than the connection's share of the budget
 //     (PartBudgetReceptionConnexion) is refused and the connection closed; a frame that holds
-//     a reservation must go on coming (DelaiTrameReservee, DebitMinTrameReservee), else the
-//     connection is dropped and the reservation given back, logged in or not.
+//     a reservation must go on coming (DelaiTrameReservee, DebitMinTrameReservee: no least rate
+//     for a logged-in connection's frame read at once), else the connection is dropped and the
+//     reservation given back, logged in or not.
 // Deadlines sit in one ordered set, checked every 250 ms while one exists; every change costs a
 // logarithm of the number of connections, and the counters that the table's notifications
 // need (unauthenticated connections, logged-in connections in long processing) are kept

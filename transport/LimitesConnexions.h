@@ -54,12 +54,14 @@ struct TypeLimitesConnexions {
     // A frame that holds some of the budget must go on coming: the connection is dropped when
     // none of its bytes came for DelaiTrameReservee seconds, or when, DelaiTrameReservee seconds
     // after it took its reservation, less has come than DebitMinTrameReservee bytes a second
-    // since then.
+    // since then (a logged-in connection's frame within TailleMaxTramePrioritaireApresLogin has
+    // no least rate: a slow link is no attack).
     uint32_t DelaiTrameReservee = 30;
     uint32_t DebitMinTrameReservee = 16 * 1024;
     // A frame of a logged-in connection up to this size takes its share of the budget at once,
     // beyond the ceiling if need be: what others announced and have not sent never holds back
-    // a logged-in user's order (it still must go on coming, as any frame holding budget).
+    // a logged-in user's order (it still must go on coming, as any frame holding budget, but at
+    // whatever rate its link has).
     uint32_t TailleMaxTramePrioritaireApresLogin = 1024 * 1024;
     // The longest text value read from a peer's order or call, in bytes of its encoded form
     // (TextesRecus.h): past it the call is refused with ETexteTropLong before anything is read

@@ -1335,6 +1335,67 @@ TEST_F(ServeurTcp, AConnectionHoldsAShareOfTheBudgetAndOnlyWhileItsFrameComes) {
     FServeur->JournalSecurite().Sortie = nullptr;
 }
 
+// A logged-in user on a slow link (a school's uplink shared by many, a poor mobile one): a frame
+// read at once comes at the rate the link has, a tenth of the least rate, and is read whole; it
+// is dropped only when its bytes stop for the delay.
+TEST_F(ServeurTcp, ALoggedInUsersFrameOnASlowLinkIsReadWholeAndDroppedOnlyWhenItStops) {
+    g_msTcp = 1000000;
+    FServeur->HorlogeMs = &HorlogeTcp;
+    TypeLimitesConnexions limites;
+    limites.DelaiTrameReservee = 5;
+    limites.DebitMinTrameReservee = 10000;
+    FServeur->SetLimites(limites);
+    std::vector<std::unique_ptr<TClientEssai>> clients;
+    for (int32_t ident = 1; ident <= 2; ++ident) {
+        clients.push_back(Connecter());
+        clients.back()->Cle = kCle;
+        Modifier(ident, [](TypeClientIP& c) {
+            c.Statut = AutoriseModif;
+            for (int32_t sens : {SensEmission, SensReception}) {
+                c.InfosFluxDonnees[sens].Format = 2;
+                c.InfosFluxDonnees[sens].Cle = kCle;
+            }
+        });
+    }
+    TBytes alea(90 * 1024); // past what a frame holds without reserving
+    std::mt19937 generateur{7};
+    for (auto& o : alea) o = uint8_t(generateur());
+    const TBytes claire = Trame(CM_ECHO, alea);
+    TypeInfoFluxDonnees emission;
+    emission.Format = 2;
+    emission.Cle = kCle;
+    TBytes trame;
+    TCommunicationIp::ChiffrerTrame(claire.data(), uint32_t(claire.size()), emission, trame);
+    TClientEssai& lente = *clients[0];
+    TClientEssai& arretee = *clients[1];
+
+    // 4,000 bytes every 4 s.
+    for (size_t envoye = 0; envoye < trame.size();) {
+        const size_t n = std::min<size_t>(4000, trame.size() - envoye);
+        lente.Envoyer(TBytes(trame.begin() + long(envoye), trame.begin() + long(envoye + n)));
+        envoye += n;
+        if (envoye == trame.size()) break;
+        ASSERT_TRUE(Attendre([&] { return Ligne(1).BuffersCommunication[1]->Size() == envoye; })) << envoye;
+        g_msTcp += 4000;
+        FServeur->VerifierEcheances();
+        Traiter();
+        ASSERT_FALSE(lente.Ferme) << envoye;
+    }
+    ASSERT_TRUE(lente.Attendre(1));
+    EXPECT_EQ(lente.Recus[0].Parametre, alea);
+
+    arretee.Envoyer(TBytes(trame.begin(), trame.begin() + 1000));
+    ASSERT_TRUE(Attendre([&] { return Ligne(2).BuffersCommunication[1]->Size() == 1000; }));
+    g_msTcp += 4999;
+    FServeur->VerifierEcheances();
+    Traiter();
+    EXPECT_FALSE(arretee.Ferme);
+    g_msTcp += 1;
+    FServeur->VerifierEcheances();
+    EXPECT_TRUE(Attendre([&] { return arretee.Ferme; }));
+    EXPECT_FALSE(lente.Ferme);
+}
+
 TEST_F(ServeurTcp, LoginAnswersCarryTheChallengeAndTheSessionKey) {
     auto c = Connecter();
     TypeLoginChiffre login, etendu;

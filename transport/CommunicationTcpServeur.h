@@ -341,7 +341,8 @@ public:
     // The connection of a loaded server profile was lost (the profile state service is told).
     TSurDeconnexionServeurCharge SurDeconnexionServeurCharge;
     bool DeconnecterClientsMorts = false;
-    // How the system finds a peer gone without a word (SocketTcp.h); read at activation.
+    // How the system finds a peer gone without a word (SocketTcp.h): read at activation for
+    // the accepted connections, when a peer to contact is added for the outgoing ones.
     TypeDetectionPairDisparu DetectionPairDisparu;
     // How many connections one relay may carry: the value "NbMaxClientsParRelais" of the settings
     // store's key "Software\Veltrane\Reseau", 1000 when absent.

@@ -409,6 +409,7 @@ void TCommunicationTcpServeur::AjouterClientAContacter(const TypeDefClientAConta
     s->SurLecture = Methode<&TCommunicationTcp::LectureSocket>(static_cast<TCommunicationTcp*>(this));
     s->SurEcriture = Methode<&TCommunicationTcp::EcritureSocket>(static_cast<TCommunicationTcp*>(this));
     s->SurDeconnexion = Methode<&TCommunicationTcpServeur::EvenementSocketPerdue>(this);
+    s->DetecterPairDisparu(DetectionPairDisparu);
     FSockets[s] = std::move(socket);
     TypeClientAContacter contact;
     static_cast<TypeDefClientAContacter&>(contact) = aClient;

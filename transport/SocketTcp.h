@@ -28,6 +28,19 @@ enum TypeErreurSocket : uint8_t {
     ES_Resolution // the host name could not be resolved
 };
 
+// How the system finds a peer gone without a word (a laptop asleep or off the network sends
+// neither FIN nor RST): a connection silent for SondeApresS seconds is probed every
+// SondeIntervalleS seconds and dropped after SondesSansReponse probes go unanswered, and output
+// left unacknowledged for EmissionSansAccuseS seconds drops it too. A peer that is there answers
+// the probes from its system, whatever its program does: an idle client is never dropped for
+// them. A value of 0 leaves the system's own.
+struct TypeDetectionPairDisparu {
+    uint32_t SondeApresS = 60;
+    uint32_t SondeIntervalleS = 10;
+    uint32_t SondesSansReponse = 6;
+    uint32_t EmissionSansAccuseS = 120;
+};
+
 class TSocketTcp : public TSocketBrut {
 public:
     using TEvenement = TMethode<void(TSocketTcp* ASocket)>;
@@ -67,6 +80,8 @@ public:
     // the socket. Nothing is kept and no error is reported: the rest goes through Envoyer, on
     // the loop's thread, which reports the error again.
     virtual int64_t EnvoyerDirect(const void*, int64_t) { return 0; }
+    // How the system finds the peer of an outgoing connection gone; taken once connected.
+    virtual void DetecterPairDisparu(const TypeDetectionPairDisparu&) {}
 
     TEvenement SurLecture;
     TEvenement SurEcriture;
@@ -77,19 +92,6 @@ public:
 
 // A socket for an outgoing connection.
 std::unique_ptr<TSocketTcp> CreerSocketTcp();
-
-// How the system finds a peer gone without a word (a laptop asleep or off the network sends
-// neither FIN nor RST): a connection silent for SondeApresS seconds is probed every
-// SondeIntervalleS seconds and dropped after SondesSansReponse probes go unanswered, and output
-// left unacknowledged for EmissionSansAccuseS seconds drops it too. A peer that is there answers
-// the probes from its system, whatever its program does: an idle client is never dropped for
-// them. A value of 0 leaves the system's own.
-struct TypeDetectionPairDisparu {
-    uint32_t SondeApresS = 60;
-    uint32_t SondeIntervalleS = 10;
-    uint32_t SondesSansReponse = 6;
-    uint32_t EmissionSansAccuseS = 120;
-};
 
 class TServeurSocketTcp {
 public:

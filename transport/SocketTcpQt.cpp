@@ -34,6 +34,7 @@
 #include <cerrno>
 #include <netinet/tcp.h>
 #include <memory>
+#include <optional>
 #include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -72,6 +73,24 @@ private:
     bool FDernierPlein = false; // the last read filled what it was given
     int64_t FAnnonces = 0;      // what the last size query announced, for the read that follows it
 };
+
+// Has the system probe the connection once silent, and drop it when its probes or its output
+// go unanswered (TypeDetectionPairDisparu).
+void DetecterPairDisparuSocketTcpQt(int AFd, const TypeDetectionPairDisparu& ADetection) {
+    const int un = 1;
+    if (ADetection.SondeApresS != 0 && ADetection.SondeIntervalleS != 0 && ADetection.SondesSansReponse != 0) {
+        const int apres = int(ADetection.SondeApresS), intervalle = int(ADetection.SondeIntervalleS),
+                  sondes = int(ADetection.SondesSansReponse);
+        ::setsockopt(AFd, SOL_SOCKET, SO_KEEPALIVE, &un, sizeof un);
+        ::setsockopt(AFd, IPPROTO_TCP, TCP_KEEPIDLE, &apres, sizeof apres);
+        ::setsockopt(AFd, IPPROTO_TCP, TCP_KEEPINTVL, &intervalle, sizeof intervalle);
+        ::setsockopt(AFd, IPPROTO_TCP, TCP_KEEPCNT, &sondes, sizeof sondes);
+    }
+    if (ADetection.EmissionSansAccuseS != 0) {
+        const unsigned ms = ADetection.EmissionSansAccuseS * 1000u;
+        ::setsockopt(AFd, IPPROTO_TCP, TCP_USER_TIMEOUT, &ms, sizeof ms);
+    }
+}
 
 class TSocketTcpQt : public TSocketTcp {
 public:
@@ -172,6 +191,7 @@ public:
         });
     }
 
+    void DetecterPairDisparu(const TypeDetectionPairDisparu& ADetection) override { FDetection = ADetection; }
     // A socket lost or closed may connect again.
     void Connecter(const String& AHote, uint16_t APort) override {
         FFerme = false;
@@ -190,6 +210,7 @@ private:
         });
         QObject::connect(FSocket, &QAbstractSocket::connected, [this] {
             FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            if (FDetection) DetecterPairDisparuSocketTcpQt(int(FSocket->socketDescriptor()), *FDetection);
             FConnecteUneFois = true;
             if (SurConnexion) SurConnexion(this);
         });
@@ -240,6 +261,7 @@ private:
     bool FFerme = false;
     bool FFermetureEnCours = false;
     bool FConnecteUneFois = false;
+    std::optional<TypeDetectionPairDisparu> FDetection; // an outgoing connection's, once connected
     TAnnonceLecture FAnnonce;
 };
 
@@ -885,19 +907,7 @@ public:
         // A peer gone without a word is found by the system, and its connection lost as any
         // other: what it held (its place among the connected, its locks, the exclusive mode)
         // is given back. Inherited by the accepted connections too.
-        const TypeDetectionPairDisparu& d = DetectionPairDisparu;
-        if (d.SondeApresS != 0 && d.SondeIntervalleS != 0 && d.SondesSansReponse != 0) {
-            const int apres = int(d.SondeApresS), intervalle = int(d.SondeIntervalleS),
-                      sondes = int(d.SondesSansReponse);
-            ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &un, sizeof un);
-            ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &apres, sizeof apres);
-            ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &intervalle, sizeof intervalle);
-            ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &sondes, sizeof sondes);
-        }
-        if (d.EmissionSansAccuseS != 0) {
-            const unsigned ms = d.EmissionSansAccuseS * 1000u;
-            ::setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &ms, sizeof ms);
-        }
+        DetecterPairDisparuSocketTcpQt(fd, DetectionPairDisparu);
         FFd = fd;
         FPort = ntohs(a.sin_port);
         FNotificateur = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);

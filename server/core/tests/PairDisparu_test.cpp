@@ -1,6 +1,7 @@
 // A teacher's laptop that goes to sleep or leaves the network sends neither FIN nor RST: its
 // connection only stops answering. The server must find it gone, as if it had closed, and give
-// back what it held, while its user logs in again at once from another machine.
+// back what it held, while its user logs in again at once from another machine; a client whose
+// link goes while its order runs must not wait for the answer for ever.
 //
 // The test runs in a network namespace of its own (root only), where routing rules drop every
 // packet to and from the vanished client's port: nothing of the machine's network is touched.
@@ -40,7 +41,7 @@ protected:
         // Listening again here, with short delays so that the test waits seconds, not minutes.
         TCommunicationTcpServeur* tcp = Serveur->CommunicationTcp();
         tcp->Desactiver(MDA_Aucun);
-        tcp->DetectionPairDisparu = {1, 1, 2, 3};
+        tcp->DetectionPairDisparu = Rapide;
         tcp->Activer();
         ASSERT_TRUE(Serveur->TcpActif());
     }
@@ -61,6 +62,7 @@ protected:
         return n;
     }
 
+    static constexpr TypeDetectionPairDisparu Rapide = {1, 1, 2, 3};
     int FNamespaceOrigine = -1;
     bool FDansNamespace = false;
 };
@@ -95,6 +97,32 @@ TEST_F(PairDisparu, AVanishedHoldersSessionIsFreedAndItsUserComesBackFromAnother
         [&] { return collegue.Point.Nombre(u"TNotifierChangementModeExclusif") > notifications; }));
     poste.Service()->Ecrire(7);
     EXPECT_EQ(Service->Valeur, 7u);
+}
+
+// The link goes while the server runs a modifying order: its answer never reaches the client.
+// The order was applied once; the client's wait ends with the network's error, and its user,
+// back from another machine, finds the value.
+TEST_F(PairDisparu, AnOrderWhoseAnswerIsLostWithItsLinkIsAppliedOnceAndItsSenderIsTold) {
+    Clients.push_back(
+        std::make_unique<TClientServeurEssai>(Serveur->CommunicationTcp()->GetPortNum(), GP_Client, PVQ_TLX, &Rapide));
+    TClientServeurEssai& portable = *Clients.back();
+    ASSERT_EQ(portable.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    const int32_t fantome = ConnexionsServeur()[0];
+    bool disparu = false;
+    Service->PendantEcriture = [&] { disparu = FaireDisparaitre(fantome); };
+    const String refus = MessageDuRefus([&] { portable.Service()->Ecrire(7); });
+    Service->PendantEcriture = nullptr;
+    ASSERT_TRUE(disparu);
+    EXPECT_NE(refus.find(u"perte de connexion"), String::npos) << ToUtf8(refus);
+    EXPECT_EQ(Service->Valeur, 7u);
+    EXPECT_EQ(std::count_if(Service->Appels.begin(), Service->Appels.end(),
+                            [&](const auto& AAppel) { return AAppel.IdentConnexion == fantome; }),
+              1);
+
+    TClientServeurEssai& poste = NouveauClient();
+    ASSERT_EQ(poste.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    EXPECT_EQ(poste.Service()->Lire(), 7u);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return ConnexionsDe(Modificateur) == 1; }, 120));
 }
 
 } // namespace

@@ -119,11 +119,14 @@ public:
     std::vector<std::pair<String, TBytes>> OctetsGardes;
 };
 
-// A client over a real connection that logs in step by step.
+// A client over a real connection that logs in step by step; ADetection: how its system finds
+// the server gone, when not the default.
 class TClientServeurEssai {
 public:
-    TClientServeurEssai(uint16_t APort, TypeGenreProcess AGenre = GP_Client, TypeProduitVeltrane AProduit = PVQ_TLX) {
+    TClientServeurEssai(uint16_t APort, TypeGenreProcess AGenre = GP_Client, TypeProduitVeltrane AProduit = PVQ_TLX,
+                        const TypeDetectionPairDisparu* ADetection = nullptr) {
         TCommunicationTcpServeur* tcp = Point.CommunicationTcp();
+        if (ADetection) tcp->DetectionPairDisparu = *ADetection;
         tcp->DefinirOrdreReseau(CM_REPONDRE_IDENTIFICATION, u"CM_REPONDRE_IDENTIFICATION", 0, 1000,
                                 Methode<&TClientServeurEssai::Recevoir>(this));
         tcp->DefinirOrdreReseau(CM_REPONDRE_AUTHENTIFICATION, u"CM_REPONDRE_AUTHENTIFICATION", 0, 1000,

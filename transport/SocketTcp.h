@@ -33,12 +33,15 @@ enum TypeErreurSocket : uint8_t {
 // SondeIntervalleS seconds and dropped after SondesSansReponse probes go unanswered, and output
 // left unacknowledged for EmissionSansAccuseS seconds drops it too. A peer that is there answers
 // the probes from its system, whatever its program does: an idle client is never dropped for
-// them. A value of 0 leaves the system's own.
+// them. A value of 0 leaves the system's own. The defaults give about fifteen minutes, as long
+// as the system already gives output left unacknowledged before it drops the connection: a
+// laptop asleep through a break keeps its session as before, and a vanished one no longer
+// holds its locks or the exclusive mode for good.
 struct TypeDetectionPairDisparu {
-    uint32_t SondeApresS = 60;
-    uint32_t SondeIntervalleS = 10;
-    uint32_t SondesSansReponse = 6;
-    uint32_t EmissionSansAccuseS = 120;
+    uint32_t SondeApresS = 600;
+    uint32_t SondeIntervalleS = 60;
+    uint32_t SondesSansReponse = 5;
+    uint32_t EmissionSansAccuseS = 900;
 };
 
 class TSocketTcp : public TSocketBrut {

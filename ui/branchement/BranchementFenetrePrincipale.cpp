@@ -1,5 +1,7 @@
 #include "ui/branchement/BranchementFenetrePrincipale.h"
 
+#include "data/persistence/FichiersAnnexes.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/ApplicationVeltrane.h"
@@ -59,12 +61,14 @@
 #include "ui/shell/PressePapier.h"
 #include "ui/controls/ChainesQt.h"
 #include "ui/controls/GestionSkin.h"
+#include "platform/FileSystem.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QRegularExpression>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -73,6 +77,9 @@ using namespace serveur_fenetre;
 
 constexpr const char16_t* SPreferenceMiseAJourAutomatique = u"MAJ Automatique";
 constexpr const char16_t* SEnregistrerAvantMiseAJour = u"Vous devez enregistrer la base avant de lancer une mise à jour de TLX.";
+constexpr const char16_t* SAnneePrecedenteNonGardee =
+    u"La base de l'année précédente n'a pas pu être copiée avant sa préparation pour la nouvelle année : "
+    u"elle n'est pas ouverte (vérifiez la place sur le disque et les droits sur son dossier).";
 constexpr const char16_t* SSansBaseUtilisateurs = u"La base des utilisateurs du serveur n'est pas ouverte.";
 constexpr const char16_t* SMotDePassePilote =
     u"Le mot de passe du superviseur se modifie sur le serveur piloté, dont la base des utilisateurs est la sienne.";
@@ -239,12 +246,59 @@ QString FichierBaseNouvelleAnnee(const QString& AAncienne, TDateTime ADebut, TDa
     return ancienne.dir().filePath(nom + QStringLiteral(".tlx"));
 }
 
+// A copy of a base file made before the base is opened, put back over it when the guard ends
+// unless the open base still works in that file (the administrator kept it open or saved the
+// new year over it). A file that is not on this machine (a piloted server's) is not kept.
+class TAnneePrecedenteGardee {
+public:
+    explicit TAnneePrecedenteGardee(const QString& AFichier) : FFichier(AFichier.toStdU16String()) {
+        std::error_code erreur;
+        const std::filesystem::path chemin = CheminSysteme(FFichier);
+        FLocal = std::filesystem::is_regular_file(chemin, erreur);
+        if (!FLocal) return;
+        // Beside it, where a crash meanwhile leaves it to be found.
+        const std::string dossier = chemin.parent_path().empty() ? "." : chemin.parent_path().string();
+        FCopie = platform::CreateUniqueFile(dossier, chemin.filename().string() + ".", ".precedente");
+        FPrete = !FCopie.empty() && CopierFichierEntier(FFichier, CheminDeSysteme(FCopie));
+    }
+    ~TAnneePrecedenteGardee() {
+        if (FCopie.empty()) return;
+        std::error_code erreur;
+        if (FPrete && !AnsiSameText(ExpandFileName(NomFichierBaseOuverte()), ExpandFileName(FFichier))) {
+            std::filesystem::rename(FCopie, CheminSysteme(FFichier), erreur);
+            if (!erreur) {
+                platform::SyncFolder(std::filesystem::path(FCopie).parent_path().string());
+                return;
+            }
+        }
+        std::filesystem::remove(FCopie, erreur);
+    }
+    TAnneePrecedenteGardee(const TAnneePrecedenteGardee&) = delete;
+    TAnneePrecedenteGardee& operator=(const TAnneePrecedenteGardee&) = delete;
+    bool Prete() const { return FPrete || !FLocal; }
+
+private:
+    String FFichier;
+    std::string FCopie;
+    bool FLocal = false;
+    bool FPrete = false;
+};
+
 // "A partir d'une ancienne base": an older base opened as it is (no format check), prepared
 // for the next school year in its window, then saved under a new name (proposed after the new
 // year); the base is closed when the window is cancelled or fails, or the save is cancelled.
 void NouvelleAnneeDepuisAncienneBase(TFormServeurPrincipal& AFiche) {
     QString fichier;
-    if (!ChoisirFichierBase(&AFiche, false, fichier) || !AFiche.OuvrirBase(fichier, true, false, 0)) return;
+    if (!ChoisirFichierBase(&AFiche, false, fichier)) return;
+    // The open base commits into its file's journal: the former year's file is kept aside as it
+    // is and put back once the new year's base has a file of its own or is closed, so that the
+    // former year is still there to be looked at.
+    TAnneePrecedenteGardee gardee(fichier);
+    if (!gardee.Prete()) {
+        Refuser(SAnneePrecedenteNonGardee);
+        return;
+    }
+    if (!AFiche.OuvrirBase(fichier, true, false, 0)) return;
     TBaseXiBrv* base = BaseOuverte();
     ComPtr<IServiceGestionChangementAnneeScolaire> service = ServiceDe<IServiceGestionChangementAnneeScolaire>(ServicesBaseOuverte());
     int resultat = 0;

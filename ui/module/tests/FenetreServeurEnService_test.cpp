@@ -725,7 +725,8 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
 }
 
 // "A partir d'une ancienne base": the base chosen is opened for the new year's window; cancelled,
-// the base is closed; validated, it is saved under the name chosen then.
+// the base is closed; validated, it is saved under the name chosen then, and the former year's
+// file is left as it was, though the open base journals every commit into its file.
 TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValidatedAndClosedOtherwise) {
     ParcourirFenetre([&](QWidget* fenetre) {
         auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
@@ -746,6 +747,12 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase");
         EXPECT_TRUE(repondeur.Fini());
         EXPECT_FALSE(NetBaseChargee(0)) << "cancelled: the base is closed";
+        const auto octets = [](const String& AFichier) {
+            std::ifstream flux(fs::path(ToUtf8(AFichier)), std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(flux), {});
+        };
+        const std::string anneePrecedente = octets(ancienne);
+        ASSERT_FALSE(anneePrecedente.empty());
 
         repondeur.Fichier(QString::fromStdU16String(ancienne));
         repondeur.Bouton(QStringLiteral("Valider"));
@@ -771,6 +778,22 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         auto* ecole = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
         EXPECT_EQ(premiereDate(), double(DatePremierJourGrilleDuMois(ecole->ParametresGrille()->PremierJourSemaine(), 9)))
             << "from " << debut;
+        // The former year's file is as it was, and reopens on the former year.
+        EXPECT_TRUE(octets(ancienne) == anneePrecedente) << "the new year's change went into the former year's file";
+        std::set<std::string> restes;
+        for (const auto& e : fs::directory_iterator(fs::path(ToUtf8(ancienne)).parent_path()))
+            if (e.path().extension() == ".precedente") restes.insert(e.path().filename().string());
+        EXPECT_TRUE(restes.empty()) << *restes.begin();
+        repondeur.Fichier(QString::fromStdU16String(ancienne));
+        Declencher(fenetre, "CmdChargerBase");
+        ASSERT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), ancienne);
+        TXiInformationBase* journal = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0))->XiInformationBase();
+        for (uint32_t i : journal->TousLesNumeros()) {
+            const TypeInfoBaseOperation operation = journal->GetArticleExistant(i)->Contenu().Operation;
+            EXPECT_TRUE(operation != IBO_CreationDepuisAncienneBase && operation != IBO_ChangementAnneeScolaire)
+                << "the former year's base tells of the new year's change";
+        }
     });
 }
 

@@ -155,6 +155,10 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
         const TParametresGrille* grille = Base()->ParametresGrille();
         derniere = (grille ? grille->DebutDeSemaine(AParametres.DateDebut) : AParametres.DateDebut) + 363;
     }
+    // A year that ends before it starts would have no week: refused before the base changes, as
+    // a move of the year's dates is.
+    if (std::floor(double(AParametres.DateDebut)) > std::floor(double(derniere)))
+        throw EOperationNonApplicable(u"Date de début d'année postérieure à la date de fin d'année");
 
     GetServiceParametresConfiguration(liste)->ModifierDomaineVerrouillageSemaines(CDomaineVide);
     ComPtr<IServiceParametresAnnee> parametres;

@@ -289,6 +289,12 @@ TEST_F(ChangementAnnee, ARefusalLeavesEveryTableAndSettingAsBeforePlusOneErrorRe
              Dispos->Actions.clear();
          },
          u"refusé"},
+        {"a last date before the first",
+         [&] {
+             Options.ForcerDateFin = false;
+             std::swap(Options.DateDebut, Options.DateFin);
+         },
+         [&] { std::swap(Options.DateDebut, Options.DateFin); }, u"Date de début d'année postérieure à la date de fin"},
         {"an exemption, whose owner this base's list lacks", [&] { ligne = dispense(); },
          [&] { B.Base()->XiDispense()->Supprimer(ligne); }, u"Service non recensé"},
         {"a letter sent, not kept, whose owner this base's list lacks",

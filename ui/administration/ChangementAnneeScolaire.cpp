@@ -562,14 +562,17 @@ bool TFicheChangementAnneeScolaire::Valider() {
     LireControles();
     if (!AutoriserActionAdministration()) return false;
     bool fait = false;
+    FErreur.clear();
     ExecuterAvecPatience(u"Patientez ...", [&] {
         try {
             if (FService) {
                 FService->MettreAJourLaBaseSurChangementAnneeScolaire(FParametres);
                 fait = true;
             }
-        } catch (const Exception&) {
-            // The change refused or failed: the window closes all the same, nothing refreshed.
+        } catch (const Exception& e) {
+            // The change refused or failed: the window closes all the same, nothing refreshed;
+            // its caller is told why.
+            FErreur = e.Message().empty() ? String(u"Erreur inconnue") : e.Message();
         }
     });
     if (fait && ApresChangement) ApresChangement();
@@ -589,7 +592,7 @@ int TFicheChangementAnneeScolaire::Executer() {
 
 int AfficherChangementAnneeScolaire(TBaseXiBrv* ABase, const String& ANomBase, TypeChangementAnneeScolaire& AParametres,
                                     bool AInitialiser, bool AAvecZoneDeVacances, uint32_t APeriodeCourante,
-                                    QWidget* AOwner) {
+                                    QWidget* AOwner, String* AErreur) {
     if (AInitialiser) InitialiserChangementAnneeScolaire(ABase, AAvecZoneDeVacances, AParametres);
     ComPtr<IServiceGestionChangementAnneeScolaire> service;
     if (ABase) GetServiceDeListe(ABase->ListeServices(), service);
@@ -617,5 +620,6 @@ int AfficherChangementAnneeScolaire(TBaseXiBrv* ABase, const String& ANomBase, T
     }
     const int resultat = fiche.Executer();
     AParametres = fiche.Parametres();
+    if (AErreur) *AErreur = fiche.Erreur();
     return resultat;
 }

@@ -75,6 +75,8 @@ public:
     bool Valider();
     // What follows a change applied: the displays and the base's caches told.
     std::function<void()> ApresChangement;
+    // Why the last "Valider" did not change the base (empty when it did, or was not clicked).
+    const String& Erreur() const { return FErreur; }
 
     const TypeChangementAnneeScolaire& Parametres() const { return FParametres; }
     TVqSkinFormArrondie* Fiche() const { return FFiche; }
@@ -130,6 +132,7 @@ private:
     bool FAvecContenu = false;
     int FResultat = 0;
     bool FMiseAJour = false;
+    String FErreur;
 };
 
 // The window over a school base of the server, modal: its school-year change service, the
@@ -137,7 +140,8 @@ private:
 // weeks, the letters' date on its school year, the standard grids from the buttons. With
 // AInitialiser, AParametres starts from the base's defaults (AAvecZoneDeVacances: the dates of
 // its holiday zone). AParametres takes the choices back, after "Annuler" too. ANomBase: the
-// base's file name. 1 after "Valider", else 2.
+// base's file name. 1 after "Valider", else 2, also when the change failed: AErreur, when
+// given, then takes why.
 int AfficherChangementAnneeScolaire(TBaseXiBrv* ABase, const String& ANomBase, TypeChangementAnneeScolaire& AParametres,
                                     bool AInitialiser, bool AAvecZoneDeVacances, uint32_t APeriodeCourante = 0,
-                                    QWidget* AOwner = nullptr);
+                                    QWidget* AOwner = nullptr, String* AErreur = nullptr);

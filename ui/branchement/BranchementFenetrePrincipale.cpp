@@ -80,6 +80,8 @@ constexpr const char16_t* SEnregistrerAvantMiseAJour = u"Vous devez enregistrer 
 constexpr const char16_t* SAnneePrecedenteNonGardee =
     u"La base de l'année précédente n'a pas pu être copiée avant sa préparation pour la nouvelle année : "
     u"elle n'est pas ouverte (vérifiez la place sur le disque et les droits sur son dossier).";
+constexpr const char16_t* SChangementAnneeEchoue =
+    u"Le changement d'année scolaire a échoué : aucune base n'est construite pour la nouvelle année.\r\n";
 constexpr const char16_t* SSansBaseUtilisateurs = u"La base des utilisateurs du serveur n'est pas ouverte.";
 constexpr const char16_t* SMotDePassePilote =
     u"Le mot de passe du superviseur se modifie sur le serveur piloté, dont la base des utilisateurs est la sienne.";
@@ -302,16 +304,22 @@ void NouvelleAnneeDepuisAncienneBase(TFormServeurPrincipal& AFiche) {
     TBaseXiBrv* base = BaseOuverte();
     ComPtr<IServiceGestionChangementAnneeScolaire> service = ServiceDe<IServiceGestionChangementAnneeScolaire>(ServicesBaseOuverte());
     int resultat = 0;
+    String erreur;
     if (base && base->ParametresAnnee() && service) {
         // The change's defaults for this base (its holiday zone's dates where one is known, else
         // from September), the options its content calls for, its grid's weeks and standard grids.
         TypeChangementAnneeScolaire parametres;
         try {
             resultat = AfficherChangementAnneeScolaire(base, NomFichierBaseOuverte(), parametres, true, true,
-                                                       PeriodeCouranteAffichage(), &AFiche);
+                                                       PeriodeCouranteAffichage(), &AFiche, &erreur);
         } catch (const std::exception&) {
             resultat = 0;
         }
+    }
+    // A change that failed leaves the former year as it was: nothing is saved as the new year.
+    if (resultat == 1 && !erreur.empty()) {
+        Refuser(SChangementAnneeEchoue + erreur);
+        resultat = 0;
     }
     const QString propose = resultat == 1 && base && base->ParametresAnnee()
                                 ? FichierBaseNouvelleAnnee(fichier, base->ParametresAnnee()->PremiereDate(),

@@ -175,6 +175,7 @@ TEST_F(ChangementAnneeScolaire, ARefusedChangeClosesWithoutRefreshesAndSimpleCou
         fiche.ApresChangement = [&] { ++apres; };
         EXPECT_TRUE(fiche.Valider());
         EXPECT_EQ(apres, refuse ? 0 : 1);
+        EXPECT_EQ(ToUtf8(fiche.Erreur()), refuse ? "Changement refusé" : "") << "what the caller is told";
     }
 
     TFicheChangementAnneeScolaire fiche(Service.get(), Depart, u"Lycee.tlx", EncodeDate(2024, 9, 2), EncodeDate(2025, 7, 4));

@@ -5,6 +5,10 @@
 
 #include "ui/module/tests/FenetreServeurEssai.h"
 
+#include <QDate>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
 #include "server/miseenservice/ConnexionAdministration.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "services/calendar/UtilitaireAnneeScolaire.h"
@@ -753,6 +757,29 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         };
         const std::string anneePrecedente = octets(ancienne);
         ASSERT_FALSE(anneePrecedente.empty());
+
+        // A change the service refuses (here a last date before the first, which the window's
+        // own checks would not let through): said, and nothing is saved as the new year.
+        repondeur.Fichier(QString::fromStdU16String(ancienne));
+        repondeur.Bouton(QStringLiteral("Valider"), [](QWidget* AFiche) {
+            auto* debut = AFiche->findChild<QLineEdit*>(QStringLiteral("DateDebutPicker"));
+            auto* fin = AFiche->findChild<QLineEdit*>(QStringLiteral("DateFinPicker"));
+            ASSERT_TRUE(debut && fin);
+            const QString format = QStringLiteral("dd/MM/yyyy");
+            const QDate premier = QDate::fromString(debut->text(), format);
+            ASSERT_TRUE(premier.isValid()) << debut->text().toStdString();
+            const QSignalBlocker sansAjustement(fin);
+            fin->setText(premier.addDays(-7).toString(format));
+        });
+        repondeur.Bouton(QStringLiteral("&Fermer"));
+        const qsizetype dialogues = repondeur.Proposes.size();
+        Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase");
+        EXPECT_TRUE(repondeur.Fini());
+        EXPECT_TRUE(repondeur.Textes.join(QLatin1Char('|')).contains(QStringLiteral("Date de début d'année postérieure")))
+            << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(repondeur.Proposes.size(), dialogues + 1) << "the base chosen, then no save proposed";
+        EXPECT_FALSE(NetBaseChargee(0)) << "failed: the base is closed";
+        EXPECT_TRUE(octets(ancienne) == anneePrecedente);
 
         repondeur.Fichier(QString::fromStdU16String(ancienne));
         repondeur.Bouton(QStringLiteral("Valider"));

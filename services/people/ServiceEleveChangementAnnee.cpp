@@ -1,5 +1,6 @@
-// The change of school year of a pupil: deleted (its history kept under a historical pupil), or
-// carried into the new year, its schooling of the year just ended becoming its previous one.
+// The change of school year of a pupil: deleted (its history kept under a historical pupil, its
+// photo's file kept for the former year's base), or carried into the new year, its schooling of
+// the year just ended becoming its previous one.
 //
 // As elsewhere in this service, each dependant changes through its owner's service, nobody is
 // called for a kind the pupil has none of, and an owner this server does not serve yet refuses
@@ -15,7 +16,9 @@
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/documents/ServiceBrv_FichierExterne.h"
 #include "services/people/ServiceEleve.h"
+#include "services/people/ServicesPersonnes.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/marks/TableBrv_RelationEleveJeuCoefficient.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
@@ -92,6 +95,17 @@ bool TServiceEleve::ChangerAnneeScolaire(uint32_t ANumeroEleve, bool AConserverL
         TDateTime sortie;
         if (!AConserverLesEleves ||
             (AIgnorerElevesSortisDEtablissement && Eleves()->EstSorti(ANumeroEleve, sortie, reference))) {
+            // The photo files lie outside the base file, where the former year's base, kept to
+            // be looked at, still names them: the photo leaves this base, its file stays, as the
+            // letters' and the lesson book's files do at the change of year.
+            if (e.NumeroFichierExternePhoto != 0 && AvecFichiersExternes(*this)) {
+                const uint32_t photo = e.NumeroFichierExternePhoto;
+                e.NumeroFichierExternePhoto = 0;
+                Eleves()->ModifierArticle(ANumeroEleve, e);
+                ComPtr<IServiceFichierExterne> fichiers;
+                GetServiceFichierExterne(liste, fichiers);
+                fichiers->SupprimerArticle(photo);
+            }
             Supprimer(ANumeroEleve, ASupprimerResponsablesIsoles);
             return;
         }

@@ -1104,3 +1104,48 @@ TEST_F(ServicesPersonnesServeur, APhotoStoredByAClientIsReadBackByAConsultingOne
     EXPECT_EQ(g.CheminRelatif, f.CheminRelatif);
     EXPECT_EQ(g.Taille, int64_t(jpeg.size()));
 }
+
+// A pupil dropped at the change of school year takes its photo out of the base, but not its file:
+// the former year's base, kept to be looked at, names the same file outside the base file. A
+// pupil deleted otherwise takes its photo's file with it.
+TEST_F(ServicesPersonnesServeur, APupilDroppedAtTheChangeOfYearLeavesItsPhotosFileForTheFormerYear) {
+    Instanciateur = new TInstanciateurDocumentsEssai;
+    Controle = new TControleBaseDocumentsEssai;
+    TXiFichierExterne* fichiers = B.Base()->FichiersExternes;
+    fichiers->SetInstanciateurConfiguration(Instanciateur.get());
+    fichiers->InitialiserConfiguration(B.Dossier.Nom("ecole"));
+    CreerServicesDocuments(B.Liste.get(), B.Base(), Controle.get());
+    B.RecenserHistorique();
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+    const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\xFF\xD9", 14);
+    const auto avecPhoto = [&](const String& ANom) {
+        uint32_t ident = 0;
+        eleves->Creer(ANom, u"Léa", TDateTime(40000), ident);
+        TFluxSerialisable photo;
+        photo.WriteBuffer(jpeg.data(), int32_t(jpeg.size()));
+        photo.SetPosition(0);
+        eleves->AffecterPhoto(ident, &photo);
+        return ident;
+    };
+    const auto fichierPhoto = [&](uint32_t AIdent) {
+        return std::filesystem::path(ToUtf8(fichiers->GetRepertoireRacine(10))) / "ELEVES" / (std::to_string(AIdent) + ".jpg");
+    };
+    const uint32_t quitte = avecPhoto(u"Quitte"), supprime = avecPhoto(u"Supprime");
+    ASSERT_EQ(fichiers->NombreArticles(), 2u);
+    ASSERT_EQ(LireFichierDocumentsEssai(fichierPhoto(quitte)), jpeg);
+    const TParametresAnnee* annee = B.Base()->ParametresAnnee();
+    eleves->TtSurChangementAnneeScolaire(quitte, false, false, false, false, false,
+                                         TDateTime(double(annee->PremiereDate()) - 365),
+                                         TDateTime(double(annee->DerniereDate()) - 365));
+    EXPECT_EQ(B.Eleves()->NumeroDeIdent(quitte), 0u);
+    EXPECT_EQ(fichiers->NombreArticles(), 1u) << "the photo's row goes with the pupil";
+    EXPECT_EQ(LireFichierDocumentsEssai(fichierPhoto(quitte)), jpeg) << "the former year's base still names the file";
+
+    eleves->Supprimer(supprime, false);
+    EXPECT_EQ(fichiers->NombreArticles(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(fichierPhoto(supprime)));
+    const auto relue = Relue();
+    EXPECT_EQ(relue->BaseXi->XiFichierExterne()->NombreArticles(), 0u) << "replayed";
+}

@@ -202,28 +202,35 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
     }
 
     SupprimerVieScolaire();
-    if (!AParametres.ConserverLettresEnvoyes && !VideChangementAnnee(Base()->XiLettreEnvoyee())) {
-        // The old letters' rows go, their files stay on disk; the mode comes back even on failure.
-        ComPtr<IServiceLettreEnvoyee> lettres;
-        GetServiceLettreEnvoyee(GetListeProxiesServices(), lettres);
-        bool precedent = true, ignore = false;
-        lettres->ChangeModeSuppressionFichierExterne(false, precedent);
-        try {
-            lettres->SupprimerToutesAvant(AParametres.DateLimiteSuppressionLettresEnvoyes,
-                                          OOT_AnnulerSiErreur);
-        } catch (...) {
-            lettres->ChangeModeSuppressionFichierExterne(precedent, ignore);
-            throw;
+    // The letters' rows that go, the old ones and those about the pupils and guardians whose
+    // change takes them, leave their files on disk, where the former year's base still names
+    // them; the mode comes back even on failure.
+    ComPtr<IServiceLettreEnvoyee> lettres;
+    bool modePrecedent = true;
+    if (!VideChangementAnnee(Base()->XiLettreEnvoyee())) {
+        if (!AParametres.ConserverLettresEnvoyes || ListeProxies()->ProxyRecense(IServiceLettreEnvoyee::IID))
+            GetServiceLettreEnvoyee(liste, lettres);
+        if (lettres) lettres->ChangeModeSuppressionFichierExterne(false, modePrecedent);
+    }
+    try {
+        if (!AParametres.ConserverLettresEnvoyes && lettres)
+            lettres->SupprimerToutesAvant(AParametres.DateLimiteSuppressionLettresEnvoyes, OOT_AnnulerSiErreur);
+        if (!AParametres.ConserverSMSEnvoyes && !VideChangementAnnee(Base()->XiSMSEnvoye())) {
+            ComPtr<IServiceSMSEnvoye> sms;
+            GetServiceSMSEnvoye(GetListeProxiesServices(), sms);
+            sms->SupprimerTous(OOT_AnnulerSiErreur);
         }
-        lettres->ChangeModeSuppressionFichierExterne(precedent, ignore);
+        SupprimerStagesEtEvaluations();
+        TraiterElevesEtResponsables(AParametres, p0, d0);
+    } catch (...) {
+        bool ignore = false;
+        if (lettres) lettres->ChangeModeSuppressionFichierExterne(modePrecedent, ignore);
+        throw;
     }
-    if (!AParametres.ConserverSMSEnvoyes && !VideChangementAnnee(Base()->XiSMSEnvoye())) {
-        ComPtr<IServiceSMSEnvoye> sms;
-        GetServiceSMSEnvoye(GetListeProxiesServices(), sms);
-        sms->SupprimerTous(OOT_AnnulerSiErreur);
+    if (lettres) {
+        bool ignore = false;
+        lettres->ChangeModeSuppressionFichierExterne(modePrecedent, ignore);
     }
-    SupprimerStagesEtEvaluations();
-    TraiterElevesEtResponsables(AParametres, p0, d0);
     SupprimerAppreciationsEtLiens();
     if (const std::vector<uint32_t> sessions = Base()->XiSessionConseil()->TousLesNumeros(); !sessions.empty())
         Fournisseur<IServiceSessionConseil>()->TraiterTableauSurChangementAnneeScolaire(

@@ -1,0 +1,72 @@
+// The files of the former year at the change of school year, behind the data server on a base
+// with every service of a loaded base: they lie outside the base file, where the former year's
+// base, kept to be looked at, still names them, so the change takes their rows and leaves them.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/calendar/ServiceChangementAnneeScolaire.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "services/letters/tests/LettresEnvoyeesEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+// The year runs from Monday 1 September 2025, the base managed per pupil, the letters' files in
+// their store beside the base.
+struct TBaseChangementAnneeFichiersEssai : TBasePersonnesEssai {
+    TBaseChangementAnneeFichiersEssai() {
+        Base()->XiFichierExterne()->SetInstanciateurConfiguration(Instanciateur.get());
+        Base()->XiFichierExterne()->InitialiserConfiguration(Dossier.Nom("ecole"));
+        Liste->Vider();
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
+        // The external files' services over the store, as the server's base control gives them.
+        CreerServicesDocuments(Liste.get(), Base(), Controle.get());
+        Base()->Grille->SetPremierJourSemaine(2);
+        Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+        Base()->ParametresConfiguration()->SetGestionParEleves(true);
+    }
+    std::filesystem::path Racine() const {
+        return std::filesystem::path(ToUtf8(
+            Base()->XiFichierExterne()->GetRepertoireRacine(TServiceLettreEnvoyee::GenreFichierLettre)));
+    }
+    ComPtr<TInstanciateurLettresEssai> Instanciateur{new TInstanciateurLettresEssai};
+    ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
+};
+
+class ChangementAnneeFichiersServeur : public essai_services::TServeurBaseEssai<TBaseChangementAnneeFichiersEssai> {};
+
+} // namespace
+
+// A letter about a pupil carried into the new year goes with his change, its document stays.
+TEST_F(ChangementAnneeFichiersServeur, TheLettersAboutAPupilCarriedOverLeaveTheirDocuments) {
+    TClientServeurEssai& admin = NouveauClient();
+    ASSERT_EQ(admin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    uint32_t eleve = 0, lettre = 0;
+    Distant<IServiceEleve>(admin)->Creer(u"Durand", u"Léa", TDateTime(40000), eleve);
+    Distant<IServiceLettreEnvoyee>(admin)->Creer(u"Absence.pdf", FluxDocumentsEssai("%PDF").get(), GIM_Eleve,
+                                                 u"Mme Durand", 0, GIM_Eleve, u"Léa Durand", u"4A",
+                                                 B.Eleves()->NumeroDeIdent(eleve), CM_Absence, EncodeDate(2026, 3, 2),
+                                                 u"Absence", 0, 0, {MLE_Lettre}, PVQ_TLX, lettre);
+    ASSERT_NE(lettre, 0u);
+    ASSERT_TRUE(std::filesystem::exists(B.Racine() / "Absence.pdf"));
+
+    TypeChangementAnneeScolaire options;
+    options.DateDebut = EncodeDate(2026, 8, 31);
+    options.ForcerDateFin = true;
+    options.ConserverLesEleves = options.TransfererInfosScolariteEleves = true;
+    options.ConserverLettresEnvoyes = options.ConserverSMSEnvoyes = true;
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] {
+                  Distant<IServiceGestionChangementAnneeScolaire>(admin)->MettreAJourLaBaseSurChangementAnneeScolaire(options);
+              })),
+              "");
+    EXPECT_NE(B.Eleves()->NumeroDeIdent(eleve), 0u) << "carried over";
+    EXPECT_EQ(B.Base()->XiLettreEnvoyee()->NombreArticles(), 0u) << "the letter about him goes with his change";
+    EXPECT_EQ(B.Base()->XiFichierExterne()->NombreArticles(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(B.Racine() / "Absence.pdf")) << "the former year's base still names it";
+}

@@ -250,7 +250,9 @@ QString FichierBaseNouvelleAnnee(const QString& AAncienne, TDateTime ADebut, TDa
 
 // A copy of a base file made before the base is opened, put back over it when the guard ends
 // unless the open base still works in that file (the administrator kept it open or saved the
-// new year over it). A file that is not on this machine (a piloted server's) is not kept.
+// new year over it) or nothing changed the year in it (SansRemise: what was committed to the
+// base meanwhile stays in its file). A file that is not on this machine (a piloted server's) is
+// not kept.
 class TAnneePrecedenteGardee {
 public:
     explicit TAnneePrecedenteGardee(const QString& AFichier) : FFichier(AFichier.toStdU16String()) {
@@ -266,7 +268,7 @@ public:
     ~TAnneePrecedenteGardee() {
         if (FCopie.empty()) return;
         std::error_code erreur;
-        if (FPrete && !AnsiSameText(ExpandFileName(NomFichierBaseOuverte()), ExpandFileName(FFichier))) {
+        if (FPrete && FRemise && !AnsiSameText(ExpandFileName(NomFichierBaseOuverte()), ExpandFileName(FFichier))) {
             std::filesystem::rename(FCopie, CheminSysteme(FFichier), erreur);
             if (!erreur) {
                 platform::SyncFolder(std::filesystem::path(FCopie).parent_path().string());
@@ -278,12 +280,14 @@ public:
     TAnneePrecedenteGardee(const TAnneePrecedenteGardee&) = delete;
     TAnneePrecedenteGardee& operator=(const TAnneePrecedenteGardee&) = delete;
     bool Prete() const { return FPrete || !FLocal; }
+    void SansRemise() { FRemise = false; }
 
 private:
     String FFichier;
     std::string FCopie;
     bool FLocal = false;
     bool FPrete = false;
+    bool FRemise = true;
 };
 
 // "A partir d'une ancienne base": an older base opened as it is (no format check), prepared
@@ -316,7 +320,10 @@ void NouvelleAnneeDepuisAncienneBase(TFormServeurPrincipal& AFiche) {
             resultat = 0;
         }
     }
-    // A change that failed leaves the former year as it was: nothing is saved as the new year.
+    // Cancelled or failed, the year did not change: the base's file keeps what was committed
+    // meanwhile (by clients working on it, the failed attempt's record). A change that failed is
+    // said, and nothing is saved as the new year.
+    if (resultat == 2 || !erreur.empty()) gardee.SansRemise();
     if (resultat == 1 && !erreur.empty()) {
         Refuser(SChangementAnneeEchoue + erreur);
         resultat = 0;

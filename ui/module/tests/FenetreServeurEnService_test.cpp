@@ -729,8 +729,9 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
 }
 
 // "A partir d'une ancienne base": the base chosen is opened for the new year's window; cancelled,
-// the base is closed; validated, it is saved under the name chosen then, and the former year's
-// file is left as it was, though the open base journals every commit into its file.
+// the base is closed with what was committed to it meanwhile; refused by the service, it is said
+// and closed; validated, it is saved under the name chosen then, and the former year's file is
+// left as it was, though the open base journals every commit into its file.
 TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValidatedAndClosedOtherwise) {
     ParcourirFenetre([&](QWidget* fenetre) {
         auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
@@ -747,15 +748,24 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         const QString nouvelle = QString::fromStdString((Dossier / "Annee2.tlx").string());
         TRepondeurModal repondeur;
         repondeur.Fichier(QString::fromStdU16String(ancienne));
-        repondeur.Bouton(QStringLiteral("Annuler"));
+        // Work committed to the base while the window is open (as a client's), then cancelled.
+        uint32_t travail = 0;
+        repondeur.Bouton(QStringLiteral("Annuler"), [&](QWidget*) {
+            ComPtr<IServiceInformationBase> journal;
+            GetServiceDeListe(dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0))->ListeServices(),
+                              journal);
+            ASSERT_TRUE(journal);
+            journal->Creer(IBO_ImportSCO, travail);
+        });
         Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase");
         EXPECT_TRUE(repondeur.Fini());
         EXPECT_FALSE(NetBaseChargee(0)) << "cancelled: the base is closed";
+        ASSERT_NE(travail, 0u);
         const auto octets = [](const String& AFichier) {
             std::ifstream flux(fs::path(ToUtf8(AFichier)), std::ios::binary);
             return std::string(std::istreambuf_iterator<char>(flux), {});
         };
-        const std::string anneePrecedente = octets(ancienne);
+        std::string anneePrecedente = octets(ancienne);
         ASSERT_FALSE(anneePrecedente.empty());
 
         // A change the service refuses (here a last date before the first, which the window's
@@ -779,7 +789,8 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
             << repondeur.Textes.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(repondeur.Proposes.size(), dialogues + 1) << "the base chosen, then no save proposed";
         EXPECT_FALSE(NetBaseChargee(0)) << "failed: the base is closed";
-        EXPECT_TRUE(octets(ancienne) == anneePrecedente);
+        // The former year's file, with the failed attempt's record.
+        anneePrecedente = octets(ancienne);
 
         repondeur.Fichier(QString::fromStdU16String(ancienne));
         repondeur.Bouton(QStringLiteral("Valider"));
@@ -816,11 +827,15 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         ASSERT_TRUE(repondeur.Fini());
         ASSERT_EQ(NomFichierNetBase(0), ancienne);
         TXiInformationBase* journal = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0))->XiInformationBase();
+        bool travailGarde = false;
         for (uint32_t i : journal->TousLesNumeros()) {
-            const TypeInfoBaseOperation operation = journal->GetArticleExistant(i)->Contenu().Operation;
-            EXPECT_TRUE(operation != IBO_CreationDepuisAncienneBase && operation != IBO_ChangementAnneeScolaire)
+            const TypeInformationBase& info = journal->GetArticleExistant(i)->Contenu();
+            travailGarde |= info.Operation == IBO_ImportSCO;
+            EXPECT_FALSE((info.Operation == IBO_CreationDepuisAncienneBase || info.Operation == IBO_ChangementAnneeScolaire) &&
+                         info.ResultatOperation == IBR_Ok)
                 << "the former year's base tells of the new year's change";
         }
+        EXPECT_TRUE(travailGarde) << "the work committed while the window was open, then cancelled";
     });
 }
 

@@ -42,6 +42,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/calendar/MiseAJourCoursAnnee.h"
 #include "services/calendar/NettoyageCoursChangementAnnee.h"
+#include "services/documents/ServiceBrv_FichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ServicesBase.h"
@@ -364,8 +365,24 @@ void TServiceGestionChangementAnneeScolaire::TraiterElevesEtResponsables(const T
                                                    AParametres.IgnorerElevesSortisDEtablissement,
                                                    AParametres.SupprimerResponsablesIsoles, AAnciennePremiereDate,
                                                    AAncienneDerniereDate, OOT_ContinuerSiErreur);
-        else
+        else {
+            // The pupils of such a base are delegates only and go with their status; their
+            // photos' files stay, the former year's base still naming them.
+            if (ListeProxies()->ProxyRecense(IServiceFichierExterne::IID)) {
+                ComPtr<IServiceFichierExterne> fichiers;
+                GetServiceFichierExterne(liste, fichiers);
+                TXiEleve* table = Base()->XiEleve();
+                for (uint32_t n : eleves) {
+                    TypeEleve eleve;
+                    if (!table->TryLireArticle(n, eleve) || eleve.NumeroFichierExternePhoto == 0) continue;
+                    const uint32_t photo = eleve.NumeroFichierExternePhoto;
+                    eleve.NumeroFichierExternePhoto = 0;
+                    table->ModifierArticle(n, eleve);
+                    fichiers->SupprimerArticle(photo);
+                }
+            }
             s->ChangerStatutDelegueTableau(eleves, false, false, TDateTime(1.0), OOT_ContinuerSiErreur);
+        }
     }
     const std::vector<uint32_t> responsables = Base()->XiResponsable()->TousLesNumeros();
     if (!responsables.empty()) {

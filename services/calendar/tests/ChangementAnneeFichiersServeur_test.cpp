@@ -17,8 +17,8 @@ namespace {
 
 using namespace essai_serveur;
 
-// The year runs from Monday 1 September 2025, the base managed per pupil, the letters' files in
-// their store beside the base.
+// The year runs from Monday 1 September 2025, the base managed per pupil, the letters' and the
+// photos' files in their store beside the base.
 struct TBaseChangementAnneeFichiersEssai : TBasePersonnesEssai {
     TBaseChangementAnneeFichiersEssai() {
         Base()->XiFichierExterne()->SetInstanciateurConfiguration(Instanciateur.get());
@@ -31,11 +31,11 @@ struct TBaseChangementAnneeFichiersEssai : TBasePersonnesEssai {
         Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
         Base()->ParametresConfiguration()->SetGestionParEleves(true);
     }
-    std::filesystem::path Racine() const {
-        return std::filesystem::path(ToUtf8(
-            Base()->XiFichierExterne()->GetRepertoireRacine(TServiceLettreEnvoyee::GenreFichierLettre)));
+    std::filesystem::path Racine(uint32_t AGenre = TServiceLettreEnvoyee::GenreFichierLettre) const {
+        return std::filesystem::path(ToUtf8(Base()->XiFichierExterne()->GetRepertoireRacine(AGenre)));
     }
-    ComPtr<TInstanciateurLettresEssai> Instanciateur{new TInstanciateurLettresEssai};
+    ComPtr<TInstanciateurDocumentsEssai> Instanciateur{
+        new TInstanciateurDocumentsEssai({{TServiceLettreEnvoyee::GenreFichierLettre, u"Lettres"}, {10, u"Photos"}})};
     ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
 };
 
@@ -69,4 +69,34 @@ TEST_F(ChangementAnneeFichiersServeur, TheLettersAboutAPupilCarriedOverLeaveThei
     EXPECT_EQ(B.Base()->XiLettreEnvoyee()->NombreArticles(), 0u) << "the letter about him goes with his change";
     EXPECT_EQ(B.Base()->XiFichierExterne()->NombreArticles(), 0u);
     EXPECT_TRUE(std::filesystem::exists(B.Racine() / "Absence.pdf")) << "the former year's base still names it";
+}
+
+// In a base not managed per pupil its pupils are delegates only, and go at the change of year
+// with their status: each photo's row with them, its file left.
+TEST_F(ChangementAnneeFichiersServeur, TheDelegatesOfABaseNotManagedPerPupilLeaveTheirPhotosFiles) {
+    B.Base()->ParametresConfiguration()->SetGestionParEleves(false);
+    TClientServeurEssai& admin = NouveauClient();
+    ASSERT_EQ(admin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    uint32_t eleve = 0;
+    Distant<IServiceEleve>(admin)->Creer(u"Durand", u"Léa", TDateTime(40000), eleve);
+    Distant<IServiceEleve>(admin)->ChangerStatutDelegue(eleve, true, false, TDateTime(1.0));
+    TFluxSerialisable photo;
+    const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\xFF\xD9", 14);
+    photo.WriteBuffer(jpeg.data(), int32_t(jpeg.size()));
+    photo.SetPosition(0);
+    Distant<IServiceEleve>(admin)->AffecterPhoto(eleve, &photo);
+    const std::filesystem::path fichier = B.Racine(10) / "ELEVES" / (std::to_string(eleve) + ".jpg");
+    ASSERT_EQ(LireFichierDocumentsEssai(fichier), jpeg);
+
+    TypeChangementAnneeScolaire options;
+    options.DateDebut = EncodeDate(2026, 8, 31);
+    options.ForcerDateFin = true;
+    options.ConserverLettresEnvoyes = options.ConserverSMSEnvoyes = true;
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] {
+                  Distant<IServiceGestionChangementAnneeScolaire>(admin)->MettreAJourLaBaseSurChangementAnneeScolaire(options);
+              })),
+              "");
+    EXPECT_EQ(B.Eleves()->NumeroDeIdent(eleve), 0u) << "a delegate no more";
+    EXPECT_EQ(B.Base()->XiFichierExterne()->NombreArticles(), 0u);
+    EXPECT_EQ(LireFichierDocumentsEssai(fichier), jpeg) << "the former year's base still names it";
 }

@@ -263,7 +263,17 @@ void TGestionEtatModeExclusifServeur::SurChangementClientsConnectes(TypeGenreCha
         it->second.Statut = client->Statut;
         it->second.GenreProcess = client->GenreClient;
         it->second.GenreBaseDemandee = client->GenreBaseDemandee;
+        // A holder whose rights were lowered or withdrawn (its account's group, its assignment,
+        // the account itself) may no longer work alone, and could not release the mode either:
+        // a release asks for a modifying status. The mode ends here, as if it had left.
+        const bool perdu = it->second.ModeExclusif && it->second.Statut != AutoriseModif &&
+                           it->second.Statut != AutoriseModifRestreinte;
+        if (perdu) it->second.ModeExclusif = false;
         Compter(it->second, 1);
+        if (perdu) {
+            Recalculer(true, true);
+            break;
+        }
         // A connection that logs in during exclusive mode is told so.
         if (FModeExclusif && vientDeSeLoguer)
             if (ComPtr<IGestionModeExclusifServeur> gestion = ExtensionDe<IGestionModeExclusifServeur>()) {

@@ -1,9 +1,12 @@
 #include "server/core/tests/ServeurEssai.h"
 
 #include "foundation/serialisation/tests/Octets.h"
+#include "transport/EvenementsPointAcces.h"
 #include "transport/orders/tests/OctetsOrdres.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace essai_serveur;
 
@@ -96,6 +99,58 @@ TEST_F(ModeExclusifServeur, ReleasedWhenItsHolderDisconnects) {
     EXPECT_TRUE(essaitcp::Attendre([&] { return autre.Point.Nombre(u"TNotifierChangementModeExclusif") == 2; }));
     autre.Service()->Ecrire(6);
     EXPECT_EQ(Service->Valeur, 6u);
+}
+
+// The administrator takes the holder's rights away while it works alone: the mode may no longer
+// be its, and it could not release it (a release asks for a modifying status), so the mode ends
+// at once and the others work again.
+TEST_F(ModeExclusifServeur, AHolderWhoseRightsAreWithdrawnLosesTheMode) {
+    using namespace essai_utilisateurs;
+    TBaseXiUtilisateurs& base = FGestion.Base();
+    struct TCas {
+        const char* Libelle;
+        std::function<void(uint32_t AGroupe, uint32_t AAffectation)> Retirer;
+    };
+    const TCas cas[] = {
+        {"its group lowered to consultation",
+         [&](uint32_t AGroupe, uint32_t) {
+             TypeGroupeUtilisateurs g;
+             base.Groupes()->LireArticle(AGroupe, g);
+             g.Autorisations = GA_Consult;
+             base.Groupes()->ModifierArticle(AGroupe, g);
+             NotifiersChangementGroupesUtilisateurs().Notifier(GM_Modification, g.Ident, base.Groupes());
+         }},
+        {"its assignment to the profile removed",
+         [&](uint32_t, uint32_t AAffectation) {
+             const uint32_t ident = base.Affectations()->IdentDeNumero(AAffectation);
+             base.Affectations()->Supprimer(AAffectation);
+             NotifiersChangementAffectationsUtilisateurs().Notifier(GM_Suppression, ident, base.Affectations());
+         }},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String login = u"redacteur" + String(1, char16_t(u'0' + (&c - cas)));
+        const uint32_t groupe = AjouterGroupe(base, login, GA_Modif);
+        const uint32_t compte = AjouterUtilisateur(base, login, login, false, u"mdp");
+        const uint32_t affectation = Affecter(base, compte, groupe, Profil);
+        TClientServeurEssai& detenteur = NouveauClient();
+        ASSERT_EQ(detenteur.SeConnecter(login, u"mdp"), AutoriseModif);
+        TClientServeurEssai& autre = NouveauClient();
+        ASSERT_EQ(autre.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        ASSERT_TRUE(Demander(detenteur));
+        Changements.clear();
+
+        c.Retirer(groupe, affectation);
+        EXPECT_FALSE(Etat->EstModeExclusif());
+        EXPECT_EQ(Changements, (std::vector<TChangement>{{false, GCME_Serveur, 0}})) << "every client is told";
+        EXPECT_EQ(ToUtf8(MessageDuRefus([&] { autre.Service()->Ecrire(7); })), "");
+        EXPECT_EQ(Service->Valeur, 7u);
+        EXPECT_TRUE(Demander(autre)) << "the mode is free to take";
+        EXPECT_TRUE(Liberer(autre));
+        Clients.clear();
+        ASSERT_TRUE(essaitcp::Attendre([&] { return ConnexionsServeur().empty(); }));
+        Service->Valeur = 0;
+    }
 }
 
 TEST_F(ModeExclusifServeur, ConsultingConnectionIsRefusedAndLateLogInIsTold) {

@@ -57,7 +57,8 @@ int32_t AutorisationsModeExclusif(TypeNiveauAcces ANiveau, int32_t AAutorisation
 }
 
 TypeStatutConnection StatutSelonBaseUtilisateurs(const TypeClientIP& AClient, uint32_t AIdentProfilServeur) {
-    if (!AClient.Logue() || AClient.GenreUtilisateur != 0 || AClient.GenreClient != GP_Client) return AClient.Statut;
+    // A person of the school base runs under the persons account: its group is theirs.
+    if (!AClient.Logue() || AClient.GenreClient != GP_Client) return AClient.Statut;
     TXiUtilisateur* utilisateurs = GetXiUtilisateur();
     TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
     if (!utilisateurs || !affectations) return AClient.Statut;

@@ -37,8 +37,9 @@ int32_t AutorisationsModeExclusif(TypeNiveauAcces ANiveau, int32_t AAutorisation
 // user base stands now rather than as it stood at the log-in: none (NonAutorise) once the account
 // is deleted or has no group left on the profile it logged in under (AIdentProfilServeur for 0);
 // consultation once that group is a consulting one; restricted modification only while its
-// group is of that level; otherwise the status it holds. The super user keeps his; persons of
-// the school base and the server's peers are not looked at, nor is anything without a user base.
+// group is of that level; otherwise the status it holds. A person of the school base is judged
+// by the persons account it logged in under. The super user keeps his; the server's peers are
+// not looked at, nor is anything without a user base.
 TypeStatutConnection StatutSelonBaseUtilisateurs(const TypeClientIP& AClient, uint32_t AIdentProfilServeur);
 
 // Consultation: a granted status; modification: AutoriseModif or AutoriseModifRestreinte;

@@ -241,6 +241,10 @@ bool TVqServeur::OrdreAutorise(int32_t AIdentConnexion, const String& ANomOrdre,
     if (classe && EstOrdreReserveAuServeur(classe)) return false;
     // Orders come only from logged-in connections, enciphered both ways.
     if (!FluxChiffre(*client) || !client->Logue()) return false;
+    if (!PersonneToujoursConnue(*client)) {
+        RetirerStatut(AIdentConnexion);
+        return false;
+    }
     const bool requete = classe && classe->InheritsFrom(&TRequeteReseau::ClassInfo);
     return FiltreModeExclusif(AIdentConnexion, ANomOrdre, AAutorisationsSpeciales, AIdentifiantInterlocuteur, requete);
 }
@@ -493,11 +497,26 @@ void TVqServeur::RevoirStatutsConnexions() {
     for (uint32_t n : numeros) {
         if (!table->Existe(n)) continue;
         TypeClientIP client = table->Client(n);
-        const TypeStatutConnection statut = StatutSelonBaseUtilisateurs(client, IdentProfilServeur());
+        const TypeStatutConnection statut =
+            PersonneToujoursConnue(client) ? StatutSelonBaseUtilisateurs(client, IdentProfilServeur()) : NonAutorise;
         if (statut == client.Statut) continue;
         client.Statut = statut;
         tcp->ModifierClientConnecteAvecNotifications(n, client, true);
     }
+}
+
+bool TVqServeur::PersonneToujoursConnue(const TypeClientIP& AClient) {
+    return AClient.GenreUtilisateur == 0 || AClient.GenreClient != GP_Client || !SurPersonneConnue ||
+           SurPersonneConnue(AClient.GenreUtilisateur, AClient.IdentEtendu);
+}
+
+void TVqServeur::RetirerStatut(int32_t AIdentConnexion) {
+    TCommunicationTcpServeur* tcp = CommunicationTcp();
+    uint32_t numero;
+    TypeClientIP client;
+    if (!tcp || !tcp->TrouverClientConnecteDIdent(AIdentConnexion, numero, client)) return;
+    client.Statut = NonAutorise;
+    tcp->ModifierClientConnecteAvecNotifications(numero, client, true);
 }
 
 // The requested base --------------------------------------------------------------------------------

@@ -59,6 +59,9 @@ using TSurIdentificationPersonne =
                      TypeMotDePasseChiffre& AMotDePasse, TypeLoginChiffre& ALoginEtendu, uint32_t& AIdentUtilisateur,
                      uint8_t& AGenreUtilisateur, TypeLoginChiffre& ALogin, TypeModeDeLogin AMode,
                      TypeMasqueCryptage& AMasque)>;
+// Whether the person of the school base a connection works for (log-in mode 1 a teacher, 2 a
+// staff member; AIdentEtendu its identifier) is still one who may log in.
+using TSurPersonneConnue = TMethode<bool(uint8_t AGenreUtilisateur, uint32_t AIdentEtendu)>;
 using TSurReceptionHostClientServeur = TMethode<void(const TypeInfosEchange& AInfos, const TypeEnvoiHostClient& AHote)>;
 using TSurRequeteServeur = TMethode<void(int32_t AIdentConnexion)>;
 
@@ -198,6 +201,9 @@ public:
     TSurAutoriserInviteClient SurAutoriserInviteClient;
     TSurAutoriserInviteClient SurAutoriserModifRestreinte;
     TSurIdentificationPersonne SurIdentificationPersonne;
+    // Asked before each order of a person's connection: a person deleted meanwhile, or whose
+    // login was taken away, has the connection brought to "not logged in" and the order refused.
+    TSurPersonneConnue SurPersonneConnue;
     TSurReceptionHostClientServeur SurReceptionHostClient;
     TSurRequeteServeur SurDebutRequete;
     TSurRequeteServeur SurFinRequete;
@@ -247,11 +253,18 @@ private:
     // A user created or changed, to each logged-in client: with his enciphered login and
     // password to the connections that may administer the user base, without to the others.
     void DiffuserChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t AIdent, const TypeUtilisateur& AUtilisateur);
-    // Each connection of an account of the user base brought to what the user base grants now
-    // (StatutSelonBaseUtilisateurs), after a change of a user, a group or an assignment: a lowered
+    // Each connection of an account of the user base, or of a person under the persons account,
+    // brought to what the user base grants now (StatutSelonBaseUtilisateurs; a person no longer
+    // known none), after a change of a user, a group or an assignment: a lowered
     // one at the lower status, a deleted account's without status (no longer logged in: its
     // orders are refused and nothing is broadcast to it).
     void RevoirStatutsConnexions();
+    // False for the connection of a person of the school base that SurPersonneConnue no longer
+    // knows; true for every other connection.
+    bool PersonneToujoursConnue(const TypeClientIP& AClient);
+    // The connection no longer logged in (nothing more is broadcast to it, its orders are
+    // refused), as after the deletion of its account.
+    void RetirerStatut(int32_t AIdentConnexion);
 
     TClassBlackListageClientServeur* FBlackList;
     bool FUtiliserUdp = true;

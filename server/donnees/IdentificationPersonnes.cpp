@@ -23,12 +23,35 @@ void TIdentificationPersonnes::Installer(TVqServeur& AServeur) {
     AServeur.SurIdentificationPersonne = Methode<&TIdentificationPersonnes::Identifier>(this);
     AServeur.SurAutoriserInviteClient = Methode<&TIdentificationPersonnes::AutoriserInviteClient>(this);
     AServeur.SurAutoriserModifRestreinte = Methode<&TIdentificationPersonnes::AutoriserModifRestreinte>(this);
+    AServeur.SurPersonneConnue = Methode<&TIdentificationPersonnes::PersonneConnue>(this);
 }
 
 void TIdentificationPersonnes::Retirer(TVqServeur& AServeur) {
     AServeur.SurIdentificationPersonne = {};
     AServeur.SurAutoriserInviteClient = {};
     AServeur.SurAutoriserModifRestreinte = {};
+    AServeur.SurPersonneConnue = {};
+}
+
+namespace {
+
+template <class TTable>
+bool PersonneAvecLoginIdentification(TTable* APersonnes, TXiAuthentifiant* ALogins, uint32_t AIdent) {
+    const uint32_t numero = APersonnes && AIdent != 0 ? APersonnes->NumeroDeIdent(AIdent) : 0;
+    const auto* personne = numero != 0 ? APersonnes->GetArticle(numero, 0) : nullptr;
+    const uint32_t login = personne ? personne->Contenu().NumeroAuthentifiant : 0;
+    return login != 0 && ALogins && ALogins->GetArticle(login, 0) != nullptr;
+}
+
+} // namespace
+
+bool TIdentificationPersonnes::PersonneConnue(uint8_t AGenreUtilisateur, uint32_t AIdentEtendu) {
+    if (!FBase) return true; // nothing to judge by: the base's services refuse meanwhile
+    if (AGenreUtilisateur == ML_ModeEnseignant)
+        return PersonneAvecLoginIdentification(FBase->XiProfesseur(), FBase->XiAuthentifiant(), AIdentEtendu);
+    if (AGenreUtilisateur == ML_VieScolaire)
+        return PersonneAvecLoginIdentification(FBase->XiPersonnel(), FBase->XiAuthentifiant(), AIdentEtendu);
+    return false;
 }
 
 bool TIdentificationPersonnes::LoginDe(uint32_t ANumeroAuthentifiant, const TypeLoginChiffre& ALogin) const {

@@ -30,8 +30,8 @@ public:
 
     // The school base whose persons log in; none makes every person identification fail.
     void DefinirBase(TBaseXiBrv* ABase);
-    // Becomes the server's person identification hook and its two log-in decisions on persons;
-    // Retirer takes them back.
+    // Becomes the server's person identification hook, its two log-in decisions on persons and
+    // its check of the persons logged in; Retirer takes them back.
     void Installer(TVqServeur& AServeur);
     static void Retirer(TVqServeur& AServeur);
 
@@ -54,6 +54,10 @@ public:
     // for a staff member of that identifier whose login is ALoginEtendu. ARaison as above.
     bool AutoriserModifRestreinte(TypeProduitVeltrane AProduit, uint32_t AIdentEtendu, uint8_t& ARaison,
                                   const TypeLoginChiffre& ALoginEtendu);
+
+    // Whether the person of the kind (1 a teacher, 2 a staff member) and identifier still
+    // exists with a login row, so may still log in; without a base, every person is kept.
+    bool PersonneConnue(uint8_t AGenreUtilisateur, uint32_t AIdentEtendu);
 
 private:
     // Whether the login row ANumeroAuthentifiant holds ALogin.

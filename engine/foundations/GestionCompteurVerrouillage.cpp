@@ -3,6 +3,7 @@
 #include "foundation/product/TypesProduit.h"
 #include "host/InvocateurMultiple.h"
 #include "host/ModeCommit.h"
+#include "transport/ClientsIP.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/Serveur.h"
 
@@ -45,12 +46,13 @@ std::unique_ptr<TInfosTransactionSupplementaire> TGestionCompteurVerrouillage::C
 TGestionCompteurVerrouillageServeur::TGestionCompteurVerrouillageServeur(
     IServeur* AServeur, TGestionnaireInvocateursMultiples* AGestionnaireEvenements)
     : TGestionCompteurVerrouillageServeur(AServeur ? AServeur->GetGestionnaireInvocateursMultiples() : nullptr,
-                                          AGestionnaireEvenements) {}
+                                          AGestionnaireEvenements, AServeur) {}
 
 TGestionCompteurVerrouillageServeur::TGestionCompteurVerrouillageServeur(
     TGestionnaireInvocateursMultiples* AGestionnaireEvenementsCS,
-    TGestionnaireInvocateursMultiples* AGestionnaireEvenements)
-    : FGestionnaireEvenementsCS(AGestionnaireEvenementsCS), FGestionnaireEvenements(AGestionnaireEvenements) {
+    TGestionnaireInvocateursMultiples* AGestionnaireEvenements, IServeur* AServeur)
+    : FGestionnaireEvenementsCS(AGestionnaireEvenementsCS), FGestionnaireEvenements(AGestionnaireEvenements),
+      FServeur(AServeur) {
     if (FGestionnaireEvenementsCS)
         FGestionnaireEvenementsCS->Creer<TEvenementChangementClientsConnectes>().Ajouter(
             Methode<&TGestionCompteurVerrouillageServeur::SurChangementClientsConnectes>(this));
@@ -67,6 +69,7 @@ TGestionCompteurVerrouillageServeur::~TGestionCompteurVerrouillageServeur() {
 }
 
 void TGestionCompteurVerrouillageServeur::OublierServeur() {
+    FServeur = nullptr;
     if (!FGestionnaireEvenementsCS) return;
     FGestionnaireEvenementsCS->Creer<TEvenementChangementClientsConnectes>().Enlever(
         Methode<&TGestionCompteurVerrouillageServeur::SurChangementClientsConnectes>(this));
@@ -123,6 +126,19 @@ void TGestionCompteurVerrouillageServeur::SurChangementClientsConnectes(TypeGenr
             IncCompteur(-part, 0);
         }
         break;
+    case GCCC_Modification: {
+        // Lowered to consultation or no longer logged in (its account, its group or its person
+        // gone), the connection could not release what it holds: its orders that modify are
+        // refused from now on. A log-in under way (a status asked for) keeps it.
+        const auto it = FOriginesVerrous.find(connexion);
+        const bool detient = it != FOriginesVerrous.end() && it->second != 0;
+        const TypeClientIP* client = detient && FServeur ? FServeur->ClientConnecte(AIdentConnexion) : nullptr;
+        if (!client || (client->Statut != AutoriseConsult && client->Statut != NonAutorise)) break;
+        IncCompteur(-it->second, 0);
+        Noter(it);
+        it->second = 0;
+        break;
+    }
     default:
         break;
     }

@@ -14,6 +14,8 @@
 //   releases       IncCompteur(-n, c)  count -= n (never below 0), share of c likewise
 //   c connects     share of c := 0 (c becomes known)
 //   c disconnects  count -= share of c, c forgotten
+//   c may no longer modify (its rights lowered or withdrawn while connected: it could not
+//   release what it holds)  count -= share of c, share of c := 0
 //   server exclusive mode taken  count -= every share, every share := 0
 //
 // Main thread only: the connection and exclusive-mode events are raised there.
@@ -56,9 +58,11 @@ public:
     // Follows the connections of AServeur's event manager (none when the server or its manager
     // is nil) and the exclusive-mode changes of the application's AGestionnaireEvenements.
     TGestionCompteurVerrouillageServeur(IServeur* AServeur, TGestionnaireInvocateursMultiples* AGestionnaireEvenements);
-    // The same with the connection-event manager given directly.
+    // The same with the connection-event manager given directly; the statuses of the
+    // connections are read from AServeur when one is given.
     TGestionCompteurVerrouillageServeur(TGestionnaireInvocateursMultiples* AGestionnaireEvenementsCS,
-                                        TGestionnaireInvocateursMultiples* AGestionnaireEvenements);
+                                        TGestionnaireInvocateursMultiples* AGestionnaireEvenements,
+                                        IServeur* AServeur = nullptr);
     ~TGestionCompteurVerrouillageServeur() override;
 
     // A connection absent from the map is not recorded.
@@ -92,6 +96,7 @@ public:
 
     TGestionnaireInvocateursMultiples* FGestionnaireEvenementsCS;
     TGestionnaireInvocateursMultiples* FGestionnaireEvenements;
+    IServeur* FServeur = nullptr; // whose connections' statuses are read; none: not read
 
 private:
     // Before the share of AConnexion changes (it may be absent from the map).

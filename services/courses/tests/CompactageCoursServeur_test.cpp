@@ -18,6 +18,9 @@
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
+#include "transport/EvenementsPointAcces.h"
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,8 +35,8 @@ protected:
         // Server counters following the connections, as the base's wiring makes them.
         TGestionnaireInvocateursMultiples* connexions = Serveur->GetGestionnaireInvocateursMultiples();
         Compteurs = TCompteursVerrouillagesBrivel::Creer(
-            B.Base(), std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr),
-            std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr));
+            B.Base(), std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr, Serveur.get()),
+            std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr, Serveur.get()));
         Direct = TServiceInvocable::Creer<TServiceCoursDirectAPIEssai>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
         Prof = B.NouveauProfesseur(u"Dupont");
@@ -146,6 +149,48 @@ TEST_F(CompactageCoursServeur, ARemoteHoldCountsForTheCallingConnection) {
     EXPECT_EQ(parts[uint32_t(connexions[0])], 1);
     EXPECT_FALSE(parts.contains(autreConnexion));
     EXPECT_EQ(Compteur(), 1);
+}
+
+// The user holding the compaction has his rights lowered to consultation, or his assignment
+// taken away, while connected: his release would be refused, so his hold goes at once (another's
+// stays), as it would with his connection.
+TEST_F(CompactageCoursServeur, AHoldOfAUserWhoseRightsAreWithdrawnIsGivenBack) {
+    using namespace essai_utilisateurs;
+    TBaseXiUtilisateurs& base = FGestion.Base();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Distant<IServiceCoursDirect>(autre)->VerrouillerCompactage(1, {}, 0);
+    const std::function<void(uint32_t, uint32_t)> retraits[] = {
+        [&](uint32_t AGroupe, uint32_t) {
+            TypeGroupeUtilisateurs g;
+            base.Groupes()->LireArticle(AGroupe, g);
+            g.Autorisations = GA_Consult;
+            base.Groupes()->ModifierArticle(AGroupe, g);
+            NotifiersChangementGroupesUtilisateurs().Notifier(GM_Modification, g.Ident, base.Groupes());
+        },
+        [&](uint32_t, uint32_t AAffectation) {
+            const uint32_t ident = base.Affectations()->IdentDeNumero(AAffectation);
+            base.Affectations()->Supprimer(AAffectation);
+            NotifiersChangementAffectationsUtilisateurs().Notifier(GM_Suppression, ident, base.Affectations());
+        },
+    };
+    for (size_t i = 0; i < std::size(retraits); ++i) {
+        SCOPED_TRACE(i);
+        const String login = u"planificateur" + String(1, char16_t(u'0' + i));
+        const uint32_t groupe = AjouterGroupe(base, login, GA_Modif);
+        const uint32_t compte = AjouterUtilisateur(base, login, login, false, u"mdp");
+        const uint32_t affectation = Affecter(base, compte, groupe, Profil);
+        TClientServeurEssai& auteur = NouveauClient();
+        ASSERT_EQ(auteur.SeConnecter(login, u"mdp"), AutoriseModif);
+        Distant<IServiceCoursDirect>(auteur)->VerrouillerCompactage(2, {}, 0);
+        EXPECT_EQ(Compteur(), 3);
+
+        retraits[i](groupe, affectation);
+        EXPECT_EQ(Compteur(), 1) << "the other's hold stays";
+        EXPECT_FALSE(MessageDuRefus([&] { Distant<IServiceCoursDirect>(auteur)->VerrouillerCompactage(-2, {}, 0); })
+                         .empty());
+        EXPECT_EQ(Compteur(), 1);
+    }
 }
 
 TEST_F(CompactageCoursServeur, TheHoldPassesWhileAnotherConnectionWorksAlone) {

@@ -265,12 +265,14 @@ void TGestionEtatModeExclusifServeur::SurChangementClientsConnectes(TypeGenreCha
         it->second.GenreBaseDemandee = client->GenreBaseDemandee;
         // A holder whose rights were lowered or withdrawn (its account's group, its assignment,
         // the account itself) may no longer work alone, and could not release the mode either:
-        // a release asks for a modifying status. The mode ends here, as if it had left.
-        const bool perdu = it->second.ModeExclusif && it->second.Statut != AutoriseModif &&
-                           it->second.Statut != AutoriseModifRestreinte;
+        // a release asks for a modifying status. The mode ends here, as if it had left; so does
+        // the lock of a connection no longer logged in. (A log-in again under way, which passes
+        // through the status asked for, changes nothing until it is answered.)
+        const bool perdu =
+            it->second.ModeExclusif && (it->second.Statut == AutoriseConsult || it->second.Statut == NonAutorise);
         if (perdu) it->second.ModeExclusif = false;
         Compter(it->second, 1);
-        if (perdu) {
+        if (perdu || it->second.Statut == NonAutorise) {
             Recalculer(true, true);
             break;
         }

@@ -138,6 +138,9 @@ TEST_F(ModeExclusifServeur, AHolderWhoseRightsAreWithdrawnLosesTheMode) {
         TClientServeurEssai& autre = NouveauClient();
         ASSERT_EQ(autre.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
         ASSERT_TRUE(Demander(detenteur));
+        // Logging in again for modification, it keeps the mode.
+        ASSERT_EQ(detenteur.Login(DemandeModif).first, AutoriseModif);
+        ASSERT_TRUE(Etat->EstDetenteur(Connexion(0)));
         Changements.clear();
 
         c.Retirer(groupe, affectation);
@@ -183,6 +186,32 @@ TEST_F(ModeExclusifServeur, ReleaseKeepingTheLockLocksEveryEligibleClientButTheF
     EXPECT_TRUE(Etat->GetMaintenirVerrou());
     // While locked, the mode is not taken again.
     EXPECT_FALSE(Demander(autre));
+}
+
+// The only connection left locked is no longer logged in (its assignment removed): the lock
+// falls, and the mode may be taken again.
+TEST_F(ModeExclusifServeur, TheLockOfAConnectionNoLongerLoggedInFalls) {
+    using namespace essai_utilisateurs;
+    TBaseXiUtilisateurs& base = FGestion.Base();
+    const uint32_t groupe = AjouterGroupe(base, u"Rédaction", GA_Modif);
+    const uint32_t affectation =
+        Affecter(base, AjouterUtilisateur(base, u"redacteur", u"Rédacteur", false, u"mdp"), groupe, Profil);
+    TClientServeurEssai& detenteur = NouveauClient();
+    ASSERT_EQ(detenteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TClientServeurEssai& verrouille = NouveauClient();
+    ASSERT_EQ(verrouille.SeConnecter(u"redacteur", u"mdp"), AutoriseModif);
+    for (int32_t c : ConnexionsServeur()) Serveur->GestionGenreBaseDemandee(c, GBD_BasePubliee, String());
+    ASSERT_TRUE(Demander(detenteur));
+    ASSERT_TRUE(Liberer(detenteur, true));
+    ASSERT_TRUE(Etat->EstVerrouille());
+    ASSERT_FALSE(Demander(detenteur));
+
+    const uint32_t ident = base.Affectations()->IdentDeNumero(affectation);
+    base.Affectations()->Supprimer(affectation);
+    NotifiersChangementAffectationsUtilisateurs().Notifier(GM_Suppression, ident, base.Affectations());
+    EXPECT_EQ(LigneServeur(Connexion(1)).Statut, NonAutorise);
+    EXPECT_FALSE(Etat->EstVerrouille());
+    EXPECT_TRUE(Demander(detenteur));
 }
 
 TEST_F(ModeExclusifServeur, OrderFilterByFlagWord) {

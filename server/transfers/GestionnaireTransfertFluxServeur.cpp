@@ -24,6 +24,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 TLX_CLASS_IMPL(TGestionnaireTransfertFluxServeur)
 
@@ -92,7 +93,8 @@ public:
         if (cible.LimiteAtteinte()) FBudget.Refuser();
         return produit;
     }
-    // Once the stream is whole (deflated when it travels so).
+    // Once the stream is produced: at once when it is deflated here, before it is deflated when
+    // that is done on the side.
     void FinProduction() { FGestionFlux->FinProduction(FIdentClient, FInfosProductionFlux.get()); }
     // The stream produced deflated here, when it travels so (a spent budget refuses the
     // sending), then the manager told the end of a production that did not fail.
@@ -139,7 +141,6 @@ struct TGestionnaireTransfertFluxServeur::TOuverture {
         : Envoi(std::move(AEnvoi)), Fin(std::move(AFin)), Image(nullptr, ALimites.TailleMaxTransfertEnMemoire) {}
 
     std::unique_ptr<TEnvoi> Envoi;
-    bool Produit = false; // the production ended without failing
     TFinOuvertureFlux Fin;
     TFluxTransfert Image;
     std::exception_ptr Erreur; // what stopped the compression
@@ -409,10 +410,13 @@ void TGestionnaireTransfertFluxServeur::DemanderInfosFluxDiffere(int32_t AIdentC
     VerifierNombreTransferts(AIdentClient);
     VerifierAccesFlux(gestion, AIdentClient, AInfos.get(), TF_Production);
     auto envoi = std::make_unique<TEnvoi>(AIdentClient, gestion, std::move(AInfos), FBudget, FLimites, false);
-    const bool produit = envoi->ProduireBrut();
+    bool produit = envoi->ProduireBrut();
     if (envoi->ACompresserAPart() && TApplicationQt::PeutPoster()) {
+        // The manager is told as the stream is taken, not once it is deflated: the client then
+        // holds the published base, and what others commit meanwhile, which the stream lacks,
+        // reaches it as a broadcast, as what they commit while it takes the pieces does.
+        if (std::exchange(produit, false)) envoi->FinProduction();
         auto ouverture = std::make_unique<TOuverture>(std::move(envoi), std::move(AFin), FLimites);
-        ouverture->Produit = produit;
         if (!FCompressions) FCompressions = std::make_unique<TCompressions>(this);
         FOuvertures.push_back(std::move(ouverture));
         try {
@@ -458,7 +462,6 @@ void TGestionnaireTransfertFluxServeur::TerminerOuverture(TOuverture* AOuverture
         if (ouverture->Annulee) throw EExceptionTransfertFluxInconnu(0);
         if (erreur) std::rethrow_exception(erreur);
         envoi->FFlux.Reprendre(ouverture->Image);
-        if (ouverture->Produit) envoi->FinProduction();
         taille = envoi->FFlux.Size();
         produit = envoi->FInfosFluxProduit.get();
         ident = Ajouter(std::move(envoi));

@@ -1,5 +1,6 @@
 #include "server/miseenservice/LancementServeur.h"
 
+#include "data/persistence/ExceptionNet.h"
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
@@ -98,6 +99,19 @@ void JournaliserRapportLecture(const String& ANomFichier, IResultat* ARapport) {
     });
 }
 
+// What a refused read says: a refusal of the net layer heads the reports that tell its cause (the
+// file held by another server, a link in the file's place, the section that could not be read),
+// which the administrator needs more than the heading.
+String TexteRefusLecture(const Exception& AErreur) {
+    String texte = AErreur.Message();
+    const auto* refus = dynamic_cast<const EExceptionNet*>(&AErreur);
+    if (!refus) return texte;
+    ParcourirRapports(refus->Resultat().get(), [&](const String& ACause, bool) {
+        if (ACause != AErreur.Message()) texte += u"\n" + ACause;
+    });
+    return texte;
+}
+
 // The special authorisations of the base's change notifications (129): the logged-in clients that
 // took the published base receive them (0x80), no other connection.
 constexpr int32_t cAutorisationsNotificationsBase = EnvoiATousLesLoguesAvecBasePubliee | AS_SoumisModeExclusif;
@@ -170,7 +184,7 @@ bool OuvrirBaseServeur(const String& ANomFichier) {
         EnregistrerSiSectionsCoupees(base, ANomFichier);
         return true;
     } catch (const Exception& e) {
-        JournaliserLancement(u"Anomalie", u"Ouverture de la base impossible", ANomFichier + u" - " + e.Message());
+        JournaliserLancement(u"Anomalie", u"Ouverture de la base impossible", ANomFichier + u" - " + TexteRefusLecture(e));
         liste->SupprimerBase(0);
         return false;
     }

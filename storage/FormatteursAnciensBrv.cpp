@@ -7,6 +7,8 @@
 #include "foundation/serialisation/Erreur.h"
 #include "storage/FichierNetBase.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 TLX_CLASS_IMPL(TNetFormatterReconnu)
@@ -149,6 +151,9 @@ void TCustomNetDataBaseFormatterVrt::TraduireNomNetDonnee(const String& ANom, co
 bool VersionAncienneVarenta(IBinaryFormatter* AFormateur, int64_t AOffset) {
     uint16_t mots[5] = {};
     if (!AFormateur || !LireOctetsFormatReconnu(AFormateur->GetStream(), AOffset, mots, sizeof mots)) return false;
+    // Ten zero bytes are no version but what a crash or a failed copy leaves of a file: read as
+    // version 0 of the marks product, a damaged base would be sent off to be converted.
+    if (std::all_of(std::begin(mots), std::end(mots), [](uint16_t AMot) { return AMot == 0; })) return false;
     return mots[0] <= 10 && mots[1] == 0 && mots[2] <= 99 && mots[3] <= 99 && mots[4] == 0;
 }
 

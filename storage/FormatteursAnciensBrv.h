@@ -10,7 +10,8 @@
 //   TWinFormatterTlxAvant10                Word 0xFFFF                 4 Words at 2 (low bytes)
 //   TVrtFormatterFichierVrt                Word 0xFF00                 276-byte header, record at 4
 //   TVrtFormatterFichierVrtAgrege          Word 0xFFF0                 316-byte header, record at 4
-//   TVrtFormatterFichierVrtAncien          5 Words at 0: a <= 10, b = 0, c <= 99, d <= 99, e = 0
+//   TVrtFormatterFichierVrtAncien          5 Words at 0: a <= 10, b = 0, c <= 99, d <= 99, e = 0,
+//                                          not all zero
 //                                                                      4 Words at 0 (low bytes)
 //   TVrtFormatterVarentaAncienMonoFichier  Word 0xFFFF and the same 5 Words at 4
 //                                                                      4 Words at 4 (low bytes)
@@ -57,5 +58,5 @@ TLX_FORMAT_RECONNU(TVrtFormatterVarentaAncienMonoFichier, PVQ_VARENTA)
 #undef TLX_FORMAT_RECONNU
 
 // Whether the five Words at AOffset of the formatter's stream look like an old marks-product
-// version (a <= 10, b = 0, c <= 99, d <= 99, e = 0); the position is kept.
+// version (a <= 10, b = 0, c <= 99, d <= 99, e = 0, not all five zero); the position is kept.
 bool VersionAncienneVarenta(IBinaryFormatter* AFormateur, int64_t AOffset);

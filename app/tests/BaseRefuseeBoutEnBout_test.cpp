@@ -1,6 +1,6 @@
-// The real server started on a base it must refuse: a link in the base file's place. The start
-// ends without a base in service, the file and its folder stay as they were, and the event
-// journal says why, not only that the read failed.
+// The real server started on a base it must refuse: a link in the base file's place, a file of
+// zeros. The start ends without a base in service, the file and its folder stay as they were, and
+// the event journal says why, not only that the read failed.
 
 #include "app/tests/ServeurReel.h"
 
@@ -63,6 +63,8 @@ TEST_F(ServeurBoutEnBout, ARefusedBaseStaysAsItWasAndTheJournalSaysWhy) {
              fs::create_symlink(ailleurs, base);
          },
          "Impossible d\\'ouvrir le fichier \\\"" + base.string() + "\\\"", ""},
+        {"zeros", [&] { EcrireBaseRefusee(base, std::string(octets.size(), '\0')); }, "Fichier invalide",
+         "convertir"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);

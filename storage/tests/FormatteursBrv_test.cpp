@@ -125,6 +125,11 @@ TEST(FormatteursBrv, FichiersCourtsOuInconnus) {
     EXPECT_EQ(ChoisirFormatBrv(inconnu).Classe, nullptr);
     EXPECT_EQ(ChoisirFormatBrv(inconnu).Code, -1);
     EXPECT_EQ(ChoisirFormatBrv(TBytes{0x12}).Classe, nullptr);
+    // Zeros, as a crash or a failed copy leave a file, are no old marks-product version 0.
+    EXPECT_EQ(ChoisirFormatBrv(TBytes(4096, 0)).Classe, nullptr);
+    TBytes zeros(4096, 0);
+    zeros[300] = 7;
+    EXPECT_EQ(ChoisirFormatBrv(zeros).Classe, nullptr);
 }
 
 TEST(FormatteursBrv, EncodagesEtLectureRefusee) {

@@ -118,6 +118,17 @@ bool ContientSecteurEspace(TStream* AFlux, int64_t ADebut, int64_t AFin) {
     return false;
 }
 
+bool FinSecteurEcriteApres(TStream* AFlux, int64_t APosition) {
+    const size_t taille = TailleFinSecteur(APosition);
+    if (taille == 0) return false;
+    const TPositionGardee garde(AFlux);
+    std::array<uint8_t, TailleSecteur> attendu, lu;
+    RemplirFinSecteur(attendu.data(), APosition);
+    AFlux->SetPosition(APosition);
+    return AFlux->Read(lu.data(), int32_t(taille)) == int32_t(taille) &&
+           std::memcmp(attendu.data(), lu.data(), taille) == 0;
+}
+
 int64_t DebutEspaceFinal(TStream* AFlux, int64_t ADebut) {
     const TPositionGardee garde(AFlux);
     const int64_t taille = AFlux->Size();

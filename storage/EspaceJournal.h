@@ -36,6 +36,10 @@ size_t TailleFinSecteur(int64_t APosition);
 // Whether a sector of AFlux that overlaps [ADebut, AFin), whole within the stream, holds its
 // pattern whole. The stream's position is left where it was.
 bool ContientSecteurEspace(TStream* AFlux, int64_t ADebut, int64_t AFin);
+// Whether the bytes of AFlux from APosition to the end of its sector are those an append that
+// ended at APosition wrote after itself (RemplirFinSecteur): no later append wrote over them. False
+// at a sector's start. The stream's position is left where it was.
+bool FinSecteurEcriteApres(TStream* AFlux, int64_t APosition);
 // Where the space that ends AFlux begins, at ADebut at the earliest: AFlux->Size() when it
 // does not end with space. The stream's position is left where it was.
 int64_t DebutEspaceFinal(TStream* AFlux, int64_t ADebut);

@@ -828,8 +828,16 @@ void TFichierNetBase::LireJournal(TNetFormatter* AFormateur, ComPtr<IResultat>& 
         ComPtr<IResultat> resultat;
         try {
             AFormateur->LireCommande(commande, resultat);
-        } catch (const Exception&) {
-            if (!FinDechiree(flux, debut)) throw;
+        } catch (const Exception& e) {
+            if (const int64_t suivante = CommandeCompleteApres(flux, debut); suivante >= 0) {
+                // Where, then what the command's read said: both reach whoever reads the leaves.
+                const auto* net = dynamic_cast<const EExceptionNet*>(&e);
+                ComPtr<IResultat> refus = NouvelleErreur(titre);
+                refus->AjouterResultat(NouvelleErreur(Format(SJournalAbime, FNom, debut, suivante)).get());
+                refus->AjouterResultat(net && net->Resultat() ? net->Resultat().get()
+                                                              : NouvelleErreur(e.Message()).get());
+                throw EExceptionLectureFichier(refus.get());
+            }
             flux->SetPosition(debut);
             break;
         }
@@ -850,25 +858,47 @@ void TFichierNetBase::LireJournal(TNetFormatter* AFormateur, ComPtr<IResultat>& 
     }
     if (flux->Size() <= fin) return;
     const int64_t espace = espace_journal::DebutEspaceFinal(flux, fin);
-    if (espace == fin)
+    if (espace == fin) {
         RetirerEspace(flux, fin);
-    else
-        RetirerFinDechiree(flux, fin, espace, AResultat);
+        return;
+    }
+    if (const int64_t suivante = CommandeCompleteApres(flux, fin); suivante >= 0)
+        throw EExceptionLectureFichier(NouvelleErreur(Format(SJournalAbime, FNom, fin, suivante)).get());
+    RetirerFinDechiree(flux, fin, espace, AResultat);
 }
 
-bool TFichierNetBase::FinDechiree(TStream* AFlux, int64_t ADebut) {
+int64_t TFichierNetBase::CommandeCompleteApres(TStream* AFlux, int64_t ADebut) {
     // Marker "CMD" (4 + 3 bytes), then the size.
-    const int64_t taille = AFlux->Size();
-    if (ADebut + 11 > taille) return true;
-    int32_t s = 0;
-    AFlux->SetPosition(ADebut + 7);
-    if (AFlux->Read(&s, 4) != 4 || s < 0) return true;
-    const int64_t fin = ADebut + 11 + s;
-    if (fin >= taille) return true;
     static constexpr uint8_t marqueur[7] = {3, 0, 0, 0, 'C', 'M', 'D'};
-    uint8_t lu[7] = {};
-    AFlux->SetPosition(fin);
-    return AFlux->Read(lu, 7) != 7 || std::memcmp(lu, marqueur, 7) != 0;
+    const int64_t taille = AFlux->Size();
+    if (ADebut + 1 >= taille) return -1;
+    // A complete section within the first 2 GiB after the broken one says enough.
+    TBytes suite(size_t(std::min<int64_t>(taille - ADebut - 1, INT32_MAX)));
+    AFlux->SetPosition(ADebut + 1);
+    if (AFlux->Read(suite.data(), int32_t(suite.size())) != int32_t(suite.size())) return -1;
+    const auto marqueurA = [&](int64_t APosition) {
+        const int64_t i = APosition - ADebut - 1;
+        return i >= 0 && i + 7 <= int64_t(suite.size()) && std::memcmp(suite.data() + i, marqueur, 7) == 0;
+    };
+    for (auto it = suite.begin();;) {
+        it = std::search(it, suite.end(), std::begin(marqueur), std::end(marqueur));
+        if (it == suite.end()) return -1;
+        const int64_t position = ADebut + 1 + (it - suite.begin());
+        ++it;
+        int32_t s = -1;
+        if (position + 11 > ADebut + 1 + int64_t(suite.size())) return -1;
+        std::memcpy(&s, suite.data() + (position + 7 - ADebut - 1), 4);
+        if (s < 0 || position + 11 + s > taille) continue;
+        // Whole: the file, its journal's space or the next section's marker begins right after.
+        const int64_t fin = position + 11 + s;
+        if (fin != taille && !marqueurA(fin) && espace_journal::DebutEspaceFinal(AFlux, fin) != fin) continue;
+        // The space's bytes before it (a sector of the space, or what the append that ended at
+        // ADebut wrote after itself): the appends from ADebut on were written together and never
+        // all reached the disk, so none of them was acknowledged.
+        const bool nonEcrit = espace_journal::FinSecteurEcriteApres(AFlux, ADebut) ||
+                              espace_journal::ContientSecteurEspace(AFlux, ADebut, position);
+        return nonEcrit ? -1 : position;
+    }
 }
 
 int TFichierNetBase::HandleLuEnEcriture(TStream* AFlux) const {

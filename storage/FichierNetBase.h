@@ -23,8 +23,10 @@
 //   - a journal whose end is torn (a crash during an append) loads every complete command;
 //     the torn bytes are copied beside the base ("<base>.<n>.tronque"), cut off the file and
 //     reported (result and event journal); the space a crash left after the last command is
-//     cut off without a word. A broken section followed by a complete one is no torn end: the
-//     read is refused and the file left as it is;
+//     cut off without a word. A broken section followed by a complete one anywhere after it (a
+//     bit changed in a section's size, a block of zeros from a failed copy) is no torn end: the
+//     read is refused and the file left as it is, unless a sector of the journal's space lies
+//     between them, which only appends written together and never synced leave;
 //   - a school base's table whose DATA section is cut short, read from this file
 //     (NetDatabaseFormatter.h), keeps the rows read before the cut: the file as it was read is
 //     first copied whole beside the base ("<base>.<n>.tronque"), since the next save writes the
@@ -203,8 +205,10 @@ private:
     void LireSections(TNetFormatter* AFormateur, std::vector<String>& ANomsTables, IProgression* AProgression,
                       ComPtr<IResultat>& AResultat);
     void LireJournal(TNetFormatter* AFormateur, ComPtr<IResultat>& AResultat);
-    // The section that begins at ADebut failed: true when no complete section follows it.
-    static bool FinDechiree(TStream* AFlux, int64_t ADebut);
+    // The section that begins at ADebut failed, or is no section: where the first complete
+    // section after it begins, when one does and no sector of the journal's space lies between
+    // them (the journal is damaged, not torn by a crash); -1 otherwise.
+    static int64_t CommandeCompleteApres(TStream* AFlux, int64_t ADebut);
     // Keeps a copy of the bytes from AFin to AEspace (where the journal's space begins, else
     // the end), cuts everything from AFin off the file on disk and reports.
     void RetirerFinDechiree(TStream* AFlux, int64_t AFin, int64_t AEspace, ComPtr<IResultat>& AResultat);
@@ -312,6 +316,9 @@ inline constexpr const char16_t* SEcritureDisque = u"Écriture du fichier %s imp
 inline constexpr const char16_t* SSynchronisationDisque = u"Synchronisation du fichier %s impossible : %s";
 inline constexpr const char16_t* SFinDechiree =
     u"Fin du journal de %s incomplète : %d octets retirés après la dernière commande complète (copie : %s)";
+inline constexpr const char16_t* SJournalAbime =
+    u"Journal de %s abîmé : la commande à l'octet %d ne se lit pas et une commande complète la suit à l'octet %d ; "
+    u"la base n'est pas ouverte et son fichier reste tel quel";
 inline constexpr const char16_t* SCommandeDonneeInconnue = u"Commande de la donnée inconnue %s ignorée";
 inline constexpr const char16_t* SFinDechireeTitre = u"Journal de la base incomplet";
 inline constexpr const char16_t* SFinDechireeNonRetiree =

@@ -1,6 +1,6 @@
-// The real server started on a base it must refuse: a link in the base file's place, a file of
-// zeros. The start ends without a base in service, the file and its folder stay as they were, and
-// the event journal says why, not only that the read failed.
+// The real server started on a base it must refuse: a link in the base file's place, a journal
+// damaged in its middle, a file of zeros. The start ends without a base in service, the file and
+// its folder stay as they were, and the event journal says why, not only that the read failed.
 
 #include "app/tests/ServeurReel.h"
 
@@ -63,6 +63,13 @@ TEST_F(ServeurBoutEnBout, ARefusedBaseStaysAsItWasAndTheJournalSaysWhy) {
              fs::create_symlink(ailleurs, base);
          },
          "Impossible d\\'ouvrir le fichier \\\"" + base.string() + "\\\"", ""},
+        {"the first command's size changed, the others whole",
+         [&] {
+             std::string abime = octets;
+             abime[journal + 10] = char(0x40);
+             EcrireBaseRefusee(base, abime);
+         },
+         "Journal de " + base.string() + " abîmé : la commande à l\\'octet " + std::to_string(journal), ""},
         {"zeros", [&] { EcrireBaseRefusee(base, std::string(octets.size(), '\0')); }, "Fichier invalide",
          "convertir"},
     };

@@ -538,6 +538,85 @@ TEST_F(FichierNetBase, LEspaceQuUnArretBrutalLaisseEstRetireEtUnAjoutInacheveEst
     EXPECT_GE(secteurs, 4);
 }
 
+// A command that does not read, with complete ones further on, is damage (a bit of its size
+// changed, zeros a failed copy left over it), not the torn end of a crash, which only the last
+// appends, never synced, can leave: the read is refused, saying where, and the file stays as it
+// is, rather than every command after the damage cut off the base.
+TEST_F(FichierNetBase, UneCommandeIllisibleSuivieDeCommandesCompletesRefuseLaLecture) {
+    const TBaseTroisCommandes source(&Perso, Nom);
+    const size_t debutBeta = source.DebutDerniere - SectionArticle(0, 2, "Beta", 2).size();
+    const size_t debutAlpha = debutBeta - SectionArticle(0, 1, "Alpha", 1).size();
+    const struct {
+        const char* Nom;
+        size_t Position;
+        TBytes Octets; // XORed over the file from Position
+    } cas[] = {
+        {"its size past the file's end", debutAlpha + 10, {0x40}},
+        {"its size one byte off", debutAlpha + 7, {0x01}},
+        {"its size negative", debutAlpha + 10, {0x80}},
+        {"zeros over its frame", debutAlpha, Octets().U8(3).Texte("CMD").U32(uint32_t(debutBeta - debutAlpha - 11))},
+        {"zeros over the last but one", debutBeta, Octets().U8(3).Texte("CMD")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBytes octets = source.Octets;
+        for (size_t i = 0; i < c.Octets.size(); ++i) octets[c.Position + i] ^= c.Octets[i];
+        EcrireOctets(Nom, octets);
+        TCoupleEssai couple(&Perso);
+        ComPtr<IResultat> resultat;
+        try {
+            couple.Net->LireBase(Nom, {2}, nullptr, resultat);
+            ADD_FAILURE() << "read as " << ToUtf8(TexteResultats(resultat.get(), true, u" | "));
+        } catch (const EExceptionAbandonLecture& e) {
+            const std::string texte = ToUtf8(TexteResultats(e.Resultat().get(), true, u" | "));
+            EXPECT_NE(texte.find("abîmé : la commande à l'octet " + std::to_string(c.Position < debutBeta ? debutAlpha : debutBeta)),
+                      std::string::npos)
+                << texte;
+        }
+        EXPECT_EQ(LireOctets(Nom), octets);
+        EXPECT_TRUE(FichiersTronques(Dossier).empty());
+    }
+}
+
+// Commits written one after the other, waiting for one sync (the orders of one turn of the loop),
+// and cut short by a crash: a sector of the first still holds the journal's space, and the last
+// reached the disk whole. None was acknowledged; the torn end is cut as ever, the last with it.
+TEST_F(FichierNetBase, DesAjoutsEcritsEnsembleEtCoupesParUnArretBrutalSontUneFinTronquee) {
+    const String longNom(1500, u'G');
+    TBytes avant, apres, journalAvant;
+    {
+        TCoupleEssai couple(&Perso);
+        couple.Creer(Nom);
+        couple.AjouterValide(u"Alpha", 1);
+        couple.AjouterValide(u"Beta", 2);
+        avant = OctetsBruts(Nom);
+        journalAvant = LireOctets(Nom);
+        couple.AjouterValide(longNom, 3);
+        couple.AjouterValide(u"Delta", 4);
+        apres = OctetsBruts(Nom);
+    }
+    ASSERT_EQ(avant.size(), apres.size());
+    int secteurs = 0;
+    // Each sector of the long command before the last's begins.
+    const size_t finLong = journalAvant.size() + SectionArticle(0, 3, std::string(1500, 'G'), 3).size();
+    for (size_t debut = journalAvant.size() / 512 * 512; debut + 512 <= finLong; debut += 512) {
+        SCOPED_TRACE(debut);
+        TBytes crash = apres;
+        std::copy(avant.begin() + std::ptrdiff_t(debut), avant.begin() + std::ptrdiff_t(debut + 512),
+                  crash.begin() + std::ptrdiff_t(debut));
+        EcrireOctets(Nom, crash);
+        for (const String& f : FichiersTronques(Dossier)) std::filesystem::remove(Dossier.Chemin + "/" + ToUtf8(f));
+        TCoupleEssai couple(&Perso);
+        ComPtr<IResultat> resultat = couple.Lire(Nom);
+        EXPECT_EQ(couple.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Beta"}));
+        EXPECT_NE(resultat, nullptr);
+        EXPECT_EQ(OctetsBruts(Nom), journalAvant);
+        EXPECT_EQ(FichiersTronques(Dossier).size(), 1u);
+        ++secteurs;
+    }
+    EXPECT_GE(secteurs, 3);
+}
+
 // Opened for writing, a base removes the temporary files its interrupted full saves left in its
 // folder, and nothing else.
 TEST_F(FichierNetBase, LesTemporairesAbandonnesDeLaBaseSontSupprimesALOuverture) {

@@ -62,7 +62,8 @@ TEST_F(ServeurBoutEnBout, ARefusedBaseStaysAsItWasAndTheJournalSaysWhy) {
              fs::remove(base);
              fs::create_symlink(ailleurs, base);
          },
-         "Impossible d\\'ouvrir le fichier \\\"" + base.string() + "\\\"", ""},
+         "Impossible d\\'ouvrir le fichier \\\"" + base.string() + "\\\". un lien symbolique est à la place du fichier",
+         ""},
         {"the first command's size changed, the others whole",
          [&] {
              std::string abime = octets;

@@ -65,6 +65,8 @@ String SysErrorMessage(int ACode) {
     case ENOSPC: return u"plus de place sur le disque";
     case EROFS: return u"système de fichiers en lecture seule";
     case EBUSY: return u"ressource occupée";
+    // What a file refused in a link's place reports (a base file, a settings file).
+    case ELOOP: return u"un lien symbolique est à la place du fichier, ou trop de liens se suivent";
     case EIO: return u"erreur d'entrée-sortie";
     case ECONNREFUSED: return u"connexion refusée";
     case ETIMEDOUT: return u"délai de connexion dépassé";

@@ -202,7 +202,10 @@ void TServiceAbsenceEleve::SaisirPourLEleve(uint32_t AEleve, uint32_t APlaceDebu
                 aSupprimer.push_back(n);
                 creation = true;
             } else {
+                // The part kept after the entry counts its own half-days, not those of the
+                // span it had.
                 ModifierPlaceDebut(n, uint32_t(apres));
+                ModifierDJBulletin(n, uint32_t(requetes->DecompteAbsence(n)));
             }
         } else if (fin <= APlaceFin) {
             if (avant >= int64_t(e.PlaceDebut)) ModifierPlaceFin(n, uint32_t(avant));

@@ -261,15 +261,8 @@ void TServiceAbsenceEleve::ModifierPlaceFin(uint32_t ANumero, uint32_t APlaceFin
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         ModifierAbsence(ANumero, [&](TypeAbsenceEleve& a) { a.PlaceFin = APlaceFin; });
-        TRequetesAbsenceEleve* r = b->RequetesAbsenceEleve();
-        int32_t compte;
-        if (APlaceFin == PlaceFinOuverte)
-            compte = b->ParametresAbsenceEleve()->Valeurs().DemiJourneeBruteBulletin
-                         ? 100 * r->NombreDemiJourneesAbsenceCompleteSurGrille(ANumero)
-                         : r->DureeAbsenceEnCentiemesSurGrille(ANumero);
-        else
-            compte = r->DecompteAbsence(ANumero);
-        ModifierDJBulletin(ANumero, uint32_t(compte));
+        // Open or closed, an absence for an exempting reason counts no half-day.
+        ModifierDJBulletin(ANumero, uint32_t(b->RequetesAbsenceEleve()->DecompteAbsence(ANumero)));
     });
 }
 

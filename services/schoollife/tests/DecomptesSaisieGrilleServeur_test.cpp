@@ -1,11 +1,13 @@
-// The report-card half-days of absences a grid entry reshapes, through the data server: every
-// absence it leaves, moved, cut, merged or new, counts the half-days of its own span.
+// The report-card half-days of absences through the data server: every absence a grid entry
+// leaves, moved, cut or new, counts the half-days of its own span, and an exempting reason counts
+// none while its absence is open.
 
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -74,6 +76,27 @@ TEST_F(DecomptesSaisieGrilleServeur, EveryAbsenceAnEntryLeavesCountsItsOwnSpan) 
         EXPECT_EQ(apres, c.Apres);
     }
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// An exemption counts no half-day on the report card, while the absence is open as well as
+// once it is closed (the clock is on Wednesday of week 7 at 10:30).
+TEST_F(DecomptesSaisieGrilleServeur, AnExemptedAbsenceCountsNothingWhileOpen) {
+    const uint32_t sport = B.MotifAbsence(u"Sport", true), malade = B.MotifAbsence(u"Malade");
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceAbsenceEleve> absences = Distant<IServiceAbsenceEleve>(auteur);
+    for (const auto& [motif, ouverte] : {std::pair{sport, 0}, std::pair{malade, 200 + 200 + 75}}) {
+        SCOPED_TRACE(motif == sport ? "exempted" : "not exempted");
+        const uint32_t eleve = B.NouvelEleve(motif == sport ? u"Exempte" : u"Malade");
+        const uint32_t eleves[] = {eleve};
+        absences->GererSaisiePourLesEleves(eleves, Pl(7, 0, 0), Pl(7, 0, 9), motif, false, false, 0);
+        const uint32_t n = B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve).front();
+        absences->Ouvrir(n);
+        EXPECT_EQ(B.LigneAbsence(n).PlaceFin, PlaceFinOuverte);
+        EXPECT_EQ(B.LigneAbsence(n).DemiJourneesBulletin, ouverte) << "opened up to now";
+        absences->Fermer(n, Pl(7, 1, 9));
+        EXPECT_EQ(B.LigneAbsence(n).DemiJourneesBulletin, motif == sport ? 0 : 400) << "closed";
+    }
 }
 
 } // namespace

@@ -323,10 +323,13 @@ void TServiceAbsenceRepas::CreationOuSuppressionEntreLesPlacesPourEleveNumeroEnt
             auto traiter = [&](TypeGenreRepasEleve ARepas, uint64_t ALimite) {
                 if (!semaine.Contains(ARepas) || b->XiControleDemiPension()->EstRepasVerrouille(ARepas, date))
                     return;
+                // A new absence plans the meal, leaving one already planned (by another absence
+                // or the family's word) as it is; a deletion takes off only a planned one.
                 if (APourCreation ? maintenant < int64_t(ALimite)
                                   : b->XiAbsenceRepas()->EstRepasPrevuAbsent(ANoEleve, ARepas, date))
                     CreerSupprimerOuModifierPourEleveNumeroALaDate(ANoEleve, date, ARepas, EAR_Prevue,
-                                                                   tGEAR_Change, true);
+                                                                   APourCreation ? tGEAR_Ajoute : tGEAR_Change,
+                                                                   true);
             };
             if (s <= gm && gm <= fin) traiter(RepasMidi, gm);
             if (fin == l) traiter(RepasSoir, fin);

@@ -22,6 +22,8 @@
 
 namespace {
 
+using essai_serveur::MessageDuRefus;
+
 // The real direct course service, except that the courses named in Refuses keep their modality,
 // refused as a locked course is.
 class TCoursDirectRefusModaliteEssai : public TServiceCoursDirect {

@@ -389,6 +389,9 @@ void TServiceDevoir::Supprimer(uint32_t ANumeroDevoir) {
             ComPtr<IServiceNoteDEleve> s = Fournisseur<IServiceNoteDEleve>();
             for (uint32_t note : notes)
                 if (b->XiNoteDEleve()->Existe(note)) s->Supprimer(note, false);
+            // Without its marks the assignment has no average left: its share goes out of the
+            // teacher's sums before it goes.
+            CalculerMoyenneEtEcartType(ANumeroDevoir);
         }
         b->XiDevoir()->Supprimer(ANumeroDevoir);
     });

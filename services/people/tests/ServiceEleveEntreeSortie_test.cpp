@@ -110,7 +110,8 @@ TEST(ServiceEleveEntreeSortie, TheChangeOfYearWithoutSchoolingEmptiesEveryGaevPa
         enleves.emplace_back(*static_cast<uint32_t*>(c[1]), *static_cast<uint32_t*>(c[2]));
     };
     std::vector<uint32_t> traites;
-    RecenserTraitementAppartenancesSurChangementAnnee(
+    // The course services' own treatment is put back after the case, for the tests that follow.
+    const TTraitementAppartenancesSurChangementAnnee cours = RecenserTraitementAppartenancesSurChangementAnnee(
         [&](TBaseXiBrv*, uint32_t AEleve, TDateTime, TDateTime, TDateTime, TDateTime) { traites.push_back(AEleve); });
     ComPtr<IServiceEleve> eleves = B.Service<IServiceEleve>();
     const double p = b->ParametresAnnee()->PremiereDate(), d = b->ParametresAnnee()->DerniereDate();
@@ -148,7 +149,7 @@ TEST(ServiceEleveEntreeSortie, TheChangeOfYearWithoutSchoolingEmptiesEveryGaevPa
     }
 
     eleves->TtSurChangementAnneeScolaire(e1, true, false, false, false, false, TDateTime(p - 364), TDateTime(d - 364));
-    RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
+    RecenserTraitementAppartenancesSurChangementAnnee(cours);
     std::sort(enleves.begin(), enleves.end());
     EXPECT_EQ(enleves, (std::vector<std::pair<uint32_t, uint32_t>>{{e1, gaev1}, {e2, gaev1}, {e3, gaev2}}));
     EXPECT_EQ(traites, std::vector<uint32_t>{e1});
@@ -234,7 +235,7 @@ TEST(ServiceEleveEntreeSortie, AnArrayCarriedWithoutSchoolingLeavesEveryGaevPart
             e.DateSortieEtablissement = TDateTime(double(ancienneD) - 30);
             B.Eleves()->ModifierArticle(tableau[0], e);
         }
-        RecenserTraitementAppartenancesSurChangementAnnee(
+        const TTraitementAppartenancesSurChangementAnnee cours = RecenserTraitementAppartenancesSurChangementAnnee(
             [&](TBaseXiBrv*, uint32_t AEleve, TDateTime, TDateTime ANouvellePremiere, TDateTime, TDateTime ANouvelleDerniere) {
                 for (TypeGenreRessource g : {Classe, PartieDivision})
                     for (uint32_t n : liens->NumerosRelationsDeLEleveSurPeriode(AEleve, g, tout, fin)) {
@@ -249,7 +250,7 @@ TEST(ServiceEleveEntreeSortie, AnArrayCarriedWithoutSchoolingLeavesEveryGaevPart
 
         ComPtr<IResultat> r = eleves->TtTableauSurChangementAnneeScolaire(
             tableau, true, false, false, k.Premier == Sorti, false, ancienneP, ancienneD, OOT_ContinuerSiErreur);
-        RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
+        RecenserTraitementAppartenancesSurChangementAnnee(cours);
 
         std::vector<uint32_t> echecs;
         if (r) Supports<IResultatOperationTableau>(r)->NumerosEnErreur(echecs);

@@ -532,7 +532,8 @@ ComPtr<IResultat> TServiceAbsenceEleve::RegrouperContinues(uint32_t ANumeroEleve
                 continue;
             }
             DupliquerSuivisAbsenceRetardFils(n, courante);
-            Supprimer(n);
+            // The absence that takes its span over keeps the meals it had planned.
+            SupprimerAbsence(n, false);
             ModifierPlaceFin(courante, a.PlaceFin);
             ModifierDJBulletin(courante, uint32_t(b->RequetesAbsenceEleve()->DecompteAbsence(courante)));
             if (a.NumeroProfesseur > 1) ModifierProfesseur(courante, a.NumeroProfesseur);
@@ -575,13 +576,17 @@ void TServiceAbsenceEleve::FermerOuvertesDeEleveNumeroALaDate(uint32_t ANumeroEl
 // Deletion ----------------------------------------------------------------------------------------
 
 void TServiceAbsenceEleve::Supprimer(uint32_t N) {
+    SupprimerAbsence(N, true);
+}
+
+void TServiceAbsenceEleve::SupprimerAbsence(uint32_t N, bool ADeplanifierRepas) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         b->XiAbsenceEleve()->VerifierArticle(N, false);
         const std::vector<uint32_t> elements = b->XiElementDossier()->ElementsVersEnregistrement(GE_Absence, N);
         SupprimerParLeurService<IServiceElementDossier>(*this, elements);
         SupprimerSuivisDeLElement(*this, b, GAR_Absence, N);
-        NotifierRepas(N, false);
+        if (ADeplanifierRepas) NotifierRepas(N, false);
         SupprimerEvenementsConvocationDeLEnregistrement(*this, b, CVS_Absence, N);
         b->XiAbsenceEleve()->Supprimer(N);
     });

@@ -97,4 +97,7 @@ private:
                           uint32_t ANumeroProfesseur, TUtilitaireBrvSaisieGrilleAbsenceEleve& AAnalyse);
     // The end of R stretched over the time that follows it and is not worked.
     void EtendreSurTempsNonTravaille(TypeAbsenceEleve& R) const;
+    // The deletion, its pupil's planned meals unplanned or (for an absence another one takes
+    // over) left as they are.
+    void SupprimerAbsence(uint32_t N, bool ADeplanifierRepas);
 };

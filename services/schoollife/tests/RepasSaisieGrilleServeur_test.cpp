@@ -76,6 +76,17 @@ TEST_F(RepasSaisieGrilleServeur, AMealAlreadyPlannedStaysPlannedUnderANewAbsence
     absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&annonce, 1), Pl(8, 4, 0), Pl(8, 4, 9), malade,
                                        false, false, 0);
     EXPECT_EQ(Prevus(annonce, EncodeDate(2025, 10, 24)), lesDeux);
+
+    // Friday, then the next Monday with the same reason: merged into one absence that still
+    // misses Monday's meals.
+    const uint32_t fusion = Mangeur(u"Fusion");
+    absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&fusion, 1), Pl(8, 4, 0), Pl(8, 4, 9), malade,
+                                       false, false, 0);
+    absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&fusion, 1), Pl(9, 0, 0), Pl(9, 0, 9), malade,
+                                       false, false, 0);
+    ASSERT_EQ(B.Base()->XiAbsenceEleve()->AbsencesDEleve(fusion).size(), 1u);
+    EXPECT_EQ(Prevus(fusion, EncodeDate(2025, 10, 24)), lesDeux);
+    EXPECT_EQ(Prevus(fusion, EncodeDate(2025, 10, 27)), lesDeux);
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

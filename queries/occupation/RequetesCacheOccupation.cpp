@@ -67,9 +67,36 @@ void TRequetesCacheOccupation::EntrerRelation(const TypeRelationCoursRessource& 
     }
 }
 
+TRequetesCacheOccupation::TypeFormeGrille TRequetesCacheOccupation::FormeGrille() const {
+    TypeFormeGrille f;
+    f.PlacesParSemaine = FGrille->PlacesParSemaine();
+    f.PlacesParJour = FGrille->PlacesParJour();
+    const TypeDemiPension& dp = FGrille->DemiPension();
+    f.DebutDemiPension = dp.FDebutDemiPension;
+    f.FinDemiPension = dp.FFinDemiPension;
+    for (size_t k = 0; k < 4; ++k) {
+        f.DebutServices[k] = dp.FServices[k].FDebutService;
+        f.FinServices[k] = dp.FServices[k].FFinService;
+        f.ServicesActifs[k] = dp.FServices[k].FServiceActif;
+    }
+    return f;
+}
+
+bool TRequetesCacheOccupation::SuivreGrille() {
+    if (!FFormeConnue || FormeGrille() == FForme) return false;
+    // Entries sit at the places of the former lunch break, maps are sized for the former week:
+    // neither can be moved, both are rebuilt.
+    Vider();
+    InvaliderRemplissage();
+    return true;
+}
+
 void TRequetesCacheOccupation::Initialiser(const TypeDomaine& ASemaines) {
     FRecalculComplet = true;
     FDomaineAJour = ASemaines;
+    if (!FOccupation.empty() && FOccupation.size() != FGrille->PlacesParSemaine()) FOccupation.clear();
+    FForme = FormeGrille();
+    FFormeConnue = true;
     if (FOccupation.empty()) {
         FOccupation.assign(FGrille->PlacesParSemaine(), TypeOccupationPlace());
         InvaliderRemplissage();
@@ -82,7 +109,7 @@ void TRequetesCacheOccupation::Initialiser(const TypeDomaine& ASemaines) {
 }
 
 void TRequetesCacheOccupation::MarquerCours(uint32_t ACours, const TypeDomaine& ASemaines, bool AAjouter) {
-    if (FOccupation.empty()) return;
+    if (FOccupation.empty() || SuivreGrille()) return;
     const TypeDomaine semaines = ASemaines * FDomaineAJour;
     TypeRelationCoursRessource l;
     for (uint32_t n : FRelations->NumerosRelationsDuCours(ACours)) {
@@ -113,6 +140,7 @@ void TRequetesCacheOccupation::EnleverCours(uint32_t ACours, const TypeDomaine& 
 TypeDomaine TRequetesCacheOccupation::SemainesOccupees(uint32_t APlace,
                                                        const TypeGenreRessourceEtNumero& ARessource,
                                                        const TypeDomaine& ASemaines) {
+    SuivreGrille();
     if (FOccupation.empty())
         Initialiser(ASemaines);
     else if (!(ASemaines <= FDomaineAJour))
@@ -151,6 +179,7 @@ void TRequetesCacheOccupation::ServicesUniques(std::span<const TypeGenreRessourc
 
 void TRequetesCacheOccupation::CalculerRemplissage(const TypeDomaine& ASemaines,
                                                    TypeTableauRemplissage& ATableau) {
+    SuivreGrille();
     const uint32_t jours = std::min<uint32_t>(7, FGrille->JoursParSemaine());
     const uint32_t reservee = FClasses->NumeroClasseVide();
     // The classes' shares were computed over the weeks asked last: other weeks recompute them all.
@@ -209,10 +238,13 @@ void TRequetesCacheOccupation::InvaliderRemplissage() {
 // Snapshot and rollback -----------------------------------------------------------------------
 
 TInfosRollbackCacheOccupation::TInfosRollbackCacheOccupation(TRequetesCacheOccupation* ACache)
-    : FCache(ACache), FOldDomaineAJour(ACache->FDomaineAJour), FOldOccupation(ACache->FOccupation) {}
+    : FCache(ACache), FOldDomaineAJour(ACache->FDomaineAJour), FOldOccupation(ACache->FOccupation),
+      FOldForme(ACache->FForme), FOldFormeConnue(ACache->FFormeConnue) {}
 
 void TInfosRollbackCacheOccupation::Rollback(bool) {
     FCache->FDomaineAJour = FOldDomaineAJour;
+    FCache->FForme = FOldForme;
+    FCache->FFormeConnue = FOldFormeConnue;
     if (FOldOccupation.empty() || FOldOccupation.size() != FCache->FOccupation.size()) {
         // Maps rebuilt with another number of places in the meantime: the snapshot does not
         // fit them; drop them, to be rebuilt from the links when next asked.

@@ -9,7 +9,10 @@
 // teaching, placed (imposed or placed) and not a father counts.
 //
 // The cache follows the base's transactions through TInfosRollbackCacheOccupation: a snapshot
-// taken when the transaction opens, put back by its rollback.
+// taken when the transaction opens, put back by its rollback. It also follows the grid it was
+// built on: when the places of the week, of a day, of the lunch break or of its services have
+// changed since, the next change or lookup drops the maps (rebuilt from the links when next
+// asked) and the next totals are computed in full.
 
 #include "data/settings/TypesGrille.h"
 #include "data/valuetypes/GenreRessource.h"
@@ -44,6 +47,13 @@ public:
     using TypeCacheOccupation = std::vector<TypeOccupationPlace>;
     // What a transaction keeps of the maps to put them back on its rollback.
     using TypeCopieCacheOccupation = TypeCacheOccupation;
+    // What the maps and the totals were computed on.
+    struct TypeFormeGrille {
+        uint32_t PlacesParSemaine = 0, PlacesParJour = 0, DebutDemiPension = 0, FinDemiPension = 0;
+        std::array<uint32_t, 4> DebutServices{}, FinServices{};
+        std::array<bool, 4> ServicesActifs{};
+        bool operator==(const TypeFormeGrille&) const = default;
+    };
 
     TRequetesCacheOccupation(TParametresGrille* AGrille, TXiProfesseur* AProfesseurs, TXiClasse* AClasses,
                              TXiPartieDeClasse* AParties, TXiSalle* ASalles, TXiCours* ACours,
@@ -80,6 +90,10 @@ private:
     void EntrerRelation(const TypeRelationCoursRessource& ARelation, const TypeDomaine& ASemaines,
                         bool AAjouter);
     void MarquerCours(uint32_t ACours, const TypeDomaine& ASemaines, bool AAjouter);
+    TypeFormeGrille FormeGrille() const;
+    // Drops the maps and marks the totals stale when the grid is no longer the one they were
+    // computed on; true when it did.
+    bool SuivreGrille();
 
     TParametresGrille* FGrille;
     TXiProfesseur* FProfesseurs;
@@ -102,6 +116,8 @@ private:
     std::unordered_map<uint32_t, std::array<std::array<TypeDomaine, 4>, 8>> FUniquesParClasse;
     std::unordered_set<uint32_t> FClassesARecalculer;
     TypeDomaine FSemainesRemplissage;
+    TypeFormeGrille FForme;     // the grid of the last build
+    bool FFormeConnue = false; // false until the first build
 };
 
 // The snapshot of an occupation cache taken when a transaction opens; its rollback puts it back.
@@ -117,4 +133,6 @@ private:
     TRequetesCacheOccupation* FCache;
     TypeDomaine FOldDomaineAJour;
     TRequetesCacheOccupation::TypeCopieCacheOccupation FOldOccupation;
+    TRequetesCacheOccupation::TypeFormeGrille FOldForme;
+    bool FOldFormeConnue;
 };

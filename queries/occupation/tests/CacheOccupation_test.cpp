@@ -8,6 +8,7 @@
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
+#include <functional>
 #include <map>
 #include <random>
 
@@ -264,6 +265,73 @@ TEST_F(CacheOccupation, LunchTotals) {
         Reconstruit()->CalculerRemplissage(Semaines(1, 44), v);
         return v;
     }());
+}
+
+// The grid changed under built maps (a place made part of the lunch break, a day made not
+// worked, another number of places a day, the services moved): the next change or lookup finds
+// what a rebuild from the links holds, and the totals follow the new services.
+TEST_F(CacheOccupation, AGridChangedUnderTheMapsIsFollowed) {
+    struct Cas {
+        const char* Libelle;
+        std::function<void(TParametresGrille*)> Changer;
+    };
+    const Cas cas[] = {
+        {"lunch from place 3", [](TParametresGrille* g) { g->SetDemiPensionDebutFin(3, 7); }},
+        {"lunch ends at place 5", [](TParametresGrille* g) { g->SetDemiPensionDebutFin(4, 5); }},
+        {"Monday not worked",
+         [](TParametresGrille* g) { g->ChargerJoursOuvres({false, true, true, true, true, false, false}); }},
+        {"Saturday worked",
+         [](TParametresGrille* g) { g->ChargerJoursOuvres({true, true, true, true, true, true, false}); }},
+        {"eight places a day", [](TParametresGrille* g) { g->ChargerDecoupage(8, 1); }},
+        {"service 1 at place 6", [](TParametresGrille* g) { g->SetDemiPensionServiceDebutFin(1, 6, 7); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        Grille({true, true, true, true, true, false, false});
+        TypeDemiPension dp = B->ParametresGrille()->DemiPension();
+        dp.FDebutDemiPension = 4;
+        dp.FFinDemiPension = 7;
+        dp.FServices[1].FDebutService = 5;
+        dp.FServices[1].FFinService = 6;
+        B->ParametresGrille()->ChargerDemiPension(dp);
+        const uint32_t k = UneClasse();
+        std::vector<uint32_t> cours;
+        for (uint32_t place : {3u, 4u, 5u, 13u, 14u, 24u, 44u, 54u}) {
+            cours.push_back(UnCours(place, 1, Semaines(1, 20)));
+            LienRessource(cours.back(), Classe, k);
+        }
+        C()->Vider();
+        C()->Initialiser(Semaines(1, 44));
+        TypeTableauRemplissage avant;
+        C()->CalculerRemplissage(Semaines(1, 44), avant);
+
+        c.Changer(B->ParametresGrille());
+        // One course taken off, with the calls the placement makes around its write.
+        C()->EnleverCours(cours[1], CDomainePlein);
+        TypeCours x;
+        B->XiCours()->LireArticle(cours[1], x);
+        x.Etat = APoser;
+        B->XiCours()->ModifierArticleSansControle(cours[1], x);
+        C()->AjouterCours(cours[1], CDomainePlein);
+        const TParametresGrille* g = B->ParametresGrille();
+        const TypeDemiPension& repas = g->DemiPension();
+        for (uint32_t place = 0; place < g->PlacesParSemaine(); ++place) {
+            const uint32_t dansJour = place % g->PlacesParJour();
+            TypeDomaine attendu;
+            for (uint32_t n : cours) {
+                const TypeCours& y = B->XiCours()->GetArticleExistant(n)->Contenu();
+                if (y.Etat == Pose && y.Place == place && dansJour >= repas.FDebutDemiPension &&
+                    dansJour < repas.FFinDemiPension)
+                    attendu = attendu + y.DomaineCours;
+            }
+            EXPECT_EQ(Occupe(place, Classe, k), attendu) << place;
+        }
+        EXPECT_EQ(Carte(*C()), Carte(*Reconstruit()));
+        TypeTableauRemplissage t, r;
+        C()->CalculerRemplissage(Semaines(1, 44), t);
+        Reconstruit()->CalculerRemplissage(Semaines(1, 44), r);
+        EXPECT_EQ(t, r);
+    }
 }
 
 } // namespace

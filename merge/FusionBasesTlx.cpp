@@ -115,6 +115,29 @@ void EnregistrerOperation(TBaseXiBrv* ABase, TypeInfoBaseOperation AOperation, b
 
 // TFusionBasesTlx ------------------------------------------------------------------------------
 
+TFusionBasesTlx::~TFusionBasesTlx() {
+    if (!FTransaction) return;
+    ComPtr<ITransactionBase> transaction = std::move(FTransaction);
+    // Unwinding already: the rollback's own failure cannot be told.
+    try {
+        transaction->Annuler();
+    } catch (...) {
+    }
+}
+
+void TFusionBasesTlx::DebuterTransaction() {
+    TBaseXi* destination = BaseXiDest();
+    if (!FEnUneTransaction || FTransaction || !destination || !destination->GestionnaireTransactions()) return;
+    destination->DebuterTransaction(false, FTransaction);
+}
+
+void TFusionBasesTlx::ValiderTransaction() {
+    if (!FTransaction) return;
+    // Taken first: a commit that fails (a journal that cannot be written) is not rolled back after.
+    ComPtr<ITransactionBase> transaction = std::move(FTransaction);
+    transaction->Valider();
+}
+
 void TFusionBasesTlx::InitialiserFusionsTables() {
     AjouterFusionsTablesTlx(*this);
 }
@@ -136,11 +159,15 @@ void TFusionBasesTlx::FaireAvantFusionnerAvec(ComPtr<IErreur>& AErreur) {
                 FRapport = CreerRapportFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), false, FNomSource,
                                               NomCourtNetBase(parametres->IBaseDest()));
         }
+        // Opened once the options dialog is closed: its loop serves the clients' orders, which
+        // must not fall into the run's transaction.
+        if (reussi) DebuterTransaction();
         break;
     case MF_Conversion: // the grid is the caller's; the other parameter groups come from the source
         if (DialoguesFusion() && parametres->Mode() == MF_Conversion)
             FRapport = CreerRapportFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), true, FNomSource,
                                           NomCourtNetBase(parametres->IBaseDest()));
+        DebuterTransaction();
         reussi = ConvertirParametres();
         break;
     case MF_FusionClient:
@@ -611,12 +638,14 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
                 ~TRapportUnitaire() { c::DefinirRapportConversionDuree(1.0); }
             } rapportUnitaire;
             auto fusion = TFusionBases::Creer<TFusionBasesTlx>(source.NetBase(), netDestination);
+            fusion->SetEnUneTransaction(true);
             fusion->SetNomSource(String(StringView(AFichier).substr(AFichier.find_last_of(u"/\\") + 1)));
             fusion->SetRapportConversionDuree(AGenre.RapportConversionDuree);
             c::DefinirRapportConversionDuree(AGenre.RapportConversionDuree);
             TNetParametresFusion parametres(AGenre.Mode, &record);
             ComPtr<IErreur> resultat;
             fusion->Fusionner(&parametres, resultat);
+            fusion->ValiderTransaction();
             erreursArticles = TFusionBasesTlx::AvecErreursArticles(resultat.get());
             // Each article left out goes to the journal, and to the report when there is one.
             std::vector<String> nonFusionnes;

@@ -15,9 +15,12 @@
 // the engine into the open base, close the source whatever happens and record the run in the
 // open base's information log (IBO_Fusion, IBO_ConversionGrilleHoraire), failed or not. Each
 // article the run left out (an article error: a duplicate, or a row the destination refused,
-// with its refusal) is written to the application's journal. No transaction of their own: each
-// service called commits, journaled and sent to the clients.
+// with its refusal) is written to the application's journal. Their run writes the open base in
+// one transaction, opened once the options are chosen (a merge) or as the parameter groups are
+// carried (a conversion): the clients receive it as one change once it went through, and a run
+// that raises leaves the open base as it was (then only the failure is recorded in its log).
 
+#include "data/xi/TransactionBase.h"
 #include "merge/CustomFusionBasesTlx.h"
 #include "merge/DialoguesFusion.h"
 
@@ -31,6 +34,8 @@ class TFusionBasesTlx : public TCustomFusionBasesTlx {
     TLX_CLASS(TFusionBasesTlx, TCustomFusionBasesTlx)
 public:
     using TCustomFusionBasesTlx::TCustomFusionBasesTlx;
+    // A run's transaction still open (the run raised) is rolled back.
+    ~TFusionBasesTlx() override;
 
     void FaireAvantFusionnerAvec(ComPtr<IErreur>& AErreur) override;
     void FaireApresFusionnerAvec(ComPtr<IErreur>& AErreur) override;
@@ -82,7 +87,21 @@ public:
     void SetNomSource(const String& ANom) { FNomSource = ANom; }
     std::optional<TRapportFusion>& Rapport() { return FRapport; }
 
+    // Whether the run writes the destination in one transaction of its own (the entry points'
+    // runs), opened by the requested mode's first hook; the caller commits it with
+    // ValiderTransaction once Fusionner returned, and the engine rolls it back when destroyed
+    // with it still open (the run raised).
+    void SetEnUneTransaction(bool AValeur) { FEnUneTransaction = AValeur; }
+    // The run's transaction committed: journaled and sent to the clients as one change. Nothing
+    // when none was opened.
+    void ValiderTransaction();
+
 private:
+    // The destination's transaction of the run, when it is to have one.
+    void DebuterTransaction();
+
+    bool FEnUneTransaction = false;
+    ComPtr<ITransactionBase> FTransaction;
     bool FModeDemandeAcheve = false;
     String FNomSource;
     std::optional<TRapportFusion> FRapport;

@@ -843,3 +843,76 @@ TEST_F(FusionBasesTlxServeur, MergedPupilsGuardiansAndLoginsReachAClientAndARest
     EXPECT_EQ(responsables, (std::set<std::string>{"ROUX Anne", "ROUX Jean"}));
     EXPECT_EQ(TOuvertureDriverEssai::JournalDe(relue->BaseXi.get()), (TJournalEssai{{IBO_Fusion, IBR_Ok}}));
 }
+
+// A run that raises after its tables went in (here the clean-up that ends every run): the open
+// base is as it was before the run, but for the failure recorded in its log: nothing half
+// merged that a second run would meet or double.
+TEST(FusionBasesTlx, ARunThatRaisesAfterItsTablesLeavesTheOpenBaseAsItWas) {
+    const struct {
+        const char* Cas;
+        std::function<bool(const String&)> Lancer;
+        TypeInfoBaseOperation Operation;
+    } cas[] = {
+        {"merge", [](const String& F) { return FusionnerBaseOuverte(F); }, IBO_Fusion},
+        {"conversion", [](const String& F) { return ConvertirBaseOuverte(F, 1.0, 0); }, IBO_ConversionGrilleHoraire},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TImportationLeveeEssai importation; // outlives the base that holds it
+        TBasesDriverEssai b;
+        b.Destination.Liste->GetProxy(IServiceGestionImportation::IID)->SetService(&importation);
+        NouvelleMatiere(b.Source.Base(), u"Latin");
+        const String fichier = b.FichierSource();
+        const std::vector<uint32_t> avant = b.Contenu();
+        EXPECT_THROW(c.Lancer(fichier), Exception);
+        EXPECT_EQ(b.Contenu(), avant);
+        EXPECT_FALSE(AvecMatiere(b.Destination.Base(), u"Latin"));
+        EXPECT_FALSE(b.Destination.Base()->EnTransaction());
+        EXPECT_EQ(b.Journal(), (TJournalEssai{{c.Operation, IBR_Echec}}));
+    }
+}
+
+// Into the base in service: the merged rows reach a logged-in client as one change, followed by
+// the run's entry in the log; a run that raises sends the client only its failure, and the base
+// read back after a restart holds nothing of it.
+TEST_F(FusionBasesTlxServeur, AClientReceivesTheMergeAsOneChangeAndNothingOfARunThatRaised) {
+    TOuvertureDriverEssai ouverture(B.Couple);
+    B.Couple.Enregistrer();
+    essai_serveur::TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    {
+        TBaseBrvFusionEssai source;
+        for (const char16_t* m : {u"Latin", u"Grec", u"Hébreu"}) NouvelleMatiere(source.Base(), m);
+        const String fichier = TOuvertureDriverEssai::Fichier(source);
+        const size_t vues = Notifications(temoin);
+        ASSERT_TRUE(FusionnerBaseOuverte(fichier));
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 2; }));
+        essaitcp::Traiter(100);
+        EXPECT_EQ(Notifications(temoin), vues + 2) << "the rows, then the log's entry";
+    }
+    // The served base outlives this test's objects: its own service is put back at the end.
+    TImportationLeveeEssai importation;
+    ComPtr<IProxyServiceInvocable> proxy = B.Liste->GetProxy(IServiceGestionImportation::IID);
+    ComPtr<IInterface> normale;
+    proxy->GetService(normale);
+    proxy->SetService(&importation);
+    struct TRemettre {
+        IProxyServiceInvocable* Proxy;
+        IInterface* Service;
+        ~TRemettre() { Proxy->SetService(Service); }
+    } remettre{proxy.get(), normale.get()};
+    TBaseBrvFusionEssai source;
+    NouvelleMatiere(source.Base(), u"Sanskrit");
+    const String fichier = TOuvertureDriverEssai::Fichier(source);
+    const size_t vues = Notifications(temoin);
+    EXPECT_THROW(FusionnerBaseOuverte(fichier), Exception);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) > vues; }));
+    essaitcp::Traiter(100);
+    EXPECT_EQ(Notifications(temoin), vues + 1) << "only the failure recorded";
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    EXPECT_TRUE(AvecMatiere(relue->BaseXi.get(), u"Hébreu"));
+    EXPECT_FALSE(AvecMatiere(relue->BaseXi.get(), u"Sanskrit"));
+    EXPECT_EQ(TOuvertureDriverEssai::JournalDe(relue->BaseXi.get()),
+              (TJournalEssai{{IBO_Fusion, IBR_Ok}, {IBO_Fusion, IBR_Echec}}));
+}

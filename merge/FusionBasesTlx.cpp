@@ -29,6 +29,7 @@
 #include "merge/FusionsTablesTlx.h"
 #include "merge/OptionsFusion.h"
 #include "merge/PlacementCoursFusionnes.h"
+#include "merge/tables/FusionEtablissementBase.h"
 #include "merge/tables/FusionSousItem.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -151,7 +152,14 @@ void TFusionBasesTlx::FaireAvantFusionnerAvec(ComPtr<IErreur>& AErreur) {
         if (parametres->Mode() == MF_Fusion) reussi = DetecterAmenagements() && VerifierCompatibiliteBases();
         break;
     case MF_Fusion:
-        // Headless, the options keep the values the entry point gave the record.
+        // Headless, the options keep the values the entry point gave the record, and the source's
+        // establishment without a number takes the one the options offer by default (else it
+        // would come in as one more establishment).
+        if (TypeParametreTlxFusion* record = ParametreTlxFusion();
+            !DialoguesFusion() && record->ContextesFusion.Contains(cfChoixEtablissement) && record->NumeroRNE.empty())
+            record->NumeroRNE = ProposerOptionsFusion(BaseBrvSrc(), BaseBrvDest(), *record, FNomSource,
+                                                      NomCourtNetBase(parametres->IBaseDest()))
+                                    .NumeroRNE;
         if (IDialoguesFusion* dialogues = DialoguesFusion()) {
             reussi = ChoisirOptionsFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), FNomSource,
                                           NomCourtNetBase(parametres->IBaseDest()), dialogues);
@@ -159,6 +167,10 @@ void TFusionBasesTlx::FaireAvantFusionnerAvec(ComPtr<IErreur>& AErreur) {
                 FRapport = CreerRapportFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), false, FNomSource,
                                               NomCourtNetBase(parametres->IBaseDest()));
         }
+        if (reussi)
+            if (auto* etablissements =
+                    dynamic_cast<TFusionEtablissementBase*>(FusionTable(ClassOf<TXiEtablissementBase>())))
+                etablissements->AlignerPrincipalSource();
         // Opened once the options dialog is closed: its loop serves the clients' orders, which
         // must not fall into the run's transaction.
         if (reussi) DebuterTransaction();

@@ -103,11 +103,20 @@ void TFusionEtablissementBase::PreparerFusion(ComPtr<IErreur>& AErreur) {
             base.NumeroEtablissement = etablissement;
             FTableDestT->ModifierArticle(principal, base);
         }
-    } else if (p->ContextesFusion.Contains(cfEtablissementDestination)) {
-        DonnerRNEAuPrincipalSource(BaseDest()->RequetesEtablissementBase()->NumeroRNEPrincipal());
-    } else if (p->ContextesFusion.Contains(cfChoixEtablissement)) {
-        DonnerRNEAuPrincipalSource(p->NumeroRNE);
+    } else {
+        AlignerPrincipalSource();
     }
+}
+
+void TFusionEtablissementBase::AlignerPrincipalSource() {
+    const TypeParametreTlxFusion* p = ParametreTlx();
+    if (!p) return;
+    if (!FTableSrcT) InitialiserTables();
+    if (!FTableSrcT || !FTableDestT) return;
+    if (p->ContextesFusion.Contains(cfEtablissementDestination))
+        DonnerRNEAuPrincipalSource(BaseDest()->RequetesEtablissementBase()->NumeroRNEPrincipal());
+    else if (p->ContextesFusion.Contains(cfChoixEtablissement))
+        DonnerRNEAuPrincipalSource(p->NumeroRNE);
 }
 
 void TFusionEtablissementBase::FusionnerArticleType(uint32_t ANumeroSrc,

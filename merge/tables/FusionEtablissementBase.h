@@ -11,8 +11,9 @@
 //     several               one, empty       cfChoixEtablissement: it takes the chosen number
 //     one, empty            several          refused (the destination's number must be known)
 //
-// Before the table is merged the chosen context aligns the principal establishments; then a
-// source establishment meets the destination's of the same number, or comes in as secondary.
+// Before the directory of establishments is merged the chosen context aligns the principal
+// establishments; then a source establishment meets the destination's of the same number, or
+// comes in as secondary.
 // The certificate and its password travel as the enciphered bytes they are.
 
 #include "merge/FusionBases.h"
@@ -38,6 +39,12 @@ public:
     // otherwise shown to the user.
     void AnalyseFaisabiliteFusionEtablissements(TypeParametreTlxFusion* AParametres, String* AMessage,
                                                 ComPtr<IErreur>& AErreur);
+
+    // The source's principal given the number its context keeps (the destination's, or the one
+    // chosen), in the source base. The run does it before the directory of establishments is
+    // merged, so that the source's entry meets the destination's there instead of coming in as
+    // one more establishment without a number; the table's pass does it again (nothing changes).
+    void AlignerPrincipalSource();
 
 private:
     TBaseXiBrv* BaseSrc() const;

@@ -916,3 +916,21 @@ TEST_F(FusionBasesTlxServeur, AClientReceivesTheMergeAsOneChangeAndNothingOfARun
     EXPECT_EQ(TOuvertureDriverEssai::JournalDe(relue->BaseXi.get()),
               (TJournalEssai{{IBO_Fusion, IBR_Ok}, {IBO_Fusion, IBR_Echec}}));
 }
+
+// An empty base merged into a school adds nothing: its establishment, without a number, takes
+// the destination's (the only one, or headless the principal one the options offer by default)
+// before the directory of establishments is merged, and meets the destination's entry there.
+TEST(FusionBasesTlx, AnEmptySourceAddsNothingWhateverTheDestinationsEstablishments) {
+    namespace e = base_ecole_fusion_essai;
+    for (const bool ecole : {false, true}) {
+        SCOPED_TRACE(ecole ? "two establishments and a whole school" : "one establishment");
+        TBasesDriverEssai b;
+        e::NumeroEtablissement(b.Destination.Base());
+        if (ecole) e::RemplirEcole(b.Destination);
+        const String fichier = b.FichierSource();
+        const std::vector<uint32_t> avant = b.Contenu();
+        EXPECT_TRUE(FusionnerBaseOuverte(fichier));
+        EXPECT_EQ(b.Contenu(), avant);
+        EXPECT_TRUE(g_Messages.empty());
+    }
+}

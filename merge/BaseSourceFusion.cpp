@@ -24,7 +24,7 @@ String MessageBaseInexistante(const String& AFichier) {
 }
 
 TBaseSourceFusion::TBaseSourceFusion(int32_t ANumeroDestination)
-    : FNumero(PremierNumeroLibreSource(ANumeroDestination)) {}
+    : FNumeroDestination(ANumeroDestination), FNumero(PremierNumeroLibreSource(ANumeroDestination)) {}
 
 TBaseSourceFusion::~TBaseSourceFusion() {
     try {
@@ -47,6 +47,7 @@ bool TBaseSourceFusion::Ouvrir(const String& AFichier, std::initializer_list<int
     if (!liste || FNumero < 0 || FNetBase) return false;
     std::error_code erreur;
     if (!std::filesystem::is_regular_file(ToUtf8(AFichier), erreur)) {
+        TBaseCouranteFusion surDestination(FNumeroDestination);
         MessageSimple(true, MessageBaseInexistante(AFichier), u"", GMS_Erreur, {BMS_OK}, nullptr, false,
                       true);
         return false;
@@ -67,6 +68,7 @@ bool TBaseSourceFusion::Ouvrir(const String& AFichier, std::initializer_list<int
         return FNetBase->EstChargee();
     } catch (const Exception& e) {
         Fermer();
+        TBaseCouranteFusion surDestination(FNumeroDestination);
         MessageSimple(true, e.Message(), u"", GMS_Erreur, {BMS_OK}, nullptr, false, true);
         return false;
     }

@@ -35,7 +35,8 @@ public:
 
     // Reads the file into the free number, read-only, with the given states; True when the
     // base is loaded. A missing file gives "La base <file> n'existe pas", a file that cannot be
-    // read its reason, both through MessageSimple; nothing stays open then.
+    // read its reason, both through MessageSimple with the open base current (the clients'
+    // orders served while the message waits act on it); nothing stays open then.
     bool Ouvrir(const String& AFichier, std::initializer_list<int32_t> AEtats);
 
     int32_t Numero() const { return FNumero; }
@@ -44,6 +45,7 @@ public:
 private:
     void Fermer();
 
+    int32_t FNumeroDestination;
     int32_t FNumero;
     TNetBase* FNetBase = nullptr;
     bool FCree = false;

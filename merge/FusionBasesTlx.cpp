@@ -161,6 +161,8 @@ void TFusionBasesTlx::FaireAvantFusionnerAvec(ComPtr<IErreur>& AErreur) {
                                                       NomCourtNetBase(parametres->IBaseDest()))
                                     .NumeroRNE;
         if (IDialoguesFusion* dialogues = DialoguesFusion()) {
+            // The form waits in a loop that serves the clients' orders: the open base current.
+            TBaseCouranteFusion surDestination(parametres->IBaseDest());
             reussi = ChoisirOptionsFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), FNomSource,
                                           NomCourtNetBase(parametres->IBaseDest()), dialogues);
             if (reussi && parametres->Mode() == MF_Fusion)

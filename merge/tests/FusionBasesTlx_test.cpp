@@ -49,9 +49,12 @@ namespace essai_fusion_bases_tlx {
 
 // The messages shown, as "title: message"; a handler that raises when asked to.
 std::vector<std::string> g_Messages;
+// The base current while each message was shown.
+std::vector<uint32_t> g_BasesDesMessages;
 bool g_MessageLeve = false;
 int32_t ReponseMessage(const String& AMessage, const String& ATitre, TypeGenreMessageSimple) {
     g_Messages.push_back(ToUtf8(ATitre) + ": " + ToUtf8(AMessage));
+    g_BasesDesMessages.push_back(NumeroBaseCourante);
     if (g_MessageLeve) throw Exception(u"fenêtre fermée");
     return cReponseMessageSimpleOui;
 }
@@ -120,6 +123,7 @@ inline TLX_CLASS_IMPL(TListeBasesDriverEssai)
 struct TOuvertureDriverEssai {
     explicit TOuvertureDriverEssai(TCoupleBrvEssai& ADestination) : Destination(ADestination) {
         g_Messages.clear();
+        g_BasesDesMessages.clear();
         g_MessageLeve = false;
         TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, &Liste);
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
@@ -933,4 +937,44 @@ TEST(FusionBasesTlx, AnEmptySourceAddsNothingWhateverTheDestinationsEstablishmen
         EXPECT_EQ(b.Contenu(), avant);
         EXPECT_TRUE(g_Messages.empty());
     }
+}
+
+namespace essai_fusion_bases_tlx {
+// The windows' dialogues, answering at once, with the base current while each was shown.
+struct TDialoguesBaseCouranteEssai : IDialoguesFusion {
+    bool ChoisirOptions(const TOptionsFusionProposees&, TChoixOptionsFusion&) override {
+        Bases.push_back(NumeroBaseCourante);
+        return true;
+    }
+    void AfficherRapport(const TRapportFusion&) override { Bases.push_back(NumeroBaseCourante); }
+    std::vector<uint32_t> Bases;
+};
+} // namespace essai_fusion_bases_tlx
+
+// What a run shows waits for the user in a loop that serves the clients' orders meanwhile, and
+// an order acts on the current base: every message, the options and the report are shown with
+// the open base current, never the source (or the number it is given before it is read).
+TEST(FusionBasesTlx, WhatARunShowsIsShownWithTheOpenBaseCurrent) {
+    {
+        SCOPED_TRACE("a missing file, a damaged one");
+        TBasesDriverEssai b;
+        NouvelleMatiere(b.Source.Base(), u"Latin");
+        const String fichier = b.FichierSource();
+        EXPECT_FALSE(FusionnerBaseOuverte(fichier + u".absente"));
+        std::filesystem::resize_file(ToUtf8(fichier), std::filesystem::file_size(ToUtf8(fichier)) / 2);
+        EXPECT_FALSE(FusionnerBaseOuverte(fichier));
+        EXPECT_EQ(g_BasesDesMessages, (std::vector<uint32_t>{0, 0}));
+    }
+    SCOPED_TRACE("another school year: the options are asked");
+    TBasesDriverEssai b;
+    TParametresAnnee* annee = b.Source.Base()->Annee;
+    annee->SetPremiereEtDerniereDate(true, annee->DerniereDate() + 364, annee->PremiereDate() + 364);
+    const String fichier = b.FichierSource();
+    TDialoguesBaseCouranteEssai dialogues;
+    InstallerDialoguesFusion(&dialogues);
+    const bool fusionnee = FusionnerBaseOuverte(fichier);
+    InstallerDialoguesFusion(nullptr);
+    EXPECT_TRUE(fusionnee);
+    EXPECT_EQ(dialogues.Bases, (std::vector<uint32_t>{0, 0})) << "the options, then the report";
+    EXPECT_EQ(g_BasesDesMessages, std::vector<uint32_t>{});
 }

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
@@ -99,6 +100,17 @@ void TControleEcran::Deplacer(int ADx, int ADy) {
     Y += ADy;
     for (auto* liste : {&Elements, &Enfants})
         for (TControleEcran& c : *liste) c.Deplacer(ADx, ADy);
+}
+
+void TControleEcran::Echelonner(double AFacteur) {
+    const auto pixels = [&](int AValeur) { return int(std::lround(AValeur * AFacteur)); };
+    const int droite = pixels(X + Largeur), bas = pixels(Y + Hauteur);
+    X = pixels(X);
+    Y = pixels(Y);
+    Largeur = droite - X;
+    Hauteur = bas - Y;
+    for (auto* liste : {&Elements, &Enfants})
+        for (TControleEcran& c : *liste) c.Echelonner(AFacteur);
 }
 
 void TControleEcran::Tous(const std::function<bool(const TControleEcran&)>& ACondition,

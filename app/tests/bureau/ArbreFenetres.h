@@ -32,6 +32,8 @@ struct TControleEcran {
     const TControleEcran* Chercher(const std::function<bool(const TControleEcran&)>& ACondition) const;
     // Moved by (ADx, ADy), with everything below it.
     void Deplacer(int ADx, int ADy);
+    // From the program's pixels to the screen's under a scale factor, with everything below it.
+    void Echelonner(double AFacteur);
     // Every visible one that holds.
     void Tous(const std::function<bool(const TControleEcran&)>& ACondition,
               std::vector<const TControleEcran*>& ATrouves) const;

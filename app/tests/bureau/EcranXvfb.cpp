@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -122,12 +123,16 @@ bool TCaptureEcran::EnregistrerPng(const std::filesystem::path& AFichier) const 
     return image.save(QString::fromStdString(AFichier.string()), "PNG");
 }
 
-TEcranXvfb::TEcranXvfb() {
+TEcranXvfb::TEcranXvfb(const std::string& ATaille) {
     XSetErrorHandler(&IgnorerErreur);
-    Demarrer();
+    Demarrer(ATaille);
 }
 
-void TEcranXvfb::Demarrer() {
+void TEcranXvfb::Demarrer(const std::string& ATaille) {
+    if (std::sscanf(ATaille.c_str(), "%dx%d", &FLargeur, &FHauteur) != 2) {
+        FMotif = "taille d'écran illisible : " + ATaille;
+        return;
+    }
     // Xvfb chooses a free display and writes its number on the descriptor it is given.
     int tube[2];
     if (pipe(tube) != 0) {
@@ -141,7 +146,7 @@ void TEcranXvfb::Demarrer() {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string fd = std::to_string(tube[1]);
-    std::vector<std::string> arguments = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+    std::vector<std::string> arguments = {"Xvfb", "-displayfd", fd, "-screen", "0", ATaille + "x24", "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -387,11 +392,11 @@ TCaptureEcran TEcranXvfb::Capturer(int AX, int AY, int ALargeur, int AHauteur) {
 
 bool TEcranXvfb::AttendreRepos(std::chrono::milliseconds ADelai) {
     const auto fin = std::chrono::steady_clock::now() + ADelai;
-    TCaptureEcran avant = Capturer(0, 0, 1280, 1024);
+    TCaptureEcran avant = Capturer(0, 0, FLargeur, FHauteur);
     int stables = 0;
     while (std::chrono::steady_clock::now() < fin) {
         std::this_thread::sleep_for(40ms);
-        TCaptureEcran apres = Capturer(0, 0, 1280, 1024);
+        TCaptureEcran apres = Capturer(0, 0, FLargeur, FHauteur);
         stables = apres == avant ? stables + 1 : 0;
         if (stables >= 3) return true;
         avant = std::move(apres);

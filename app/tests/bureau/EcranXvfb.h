@@ -39,8 +39,9 @@ struct TFenetreEcran {
 
 class TEcranXvfb {
 public:
-    // Starts the X server and the window manager; Pret() says whether both run.
-    TEcranXvfb();
+    // Starts the X server, its screen ATaille ("1280x1024"), and the window manager; Pret() says
+    // whether both run.
+    explicit TEcranXvfb(const std::string& ATaille = "1280x1024");
     ~TEcranXvfb();
     TEcranXvfb(const TEcranXvfb&) = delete;
     TEcranXvfb& operator=(const TEcranXvfb&) = delete;
@@ -50,6 +51,9 @@ public:
     // else failed (they fail).
     const std::string& Motif() const { return FMotif; }
     bool SansServeurX() const { return FSansServeurX; }
+    // The screen's size.
+    int Largeur() const { return FLargeur; }
+    int Hauteur() const { return FHauteur; }
     // The value of DISPLAY for a program shown on it.
     const std::string& Nom() const { return FNom; }
 
@@ -97,10 +101,11 @@ private:
     // The windows a list of the root window names, described.
     std::vector<TFenetreEcran> ListeClients(const char* APropriete);
     void TouchePressee(unsigned AKeycode, bool APressee);
-    void Demarrer();
+    void Demarrer(const std::string& ATaille);
 
     void* FAffichage = nullptr; // Display*
     pid_t FServeurX = -1, FGestionnaire = -1;
+    int FLargeur = 0, FHauteur = 0;
     std::string FNom, FMotif;
     bool FSansServeurX = false;
 };

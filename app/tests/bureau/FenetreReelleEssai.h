@@ -104,6 +104,8 @@ struct TOuverture {
 
 class FenetreReelle : public ServeurBoutEnBout {
 protected:
+    // On a screen of that size ("1280x1024").
+    explicit FenetreReelle(const std::string& ATailleEcran = "1280x1024") : Ecran(ATailleEcran) {}
     void SetUp() override {
         ServeurBoutEnBout::SetUp();
         // Only this run's screens.
@@ -139,6 +141,7 @@ protected:
                                                "TLX_ARBRE_FENETRES=" + Socket().string()};
         // A first start: no file gives the super user his first password.
         if (PremierDemarrage) environnement.push_back("TLX_FICHIER_MOT_DE_PASSE_SPR=");
+        environnement.insert(environnement.end(), EnvironnementEnPlus.begin(), EnvironnementEnPlus.end());
         // A sanitized build's server reports as the test does (the X and font libraries' caches
         // are not its leaks).
         for (const char* nom : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
@@ -162,9 +165,11 @@ protected:
     // X server has it: Qt may not know yet where the window manager placed a window it showed.
     TArbreFenetres Arbre(std::string* ADocument = nullptr) {
         TArbreFenetres arbre = TArbreFenetres::Lire(Socket(), 10s, ADocument).value_or(TArbreFenetres{});
-        for (TControleEcran& f : arbre.Fenetres)
+        for (TControleEcran& f : arbre.Fenetres) {
+            if (Echelle != 1) f.Echelonner(Echelle);
             if (const auto position = Ecran.Position(f.Id))
                 f.Deplacer(position->first - f.X, position->second - f.Y);
+        }
         return arbre;
     }
     // Until the tree holds what ATrouver finds; a copy of it, none after ADelai (the screen then
@@ -251,7 +256,7 @@ protected:
     // The screen as it is now, and the windows' tree, kept under the step's name.
     void Garder(const std::string& AEtape) {
         const fs::path dossier = DossierCaptures();
-        Ecran.Capturer(0, 0, 1280, 1024).EnregistrerPng(dossier / (AEtape + ".png"));
+        Ecran.Capturer(0, 0, Ecran.Largeur(), Ecran.Hauteur()).EnregistrerPng(dossier / (AEtape + ".png"));
         std::string document;
         Arbre(&document);
         std::ofstream(dossier / (AEtape + ".json")) << document;
@@ -404,6 +409,11 @@ protected:
     TEcranXvfb Ecran;
     std::unique_ptr<TProcessusServeurBoutEnBout> Serveur, Pilote;
     bool PremierDemarrage = false, Pilotage = false;
+    // More variables for the program ("NAME=value"): its locale, a scale factor.
+    std::vector<std::string> EnvironnementEnPlus;
+    // The scale factor the program draws with (QT_SCALE_FACTOR): the tree's places are its own
+    // pixels, the screen's are that many times as many.
+    double Echelle = 1;
 };
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QShowEvent>
 #include <QToolButton>
@@ -472,6 +473,16 @@ void TFormServeurPrincipal::CreerPanneaux() {
         feuille->setObjectName(QLatin1String(onglet[0]));
         auto* disposition = new QVBoxLayout(feuille);
         disposition->setContentsMargins(4, 4, 4, 4);
+        // The page scrolls in its sheet on a screen too short for it, the tabs and the title
+        // block staying in view.
+        auto* defilement = new QScrollArea(feuille);
+        defilement->setObjectName(QStringLiteral("DefilementPage"));
+        defilement->setFrameShape(QFrame::NoFrame);
+        defilement->setWidgetResizable(true);
+        defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The sheet's own background shows behind the page.
+        defilement->viewport()->setAutoFillBackground(false);
+        disposition->addWidget(defilement);
         FOnglets->addTab(feuille, QString::fromUtf8(onglet[1]));
     }
     // The lock button at the strip's right end.
@@ -513,12 +524,25 @@ void TFormServeurPrincipal::AjusterTailleMinimale() {
     const auto* barre = static_cast<const TVqTabBarSkin*>(FOnglets->tabBar());
     const QWidget* coin = FOnglets->cornerWidget(Qt::TopRightCorner);
     const QSize page = FOnglets->minimumSizeHint();
-    FOnglets->setMinimumSize(std::max(page.width(), barre->LargeurTousOnglets() + cEcartVerrou + (coin ? coin->sizeHint().width() : 0)),
-                             std::max(page.height(), barre->sizeHint().height() + cHauteurMinimalePages));
-    const QSize client = Client()->layout()->minimumSize();
-    QSize minimum(client.width() + width() - ClientWidth(), client.height() + height() - ClientHeight());
-    // Never past the screen's work area: on a smaller screen the pages scroll in their area.
-    if (const QScreen* ecran = screen()) minimum = minimum.boundedTo(ecran->availableGeometry().size());
+    const int hauteur = std::max(page.height(), barre->sizeHint().height() + cHauteurMinimalePages);
+    // The client's layout asked again at once, the page area's new minimum in it.
+    const auto pages = [this](int ALargeur, int AHauteur) {
+        FOnglets->setMinimumSize(ALargeur, AHauteur);
+        FOnglets->parentWidget()->updateGeometry();
+        const QSize client = Client()->layout()->minimumSize();
+        return QSize(client.width() + width() - ClientWidth(), client.height() + height() - ClientHeight());
+    };
+    const int largeur =
+        std::max(page.width(), barre->LargeurTousOnglets() + cEcartVerrou + (coin ? coin->sizeHint().width() : 0));
+    QSize minimum = pages(largeur, hauteur);
+    // Never past the screen's work area: on a shorter screen the pages give up the height it
+    // lacks and scroll in their sheets, under the tab strip and the title block.
+    if (const QScreen* ecran = screen()) {
+        const QSize travail = ecran->availableGeometry().size();
+        if (minimum.height() > travail.height())
+            minimum = pages(largeur, std::max(page.height(), hauteur - (minimum.height() - travail.height())));
+        minimum = minimum.boundedTo(travail);
+    }
     setMinimumSize(minimum);
 }
 
@@ -572,8 +596,10 @@ void TFormServeurPrincipal::MontrerPage(int AIndex) {
     FPage = nullptr;
     QWidget* feuille = FOnglets->widget(AIndex);
     if (!feuille) return;
+    auto* defilement = feuille->findChild<QScrollArea*>(QStringLiteral("DefilementPage"), Qt::FindDirectChildrenOnly);
     if (EstVerrouille()) {
         // The home picture instead, until the password is typed again.
+        if (defilement) defilement->hide();
         FImageAccueil->setParent(feuille);
         feuille->layout()->addWidget(FImageAccueil);
         FImageAccueil->show();
@@ -594,7 +620,13 @@ void TFormServeurPrincipal::MontrerPage(int AIndex) {
         FPage = nullptr;
     }
     if (!FPage) return;
-    feuille->layout()->addWidget(FPage);
+    if (defilement) {
+        FPage->setAutoFillBackground(false);
+        defilement->setWidget(FPage);
+        defilement->show();
+    } else {
+        feuille->layout()->addWidget(FPage);
+    }
     FPage->show();
     AjusterTailleMinimale();
 }

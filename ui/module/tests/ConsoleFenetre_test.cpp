@@ -32,8 +32,13 @@ QString PageVisible(QWidget* AFenetre) {
     auto* onglets = AFenetre->findChild<QTabWidget*>(QStringLiteral("ControleOnglets"));
     QWidget* feuille = onglets ? onglets->currentWidget() : nullptr;
     if (!feuille) return {};
-    for (QObject* o : feuille->children())
-        if (o->isWidgetType() && !static_cast<QWidget*>(o)->isHidden()) return o->objectName();
+    for (QObject* o : feuille->children()) {
+        if (!o->isWidgetType() || static_cast<QWidget*>(o)->isHidden()) continue;
+        // The page scrolls in its sheet: the one the sheet's scroll area holds.
+        if (auto* d = qobject_cast<QScrollArea*>(o); d && d->objectName() == QStringLiteral("DefilementPage"))
+            return d->widget() ? d->widget()->objectName() : QString();
+        return o->objectName();
+    }
     return {};
 }
 

@@ -66,6 +66,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -459,8 +460,15 @@ QString PageCourante(QWidget* AFenetre) {
     auto* onglets = AFenetre->findChild<QTabWidget*>(QStringLiteral("ControleOnglets"));
     QWidget* feuille = onglets ? onglets->currentWidget() : nullptr;
     if (!feuille) return {};
-    for (QObject* o : feuille->children())
-        if (o->isWidgetType()) return o->objectName();
+    for (QObject* o : feuille->children()) {
+        if (!o->isWidgetType()) continue;
+        // The page scrolls in its sheet: the one the sheet's scroll area holds, while it shows.
+        if (auto* d = qobject_cast<QScrollArea*>(o); d && d->objectName() == QStringLiteral("DefilementPage")) {
+            if (!d->isHidden() && d->widget()) return d->widget()->objectName();
+            continue;
+        }
+        return o->objectName();
+    }
     return {};
 }
 

@@ -1,0 +1,80 @@
+// The administration window of the real executable on the screens a school's machines have: a
+// short one, a scale factor that leaves the program fewer pixels than it draws at its smallest.
+// Controls are found by their names in the window's own tree (ArbreFenetres.h), the input goes
+// through the X server.
+
+#include "app/tests/bureau/FenetreReelleEssai.h"
+
+namespace {
+
+// A screen of a school's machine: its size, and the program's scale factor on it.
+struct TEcranEcole {
+    const char* Nom;
+    const char* Taille;
+    double Echelle = 1;
+};
+
+bool DansEcrans(const TControleEcran& AControle, int AX, int AY, int ALargeur, int AHauteur, int AMarge = 0) {
+    return AControle.X >= AX - AMarge && AControle.Y >= AY - AMarge &&
+           AControle.X + AControle.Largeur <= AX + ALargeur + AMarge &&
+           AControle.Y + AControle.Hauteur <= AY + AHauteur + AMarge;
+}
+bool DansEcrans(const TControleEcran& AControle, const TControleEcran& AContenant, int AMarge = 0) {
+    return DansEcrans(AControle, AContenant.X, AContenant.Y, AContenant.Largeur, AContenant.Hauteur, AMarge);
+}
+
+std::string DecrireEcrans(const TControleEcran& AControle) {
+    return AControle.Classe + "#" + AControle.Nom +
+           (AControle.Texte.empty() ? "" : " \"" + AControle.Texte.substr(0, 40) + "\"") + " (" +
+           std::to_string(AControle.X) + "," + std::to_string(AControle.Y) + " " + std::to_string(AControle.Largeur) +
+           " x " + std::to_string(AControle.Hauteur) + ")";
+}
+
+// The visible controls below AControle cut by the edge of the one that holds them; what a
+// scroll area holds may lie past its view, since it scrolls into it.
+void CoupesEcrans(const TControleEcran& AControle, int AMarge, std::vector<std::string>& ACoupes) {
+    for (const TControleEcran& e : AControle.Enfants) {
+        if (!e.Visible || e.Largeur <= 0 || e.Hauteur <= 0) continue;
+        if (AControle.Nom != "qt_scrollarea_viewport" && !DansEcrans(e, AControle, AMarge))
+            ACoupes.push_back(DecrireEcrans(e) + " hors de " + DecrireEcrans(AControle));
+        else
+            CoupesEcrans(e, AMarge, ACoupes);
+    }
+}
+
+class FenetreReelleEcrans : public FenetreReelle, public testing::WithParamInterface<TEcranEcole> {
+protected:
+    FenetreReelleEcrans() : FenetreReelle(GetParam().Taille) {
+        Echelle = GetParam().Echelle;
+        if (Echelle != 1) EnvironnementEnPlus.push_back("QT_SCALE_FACTOR=" + std::to_string(Echelle));
+    }
+    // The program's pixels rounded to the screen's: a pixel either way under a scale factor.
+    int Marge() const { return Echelle == 1 ? 0 : 1; }
+};
+
+std::string NomEcran(const testing::TestParamInfo<TEcranEcole>& AInfo) { return AInfo.param.Nom; }
+
+} // namespace
+
+// On a screen shorter than the window at its smallest (a 720-line laptop's, or a scale factor
+// of 1.5 on 1024 lines), the window stays on the screen and every page shows whole inside it:
+// the page area gives up the height the screen lacks and the page scrolls in its sheet.
+TEST_P(FenetreReelleEcrans, EveryPageIsWholeOnAScreenShorterThanTheWindow) {
+    for (const char* onglet : {"ADMIN", "PARAMSECU", "PARAMCONNEX", "SERVEURACTIF"}) {
+        SCOPED_TRACE(onglet);
+        ASSERT_TRUE(Onglet(onglet));
+        Ecran.AttendreRepos();
+        Garder(onglet);
+        const TArbreFenetres arbre = Arbre();
+        const TControleEcran* fenetre = arbre.Fenetre("FormServeurPrincipal");
+        ASSERT_TRUE(fenetre);
+        EXPECT_TRUE(DansEcrans(*fenetre, 0, 0, Ecran.Largeur(), Ecran.Hauteur(), Marge())) << DecrireEcrans(*fenetre);
+        std::vector<std::string> coupes;
+        CoupesEcrans(*fenetre, Marge(), coupes);
+        EXPECT_TRUE(coupes.empty()) << coupes.size() << " coupés, le premier : " << coupes.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecoles, FenetreReelleEcrans,
+                         testing::Values(TEcranEcole{"Court", "1280x720"}, TEcranEcole{"Agrandi", "1280x1024", 1.5}),
+                         NomEcran);

@@ -924,6 +924,10 @@ bool TFormServeurPrincipal::CreerBaseChoisie() {
 void TFormServeurPrincipal::showEvent(QShowEvent* AEvent) {
     // In the fonts the skin gave since.
     AjusterTailleMinimale();
+    // Within the screen's work area by its size alone: a form larger than the screen is scaled
+    // down to fit it, which would shrink the buttons and the menu bar under captions the skin
+    // draws at its own size, and cut them; the pages scroll instead (the minimum above).
+    if (const QScreen* ecran = screen()) resize(size().boundedTo(ecran->availableGeometry().size()));
     TFenetrePrincipale::showEvent(AEvent);
     if (!FPremierAffichage) return;
     FPremierAffichage = false;

@@ -229,6 +229,12 @@ void TEcranXvfb::Eteindre() {
     Terminer(FServeurX);
 }
 
+void TEcranXvfb::Allumer(const std::string& ATaille) {
+    Eteindre();
+    FMotif.clear();
+    Demarrer(ATaille);
+}
+
 std::vector<TFenetreEcran> TEcranXvfb::Fenetres() { return ListeClients("_NET_CLIENT_LIST"); }
 
 std::vector<TFenetreEcran> TEcranXvfb::Empilement() { return ListeClients("_NET_CLIENT_LIST_STACKING"); }

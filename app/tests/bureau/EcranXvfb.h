@@ -92,6 +92,8 @@ public:
     }
     // The X server goes away, as a display does when its session ends.
     void Eteindre();
+    // Another X server in its place, its screen ATaille: the machine's screen changed.
+    void Allumer(const std::string& ATaille);
 
     // Until the screen stays the same for a while (what the input caused is drawn); false when
     // it still changes after ADelai.

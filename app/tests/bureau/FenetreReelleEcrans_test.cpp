@@ -5,6 +5,8 @@
 
 #include "app/tests/bureau/FenetreReelleEssai.h"
 
+#include <map>
+
 namespace {
 
 // A screen of a school's machine: its size, and the program's scale factor on it.
@@ -78,3 +80,46 @@ TEST_P(FenetreReelleEcrans, EveryPageIsWholeOnAScreenShorterThanTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Ecoles, FenetreReelleEcrans,
                          testing::Values(TEcranEcole{"Court", "1280x720"}, TEcranEcole{"Agrandi", "1280x1024", 1.5}),
                          NomEcran);
+
+namespace {
+
+// The sizes a person reads the captions in: the title block's buttons and the menu bar's items.
+std::map<std::string, std::pair<int, int>> TaillesLegendes(const TArbreFenetres& AArbre) {
+    std::map<std::string, std::pair<int, int>> tailles;
+    const TControleEcran* f = AArbre.Fenetre("FormServeurPrincipal");
+    if (!f) return tailles;
+    std::vector<const TControleEcran*> controles;
+    f->Tous(
+        [](const TControleEcran& c) {
+            return c.Classe == "TVqbsSkinButton" || (c.Genre == "action" && !c.Menu.empty());
+        },
+        controles);
+    for (const TControleEcran* c : controles) tailles[c->Nom] = {c->Largeur, c->Hauteur};
+    return tailles;
+}
+
+// The program started again on another screen.
+class FenetreReelleEcranChange : public FenetreReelle {};
+
+} // namespace
+
+// On a screen shorter than the window at its smallest, the window keeps the size of its buttons
+// and menu items, whose captions the skin draws at its own size: a window scaled down to the
+// screen cut them ("Nouvelle bas", "ichier").
+TEST_F(FenetreReelleEcranChange, OnAShorterScreenTheButtonsAndMenusKeepTheirSize) {
+    const auto avant = TaillesLegendes(Arbre());
+    ASSERT_TRUE(avant.contains("btnActivation") && avant.contains("FileMenu"));
+    RelancerSurEcran("1280x720");
+    Garder("court");
+    EXPECT_EQ(TaillesLegendes(Arbre()), avant);
+}
+
+// For the gallery: the main window on a 720-line screen, each page. Run by scripts/screenshots
+// --xvfb with the other real-window pictures.
+TEST_F(FenetreReelleEcranChange, DISABLED_GalerieEcranCourt) {
+    RelancerSurEcran("1280x720");
+    for (const char* onglet : {"ADMIN", "PARAMSECU", "PARAMCONNEX", "SERVEURACTIF"}) {
+        ASSERT_TRUE(Onglet(onglet));
+        GarderGalerie(std::string("reelle-ecran-court-") + onglet);
+    }
+}

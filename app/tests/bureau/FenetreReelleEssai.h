@@ -127,6 +127,10 @@ protected:
         }
         // Beside a server of its own port, the window asks first the account to pilot it with.
         if (Pilote) return;
+        OuvrirConsole();
+    }
+    // The window shown, then unlocked, at a start that serves the start base.
+    void OuvrirConsole() {
         ASSERT_TRUE(AttendreFenetre("FormServeurPrincipal")) << "the window never showed";
         ASSERT_TRUE(Ecran.AttendreRepos());
         if (PremierDemarrage) return;
@@ -149,6 +153,16 @@ protected:
                 environnement.push_back(std::string(nom) + "=" + valeur);
         Serveur = std::make_unique<TProcessusServeurBoutEnBout>(Dossier, std::string(), environnement,
                                                                 std::vector<std::string>{"-fenetres"});
+    }
+    // The program stopped in order, then started again on a screen of another size, as on the
+    // machine's next session.
+    void RelancerSurEcran(const std::string& ATaille) {
+        ArretEnOrdre();
+        Ecran.Allumer(ATaille);
+        ASSERT_TRUE(Ecran.Pret()) << Ecran.Motif();
+        Lancer();
+        ASSERT_EQ(Serveur->Ligne(), LigneEnService());
+        OuvrirConsole();
     }
     void TearDown() override {
         Proxies.clear();

@@ -234,6 +234,8 @@ QJsonObject Controle(QWidget* AWidget) {
                   {QStringLiteral("actif"), AWidget->isEnabled()},
                   {QStringLiteral("visible"), AWidget->isVisible()}};
     if (const std::optional<bool> coche = Coche(AWidget)) c[QStringLiteral("coche")] = *coche;
+    // The one the keyboard types in.
+    if (AWidget->hasFocus()) c[QStringLiteral("focus")] = true;
     Rectangle(c, Global(AWidget, AWidget->rect()));
     if (!AWidget->isVisible()) return c;
     const QJsonArray elements = Elements(AWidget);

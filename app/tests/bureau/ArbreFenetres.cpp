@@ -35,6 +35,7 @@ TControleEcran LireControle(const QJsonObject& AObjet) {
     c.Coche = booleen("coche", false);
     c.Courant = booleen("courant", false);
     c.Modale = booleen("modale", false);
+    c.Focus = booleen("focus", false);
     c.X = entier("x");
     c.Y = entier("y");
     c.Largeur = entier("l");

@@ -18,7 +18,8 @@ struct TControleEcran {
     std::string Titre, Genre;
     // The menu a menu's item opens, by its name.
     std::string Menu;
-    bool Actif = false, Visible = true, Coche = false, Courant = false, Modale = false;
+    // Focus: the control the keyboard types in.
+    bool Actif = false, Visible = true, Coche = false, Courant = false, Modale = false, Focus = false;
     int X = 0, Y = 0, Largeur = 0, Hauteur = 0;
     // A top-level window's window in the X server.
     unsigned long Id = 0;

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,12 +53,16 @@ void Dimensionner(TVqSkinRadioButton* ABouton) {
 } // namespace
 
 // The seven days of the grid in columns of 49 pixels, titled "1" to "7": black on white when
-// worked, grey otherwise; a click on columns 1 to 6 toggles the day.
+// worked, grey otherwise; a click on columns 1 to 6 toggles the day. From the keyboard, as a
+// person without a mouse sets the week: the arrows move among the days (a dotted frame round the
+// one chosen while the list has the focus), the space bar toggles it.
 class TListeJoursOuvres : public QWidget {
 public:
     TListeJoursOuvres(TModeleParametresGrille& AModele, QWidget* AParent) : QWidget(AParent), FModele(AModele) {
         setObjectName(QStringLiteral("ListeJoursOuvres"));
+        setAccessibleName(QStringLiteral("Jours ouvrés"));
         setFixedSize(7 * 49 + 1, 41);
+        setFocusPolicy(Qt::StrongFocus);
     }
     std::function<void()> OnChange;
 
@@ -78,16 +83,50 @@ protected:
             p.drawRect(titre);
             p.drawRect(jour);
         }
+        if (hasFocus()) {
+            p.setPen(QPen(palette().text().color(), 1, Qt::DotLine));
+            p.drawRect(QRect(FCourant * 49 + 2, 22, 45, 16));
+        }
     }
     void mousePressEvent(QMouseEvent* AEvenement) override {
-        if (FModele.BasculerJour(int(AEvenement->position().x()) / 49)) {
+        const int jour = std::clamp(int(AEvenement->position().x()) / 49, 0, 6);
+        FCourant = jour;
+        Basculer(jour);
+        update();
+    }
+    void keyPressEvent(QKeyEvent* AEvenement) override {
+        switch (AEvenement->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            FCourant = std::clamp(FCourant + (AEvenement->key() == Qt::Key_Left ? -1 : 1), 0, 6);
             update();
-            if (OnChange) OnChange();
+            return;
+        case Qt::Key_Space:
+            Basculer(FCourant);
+            return;
+        default:
+            QWidget::keyPressEvent(AEvenement);
         }
+    }
+    void focusInEvent(QFocusEvent* AEvenement) override {
+        QWidget::focusInEvent(AEvenement);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* AEvenement) override {
+        QWidget::focusOutEvent(AEvenement);
+        update();
     }
 
 private:
+    void Basculer(int AJour) {
+        if (!FModele.BasculerJour(AJour)) return;
+        update();
+        if (OnChange) OnChange();
+    }
+
     TModeleParametresGrille& FModele;
+    // The day the keyboard toggles: the first one that can be.
+    int FCourant = 1;
 };
 
 QString RepertoireNouvelleBase() {

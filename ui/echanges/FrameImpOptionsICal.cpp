@@ -80,6 +80,8 @@ void TFrameImpOptionsICal::Construire() {
     GroupBoxCalendrierVide->setGeometry(4, 4, largeur, GroupBoxCalendrierVide->HauteurTitre() + 34);
     CBIgnorerCalendrierVide = Case(GroupBoxCalendrierVide, "CBIgnorerCalendrierVide");
     CBIgnorerCalendrierVide->setGeometry(8, GroupBoxCalendrierVide->HauteurTitre() + 6, largeur - 16, 22);
+    // Its caption goes on a second line in a font wider than the skin's, within the box.
+    CBIgnorerCalendrierVide->SetWordWrap(true);
 
     GroupBoxCoursAImprimer = new TVqSkinGroupBox(PanelOptions);
     GroupBoxCoursAImprimer->setGeometry(4, GroupBoxCalendrierVide->geometry().bottom() + 8, largeur, 220);
@@ -148,6 +150,9 @@ void TFrameImpOptionsICal::AppliquerTextes() {
 void TFrameImpOptionsICal::AfficherPanneaux() {
     const bool classe = FGenre == teiCal_Classe || FGenre == teiCal_Groupe;
     const bool groupe = FGenre == teiCal_Groupe;
+    // The empty calendars' box as tall as its caption takes, the courses' box under it.
+    GroupBoxCalendrierVide->resize(GroupBoxCalendrierVide->width(), CBIgnorerCalendrierVide->geometry().bottom() + 7);
+    GroupBoxCoursAImprimer->move(GroupBoxCoursAImprimer->x(), GroupBoxCalendrierVide->geometry().bottom() + 8);
     PanelClasseSeul->setVisible(classe);
     PanelGroupe->setVisible(groupe);
     PanelClasseSeul->move(PanelClasseSeul->x(), PanelGroupe->y() + (groupe ? PanelGroupe->height() : 0));

@@ -1,6 +1,6 @@
-// The administration window of the real executable on the screens a school's machines have: a
-// short one, a scale factor that leaves the program fewer pixels than it draws at its smallest.
-// Controls are found by their names in the window's own tree (ArbreFenetres.h), the input goes
+// The administration window of the real executable on the screens and settings a school's
+// machines have: a short screen, a scale factor that leaves the program fewer pixels than it draws
+// at its smallest, a machine without the fonts the program asks for. Controls are found by their names in the window's own tree (ArbreFenetres.h), the input goes
 // through the X server.
 
 #include "app/tests/bureau/FenetreReelleEssai.h"
@@ -122,4 +122,45 @@ TEST_F(FenetreReelleEcranChange, DISABLED_GalerieEcranCourt) {
         ASSERT_TRUE(Onglet(onglet));
         GarderGalerie(std::string("reelle-ecran-court-") + onglet);
     }
+}
+
+namespace {
+
+// A machine without the fonts that stand in for the skin's Arial with its metrics: the window
+// draws in the wider one fontconfig falls back on.
+class FenetreReelleSansPolice : public FenetreReelle {
+protected:
+    FenetreReelleSansPolice() {
+        fs::create_directories(FDossier);
+        std::ofstream(FDossier / "fonts.conf")
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+               "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+               "  <cachedir>" << (FDossier / "cache").string() << "</cachedir>\n"
+               "  <selectfont><rejectfont><glob>*Liberation*</glob><glob>*Arimo*</glob><glob>*Nimbus*</glob></rejectfont></selectfont>\n"
+               "</fontconfig>\n";
+        EnvironnementEnPlus.push_back("FONTCONFIG_FILE=" + (FDossier / "fonts.conf").string());
+    }
+    ~FenetreReelleSansPolice() override { fs::remove_all(FDossier); }
+
+private:
+    const fs::path FDossier = fs::temp_directory_path() / ("tlx-polices-" + std::to_string(getpid()));
+};
+
+} // namespace
+
+// In the wider font, the automatic iCal export's options keep every caption inside its box: the
+// empty calendars' check box wraps its caption rather than run past the box's edge.
+TEST_F(FenetreReelleSansPolice, TheICalExportsOptionsStayInTheirBoxesInAWiderFont) {
+    ASSERT_TRUE(Ouvrir({"FicheExportIcalAuto", {"FileMenu", "CmdExporterAutoICAL"}}));
+    Ecran.AttendreRepos();
+    Garder("ical");
+    const TArbreFenetres arbre = Arbre();
+    const TControleEcran* fenetre = arbre.Fenetre("FicheExportIcalAuto");
+    ASSERT_TRUE(fenetre);
+    const TControleEcran* caseVide = arbre.Controle("CBIgnorerCalendrierVide", "FicheExportIcalAuto");
+    ASSERT_TRUE(caseVide);
+    EXPECT_EQ(caseVide->Texte, "Ne pas générer de fichier au format iCal si l'emploi du temps est vide");
+    std::vector<std::string> coupes;
+    CoupesEcrans(*fenetre, 0, coupes);
+    EXPECT_TRUE(coupes.empty()) << coupes.size() << " coupés, le premier : " << coupes.front();
 }

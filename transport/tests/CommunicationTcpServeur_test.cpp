@@ -121,6 +121,38 @@ protected:
         EXPECT_TRUE(Attendre([&] { return FServeur->ProchainIdentConnexion() > avant && c->Connecte(); }));
         return c;
     }
+    // Clients 1 to ANombre connected, logged in for modification, enciphered both ways.
+    std::vector<std::unique_ptr<TClientEssai>> ConnecterLoguesChiffres(int32_t ANombre) {
+        std::vector<std::unique_ptr<TClientEssai>> clients;
+        for (int32_t ident = 1; ident <= ANombre; ++ident) {
+            clients.push_back(Connecter());
+            clients.back()->Cle = kCle;
+            Modifier(ident, [](TypeClientIP& c) {
+                c.Statut = AutoriseModif;
+                for (int32_t sens : {SensEmission, SensReception}) {
+                    c.InfosFluxDonnees[sens].Format = 2;
+                    c.InfosFluxDonnees[sens].Cle = kCle;
+                }
+            });
+        }
+        return clients;
+    }
+    static TBytes Alea(size_t ATaille, uint32_t AGraine) {
+        TBytes alea(ATaille);
+        std::mt19937 generateur{AGraine};
+        for (auto& o : alea) o = uint8_t(generateur());
+        return alea;
+    }
+    // An echo frame of AParametre, enciphered as those clients send.
+    static TBytes EchoChiffre(const TBytes& AParametre) {
+        const TBytes claire = Trame(CM_ECHO, AParametre);
+        TypeInfoFluxDonnees emission;
+        emission.Format = 2;
+        emission.Cle = kCle;
+        TBytes trame;
+        TCommunicationIp::ChiffrerTrame(claire.data(), uint32_t(claire.size()), emission, trame);
+        return trame;
+    }
     TypeClientIP Ligne(int32_t AIdent) {
         uint32_t n = 0;
         TypeClientIP c;
@@ -1253,30 +1285,8 @@ TEST_F(ServeurTcp, AConnectionHoldsAShareOfTheBudgetAndOnlyWhileItsFrameComes) {
     limites.DebitMinTrameReservee = 10000;
     limites.TailleMaxTramePrioritaireApresLogin = 0;
     FServeur->SetLimites(limites);
-    std::vector<std::unique_ptr<TClientEssai>> clients;
-    for (int32_t ident = 1; ident <= 4; ++ident) {
-        clients.push_back(Connecter());
-        clients.back()->Cle = kCle;
-        Modifier(ident, [](TypeClientIP& c) {
-            c.Statut = AutoriseModif;
-            for (int32_t sens : {SensEmission, SensReception}) {
-                c.InfosFluxDonnees[sens].Format = 2;
-                c.InfosFluxDonnees[sens].Cle = kCle;
-            }
-        });
-    }
-    auto chiffree = [](size_t ATaille) {
-        TBytes alea(ATaille);
-        std::mt19937 generateur{uint32_t(ATaille)};
-        for (auto& o : alea) o = uint8_t(generateur());
-        const TBytes claire = Trame(CM_ECHO, alea);
-        TypeInfoFluxDonnees emission;
-        emission.Format = 2;
-        emission.Cle = kCle;
-        TBytes trame;
-        TCommunicationIp::ChiffrerTrame(claire.data(), uint32_t(claire.size()), emission, trame);
-        return trame;
-    };
+    std::vector<std::unique_ptr<TClientEssai>> clients = ConnecterLoguesChiffres(4);
+    auto chiffree = [](size_t ATaille) { return EchoChiffre(Alea(ATaille, uint32_t(ATaille))); };
     TClientEssai& trop = *clients[0];
     TClientEssai& lente = *clients[1];
     TClientEssai& arretee = *clients[2];
@@ -1345,27 +1355,9 @@ TEST_F(ServeurTcp, ALoggedInUsersFrameOnASlowLinkIsReadWholeAndDroppedOnlyWhenIt
     limites.DelaiTrameReservee = 5;
     limites.DebitMinTrameReservee = 10000;
     FServeur->SetLimites(limites);
-    std::vector<std::unique_ptr<TClientEssai>> clients;
-    for (int32_t ident = 1; ident <= 2; ++ident) {
-        clients.push_back(Connecter());
-        clients.back()->Cle = kCle;
-        Modifier(ident, [](TypeClientIP& c) {
-            c.Statut = AutoriseModif;
-            for (int32_t sens : {SensEmission, SensReception}) {
-                c.InfosFluxDonnees[sens].Format = 2;
-                c.InfosFluxDonnees[sens].Cle = kCle;
-            }
-        });
-    }
-    TBytes alea(90 * 1024); // past what a frame holds without reserving
-    std::mt19937 generateur{7};
-    for (auto& o : alea) o = uint8_t(generateur());
-    const TBytes claire = Trame(CM_ECHO, alea);
-    TypeInfoFluxDonnees emission;
-    emission.Format = 2;
-    emission.Cle = kCle;
-    TBytes trame;
-    TCommunicationIp::ChiffrerTrame(claire.data(), uint32_t(claire.size()), emission, trame);
+    std::vector<std::unique_ptr<TClientEssai>> clients = ConnecterLoguesChiffres(2);
+    const TBytes alea = Alea(90 * 1024, 7); // past what a frame holds without reserving
+    const TBytes trame = EchoChiffre(alea);
     TClientEssai& lente = *clients[0];
     TClientEssai& arretee = *clients[1];
 

@@ -5,7 +5,6 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
-#include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/schoollife/TableBrv_AbsenceRepas.h"
 
 #include <gtest/gtest.h>
@@ -18,26 +17,6 @@ class RepasSaisieGrilleServeur : public essai_services::TServeurBaseEssai<TBaseV
 protected:
     static uint32_t Pl(uint32_t S, uint32_t J, uint32_t C) { return TBaseVieScolaireEssai::Place(S, J, C); }
 
-    // A pupil who takes both meals from Monday to Friday.
-    uint32_t Mangeur(const String& ANom) {
-        TBaseXiBrv* b = B.Base();
-        b->ParametresConfiguration()->SetActivationGestionRepas(RepasMidi, true);
-        b->ParametresConfiguration()->SetActivationGestionRepas(RepasSoir, true);
-        if (Regime == 0) {
-            TypeRegimeEleve r{};
-            b->XiRegimeEleve()->RemplirArticleDefaut(r);
-            r.LibelleLong = u"Demi-pension et soir, essai";
-            r.LibelleCourt = u"DPS";
-            r.GenreRegime = TypeRepasEleve{RepasMidi, RepasSoir};
-            Regime = b->XiRegimeEleve()->CreerArticle(r);
-        }
-        const uint32_t n = B.NouvelEleve(ANom);
-        TypeEleve e = B.Eleve(n);
-        e.ScolariteActive.NumeroRegimeEleve = Regime;
-        for (uint32_t j = 0; j < 5; ++j) e.RegimeHebdomadaire[j] = TypeRepasEleve{RepasMidi, RepasSoir};
-        b->XiEleve()->ModifierArticleSansControle(n, e);
-        return n;
-    }
     // Whether the pupil's lunch and dinner of the day are planned as missed.
     std::pair<bool, bool> Prevus(uint32_t AEleve, TDateTime ADate) const {
         const uint32_t n = B.Base()->XiAbsenceRepas()->AbsenceRepasDEleveALaDate(AEleve, ADate);
@@ -47,7 +26,6 @@ protected:
         return {a.GenreAbsenceRepas[RepasMidi].Contains(EAR_Prevue),
                 a.GenreAbsenceRepas[RepasSoir].Contains(EAR_Prevue)};
     }
-    uint32_t Regime = 0;
 };
 
 // Week 8: Monday 20 to Friday 24 October 2025.
@@ -60,7 +38,7 @@ TEST_F(RepasSaisieGrilleServeur, AMealAlreadyPlannedStaysPlannedUnderANewAbsence
 
     // Tuesday to Thursday, then Wednesday typed with another reason: the absence is cut in
     // three, and the pupil still misses every meal of the three days.
-    const uint32_t coupe = Mangeur(u"Coupe");
+    const uint32_t coupe = B.NouveauMangeur(u"Coupe");
     absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&coupe, 1), Pl(8, 1, 0), Pl(8, 3, 9), malade,
                                        false, false, 0);
     absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&coupe, 1), Pl(8, 2, 0), Pl(8, 2, 9), famille,
@@ -69,7 +47,7 @@ TEST_F(RepasSaisieGrilleServeur, AMealAlreadyPlannedStaysPlannedUnderANewAbsence
     for (int32_t j = 21; j <= 23; ++j) EXPECT_EQ(Prevus(coupe, EncodeDate(2025, 10, j)), lesDeux) << j;
 
     // A meal missed by the family's word, then an absence over that day.
-    const uint32_t annonce = Mangeur(u"Annonce");
+    const uint32_t annonce = B.NouveauMangeur(u"Annonce");
     Distant<IServiceAbsenceRepas>(auteur)->CreerSupprimerOuModifierPourEleveNumeroALaDate(
         annonce, EncodeDate(2025, 10, 24), RepasMidi, EAR_Prevue, tGEAR_Ajoute, true);
     ASSERT_EQ(Prevus(annonce, EncodeDate(2025, 10, 24)), (std::pair{true, false}));
@@ -79,7 +57,7 @@ TEST_F(RepasSaisieGrilleServeur, AMealAlreadyPlannedStaysPlannedUnderANewAbsence
 
     // Friday, then the next Monday with the same reason: merged into one absence that still
     // misses Monday's meals.
-    const uint32_t fusion = Mangeur(u"Fusion");
+    const uint32_t fusion = B.NouveauMangeur(u"Fusion");
     absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&fusion, 1), Pl(8, 4, 0), Pl(8, 4, 9), malade,
                                        false, false, 0);
     absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&fusion, 1), Pl(9, 0, 0), Pl(9, 0, 9), malade,

@@ -6,7 +6,6 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
-#include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/schoollife/TableBrv_AbsenceInternat.h"
 #include "tables/schoollife/TableBrv_AbsenceRepas.h"
 #include "tables/schoollife/TableBrv_ControleDemiPension.h"
@@ -25,26 +24,6 @@ class ServicesRepasInternatConvocationsServeur
 protected:
     const TDateTime Jeudi = EncodeDate(2025, 10, 16), Mercredi = EncodeDate(2025, 10, 15);
 
-    // A pupil who takes both meals every working day.
-    uint32_t Mangeur(const String& ANom) {
-        TBaseXiBrv* b = B.Base();
-        b->ParametresConfiguration()->SetActivationGestionRepas(RepasMidi, true);
-        b->ParametresConfiguration()->SetActivationGestionRepas(RepasSoir, true);
-        if (Regime == 0) {
-            TypeRegimeEleve r{};
-            b->XiRegimeEleve()->RemplirArticleDefaut(r);
-            r.LibelleLong = u"Demi-pension et soir, essai";
-            r.LibelleCourt = u"DPS";
-            r.GenreRegime = TypeRepasEleve{RepasMidi, RepasSoir};
-            Regime = b->XiRegimeEleve()->CreerArticle(r);
-        }
-        const uint32_t n = B.NouvelEleve(ANom);
-        TypeEleve e = B.Eleve(n);
-        e.ScolariteActive.NumeroRegimeEleve = Regime;
-        for (uint32_t j = 0; j < 5; ++j) e.RegimeHebdomadaire[j] = TypeRepasEleve{RepasMidi, RepasSoir};
-        b->XiEleve()->ModifierArticleSansControle(n, e);
-        return n;
-    }
     TypeConvocationVieScolaire Convocation(uint32_t AEleve) const {
         TypeConvocationVieScolaire c{};
         B.Base()->XiConvocationVieScolaire()->RemplirArticleDefaut(c);
@@ -54,12 +33,11 @@ protected:
         c.Commentaire = u"Entretien";
         return c;
     }
-    uint32_t Regime = 0;
 };
 
 TEST_F(ServicesRepasInternatConvocationsServeur, EachChangeIsOneCommitReceivedAndReplayed) {
     const uint32_t malade = B.MotifAbsence(u"Malade");
-    const uint32_t eleve = Mangeur(u"Interne");
+    const uint32_t eleve = B.NouveauMangeur(u"Interne");
     uint32_t controle = 0;
     B.Service<IServiceControleDemiPension>()->Creer(Jeudi, 0.0, false, 0, 30, 10, 0, 10, 0, controle);
     TClientServeurEssai& auteur = NouveauClient();
@@ -146,7 +124,7 @@ TEST_F(ServicesRepasInternatConvocationsServeur, EachChangeIsOneCommitReceivedAn
 }
 
 TEST_F(ServicesRepasInternatConvocationsServeur, RefusalsComeBackDecodedAndChangeNothing) {
-    const uint32_t eleve = Mangeur(u"A");
+    const uint32_t eleve = B.NouveauMangeur(u"A");
     const uint32_t identEleve = B.Base()->XiEleve()->IdentDeNumero(eleve);
     uint32_t supprimee = 0;
     B.Service<IServiceAbsenceRepas>()->Creer(eleve, Mercredi, RepasMidi,
@@ -262,7 +240,7 @@ TEST_F(ServicesRepasInternatConvocationsServeur, RefusalsComeBackDecodedAndChang
 
 TEST_F(ServicesRepasInternatConvocationsServeur, APupilsDeletionTakesHisRowsOfTheFiveInOneCommit) {
     const uint32_t malade = B.MotifAbsence(u"Malade");
-    const uint32_t eleve = Mangeur(u"Parti"), reste = Mangeur(u"Reste");
+    const uint32_t eleve = B.NouveauMangeur(u"Parti"), reste = B.NouveauMangeur(u"Reste");
     for (uint32_t e : {eleve, reste}) {
         uint32_t n = 0;
         B.Service<IServiceAbsenceRepas>()->Creer(e, Jeudi, RepasMidi, TypeSetEtatAbsenceRepas{EAR_Prevue}, n);

@@ -23,6 +23,7 @@
 #include "services/schoollife/ServicesConvocationVieScolaire.h"
 #include "services/schoollife/ServicesMotifsAbsenceRetard.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_MotifAbsenceEleve.h"
 #include "tables/schoollife/TableBrv_MotifRetard.h"
@@ -78,6 +79,28 @@ struct TBaseVieScolaireEssai : TBasePersonnesEssai {
         Service<IServiceEleve>()->Creer(ANom, u"Léa", TDateTime(40000 + Eleves()->NombreArticles()), n);
         return n;
     }
+    // A pupil who takes both meals from Monday to Friday (lunch and dinner managed, one boarding
+    // scheme made for them all).
+    uint32_t NouveauMangeur(const String& ANom) {
+        TBaseXiBrv* b = Base();
+        b->ParametresConfiguration()->SetActivationGestionRepas(RepasMidi, true);
+        b->ParametresConfiguration()->SetActivationGestionRepas(RepasSoir, true);
+        if (RegimeMangeurs == 0) {
+            TypeRegimeEleve r{};
+            b->XiRegimeEleve()->RemplirArticleDefaut(r);
+            r.LibelleLong = u"Demi-pension et soir, essai";
+            r.LibelleCourt = u"DPS";
+            r.GenreRegime = TypeRepasEleve{RepasMidi, RepasSoir};
+            RegimeMangeurs = b->XiRegimeEleve()->CreerArticle(r);
+        }
+        const uint32_t n = NouvelEleve(ANom);
+        TypeEleve e = Eleve(n);
+        e.ScolariteActive.NumeroRegimeEleve = RegimeMangeurs;
+        for (uint32_t j = 0; j < 5; ++j) e.RegimeHebdomadaire[j] = TypeRepasEleve{RepasMidi, RepasSoir};
+        b->XiEleve()->ModifierArticleSansControle(n, e);
+        return n;
+    }
+    uint32_t RegimeMangeurs = 0;
     uint32_t NouveauProfesseur(const String& ANom) {
         TypeProfesseur p{};
         Base()->XiProfesseur()->RemplirArticleDefaut(p);

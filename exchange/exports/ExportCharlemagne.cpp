@@ -50,12 +50,14 @@ void Signaler(const String& AMessage) {
     MessageSimple(true, AMessage, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
 }
 
+// The file has no quoting: a tab or a line break typed or pasted into a name would shift the
+// fields of its line or start another record, so every control character goes out as a blank.
 String Champs(std::initializer_list<String> AChamps) {
     String ligne;
     bool premier = true;
     for (const String& c : AChamps) {
         if (!premier) ligne += cTab;
-        ligne += c;
+        for (const char16_t u : c) ligne += u < u' ' || u == u'\x7F' ? u' ' : u;
         premier = false;
     }
     return ligne;

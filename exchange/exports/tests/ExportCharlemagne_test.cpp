@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace essai_tables_export;
@@ -249,6 +251,34 @@ TEST_F(ExportCharlemagne, WithoutUaiNoWeeksNorHolidaysAndTheBaseUnchanged) {
     EXPECT_EQ(texte.find("CONGES"), std::string::npos);
     EXPECT_TRUE(LireFichierEssai(fichier) == avant);
     for (const uint32_t c : {1u, 2u, 3u}) EXPECT_FALSE(b.XiCours()->GetArticleExistant(c)->Contenu().DansDomaine);
+}
+
+// Names typed or pasted with a tab or a line break keep their line and their field: the file has
+// no quoting, so such characters go out as blanks.
+TEST_F(ExportCharlemagne, ATabOrALineBreakInANameStaysInItsField) {
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    ComPtr<ITransactionBase> t;
+    b.DebuterTransaction(false, t);
+    const auto renommer = [](auto& ATable, uint32_t ANumero, auto AChangement) {
+        auto article = ATable.GetArticleExistant(ANumero)->Contenu();
+        AChangement(article);
+        ATable.ModifierArticle(ANumero, article);
+    };
+    renommer(*b.XiProfesseur(), b.XiProfesseur()->NumeroDeIdent(Idents.at("martin")),
+             [](TypeProfesseur& p) { p.Prenom = u"Anne\tMarie"; });
+    renommer(*b.XiGroupe(), b.XiGroupe()->NumeroDeIdent(Idents.at("g")),
+             [](TypeGroupe& g) { g.NomTlx = u"LV2\r\nesp"; });
+    renommer(*b.XiSalle(), b.XiSalle()->NumeroDeIdent(Idents.at("s12")),
+             [](TypeSalle& s) { s.Nom = u"S\x0B" u"12\n"; });
+    t->Valider();
+
+    const std::string texte = Exporter();
+    EXPECT_NE(texte.find(AvecIdents("#martin\t2\tMARTIN\tAnne Marie\r\n")), std::string::npos) << texte;
+    EXPECT_NE(texte.find(AvecIdents("GROUPE\t1\r\n#g\tLV2  esp\r\n")), std::string::npos) << texte;
+    EXPECT_NE(texte.find(AvecIdents("\t#espagnol\tS 12 \tG\r\n")), std::string::npos) << texte;
+    // Every record on its own line: the same lines as the byte-for-byte file.
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), std::count(texte.begin(), texte.end(), '\r'));
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 79);
 }
 
 } // namespace

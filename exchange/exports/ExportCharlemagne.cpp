@@ -13,6 +13,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Format.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ServicesBase.h"
@@ -33,6 +34,7 @@
 #include "host/Patience.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <filesystem>
@@ -45,6 +47,9 @@ constexpr const char16_t* SNomFichierIncorrect = u"Nom de fichier incorrect.";
 constexpr const char16_t* SEcritureImpossible = u"Ecriture du fichier impossible.";
 constexpr char16_t cTab = u'\t';
 constexpr const char16_t* SPatience = u"Génération de la base Charlemagne en cours...";
+constexpr const char16_t* SPertes =
+    u"%d valeur(s) contiennent des caractères que la page de codes du fichier ne peut pas contenir, écrits \"?\" :";
+constexpr size_t cPertesMontrees = 20;
 
 void Signaler(const String& AMessage) {
     MessageSimple(true, AMessage, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
@@ -345,8 +350,23 @@ bool TFichierExportTXT::AffecterFichier(const String& ANomFichier) {
 }
 
 void TFichierExportTXT::AjouterLigne(const String& ALigne) {
-    const TBytes octets = TEncoding::Default()->GetBytes(ALigne + u"\r\n");
+    const TEncoding& ansi = *TEncoding::Default();
+    const TBytes octets = ansi.GetBytes(ALigne + u"\r\n");
     FContenu.insert(FContenu.end(), octets.begin(), octets.end());
+    if (ansi.GetString(octets.data(), octets.size()) == ALigne + u"\r\n") return;
+    // The fields hold no tab: the line's own fields name what was lost.
+    size_t debut = 0;
+    while (debut <= ALigne.size()) {
+        const size_t fin = std::min(ALigne.find(cTab, debut), ALigne.size());
+        const String champ = ALigne.substr(debut, fin - debut);
+        const TBytes o = ansi.GetBytes(champ);
+        // A room's name comes back on each of its courses' lines: each value is told once.
+        if (ansi.GetString(o.data(), o.size()) != champ && FValeursPerdues.insert(champ).second) {
+            ++FNombrePertes;
+            if (FPertes.size() < cPertesMontrees) FPertes.push_back(champ);
+        }
+        debut = fin + 1;
+    }
 }
 
 std::vector<String> TFichierExportTXT::GenererLignes(uint32_t APeriodeCalendrier) {
@@ -382,6 +402,12 @@ bool TFichierExportTXT::GenererFichier(uint32_t APeriodeCalendrier) {
     if (!platform::ReplaceFileContent(CheminSysteme(FFichier), FContenu.data(), FContenu.size(), 0600, false)) {
         Signaler(SEcritureImpossible);
         return false;
+    }
+    if (FNombrePertes) {
+        String message = Format(SPertes, int64_t(FNombrePertes));
+        for (const String& p : FPertes) message += u"\r\n\t" + p;
+        if (FNombrePertes > FPertes.size()) message += u"\r\n\t...";
+        MessageSimple(true, message, String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
     }
     return true;
 }

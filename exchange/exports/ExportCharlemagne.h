@@ -26,6 +26,7 @@
 #include "foundation/rtl/String.h"
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 class TBaseXiBrv;
@@ -38,12 +39,17 @@ public:
     // name that cannot lead to a file (empty, a folder, a missing folder) shows "Nom de fichier
     // incorrect." and answers False: the run goes no further.
     bool AffecterFichier(const String& ANomFichier);
-    // Appends the line and CR LF to the text being made.
+    // Appends the line and CR LF to the text being made, in the ANSI code page; a field holding
+    // a character that code page cannot hold (a Romanian, Turkish or Polish letter, Greek, an
+    // emoji) is written with "?" and kept among the losses.
     void AjouterLigne(const String& ALigne);
     // Builds the whole text for that calendar period (0: the whole year) and puts it in place
     // of the file in one step, private to its owner and never through a link: a failure shows
-    // "Ecriture du fichier impossible." once, keeps the previous file and answers False.
+    // "Ecriture du fichier impossible." once, keeps the previous file and answers False. A file
+    // written with losses says so once, with their count and the first of them.
     bool GenererFichier(uint32_t APeriodeCalendrier);
+    const std::vector<String>& Pertes() const { return FPertes; }
+    size_t NombrePertes() const { return FNombrePertes; }
 
 private:
     std::vector<String> GenererLignes(uint32_t APeriodeCalendrier);
@@ -52,6 +58,9 @@ private:
     String FFichier;
     String FNomFichier; // stays empty
     TBytes FContenu;
+    std::vector<String> FPertes;
+    std::set<String> FValeursPerdues;
+    size_t FNombrePertes = 0;
 };
 
 // What the driver calls: the file for that period; False when it could not be written.

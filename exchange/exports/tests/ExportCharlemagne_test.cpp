@@ -281,4 +281,44 @@ TEST_F(ExportCharlemagne, ATabOrALineBreakInANameStaysInItsField) {
     EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 79);
 }
 
+// The file is in the ANSI code page: a letter it cannot hold is written "?", and the run says
+// which values lost some, once; a file without such letters says nothing.
+TEST_F(ExportCharlemagne, LettersTheCodePageCannotHoldAreQuestionMarksAndTold) {
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    ComPtr<ITransactionBase> t;
+    b.DebuterTransaction(false, t);
+    PourChaqueArticleVarenta(*b.XiProfesseur(), [&](uint32_t n, const TypeProfesseur& p) {
+        if (p.Nom != u"Martin") return;
+        TypeProfesseur r = p;
+        r.Prenom = u"Ștefania";  // s with a comma below: not in Windows-1252
+        b.XiProfesseur()->ModifierArticle(n, r);
+    });
+    PourChaqueArticleVarenta(*b.XiMatiere(), [&](uint32_t n, const TypeMatiere& m) {
+        if (m.Libelle != u"Latin") return;
+        TypeMatiere r = m;
+        r.Libelle = u"Latin \U0001F4DA";
+        b.XiMatiere()->ModifierArticle(n, r);
+    });
+    PourChaqueArticleVarenta(*b.XiSalle(), [&](uint32_t n, const TypeSalle& s) {
+        TypeSalle r = s;
+        r.Nom += u" Ω";  // on each of its six courses' lines, told once
+        b.XiSalle()->ModifierArticle(n, r);
+    });
+    t->Valider();
+
+    TDossierEssai dossier("tlx-charlemagne-pertes-");
+    const std::filesystem::path chemin = dossier.Chemin() / "emploi.txt";
+    TExportationVarenta e(Couple.BaseXi.get(), TypeModeImportExport::ExportCharlemagne);
+    e.FFileOrPathToExport = FromUtf8(chemin.string());
+    essai_fichier_utilisateurs::TMessagesEssai messages;
+    ASSERT_TRUE(e.Exporter(false, false));
+    const std::string texte = LireFichierEssai(chemin.string());
+    EXPECT_NE(texte.find("\t2\tMARTIN\t?tefania\r\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\tLatin ?\r\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\tS12 ?\tG\r\n"), std::string::npos) << texte;
+    EXPECT_EQ(messages.Messages,
+              std::vector<String>{u"3 valeur(s) contiennent des caractères que la page de codes du fichier ne peut pas "
+                                  u"contenir, écrits \"?\" :\r\n\tȘtefania\r\n\tLatin \U0001F4DA\r\n\tS12 Ω"});
+}
+
 } // namespace

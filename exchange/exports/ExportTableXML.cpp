@@ -116,6 +116,10 @@ void TExportTableXML::DebuterEcriture() {
 
 void TExportTableXML::NouvelEnregistrement() {
     if (!FFlux) DebuterEcriture();
+    // A record starts empty, as a dBase record starts blank: a value the tables leave unset for
+    // this record (a pupil in no class at the export date, the group fields beyond the pupil's
+    // groups) would otherwise repeat the previous record's, and put the pupil in another's class.
+    for (const auto& c : FChamps) c->Effacer();
 }
 
 void TExportTableXML::EcrireEnregistrement() {

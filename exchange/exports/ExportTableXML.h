@@ -10,8 +10,8 @@
 //     </TLX_MATIERE>
 //     </TABLE>
 //
-// Values are neither padded nor cut; a field not set in a record keeps the previous
-// record's value. Element names: non-ASCII characters as "?", spaces as "_", parentheses
+// Values are neither padded nor cut; each record starts with every value empty, so a field
+// not set in a record is an empty element (as a dBase record starts blank). Element names: non-ASCII characters as "?", spaces as "_", parentheses
 // removed; the TABLE attribute only has its spaces replaced.
 
 #include "exchange/exports/ExportTable.h"
@@ -43,6 +43,7 @@ public:
     const String& Nom() const { return FNom; }
     const String& Description() const { return FDescription; }
     const String& Valeur() const { return FValeur; }
+    void Effacer() { FValeur.clear(); }
     TypeGenreChampExport Genre() const { return FGenre; }
 
 private:

@@ -47,7 +47,7 @@ TEST(ExportTableXML, ATableWithoutRecordsIsTheDeclarationAndTheTableElement) {
                                       u"; NOTE; Numérique; Note\r\n");
 }
 
-TEST(ExportTableXML, RecordsAreNumberedEscapedAndRepeatUnsetValues) {
+TEST(ExportTableXML, RecordsAreNumberedEscapedAndStartEmpty) {
     TTableEleve t;
     t.Table->NouvelEnregistrement(); // starts the table by itself
     t.Code->SetValeur(u"A & B <C> \"é\"", false);
@@ -67,10 +67,10 @@ TEST(ExportTableXML, RecordsAreNumberedEscapedAndRepeatUnsetValues) {
                                                    "<NOTE>3.50</NOTE>\r\n"
                                                    "</TLX_ELEVE>\r\n"
                                                    "<TLX_ELEVE numero=\"2\">\r\n"
-                                                   "<CODE>A &amp; B &lt;C&gt; \"\xC3\xA9\"</CODE>\r\n"
+                                                   "<CODE/>\r\n"
                                                    "<DATEN>20240714</DATEN>\r\n"
                                                    "<ACTIF>0</ACTIF>\r\n"
-                                                   "<NOTE>3.50</NOTE>\r\n"
+                                                   "<NOTE/>\r\n"
                                                    "</TLX_ELEVE>\r\n"
                                                    "</TABLE>\r\n");
 }

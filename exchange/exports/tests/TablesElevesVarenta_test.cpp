@@ -292,6 +292,13 @@ TEST_F(TablesElevesVarenta, XmlTablesAreWellFormed) {
                          (dossier.Chemin() / "TLX_ELEVE.XML").string(),
                      statut),
               "12 rue des Écoles\n");
+    // Bob, after Alice, is in no class nor group at the date: his fields are empty, not hers again.
+    for (const char* champ : {"ICLASSE", "IG1", "IG2"})
+        EXPECT_EQ(Sortie(std::string("xmllint --xpath 'string(//TLX_ELEVE[NOM=\"Martin\"]/") + champ + ")' " +
+                             (dossier.Chemin() / "TLX_ELEVE.XML").string(),
+                         statut),
+                  "\n")
+            << champ;
 }
 
 TEST_F(TablesElevesVarenta, ExportsLeaveTheBaseFileAsItWas) {

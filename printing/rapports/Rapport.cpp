@@ -542,6 +542,9 @@ void TRapport::CalculerPage() {
                                     bandes.BasEnPixels());
     FOriginePage.ry() += bandes.HautEnPixels();
     FTaillePage.rheight() -= bandes.HautEnPixels() + FHauteurReelPiedPage;
+    // Margins, header and footer that take the whole paper (centimetres typed for millimetres)
+    // leave no room for any block: every block would be lost on pages of header and footer alone.
+    if (FTaillePage.width() <= 0 || FTaillePage.height() <= 0) throw EExceptionImpressionAnnoncee(RS_ZoneTropPetite);
     FOriginePourNouvellePage = FOriginePage;
     FTaillePourNouvellePage = FTaillePage;
     FPosBlocLibre = FOriginePage;

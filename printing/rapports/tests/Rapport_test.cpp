@@ -516,3 +516,24 @@ TEST(RepartiteurBloc, CopiesParFeuille) {
 }
 
 } // namespace
+
+// Margins wider or taller than the paper (centimetres typed for millimetres) leave no room for
+// any block: the run says so and writes no file, where it wrote pages holding only their header
+// and footer, every block lost, and answered that it had succeeded.
+TEST_F(Rapport, DesMargesPlusGrandesQueLaPageSontDitesSansRienEcrire) {
+    TroisSources(2);
+    for (const TMarges& marges : {TMarges(1, 15, 1, 15), TMarges(11, 1, 11, 1)}) {
+        SCOPED_TRACE(double(marges.Haut()));
+        R.Options().MargesPage = marges;
+        auto pdf = Pdf();
+        try {
+            R.Lancer();
+            ADD_FAILURE() << "no error";
+        } catch (const EExceptionImpressionAnnoncee& e) {
+            EXPECT_EQ(e.Message(), impression_messages::RS_ZoneTropPetite);
+        }
+        EXPECT_TRUE(pdf->FichiersEcrits.empty());
+        EXPECT_FALSE(fs::exists(Fichier("Emplois.pdf")));
+        EXPECT_EQ(R.NombrePagesApercu(), 0);
+    }
+}

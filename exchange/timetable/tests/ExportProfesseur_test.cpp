@@ -6,6 +6,8 @@
 
 #include "exchange/framework/SourcesCiblesTexte.h"
 #include "exchange/timetable/ChampExportCoordonnees.h"
+#include "exchange/timetable/ChampImportCoordonnees.h"
+#include "exchange/timetable/ChampImportFamillesTlx.h"
 #include "exchange/timetable/ExportProfesseur.h"
 #include "exchange/framework/ChampsListes.h"
 #include "exchange/timetable/ChampImportDureeTlx.h"
@@ -19,6 +21,7 @@
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_RelationFamille.h"
 
 #include <sys/stat.h>
 
@@ -225,4 +228,62 @@ TEST_F(ExportProfesseurEssai, ServiceConseilsDemiPensionEtClassesDuProfesseur) {
     EXPECT_EQ(Exporter({u"NOM", u"CDC"}, options, conseils), 1);
     EXPECT_EQ(Octets(conseils), "\xEF\xBB\xBF"
                                 "BACH;2\r\n");
+}
+
+// What the export writes, the import reads back as it was: the teachers found by name and
+// nothing changed, whatever their values hold (the separator, quotes, a list value holding the
+// list's separator, a name that begins with an apostrophe, a decimal in the user's locale).
+TEST_F(ExportProfesseurEssai, CeQueLExportEcritLImportLeRelitTel) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t hooft = NouveauProfesseur(u"HOOFT", u"Gerard");
+    const uint32_t diaye = NouveauProfesseur(u"N'DIAYE", u"Aïssatou");
+    Lier(diaye, u"Site", u"Nord, bât. B");
+    Lier(diaye, u"Pôle", u"Lettres; Langues");
+    Lier(diaye, u"Salle", u"\"Verte\"");
+    TypeProfesseur p{};
+    b->XiProfesseur()->LireArticle(hooft, p);
+    p.NomJeuneFille = u"'t Hooft";
+    p.NoteInspection = 14.5;
+    p.DateNaissance = EncodeDate(1975, 7, 14);
+    p.NumeroInsee = u"175077510012345";
+    b->XiProfesseur()->ModifierArticleSansControle(hooft, p);
+    TDroitsRetires retires;
+    DonnerTousLesDroits(true);
+    TOptionsFormatImportExport options;
+    options.FSeparateurListe = u',';
+    options.FOptionListe = tfelEnListe;
+    TMemoryStream flux;
+    ASSERT_EQ(Exporter({u"NOM", u"PRENOM", u"NOMJEUNEFILLE", u"FAMILLES", u"DATENAIS", u"NINSEE", u"NOTEINSP",
+                        u"Coord~EMAIL"},
+                       options, flux),
+              2);
+
+    const auto lire = [&] {
+        std::vector<TypeProfesseur> r;
+        for (uint32_t n : {hooft, diaye}) r.push_back(b->XiProfesseur()->GetArticleExistant(n)->Contenu());
+        return r;
+    };
+    const auto avant = lire();
+    const uint32_t professeurs = b->XiProfesseur()->NombreArticles();
+    const uint32_t liens = b->XiRelationFamille()->NombreArticles();
+    ASSERT_EQ(Importer<TImportProfesseur>(Octets(flux), u"Professeurs",
+                                          [](TImportProfesseur& I) {
+                                              return std::vector<TChampImport*>{
+                                                  I.FNom,    I.FPrenom, I.FNomJeuneFille,  I.FFamilles,
+                                                  I.FDDN,    I.FINSEE,  I.FNoteInspection, I.FCoordonnees->SousChamp(u"EMAIL")};
+                                          }),
+              2)
+        << Octets(flux);
+    EXPECT_EQ(b->XiProfesseur()->NombreArticles(), professeurs);
+    EXPECT_EQ(b->XiRelationFamille()->NombreArticles(), liens);
+    const auto apres = lire();
+    for (size_t i = 0; i < apres.size(); ++i) {
+        SCOPED_TRACE(ToUtf8(avant[i].Nom));
+        EXPECT_EQ(apres[i].Nom, avant[i].Nom);
+        EXPECT_EQ(apres[i].Prenom, avant[i].Prenom);
+        EXPECT_EQ(apres[i].NomJeuneFille, avant[i].NomJeuneFille);
+        EXPECT_EQ(apres[i].DateNaissance.Valeur, avant[i].DateNaissance.Valeur);
+        EXPECT_EQ(apres[i].NumeroInsee, avant[i].NumeroInsee);
+        EXPECT_EQ(apres[i].NoteInspection, avant[i].NoteInspection);
+    }
 }

@@ -11,8 +11,9 @@
 //     </TABLE>
 //
 // Values are neither padded nor cut; each record starts with every value empty, so a field
-// not set in a record is an empty element (as a dBase record starts blank). Element names: non-ASCII characters as "?", spaces as "_", parentheses
-// removed; the TABLE attribute only has its spaces replaced.
+// not set in a record is an empty element (as a dBase record starts blank). Element names:
+// non-ASCII characters as "?", spaces as "_", parentheses removed; the TABLE attribute only has
+// its spaces replaced.
 
 #include "exchange/exports/ExportTable.h"
 #include "foundation/objects/ObjetInterfacable.h"

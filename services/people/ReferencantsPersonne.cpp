@@ -1,6 +1,7 @@
 #include "services/people/ReferencantsPersonne.h"
 
 #include "data/xi/Referencements.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "data/xi/XiClientServeur.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/ExceptionSerialisable.h"
@@ -22,4 +23,13 @@ std::vector<uint32_t> ReferencantsDeLaPersonne(TXiClientServeur_* APersonnes, ui
 
 void RefuserSansServiceSiReferencants(std::span<const uint32_t> ANumeros, const char16_t* AInterface) {
     if (!ANumeros.empty()) throw EExceptionSerialisable(Format(LoadResString(RS_ServiceNonRecense), AInterface));
+}
+
+void SanctionsDemandeesParPersonneSansDemandeur(const TServicesBase& AService, TXiClientServeur_* APersonnes,
+                                                 uint32_t APersonne, TXiClientServeur_* ASanctions) {
+    const std::vector<uint32_t> sanctions =
+        ReferencantsDeLaPersonne(APersonnes, APersonne, ASanctions, u"NumeroIndividu");
+    AppelerSiReferencants<IServiceSanction>(AService, sanctions, [&](IServiceSanction* s) {
+        for (uint32_t n : sanctions) s->ModifierIndividu(n, tGI_Administratif, 0);
+    });
 }

@@ -18,6 +18,12 @@ std::vector<uint32_t> ReferencantsDeLaPersonne(TXiClientServeur_* APersonnes, ui
 // when there is anything for it.
 void RefuserSansServiceSiReferencants(std::span<const uint32_t> ANumeros, const char16_t* AInterface);
 
+// The sanctions of ASanctions that APersonne of APersonnes asked for stay with their pupils,
+// asked by nobody (tGI_Administratif, 0), through the sanction service: a school keeps a pupil's
+// sanctions when the person who asked for them leaves.
+void SanctionsDemandeesParPersonneSansDemandeur(const TServicesBase& AService, TXiClientServeur_* APersonnes,
+                                                 uint32_t APersonne, TXiClientServeur_* ASanctions);
+
 // The owner's service (I), fetched and given to AAppel only when there is something for it.
 template <class I, class F>
 void AppelerSiReferencants(const TServicesBase& AService, std::span<const uint32_t> ANumeros, F&& AAppel) {

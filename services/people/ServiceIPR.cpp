@@ -20,6 +20,7 @@
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/web/TableBrv_InternetEvenement.h"
 #include "tables/web/TableBrv_InternetRelationActualitePublic.h"
 #include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
@@ -353,6 +354,7 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
                 for (uint32_t p : profs) service->ModifierInspecteur(p, 0);
             });
         }
+        SanctionsDemandeesParPersonneSansDemandeur(*this, Table(), s, b->XiSanction());
         {
             // His events stay, without author.
             const auto evenements = de(b->XiInternetEvenement());

@@ -152,6 +152,7 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
                 for (uint32_t n : sanctions) service->ModifierPersonnel(n, 0);
             });
         }
+        SanctionsDemandeesParPersonneSansDemandeur(*this, Table(), s, b->XiSanction());
         {
             TXiSuiviAbsenceRetard* suivis = b->XiSuiviAbsenceRetard();
             const auto envois = suivis->SuivisDePersonnelEnvoi(s), reponses = suivis->SuivisDePersonnelReponse(s);

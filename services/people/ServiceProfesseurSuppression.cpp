@@ -94,6 +94,7 @@
 #include "tables/schoollife/TableBrv_RelationObservationProfesseur.h"
 #include "tables/schoollife/TableBrv_ReportPunition.h"
 #include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
@@ -256,6 +257,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
             for (uint32_t n : punitions) s->ModifierDemandeurs(n, 0, 0);
         });
     }
+    SanctionsDemandeesParPersonneSansDemandeur(*this, Table(), t, b->XiSanction());
     {
         const auto programmations = de(b->XiProgrammationPunition(), u"NumeroProfesseurSurveillant");
         AppelerSiReferencants<IServiceProgrammationPunition>(*this, programmations, [&](auto* s) {

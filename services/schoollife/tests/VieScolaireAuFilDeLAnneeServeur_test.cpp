@@ -1,0 +1,79 @@
+// What a school's year does to its punishments and sanctions behind the data server, called by
+// logged-in clients over real loopback connections: the people who asked for them leave, the
+// pupils they were given to change, their dates move.
+
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "services/schoollife/tests/SanctionsEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_Professeur.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+class VieScolaireAuFilDeLAnneeServeur : public essai_services::TServeurBaseEssai<TBaseSanctionsEssai> {
+protected:
+    // Monday 3 November 2025, after the held clock.
+    const double D = double(EncodeDate(2025, 11, 3));
+};
+
+// A teacher, a staff member or an inspector who asked for a sanction leaves: his deletion goes
+// through (it was refused, the sanction still naming him), the sanction stays with the pupil and
+// names nobody.
+TEST_F(VieScolaireAuFilDeLAnneeServeur, APersonWhoAskedForASanctionIsDeletedAndTheSanctionStays) {
+    TBaseXiBrv* X = B.Base();
+    // What the deletions of people call beside school life, stood in.
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationEleveSousItem>();
+    B.Remplacer<IServiceRelationEleveCompetence>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    const uint32_t blame = B.NatureSanction(u"Blâme écrit", GS_Blame);
+    const uint32_t eleve = B.NouvelEleve(u"Récidive");
+    uint32_t prof = 0, personnel = 0, inspecteur = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"Dupont", u"Jean", prof);
+    B.Service<IServicePersonnel>()->Creer(u"Durand", u"Marie", personnel);
+    B.Service<IServiceInspecteurPedagogique>()->Creer(u"Morel", u"Anne", inspecteur);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    struct Cas {
+        const char* Libelle;
+        TypeGenreIndividu Genre;
+        uint32_t Personne;
+        TXiClientServeur_* Table;
+        std::function<void()> Suppression;
+    };
+    const Cas cas[] = {
+        {"a teacher", tGI_Professeur, prof, X->XiProfesseur(),
+         [&] { Distant<IServiceProfesseur>(auteur)->Supprimer(prof); }},
+        {"a staff member", tGI_Personnel, personnel, X->XiPersonnel(),
+         [&] { Distant<IServicePersonnel>(auteur)->Supprimer(personnel); }},
+        {"an inspector", tGI_Inspecteur, inspecteur, X->XiInspecteurPedagogique(),
+         [&] { Distant<IServiceInspecteurPedagogique>(auteur)->Supprimer(inspecteur); }},
+    };
+    double jour = D;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t sanction = B.Sanction(eleve, blame, TDateTime(jour), TDateTime(jour));
+        jour += 1;
+        B.Service<IServiceSanction>()->ModifierIndividu(sanction, c.Genre, c.Personne);
+        EXPECT_EQ(ToUtf8(MessageDuRefus(c.Suppression)), "");
+        EXPECT_FALSE(c.Table->Existe(c.Personne));
+        ASSERT_TRUE(X->XiSanction()->Existe(sanction));
+        const TypeSanction ligne = B.LigneSanction(sanction);
+        EXPECT_EQ(ligne.GenreIndividu, tGI_Administratif);
+        EXPECT_EQ(ligne.NumeroIndividu, 0u);
+        EXPECT_EQ(ligne.NumeroEleve, eleve);
+    }
+}
+
+} // namespace

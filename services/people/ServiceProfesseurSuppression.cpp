@@ -42,6 +42,7 @@
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesObservations.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
@@ -86,6 +87,7 @@
 #include "tables/remaining/TableBrv_BasesProfesseurs.h"
 #include "tables/remaining/TableBrv_Correspondance.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
 #include "tables/schoollife/TableBrv_Dossier.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 #include "tables/schoollife/TableBrv_ObservationProfesseurEleve.h"
@@ -258,6 +260,20 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
         });
     }
     SanctionsDemandeesParPersonneSansDemandeur(*this, Table(), t, b->XiSanction());
+    {
+        // The school-life summonses he made stay with their pupils, made by nobody.
+        TXiConvocationVieScolaire* table = b->XiConvocationVieScolaire();
+        const auto convocations = de(table);
+        AppelerSiReferencants<IServiceConvocationVieScolaire>(*this, convocations, [&](auto* s) {
+            for (uint32_t n : convocations) {
+                TypeConvocationVieScolaire c{};
+                table->LireArticle(n, c);
+                c.GenreIndividu = tGI_Administratif;
+                c.NumeroIndividu = 0;
+                s->ModifierVSSurModele(n, c);
+            }
+        });
+    }
     {
         const auto programmations = de(b->XiProgrammationPunition(), u"NumeroProfesseurSurveillant");
         AppelerSiReferencants<IServiceProgrammationPunition>(*this, programmations, [&](auto* s) {

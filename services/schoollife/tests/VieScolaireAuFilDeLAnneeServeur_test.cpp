@@ -12,6 +12,7 @@
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -74,6 +75,40 @@ TEST_F(VieScolaireAuFilDeLAnneeServeur, APersonWhoAskedForASanctionIsDeletedAndT
         EXPECT_EQ(ligne.NumeroIndividu, 0u);
         EXPECT_EQ(ligne.NumeroEleve, eleve);
     }
+}
+
+// A teacher who summoned a pupil leaves: his deletion goes through (it was refused, the summons
+// still naming him), the summons stays with the pupil and names nobody.
+TEST_F(VieScolaireAuFilDeLAnneeServeur, ATeacherWhoSummonedAPupilIsDeletedAndTheSummonsStays) {
+    TBaseXiBrv* X = B.Base();
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationEleveSousItem>();
+    B.Remplacer<IServiceRelationEleveCompetence>();
+    const uint32_t eleve = B.NouvelEleve(u"Convoqué");
+    uint32_t prof = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"Dupont", u"Jean", prof);
+    TypeConvocationVieScolaire c{};
+    X->XiConvocationVieScolaire()->RemplirArticleDefaut(c);
+    c.NumeroEleve = eleve;
+    c.GenreIndividu = tGI_Professeur;
+    c.NumeroIndividu = prof;
+    c.DTConvocation = TDateTime(D + 17.0 / 24);
+    c.Commentaire = u"Devoir non rendu";
+    const uint32_t convocation = X->XiConvocationVieScolaire()->CreerArticle(c);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] { Distant<IServiceProfesseur>(auteur)->Supprimer(prof); })), "");
+    EXPECT_FALSE(X->XiProfesseur()->Existe(prof));
+    ASSERT_TRUE(X->XiConvocationVieScolaire()->Existe(convocation));
+    TypeConvocationVieScolaire apres{};
+    X->XiConvocationVieScolaire()->LireArticle(convocation, apres);
+    EXPECT_EQ(apres.GenreIndividu, tGI_Administratif);
+    EXPECT_EQ(apres.NumeroIndividu, 0u);
+    EXPECT_EQ(apres.NumeroEleve, eleve);
+    EXPECT_EQ(ToUtf8(apres.Commentaire), "Devoir non rendu");
+    EXPECT_EQ(double(apres.DTConvocation), D + 17.0 / 24);
 }
 
 } // namespace

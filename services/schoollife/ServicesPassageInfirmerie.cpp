@@ -273,7 +273,7 @@ void TServicePassageInfirmerie::SaisirPassageDeLEleve(uint32_t AEleve, uint32_t 
         const bool lueApres = apres != 0 && t->TryLireArticle(apres, n);
         if (lueAvant && lueApres) {
             ModifierHeureRetour(avant, n.HeureRetour);
-            Supprimer(apres);
+            FusionnerPassageDans(avant, apres);
         } else if (lueAvant) {
             ModifierHeureRetour(avant, AFin);
         } else if (lueApres) {
@@ -301,8 +301,26 @@ void TServicePassageInfirmerie::SaisirPassageDeLEleve(uint32_t AEleve, uint32_t 
     }
     ModifierHeureDepart(chevauchants.front(), ADebut);
     ModifierHeureRetour(chevauchants.front(), fin);
-    if (chevauchants.size() > 1)
-        SupprimerTableau(std::span<const uint32_t>(chevauchants).subspan(1), OOT_AnnulerSiErreur);
+    for (size_t k = 1; k < chevauchants.size(); ++k) FusionnerPassageDans(chevauchants.front(), chevauchants[k]);
+}
+
+void TServicePassageInfirmerie::FusionnerPassageDans(uint32_t AGardee, uint32_t AFusionnee) {
+    TBaseXiBrv* b = Base();
+    // What the nurse noted on the visit that goes is not lost with it.
+    std::vector<uint32_t> symptomes, actes;
+    TXiRelationSymptomeMedicalPassageInfirmerie* liensSymptomes = b->XiRelationSymptomeMedicalPassageInfirmerie();
+    for (uint32_t l : liensSymptomes->SymptomesDuPassage(AFusionnee)) {
+        TypeRelationSymptomeMedicalPassageInfirmerie lien{};
+        if (liensSymptomes->TryLireArticle(l, lien)) symptomes.push_back(lien.NumeroSymptomeMedical);
+    }
+    TXiRelationActeMedicalPassageInfirmerie* liensActes = b->XiRelationActeMedicalPassageInfirmerie();
+    for (uint32_t l : liensActes->ActesDuPassage(AFusionnee)) {
+        TypeRelationActeMedicalPassageInfirmerie lien{};
+        if (liensActes->TryLireArticle(l, lien)) actes.push_back(lien.NumeroActeMedical);
+    }
+    AjouterSymptomesMedicaux(AGardee, symptomes);
+    AjouterActesMedicaux(AGardee, actes);
+    Supprimer(AFusionnee);
 }
 
 // Links of a visit --------------------------------------------------------------------------------

@@ -45,6 +45,9 @@ private:
     void SaisirPassageDeLEleve(uint32_t AEleve, uint32_t APlace, TDateTime ADebut, TDateTime AFin);
     // A click on the pupil's visit V at a place starting at ADebut.
     void BasculerPassage(uint32_t AVisite, TDateTime ADebut);
+    // A visit merged into another: its symptoms and acts given to AGardee (those it has already
+    // kept once), then the visit deleted with its own links.
+    void FusionnerPassageDans(uint32_t AGardee, uint32_t AFusionnee);
 };
 
 class TServiceRelationSymptomeMedicalPassageInfirmerie : public TServiceBrivel,

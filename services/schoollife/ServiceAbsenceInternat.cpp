@@ -191,13 +191,15 @@ void TServiceAbsenceInternat::AjouterModifierOuSupprimerPourEleveALaDate(uint32_
                    nMeme = N != 0 && n.NumeroMotif == ANumeroMotif;
         uint32_t cree = 0;
         if (S != 0 && s.NumeroMotif == ANumeroMotif) {
-            // The day typed again with its reason: unmarked.
+            // The day typed again with its reason: unmarked. A neighbour of that reason is shortened
+            // only when it is the day's own span: a span of its own (its reason changed since, or
+            // the day between them no longer worked) already ends or starts next to the day.
             if (P != 0 && P == N) {
                 ModifierDateFin(P, veille);
                 Creer(ANumeroEleve, lendemain, p.DateFin, p.NumeroMotif, cree);
-            } else if (pMeme) {
+            } else if (pMeme && P == S) {
                 ModifierDateFin(P, veille);
-            } else if (nMeme) {
+            } else if (nMeme && N == S) {
                 ModifierDateDebut(N, lendemain);
             } else {
                 Supprimer(S);

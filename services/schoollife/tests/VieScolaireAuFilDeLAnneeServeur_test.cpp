@@ -12,9 +12,13 @@
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/schoollife/TableBrv_AbsenceInternat.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +113,50 @@ TEST_F(VieScolaireAuFilDeLAnneeServeur, ATeacherWhoSummonedAPupilIsDeletedAndThe
     EXPECT_EQ(apres.NumeroEleve, eleve);
     EXPECT_EQ(ToUtf8(apres.Commentaire), "Devoir non rendu");
     EXPECT_EQ(double(apres.DTConvocation), D + 17.0 / 24);
+}
+
+// A boarder's night marked with one reason, then given the reason of the span next to it (the
+// office corrects the reason): clicking that night again with the reason unmarks it, as it unmarks
+// any other night; the click did nothing, the span next to it "shortened" to where it already ended.
+TEST_F(VieScolaireAuFilDeLAnneeServeur, ANightGivenItsNeighboursReasonIsUnmarkedByAClick) {
+    TBaseXiBrv* X = B.Base();
+    const uint32_t malade = B.MotifAbsence(u"Malade"), famille = B.MotifAbsence(u"Famille");
+    const uint32_t eleve = B.NouvelEleve(u"Interne");
+    using TNuits = std::vector<std::tuple<double, double, uint32_t>>;
+    auto nuits = [&] {
+        TNuits r;
+        for (uint32_t n : X->XiAbsenceInternat()->AbsencesInternatDEleve(eleve)) {
+            TypeAbsenceInternat a{};
+            X->XiAbsenceInternat()->LireArticle(n, a);
+            r.emplace_back(double(a.DateDebut), double(a.DateFin), a.NumeroMotif);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceAbsenceInternat> internat = Distant<IServiceAbsenceInternat>(auteur);
+    struct Cas {
+        const char* Libelle;
+        double DebutVoisine, FinVoisine, Corrigee; // days after Monday
+    };
+    const Cas cas[] = {{"after the span", 0, 1, 2}, {"before the span", 1, 2, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        for (uint32_t n : X->XiAbsenceInternat()->AbsencesInternatDEleve(eleve))
+            B.Service<IServiceAbsenceInternat>()->Supprimer(n);
+        // Two nights for a sickness, the night next to them for the family.
+        for (double j = c.DebutVoisine; j <= c.FinVoisine; ++j)
+            internat->AjouterModifierOuSupprimerPourEleveALaDate(eleve, TDateTime(D + j), malade);
+        internat->AjouterModifierOuSupprimerPourEleveALaDate(eleve, TDateTime(D + c.Corrigee), famille);
+        ASSERT_EQ(nuits().size(), 2u);
+        const uint32_t corrigee = X->XiAbsenceInternat()->AbsenceInternatDEleveALaDate(eleve, TDateTime(D + c.Corrigee));
+        internat->ModifierMotif(corrigee, malade);
+
+        internat->AjouterModifierOuSupprimerPourEleveALaDate(eleve, TDateTime(D + c.Corrigee), malade);
+        EXPECT_EQ(nuits(), (TNuits{{D + c.DebutVoisine, D + c.FinVoisine, malade}}));
+        EXPECT_FALSE(X->XiAbsenceInternat()->Existe(corrigee));
+    }
 }
 
 } // namespace

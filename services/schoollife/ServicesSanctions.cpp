@@ -649,10 +649,12 @@ void TServiceRelationSanctionSanctionsPrecedentes::Supprimer(uint32_t N) {
         if (fin < double(sanction.DateDebut)) fin = 0;
         ComPtr<IServiceSanction> sanctions;
         GetServiceSanction(GetListeProxiesServices(), sanctions);
-        // The precedent's suspension given back.
-        sanctions->ModifierSursis(lien.NumeroSanctionPrecedente,
-                                  precedente.NombreDeJours > precedente.DureeSursis ? GSU_SursisPartiel
-                                                                                    : GSU_SursisTotal);
+        // The precedent's suspension given back; one that never had a suspended day was not
+        // suspended (made wholly suspended, it would lose its dates).
+        const TypeGenreSursis rendu = precedente.DureeSursis <= 0 ? GSU_SansSursis
+                                      : precedente.NombreDeJours > precedente.DureeSursis ? GSU_SursisPartiel
+                                                                                           : GSU_SursisTotal;
+        sanctions->ModifierSursis(lien.NumeroSanctionPrecedente, rendu);
         sanctions->ModifierDateFin(lien.NumeroSanction, TDateTime(fin));
         t->Supprimer(N);
     });

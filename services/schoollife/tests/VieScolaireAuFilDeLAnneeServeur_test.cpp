@@ -14,6 +14,7 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/schoollife/TableBrv_AbsenceInternat.h"
 #include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
+#include "tables/schoollife/TableBrv_RelationSanctionSanctionsPrecedentes.h"
 
 #include <algorithm>
 #include <functional>
@@ -156,6 +157,54 @@ TEST_F(VieScolaireAuFilDeLAnneeServeur, ANightGivenItsNeighboursReasonIsUnmarked
         internat->AjouterModifierOuSupprimerPourEleveALaDate(eleve, TDateTime(D + c.Corrigee), malade);
         EXPECT_EQ(nuits(), (TNuits{{D + c.DebutVoisine, D + c.FinVoisine, malade}}));
         EXPECT_FALSE(X->XiAbsenceInternat()->Existe(corrigee));
+    }
+}
+
+// An earlier sanction that was never suspended, recorded as a precedent of a later one: when the
+// link goes (removed, or the later sanction deleted) it is again not suspended, with its dates; it
+// came back partly suspended by no day, or wholly suspended with its dates cleared.
+TEST_F(VieScolaireAuFilDeLAnneeServeur, APrecedentNeverSuspendedGetsNoSuspensionBackWhenItsLinkGoes) {
+    TBaseXiBrv* X = B.Base();
+    const uint32_t avertissement = B.NatureSanction(u"Avertissement écrit", GS_Avertissement);
+    const uint32_t exclusion = B.NatureSanction(u"Exclusion au jour", GS_ExclusionTemporaireEtablissement);
+    const uint32_t blame = B.NatureSanction(u"Blâme écrit", GS_Blame);
+    const uint32_t eleve = B.NouvelEleve(u"Récidive");
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    struct Cas {
+        const char* Libelle;
+        uint32_t Nature;
+        float Jours;
+        bool SupprimerLaSuivante; // else the link alone
+    };
+    const Cas cas[] = {
+        {"a warning of no day, its link removed", avertissement, 0, false},
+        {"a warning of no day, the later sanction deleted", avertissement, 0, true},
+        {"a two-day exclusion, its link removed", exclusion, 2, false},
+    };
+    double jour = D - 14;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t precedente = B.Sanction(eleve, c.Nature, TDateTime(jour), TDateTime(jour + c.Jours - (c.Jours > 0)));
+        TypeSanction p = B.LigneSanction(precedente);
+        p.NombreDeJours = c.Jours;
+        X->XiSanction()->ModifierArticle(precedente, p);
+        const uint32_t suivante = B.Sanction(eleve, blame, TDateTime(D), TDateTime(D));
+        uint32_t lien = 0;
+        B.Service<IServiceRelationSanctionSanctionsPrecedentes>()->Creer(suivante, precedente, lien);
+        jour += 3;
+
+        if (c.SupprimerLaSuivante)
+            Distant<IServiceSanction>(auteur)->Supprimer(suivante);
+        else
+            Distant<IServiceRelationSanctionSanctionsPrecedentes>(auteur)->Supprimer(lien);
+        EXPECT_FALSE(X->XiRelationSanctionSanctionsPrecedentes()->Existe(lien));
+        const TypeSanction apres = B.LigneSanction(precedente);
+        EXPECT_EQ(int(apres.Sursis), int(GSU_SansSursis));
+        EXPECT_EQ(apres.DureeSursis, 0.0f);
+        EXPECT_EQ(apres.NombreDeJours, c.Jours);
+        EXPECT_EQ(double(apres.DateDebut), double(p.DateDebut));
+        EXPECT_EQ(double(apres.DateFin), double(p.DateFin));
     }
 }
 

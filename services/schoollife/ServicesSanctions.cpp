@@ -645,8 +645,13 @@ void TServiceRelationSanctionSanctionsPrecedentes::Supprimer(uint32_t N) {
         TypeSanction sanction{}, precedente{};
         b->XiSanction()->LireArticle(lien.NumeroSanction, sanction);
         b->XiSanction()->LireArticle(lien.NumeroSanctionPrecedente, precedente);
-        double fin = double(sanction.DateFin) - double(precedente.DureeSursis);
-        if (fin < double(sanction.DateDebut)) fin = 0;
+        // The link lengthened the sanction only where the end-date rule counts revoked days: a
+        // temporary exclusion with a start. Any other keeps the end it has.
+        double fin = double(sanction.DateFin);
+        if (b->XiSanction()->SanctionEstExclusion(lien.NumeroSanction, false) && double(sanction.DateDebut) > 0) {
+            fin -= double(precedente.DureeSursis);
+            if (fin < double(sanction.DateDebut)) fin = 0;
+        }
         ComPtr<IServiceSanction> sanctions;
         GetServiceSanction(GetListeProxiesServices(), sanctions);
         // The precedent's suspension given back; one that never had a suspended day was not

@@ -208,4 +208,38 @@ TEST_F(VieScolaireAuFilDeLAnneeServeur, APrecedentNeverSuspendedGetsNoSuspension
     }
 }
 
+// A reprimand that revokes an earlier exclusion's suspension is not lengthened by it (only a
+// temporary exclusion is): removing the link leaves its dates as they are; its end went back by
+// the suspended days, or was cleared when that fell before its start.
+TEST_F(VieScolaireAuFilDeLAnneeServeur, RemovingAPrecedentLeavesTheDatesOfASanctionItDidNotLengthen) {
+    TBaseXiBrv* X = B.Base();
+    const uint32_t exclusion = B.NatureSanction(u"Exclusion au jour", GS_ExclusionTemporaireEtablissement);
+    const uint32_t blame = B.NatureSanction(u"Blâme écrit", GS_Blame);
+    const uint32_t eleve = B.NouvelEleve(u"Récidive");
+    const uint32_t precedente = B.Sanction(eleve, exclusion, TDateTime(D - 14), TDateTime(D - 12));
+    B.Service<IServiceSanction>()->ModifierDureeSursis(precedente, 2);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    struct Cas {
+        const char* Libelle;
+        double Debut, Fin; // days after Monday
+    };
+    const Cas cas[] = {{"a reprimand of one day", 0, 0}, {"a reprimand over a week", 0, 6}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t suivante = B.Sanction(eleve, blame, TDateTime(D + c.Debut), TDateTime(D + c.Fin));
+        uint32_t lien = 0;
+        Distant<IServiceRelationSanctionSanctionsPrecedentes>(auteur)->Creer(suivante, precedente, lien);
+        ASSERT_EQ(double(B.LigneSanction(suivante).DateFin), D + c.Fin) << "a reprimand is not lengthened";
+        EXPECT_EQ(int(B.LigneSanction(precedente).Sursis), int(GSU_SursisLeve));
+
+        Distant<IServiceRelationSanctionSanctionsPrecedentes>(auteur)->Supprimer(lien);
+        EXPECT_EQ(double(B.LigneSanction(suivante).DateDebut), D + c.Debut);
+        EXPECT_EQ(double(B.LigneSanction(suivante).DateFin), D + c.Fin);
+        EXPECT_EQ(int(B.LigneSanction(precedente).Sursis), int(GSU_SursisPartiel)) << "its suspension given back";
+        EXPECT_EQ(B.LigneSanction(precedente).DureeSursis, 2.0f);
+    }
+    EXPECT_FALSE(X->EnTransaction());
+}
+
 } // namespace

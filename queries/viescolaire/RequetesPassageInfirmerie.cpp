@@ -36,6 +36,14 @@ uint32_t TRequetesPassageInfirmerie::PassageInfirmerieALaPlace(uint32_t AEleve, 
         if (retour <= depart) retour = depart;
         if (depart <= finPlace && retour >= s) return n;
     }
+    // A visit begun on an earlier day (a boarder taken there in the night) that runs on into the
+    // place is at the place too: a click there must meet it, not take it for a free place.
+    const double jour = std::trunc(double(debut));
+    for (uint32_t n : FPassages->PassagesDEleveEntre(AEleve, debut, suivante)) {
+        TypePassageInfirmerie p;
+        if (!FPassages->TryLireArticle(n, p) || std::trunc(double(p.HeureDepart)) >= jour) continue;
+        if (EnMillisecondes(p.HeureRetour) - 1000 >= s) return n;
+    }
     return 0;
 }
 

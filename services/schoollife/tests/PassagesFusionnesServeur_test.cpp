@@ -1,13 +1,15 @@
-// Infirmary visits that a grid click merges, behind the data server, called by a logged-in client
-// over a real loopback connection: what the nurse wrote on the visit that goes stays on the one
-// that is kept.
+// Infirmary visits that a grid click merges or meets, behind the data server, called by a logged-in
+// client over a real loopback connection: what the nurse wrote on the visit that goes stays on the
+// one that is kept; a boarder's visit begun the night before is the visit at the morning's places.
 
 #include "services/schoollife/tests/SanteEssai.h"
+#include "queries/viescolaire/RequetesPassageInfirmerie.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/schoollife/TableBrv_RelationActeMedicalPassageInfirmerie.h"
 #include "tables/schoollife/TableBrv_RelationSymptomeMedicalPassageInfirmerie.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -85,6 +87,29 @@ TEST_F(PassagesFusionnesServeur, TheSymptomsAndActsOfAMergedVisitStayOnTheVisitK
         EXPECT_TRUE(Symptomes(seconde).empty());
         EXPECT_FALSE(b->EnTransaction());
     }
+}
+
+// A boarder taken to the infirmary at 22:00 who is still there when lessons start: a click on the
+// morning's first place meets that visit (it ends where the place starts) and keeps its night
+// departure; the visit was not seen there, and the click moved its departure to the morning.
+TEST_F(PassagesFusionnesServeur, AVisitBegunTheNightBeforeIsTheVisitAtTheMorningsPlaces) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.EleveAvecCours(u"Interne");
+    const double matin = double(B.Debut(Pl(0)));
+    const TDateTime depart(std::trunc(matin) - 2.0 / 24), retour(matin + 1.5 / 24);
+    const uint32_t nuit = B.Passage(eleve, depart, retour);
+    EXPECT_EQ(b->RequetesPassageInfirmerie()->PassageInfirmerieALaPlace(eleve, int32_t(Pl(0))), nuit);
+    EXPECT_EQ(b->RequetesPassageInfirmerie()->PassageInfirmerieALaPlace(eleve, int32_t(Pl(1))), nuit);
+    EXPECT_EQ(b->RequetesPassageInfirmerie()->PassageInfirmerieALaPlace(eleve, int32_t(Pl(2))), 0u)
+        << "back before the third place";
+    TClientServeurEssai& infirmiere = NouveauClient();
+    ASSERT_EQ(infirmiere.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    const uint32_t eleves[] = {eleve};
+    Distant<IServicePassageInfirmerie>(infirmiere)->GererSaisiePourLesEleves(eleves, Pl(1), 0);
+    EXPECT_EQ(B.Passages(eleve), (TBaseSanteEssai::TPassagesEssai{{TBaseSanteEssai::Ms(depart),
+                                                                   TBaseSanteEssai::Ms(B.Debut(Pl(1)))}}));
+    EXPECT_FALSE(b->EnTransaction());
 }
 
 } // namespace

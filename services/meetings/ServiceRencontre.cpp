@@ -333,6 +333,13 @@ void TServiceRencontre::RemplacerResponsableAVenirDEleve(uint32_t ANumeroEleve, 
             if (std::floor(double(b->XiRencontre()->JourDeLaRencontre(m))) <= aujourdhui) continue;
             const uint32_t lien = liens->ChercherRelation(m, ANumeroAncienResponsable);
             if (lien == 0) continue;
+            // A joint meeting the new guardian already attends: the old one only leaves it (a
+            // meeting names a guardian once).
+            if (ANumeroNouveauResponsable != ANumeroAncienResponsable &&
+                liens->ChercherRelation(m, ANumeroNouveauResponsable) != 0) {
+                Fournisseur<IServiceRelationRencontreResponsable>()->Supprimer(lien);
+                continue;
+            }
             Fournisseur<IServiceRelationRencontreResponsable>()->ModifierResponsable(lien, ANumeroNouveauResponsable);
             if (EnConflitPourResponsable(m, ANumeroNouveauResponsable)) Deposer(m);
         }

@@ -243,6 +243,21 @@ TEST(DonneesElevesGEP, AnUpdateTakesWhatTheFilesChanged) {
              EXPECT_EQ(B.ResponsablesDeLaRencontre(), std::vector<uint32_t>{marc});
              EXPECT_FALSE(B.Base()->XiResponsable()->Existe(B.Paul)) << "left without pupil";
          }},
+        {"the father gone, the mother at his rank: their joint meeting is hers alone",
+         [&](F& B) {
+             uint32_t lien = 0;
+             B.Service<IServiceRelationRencontreResponsable>()->Creer(B.Rencontre, B.Anne, lien);
+             B.Base()->XiRelationEleveGEPResponsableGEP()->Supprimer(B.LienLeaPaul);
+             rang(B, B.LienLeaAnne, 1);
+         },
+         {},
+         u"Aucun élève n'a été mis à jour.",
+         [](F& B) {
+             EXPECT_EQ(B.Legal(B.Lea, 1), B.Anne);
+             EXPECT_EQ(B.Legal(B.Lea, 2), 0u);
+             EXPECT_EQ(B.ResponsablesDeLaRencontre(), std::vector<uint32_t>{B.Anne});
+             EXPECT_FALSE(B.Base()->XiResponsable()->Existe(B.Paul)) << "left without pupil";
+         }},
         {"empty telephones without the option",
          [&](F& B) { responsableGEP(B, B.PaulGEP, [](auto& r) { r.Telephone.clear(); }); },
          {},

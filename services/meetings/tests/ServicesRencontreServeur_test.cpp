@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -190,5 +191,24 @@ TEST_F(ServicesRencontreServeur, EachServiceCalledByAClientCommitsOnceReceived) 
     EXPECT_EQ(B.Rencontre(r).VoeuProfesseur, Indispensable);
     EXPECT_FALSE(B.Base()->XiSessionRencontre()->Existe(session));
     EXPECT_FALSE(B.Base()->XiRelationSessionRencontreProfSalle()->Existe(lienSalle));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A guardian who leaves hands his meetings to come to the one who takes his place; where that
+// one already attends the meeting with him (a joint meeting), he simply leaves it.
+TEST_F(ServicesRencontreServeur, AGuardianWhoLeavesHandsHisJointMeetingsToTheOtherGuardian) {
+    const double aujourdhui = std::floor(double(Date()));
+    uint32_t demain = 0;
+    B.Service<IServiceSessionRencontre>()->Creer(u"Demain", TDateTime(aujourdhui + 1), 1020, 120, 5, B.Periode, false,
+                                                 false, GCMR_LaPlusEnseignee, GCCR_Toutes, demain);
+    const uint32_t commune = B.CreerRencontre(demain, B.Eleve1, B.ProfMaths, {B.Pere, B.Mere}, {B.Maths});
+    const uint32_t seul = B.CreerRencontre(demain, B.Eleve1, B.ProfAnglais, {B.Pere}, {B.Anglais});
+    ASSERT_NO_FATAL_FAILURE(Connecter());
+    const size_t vues = Notifications(*Autre);
+    Distant<IServiceRencontre>(*Auteur)->RemplacerResponsableAVenirDEleve(B.Eleve1, B.Pere, B.Mere);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(*Autre) == vues + 1; }, 5)) << "one commit";
+    EXPECT_EQ(B.Responsables(commune), std::vector<uint32_t>{B.Mere});
+    EXPECT_EQ(B.Responsables(seul), std::vector<uint32_t>{B.Mere});
+    EXPECT_EQ(B.Matieres(commune), std::vector<uint32_t>{B.Maths});
     EXPECT_FALSE(B.Base()->EnTransaction());
 }

@@ -513,6 +513,9 @@ void TServiceRencontre::Supprimer(uint32_t ANumeroRencontre) {
             *this, b->XiRelationRencontreResponsable()->NumerosRelationsDeLaRencontre(ANumeroRencontre));
         SupprimerParLeurService<IServiceRelationRencontreMatiere>(
             *this, b->XiRelationRencontreMatiere()->NumerosRelationsDeRencontre(ANumeroRencontre));
+        // Its own unavailable minutes describe nothing else, and would refuse the deletion.
+        SupprimerParLeurService<IServiceDisponibiliteRencontre>(
+            *this, b->XiDisponibiliteRencontre()->DisponibilitesDeLElement(ANumeroRencontre, GR_Rencontre));
         b->XiRencontre()->Supprimer(ANumeroRencontre);
     });
 }

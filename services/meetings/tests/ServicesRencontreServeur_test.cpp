@@ -212,3 +212,25 @@ TEST_F(ServicesRencontreServeur, AGuardianWhoLeavesHandsHisJointMeetingsToTheOth
     EXPECT_EQ(B.Matieres(commune), std::vector<uint32_t>{B.Maths});
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
+
+// A meeting's own unavailable minutes belong to it alone: the meeting goes with them, and so
+// the pupil's, the teacher's or the session's deletions that take the meeting are not refused.
+TEST_F(ServicesRencontreServeur, AMeetingGoesWithItsOwnUnavailableMinutes) {
+    const uint32_t r = B.CreerRencontre(B.Session, B.Eleve1, B.ProfMaths, {B.Pere}, {B.Maths});
+    const uint32_t autre = B.CreerRencontre(B.Session, B.Eleve1, B.ProfAnglais, {B.Pere});
+    auto dispos = B.Service<IServiceDisponibiliteRencontre>();
+    uint32_t propre = 0, autrePropre = 0, pere = 0;
+    dispos->Creer(B.Session, GR_Rencontre, r, {}, propre);
+    dispos->Creer(B.Session, GR_Rencontre, autre, {}, autrePropre);
+    dispos->Creer(B.Session, GR_Responsable, B.Pere, {}, pere);
+    ASSERT_NO_FATAL_FAILURE(Connecter());
+    const size_t vues = Notifications(*Autre);
+    Distant<IServiceRencontre>(*Auteur)->Supprimer(r);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(*Autre) == vues + 1; }, 5)) << "one commit";
+    TXiDisponibiliteRencontre* t = B.Base()->XiDisponibiliteRencontre();
+    EXPECT_FALSE(B.Base()->XiRencontre()->Existe(r));
+    EXPECT_FALSE(t->Existe(propre));
+    EXPECT_TRUE(t->Existe(autrePropre)) << "another meeting's";
+    EXPECT_TRUE(t->Existe(pere)) << "the guardian's";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -36,6 +36,25 @@ bool RencontreEstPlacee(const TypeRencontre& ARencontre) {
     return ARencontre.Etat == Impose || ARencontre.Etat == Pose;
 }
 
+// Whether the meeting at APlace covers a minute at which its session, its teacher or one of its
+// guardians is unavailable, read from their records whatever the session's hours.
+bool MinutesIndisponiblesRencontre(TBaseXiBrv* ABase, uint32_t ARencontre, const TypeRencontre& ALigne,
+                                   uint32_t APlace) {
+    TXiDisponibiliteRencontre* dispos = ABase->XiDisponibiliteRencontre();
+    const uint32_t session = ALigne.NumeroSessionRencontre;
+    std::vector<uint32_t> records{dispos->DisponibiliteDe(session, GR_Session, session),
+                                  dispos->DisponibiliteDe(session, GR_Professeur, ALigne.NumeroProfesseur)};
+    for (uint32_t g : ABase->XiRelationRencontreResponsable()->ResponsablesDeLaRencontre(ARencontre))
+        records.push_back(dispos->DisponibiliteDe(session, GR_Responsable, g));
+    for (uint32_t d : records) {
+        if (d == 0) continue;
+        const TypeDisponibiliteRencontre& minutes = dispos->GetArticleExistant(d)->Contenu();
+        for (uint64_t p = APlace; p < uint64_t(APlace) + ALigne.Duree && p < NombrePlacesIndisponibiliteRencontre; ++p)
+            if (EstIndisponible(minutes.Indisponibilites, uint32_t(p))) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void TServiceRencontre::DeclarerProxies() {
@@ -497,7 +516,10 @@ void TServiceRencontre::RecalerPlaceApresModifDebutSession(uint32_t ANumeroSessi
             if (!RencontreEstPlacee(r) || r.Place >= PlaceRencontreNonPlacee) continue;
             const uint32_t place = uint32_t(std::llabs(int64_t(r.Place) + decalage));
             ModifierPlace(m, place);
-            if (calculateur && (calculateur->IndisponibiliteALaPlace(b, m, place) || t->DepasseLHeure(m)))
+            // The calculator reads the session's hours not yet moved, and its answer leaves the
+            // session's own breaks aside: the new minutes are read from the records themselves.
+            if (calculateur && (calculateur->IndisponibiliteALaPlace(b, m, place) || t->DepasseLHeure(m) ||
+                                MinutesIndisponiblesRencontre(b, m, r, place)))
                 calculateur->DeposerRencontre(b, m, true);
         }
     });

@@ -3,6 +3,8 @@
 // receives and a copy of the base file replays; refusals come back decoded with the base
 // unchanged.
 
+#include "engine/meetings/ImplTlx_CalculateurRencontres.h"
+#include "engine/meetings/WinCalculRencontres.h"
 #include "services/meetings/tests/RencontresServicesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ExceptionsServices.h"
@@ -232,5 +234,41 @@ TEST_F(ServicesRencontreServeur, AMeetingGoesWithItsOwnUnavailableMinutes) {
     EXPECT_FALSE(t->Existe(propre));
     EXPECT_TRUE(t->Existe(autrePropre)) << "another meeting's";
     EXPECT_TRUE(t->Existe(pere)) << "the guardian's";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A session moved half an hour later: its placed meetings follow, and those that now fall in
+// the session's own break, or in the minutes a guardian said he cannot come past the session's
+// former end, are unplaced.
+TEST_F(ServicesRencontreServeur, AMeetingShiftedWithItsSessionIntoItsBreakOrItsGuardiansUnavailableMinutesIsUnplaced) {
+    RecenserCalculateurRencontres();
+    // The process's calculator is made for this base: it goes before the base does.
+    struct TLiberer {
+        ~TLiberer() { LibererCalculateurRencontres(); }
+    } liberer;
+    const uint32_t tard = B.CreerRencontre(B.Session, B.Eleve1, B.ProfMaths, {B.Pere});
+    const uint32_t tot = B.CreerRencontre(B.Session, B.Eleve1, B.ProfAnglais, {B.Mere});
+    const uint32_t pause = B.CreerRencontre(B.Session, B.Eleve1, B.ProfAnglais, {B.Mere});
+    B.Placer(tard, 1125);
+    B.Placer(tot, 1030);
+    B.Placer(pause, 1050);
+    auto indisponible = [](uint32_t ADebut, uint32_t AFin) {
+        TypeDynArrayIndisponibiliteRencontre minutes(45, 0u);
+        for (uint32_t m = ADebut; m < AFin; ++m) minutes[m / 32] |= 1u << (m % 32);
+        return minutes;
+    };
+    uint32_t dispo = 0;
+    // The father cannot come from 19:10 to 19:30 (the session ends at 19:00 until it moves); the
+    // session breaks from 18:00 to 18:10.
+    B.Service<IServiceDisponibiliteRencontre>()->Creer(B.Session, GR_Responsable, B.Pere, indisponible(1150, 1170), dispo);
+    B.Service<IServiceDisponibiliteRencontre>()->Creer(B.Session, GR_Session, B.Session, indisponible(1080, 1090), dispo);
+    ASSERT_NO_FATAL_FAILURE(Connecter());
+    Distant<IServiceRencontre>(*Auteur)->RecalerPlaceApresModifDebutSession(B.Session, 1050);
+    Distant<IServiceSessionRencontre>(*Auteur)->ModifierDebut(B.Session, 1050);
+    EXPECT_EQ(B.Rencontre(tot).Place, 1060u);
+    EXPECT_EQ(B.Rencontre(tot).Etat, Pose);
+    EXPECT_EQ(B.Rencontre(tard).Place, PlaceRencontreNonPlacee) << "19:25 to 19:35, the father away";
+    EXPECT_EQ(B.Rencontre(tard).Etat, APoser);
+    EXPECT_EQ(B.Rencontre(pause).Place, PlaceRencontreNonPlacee) << "18:00 to 18:10, the break";
     EXPECT_FALSE(B.Base()->EnTransaction());
 }

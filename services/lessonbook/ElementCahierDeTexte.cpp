@@ -8,7 +8,9 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/ServiceBrivel.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/progressions/DroitProgression.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
+#include "tables/homework/TableBrv_DocumentJoint.h"
 #include "tables/homework/TableBrv_RelationCahierDeTexteElement.h"
 #include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
 #include "tables/homework/TableBrv_RelationDossierProgressionElement.h"
@@ -38,7 +40,13 @@ void TElementCahierDeTexte::SupprimerDocuments(const TServicesBase& AService, TB
     for (uint32_t n : liens->RelationsDeLElement(AElement, AGenre)) {
         TypeRelationDocumentJointTAF l{};
         if (!liens->TryLireArticle(n, l) || l.NumeroDocumentJoint == 0) continue;
-        if (liens->RelationsDuDocument(l.NumeroDocumentJoint).size() > 1) {
+        // Another teacher's document, which this connection may not delete, stays in his
+        // documents: only its link goes, so that a course's co-teacher, or the teacher of a
+        // progression copied from a colleague's, can delete what he holds.
+        TypeDocumentJoint d{};
+        const bool autrui = ABase->XiDocumentJoint()->TryLireArticle(l.NumeroDocumentJoint, d) &&
+                            !TDroitProgression::PeutAgirPour(ABase, d.NumeroProfesseur);
+        if (autrui || liens->RelationsDuDocument(l.NumeroDocumentJoint).size() > 1) {
             ComPtr<IServiceRelationDocumentJointTAF> service;
             GetServiceRelationDocumentJointTAF(AService.GetListeProxiesServices(), service);
             service->Supprimer(n, false);

@@ -31,8 +31,12 @@ void TDroitProgression::VerifierDossier(TBaseXiBrv* ABase, uint32_t ADossier) {
     if (dossier) VerifierProgression(ABase, dossier->Contenu().NumeroProgression);
 }
 
-void TDroitProgression::VerifierProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur) {
+bool TDroitProgression::PeutAgirPour(TBaseXiBrv* ABase, uint32_t AProfesseur) {
     bool professeur = false;
     const uint32_t moi = ProfesseurConnecte(ABase, professeur);
-    if (professeur && (moi == 0 || moi != AProfesseur)) LeverDroitsInsuffisants();
+    return !professeur || (moi != 0 && moi == AProfesseur);
+}
+
+void TDroitProgression::VerifierProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur) {
+    if (!PeutAgirPour(ABase, AProfesseur)) LeverDroitsInsuffisants();
 }

@@ -17,6 +17,8 @@ public:
     static void VerifierProgression(TBaseXiBrv* ABase, uint32_t AProgression);
     static void VerifierDossier(TBaseXiBrv* ABase, uint32_t ADossier);
     static void VerifierProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur);
+    // Whether VerifierProfesseur lets the connection act for that teacher.
+    static bool PeutAgirPour(TBaseXiBrv* ABase, uint32_t AProfesseur);
 
     struct TCreationParDefaut {
         TCreationParDefaut() { ++FSuspendu; }

@@ -6,6 +6,7 @@
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/lessonbook/ServicesDocumentsJoints.h"
 #include "declarations/lessonbook/ServicesInternet.h"
 #include "declarations/lessonbook/ServicesTravailAFaire.h"
@@ -83,6 +84,31 @@ protected:
         Distant<IServiceDocumentJointServeur>(AClient)->RecupererSurLeClient(ADocument, lu);
         std::unique_ptr<TFluxSerialisable> garde(lu);
         return lu ? ContenuDocumentsEssai(*lu) : std::string("(none)");
+    }
+    // A teacher "Durand" with the web login jdupont / mdp-jean, and the people's account through
+    // which he logs in; returns his number.
+    uint32_t ProfesseurAvecLogin() {
+        B.Remplacer<IServiceDisponibilite>();
+        B.Remplacer<IServiceRelationProfNiveau>();
+        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+        const uint32_t compte =
+            essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+        essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
+        Serveur->NumeroComptePersonnes = compte;
+        Identification.DefinirBase(B.Base());
+        Identification.Installer(*Serveur);
+        ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(*Auteur);
+        uint32_t moi = 0;
+        profs->Creer(u"Durand", u"Jean", moi);
+        profs->ModifierLoginInternet(moi, B.LoginHexa(u"jdupont"));
+        profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true);
+        Resynchroniser();
+        return moi;
+    }
+    TClientServeurEssai& ProfesseurConnecte() {
+        TClientServeurEssai& prof = NouveauClient();
+        EXPECT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"mdp-jean"), AutoriseModif);
+        return prof;
     }
     static TypeClasseurEdition CahierExistant(uint32_t ACahier) {
         TypeClasseurEdition c{};
@@ -415,28 +441,14 @@ TEST_F(DocumentsJointsServeur, RefusalsChangeNothingAndNoFileLeavesItsRoot) {
 // A teacher logged in as himself writes his own documents; another teacher's are refused, and so
 // is acting in another teacher's name.
 TEST_F(DocumentsJointsServeur, ATeachersConnectionActsOnlyForItself) {
-    B.Remplacer<IServiceDisponibilite>();
-    B.Remplacer<IServiceRelationProfNiveau>();
-    TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
-    const uint32_t compte = essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
-    essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
-    Serveur->NumeroComptePersonnes = compte;
-    Identification.DefinirBase(B.Base());
-    Identification.Installer(*Serveur);
     TBaseXiBrv* b = B.Base();
-    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(*Auteur);
-    uint32_t moi = 0;
-    profs->Creer(u"Durand", u"Jean", moi);
-    profs->ModifierLoginInternet(moi, B.LoginHexa(u"jdupont"));
-    profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true);
-    Resynchroniser();
+    const uint32_t moi = ProfesseurAvecLogin();
     uint32_t cahier = 0, travail = 0;
     EntreeAvecTravail(cahier, travail);
     const uint32_t sien = PieceJointe(u"Sien.pdf", "sien", 0, cahier, B.Collegue);
     UnCommit("a colleague's document");
 
-    TClientServeurEssai& prof = NouveauClient();
-    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"mdp-jean"), AutoriseModif);
+    TClientServeurEssai& prof = ProfesseurConnecte();
     ComPtr<IServiceDocumentJoint> documents = Distant<IServiceDocumentJoint>(prof);
     auto flux = FluxDocumentsEssai("mien");
     uint32_t mien = 0;
@@ -467,6 +479,40 @@ TEST_F(DocumentsJointsServeur, ATeachersConnectionActsOnlyForItself) {
     EXPECT_EQ(B.Fichiers(), fichiers);
     EXPECT_EQ(B.Document(sien).LienExterne.LibellePublie, u"Sien.pdf");
     EXPECT_EQ(b->XiDocumentJoint()->NombreArticles(), 2u);
+}
+
+// A course two teachers share: an entry whose homework and content hold a colleague's documents
+// alone is deleted by the other teacher's connection. The colleague's documents, which that
+// connection may not delete, stay in his documents with their file; only their links go.
+TEST_F(DocumentsJointsServeur, ATeacherDeletesAnEntryHoldingAColleaguesDocumentsWhichStayHis) {
+    TBaseXiBrv* b = B.Base();
+    ProfesseurAvecLogin();
+    uint32_t cahier = 0, travail = 0;
+    EntreeAvecTravail(cahier, travail);
+    uint32_t contenu = 0;
+    Distant<IServiceContenuDeCours>(*Auteur)->CreerDeCahierDeTexte(cahier, 0, u"Titre", u"Cours", contenu);
+    UnCommit("a content");
+    const uint32_t exercices = PieceJointe(u"Exercices.pdf", "exercices", travail, cahier, B.Collegue);
+    UnCommit("a colleague's document on the homework");
+    uint32_t cours = 0, lien = 0;
+    Documents->Creer(B.Collegue, u"https://example.org/cours", u"Cours en ligne", DJ_URL, 0, 0, cahier, cours);
+    UnCommit("a colleague's address");
+    Distant<IServiceRelationDocumentJointTAF>(*Auteur)->Creer(cours, tGECDT_ContenuDeCours, contenu, lien);
+    UnCommit("the address on the content");
+
+    TClientServeurEssai& prof = ProfesseurConnecte();
+    Distant<IServiceCahierDeTexte>(prof)->Supprimer(cahier, true);
+    UnCommit("the entry with its homework and content");
+    EXPECT_FALSE(B.ExisteCahier(cahier));
+    EXPECT_FALSE(b->XiTravailAFaire()->Existe(travail));
+    EXPECT_FALSE(b->XiContenuDeCours()->Existe(contenu));
+    for (const uint32_t d : {exercices, cours}) {
+        SCOPED_TRACE(d);
+        ASSERT_TRUE(b->XiDocumentJoint()->Existe(d)) << "the colleague's document is his";
+        EXPECT_TRUE(b->XiRelationDocumentJointTAF()->RelationsDuDocument(d).empty());
+    }
+    EXPECT_TRUE(b->XiFichierExterne()->Existe(B.Document(exercices).LienExterne.NumeroFichierExterne));
+    EXPECT_EQ(LireFichierDocumentsEssai(B.DossierDe(B.Collegue) / "Exercices.pdf"), "exercices");
 }
 
 // The establishment's documents: a file of kind 7 named by its label, attached to a news item,

@@ -55,12 +55,14 @@ T* TableCdt(TBaseXi* ABase) {
     return ABase ? ABase->GetTableDeClasse<T>() : nullptr;
 }
 
-// The fields every layout of an entry holds; the entry's other fields keep their defaults.
+// The fields every layout of an entry holds; the entry's other fields keep their defaults. The
+// older layouts always name a course; the current one names none for an entry detached from its
+// course (ident 0), which is no missing reference.
 template <class TypeNet>
 void CahierDeTexteVersArticle(TNetXi* ANet, const TypeNet& AStocke, TypeCahierDeTexte& AArticle,
-                              ComPtr<IResultat>& AErreur) {
+                              ComPtr<IResultat>& AErreur, bool ACoursObligatoire = true) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroCours = LireCdt<TXiCours>(ANet, AStocke.IdentCours, true, AErreur);
+    AArticle.NumeroCours = LireCdt<TXiCours>(ANet, AStocke.IdentCours, ACoursObligatoire, AErreur);
     AArticle.Domaine = AStocke.Domaine;
     AArticle.Publie = AStocke.Publie;
 }
@@ -82,7 +84,7 @@ bool IndividuVisaAvecTable(TypeGenreIndividu AGenre) {
 
 void TNetCahierDeTexte::StockeVersArticle(const TypeNetCahierDeTexte& AStocke, TypeCahierDeTexte& AArticle, uint8_t,
                                           ComPtr<IResultat>& AErreur) {
-    CahierDeTexteVersArticle(Net(), AStocke, AArticle, AErreur);
+    CahierDeTexteVersArticle(Net(), AStocke, AArticle, AErreur, false);
     AArticle.CommentairePrive = AStocke.CommentairePrive;
 }
 
@@ -90,7 +92,7 @@ void TNetCahierDeTexte::ArticleVersStocke(const TypeCahierDeTexte& AArticle, Typ
                                           uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetCahierDeTexte{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentCours = EcrireCdt<TXiCours>(Net(), AArticle.NumeroCours, true, AErreur);
+    AStocke.IdentCours = EcrireCdt<TXiCours>(Net(), AArticle.NumeroCours, false, AErreur);
     AStocke.Domaine = AArticle.Domaine;
     AStocke.Publie = AArticle.Publie;
     AStocke.CommentairePrive = AArticle.CommentairePrive;

@@ -3,8 +3,8 @@
 // with them.
 //
 // CAHIERDETEXTE
-//   current          Ident | IdentCours u32 (obligatory) | Domaine (7 + 1 bytes) | Publie bool |
-//                    CommentairePrive string
+//   current          Ident | IdentCours u32 (0 for an entry detached from its course) |
+//                    Domaine (7 + 1 bytes) | Publie bool | CommentairePrive string
 //   VRTAvantBrivel   (marks product below 20) Ident | Titre, Contenu string | IdentCategorie |
 //                    IdentCours | DateVisa date | IdentPersonnel | Domaine | Publie: the title,
 //                    text and category become a lesson content of the entry, the date and staff

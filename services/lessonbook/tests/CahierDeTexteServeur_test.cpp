@@ -231,3 +231,41 @@ TEST_F(CahierDeTexteServeur, ATeachersConnectionWritesOnlyItsOwnTemplates) {
 }
 
 } // namespace
+
+namespace {
+
+// An entry detached from its course whole has no course: the base saved whole with it reads back
+// without a damage report, the entry still without course and with its content.
+TEST_F(CahierDeTexteServeur, AnEntryDetachedFromItsCourseIsSavedAndReadBackWithoutError) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t cours = B.NouveauCours();
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    essaitcp::Traiter(50);
+    ComPtr<IServiceCahierDeTexte> cahiers = Distant<IServiceCahierDeTexte>(auteur);
+    uint32_t cahier = 0, contenu = 0, detache = 0;
+    cahiers->CreerAvecContenu(cours, B.Semaine(5), 0, u"Chapitre 1", u"Les fractions", contenu, cahier);
+    cahiers->DetacherCoursTemporairement(cahier, B.Semaine(5), detache);
+    essaitcp::Traiter(50);
+    ASSERT_EQ(detache, cahier);
+    ASSERT_EQ(B.Cahier(cahier).NumeroCours, 0u);
+    const uint32_t ident = b->XiCahierDeTexte()->IdentDeNumero(cahier);
+
+    const String copie = FromUtf8(B.Dossier.Chemin + "/copie-detache.tlx");
+    {
+        auto relue = Relue("copie-detache.tlx");
+        relue->Enregistrer();
+    }
+    TCoupleBrvEssai relue;
+    const ComPtr<IResultat> lecture = relue.Lire(copie);
+    EXPECT_FALSE(lecture && lecture->EstErreur()) << ToUtf8(TexteResultats(lecture.get(), true, u" / "));
+    TBaseXiBrv* r = relue.BaseXi.get();
+    const uint32_t n = r->XiCahierDeTexte()->NumeroDeIdent(ident);
+    ASSERT_NE(n, 0u);
+    TypeCahierDeTexte c;
+    r->XiCahierDeTexte()->LireArticle(n, c);
+    EXPECT_EQ(c.NumeroCours, 0u);
+    EXPECT_EQ(r->XiRelationCahierDeTexteElement()->ElementsDuCahierDeTexteDuGenre(n, tGECDT_ContenuDeCours).size(), 1u);
+}
+
+} // namespace

@@ -179,6 +179,8 @@ void TServiceFichierExterne::ModifierNomFichier(uint32_t ANumeroFichierExterne, 
         const String ancien = CheminDe(f.Genre, f.CheminRelatif);
         f.CheminRelatif = ANomFichierRelatif;
         FTable->ModifierArticle(ANumeroFichierExterne, f);
+        // The same file under its own name (a label saved unchanged): nothing to move.
+        if (!ancien.empty() && ancien == nouveau) return;
         std::error_code erreur;
         if (ancien.empty() || fs::exists(CheminFichiersExternes(nouveau), erreur))
             TResultatFichierExterne::Lever(CodeFichierExterneErreurRenommage);

@@ -159,6 +159,10 @@ TEST_F(DocumentsJointsServeur, ATeachersFileAttachedToHomeworkLivesInHisFolderAn
     UnCommit("the label and the file's name together");
     EXPECT_FALSE(std::filesystem::exists(B.DossierDe(B.Professeur) / "Exercices.pdf"));
     EXPECT_EQ(LireFichierDocumentsEssai(B.DossierDe(B.Professeur) / "Corrigé.pdf"), "%PDF-1");
+    // The same label again, as a form saved unchanged sends it: the file is already there.
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] { Documents->ModifierLibellePublie(d, u"Corrigé.pdf"); })), "");
+    Resynchroniser();
+    EXPECT_EQ(LireFichierDocumentsEssai(B.DossierDe(B.Professeur) / "Corrigé.pdf"), "%PDF-1");
     auto nouveau = FluxDocumentsEssai("%PDF-2");
     Documents->Modifier(d, u"C:\\poste\\corrige.pdf", nouveau.get());
     UnCommit("the content and the address");

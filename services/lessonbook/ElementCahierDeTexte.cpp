@@ -127,11 +127,14 @@ void TElementCahierDeTexte::AffecterAuCoursEtDomaine(
             if (!ATableauCoursDomaine.Domaines[i].Contient(semaine)) continue;
             TypeDomaine domaine;
             domaine.AjouterSemaine(semaine);
-            // An earlier placement of the same element in that week is replaced.
+            // An earlier placement of the same element in that week is replaced. The copy leaves
+            // the entry before it goes, so that an entry it alone filled stays, with its
+            // publication, its private comment and its visas, for the new copy.
             if (const uint32_t cahier = CahierDuCoursSurDomaine(ABase, cours, domaine)) {
                 TypeRelationCahierDeTexteElement l{};
                 const uint32_t lien = liens->RelationDuCahierDeTexteIssueDe(cahier, dossier);
                 if (lien != 0 && liens->TryLireArticle(lien, l) && l.NumeroElementCDT != 0) {
+                    elements->Supprimer(lien);
                     if (l.GenreElementCDT == tGECDT_ContenuDeCours) {
                         ComPtr<IServiceContenuDeCours> contenus;
                         GetServiceContenuDeCours(liste, contenus);

@@ -157,7 +157,9 @@ void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(
     TXiContenuDeCours* contenus = b->XiContenuDeCours();
     EnTransaction([&] {
         uint32_t cahier = b->XiCahierDeTexte()->CahierDeTexteDuCoursSurDomaine(ANumeroCours, ADomaine);
-        // An earlier placement of an item into this entry gives way to the new copy.
+        // An earlier placement of an item into this entry gives way to the new copy. The copy
+        // leaves the entry before it goes, so that an entry it alone filled stays, with its
+        // publication, its private comment and its visas, for the new copies.
         if (cahier != 0)
             for (uint32_t l : ATableauRelationsDossierProgressionElement) {
                 const uint32_t lien = liensCahier->RelationDuCahierDeTexteIssueDe(cahier, l);
@@ -165,6 +167,7 @@ void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(
                 TypeRelationCahierDeTexteElement copie{};
                 liensCahier->LireArticle(lien, copie);
                 if (copie.NumeroElementCDT == 0) continue;
+                Fournisseur<IServiceRelationCahierDeTexteElement>()->Supprimer(lien);
                 if (copie.GenreElementCDT == tGECDT_ContenuDeCours)
                     Fournisseur<IServiceContenuDeCours>()->Supprimer(copie.NumeroElementCDT, true);
                 else

@@ -10,6 +10,7 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "server/donnees/IdentificationPersonnes.h"
 #include "server/results/ResultatsStandards.h"
+#include "services/lessonbook/ElementCahierDeTexte.h"
 #include "services/lessonbook/tests/CahierDeTexteEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
@@ -266,6 +267,68 @@ TEST_F(CahierDeTexteServeur, AnEntryDetachedFromItsCourseIsSavedAndReadBackWitho
     r->XiCahierDeTexte()->LireArticle(n, c);
     EXPECT_EQ(c.NumeroCours, 0u);
     EXPECT_EQ(r->XiRelationCahierDeTexteElement()->ElementsDuCahierDeTexteDuGenre(n, tGECDT_ContenuDeCours).size(), 1u);
+}
+
+// Progression items placed again into a week whose entry holds only their earlier copy, by
+// either placement: the copy is replaced in the same entry, which keeps its publication, its
+// private comment and its visa.
+TEST_F(CahierDeTexteServeur, APlacementAgainKeepsTheEntryOfItsEarlierCopyWithItsVisa) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t cours = B.NouveauCours(), personnel = B.NouveauPersonnel(u"Durand");
+    const uint32_t prof = B.NouveauProfesseur(u"Dupont");
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceContenuDeCours> contenus = Distant<IServiceContenuDeCours>(auteur);
+    ComPtr<IServiceCahierDeTexte> cahiers = Distant<IServiceCahierDeTexte>(auteur);
+    uint32_t contenu = 0, travail = 0;
+    contenus->Creer(0, u"Fractions", u"texte", contenu);
+    Distant<IServiceTravailAFaire>(auteur)->Creer(u"Exercices", TDateTime(0), G2_AFaire, travail);
+    essaitcp::Traiter(50);
+    B.DansUnDossier(u"Nombres", tGECDT_ContenuDeCours, contenu);
+    const uint32_t item = B.DansUnDossier(u"Devoirs", tGECDT_TravailAFaire, travail);
+    essaitcp::Traiter(50);
+    TypeCoursDomaine placement;
+    placement.Cours = {cours};
+    placement.Domaines = {B.Semaine(5)};
+    const uint32_t items[] = {item};
+    struct Cas {
+        const char* Libelle;
+        uint32_t Semaine;
+        std::function<void()> Placer;
+    };
+    const Cas cas[] = {
+        {"a content placed on courses and weeks", 5,
+         [&] { contenus->AffecterAuCoursEtDomaine(0, contenu, tOTC_SousDossierTitre, placement); }},
+        {"a folder's item placed on an entry", 6,
+         [&] { Distant<IServiceRelationDossierProgressionElement>(auteur)->AffecterAuCoursEtDomaine(
+                   prof, cours, B.Semaine(6), B.LundiDeLaSemaine(6), tOTC_Titre, items); }},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        k.Placer();
+        essaitcp::Traiter(50);
+        const uint32_t cahier = TElementCahierDeTexte::CahierDuCoursSurDomaine(b, cours, B.Semaine(k.Semaine));
+        ASSERT_NE(cahier, 0u);
+        const auto elements = [&] {
+            return b->XiRelationCahierDeTexteElement()->ElementsDuCahierDeTexte(cahier);
+        };
+        ASSERT_EQ(elements().size(), 1u);
+        uint32_t visa = 0;
+        cahiers->ModifierPublication(cahier, true);
+        cahiers->ModifierCommentairePrive(cahier, u"À revoir");
+        Distant<IServiceVisaCahierDeTexte>(auteur)->Creer(cahier, tGI_Personnel, personnel, EncodeDate(2025, 10, 3),
+                                                          visa);
+        essaitcp::Traiter(50);
+
+        k.Placer();
+        essaitcp::Traiter(50);
+        ASSERT_TRUE(B.ExisteCahier(cahier));
+        EXPECT_EQ(TElementCahierDeTexte::CahierDuCoursSurDomaine(b, cours, B.Semaine(k.Semaine)), cahier);
+        EXPECT_TRUE(B.Cahier(cahier).Publie);
+        EXPECT_EQ(B.Cahier(cahier).CommentairePrive, u"À revoir");
+        EXPECT_EQ(b->XiVisaCahierDeTexte()->VisasDuCahierDeTexte(cahier), std::vector<uint32_t>{visa});
+        EXPECT_EQ(elements().size(), 1u) << "the earlier copy replaced";
+    }
 }
 
 } // namespace

@@ -204,14 +204,17 @@ void TServiceDocumentJoint::CreerAvecElement(uint32_t ANumeroProfesseur, const S
     VerifierEnumerations(AGenreElementCDT, AClasseur);
     VerifierCreation(ANumeroProfesseur, ALibellePublie, AStream, ANatureDocument);
     EnTransaction([&] {
-        const uint32_t fichier = EcrireFichier(ANumeroProfesseur, ALibellePublie, AStream, ANatureDocument);
-        ANumeroCree = CreerDocument(ANumeroProfesseur, AAdressePhysique, ALibellePublie, ANatureDocument, fichier);
+        // The container and the element first: what refuses them (an entry a colleague has just
+        // made for that course and week, a progression of another teacher) then refuses before the
+        // file is written, which a rollback would leave on disk.
         bool existant = false;
         const bool classeurCree =
             AssurerClasseur(AClasseur, ANumeroCahierDeTexteCree, ANumeroDossierProgressionCree, existant);
         const bool elementCree = AssurerElement(AGenreElementCDT, ANumeroContenuCours, ANumeroTravailAFaire);
         const uint32_t element =
             AGenreElementCDT == tGECDT_TravailAFaire ? ANumeroTravailAFaire : ANumeroContenuCours;
+        const uint32_t fichier = EcrireFichier(ANumeroProfesseur, ALibellePublie, AStream, ANatureDocument);
+        ANumeroCree = CreerDocument(ANumeroProfesseur, AAdressePhysique, ALibellePublie, ANatureDocument, fichier);
         uint32_t lien = 0;
         Fournisseur<IServiceRelationDocumentJointTAF>()->Creer(ANumeroCree, AGenreElementCDT, element, lien);
         if (classeurCree || elementCree)

@@ -396,6 +396,15 @@ TEST_F(DocumentsJointsServeur, RefusalsChangeNothingAndNoFileLeavesItsRoot) {
         {"an element kind beyond its range",
          [&] { Documents->AjouterAElement(d, TypeGenreElementCDT(5), n, m, classeur, o, o); },
          u"Valeur hors limites : 5"},
+        {"a new entry for a course's week that has one (a colleague's, just made)", [&] {
+             TypeClasseurEdition nouvelle{};
+             nouvelle.Genre = GCE_CahierDeTexte;
+             nouvelle.CoursCDT = B.Cahier(cahier).NumeroCours;
+             nouvelle.DomaineCDT = B.Semaine(5);
+             auto flux = FluxDocumentsEssai("z");
+             Documents->CreerAvecElement(B.Professeur, u"", u"Nouveau.pdf", flux.get(), DJ_Fichier,
+                                         tGECDT_TravailAFaire, n, m, nouvelle, o, o, n);
+         }, u"existe déjà"},
         {"an address's content changed", [&] {
              auto flux = FluxDocumentsEssai("y");
              Documents->Modifier(adresse, u"", flux.get());

@@ -37,6 +37,9 @@ void TServiceCahierDeTexte::DeclarerProxies() {
 }
 
 void TServiceCahierDeTexte::VerifierCoupleLibre(uint32_t ACours, const TypeDomaine& ADomaine) {
+    // Entries without course (detached from theirs, whichever it was) make no pair: the entries
+    // of several courses detached over the same weeks each keep their own.
+    if (ACours == 0) return;
     if (TElementCahierDeTexte::CahierDuCoursSurDomaine(Base(), ACours, ADomaine) == 0) return;
     TCustomNetTable* netTable = nullptr;
     String nom;

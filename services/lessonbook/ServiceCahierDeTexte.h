@@ -46,7 +46,8 @@ public:
                                        TypeOptionOperationTableau AOption) override;
 
 private:
-    // The entry of the pair made from the default record; a pair that has one is refused.
+    // The entry of the pair made from the default record; a pair that has one is refused (an
+    // entry without course is never refused: those make no pair).
     uint32_t CreerPourCoursEtDomaine(uint32_t ACours, const TypeDomaine& ADomaine);
     void VerifierCoupleLibre(uint32_t ACours, const TypeDomaine& ADomaine);
     // The source's elements copied into the destination, after its own.

@@ -269,6 +269,34 @@ TEST_F(CahierDeTexteServeur, AnEntryDetachedFromItsCourseIsSavedAndReadBackWitho
     EXPECT_EQ(r->XiRelationCahierDeTexteElement()->ElementsDuCahierDeTexteDuGenre(n, tGECDT_ContenuDeCours).size(), 1u);
 }
 
+// The entries of two courses, each detached over the same week: each gets its own entry without
+// course, holding its own content; the second was refused as an entry of a pair that had one.
+TEST_F(CahierDeTexteServeur, EntriesOfTwoCoursesDetachedOverTheSameWeekEachGetOneWithoutCourse) {
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceCahierDeTexte> cahiers = Distant<IServiceCahierDeTexte>(auteur);
+    std::vector<uint32_t> detaches;
+    for (const char16_t* titre : {u"Fractions", u"Volcans"}) {
+        SCOPED_TRACE(ToUtf8(titre));
+        const uint32_t cours = B.NouveauCours();
+        essaitcp::Traiter(50);
+        uint32_t cahier = 0, contenu = 0, detache = 0;
+        cahiers->CreerAvecContenu(cours, B.Semaines(9, 11), 0, titre, u"", contenu, cahier);
+        EXPECT_EQ(ToUtf8(MessageDuRefus([&] { cahiers->DetacherCoursTemporairement(cahier, B.Semaine(10), detache); })),
+                  "");
+        essaitcp::Traiter(50);
+        ASSERT_NE(detache, 0u);
+        ASSERT_NE(detache, cahier);
+        EXPECT_EQ(B.Cahier(detache).NumeroCours, 0u);
+        EXPECT_EQ(B.Cahier(detache).Domaine, B.Semaine(10));
+        ASSERT_EQ(B.Contenus(detache).size(), 1u);
+        EXPECT_EQ(B.Contenu(B.Contenus(detache)[0]).Titre, titre);
+        detaches.push_back(detache);
+    }
+    ASSERT_EQ(detaches.size(), 2u);
+    EXPECT_NE(detaches[0], detaches[1]);
+}
+
 // Progression items placed again into a week whose entry holds only their earlier copy, by
 // either placement: the copy is replaced in the same entry, which keeps its publication, its
 // private comment and its visa.

@@ -14,8 +14,10 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -160,13 +162,16 @@ public:
         if (!Ouvert())
             throw Exception(Format(SConnexionSmtpImpossible, AServeur, int32_t(APort), SysErrorMessage(erreur)));
     }
-    void Envoyer(const void* AOctets, size_t ACompte, const std::function<void(bool)>& AEtapeAttente) {
+    // AProgres, when given, runs each time the peer took bytes.
+    void Envoyer(const void* AOctets, size_t ACompte, const std::function<void(bool)>& AEtapeAttente,
+                 const std::function<void()>& AProgres = {}) {
         const auto* p = static_cast<const char*>(AOctets);
         while (ACompte > 0) {
             const ssize_t n = ::send(FDescripteur, p, ACompte, MSG_NOSIGNAL);
             if (n > 0) {
                 p += n;
                 ACompte -= size_t(n);
+                if (AProgres) AProgres();
             } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
                 Pret(POLLOUT, AEtapeAttente);
             } else if (n < 0 && errno != EINTR) {
@@ -187,6 +192,16 @@ public:
             return -1;
         }
         return n;
+    }
+    // The bytes sent that the peer has not acknowledged yet; 0 when it cannot be told.
+    int OctetsNonAcquittes() const {
+        int n = 0;
+        return ::ioctl(FDescripteur, SIOCOUTQ, &n) == 0 ? n : 0;
+    }
+    // Whether something came (or the peer closed) within AAttenteMs.
+    bool Lisible(int32_t AAttenteMs) const {
+        pollfd p{FDescripteur, POLLIN, 0};
+        return ::poll(&p, 1, AAttenteMs) > 0;
     }
     // A wait for the socket to be ready; runs a wait step when it is not.
     bool Pret(short AEvenement, const std::function<void(bool)>& AEtapeAttente) {
@@ -306,15 +321,18 @@ String TClientSmtp::Accepter(const String& AReponse, const char16_t* ACode) cons
 }
 
 void TClientSmtp::EnvoyerOctets(const std::string& AOctets) {
-    const uint64_t debut = TicksMs();
+    // The time-out bounds a wait in which the server takes nothing: a mail of megabytes over a
+    // slow line may take far longer to go than the time-out while every wait is short.
+    uint64_t debut = TicksMs();
     auto etape = [&](bool AFerme) { VerifierDelaiAttente(debut, AFerme); };
+    auto progres = [&] { debut = TicksMs(); };
     if (FSessionTLS->Etat() != estNonInitialisee) {
         const TBytes chiffre =
             FSessionTLS->ChiffrerDonnees(reinterpret_cast<const uint8_t*>(AOctets.data()), AOctets.size());
-        FSocket->Envoyer(chiffre.data(), chiffre.size(), etape);
+        FSocket->Envoyer(chiffre.data(), chiffre.size(), etape, progres);
         Tracer(Format(u"  [TLS] >> %d octets", int32_t(chiffre.size())));
     } else {
-        FSocket->Envoyer(AOctets.data(), AOctets.size(), etape);
+        FSocket->Envoyer(AOctets.data(), AOctets.size(), etape, progres);
     }
 }
 
@@ -392,6 +410,25 @@ void TClientSmtp::EchangerTLS(bool APourReponse, uint64_t ADebut) {
         FSessionRompue = true;
         FSessionTLS->Abandonner();
         throw;
+    }
+}
+
+void TClientSmtp::AttendreTransmission() {
+    // The system keeps what was written until the line takes it: a mail of megabytes over a
+    // slow line may still be on its way long after the last write. The server cannot answer
+    // before it has it all, so the reply's time-out starts once the system holds nothing more,
+    // or once nothing has moved for as long as the time-out.
+    uint64_t debut = TicksMs();
+    for (int precedent = FSocket->OctetsNonAcquittes(), reste = precedent; reste > 0;
+         reste = FSocket->OctetsNonAcquittes()) {
+        VerifierInterruption();
+        if (reste < precedent) {
+            debut = TicksMs();
+            precedent = reste;
+        }
+        const int32_t attente = AttenteMaxMs(debut);
+        if (FSocket->Lisible(attente < 0 ? TrancheAttenteMs : std::min(attente, TrancheAttenteMs))) return;
+        VerifierDelaiAttente(debut, false);
     }
 }
 
@@ -525,6 +562,7 @@ String TClientSmtp::EnvoyerDonnees(const String& ADonnees) {
     VerifierInterruption();
     Tracer(u">> " + texte + u".");
     EnvoyerOctets(VersAscii(texte) + ".\r\n");
+    AttendreTransmission();
     return Accepter(RecevoirReponse(), u"250");
 }
 

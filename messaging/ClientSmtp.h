@@ -121,6 +121,9 @@ private:
     String EnvoyerCommande(const String& ACommande, bool AMasquer = false);
     void EnvoyerOctets(const std::string& AOctets);
     String RecevoirReponse();
+    // Waits until the peer acknowledged every byte sent, something came from it, or nothing
+    // moved for the time-out (which raises).
+    void AttendreTransmission();
     // The length of the whole reply at the start of FRecu, 0 while it is not all there; raises
     // Exception (SReponseSmtpTropLongue) past the reply's bounds.
     size_t LongueurReponseRecue();

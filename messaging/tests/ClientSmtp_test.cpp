@@ -509,6 +509,31 @@ TEST_F(ClientSmtp, AReplyWithoutEndEndsTheSession) {
     }
 }
 
+TEST_F(ClientSmtp, AMailLongerToSendThanTheTimeOutGoesWhileTheServerTakesIt) {
+    // Photos of a school trip over a slow uplink: the server takes every byte, slowly, and the
+    // whole sending lasts well past the time-out (8 MB at no more than 1.6 MB/s, less what the
+    // buffers hold), which only bounds a wait in which nothing moves.
+    std::string ligne = std::string(76, 'x') + "\r\n";
+    std::string texte;
+    texte.reserve(8u << 20);
+    while (texte.size() + ligne.size() <= (8u << 20)) texte += ligne;
+    TServeurBrut serveur({{false, {{"220 mail.test ESMTP\r\n", 0}}},
+                          {true, {{"250 mail.test\r\n", 0}}},
+                          {true, {{"250 ok\r\n", 0}}},
+                          {true, {{"250 ok\r\n", 0}}},
+                          {true, {{"354 go\r\n", 0}}},
+                          {false, {{"250 queued\r\n", 0}}, true, 10},
+                          {true, {{"221 bye\r\n", 0}}}});
+    TypeParametresSmtp p = ParametresEnClair(serveur.Port);
+    p.TimeOut = DelaiCourt;
+    TClientSmtp client(p, nullptr, nullptr);
+    client.DebutSessionSmtp();
+    EXPECT_EQ(ErreurSmtp([&] { client.Envoyer(FromAscii(texte), std::vector<String>{u"a@example.org"}); }), u"");
+    client.FinSessionSmtp();
+    EXPECT_EQ(serveur.TaillesDonnees(), std::vector<size_t>{texte.size()});
+    EXPECT_EQ(serveur.Commandes().back(), "QUIT");
+}
+
 TEST_F(ClientSmtp, MailsOfLongLinesAndLettersBeyondLatinAreAcceptedAndReadBack) {
     TLX_PYTHON_REQUIS("aiosmtpd");
     ASSERT_TRUE(Demarrer({"--ident", "ESMTP Essai"}));

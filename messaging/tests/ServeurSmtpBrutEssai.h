@@ -16,13 +16,15 @@ namespace essai_smtp {
 
 // A server that follows a script: for each step, it reads one command line (when the step
 // names one; a mail's data up to its line "." when the step says so, noted "<data>") and writes
-// its reply in the pieces given, each after its pause.
+// its reply in the pieces given, each after its pause. A step with a reading pause takes the
+// data slowly, 16384 bytes after each pause, through a small receive buffer: a slow uplink.
 class TServeurBrut {
 public:
     struct TEtape {
         bool LireCommande = true;
         std::vector<std::pair<std::string, int>> Morceaux; // text, pause in ms before it
         bool LireDonnees = false;
+        int PauseLectureMs = 0;
     };
     explicit TServeurBrut(std::vector<TEtape> AEtapes, bool AAccepter = true) : FEtapes(std::move(AEtapes)) {
         FEcoute = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -33,6 +35,11 @@ public:
         socklen_t t = sizeof a;
         getsockname(FEcoute, reinterpret_cast<sockaddr*>(&a), &t);
         Port = ntohs(a.sin_port);
+        for (const TEtape& etape : FEtapes)
+            if (etape.PauseLectureMs > 0) {
+                const int taille = 16384;
+                setsockopt(FEcoute, SOL_SOCKET, SO_RCVBUF, &taille, sizeof taille);
+            }
         listen(FEcoute, 4);
         if (AAccepter) FFil = std::thread([this] { Servir(); });
     }
@@ -45,6 +52,11 @@ public:
         if (FFil.joinable()) FFil.join();
         return FCommandes;
     }
+    // The bytes of each mail's data read, its last line break included, the line "." not.
+    std::vector<size_t> TaillesDonnees() {
+        if (FFil.joinable()) FFil.join();
+        return FTailleDonnees;
+    }
     uint16_t Port = 0;
 
 private:
@@ -55,15 +67,21 @@ private:
         for (const TEtape& etape : FEtapes) {
             if (etape.LireDonnees) {
                 size_t fin;
-                while ((fin = tampon.find("\r\n.\r\n")) == std::string::npos) {
-                    char b[4096];
-                    const ssize_t n = recv(c, b, sizeof b, 0);
+                // Only the bytes that came are looked at again: a mail of megabytes is read once.
+                size_t depuis = 0;
+                while ((fin = tampon.find("\r\n.\r\n", depuis)) == std::string::npos) {
+                    depuis = tampon.size() < 4 ? 0 : tampon.size() - 4;
+                    if (etape.PauseLectureMs > 0)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(etape.PauseLectureMs));
+                    char b[16384];
+                    const ssize_t n = recv(c, b, etape.PauseLectureMs > 0 ? sizeof b : 4096, 0);
                     if (n <= 0) {
                         close(c);
                         return;
                     }
                     tampon.append(b, size_t(n));
                 }
+                FTailleDonnees.push_back(fin + 2);
                 FCommandes.push_back("<data>");
                 tampon.erase(0, fin + 5);
             } else if (etape.LireCommande) {
@@ -96,6 +114,7 @@ private:
     int FEcoute = -1;
     std::thread FFil;
     std::vector<std::string> FCommandes;
+    std::vector<size_t> FTailleDonnees;
 };
 
 } // namespace essai_smtp

@@ -610,16 +610,25 @@ String TCourrierHtml::EntetesEtContenu(const TypeParametresSmtp& AParametres) co
 }
 
 std::vector<String> TCourrierHtml::AdressesDestinataires() const {
+    // Addresses as a family's field holds them ("a@x.fr; b@y.fr;"): the blanks around one, which
+    // a header may carry but a server refuses in RCPT TO, are taken off, and a piece that names
+    // nobody ("<>", blanks) is no recipient, whose refusal would fail the mail for the others.
+    // An entry whose address is not closed stays, empty, for the server to refuse.
     std::vector<String> adresses;
     for (const auto& liste : FDestinataires)
         for (const String& entree : liste) {
             const size_t ouvrant = entree.find(u'<');
             if (ouvrant == String::npos) {
-                adresses.push_back(entree);
+                if (String adresse = Trim(entree); !adresse.empty()) adresses.push_back(std::move(adresse));
                 continue;
             }
             const size_t fermant = entree.find(u'>', ouvrant + 1);
-            adresses.push_back(fermant == String::npos ? String() : entree.substr(ouvrant + 1, fermant - ouvrant - 1));
+            if (fermant == String::npos) {
+                adresses.emplace_back();
+                continue;
+            }
+            if (String adresse = Trim(entree.substr(ouvrant + 1, fermant - ouvrant - 1)); !adresse.empty())
+                adresses.push_back(std::move(adresse));
         }
     return adresses;
 }

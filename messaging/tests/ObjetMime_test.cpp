@@ -404,6 +404,16 @@ TEST(ObjetMime, AddressesExtensionsAndMediaTypes) {
     c.AjouterDestinataire(u"Sans fin <k@y", TypeDestinataire::EnCopie);
     c.AjouterDestinataire(u"l@z", TypeDestinataire::Direct);
     EXPECT_EQ(c.AdressesDestinataires(), (std::vector<String>{u"l@z", u"", u"j@x"}));
+
+    // Two parents' addresses as they are typed, a blank after the ";" and one closing the list:
+    // each address bare, as RCPT TO takes it, and no empty one.
+    TCourrierHtml famille(u"S");
+    famille.AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(u"Léa", u"Martin", u"pere@x.fr; mere@y.fr ;"),
+                                TypeDestinataire::Direct);
+    famille.AjouterDestinataire(u" tuteur@z.fr\t", TypeDestinataire::EnCopie);
+    famille.AjouterDestinataire(u"  ", TypeDestinataire::EnCopie);
+    EXPECT_EQ(famille.AdressesDestinataires(),
+              (std::vector<String>{u"pere@x.fr", u"mere@y.fr", u"tuteur@z.fr"}));
 }
 
 TEST(ObjetMime, Base64LinesOf76Characters) {

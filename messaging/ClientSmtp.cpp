@@ -597,10 +597,17 @@ bool TClientSmtp::EstAdresseInterne(const String& AAdresse) const {
 }
 
 void TClientSmtp::Envoyer(const String& ADonnees, std::span<const String> ADestinataires) {
+    // Commands go out in ASCII, where "josé@x.fr" would become "jos?@x.fr": an address a relay
+    // takes, and the mail reported sent to somebody else.
+    const auto verifierAdresse = [](const String& AAdresse) {
+        if (ContientSautDeLigne(AAdresse)) throw Exception(Format(SSautDeLigneSmtp, MessageSansSecret(AAdresse)));
+        if (std::any_of(AAdresse.begin(), AAdresse.end(), [](char16_t c) { return c >= 128; }))
+            throw Exception(Format(SAdresseHorsAsciiSmtp, AAdresse));
+    };
+    verifierAdresse(PremiereAdresse(FParametres.AdresseExpediteur));
     if (ContientSautDeLigne(FParametres.AdresseExpediteur))
         throw Exception(Format(SSautDeLigneSmtp, MessageSansSecret(FParametres.AdresseExpediteur)));
-    for (const String& d : ADestinataires)
-        if (ContientSautDeLigne(d)) throw Exception(Format(SSautDeLigneSmtp, MessageSansSecret(d)));
+    for (const String& d : ADestinataires) verifierAdresse(d);
     std::vector<String> destinataires(ADestinataires.begin(), ADestinataires.end());
     if (EstAdresseInterne(FParametres.AdresseExpediteur))
         std::erase_if(destinataires, [&](const String& d) {

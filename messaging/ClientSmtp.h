@@ -15,7 +15,8 @@
 // session ends with an error. A session that timed out, was closed or failed ends (FinSessionSmtp)
 // by closing its connection, without QUIT. Text goes out in 7-bit ASCII. The client refuses,
 // before sending anything:
-//   - a sender or recipient holding a CR or LF;
+//   - a sender or recipient holding a CR or LF, or a character beyond ASCII (which would go out
+//     as "?", another address);
 //   - AUTH over a connection TLS does not protect, unless AuthentificationSansTLS;
 //   - AUTH to a server whose EHLO reply does not offer AUTH LOGIN (HELO offers nothing: with
 //     authentication asked the client always says EHLO);
@@ -63,6 +64,8 @@ inline constexpr const char16_t* SAuthentificationNonProposee =
     u"Le serveur SMTP ne propose pas l'authentification AUTH LOGIN : l'identifiant et le mot de passe ne lui "
     u"sont pas envoyés.";
 inline constexpr const char16_t* SSautDeLigneSmtp = u"Adresse refusée : elle contient un saut de ligne (%s).";
+inline constexpr const char16_t* SAdresseHorsAsciiSmtp =
+    u"Adresse refusée : elle contient des caractères qu'un serveur SMTP ne reçoit pas dans une adresse (%s).";
 inline constexpr const char16_t* SConfirmationInterne =
     u"Veuillez confirmer ou annuler l'envoi d'un courrier électronique à %s (hors du domaine veltrane)";
 inline constexpr const char16_t* STitreConfirmationInterne =

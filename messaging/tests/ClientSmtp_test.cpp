@@ -4,6 +4,7 @@
 
 #include "foundation/diagnostics/CustomTraceur.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/rtl/Format.h"
 #include "messaging/ClientSmtp.h"
 #include "messaging/ObjetMime.h"
 #include "messaging/tests/CertificatsEssai.h"
@@ -19,6 +20,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
+#include <tuple>
 
 using namespace essai_certificats;
 using essai_smtp::TServeurBrut;
@@ -403,7 +405,7 @@ TEST_F(ClientSmtp, ACertificateThatDoesNotVerifyEndsTheSessionBeforeAuth) {
     }
 }
 
-TEST_F(ClientSmtp, ALineBreakInARecipientOrTheSenderReachesNoServer) {
+TEST_F(ClientSmtp, AnAddressTheServerWouldReadOtherwiseReachesNoServer) {
     TServeurBrut serveur({{false, {{"220 mail.test ESMTP\r\n", 0}}},
                           {true, {{"250 mail.test\r\n", 0}}},
                           {true, {{"221 bye\r\n", 0}}}});
@@ -421,6 +423,25 @@ TEST_F(ClientSmtp, ALineBreakInARecipientOrTheSenderReachesNoServer) {
     TypeParametresSmtp p = Parametres(1);
     p.AdresseExpediteur = u"vs@example.org\nRCPT TO:<c@x>";
     EXPECT_NE(ErreurSmtp([&] { Client(p)->Envoyer(u"x", std::vector<String>{u"a@example.org"}); }), u"");
+
+    // A letter beyond ASCII would go out as "?", which a relay takes as another address.
+    for (const auto& [expediteur, destinataire, adresse] : std::vector<std::tuple<String, String, String>>{
+             {u"vs@example.org", u"josé@example.org", u"josé@example.org"},
+             {u"vs@example.org", u"a@école.example", u"a@école.example"},
+             {u"vie.scolaire@lycée.example", u"a@example.org", u"vie.scolaire@lycée.example"}}) {
+        SCOPED_TRACE(ToUtf8(adresse));
+        TServeurBrut accents({{false, {{"220 mail.test ESMTP\r\n", 0}}},
+                              {true, {{"250 mail.test\r\n", 0}}},
+                              {true, {{"221 bye\r\n", 0}}}});
+        p = ParametresEnClair(accents.Port);
+        p.AdresseExpediteur = expediteur;
+        auto autre = Client(p);
+        autre->DebutSessionSmtp();
+        EXPECT_EQ(ErreurSmtp([&] { autre->Envoyer(u"x\r\n", std::vector<String>{u"b@example.org", destinataire}); }),
+                  Format(SAdresseHorsAsciiSmtp, adresse));
+        autre->FinSessionSmtp();
+        EXPECT_EQ(accents.Commandes().size(), 2u) << ::testing::PrintToString(accents.Commandes());
+    }
 }
 
 TEST_F(ClientSmtp, RepliesAreWholeHoweverTheyAreCut) {

@@ -326,13 +326,42 @@ void TClientSmtp::EnvoyerOctets(const std::string& AOctets) {
     uint64_t debut = TicksMs();
     auto etape = [&](bool AFerme) { VerifierDelaiAttente(debut, AFerme); };
     auto progres = [&] { debut = TicksMs(); };
-    if (FSessionTLS->Etat() != estNonInitialisee) {
-        const TBytes chiffre =
-            FSessionTLS->ChiffrerDonnees(reinterpret_cast<const uint8_t*>(AOctets.data()), AOctets.size());
-        FSocket->Envoyer(chiffre.data(), chiffre.size(), etape, progres);
-        Tracer(Format(u"  [TLS] >> %d octets", int32_t(chiffre.size())));
-    } else {
-        FSocket->Envoyer(AOctets.data(), AOctets.size(), etape, progres);
+    try {
+        if (FSessionTLS->Etat() != estNonInitialisee) {
+            const TBytes chiffre =
+                FSessionTLS->ChiffrerDonnees(reinterpret_cast<const uint8_t*>(AOctets.data()), AOctets.size());
+            FSocket->Envoyer(chiffre.data(), chiffre.size(), etape, progres);
+            Tracer(Format(u"  [TLS] >> %d octets", int32_t(chiffre.size())));
+        } else {
+            FSocket->Envoyer(AOctets.data(), AOctets.size(), etape, progres);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+        // A connection that refuses what is written carries nothing more; a server that closes
+        // mostly says why first, and its words tell the user more than the socket's error.
+        FSessionRompue = true;
+        if (const String reponse = ReponseDejaRecue(); !reponse.empty())
+            throw Exception(Format(SEchecEchangeSmtp, reponse));
+        throw;
+    }
+}
+
+String TClientSmtp::ReponseDejaRecue() {
+    if (FSessionTLS->Etat() != estNonInitialisee) return String();
+    std::string tampon(TailleReceptionSmtp, '\0');
+    String erreurs;
+    for (ssize_t n; FRecu.size() <= TailleMaxReponseSmtp &&
+                    (n = FSocket->Recevoir(tampon.data(), tampon.size(), 0, erreurs)) > 0;)
+        FRecu.append(tampon.data(), size_t(n));
+    try {
+        const size_t longueur = LongueurReponseRecue();
+        if (longueur == 0) return String();
+        const String reponse = DepuisAscii(std::string_view(FRecu).substr(0, longueur));
+        Tracer(u"<< " + TrimRight(reponse));
+        return reponse;
+    } catch (const Exception&) {
+        return String();
     }
 }
 

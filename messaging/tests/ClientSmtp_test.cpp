@@ -555,6 +555,27 @@ TEST_F(ClientSmtp, AMailLongerToSendThanTheTimeOutGoesWhileTheServerTakesIt) {
     EXPECT_EQ(serveur.Commandes().back(), "QUIT");
 }
 
+TEST_F(ClientSmtp, AServerThatClosesWhileTheMailGoesIsHeardAndEndsTheSession) {
+    // A server at its own time-limit says why and closes while a mail of megabytes is still on
+    // its way: its words reach the user, and the session carries nothing more.
+    const std::string texte(8u << 20, 'x');
+    TServeurBrut serveur({{false, {{"220 mail.test ESMTP\r\n", 0}}},
+                          {true, {{"250 mail.test\r\n", 0}}},
+                          {true, {{"250 ok\r\n", 0}}},
+                          {true, {{"250 ok\r\n", 0}}},
+                          {true, {{"354 go\r\n", 0}}},
+                          {false, {{"421 4.4.2 mail.test Error: timeout exceeded\r\n", 0}}, false, 0, true}});
+    TClientSmtp client(ParametresEnClair(serveur.Port), nullptr, nullptr);
+    client.DebutSessionSmtp();
+    const String erreur =
+        ErreurSmtp([&] { client.Envoyer(FromAscii(texte), std::vector<String>{u"a@example.org"}); });
+    EXPECT_TRUE(erreur.starts_with(u"Le courrier électronique n'a pas pu être délivré à a@example.org.\r\n"))
+        << ToUtf8(erreur);
+    EXPECT_NE(erreur.find(u"421 4.4.2 mail.test Error: timeout exceeded"), String::npos) << ToUtf8(erreur);
+    EXPECT_TRUE(client.SessionRompue());
+    client.FinSessionSmtp();
+}
+
 TEST_F(ClientSmtp, MailsOfLongLinesAndLettersBeyondLatinAreAcceptedAndReadBack) {
     TLX_PYTHON_REQUIS("aiosmtpd");
     ASSERT_TRUE(Demarrer({"--ident", "ESMTP Essai"}));

@@ -18,6 +18,7 @@ namespace essai_smtp {
 // names one; a mail's data up to its line "." when the step says so, noted "<data>") and writes
 // its reply in the pieces given, each after its pause. A step with a reading pause takes the
 // data slowly, 16384 bytes after each pause, through a small receive buffer: a slow uplink.
+// After a step that closes, the server reads nothing more and closes the connection.
 class TServeurBrut {
 public:
     struct TEtape {
@@ -25,6 +26,7 @@ public:
         std::vector<std::pair<std::string, int>> Morceaux; // text, pause in ms before it
         bool LireDonnees = false;
         int PauseLectureMs = 0;
+        bool Fermer = false;
     };
     explicit TServeurBrut(std::vector<TEtape> AEtapes, bool AAccepter = true) : FEtapes(std::move(AEtapes)) {
         FEcoute = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -101,6 +103,10 @@ private:
             for (const auto& [texte, pause] : etape.Morceaux) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(pause));
                 send(c, texte.data(), texte.size(), MSG_NOSIGNAL);
+            }
+            if (etape.Fermer) {
+                close(c);
+                return;
             }
         }
         // Whatever else comes is read until the client closes.

@@ -112,6 +112,14 @@ String MessageSansSecret(const String& ATexte) {
     return ReplaceAll(ReplaceAll(ATexte, u"\r", u"\\r"), u"\n", u"\\n");
 }
 
+// Commands go out in ASCII, where "josé@x.fr" would become "jos?@x.fr": an address a relay
+// takes, and the mail reported sent to somebody else.
+void VerifierAdresseSmtp(const String& AAdresse) {
+    if (ContientSautDeLigne(AAdresse)) throw Exception(Format(SSautDeLigneSmtp, MessageSansSecret(AAdresse)));
+    if (std::any_of(AAdresse.begin(), AAdresse.end(), [](char16_t c) { return c >= 128; }))
+        throw Exception(Format(SAdresseHorsAsciiSmtp, AAdresse));
+}
+
 } // namespace
 
 // The connection: a TCP client socket, non-blocking underneath so that every wait can be
@@ -558,10 +566,12 @@ String TClientSmtp::EnvoyerRSet() {
 }
 
 String TClientSmtp::EnvoyerMailFrom() {
+    VerifierAdresseSmtp(PremiereAdresse(FParametres.AdresseExpediteur));
     return Accepter(EnvoyerCommande(u"MAIL FROM: <" + PremiereAdresse(FParametres.AdresseExpediteur) + u">"), u"250");
 }
 
 String TClientSmtp::EnvoyerRcptTo(const String& ADestinataire) {
+    VerifierAdresseSmtp(ADestinataire);
     return Accepter(EnvoyerCommande(u"RCPT TO: <" + ADestinataire + u">"), u"250");
 }
 
@@ -626,17 +636,10 @@ bool TClientSmtp::EstAdresseInterne(const String& AAdresse) const {
 }
 
 void TClientSmtp::Envoyer(const String& ADonnees, std::span<const String> ADestinataires) {
-    // Commands go out in ASCII, where "josé@x.fr" would become "jos?@x.fr": an address a relay
-    // takes, and the mail reported sent to somebody else.
-    const auto verifierAdresse = [](const String& AAdresse) {
-        if (ContientSautDeLigne(AAdresse)) throw Exception(Format(SSautDeLigneSmtp, MessageSansSecret(AAdresse)));
-        if (std::any_of(AAdresse.begin(), AAdresse.end(), [](char16_t c) { return c >= 128; }))
-            throw Exception(Format(SAdresseHorsAsciiSmtp, AAdresse));
-    };
-    verifierAdresse(PremiereAdresse(FParametres.AdresseExpediteur));
+    VerifierAdresseSmtp(PremiereAdresse(FParametres.AdresseExpediteur));
     if (ContientSautDeLigne(FParametres.AdresseExpediteur))
         throw Exception(Format(SSautDeLigneSmtp, MessageSansSecret(FParametres.AdresseExpediteur)));
-    for (const String& d : ADestinataires) verifierAdresse(d);
+    for (const String& d : ADestinataires) VerifierAdresseSmtp(d);
     std::vector<String> destinataires(ADestinataires.begin(), ADestinataires.end());
     if (EstAdresseInterne(FParametres.AdresseExpediteur))
         std::erase_if(destinataires, [&](const String& d) {

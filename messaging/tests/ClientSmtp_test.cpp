@@ -442,6 +442,12 @@ TEST_F(ClientSmtp, AnAddressTheServerWouldReadOtherwiseReachesNoServer) {
         autre->FinSessionSmtp();
         EXPECT_EQ(accents.Commandes().size(), 2u) << ::testing::PrintToString(accents.Commandes());
     }
+    // The parameters' check says it of the sender too.
+    TServeurBrut essai({{false, {{"220 mail.test ESMTP\r\n", 0}}}, {true, {{"250 mail.test\r\n", 0}}}});
+    p = ParametresEnClair(essai.Port);
+    p.AdresseExpediteur = u"vie.scolaire@lycée.example";
+    EXPECT_EQ(ErreurSmtp([&] { Client(p)->Tester(); }), Format(SAdresseHorsAsciiSmtp, p.AdresseExpediteur));
+    EXPECT_EQ(essai.Commandes().size(), 1u) << ::testing::PrintToString(essai.Commandes());
 }
 
 TEST_F(ClientSmtp, RepliesAreWholeHoweverTheyAreCut) {

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -112,6 +113,24 @@ String MessageSansSecret(const String& ATexte) {
     return ReplaceAll(ReplaceAll(ATexte, u"\r", u"\\r"), u"\n", u"\\n");
 }
 
+// A name of at least two labels of letters, digits and inner hyphens: what EHLO and HELO take
+// besides an address literal (RFC 5321 4.1.2).
+bool EstNomDeDomaineSmtp(StringView ANom) {
+    if (ANom.empty() || ANom.size() > 255 || ANom.find(u'.') == StringView::npos) return false;
+    for (size_t debut = 0; debut <= ANom.size();) {
+        size_t fin = ANom.find(u'.', debut);
+        if (fin == StringView::npos) fin = ANom.size();
+        const StringView etiquette = ANom.substr(debut, fin - debut);
+        if (etiquette.empty() || etiquette.size() > 63 || etiquette.front() == u'-' || etiquette.back() == u'-')
+            return false;
+        for (const char16_t c : etiquette)
+            if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'))
+                return false;
+        debut = fin + 1;
+    }
+    return true;
+}
+
 // Commands go out in ASCII, where "josé@x.fr" would become "jos?@x.fr": an address a relay
 // takes, and the mail reported sent to somebody else.
 void VerifierAdresseSmtp(const String& AAdresse) {
@@ -210,6 +229,21 @@ public:
     bool Lisible(int32_t AAttenteMs) const {
         pollfd p{FDescripteur, POLLIN, 0};
         return ::poll(&p, 1, AAttenteMs) > 0;
+    }
+    // The connection's own address as an SMTP address literal ("[192.0.2.1]", "[IPv6:2001:db8::1]");
+    // empty when it cannot be read.
+    String LitteralAdresseLocale() const {
+        sockaddr_storage adresse{};
+        socklen_t taille = sizeof adresse;
+        if (::getsockname(FDescripteur, reinterpret_cast<sockaddr*>(&adresse), &taille) != 0) return String();
+        char texte[INET6_ADDRSTRLEN] = {};
+        if (adresse.ss_family == AF_INET &&
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&adresse)->sin_addr, texte, sizeof texte))
+            return u"[" + FromUtf8(texte) + u"]";
+        if (adresse.ss_family == AF_INET6 &&
+            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&adresse)->sin6_addr, texte, sizeof texte))
+            return u"[IPv6:" + FromUtf8(texte) + u"]";
+        return String();
     }
     // A wait for the socket to be ready; runs a wait step when it is not.
     bool Pret(short AEvenement, const std::function<void(bool)>& AEtapeAttente) {
@@ -528,8 +562,11 @@ void TClientSmtp::Deconnecter() {
 }
 
 String TClientSmtp::EnvoyerEhlo() {
-    const std::string nom = platform::NomHoteLocal();
-    const String hote = nom.empty() ? String(u"localhost") : FromUtf8(nom);
+    // A server may refuse a client that does not name itself by a domain name or an address
+    // literal: a machine named "SERVEUR_EDT" or "vm" gives the address of its connection.
+    String hote = FromUtf8(platform::NomHoteLocal());
+    if (!EstNomDeDomaineSmtp(hote)) hote = FSocket->LitteralAdresseLocale();
+    if (hote.empty()) hote = u"localhost";
     // What the parameters ask of the server (STARTTLS, AUTH) is only known from EHLO's reply:
     // a greeting without "ESMTP" gets HELO only when nothing is asked of it.
     if (FESmtp || StartTlsDemande() || FParametres.AvecAuthentification)

@@ -12,7 +12,10 @@
 // A reply is every line up to its last (the code followed by a space), however the server's
 // bytes are cut into reads; what follows it waits for the next reply. A reply has one deadline,
 // the time-out, for all its reads, and at most 65536 bytes and 512 lines: past either the
-// session ends with an error. A session that timed out, was closed or failed ends (FinSessionSmtp)
+// session ends with an error. Sending has no deadline of its own: the time-out runs from the
+// last byte the server took, and the reply to a mail's data is awaited once the system passed all
+// of it on. EHLO and HELO name the machine by its domain name, else by the connection's address
+// literal. A session that timed out, was closed or failed ends (FinSessionSmtp)
 // by closing its connection, without QUIT. Text goes out in 7-bit ASCII. The client refuses,
 // before sending anything:
 //   - a sender or recipient holding a CR or LF, or a character beyond ASCII (which would go out

@@ -476,6 +476,13 @@ TEST_F(ClientSmtp, RepliesAreWholeHoweverTheyAreCut) {
     const std::vector<std::string> commandes = serveur.Commandes();
     ASSERT_EQ(commandes.size(), 13u) << ::testing::PrintToString(commandes);
     EXPECT_TRUE(commandes[0].starts_with("EHLO "));
+    // Named as a server takes it, whatever the machine's name: a domain name or the address.
+    const std::string nom = commandes[0].substr(5);
+    EXPECT_TRUE(nom == "[127.0.0.1]" ||
+                (nom.find('.') != std::string::npos &&
+                 nom.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-.") ==
+                     std::string::npos))
+        << nom;
     EXPECT_EQ(std::vector<std::string>(commandes.begin() + 1, commandes.end()),
               (std::vector<std::string>{"MAIL FROM: <vs@example.org>", "RCPT TO: <a@example.org>", "DATA", "A", ".",
                                         "RSET", "MAIL FROM: <vs@example.org>", "RCPT TO: <a@example.org>", "DATA", "B",

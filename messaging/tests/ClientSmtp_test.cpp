@@ -543,7 +543,7 @@ TEST_F(ClientSmtp, AReplyWithoutEndEndsTheSession) {
     }
 }
 
-TEST_F(ClientSmtp, AMailLongerToSendThanTheTimeOutGoesWhileTheServerTakesIt) {
+TEST_F(ClientSmtp, TheTimeOutBoundsAWaitInWhichTheDataDoNotMove) {
     // Photos of a school trip over a slow uplink: the server takes every byte, slowly, and the
     // whole sending lasts well past the time-out (8 MB at no more than 1.6 MB/s, less what the
     // buffers hold), which only bounds a wait in which nothing moves.
@@ -566,6 +566,23 @@ TEST_F(ClientSmtp, AMailLongerToSendThanTheTimeOutGoesWhileTheServerTakesIt) {
     client.FinSessionSmtp();
     EXPECT_EQ(serveur.TaillesDonnees(), std::vector<size_t>{texte.size()});
     EXPECT_EQ(serveur.Commandes().back(), "QUIT");
+
+    // A server that stops taking the data: the time-out passes with nothing moving, long before
+    // the server would take them again, and the session is broken.
+    TServeurBrut muet({{false, {{"220 mail.test ESMTP\r\n", 0}}},
+                       {true, {{"250 mail.test\r\n", 0}}},
+                       {true, {{"250 ok\r\n", 0}}},
+                       {true, {{"250 ok\r\n", 0}}},
+                       {true, {{"354 go\r\n", 0}, {"", 3000}}},
+                       {false, {{"250 queued\r\n", 0}}, true}});
+    p = ParametresEnClair(muet.Port);
+    p.TimeOut = 500;
+    TClientSmtp coupe(p, nullptr, nullptr);
+    coupe.DebutSessionSmtp();
+    EXPECT_EQ(ErreurSmtp([&] { coupe.Envoyer(FromAscii(texte), std::vector<String>{u"a@example.org"}); }),
+              Format(SNonDelivreA, u"a@example.org") + u"\r\n" + SDelaiSmtpDepasse);
+    EXPECT_TRUE(coupe.SessionRompue());
+    coupe.FinSessionSmtp();
 }
 
 TEST_F(ClientSmtp, AServerThatClosesWhileTheMailGoesIsHeardAndEndsTheSession) {

@@ -673,9 +673,9 @@ bool TClientSmtp::EstAdresseInterne(const String& AAdresse) const {
 }
 
 void TClientSmtp::Envoyer(const String& ADonnees, std::span<const String> ADestinataires) {
-    VerifierAdresseSmtp(PremiereAdresse(FParametres.AdresseExpediteur));
     if (ContientSautDeLigne(FParametres.AdresseExpediteur))
         throw Exception(Format(SSautDeLigneSmtp, MessageSansSecret(FParametres.AdresseExpediteur)));
+    VerifierAdresseSmtp(PremiereAdresse(FParametres.AdresseExpediteur));
     for (const String& d : ADestinataires) VerifierAdresseSmtp(d);
     std::vector<String> destinataires(ADestinataires.begin(), ADestinataires.end());
     if (EstAdresseInterne(FParametres.AdresseExpediteur))

@@ -425,7 +425,7 @@ TEST_F(ClientSmtp, AnAddressTheServerWouldReadOtherwiseReachesNoServer) {
     EXPECT_NE(ErreurSmtp([&] { Client(p)->Envoyer(u"x", std::vector<String>{u"a@example.org"}); }), u"");
 
     // A letter beyond ASCII would go out as "?", which a relay takes as another address.
-    for (const auto& [expediteur, destinataire, adresse] : std::vector<std::tuple<String, String, String>>{
+    for (const auto& [expediteur, destinataireCas, adresse] : std::vector<std::tuple<String, String, String>>{
              {u"vs@example.org", u"josé@example.org", u"josé@example.org"},
              {u"vs@example.org", u"a@école.example", u"a@école.example"},
              {u"vie.scolaire@lycée.example", u"a@example.org", u"vie.scolaire@lycée.example"}}) {
@@ -435,6 +435,7 @@ TEST_F(ClientSmtp, AnAddressTheServerWouldReadOtherwiseReachesNoServer) {
                               {true, {{"221 bye\r\n", 0}}}});
         p = ParametresEnClair(accents.Port);
         p.AdresseExpediteur = expediteur;
+        const String destinataire = destinataireCas;
         auto autre = Client(p);
         autre->DebutSessionSmtp();
         EXPECT_EQ(ErreurSmtp([&] { autre->Envoyer(u"x\r\n", std::vector<String>{u"b@example.org", destinataire}); }),

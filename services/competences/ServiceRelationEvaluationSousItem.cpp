@@ -88,10 +88,16 @@ void TServiceRelationEvaluationSousItem::PostTraitementSurAcquisParDefaut(TypeGe
             ? std::vector<uint32_t>{ANumeroRelationESI}
             : b->XiRelationEvaluationSousItem()->NumerosRelationsDeLEvaluation(tGE_Evaluation, ANumeroEvaluation);
     if (liens.empty()) return;
+    // A class's service of a group (the class's part of it) is followed by the class's pupils
+    // in that group only: the others were not assessed.
     TypeEnsembleCardinal eleves;
-    if (const uint32_t classe = evaluations->ClasseDeLEvaluation(ANumeroEvaluation))
+    const uint32_t classe = evaluations->ClasseDeLEvaluation(ANumeroEvaluation);
+    const uint32_t groupe = evaluations->GroupeDeLEvaluation(ANumeroEvaluation);
+    if (classe != 0 && groupe != 0)
+        eleves = b->RequetesEleve()->ElevesDeLaClasseDansLeGroupe(classe, groupe, e.DateValidation, e.DateValidation);
+    else if (classe != 0)
         eleves = b->RequetesEleve()->ElevesDeLaClasse(classe, false, e.DateValidation, e.DateValidation);
-    else if (const uint32_t groupe = evaluations->GroupeDeLEvaluation(ANumeroEvaluation))
+    else if (groupe != 0)
         eleves = b->RequetesEleve()->ElevesDuGroupe(groupe, 0, e.DateValidation, e.DateValidation);
     TXiRelationEvaluationEleve* resultats = b->XiRelationEvaluationEleve();
     const uint32_t acquis = b->XiNiveauDAcquisition()->NiveauAcquis();

@@ -7,6 +7,10 @@
 
 #include "services/competences/tests/ValidationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 
 #include <algorithm>
 #include <functional>
@@ -144,6 +148,62 @@ TEST_F(EvaluationsServeur, AnEvaluationAcquiredByDefaultFillsItsResultsInOneComm
     EXPECT_EQ(x->XiEvaluation()->NombreArticles(), 1u);
     EXPECT_NE(x->XiEvaluation()->NumeroDeIdent(identSeconde), 0u);
     EXPECT_EQ(x->XiRelationEvaluationEleve()->NombreArticles(), 0u);
+}
+
+// A group that gathers a part of the class (the Latin pupils) has a service in the class for that
+// part: an evaluation of that service acquired by default gives the acquired level to the
+// pupils of the part only, not to the whole class.
+TEST_F(EvaluationsServeur, AnEvaluationOfAGroupsServiceInTheClassFillsThePupilsOfThatGroupOnly) {
+    TBaseXiBrv* b = B.Base();
+    TypePartition partition{};
+    b->XiPartition()->RemplirArticleDefaut(partition);
+    partition.Nom = u"Langues anciennes";
+    partition.NumeroClasse = B.Classe;
+    const uint32_t numeroPartition = b->XiPartition()->CreerArticle(partition);
+    TypePartieDeClasse partie{};
+    b->XiPartieDeClasse()->RemplirArticleDefaut(partie);
+    partie.Nom = u"Latinistes";
+    partie.NumeroPartition = numeroPartition;
+    partie.NumeroClasse = B.Classe;
+    const uint32_t numeroPartie = b->XiPartieDeClasse()->CreerArticle(partie);
+    TypeGroupe groupe{};
+    b->XiGroupe()->RemplirArticleDefaut(groupe);
+    groupe.NomTlx = u"LATIN";
+    groupe.NomVarenta = u"LATIN";
+    groupe.CreeDansTlx = true;
+    const uint32_t numeroGroupe = b->XiGroupe()->CreerArticle(groupe);
+    TypeRelationGroupeComposante composante{};
+    b->XiRelationGroupeComposante()->RemplirArticleDefaut(composante);
+    composante.NumeroGroupe = numeroGroupe;
+    composante.NumeroComposante = numeroPartie;
+    composante.GenreComposante = PartieDivision;
+    b->XiRelationGroupeComposante()->CreerArticle(composante);
+    const uint32_t latiniste = B.Eleves[1];
+    TypeRelationRessourceEleve lien{};
+    b->XiRelationRessourceEleve()->RemplirArticleDefaut(lien);
+    lien.GenreRessource = PartieDivision;
+    lien.NumeroRessource = numeroPartie;
+    lien.NumeroEleve = latiniste;
+    lien.DateDebut = TDateTime(0.0);
+    lien.DateFin = TDateTime(DateFinOuverte);
+    b->XiRelationRessourceEleve()->CreerArticle(lien);
+    TypeService service = B.Modele(B.MatiereDuGroupe(u"LATIN", B.Groupe), B.Classe, numeroGroupe, B.Professeur);
+    const uint32_t latin = b->XiService()->CreerArticle(service);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceEvaluation> evaluations = Distant<IServiceEvaluation>(auteur);
+    uint32_t evaluation = 0, lienItem = 0;
+    evaluations->CreerDeProfesseur(tGI_Professeur, B.Professeur, latin, u"Version latine", evaluation);
+    evaluations->ModifierDateValidation(evaluation, b->ParametresAnnee()->PremiereDate() + 10);
+    evaluations->ModifierAcquiseParDefaut(evaluation, true);
+    Distant<IServiceRelationEvaluationSousItem>(auteur)->CreerAvecCompetence(tGE_Evaluation, evaluation,
+                                                                            B.ItemsA[0], lienItem);
+    essaitcp::Traiter(50);
+    TXiRelationEvaluationEleve* tr = b->XiRelationEvaluationEleve();
+    const std::vector<uint32_t> resultats = tr->NumerosResultatsDeLaRelation(lienItem);
+    ASSERT_EQ(resultats.size(), 1u) << "one Latin pupil in the class of three";
+    EXPECT_EQ(B.Lire<TypeRelationEvaluationEleve>(tr, resultats[0]).NumeroEleve, latiniste);
 }
 
 } // namespace

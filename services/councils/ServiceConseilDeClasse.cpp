@@ -387,14 +387,15 @@ void TServiceConseilDeClasse::TraiterSurModificationPlageDates(uint32_t ANumeroC
     b->XiCours()->LireArticle(conseil.NumeroCours, k);
     const int64_t D = s.DureeParJour, S = s.PlacesDansSession;
     EnTransaction([&] {
-        if (EstConseilPlace(k) && AOffSetDateDebut != 0) {
-            // A council kept placed whose day leaves the session has no place in it any more.
+        // A council kept placed whose day leaves the session has no place in it any more: its
+        // start moved past it, or its end (the start kept) moved before it.
+        if (EstConseilPlace(k) && (AOffSetDateDebut != 0 || AOffSetDateFin < 0)) {
             const int64_t place = int64_t(k.Place) - int64_t(AOffSetDateDebut) * D;
             const int64_t places = S + (int64_t(AOffSetDateFin) - int64_t(AOffSetDateDebut)) * D;
             if (place < 0 || place + int64_t(k.Duree) > places) {
                 Fournisseur<IServiceCoursConseilDeClasse>()->Depositionner(conseil.NumeroCours,
                                                                                      true);
-            } else {
+            } else if (AOffSetDateDebut != 0) {
                 k.Place = uint32_t(place);
                 Fournisseur<IServiceCoursBasNiveau>()->DoModifierCours(conseil.NumeroCours, k);
             }

@@ -183,4 +183,29 @@ TEST_F(ServicesConseilsServeur, TheSummaryOfCouncilsMadeClassByClassReachesTheCl
     EXPECT_EQ(B.Base()->XiConseilDeClasse()->NombreArticles(), 2u);
 }
 
+// The session's end moved two working days earlier, its start kept: a locked council of the
+// dropped days is unplaced, not left on places past the session's last one.
+TEST_F(ServicesConseilsServeur, AnEndMovedEarlierUnplacesALockedCouncilOfTheDroppedDays) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    const uint32_t session = B.NouvelleSession(u"Trimestre 1");
+    const uint32_t classe = B.NouvelleClasse(u"6A", TColor(0));
+    uint32_t verrouille = 0, dedans = 0;
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false,
+                                   verrouille);
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, dedans);
+    B.PlacerConseil(verrouille, 56, Impose); // the second Friday
+    B.PlacerConseil(dedans, 20);             // the first Thursday
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    Distant<IServiceSessionConseil>(auteur)->TraiterSurModificationPlageDates(session, EncodeDate(2025, 11, 3),
+                                                                             EncodeDate(2025, 11, 12), false);
+    essaitcp::Traiter(50);
+    TypeSessionConseil s{};
+    B.Base()->XiSessionConseil()->LireArticle(session, s);
+    ASSERT_EQ(s.PlacesDansSession, 48u);
+    EXPECT_EQ(B.CoursDuConseil(verrouille).Etat, APoser);
+    EXPECT_EQ(B.CoursDuConseil(verrouille).Place, 0xFFFFu);
+    EXPECT_EQ(B.CoursDuConseil(dedans).Place, 20u) << "a council inside keeps its place";
+}
+
 } // namespace

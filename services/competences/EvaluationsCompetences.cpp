@@ -2,8 +2,16 @@
 
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/assessment/ServicesRelationsItemNiveau.h"
 #include "queries/competences/RequetesCompetence.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/people/ReferencantsPersonne.h"
+#include "tables/competences/TableBrv_RelationItemNiveau.h"
+#include "tables/competences/TableBrv_RelationItemNiveauPersonnel.h"
+#include "tables/competences/TableBrv_RelationItemNiveauProfesseur.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveau.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveauPersonnel.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveauProfesseur.h"
 #include "tables/competences/TableBrv_RelationEvaluationEleve.h"
 #include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
 
@@ -77,4 +85,44 @@ void TEvaluationsCompetences::SupprimerValidationsElements(const TServiceBrivel&
                                                            TypeOptionOperationTableau AOption) {
     if (AValidations.empty()) return;
     AService.Fournisseur<IServiceRelationEleveElementPilier>()->SupprimerTableau(AValidations, AOption);
+}
+
+std::vector<uint32_t> TEvaluationsCompetences::LiensDesLiensNiveau(TXiClientServeur_* ALiensTable,
+                                                                 const std::vector<uint32_t>& ALiens,
+                                                                 TXiClientServeur_* ATable) {
+    std::vector<uint32_t> r;
+    for (uint32_t lien : ALiens)
+        for (uint32_t n : ReferencantsDeLaPersonne(ALiensTable, lien, ATable)) r.push_back(n);
+    return r;
+}
+
+void TEvaluationsCompetences::SupprimerLiensNiveauDeLItem(const TServiceBrivel& AService, uint32_t AItem) {
+    TBaseXiBrv* b = AService.Base();
+    TXiRelationItemNiveau* t = b->XiRelationItemNiveau();
+    const std::vector<uint32_t> liens = ReferencantsDeLaPersonne(b->XiCompetence(), AItem, t);
+    if (liens.empty()) return;
+    const std::vector<uint32_t> personnels = LiensDesLiensNiveau(t, liens, b->XiRelationItemNiveauPersonnel());
+    AppelerSiReferencants<IServiceRelationItemNiveauPersonnel>(
+        AService, personnels, [&](auto* s) { s->SupprimerTableau(personnels, OOT_AnnulerSiErreur); });
+    const std::vector<uint32_t> professeurs = LiensDesLiensNiveau(t, liens, b->XiRelationItemNiveauProfesseur());
+    AppelerSiReferencants<IServiceRelationItemNiveauProfesseur>(
+        AService, professeurs, [&](auto* s) { s->SupprimerTableau(professeurs, OOT_AnnulerSiErreur); });
+    AService.Fournisseur<IServiceRelationItemNiveau>()->SupprimerTableau(liens, OOT_AnnulerSiErreur);
+}
+
+void TEvaluationsCompetences::SupprimerLiensNiveauDuSousItem(const TServiceBrivel& AService, uint32_t ASousItem) {
+    TBaseXiBrv* b = AService.Base();
+    TXiRelationSousItemNiveau* t = b->XiRelationSousItemNiveau();
+    // The table declares this field against the items (so its reference finds nothing for a
+    // sub-item); the level service writes the sub-item's number there.
+    const std::vector<uint32_t> liens =
+        NumerosParChamp(t->IndexSousItem, &TypeRelationSousItemNiveau::NumeroSousItem, ASousItem);
+    if (liens.empty()) return;
+    const std::vector<uint32_t> personnels = LiensDesLiensNiveau(t, liens, b->XiRelationSousItemNiveauPersonnel());
+    AppelerSiReferencants<IServiceRelationSousItemNiveauPersonnel>(
+        AService, personnels, [&](auto* s) { s->SupprimerTableau(personnels, OOT_AnnulerSiErreur); });
+    const std::vector<uint32_t> professeurs = LiensDesLiensNiveau(t, liens, b->XiRelationSousItemNiveauProfesseur());
+    AppelerSiReferencants<IServiceRelationSousItemNiveauProfesseur>(
+        AService, professeurs, [&](auto* s) { s->SupprimerTableau(professeurs, OOT_AnnulerSiErreur); });
+    AService.Fournisseur<IServiceRelationSousItemNiveau>()->SupprimerTableau(liens, OOT_AnnulerSiErreur);
 }

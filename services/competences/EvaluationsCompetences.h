@@ -1,6 +1,7 @@
 #pragma once
 // What the deletions of the competence framework ask of the services of evaluations, their
-// item links and results, and of the pupils' element validations: each row goes through its
+// item links and results, of the pupils' element validations and of the items' and sub-items'
+// links to the school levels (with their staff and teacher links): each row goes through its
 // owner's array deletion, so that its own dependants follow and a refusal rolls the whole
 // operation back. A deletion that meets no such row calls nobody.
 
@@ -27,7 +28,16 @@ public:
                                              const std::vector<uint32_t>& AValidations,
                                              TypeOptionOperationTableau AOption);
 
+    // The item's (the sub-item's) links to the school levels deleted, the staff and teacher links
+    // that hang from them first: the item cannot go while they name it.
+    static void SupprimerLiensNiveauDeLItem(const TServiceBrivel& AService, uint32_t AItem);
+    static void SupprimerLiensNiveauDuSousItem(const TServiceBrivel& AService, uint32_t ASousItem);
+
 private:
+    // The rows of ATable that name one of the level links ALiens of ALiensTable.
+    static std::vector<uint32_t> LiensDesLiensNiveau(TXiClientServeur_* ALiensTable,
+                                                     const std::vector<uint32_t>& ALiens,
+                                                     TXiClientServeur_* ATable);
     // The noted evaluations of that kind left without any link, deleted by their service.
     static void SupprimerEvaluationsSansLien(const TServiceBrivel& AService, TypeGenreEvaluation AGenre,
                                              const std::vector<uint32_t>& AEvaluations);

@@ -119,6 +119,7 @@ void TServiceCompetence::Supprimer(uint32_t ANumeroCompetence) {
             *this, b->XiRelationEleveCompetence()->NumerosResultatsDeLaCompetence(c));
         TEvaluationsCompetences::SupprimerLiensEvaluation(
             *this, b->XiRelationEvaluationSousItem()->NumerosRelationsDeLaCompetence(c));
+        TEvaluationsCompetences::SupprimerLiensNiveauDeLItem(*this, c);
         TypeCompetence r{};
         t->LireArticle(c, r);
         t->Supprimer(c);

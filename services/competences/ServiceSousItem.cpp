@@ -64,6 +64,7 @@ void TServiceSousItem::Supprimer(uint32_t ANumeroSousItem) {
             *this, b->XiRelationEleveSousItem()->NumerosResultatsDuSousItem(ANumeroSousItem));
         TEvaluationsCompetences::SupprimerLiensEvaluation(
             *this, b->XiRelationEvaluationSousItem()->NumerosRelationsDuSousItem(ANumeroSousItem));
+        TEvaluationsCompetences::SupprimerLiensNiveauDuSousItem(*this, ANumeroSousItem);
         TypeSousItem r{};
         t->LireArticle(ANumeroSousItem, r);
         t->Supprimer(ANumeroSousItem);

@@ -713,3 +713,49 @@ TEST_F(ReferentielCompetencesServeur, AnItemsDeletionTakesItsEvaluationLinksAndT
     EXPECT_TRUE(base->XiRelationEvaluationSousItem()->Existe(reste));
     EXPECT_FALSE(base->EnTransaction());
 }
+
+// An item or a sub-item worked at a school level, by a staff member or a teacher in a class, is
+// deleted with those links: they kept it from going ("article référencé").
+TEST_F(ReferentielCompetencesServeur, AnItemOrASubItemIsDeletedWithItsLevelLinks) {
+    TypePersonnel p;
+    b()->XiPersonnel()->InitialiserArticle(&p);
+    p.Nom = u"DURAND";
+    p.Ident = b()->XiPersonnel()->ProchainIdent();
+    const uint32_t personnel = b()->XiPersonnel()->CreerArticleSansControle(p);
+    Connecter();
+    uint32_t lienItem = 0, lienAutre = 0, lienSousItem = 0, cree = 0;
+    S<IServiceRelationItemNiveau>()->Creer(B.Niveau, B.Items[0], 0, lienItem);
+    S<IServiceRelationItemNiveau>()->Creer(B.Niveau, B.Items[1], 0, lienAutre);
+    S<IServiceRelationItemNiveauPersonnel>()->Creer(personnel, lienItem, B.Classe, cree);
+    S<IServiceRelationItemNiveauProfesseur>()->Creer(B.Professeur, lienItem, B.Classe, cree);
+    S<IServiceRelationItemNiveauProfesseur>()->Creer(B.Professeur, lienAutre, B.Classe, cree);
+    for (uint32_t sousItem : B.SousItems) {
+        S<IServiceRelationSousItemNiveau>()->Creer(B.Niveau, sousItem, lienSousItem);
+        S<IServiceRelationSousItemNiveauPersonnel>()->Creer(personnel, lienSousItem, B.Classe, cree);
+        S<IServiceRelationSousItemNiveauProfesseur>()->Creer(B.Professeur, lienSousItem, B.Classe, cree);
+    }
+    essaitcp::Traiter(50);
+    Attendues = Notifications(*Autre);
+
+    S<IServiceSousItem>()->Supprimer(B.SousItems[0]);
+    ASSERT_TRUE(UnCommit()) << "a sub-item with its level links";
+    EXPECT_FALSE(b()->XiSousItem()->Existe(B.SousItems[0]));
+    EXPECT_EQ(b()->XiRelationSousItemNiveau()->NombreArticles(), 1u);
+    EXPECT_EQ(b()->XiRelationSousItemNiveauPersonnel()->NombreArticles(), 1u);
+    EXPECT_EQ(b()->XiRelationSousItemNiveauProfesseur()->NombreArticles(), 1u);
+
+    S<IServiceCompetence>()->Supprimer(B.Items[0]);
+    ASSERT_TRUE(UnCommit()) << "an item with its own and its sub-item's level links";
+    EXPECT_FALSE(b()->XiCompetence()->Existe(B.Items[0]));
+    EXPECT_EQ(b()->XiRelationSousItemNiveau()->NombreArticles(), 0u);
+    EXPECT_EQ(b()->XiRelationSousItemNiveauPersonnel()->NombreArticles(), 0u);
+    EXPECT_EQ(b()->XiRelationSousItemNiveauProfesseur()->NombreArticles(), 0u);
+    EXPECT_EQ(b()->XiRelationItemNiveauPersonnel()->NombreArticles(), 0u);
+    ASSERT_EQ(b()->XiRelationItemNiveau()->NombreArticles(), 1u) << "another item's link stays";
+    EXPECT_TRUE(b()->XiRelationItemNiveau()->Existe(lienAutre));
+    EXPECT_EQ(b()->XiRelationItemNiveauProfesseur()->NombreArticles(), 1u);
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie-niveaux.tlx");
+    EXPECT_EQ(relue->BaseXi->XiRelationItemNiveau()->NombreArticles(), 1u);
+    EXPECT_EQ(relue->BaseXi->XiRelationSousItemNiveauProfesseur()->NombreArticles(), 0u);
+}

@@ -78,11 +78,21 @@ void TServiceRelationClassePilierDeCompetence::Supprimer(uint32_t ANumeroRelatio
         t->LireArticle(ANumeroRelationClassePilierDeCompetence, r);
         const uint32_t classe = r.NumeroClasse, pilier = r.NumeroPilierDeCompetence, palier = r.NumeroPalier;
         std::vector<uint32_t> validations;
+        const TParametresAnnee* annee = b->ParametresAnnee();
+        // A pupil who also belongs, this year, to another class working on the pillar at the
+        // stage (he changed class) keeps his validations there.
+        auto ailleurs = [&](uint32_t AEleve) {
+            for (uint32_t autre :
+                 b->RequetesEleve()->ClassesDeLEleve(AEleve, annee->PremiereDate(), annee->DerniereDate()))
+                if (autre != classe && t->ChercherRelation(autre, pilier, palier) != 0) return true;
+            return false;
+        };
         for (uint32_t eleve : ElevesDeLaClasse(classe))
-            for (uint32_t v :
-                 b->XiRelationElevePilierDeCompetence()->NumerosValidationsDEleveParPilierEtPalier(
-                     eleve, pilier, palier))
-                validations.push_back(v);
+            if (!ailleurs(eleve))
+                for (uint32_t v :
+                     b->XiRelationElevePilierDeCompetence()->NumerosValidationsDEleveParPilierEtPalier(
+                         eleve, pilier, palier))
+                    validations.push_back(v);
         SupprimerParLeurService<IServiceRelationElevePilierDeCompetence>(*this, validations);
         // The class's evaluations of the pillar at the stage, then the past evaluations its
         // pupils have results on.

@@ -759,3 +759,54 @@ TEST_F(ReferentielCompetencesServeur, AnItemOrASubItemIsDeletedWithItsLevelLinks
     EXPECT_EQ(relue->BaseXi->XiRelationItemNiveau()->NombreArticles(), 1u);
     EXPECT_EQ(relue->BaseXi->XiRelationSousItemNiveauProfesseur()->NombreArticles(), 0u);
 }
+
+// A pupil who moved from the class into another one that also works on the pillar at the stage
+// keeps his validation there, with its level and item results, when the first class's link
+// goes; his former classmates' validations go.
+TEST_F(ReferentielCompetencesServeur, AClassLinkDeletedKeepsTheValidationsOfAPupilWhoseOtherClassHasIt) {
+    TBaseXiBrv* base = b();
+    const uint32_t parti = B.Eleves[0];
+    const TDateTime milieu = base->ParametresAnnee()->PremiereDate() + 60;
+    TXiRelationRessourceEleve* liens = base->XiRelationRessourceEleve();
+    for (uint32_t n : liens->NumerosRelationsDeLEleveSurPeriode(parti, Classe, TDateTime(0.0), TDateTime(DateFinOuverte))) {
+        TypeRelationRessourceEleve l{};
+        liens->LireArticle(n, l);
+        l.DateFin = milieu;
+        liens->ModifierArticle(n, l);
+    }
+    const uint32_t autreClasse = B.NouvelleClasse(u"3B arrivée");
+    TypeRelationRessourceEleve arrivee{};
+    liens->RemplirArticleDefaut(arrivee);
+    arrivee.GenreRessource = Classe;
+    arrivee.NumeroRessource = autreClasse;
+    arrivee.NumeroEleve = parti;
+    arrivee.DateDebut = milieu + 1;
+    arrivee.DateFin = TDateTime(DateFinOuverte);
+    liens->CreerArticle(arrivee);
+    // A new class may be given the framework's pillars when it is made.
+    auto lienClasse = [&](uint32_t AClasse) {
+        if (const uint32_t n = base->XiRelationClassePilierDeCompetence()->ChercherRelation(AClasse, B.Maths, B.P3))
+            return n;
+        TypeRelationClassePilierDeCompetence l{};
+        base->XiRelationClassePilierDeCompetence()->RemplirArticleDefaut(l);
+        l.NumeroClasse = AClasse;
+        l.NumeroPilierDeCompetence = B.Maths;
+        l.NumeroPalier = B.P3;
+        return base->XiRelationClassePilierDeCompetence()->CreerArticle(l);
+    };
+    const uint32_t lien = lienClasse(B.Classe);
+    lienClasse(autreClasse);
+    const uint32_t acquis = B.NiveauAcquisition(OCNDA_Acquis);
+    const uint32_t sienne = B.ValidationPilier(parti, B.Maths, B.P3, acquis);
+    const uint32_t item = B.ValidationItem(parti, B.Items[0], sienne, acquis);
+    for (size_t k = 1; k < B.Eleves.size(); ++k) B.ValidationPilier(B.Eleves[k], B.Maths, B.P3, acquis);
+    Connecter();
+
+    S<IServiceRelationClassePilierDeCompetence>()->Supprimer(lien);
+    ASSERT_TRUE(UnCommit());
+    TXiRelationElevePilierDeCompetence* v = base->XiRelationElevePilierDeCompetence();
+    ASSERT_EQ(v->NombreArticles(), 1u) << "the classmates' validations go";
+    EXPECT_TRUE(v->Existe(sienne));
+    EXPECT_EQ(v->GetArticleExistant(sienne)->Contenu().NumeroNiveauDAcquisition, acquis);
+    EXPECT_TRUE(base->XiRelationEleveCompetence()->Existe(item));
+}

@@ -325,7 +325,8 @@ void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(uint32_t ANumeroS
         const TDateTime debut = TDateTime(double(s.DateDebut) + delta);
         const TDateTime fin =
             std::min(TDateTime(double(s.DateFin) + delta), b->ParametresAnnee()->DerniereDate());
-        if (!(debut < fin)) {
+        // Only a session left with no day in the year goes: one of a single day stays.
+        if (fin < debut) {
             Supprimer(ANumeroSessionConseil);
             return;
         }

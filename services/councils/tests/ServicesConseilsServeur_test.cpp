@@ -209,3 +209,26 @@ TEST_F(ServicesConseilsServeur, AnEndMovedEarlierUnplacesALockedCouncilOfTheDrop
 }
 
 } // namespace
+
+// Last year's one-day session carried into the new year with its councils: a session of one day
+// is a session, not one left past the year's end.
+TEST_F(ServicesConseilsServeur, AOneDaySessionIsCarriedIntoTheNewYearWithItsCouncils) {
+    TParametresAnnee* annee = B.Base()->ParametresAnnee();
+    const uint32_t session = B.NouvelleSession(u"Conseils de mi-trimestre", 1, 6, EncodeDate(2025, 11, 3) - 364, 1);
+    const uint32_t classe = B.NouvelleClasse(u"6A", TColor(0));
+    uint32_t conseil = 0;
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, conseil);
+    B.PlacerConseil(conseil, 2);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    Distant<IServiceSessionConseil>(auteur)->TraiterSurChangementAnneeScolaire(session, true, false,
+                                                                              annee->PremiereDate() - 364);
+    essaitcp::Traiter(50);
+    TypeSessionConseil s{};
+    ASSERT_TRUE(B.Base()->XiSessionConseil()->TryLireArticle(session, s)) << "the session kept";
+    EXPECT_EQ(s.DateDebut, EncodeDate(2025, 11, 3));
+    EXPECT_EQ(s.DateFin, EncodeDate(2025, 11, 3));
+    EXPECT_EQ(s.PlacesDansSession, 6u);
+    ASSERT_TRUE(B.Base()->XiConseilDeClasse()->Existe(conseil));
+    EXPECT_EQ(B.CoursDuConseil(conseil).Place, 2u);
+}

@@ -323,18 +323,21 @@ void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(uint32_t ANumeroS
         const double delta = double(DateOf(b->ParametresAnnee()->PremiereDate())) -
                              double(DateOf(AAnciennePremiereDate));
         const TDateTime debut = TDateTime(double(s.DateDebut) + delta);
-        const TDateTime fin =
-            std::min(TDateTime(double(s.DateFin) + delta), b->ParametresAnnee()->DerniereDate());
+        const TDateTime decalee = TDateTime(double(s.DateFin) + delta);
+        const TDateTime fin = std::min(decalee, b->ParametresAnnee()->DerniereDate());
         // Only a session left with no day in the year goes: one of a single day stays.
         if (fin < debut) {
             Supprimer(ANumeroSessionConseil);
             return;
         }
         ModifierDates(ANumeroSessionConseil, debut, fin);
-        const uint32_t jours = uint32_t(std::max(
-            b->ParametresGrille()->NombreJoursOuvresEntre(DateOf(s.DateDebut), DateOf(s.DateFin)),
-            0));
-        ModifierJoursEtPlaces(ANumeroSessionConseil, jours, jours * s.DureeParJour);
+        int32_t jours = b->ParametresGrille()->NombreJoursOuvresEntre(DateOf(s.DateDebut), DateOf(s.DateFin));
+        // Cut to the year's last day, the session has only the working days left to it: the
+        // councils and unavailabilities past them are cut below.
+        if (fin < decalee)
+            jours = std::min(jours, b->ParametresGrille()->NombreJoursOuvresEntre(DateOf(debut), DateOf(fin)));
+        jours = std::max(jours, 0);
+        ModifierJoursEtPlaces(ANumeroSessionConseil, uint32_t(jours), uint32_t(jours) * s.DureeParJour);
         b->XiSessionConseil()->LireArticle(ANumeroSessionConseil, s);
         const std::vector<uint32_t> conseils =
             b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);

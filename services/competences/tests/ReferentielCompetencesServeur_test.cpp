@@ -768,7 +768,8 @@ TEST_F(ReferentielCompetencesServeur, AClassLinkDeletedKeepsTheValidationsOfAPup
     const uint32_t parti = B.Eleves[0];
     const TDateTime milieu = base->ParametresAnnee()->PremiereDate() + 60;
     TXiRelationRessourceEleve* liens = base->XiRelationRessourceEleve();
-    for (uint32_t n : liens->NumerosRelationsDeLEleveSurPeriode(parti, Classe, TDateTime(0.0), TDateTime(DateFinOuverte))) {
+    for (uint32_t n :
+         liens->NumerosRelationsDeLEleveSurPeriode(parti, Classe, TDateTime(0.0), TDateTime(DateFinOuverte))) {
         TypeRelationRessourceEleve l{};
         liens->LireArticle(n, l);
         l.DateFin = milieu;

@@ -232,3 +232,36 @@ TEST_F(ServicesConseilsServeur, AOneDaySessionIsCarriedIntoTheNewYearWithItsCoun
     ASSERT_TRUE(B.Base()->XiConseilDeClasse()->Existe(conseil));
     EXPECT_EQ(B.CoursDuConseil(conseil).Place, 2u);
 }
+
+// Last year's session of the last fortnight carried into a year that ends sooner: cut to the
+// year's last day, it counts the working days left, and a council on a day past the year's end
+// is unplaced.
+TEST_F(ServicesConseilsServeur, ASessionCutToTheYearsLastDayCountsOnlyTheDaysLeft) {
+    TBaseXiBrv* b = B.Base();
+    TParametresAnnee* annee = b->ParametresAnnee();
+    const TParametresGrille* grille = b->ParametresGrille();
+    TDateTime debut = TDateTime(double(DateOf(annee->DerniereDate())) - 3);
+    while (!grille->EstJourOuvre(debut)) debut = TDateTime(double(debut) - 1);
+    const uint32_t session = B.NouvelleSession(u"Conseils de fin d'année", 1, 6, TDateTime(double(debut) - 364), 10);
+    const uint32_t classe = B.NouvelleClasse(u"6A", TColor(0));
+    uint32_t premier = 0, dernier = 0;
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, premier);
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, dernier);
+    B.PlacerConseil(premier, 0);
+    B.PlacerConseil(dernier, 54); // the tenth day
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    Distant<IServiceSessionConseil>(auteur)->TraiterSurChangementAnneeScolaire(session, true, false,
+                                                                              annee->PremiereDate() - 364);
+    essaitcp::Traiter(50);
+    TypeSessionConseil s{};
+    ASSERT_TRUE(b->XiSessionConseil()->TryLireArticle(session, s));
+    EXPECT_EQ(s.DateDebut, debut);
+    EXPECT_EQ(s.DateFin, annee->DerniereDate());
+    const uint32_t jours = uint32_t(grille->NombreJoursOuvresEntre(debut, DateOf(annee->DerniereDate())));
+    ASSERT_LT(jours, 10u);
+    EXPECT_EQ(s.JoursDansSession, jours);
+    EXPECT_EQ(s.PlacesDansSession, jours * 6);
+    EXPECT_EQ(B.CoursDuConseil(premier).Place, 0u);
+    EXPECT_EQ(B.CoursDuConseil(dernier).Etat, APoser);
+}

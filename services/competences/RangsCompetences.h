@@ -6,6 +6,7 @@
 #include "services/ServiceBrivel.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class TRangsCompetences {
@@ -31,9 +32,26 @@ public:
         });
     }
 
-    // The siblings, given in ascending rank, take the ranks 1, 2, 3...; each one is written.
+    // The siblings, given in ascending rank, take the ranks 1, 2, 3...; each one is written. A
+    // sibling ranked below its new rank (a rank 0 or below first) would meet one still held by a
+    // later sibling: the siblings then wait on ranks no row holds before taking theirs.
     template <class T, class Table>
     static void Renumeroter(Table* ATable, const std::vector<uint32_t>& AFreres, int32_t T::*AChamp) {
+        bool monte = false;
+        for (size_t i = 0; i < AFreres.size() && !monte; ++i) {
+            T r{};
+            ATable->LireArticle(AFreres[i], r);
+            monte = r.*AChamp < int32_t(i) + 1;
+        }
+        if (monte) {
+            int32_t attente = std::numeric_limits<int32_t>::min();
+            for (uint32_t n : AFreres) {
+                T r{};
+                ATable->LireArticle(n, r);
+                r.*AChamp = attente++;
+                ATable->ModifierArticle(n, r);
+            }
+        }
         int32_t rang = 1;
         for (uint32_t n : AFreres) {
             T r{};

@@ -811,3 +811,20 @@ TEST_F(ReferentielCompetencesServeur, AClassLinkDeletedKeepsTheValidationsOfAPup
     EXPECT_EQ(v->GetArticleExistant(sienne)->Contenu().NumeroNiveauDAcquisition, acquis);
     EXPECT_TRUE(base->XiRelationEleveCompetence()->Existe(item));
 }
+
+// Ranks as a school's framework may hold them (a first item numbered 0, a gap): a deletion
+// renumbers the siblings 1, 2, 3... in their order instead of running into a rank still held.
+TEST_F(ReferentielCompetencesServeur, ADeletionRenumbersSiblingsWhateverRanksTheyHeld) {
+    const uint32_t zero = B.Item(B.ElementMaths, 0);
+    TypeCompetence r = b()->XiCompetence()->GetArticleExistant(B.Items[3])->Contenu();
+    r.Ordre = 9;
+    b()->XiCompetence()->ModifierArticle(B.Items[3], r);
+    Connecter();
+    S<IServiceCompetence>()->Supprimer(B.Items[2]);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_FALSE(b()->XiCompetence()->Existe(B.Items[2]));
+    EXPECT_EQ(B.OrdreItem(zero), 1);
+    EXPECT_EQ(B.OrdreItem(B.Items[0]), 2);
+    EXPECT_EQ(B.OrdreItem(B.Items[1]), 3);
+    EXPECT_EQ(B.OrdreItem(B.Items[3]), 4);
+}

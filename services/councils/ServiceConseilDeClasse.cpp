@@ -730,6 +730,9 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
             const TDateTime jour = b->ParametresGrille()->AjouterJoursOuvres(
                 int32_t(k.Place / cible.DureeParJour), cible.DateDebut);
             deplace = !b->ParametresGrille()->EstJourOuvre(jour) || b->XiJourFerie()->EstJourFerie(jour);
+            // Nor is a place kept that runs past the target's day window or its last place.
+            deplace = deplace || k.Place % cible.DureeParJour + k.Duree > cible.DureeParJour ||
+                      uint64_t(k.Place) + k.Duree > cible.PlacesDansSession;
         }
         if (deplace) {
             k.Place = kPlaceNonPlaceeConseil;

@@ -265,3 +265,42 @@ TEST_F(ServicesConseilsServeur, ASessionCutToTheYearsLastDayCountsOnlyTheDaysLef
     EXPECT_EQ(B.CoursDuConseil(premier).Place, 0u);
     EXPECT_EQ(B.CoursDuConseil(dernier).Etat, APoser);
 }
+
+// A placed council copied into a shorter session, or onto a day whose window it would run past,
+// is unplaced there: it kept a place outside the target session.
+TEST_F(ServicesConseilsServeur, ACouncilCopiedIntoAShorterSessionIsUnplacedWhereItWouldNotFit) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    const uint32_t source = B.NouvelleSession(u"Trimestre 1");
+    const uint32_t courte = B.NouvelleSession(u"Semaine", 1, 6, EncodeDate(2026, 3, 2), 5);
+    const uint32_t etroite = B.NouvelleSession(u"Matinées", 1, 3, EncodeDate(2026, 3, 2), 10);
+    const uint32_t classe = B.NouvelleClasse(u"6A", TColor(0));
+    uint32_t tard = 0, matin = 0;
+    B.Conseils->NouveauAvecClasses(source, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, tard);
+    B.Conseils->NouveauAvecClasses(source, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, matin);
+    B.PlacerConseil(tard, 56); // the tenth day
+    B.PlacerConseil(matin, 2); // the first day, third place
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceConseilDeClasse> conseils = Distant<IServiceConseilDeClasse>(auteur);
+    struct Cas {
+        const char* Libelle;
+        uint32_t Conseil, Session;
+        bool Place;
+    } const cas[] = {
+        {"past the five days of the target", tard, courte, false},
+        {"within them", matin, courte, true},
+        {"past the three places of the target's day", matin, etroite, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        uint32_t copie = 0;
+        conseils->DupliquerDansSession(k.Conseil, k.Session, false, false, copie);
+        essaitcp::Traiter(20);
+        ASSERT_NE(copie, 0u);
+        const TypeCours c = B.CoursDuConseil(copie);
+        EXPECT_EQ(c.Etat != APoser, k.Place);
+        if (k.Place) {
+            EXPECT_EQ(c.Place, B.CoursDuConseil(k.Conseil).Place);
+        }
+    }
+}

@@ -68,6 +68,14 @@ std::vector<uint32_t> TRequetesCompetence::ElevesDeLaClassePourLePilier(uint32_t
     return FEleves->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems();
 }
 
+bool TRequetesCompetence::EleveDUneAutreClasseDuPilier(uint32_t AEleve, uint32_t AClasse, uint32_t APilier,
+                                                       uint32_t APalier) {
+    TParametresAnnee* annee = FEleves->Annee();
+    for (uint32_t classe : FEleves->ClassesDeLEleve(AEleve, annee->PremiereDate(), annee->DerniereDate()))
+        if (classe != AClasse && FClassesPiliers->ChercherRelation(classe, APilier, APalier) != 0) return true;
+    return false;
+}
+
 TypeEnsembleCardinal TRequetesCompetence::ClassesDesElevesDeLEvaluation(uint32_t ARelation, uint32_t APilier,
                                                                         uint32_t APalier) {
     TypeEnsembleCardinal r;

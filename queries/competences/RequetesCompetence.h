@@ -68,6 +68,9 @@ public:
     std::vector<uint32_t> EvaluationsSansSousItem(TypeGenreEvaluation AGenre, const std::vector<uint32_t>& AEvaluations);
     // The class's pupils over the school year when the class works on the pillar at the stage.
     std::vector<uint32_t> ElevesDeLaClassePourLePilier(uint32_t AClasse, uint32_t APilier, uint32_t APalier);
+    // Whether the pupil belongs, on some day of the school year, to a class other than AClasse
+    // that works on the pillar at the stage (a pupil who changed class).
+    bool EleveDUneAutreClasseDuPilier(uint32_t AEleve, uint32_t AClasse, uint32_t APilier, uint32_t APalier);
     TypeEnsembleCardinal ClassesDesElevesDeLEvaluation(uint32_t ARelation, uint32_t APilier, uint32_t APalier);
     TypeEnsembleCardinal EvaluationsElevesDeLaClassePourLePilier(uint32_t AClasse, uint32_t APilier,
                                                                  uint32_t APalier);

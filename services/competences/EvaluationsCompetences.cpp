@@ -59,7 +59,9 @@ void TEvaluationsCompetences::SupprimerEvaluationsHistoriquesDeLaClasse(const TS
         TXiRelationEvaluationEleve* t = b->XiRelationEvaluationEleve();
         for (uint32_t n : requetes->EvaluationsElevesDeLaClassePourLePilier(AClasse, APilier, APalier).GetItems()) {
             TypeRelationEvaluationEleve r{};
-            if (t->TryLireArticle(n, r) && liensGardes.Contains(r.NumeroRelationEvaluationSousItem))
+            // A pupil who moved into another class working on the pillar keeps his results.
+            if (t->TryLireArticle(n, r) && liensGardes.Contains(r.NumeroRelationEvaluationSousItem) &&
+                !requetes->EleveDUneAutreClasseDuPilier(r.NumeroEleve, AClasse, APilier, APalier))
                 resultats.push_back(n);
         }
     }

@@ -78,17 +78,10 @@ void TServiceRelationClassePilierDeCompetence::Supprimer(uint32_t ANumeroRelatio
         t->LireArticle(ANumeroRelationClassePilierDeCompetence, r);
         const uint32_t classe = r.NumeroClasse, pilier = r.NumeroPilierDeCompetence, palier = r.NumeroPalier;
         std::vector<uint32_t> validations;
-        const TParametresAnnee* annee = b->ParametresAnnee();
         // A pupil who also belongs, this year, to another class working on the pillar at the
         // stage (he changed class) keeps his validations there.
-        auto ailleurs = [&](uint32_t AEleve) {
-            for (uint32_t autre :
-                 b->RequetesEleve()->ClassesDeLEleve(AEleve, annee->PremiereDate(), annee->DerniereDate()))
-                if (autre != classe && t->ChercherRelation(autre, pilier, palier) != 0) return true;
-            return false;
-        };
         for (uint32_t eleve : ElevesDeLaClasse(classe))
-            if (!ailleurs(eleve))
+            if (!b->RequetesCompetence()->EleveDUneAutreClasseDuPilier(eleve, classe, pilier, palier))
                 for (uint32_t v :
                      b->XiRelationElevePilierDeCompetence()->NumerosValidationsDEleveParPilierEtPalier(
                          eleve, pilier, palier))

@@ -10,6 +10,8 @@
 #include "storedtables/conversion/ImportateurCompetences.h"
 #include "storedtables/tests/ReferentielCompetencesEssai.h"
 #include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/competences/TableBrv_EvaluationHistorique.h"
+#include "tables/competences/TableBrv_RelationEvaluationEleve.h"
 #include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
 #include "tables/competences/TableBrv_RelationItemNiveau.h"
 #include "tables/competences/TableBrv_RelationItemNiveauPersonnel.h"
@@ -801,6 +803,28 @@ TEST_F(ReferentielCompetencesServeur, AClassLinkDeletedKeepsTheValidationsOfAPup
     const uint32_t sienne = B.ValidationPilier(parti, B.Maths, B.P3, acquis);
     const uint32_t item = B.ValidationItem(parti, B.Items[0], sienne, acquis);
     for (size_t k = 1; k < B.Eleves.size(); ++k) B.ValidationPilier(B.Eleves[k], B.Maths, B.P3, acquis);
+    // Last year's evaluation of the item, with a result of his and of a former classmate's.
+    TypeEvaluationHistorique passee{};
+    base->XiEvaluationHistorique()->RemplirArticleDefaut(passee);
+    passee.IdentifiantGUID = StringToGUID(u"{5A0C3E11-7B2D-4C9A-8E61-2F4D9B7C1A03}");
+    passee.Libelle = u"Bilan de juin";
+    passee.Ident = base->XiEvaluationHistorique()->ProchainIdent(); // its evaluator left with last year
+    const uint32_t evaluation = base->XiEvaluationHistorique()->CreerArticleSansControle(passee);
+    TypeRelationEvaluationSousItem lienPasse{};
+    base->XiRelationEvaluationSousItem()->RemplirArticleDefaut(lienPasse);
+    lienPasse.GenreEvaluation = tGE_EvaluationHistorique;
+    lienPasse.NumeroEvaluation = evaluation;
+    lienPasse.NumeroCompetence = B.Items[0];
+    const uint32_t lienHistorique = base->XiRelationEvaluationSousItem()->CreerArticle(lienPasse);
+    auto resultat = [&](uint32_t AEleve) {
+        TypeRelationEvaluationEleve x{};
+        base->XiRelationEvaluationEleve()->RemplirArticleDefaut(x);
+        x.NumeroRelationEvaluationSousItem = lienHistorique;
+        x.NumeroEleve = AEleve;
+        x.NumeroNiveauDAcquisition = acquis;
+        return base->XiRelationEvaluationEleve()->CreerArticle(x);
+    };
+    const uint32_t sonResultat = resultat(parti), autreResultat = resultat(B.Eleves[1]);
     Connecter();
 
     S<IServiceRelationClassePilierDeCompetence>()->Supprimer(lien);
@@ -810,6 +834,9 @@ TEST_F(ReferentielCompetencesServeur, AClassLinkDeletedKeepsTheValidationsOfAPup
     EXPECT_TRUE(v->Existe(sienne));
     EXPECT_EQ(v->GetArticleExistant(sienne)->Contenu().NumeroNiveauDAcquisition, acquis);
     EXPECT_TRUE(base->XiRelationEleveCompetence()->Existe(item));
+    EXPECT_TRUE(base->XiRelationEvaluationSousItem()->Existe(lienHistorique)) << "his new class still uses it";
+    EXPECT_TRUE(base->XiRelationEvaluationEleve()->Existe(sonResultat));
+    EXPECT_FALSE(base->XiRelationEvaluationEleve()->Existe(autreResultat));
 }
 
 // Ranks as a school's framework may hold them (a first item numbered 0, a gap): a deletion

@@ -233,6 +233,19 @@ void TServiceGroupeUtilisateurs::ModifierDroitsTlx(uint32_t aNumeroGroupe, const
 }
 
 void TServiceGroupeUtilisateurs::ModifierAutorisations(uint32_t aNumeroGroupe, TypeGenreAutorisation aAutorisations) {
+    TXiGroupeUtilisateurs* groupes = Base()->Groupes();
+    // The administrators' group lowered would take administration from every account, the super
+    // user's too (his log-in takes that group's level), and nobody could raise it again.
+    if (aNumeroGroupe != 0 && aNumeroGroupe == groupes->NumeroSuperGroupe && aAutorisations != GA_Admin)
+        LeverArticleParDefaut(groupes);
+    // A second administrators' group would let its members administer without ever having been
+    // allowed to (only the administrators' group itself checks that).
+    if (aAutorisations == GA_Admin) {
+        TypeGroupeUtilisateurs cle;
+        cle.Autorisations = GA_Admin;
+        for (uint32_t n : groupes->IndexAutorisations->NumerosCorrespondants(cle))
+            if (n != aNumeroGroupe) throw Exception(SGroupeAdminExiste);
+    }
     Modifier(aNumeroGroupe, [&](TypeGroupeUtilisateurs& g) { g.Autorisations = aAutorisations; });
 }
 

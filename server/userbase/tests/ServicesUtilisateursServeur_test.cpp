@@ -26,16 +26,25 @@ protected:
         Liste.reset();
         ServeurEssai::TearDown();
     }
-    ComPtr<IServiceUtilisateur> ServiceUtilisateur(TClientServeurEssai& AClient) {
+    template <class I>
+    ComPtr<I> ServiceDe(TClientServeurEssai& AClient) {
         ComPtr<IInterlocuteur> interlocuteur;
         CreerInterlocuteurClientUnique(InterlocuteurBaseUtilisateurs, &AClient.Point, GenreCommunicationTcp,
                                        AClient.Connexion, interlocuteur);
-        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceUtilisateur::Declaration()));
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
         ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
         proxy->SetInvocateur(
             ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
         Proxies.push_back(proxy);
-        return Supports<IServiceUtilisateur>(proxy);
+        return Supports<I>(proxy);
+    }
+    ComPtr<IServiceUtilisateur> ServiceUtilisateur(TClientServeurEssai& AClient) {
+        return ServiceDe<IServiceUtilisateur>(AClient);
+    }
+    TypeGenreAutorisation NiveauDe(uint32_t AGroupe) {
+        TypeGroupeUtilisateurs g;
+        FGestion.Base().Groupes()->LireGroupeUtilisateurs(AGroupe, g);
+        return g.Autorisations;
     }
     String NomDe(uint32_t AUtilisateur) {
         TypeUtilisateur u;
@@ -62,6 +71,33 @@ TEST_F(ServicesUtilisateursServeur, OnlyAnAdministratorChangesTheUserBaseAndEver
         return marie.Point.Nombre(u"TOrdreModificationUtilisateur") == 1 &&
                anne.Point.Nombre(u"TOrdreModificationUtilisateur") == 1;
     }));
+}
+
+// The administrators' group keeps its level: lowered, it would take administration from
+// every account, the super user's too (his log-in takes the group's level), and nobody could
+// raise it again. No other group becomes a second one: its members would administer without
+// ever having been allowed to.
+TEST_F(ServicesUtilisateursServeur, TheAdministratorsGroupKeepsItsLevelAndStaysTheOnlyOne) {
+    TClientServeurEssai& anne = NouveauClient();
+    ASSERT_EQ(anne.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceGroupeUtilisateurs> groupes = ServiceDe<IServiceGroupeUtilisateurs>(anne);
+    const uint32_t admin = FGestion.Base().Groupes()->NumeroSuperGroupe;
+
+    for (TypeGenreAutorisation niveau : {GA_Consult, GA_Modif, GA_ModifRestreinte}) {
+        EXPECT_THROW(groupes->ModifierAutorisations(admin, niveau), Exception) << int(niveau);
+        EXPECT_EQ(NiveauDe(admin), GA_Admin) << int(niveau);
+    }
+    groupes->ModifierAutorisations(admin, GA_Admin);
+    EXPECT_EQ(NiveauDe(admin), GA_Admin);
+
+    EXPECT_EQ(MessageDuRefus([&] { groupes->ModifierAutorisations(GroupeModification, GA_Admin); }),
+              services_utilisateurs_messages::SGroupeAdminExiste);
+    EXPECT_EQ(NiveauDe(GroupeModification), GA_Modif);
+    groupes->ModifierAutorisations(GroupeModification, GA_Consult);
+    EXPECT_EQ(NiveauDe(GroupeModification), GA_Consult);
+
+    TClientServeurEssai& spr = NouveauClient();
+    EXPECT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
 }
 
 } // namespace

@@ -268,6 +268,10 @@ void TChiffreurClientServeur::DeriverCle(const TypeLoginChiffre& ALogin, const T
     CleDeTexte(TTexteCle(TexteIdentifiants(ALogin, AMotDePasse, ALoginEtendu, AMotDePasseEtendu)).Texte(), ACle);
 }
 
+String TChiffreurClientServeur::FormeCleLogin(const TypeLoginChiffre& ALogin) {
+    return NormaliserChaineSelonMode(ALogin.EnChaine(), ModeSansCasseNiAccents);
+}
+
 TChiffreurClientServeur::~TChiffreurClientServeur() {
     OPENSSL_cleanse(FTravail.data(), FTravail.size());
 }

@@ -83,6 +83,11 @@ public:
                            const TypeLoginChiffre& ALoginEtendu, const TypeMotDePasseChiffre& AMotDePasseEtendu,
                            TypeCleAES128& ACle);
 
+    // A login as the login-form key reads it (lower case, no accents, every other character than
+    // 7-bit ASCII one "?"): two accounts whose logins read the same cannot be told apart when they
+    // identify. Raises as EnChaine for a login that does not decipher.
+    static String FormeCleLogin(const TypeLoginChiffre& ALogin);
+
     // ((n or 15) + 1) + 40.
     static constexpr int32_t TailleApresChiffrement(int32_t n) { return (n | 15) + 1 + TailleEnteteClientServeur; }
     // The clear size the header gives, once the header agrees with the block's size; raises

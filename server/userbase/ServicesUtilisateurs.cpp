@@ -7,6 +7,7 @@
 #include "foundation/rtl/String.h"
 #include "server/core/AuteurRequete.h"
 #include "server/core/ServiceGestionProxies.h"
+#include "transport/ChiffreurClientServeur.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
 #include "transport/base/SerialisateursArticles.h"
@@ -16,6 +17,7 @@
 #include "users/BaseXiUtilisateurs.h"
 
 #include <string_view>
+#include <vector>
 
 using namespace services_utilisateurs_messages;
 
@@ -52,6 +54,26 @@ String TexteLoginServices(const TypeLoginChiffre& ALogin) {
         return Trim(ALogin.EnChaine());
     } catch (const Exception&) {
         return String();
+    }
+}
+
+// A log-in finds its account by a key made from the login's letters without case or accents,
+// every other character than 7-bit ASCII one same sign: a login that reads there as another
+// account's would leave both unknown at their identification (two accounts match its key).
+void VerifierLoginDistinctServices(TXiUtilisateur* AUtilisateurs, uint32_t ANumero, const TypeLoginChiffre& ALogin) {
+    const String forme = TChiffreurClientServeur::FormeCleLogin(ALogin);
+    std::vector<uint32_t> numeros;
+    AUtilisateurs->TousLesNumeros(numeros);
+    TypeUtilisateur autre;
+    for (uint32_t n : numeros) {
+        if (n == ANumero || !AUtilisateurs->LireUtilisateur(n, autre)) continue;
+        String formeAutre;
+        try {
+            formeAutre = TChiffreurClientServeur::FormeCleLogin(autre.LoginUtilisateur);
+        } catch (const Exception&) {
+            continue; // a login that does not decipher matches no key
+        }
+        if (formeAutre == forme) throw Exception(SLoginIndistinct);
     }
 }
 
@@ -337,6 +359,7 @@ void TServiceUtilisateur::Creer(const String& aCivilite, const String& aNom, con
     }
     if (aNom.empty()) throw Exception(SUtilisateurSansNom);
     if (TexteLoginServices(aLogin).empty()) throw Exception(SLoginVide);
+    VerifierLoginDistinctServices(utilisateurs, 0, aLogin);
     TypeUtilisateur utilisateur;
     utilisateurs->RemplirArticleDefaut(utilisateur);
     utilisateur.Civilite = aCivilite;
@@ -365,6 +388,7 @@ void TServiceUtilisateur::ModifierPrenom(uint32_t aNumeroUtilisateur, const Stri
 
 void TServiceUtilisateur::ModifierLogin(uint32_t aNumeroUtilisateur, const TypeLoginChiffre& aLogin) {
     if (TexteLoginServices(aLogin).empty()) throw Exception(SLoginVide);
+    VerifierLoginDistinctServices(Base()->Utilisateurs(), aNumeroUtilisateur, aLogin);
     Modifier(aNumeroUtilisateur, u"le login", [&](TypeUtilisateur& u) { u.LoginUtilisateur = aLogin; });
 }
 

@@ -231,6 +231,9 @@ inline constexpr const char16_t* SGroupeAdminExiste = u"un groupe utilisateurs d
 inline constexpr const char16_t* SUtilisateurUniqueExiste = u"Un utilisateur de ce genre \"unique\" existe déjà !!";
 inline constexpr const char16_t* SUtilisateurSansNom = u"Un utilisateur doit avoir un nom !!";
 inline constexpr const char16_t* SLoginVide = u"Un utilisateur ne peut pas avoir un login vide !!";
+inline constexpr const char16_t* SLoginIndistinct =
+    u"La connexion ne distingue pas ce login de celui d'un autre utilisateur : elle ignore la casse et les accents, "
+    u"et ne distingue pas les lettres hors de l'alphabet latin entre elles. Ajoutez-y une lettre latine ou un chiffre.";
 inline constexpr const char16_t* SMotDePasseRefuse = u"Autorisation de modification du mot de passe refusée";
 inline constexpr const char16_t* SCASDejaAffecte =
     u"Modification de l'identifiant CAS interdite car déjà affecté à un autre utilisateur";

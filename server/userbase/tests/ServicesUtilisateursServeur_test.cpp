@@ -100,4 +100,46 @@ TEST_F(ServicesUtilisateursServeur, TheAdministratorsGroupKeepsItsLevelAndStaysT
     EXPECT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
 }
 
+// A log-in tells accounts apart by their logins' letters without case or accents, every letter
+// outside the Latin ones counting as one same sign: a second login that only differs there
+// would make both accounts unknown at their identification, so it is refused.
+TEST_F(ServicesUtilisateursServeur, ALoginTheLogInCannotTellFromAnothersIsRefused) {
+    using namespace essai_utilisateurs;
+    const uint32_t ivan = AjouterUtilisateur(FGestion.Base(), u"иван", u"Иванов", false, u"мой пароль");
+    Affecter(FGestion.Base(), ivan, GroupeModification, Profil);
+    TClientServeurEssai& anne = NouveauClient();
+    ASSERT_EQ(anne.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceUtilisateur> utilisateurs = ServiceUtilisateur(anne);
+    auto login = [](const char16_t* ATexte) {
+        TypeLoginChiffre l;
+        l.DeChaine(ATexte);
+        return l;
+    };
+
+    AjouterUtilisateur(FGestion.Base(), u"Élodie", u"Martin");
+    uint32_t cree = 0;
+    using services_utilisateurs_messages::SLoginIndistinct;
+    // Another script's word of the same length, or a Latin one that only differs by its accents
+    // (which the administration window's search for an existing login lets through).
+    for (const char16_t* texte : {u"петр", u"elodie"}) {
+        EXPECT_EQ(MessageDuRefus([&] { utilisateurs->Creer(u"", u"Petrov", u"", login(texte), GU_Standard, cree); }),
+                  SLoginIndistinct)
+            << ToUtf8(texte);
+        EXPECT_EQ(MessageDuRefus([&] { utilisateurs->ModifierLogin(Modificateur, login(texte)); }), SLoginIndistinct)
+            << ToUtf8(texte);
+    }
+    EXPECT_EQ(MessageDuRefus([&] { utilisateurs->ModifierLogin(Modificateur, login(u" ПЁТР ")); }), SLoginIndistinct);
+    TypeUtilisateur marie;
+    FGestion.Base().Utilisateurs()->LireUtilisateur(Modificateur, marie);
+    EXPECT_EQ(marie.LoginUtilisateur.EnChaine(), u"marie");
+
+    // Told apart by a Latin letter or a digit; and an account keeps its own login.
+    utilisateurs->Creer(u"", u"Петрова", u"", login(u"петр2"), GU_Standard, cree);
+    EXPECT_NE(cree, 0u);
+    utilisateurs->ModifierLogin(ivan, login(u"ИВАН"));
+
+    TClientServeurEssai& client = NouveauClient();
+    EXPECT_EQ(client.SeConnecter(u"Иван", u"мой пароль"), AutoriseModif);
+}
+
 } // namespace

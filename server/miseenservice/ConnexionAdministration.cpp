@@ -194,6 +194,12 @@ struct TConnexionAdministration::TEtat {
         std::memcpy(&p, reponse.data(), sizeof p);
         std::memset(Challenge, 0, sizeof Challenge);
         if (p.Resultat != 0) return false;
+        // The credentials' key reads each of them as the account keeps it: a password from an
+        // older user base without its case, for one.
+        Login.FModeComparaison = p.ModeComparaisonLogin;
+        MotDePasse.FModeComparaison = p.ModeComparaisonMotDePasse;
+        LoginEtendu.FModeComparaison = p.ModeComparaisonLoginEtendu;
+        MotDePasseEtendu.FModeComparaison = p.ModeComparaisonMotDePasseEtendu;
         return TChiffreurClientServeur(Login, MotDePasse, LoginEtendu, MotDePasseEtendu)
             .TryDechiffrer(reponse.data() + sizeof p, int32_t(reponse.size() - sizeof p), Challenge,
                            sizeof Challenge);

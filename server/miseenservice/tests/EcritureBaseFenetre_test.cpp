@@ -2,6 +2,7 @@
 // take it: the window is told, and neither the base file nor the former state kept beside it is
 // left cut short.
 
+#include "foundation/files/NomsFichiers.h"
 #include "host/ModuleFenetres.h"
 #include "platform/tests/PlafondFichiers.h"
 #include "server/miseenservice/AdministrationFenetre.h"

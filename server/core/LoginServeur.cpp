@@ -25,16 +25,24 @@
 #include "users/AccesBaseUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <openssl/crypto.h>
+#include <set>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
 inline constexpr const char16_t* LoginInviteServeur = u"INV";
+inline constexpr const char16_t* SComptesIndistinctsLogin = u"Comptes que l'identification ne distingue pas";
+inline constexpr const char16_t* SRecitComptesIndistinctsLogin =
+    u"Les comptes %s et %s ont des logins que l'identification ne distingue pas (elle ignore la casse et les "
+    u"accents, et ne distingue pas les lettres hors de l'alphabet latin entre elles) : aucun des deux ne peut se "
+    u"connecter tant que le login de l'un d'eux n'est pas changé.";
 
 // What an identification found.
 struct TIdentificationTrouvee {
@@ -45,6 +53,9 @@ struct TIdentificationTrouvee {
     uint32_t IdentEtendu = 0;
     String Identite = u"???";
     TypeMasqueCryptage Masque = {};
+    // The accounts the search found: the first, and a second that matched too (0: none).
+    uint32_t NumeroCompte = 0;
+    uint32_t NumeroHomonyme = 0;
 
     TIdentificationTrouvee();
 };
@@ -227,7 +238,11 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
         } catch (const Exception&) {
             continue; // an account whose login cannot be read matches nothing
         }
-        if (++trouves > 1) break;
+        if (++trouves > 1) {
+            ATrouvee.NumeroHomonyme = n;
+            break;
+        }
+        ATrouvee.NumeroCompte = n;
         ATrouvee.GenreUtilisateur = 0;
         ATrouvee.IdentEtendu = 0;
         ATrouvee.IdentUtilisateur = u.Ident;
@@ -243,6 +258,22 @@ int32_t ChercherComptes(const uint8_t* ABloc, int32_t ATaille, bool ACleInvite, 
         }
     }
     return trouves;
+}
+
+// Two accounts whose logins the identification's key cannot tell apart: both stay unknown at
+// every identification, which tells the client nothing more; the administrators read here once
+// which accounts they are, and what to change (ASignales: the pairs already told).
+void SignalerComptesIndistinctsLogin(std::set<std::pair<uint32_t, uint32_t>>& ASignales, uint32_t ACompte,
+                                     uint32_t AHomonyme) {
+    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+    TypeUtilisateur a, b;
+    if (!utilisateurs || !utilisateurs->LireUtilisateur(ACompte, a) || !utilisateurs->LireUtilisateur(AHomonyme, b))
+        return;
+    if (!ASignales.insert({std::min(a.Ident, b.Ident), std::max(a.Ident, b.Ident)}).second) return;
+    JournaliserEvenement(u"Sécurité", priorites_journal::Anomalie, SComptesIndistinctsLogin,
+                         Format(SRecitComptesIndistinctsLogin,
+                                {CacheIdentites().Identite(*utilisateurs, ACompte, a),
+                                 CacheIdentites().Identite(*utilisateurs, AHomonyme, b)}));
 }
 
 // Credentials that name nobody, yet from which the ciphers can be built.
@@ -377,6 +408,8 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
         default: break;
         }
         if (trouves == 1) resultat = LoginOk;
+        if (trouves > 1 && trouvee.NumeroHomonyme != 0)
+            SignalerComptesIndistinctsLogin(FComptesIndistinctsSignales, trouvee.NumeroCompte, trouvee.NumeroHomonyme);
     }
     if (resultat == LoginOk) {
         client.ModeDeLogin = TypeModeDeLogin(mode);

@@ -283,6 +283,9 @@ private:
     std::map<int32_t, TEtape> FEtapesLogin;
     // The connections whose one identification free of the address's cap is made.
     std::set<int32_t> FIdentificationsFaites;
+    // The pairs of accounts (by Ident) whose logins the identification's key cannot tell apart,
+    // journalled once.
+    std::set<std::pair<uint32_t, uint32_t>> FComptesIndistinctsSignales;
 };
 
 class TVqServeurDonnees : public TVqServeur, public virtual IServeurDonnees {

@@ -273,6 +273,8 @@ bool AppliquerMotDePasseSPRInitial() {
     std::ifstream entree(fichier);
     std::string ligne;
     std::getline(entree, ligne);
+    // An editor may begin a text file with the byte order mark: no part of the password typed.
+    if (ligne.starts_with("\xEF\xBB\xBF")) ligne.erase(0, 3);
     while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' ')) ligne.pop_back();
     if (ligne.empty()) {
         g_fichierMotDePasseRefuse = FromUtf8(nomFichier);

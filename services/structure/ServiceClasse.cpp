@@ -600,13 +600,17 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
     }
     TServiceCorrespondance::SupprimerCorrespondancesDeLaRessource(*this, b->XiCorrespondance(), ClasseTlx,
                                                                   Table()->IdentDeNumero(ANumeroClasse), annuler);
-    // A class the history names lives on as a past class of its name and level.
+    // A class the history names lives on as a past class of its name and level. A past class
+    // already holding the name (a history brought in after the class was made) takes the entries:
+    // the name is unique among past classes, and a second one would refuse the deletion.
     if (!b->XiHistorique()->NumerosHistoriquesDeLaClasse(ANumeroClasse, CH_Classe).empty()) {
-        const uint32_t niveau = AClasse.NumeroNiveau != 0 ? AClasse.NumeroNiveau : NiveauDepuisNom(AClasse.Nom);
-        ComPtr<IServiceClasseHistorique> historiques;
-        GetServiceDeListe(GetListeProxiesServices(), historiques);
-        uint32_t passee = 0;
-        historiques->Creer(AClasse.Nom, niveau, passee);
+        uint32_t passee = b->XiClasseHistorique()->ChercherParNom(AClasse.Nom);
+        if (passee == 0) {
+            const uint32_t niveau = AClasse.NumeroNiveau != 0 ? AClasse.NumeroNiveau : NiveauDepuisNom(AClasse.Nom);
+            ComPtr<IServiceClasseHistorique> historiques;
+            GetServiceDeListe(GetListeProxiesServices(), historiques);
+            historiques->Creer(AClasse.Nom, niveau, passee);
+        }
         ComPtr<IServiceHistorique> historique;
         GetServiceDeListe(GetListeProxiesServices(), historique);
         for (uint32_t e : b->XiHistorique()->NumerosHistoriquesDeLaClasse(ANumeroClasse, CH_Classe))

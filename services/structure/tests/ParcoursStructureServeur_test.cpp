@@ -222,3 +222,34 @@ TEST_F(ParcoursStructureServeur, AClassIsBuiltPeopledChangedAndDeletedOneCommitA
         << "one automatic partition with both parts";
     EXPECT_TRUE(r->XiPartition()->EstGaev(meme(b->XiPartition(), r->XiPartition(), options)));
 }
+
+// A past class of the name (a history brought in after the class was made) takes the deleted
+// class's history: the deletion is one commit, not refused for the name being taken.
+TEST_F(ParcoursStructureServeur, AClassDeletedBesideAPastClassOfItsNameHandsItsHistoryToIt) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    TBaseXiBrv* b = B.Base();
+    uint32_t eleve = 0, classe = 0, passee = 0;
+    B.Service<IServiceEleve>()->Creer(u"Martin", u"Léo", TDateTime(40000), eleve);
+    B.Service<IServiceClasse>()->Creer(u"6A", false, classe);
+    const uint32_t sixieme = b->XiNiveau()->NiveauPredefini(OCN_Pre_6EME);
+    B.Service<IServiceClasseHistorique>()->Creer(u"6a", sixieme, passee);
+    TypeHistorique h{};
+    b->XiHistorique()->RemplirArticleDefaut(h);
+    h.GenreClasseHistorique = CH_Classe;
+    h.NumeroClasse = classe;
+    h.GenreEleveHistorique = EH_Eleve;
+    h.NumeroEleve = eleve;
+    const uint32_t entree = b->XiHistorique()->CreerArticle(h);
+    essaitcp::Traiter(50);
+
+    UnCommit("the class deleted", [&] { Distant<IServiceClasse>(auteur)->Supprimer(classe); });
+    EXPECT_FALSE(b->XiClasse()->Existe(classe));
+    EXPECT_EQ(b->XiClasseHistorique()->NombreArticles(), 1u) << "no second past class";
+    const TypeHistorique lue = b->XiHistorique()->GetArticle(entree, 1)->Contenu();
+    EXPECT_EQ(lue.GenreClasseHistorique, CH_ClasseHistorique);
+    EXPECT_EQ(lue.NumeroClasse, passee);
+}

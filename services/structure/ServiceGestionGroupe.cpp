@@ -390,7 +390,14 @@ void TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(uint32_t ANumeroGroup
         }
         VerifierCorrespondanceGEP(ANumeroGroupe);
         groupes->ActualiserGenreNotation(ANumeroGroupe);
-        if (AMiseAJourServices) RetirerServicesDeLaClasse(ANumeroGroupe, ClasseDeLaComposante(ANumeroComposante, AGenreComposante));
+        if (AMiseAJourServices) {
+            // The group's services of the class stay while another of the class's parts is still
+            // one of its components: its pupils are still taught in the group.
+            const uint32_t classe = ClasseDeLaComposante(ANumeroComposante, AGenreComposante);
+            if (composantes->NumerosPartiesDeClasseDuGroupeDansLaClasse(ANumeroGroupe, classe).empty() &&
+                !composantes->ExisteRelation(ANumeroGroupe, Classe, classe))
+                RetirerServicesDeLaClasse(ANumeroGroupe, classe);
+        }
     });
 }
 

@@ -329,6 +329,16 @@ TEST(ServiceGestionGroupe, TheGroupsTeachingServicesFollowTheComponentsClassWhen
     EXPECT_TRUE(crees.empty()) << "the class has its service already";
     gestion->SupprimerUneComposanteDuGroupe(s.Groupe, s.Anglais, PartieDivision, true, true);
     EXPECT_EQ(supprimes, std::vector<uint32_t>{pourLaClasse});
+
+    // Both parts of the class in the group: the first one leaving keeps the class's services, the
+    // last one takes them.
+    gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Anglais, PartieDivision, false, false);
+    gestion->AjouterUneComposanteAuGroupe(s.Groupe, s.Allemand, PartieDivision, false, false);
+    supprimes.clear();
+    gestion->SupprimerUneComposanteDuGroupe(s.Groupe, s.Anglais, PartieDivision, true, true);
+    EXPECT_TRUE(supprimes.empty()) << "Allemand of the class is still in the group";
+    gestion->SupprimerUneComposanteDuGroupe(s.Groupe, s.Allemand, PartieDivision, true, true);
+    EXPECT_EQ(supprimes, std::vector<uint32_t>{pourLaClasse});
 }
 
 // A normal course of the group takes the component added to the group, over the group's weeks in

@@ -3,8 +3,9 @@
 // classes and parts at the same point of the year. A membership from the old year's start (or
 // before) begins on the new year's first date, one running to its end (or past it) ends on the
 // new year's last date (an open end stays open); the dates between move by the distance between
-// the two first dates, kept within the new year. Memberships of the parts of GAEV partitions
-// were emptied by the pupil's own change of year before.
+// the two first dates, kept within the new year; what lay after the old year's last day lies
+// after the new year's. Memberships of the parts of GAEV partitions were emptied by the pupil's
+// own change of year before.
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServiceEleve.h"
@@ -31,6 +32,21 @@ void DeplacerAppartenancesSurNouvelleAnnee(TBaseXiBrv* ABase, uint32_t AEleve, T
             double fin = double(l.DateFin);
             if (fin < double(DateFinOuverte))
                 fin = fin >= double(AAncienneDerniere) ? derniere : std::max(debut, dansLAnnee(fin));
+            l.DateDebut = TDateTime(debut);
+            l.DateFin = TDateTime(fin);
+            deplacees.emplace_back(n, l);
+        }
+    // What lies after the old year's last day (a class move up to the year's end keeps the rest of
+    // the former class's row beyond it) stays after the new year's: left on its dates, it would
+    // cover the new year beside the memberships carried there.
+    for (TypeGenreRessource genre : {Classe, PartieDivision})
+        for (uint32_t n : liens->NumerosRelationsDeLEleveSurPeriode(AEleve, genre, TDateTime(double(AAncienneDerniere) + 1),
+                                                                    TDateTime(DateFinOuverte))) {
+            TypeRelationRessourceEleve l;
+            if (!liens->TryLireArticle(n, l) || double(l.DateDebut) <= double(AAncienneDerniere)) continue;
+            const double debut = derniere + 1;
+            double fin = double(l.DateFin);
+            if (fin < double(DateFinOuverte)) fin = std::max(debut, fin + ecart);
             l.DateDebut = TDateTime(debut);
             l.DateFin = TDateTime(fin);
             deplacees.emplace_back(n, l);

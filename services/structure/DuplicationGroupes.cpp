@@ -208,6 +208,9 @@ void TDuplicationGroupes::Identifier(uint32_t AGroupe1, uint32_t AGroupe2, const
     TBaseXiBrv* b = Base();
     for (uint32_t g : {AGroupe1, AGroupe2})
         if (g != 0 && !b->XiGroupe()->Existe(g)) throw EExceptionArticleInexistant(b->XiGroupe(), g);
+    // A group merged into itself stays as it is: deleting the merged group would take it away,
+    // with its place in its courses.
+    if (AGroupe1 == AGroupe2) return;
     FService->EnTransaction([&] {
         TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
         TypeDomaine annee;

@@ -211,6 +211,10 @@ TEST_F(DuplicationGroupesServeur, AFamilyIsCopiedIntoOneNewPartitionAndAGroupMer
     EXPECT_TRUE(liens->NumerosRelationsDeLaRessource(Allemand, Groupe).empty());
     service->Identifier(Anglais, crees[1], TBaseCoursEssai::Semaines(1, 26), false);
     EXPECT_FALSE(B.Base()->XiGroupe()->Existe(crees[1])) << "deleted without a course to carry";
+    // A group merged into itself stays, with its courses.
+    service->Identifier(Anglais, Anglais, CDomainePlein, false);
+    EXPECT_TRUE(B.Base()->XiGroupe()->Existe(Anglais));
+    EXPECT_EQ(liens->ChercherRelation(cours, Groupe, Anglais), lien);
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

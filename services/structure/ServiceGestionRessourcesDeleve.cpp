@@ -1166,6 +1166,13 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(
         double rd = ADateDebut, rf = ADateFin, dd = ADateDebut, df = ADateFin;
         NormaliserDatesPresence(ANumeroEleve, true, rd, rf);
         NormaliserDatesPresence(ANumeroEleve, ANumeroPartieApres == 0, dd, df);
+        // A change to the part he leaves takes him out of nothing: he is only put in it over the
+        // dates, his marks in its groups kept.
+        if (ANumeroPartieApres == ANumeroPartieAvant) {
+            AffecterPartieEntreLesDates(ANumeroEleve, ANumeroPartieApres, dd, df, false, false, false,
+                                        AForcerSuppressionNotes, ASubstitutsNonBloquants, true);
+            return;
+        }
         TXiRelationGroupeComposante* composantes = Base()->XiRelationGroupeComposante();
         // The marks of the groups the pupil leaves with the old part, not found again with the new.
         std::vector<uint32_t> quittes;
@@ -1546,6 +1553,9 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
             }
         }
         const std::vector<uint32_t> avant = {ANumeroGroupeAvant};
+        // A change to the group he leaves takes him out of nothing: his parts and his marks in
+        // the group stay, and he is only put in it over the dates.
+        if (ANumeroGroupeApres == ANumeroGroupeAvant) rd = rf + 1;
         if (rd <= rf)
             for (const auto& c : composantes->ComposantesDuGroupe(ANumeroGroupeAvant))
                 if (c.Genre == PartieDivision)

@@ -175,6 +175,31 @@ TEST_F(ChangementsInscriptions, APupilChangesPartOrGroupOverTheDates) {
     EXPECT_EQ(B.LignesDe(E, PartieDivision), avant);
 }
 
+// A change to the part or the group he leaves keeps his rows and his marks in the group: it is
+// neither refused for them nor, forced, deletes them.
+TEST_F(ChangementsInscriptions, AChangeToTheSamePartOrGroupKeepsHisMarks) {
+    const uint32_t g1 = B.NouveauGroupe(u"Anglais LV1");
+    B.Composer(g1, Anglais, PartieDivision);
+    B.Inscrire(E, PartieDivision, Anglais, P, kOuverteChangements);
+    const uint32_t note = B.Noter(E, Groupe, g1, D1 + 10, 1400);
+    const auto avant = B.LignesDe(E, PartieDivision);
+    for (bool forcer : {false, true}) {
+        SCOPED_TRACE(forcer ? "forced" : "not forced");
+        EXPECT_EQ(MessageChangements([&] {
+                      Service->ChangerLEleveDePartieEntreLesDates(E, Anglais, Anglais, TDateTime(D1), TDateTime(D2),
+                                                                 forcer, false);
+                  }),
+                  u"(nothing raised)");
+        EXPECT_EQ(MessageChangements([&] {
+                      Service->ChangerLEleveDeGroupeEntreLesDates(E, g1, g1, TDateTime(D1), TDateTime(D2), false, false,
+                                                                 false, forcer, false);
+                  }),
+                  u"(nothing raised)");
+        EXPECT_EQ(B.LignesDe(E, PartieDivision), avant);
+        EXPECT_TRUE(B.Base()->XiNoteDEleve()->Existe(note));
+    }
+}
+
 // Leaving a part from the last mark keeps the pupil in it up to his latest real mark in a group
 // built on it.
 TEST_F(ChangementsInscriptions, LeavingAPartFromTheLastMarkKeepsItUpToTheMarkOfItsGroup) {

@@ -235,7 +235,7 @@ void TServiceGestionRessourcesDeleve::FusionnerRelationsContigues(uint32_t AElev
 void TServiceGestionRessourcesDeleve::VerifierEtSupprimerNotes(uint32_t AEleve,
                                                                const std::vector<uint32_t>& ARessources,
                                                                TypeGenreRessource AGenre, double ADebut, double AFin,
-                                                               bool AForcer) {
+                                                               bool AForcer, const std::vector<uint32_t>& AGroupesGardes) {
     if (ARessources.empty() || AFin < ADebut) return;
     TBaseXiBrv* b = Base();
     const double fin = std::min(AFin, double(Annee()->DerniereDate()) + 1);
@@ -244,6 +244,7 @@ void TServiceGestionRessourcesDeleve::VerifierEtSupprimerNotes(uint32_t AEleve,
         TypeNoteDEleve note{};
         b->XiNoteDEleve()->LireArticle(n, note);
         if (!NoteDansLesRessources(note, ARessources, AGenre)) continue;
+        if (!AGroupesGardes.empty() && NoteDansLesRessources(note, AGroupesGardes, Groupe)) continue;
         if (note.Note != NoteAbsent && note.Note != NoteAbsentZero && !AForcer)
             throw EOperationNonApplicable(cNotesPresentesEnrolement);
         aSupprimer.push_back(n);
@@ -347,6 +348,13 @@ void TServiceGestionRessourcesDeleve::ReaffecterClasseEntreLesDates(uint32_t AEl
     // The classes left keep one row where the part before the move and the part kept up to the
     // last mark come to touch.
     std::vector<uint32_t> quittees;
+    // The groups holding the new class keep the pupil: his marks in their services for a class he
+    // leaves stay his.
+    const std::vector<uint32_t> gardes =
+        AClasse != 0 ? Base()->XiRelationGroupeComposante()->NumerosGroupesContenant(Classe, AClasse)
+                     : std::vector<uint32_t>{};
+    std::vector<uint32_t> exclus = AExclus;
+    exclus.insert(exclus.end(), gardes.begin(), gardes.end());
     TypeRelationRessourceEleve derniere{};
     for (uint32_t n : Liens()->NumerosRelationsDeLEleveSurPeriode(AEleve, Classe, TDateTime(ADebut), TDateTime(AFin))) {
         TypeRelationRessourceEleve r = LienEnrolement(Liens(), n);
@@ -363,9 +371,9 @@ void TServiceGestionRessourcesDeleve::ReaffecterClasseEntreLesDates(uint32_t AEl
         if (c != AClasse) {
             if (std::find(quittees.begin(), quittees.end(), c) == quittees.end()) quittees.push_back(c);
             const double u = std::max(s, curseur), v = std::min(AFin, e);
-            const double l = DateDerniereNote(AEleve, u, v, AExclus);
+            const double l = DateDerniereNote(AEleve, u, v, exclus);
             const double t = (l >= u && !AAccepterPartiel) ? u : std::max(u, l + 1);
-            VerifierEtSupprimerNotes(AEleve, {c}, Classe, t, v, AForcer);
+            VerifierEtSupprimerNotes(AEleve, {c}, Classe, t, v, AForcer, gardes);
             if (t <= v) {
                 if (AClasse != 0) {
                     TypeRelationRessourceEleve nouvelle = r;

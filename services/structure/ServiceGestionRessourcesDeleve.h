@@ -188,8 +188,10 @@ private:
     void ModifierDateDebutRelation(uint32_t ARelation, double ADebut);
     void FusionnerRelationsContigues(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, double ADebut,
                                      double AFin);
+    // AGroupesGardes: groups the pupil keeps, whose services' marks stay out of the check.
     void VerifierEtSupprimerNotes(uint32_t AEleve, const std::vector<uint32_t>& ARessources,
-                                  TypeGenreRessource AGenre, double ADebut, double AFin, bool AForcer);
+                                  TypeGenreRessource AGenre, double ADebut, double AFin, bool AForcer,
+                                  const std::vector<uint32_t>& AGroupesGardes = {});
     // The latest real mark or evaluation of the pupil within the days, those of the excluded
     // groups left out; 0 when none.
     // Whether the mark's assignment is given in a service of one of the resources (classes or groups).

@@ -135,6 +135,44 @@ TEST_F(GestionRessourcesDeleve, RealMarksGuardTheDaysAPupilLeaves) {
     EXPECT_EQ(B.Base()->XiNoteDEleve()->NombreArticles(), 0u);
 }
 
+// A group of both classes keeps the pupil moving from one to the other: his mark in the group's
+// service for his former class is the group's, and neither refuses the move nor, forced, goes.
+// A group of the former class only is left with it, and its mark guards the move.
+TEST_F(GestionRessourcesDeleve, AMarkInAGroupHeStaysInDoesNotGuardTheClassHeLeaves) {
+    const uint32_t latin = B.NouveauGroupe(u"Latin");
+    B.Composer(latin, A, Classe);
+    B.Composer(latin, C, Classe);
+    B.Inscrire(E, Classe, A, P, kOuverte);
+    TypeDevoir devoir{};
+    B.Base()->XiDevoir()->RemplirArticleDefaut(devoir);
+    devoir.NumeroService = B.NouveauServiceDEnseignement({{u"NumeroClasse", A}, {u"NumeroGroupe", latin}});
+    devoir.DateDevoir = TDateTime(D1 + 5);
+    devoir.DateCreation = TDateTime(D1 + 5);
+    TypeNoteDEleve note{};
+    B.Base()->XiNoteDEleve()->RemplirArticleDefaut(note);
+    note.Note = 1500;
+    note.NumeroEleve = E;
+    note.NumeroDevoir = B.Base()->XiDevoir()->CreerArticleSansControle(devoir);
+    const uint32_t n = B.Base()->XiNoteDEleve()->CreerArticleSansControle(note);
+    TServiceInvocable::Creer<TServiceNoteDEleve>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceDevoir>(B.Liste.get(), B.Base());
+    for (bool forcer : {false, true}) {
+        SCOPED_TRACE(forcer ? "forced" : "not forced");
+        EXPECT_EQ(MessageDe([&] { Affecter(C, D1, D2, false, forcer); }), u"(nothing raised)");
+        EXPECT_EQ(B.LignesDe(E, Classe), (Lignes{{A, P, D1 - 1}, {C, D1, D2}, {A, D2 + 1, kOuverte}}));
+        EXPECT_TRUE(B.Base()->XiNoteDEleve()->Existe(n));
+        Affecter(A, D1, D2);
+    }
+    EXPECT_EQ(Paires(Affecter(C, D1, D2, true)), (std::vector<std::pair<double, double>>{{D1, D2}}))
+        << "a partial move is not stopped at it";
+    Affecter(A, D1, D2);
+    // Without the new class the group is left with the class: the mark guards it again.
+    B.Base()->XiRelationGroupeComposante()->Supprimer(
+        B.Base()->XiRelationGroupeComposante()->ChercherRelation(latin, Classe, C));
+    EXPECT_EQ(MessageDe([&] { Affecter(C, D1, D2); }),
+              u"Notes non absentes et notées présentes et suppression de notes interdites");
+}
+
 TEST_F(GestionRessourcesDeleve, BadDatesAndUnknownArticlesAreRefusedBeforeAnyWrite) {
     EXPECT_EQ(MessageDe([&] { Affecter(A, D2, D1); }), u"La date d'entrée est supérieure à la date de sortie");
     // A pupil who left before the interval.

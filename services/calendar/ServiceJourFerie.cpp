@@ -38,11 +38,12 @@ void TServiceJourFerie::Ecrire(uint32_t ANumeroJourFerie, const TypeJourFerie& A
     Base()->XiJourFerie()->ModifierArticle(ANumeroJourFerie, j);
 }
 
-uint32_t TServiceJourFerie::CreerFerie(TDateTime ADebut, TDateTime AFin) {
+uint32_t TServiceJourFerie::CreerFerie(TDateTime ADebut, TDateTime AFin, const String& ALibelle) {
     TypeJourFerie j{};
     Base()->XiJourFerie()->RemplirArticleDefaut(j);
     j.DateDebut = ADebut;
     j.DateFin = AFin;
+    if (!ALibelle.empty()) j.Libelle = ALibelle;
     return Base()->XiJourFerie()->CreerArticle(j);
 }
 
@@ -91,10 +92,17 @@ void TServiceJourFerie::Regrouper() {
             }
             // Deleted first: the absorbing holiday may take its end, which is a unique key.
             table->Supprimer(table->NumeroDeIdent(j.Ident));
+            bool change = false;
             if (j.DateFin > a.DateFin) {
                 a.DateFin = j.DateFin;
-                Ecrire(table->NumeroDeIdent(a.Ident), a);
+                change = true;
             }
+            // A span typed before or after a named holiday joins it unnamed: the name stays.
+            if (a.Libelle.empty() && !j.Libelle.empty()) {
+                a.Libelle = j.Libelle;
+                change = true;
+            }
+            if (change) Ecrire(table->NumeroDeIdent(a.Ident), a);
         }
     });
 }
@@ -176,7 +184,8 @@ TServiceJourFerie::TBilanChangementFeries TServiceJourFerie::ChangerDates(std::s
                         const TDateTime fin = j.DateFin;
                         j.DateFin = d - 1;
                         Ecrire(n, j);
-                        if (fin > f) CreerFerie(f + 1, fin);
+                        // The part after the span given back keeps the holiday's name.
+                        if (fin > f) CreerFerie(f + 1, fin, j.Libelle);
                     }
                 }
             }

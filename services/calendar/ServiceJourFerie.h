@@ -58,7 +58,7 @@ private:
     // The locked weeks as date intervals, each run from the start of its first week to the
     // last day of its last week.
     TIntervalDatetimeDynArray IntervallesVerrouilles() const;
-    uint32_t CreerFerie(TDateTime ADebut, TDateTime AFin);
+    uint32_t CreerFerie(TDateTime ADebut, TDateTime AFin, const String& ALibelle = String());
     // The substitutes held between the dates, and those replacing a course held between them,
     // with those weeks.
     void SubstitutsEntreDates(TDateTime APremier, TDateTime ADernier,

@@ -312,3 +312,45 @@ TEST_P(FrequencesCoursCalendrierServeur, AFortnightChangeDeletesOrUnplacesTheWee
 }
 
 INSTANTIATE_TEST_SUITE_P(SupprimerOuDeposer, FrequencesCoursCalendrierServeur, ::testing::Bool());
+
+// The name a school gave its holidays stays on them as their dates are edited: a holiday
+// lengthened by a span before it, or cut in two by a day given back to school, keeps its name
+// on every part, and one unnamed holiday joining a named one takes that name.
+TEST_F(ServicesCalendrierServeur, HolidaysKeepTheirNamesWhenTheirDatesAreEdited) {
+    using I = TypeIntervalDateTime;
+    const uint32_t toussaint = B.NouveauFerie(EncodeDate(2025, 10, 20), EncodeDate(2025, 10, 31));
+    const uint32_t noel = B.NouveauFerie(EncodeDate(2025, 12, 20), EncodeDate(2026, 1, 4));
+    B.NouveauFerie(EncodeDate(2026, 2, 16), EncodeDate(2026, 2, 20));
+    const uint32_t hiver = B.NouveauFerie(EncodeDate(2026, 2, 21), EncodeDate(2026, 2, 27));
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceJourFerie> feries = Distant<IServiceJourFerie>(auteur);
+    feries->ModifierLibelle(toussaint, u"Vacances de la Toussaint");
+    feries->ModifierLibelle(noel, u"Noël");
+    feries->ModifierLibelle(hiver, u"Vacances d'hiver");
+
+    bool depositionnes = false;
+    const I avant = InitIntervalDateTime(EncodeDate(2025, 10, 18), EncodeDate(2025, 10, 19));
+    const I rentree = InitIntervalDateTime(EncodeDate(2025, 12, 29), EncodeDate(2025, 12, 29));
+    const I ecole = InitIntervalDateTime(EncodeDate(2026, 3, 2), EncodeDate(2026, 3, 2));
+    feries->ModifierLesDatesFeriees(std::span(&rentree, 1), std::span(&avant, 1), false, false, false, false,
+                                    depositionnes);
+    feries->ModifierLesDatesFeriees({}, std::span(&ecole, 1), false, false, false, false, depositionnes);
+    feries->Regrouper();
+
+    std::vector<std::pair<I, String>> lus;
+    for (uint32_t n : B.Base()->XiJourFerie()->TousLesNumeros()) {
+        TypeJourFerie j{};
+        B.Base()->XiJourFerie()->LireArticle(n, j);
+        lus.emplace_back(InitIntervalDateTime(j.DateDebut, j.DateFin), j.Libelle);
+    }
+    std::sort(lus.begin(), lus.end());
+    const std::vector<std::pair<I, String>> attendus = {
+        {InitIntervalDateTime(EncodeDate(2025, 10, 18), EncodeDate(2025, 10, 31)), u"Vacances de la Toussaint"},
+        {InitIntervalDateTime(EncodeDate(2025, 12, 20), EncodeDate(2025, 12, 28)), u"Noël"},
+        {InitIntervalDateTime(EncodeDate(2025, 12, 30), EncodeDate(2026, 1, 4)), u"Noël"},
+        {InitIntervalDateTime(EncodeDate(2026, 2, 16), EncodeDate(2026, 2, 27)), u"Vacances d'hiver"},
+        {InitIntervalDateTime(EncodeDate(2026, 3, 2), EncodeDate(2026, 3, 2)), String()},
+    };
+    EXPECT_EQ(lus, attendus);
+}

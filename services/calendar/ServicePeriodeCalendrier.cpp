@@ -962,14 +962,36 @@ void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
         const uint32_t anneeComplete = b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
         std::vector<uint32_t> periodes;
         b->XiPeriodeCalendrier()->NumerosParIdent(periodes);
+        struct TDecalageDiffere {
+            uint32_t Periode;
+            TypeDomaine Domaine;
+        };
+        std::vector<TDecalageDiffere> differes;
         for (uint32_t p : periodes) {
             if (p == anneeComplete || !b->XiPeriodeCalendrier()->Existe(p)) continue;
             if (!PeriodeADecaler(p, hebdo)) continue;
             TypeDomaine d = Periode(p).DomainePeriode;
-            if (decaleur.DecalerDomaineSiPossible(d, true, false))
-                ModifierDomaine(p, d);
-            else
+            if (!decaleur.DecalerDomaineSiPossible(d, true, false)) {
                 Supprimer(p);
+                continue;
+            }
+            // A period of the same name may still hold those weeks until it moves itself.
+            const uint32_t homonyme = b->XiPeriodeCalendrier()->ChercherPeriode(d, Periode(p).Libelle);
+            if (homonyme != 0 && homonyme != p)
+                differes.push_back({p, d});
+            else
+                ModifierDomaine(p, d);
+        }
+        // Periods of the same name in two calendars, cut at the year's new edge, may end on the
+        // same weeks: the one moved last takes leading "_" as a forced change of weeks does.
+        for (const TDecalageDiffere& x : differes) {
+            ForcerAvecPrefixe(Periode(x.Periode).Libelle, [&](const String& ALibelle) {
+                EnTransaction([&] {
+                    if (ALibelle != Periode(x.Periode).Libelle) ModifierLibelle(x.Periode, ALibelle);
+                    ModifierDomaine(x.Periode, x.Domaine);
+                });
+                return x.Periode;
+            });
         }
         TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
         std::vector<uint32_t> alternances;

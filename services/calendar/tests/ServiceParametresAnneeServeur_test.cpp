@@ -313,6 +313,32 @@ TEST_F(ParametresAnneeCalendriersServeur, CoursesOfACalendarWhosePeriodsChangedT
     EXPECT_EQ(B.Cours(trimestriel).NumeroAlternance, perimee);
 }
 
+// Two calendars may each have a period of the same name: starting a week apart, both are cut to
+// the same weeks when the year starts a week later. The move goes through, the period moved last
+// taking a leading "_" as a forced change of weeks does.
+TEST_F(ParametresAnneeCalendriersServeur, PeriodsOfTheSameNameCutToTheSameWeeksDoNotStopTheMove) {
+    ComPtr<IServicePeriodeCalendrier> periodes = B.Service<IServicePeriodeCalendrier>();
+    const uint32_t lycee = B.Calendrier(u"Lycée", TypeModeleCalendrier::Personnalise, 3);
+    uint32_t college = 0, rentree = 0, autre = 0;
+    periodes->Creer(OCPC_Utilisateur, u"Rentrée", TBaseCoursEssai::Semaines(1, 3), B.Trimestres, college);
+    periodes->Creer(OCPC_Utilisateur, u"Rentrée", TBaseCoursEssai::Semaines(2, 3), lycee, rentree);
+    periodes->Creer(OCPC_Utilisateur, u"Voyage", TBaseCoursEssai::Semaines(20, 21), lycee, autre);
+    periodes->Creer(OCPC_Utilisateur, u"Examens", TBaseCoursEssai::Semaines(33, 34), lycee, autre);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    const TDateTime p0 = B.Base()->Annee->PremiereDate();
+
+    Distant<IServiceParametresAnnee>(auteur)->AffecterPremiereDate(p0 + 7, false, false, false, false, false);
+    EXPECT_EQ(B.Base()->Annee->PremiereDate(), p0 + 7);
+    const auto periode = [&](uint32_t N) { return B.Base()->XiPeriodeCalendrier()->GetArticleExistant(N)->Contenu(); };
+    EXPECT_EQ(periode(college).Libelle, u"Rentrée");
+    EXPECT_EQ(periode(college).DomainePeriode.ToString(), TBaseCoursEssai::Semaines(1, 2).ToString());
+    EXPECT_EQ(periode(rentree).Libelle, u"_Rentrée");
+    EXPECT_EQ(periode(rentree).DomainePeriode.ToString(), TBaseCoursEssai::Semaines(1, 2).ToString());
+    EXPECT_EQ(periode(B.Stage).DomainePeriode.ToString(), TBaseCoursEssai::Semaines(4, 9).ToString());
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 namespace {
 
 // The year settings over a base with the enrolment engine.

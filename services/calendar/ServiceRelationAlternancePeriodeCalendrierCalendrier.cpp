@@ -9,6 +9,8 @@
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
+#include <algorithm>
+
 TLX_CLASS_IMPL(TServiceRelationAlternancePeriodeCalendrierCalendrier)
 
 using TRelationAPCC = TypeRelationAlternancePeriodeCalendrierCalendrier;
@@ -187,8 +189,17 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::Supprimer(
 
 ComPtr<IResultat> TServiceRelationAlternancePeriodeCalendrierCalendrier::SupprimerTableau(
     std::span<const uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) {
-    return ExecuterTableau(Base()->XiRelationAlternancePeriodeCalendrierCalendrier(), true, ATableauRelations, AOption,
-                           CT_ToutesExceptions, [&](uint32_t n) { Supprimer(n); });
+    auto* t = Base()->XiRelationAlternancePeriodeCalendrierCalendrier();
+    // Deleting a link may take the last link of its alternation in the calendar with it: when
+    // that one comes later in the array it is already done. A link that was not there is refused.
+    std::vector<uint32_t> presents;
+    for (uint32_t n : ATableauRelations)
+        if (t->Existe(n)) presents.push_back(n);
+    std::ranges::sort(presents);
+    return ExecuterTableau(t, true, ATableauRelations, AOption, CT_ToutesExceptions, [&](uint32_t n) {
+        if (!t->Existe(n) && std::ranges::binary_search(presents, n)) return;
+        Supprimer(n);
+    });
 }
 
 void TServiceRelationAlternancePeriodeCalendrierCalendrier::Copier(uint32_t ACalendrier, uint32_t ADepuisPeriode,

@@ -386,3 +386,36 @@ TEST_F(ParametresAnneeInscriptionsServeur, AMovedYearCarriesThePupilsClasses) {
     EXPECT_EQ(b->RequetesEleve()->ClasseDeLEleveALaDate(eleve, d0 + 7), classe);
     EXPECT_FALSE(b->EnTransaction());
 }
+
+// An alternation over two periods of a calendar, the second of which has an alternation of its
+// own: deleting the first link takes the last one with it, and the deletion of the alternation
+// goes through instead of failing on that link already gone.
+TEST_F(ParametresAnneeCalendriersServeur, AnAlternationOverTwoPeriodsIsDeletedWithAllItsLinks) {
+    ComPtr<IServicePeriodeCalendrier> periodes = B.Service<IServicePeriodeCalendrier>();
+    const uint32_t perso = B.Calendrier(u"Options", TypeModeleCalendrier::Personnalise, 3);
+    uint32_t p1 = 0, p2 = 0, p3 = 0;
+    periodes->Creer(OCPC_Utilisateur, u"P1", TBaseCoursEssai::Semaines(1, 10), perso, p1);
+    periodes->Creer(OCPC_Utilisateur, u"P2", TBaseCoursEssai::Semaines(11, 20), perso, p2);
+    periodes->Creer(OCPC_Utilisateur, u"P3", TBaseCoursEssai::Semaines(21, 44), perso, p3);
+    ComPtr<IServiceAlternance> alternances = B.Service<IServiceAlternance>();
+    uint32_t deux = 0, seule = 0, l = 0;
+    alternances->Creer(OCA_Utilisateur, u"P12", 1, TypeChoixFrequencePlace{H}, TBaseCoursEssai::Semaines(1, 20), deux);
+    alternances->Creer(OCA_Utilisateur, u"P2", 1, TypeChoixFrequencePlace{H}, TBaseCoursEssai::Semaines(11, 20), seule);
+    ComPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> liens =
+        B.Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>();
+    liens->Creer(OCRAPCC_Utilisateur, deux, p1, perso, l);
+    liens->Creer(OCRAPCC_Utilisateur, deux, p2, perso, l);
+    liens->Creer(OCRAPCC_Utilisateur, seule, p2, perso, l);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    Distant<IServiceAlternance>(auteur)->Supprimer(deux);
+    auto* rel = B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier();
+    EXPECT_FALSE(B.Base()->XiAlternance()->Existe(deux));
+    EXPECT_TRUE(rel->NumerosRelationsDeLAlternance(deux).empty());
+    EXPECT_NE(rel->ChercherRelationAPCC(seule, perso, p2), 0u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+    // A link that never was is still refused.
+    const std::vector<uint32_t> inconnu = {999999};
+    EXPECT_THROW(liens->SupprimerTableau(inconnu, OOT_AnnulerSiErreur), Exception);
+}

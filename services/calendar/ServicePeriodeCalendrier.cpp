@@ -689,12 +689,18 @@ uint32_t TServicePeriodeCalendrier::AlternancePredefinieDeModele(
         if (!(Alternance(a).DomaineAlternance == ADomaine))
             alternances->ModifierDomaineAlternance(a, ADomaine);
         const TypeDomaine u = rel->DomaineDeLAlternance(a);
-        for (uint32_t r : rel->NumerosRelationsDeLAlternance(a)) {
-            const TypeRelationAlternancePeriodeCalendrierCalendrier l = rel->GetArticleExistant(r)->Contenu();
-            const TypeDomaine dp = Periode(l.NumeroPeriodeCalendrier).DomainePeriode;
+        // Read first: deleting a row may take the alternation's last row in that calendar with it.
+        struct TLigneLue {
+            uint32_t Numero;
+            TypeRelationAlternancePeriodeCalendrierCalendrier Contenu;
+        };
+        std::vector<TLigneLue> lignes;
+        for (uint32_t r : rel->NumerosRelationsDeLAlternance(a)) lignes.push_back({r, rel->GetArticleExistant(r)->Contenu()});
+        for (const TLigneLue& l : lignes) {
+            const TypeDomaine dp = Periode(l.Contenu.NumeroPeriodeCalendrier).DomainePeriode;
             if (dp == u) continue;
-            Liens()->Supprimer(r);
-            RemplacerAlternanceDesCours(l.NumeroCalendrier, dp, AlternanceVide(), a);
+            if (rel->Existe(l.Numero)) Liens()->Supprimer(l.Numero);
+            RemplacerAlternanceDesCours(l.Contenu.NumeroCalendrier, dp, AlternanceVide(), a);
         }
     }
     return a;

@@ -419,3 +419,32 @@ TEST_F(ParametresAnneeCalendriersServeur, AnAlternationOverTwoPeriodsIsDeletedWi
     const std::vector<uint32_t> inconnu = {999999};
     EXPECT_THROW(liens->SupprimerTableau(inconnu, OOT_AnnulerSiErreur), Exception);
 }
+
+// The trimester set made for a second trimester calendar, then once more for it: the pair
+// alternations (T12, T13, T23) over two periods lose their rows before they are linked again,
+// the first deletion taking the second row with it; each set goes through, found again.
+TEST_F(ParametresAnneeCalendriersServeur, TheTrimesterSetIsMadeForASecondCalendarAndMadeAgain) {
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    const TParametresAnnee* annee = B.Base()->ParametresAnnee();
+    const TypeDomainesFrequences& f = annee->DomainesFrequences();
+    ComPtr<IServicePeriodeCalendrier> periodes = Distant<IServicePeriodeCalendrier>(auteur);
+    const auto creerTrimestres = [&](uint32_t ACalendrier) {
+        periodes->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, ACalendrier, annee->DateDebutPremiereSemaine(),
+                                      annee->DateFinDerniereSemaine(), {f[H], f[QZ1], f[QZ2]});
+    };
+    creerTrimestres(B.Trimestres);
+    uint32_t lycee = 0;
+    Distant<IServiceCalendrier>(auteur)->Creer(u"Trimestres lycée", TypeModeleCalendrier::Trimestriel, 4, lycee);
+    creerTrimestres(lycee);
+    const size_t lignes = B.Base()->XiPeriodeCalendrier()->NombreArticles();
+    creerTrimestres(lycee);
+    EXPECT_EQ(B.Base()->XiPeriodeCalendrier()->NombreArticles(), lignes) << "found again";
+    auto* rel = B.Base()->XiRelationAlternancePeriodeCalendrierCalendrier();
+    auto* alternances = B.Base()->XiAlternance();
+    for (TypeOrigineCreationAlternance o : {OCA_PreSiTrim_T1, OCA_PreSiTrim_T2, OCA_PreSiTrim_T3})
+        EXPECT_EQ(rel->NumerosRelationsDeLAlternanceDansLeCalendrier(alternances->NumeroAlternanceDeLOrigine(o), lycee).size(), 1u);
+    for (TypeOrigineCreationAlternance o : {OCA_PreSiTrim_T12, OCA_PreSiTrim_T13, OCA_PreSiTrim_T23})
+        EXPECT_EQ(rel->NumerosRelationsDeLAlternanceDansLeCalendrier(alternances->NumeroAlternanceDeLOrigine(o), lycee).size(), 2u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -10,6 +10,7 @@
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/studentlife/ServiceDispense.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesRepasInternat.h"
@@ -20,6 +21,7 @@
 #include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/calendrier/RequetesPlaces.h"
+#include "queries/cours/RequetesAnnulationsCours.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/calendar/MiseAJourCoursAnnee.h"
@@ -42,6 +44,7 @@
 #include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
@@ -165,10 +168,26 @@ void TServiceParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace AFre
             }
             c.DomaineCours = semaines;
             cours->DoModifierCours(n, c);
+            AjusterAnnulationsDuCours(n);
         }
     }
     Annee()->SetDomaineFrequence(AFreqPlace, AValeur);
     GetNotifieurCSCache(Base())->ApresModificationPeriodes();
+}
+
+void TServiceParametresAnnee::AjusterAnnulationsDuCours(uint32_t ACours) {
+    TBaseXiBrv* b = Base();
+    TXiAnnulationCours* annulations = b->XiAnnulationCours();
+    if (!annulations) return;
+    ComPtr<IServiceAnnulationCoursDirect> direct;
+    for (uint32_t a : annulations->NumerosAnnulationsDuCours(ACours)) {
+        TypeAnnulationCours x;
+        if (!annulations->TryLireArticle(a, x)) continue;
+        const TypeDomaine valide = b->RequetesAnnulationsCours()->DomaineEffectifAnnulation(a);
+        if (valide == x.DomaineAnnulation) continue;
+        if (!direct) GetServiceDeListe(GetListeProxiesServices(), direct);
+        direct->ModifierDomaine(a, CDomainePlein, valide);
+    }
 }
 
 void TServiceParametresAnnee::MettreAJourSurModificationPremiereDate() {

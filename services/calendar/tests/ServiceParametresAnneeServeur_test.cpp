@@ -23,6 +23,7 @@
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/schoollife/TableBrv_Dispense.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
@@ -166,6 +167,22 @@ TEST_F(ParametresAnneeServeur, AMovedFirstDateIsCommittedBroadcastAndReplayed) {
 // The year starting two weeks later carries the dated records in the same commit: a teacher's
 // absence and a lesson-book entry move with their weeks, an exemption begun before the new start
 // begins on it, one over before it goes.
+// Weeks taken from the every-week frequency leave a placed course's cancellation on the weeks
+// the course still has: none stays on a week where it is no longer held.
+TEST_F(ParametresAnneeServeur, WeeksTakenFromAFrequencyTakeTheCoursesCancellationsThere) {
+    TBaseXiBrv* b = B.Base();
+    TypeAnnulationCours a{0, B.Hebdo, cacManuelle, 0, TBaseCoursEssai::Semaines(8, 12)};
+    const uint32_t annulation = b->XiAnnulationCours()->CreerArticleSansControle(a);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    Distant<IServiceParametresAnnee>(auteur)->ModifierDomainesFrequences(H, TBaseCoursEssai::Semaines(10, 30), true);
+    EXPECT_EQ(B.Cours(B.Hebdo).DomaineCours.ToString(), TBaseCoursEssai::Semaines(10, 20).ToString());
+    EXPECT_EQ(b->XiAnnulationCours()->GetArticleExistant(annulation)->Contenu().DomaineAnnulation.ToString(),
+              TBaseCoursEssai::Semaines(10, 12).ToString());
+    EXPECT_FALSE(b->EnTransaction());
+}
+
 TEST_F(ParametresAnneeServeur, AMovedFirstDateCarriesAbsencesAndExemptions) {
     TBaseXiBrv* b = B.Base();
     TServiceInvocable::Creer<TServiceDispense>(B.Liste.get(), b);

@@ -9,6 +9,7 @@
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/studentlife/ServiceDispense.h"
@@ -48,6 +49,7 @@
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,15 +170,28 @@ void TServiceParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace AFre
             }
             c.DomaineCours = semaines;
             cours->DoModifierCours(n, c);
-            AjusterAnnulationsDuCours(n);
+            AjusterDependantsDuCours(n, semaines);
         }
     }
     Annee()->SetDomaineFrequence(AFreqPlace, AValeur);
     GetNotifieurCSCache(Base())->ApresModificationPeriodes();
 }
 
-void TServiceParametresAnnee::AjusterAnnulationsDuCours(uint32_t ACours) {
+void TServiceParametresAnnee::AjusterDependantsDuCours(uint32_t ACours, const TypeDomaine& ADomaineCours) {
     TBaseXiBrv* b = Base();
+    if (TXiRelationCoursSubstitut* substitutions = b->XiRelationCoursSubstitut()) {
+        ComPtr<IServiceSubstitut> substitut;
+        for (uint32_t r : substitutions->NumerosRelationsDuCoursNormal(ACours)) {
+            TypeRelationCoursSubstitut s;
+            if (!substitutions->TryLireArticle(r, s)) continue;
+            const TypeDomaine enleve = s.Domaine - ADomaineCours;
+            if (enleve.EstVide()) continue;
+            if (!substitut) GetServiceDeListe(GetListeProxiesServices(), substitut);
+            // A substitution left with none of its weeks goes whole.
+            substitut->EnleverDomaineSubstitutMemeVerrouille(s.NumeroCoursSubstitut,
+                                                             enleve == s.Domaine ? CDomainePlein : enleve, 0);
+        }
+    }
     TXiAnnulationCours* annulations = b->XiAnnulationCours();
     if (!annulations) return;
     ComPtr<IServiceAnnulationCoursDirect> direct;

@@ -48,9 +48,9 @@ private:
     void DeplacerAnnee(const TDateTime& APremiereDate, const TDateTime& ADerniereDate, bool AForcerAnneeScolaire,
                        bool APourConstructionBaseExemple, bool AForcer, bool ASupprimerCoursDeDomaineVide);
     void RecalculerDomainesFrequences(int32_t ADecalage);
-    // A placed course whose weeks a frequency took away: its cancellations keep to the weeks it
-    // has left.
-    void AjusterAnnulationsDuCours(uint32_t ACours);
+    // A placed course whose weeks a frequency took away: its substitutions there go, its
+    // cancellations keep to the weeks it has left.
+    void AjusterDependantsDuCours(uint32_t ACours, const TypeDomaine& ADomaineCours);
     // The calendar periods lying wholly within one fortnight or within the closed weeks.
     std::vector<uint32_t> PeriodesDUneQuinzaineOuFeriees(const TypeDomaine& AFeriees) const;
     void DecalerAbsencesEleves(TDateTime AAncienPremierLundi);

@@ -31,9 +31,11 @@
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "services/calendar/tests/CoursCalendrierEssai.h"
 #include "services/calendar/tests/CoursCalendrierEssai.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/courses/tests/SubstitutEssai.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/settings/ServicesParametres.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -167,10 +169,20 @@ TEST_F(ParametresAnneeServeur, AMovedFirstDateIsCommittedBroadcastAndReplayed) {
 // The year starting two weeks later carries the dated records in the same commit: a teacher's
 // absence and a lesson-book entry move with their weeks, an exemption begun before the new start
 // begins on it, one over before it goes.
-// Weeks taken from the every-week frequency leave a placed course's cancellation on the weeks
-// the course still has: none stays on a week where it is no longer held.
-TEST_F(ParametresAnneeServeur, WeeksTakenFromAFrequencyTakeTheCoursesCancellationsThere) {
+// Weeks taken from the every-week frequency take from a placed course what hung on them: its
+// substitutions there (the whole of one that lay only there) and its cancellation, kept to the
+// weeks the course still has.
+TEST_F(ParametresAnneeServeur, WeeksTakenFromAFrequencyTakeTheCoursesSubstitutionsAndCancellations) {
     TBaseXiBrv* b = B.Base();
+    auto* substituts = new TSubstitutEssai(B.Liste.get());
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
+    const uint32_t seul = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(8, 9));
+    const uint32_t chevauchant = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(9, 11));
+    const uint32_t garde = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(14, 14));
+    for (const uint32_t s : {seul, chevauchant, garde}) {
+        TypeRelationCoursSubstitut r{b->XiRelationCoursSubstitut()->ProchainIdent(), B.Hebdo, s, B.Cours(s).DomaineCours};
+        ASSERT_NE(b->XiRelationCoursSubstitut()->CreerArticleSansControle(r), 0u);
+    }
     TypeAnnulationCours a{0, B.Hebdo, cacManuelle, 0, TBaseCoursEssai::Semaines(8, 12)};
     const uint32_t annulation = b->XiAnnulationCours()->CreerArticleSansControle(a);
     TClientServeurEssai& auteur = NouveauClient();
@@ -180,6 +192,9 @@ TEST_F(ParametresAnneeServeur, WeeksTakenFromAFrequencyTakeTheCoursesCancellatio
     EXPECT_EQ(B.Cours(B.Hebdo).DomaineCours.ToString(), TBaseCoursEssai::Semaines(10, 20).ToString());
     EXPECT_EQ(b->XiAnnulationCours()->GetArticleExistant(annulation)->Contenu().DomaineAnnulation.ToString(),
               TBaseCoursEssai::Semaines(10, 12).ToString());
+    const std::vector<std::pair<uint32_t, TypeDomaine>> enleves = {{seul, CDomainePlein},
+                                                                   {chevauchant, TBaseCoursEssai::Semaines(9, 9)}};
+    EXPECT_EQ(substituts->SubstitutsEnleves, enleves);
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -10,6 +10,7 @@
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServiceSubstitut.h"
+#include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/studentlife/ServiceDispense.h"
@@ -48,6 +49,7 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
@@ -193,15 +195,19 @@ void TServiceParametresAnnee::AjusterDependantsDuCours(uint32_t ACours, const Ty
         }
     }
     TXiAnnulationCours* annulations = b->XiAnnulationCours();
-    if (!annulations) return;
     ComPtr<IServiceAnnulationCoursDirect> direct;
-    for (uint32_t a : annulations->NumerosAnnulationsDuCours(ACours)) {
+    for (uint32_t a : annulations ? annulations->NumerosAnnulationsDuCours(ACours) : std::vector<uint32_t>{}) {
         TypeAnnulationCours x;
         if (!annulations->TryLireArticle(a, x)) continue;
         const TypeDomaine valide = b->RequetesAnnulationsCours()->DomaineEffectifAnnulation(a);
         if (valide == x.DomaineAnnulation) continue;
         if (!direct) GetServiceDeListe(GetListeProxiesServices(), direct);
         direct->ModifierDomaine(a, CDomainePlein, valide);
+    }
+    if (b->XiMemoCours() && !b->XiMemoCours()->MemosDeCours(ACours).empty()) {
+        ComPtr<IServiceMemoCours> memos;
+        GetServiceDeListe(GetListeProxiesServices(), memos);
+        memos->CorrigerDomainesPourCours(ACours);
     }
 }
 

@@ -49,7 +49,7 @@ private:
                        bool APourConstructionBaseExemple, bool AForcer, bool ASupprimerCoursDeDomaineVide);
     void RecalculerDomainesFrequences(int32_t ADecalage);
     // A placed course whose weeks a frequency took away: its substitutions there go, its
-    // cancellations keep to the weeks it has left.
+    // cancellations and memos keep to the weeks it has left.
     void AjusterDependantsDuCours(uint32_t ACours, const TypeDomaine& ADomaineCours);
     // The calendar periods lying wholly within one fortnight or within the closed weeks.
     std::vector<uint32_t> PeriodesDUneQuinzaineOuFeriees(const TypeDomaine& AFeriees) const;

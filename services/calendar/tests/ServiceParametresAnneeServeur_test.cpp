@@ -14,6 +14,7 @@
 #include "services/calendar/ServiceParametresAnnee.h"
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/courses/ServiceMemoCours.h"
 #include "services/meetings/ServiceSessionRencontre.h"
 #include "services/lessonbook/ServiceCahierDeTexte.h"
 #include "services/schoollife/ServiceDispense.h"
@@ -25,6 +26,7 @@
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -170,9 +172,9 @@ TEST_F(ParametresAnneeServeur, AMovedFirstDateIsCommittedBroadcastAndReplayed) {
 // absence and a lesson-book entry move with their weeks, an exemption begun before the new start
 // begins on it, one over before it goes.
 // Weeks taken from the every-week frequency take from a placed course what hung on them: its
-// substitutions there (the whole of one that lay only there) and its cancellation, kept to the
-// weeks the course still has.
-TEST_F(ParametresAnneeServeur, WeeksTakenFromAFrequencyTakeTheCoursesSubstitutionsAndCancellations) {
+// substitutions there (the whole of one that lay only there), its cancellation and its memo,
+// kept to the weeks the course still has.
+TEST_F(ParametresAnneeServeur, WeeksTakenFromAFrequencyTakeWhatHungOnThemFromTheCourse) {
     TBaseXiBrv* b = B.Base();
     auto* substituts = new TSubstitutEssai(B.Liste.get());
     RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
@@ -185,10 +187,15 @@ TEST_F(ParametresAnneeServeur, WeeksTakenFromAFrequencyTakeTheCoursesSubstitutio
     }
     TypeAnnulationCours a{0, B.Hebdo, cacManuelle, 0, TBaseCoursEssai::Semaines(8, 12)};
     const uint32_t annulation = b->XiAnnulationCours()->CreerArticleSansControle(a);
+    TServiceInvocable::Creer<TServiceMemoCours>(B.Liste.get(), b);
+    TypeMemoCours m{b->XiMemoCours()->ProchainIdent(), u"Salle info", B.Hebdo, TBaseCoursEssai::Semaines(7, 11)};
+    const uint32_t memo = b->XiMemoCours()->CreerArticleSansControle(m);
     TClientServeurEssai& auteur = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
 
     Distant<IServiceParametresAnnee>(auteur)->ModifierDomainesFrequences(H, TBaseCoursEssai::Semaines(10, 30), true);
+    EXPECT_EQ(b->XiMemoCours()->GetArticleExistant(memo)->Contenu().Domaine.ToString(),
+              TBaseCoursEssai::Semaines(10, 11).ToString());
     EXPECT_EQ(B.Cours(B.Hebdo).DomaineCours.ToString(), TBaseCoursEssai::Semaines(10, 20).ToString());
     EXPECT_EQ(b->XiAnnulationCours()->GetArticleExistant(annulation)->Contenu().DomaineAnnulation.ToString(),
               TBaseCoursEssai::Semaines(10, 12).ToString());

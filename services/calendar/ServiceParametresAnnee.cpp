@@ -2,6 +2,7 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/NotifieurCSCache.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/assessment/ServiceSessionConseil.h"
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesConseils.h"
@@ -153,6 +154,7 @@ void TServiceParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace AFre
         const TypeGenrePeriode genre = AFreqPlace == QZ1 ? SemaineA : AFreqPlace == QZ2 ? SemaineB : SemaineAB;
         ComPtr<IServiceCoursBasNiveau> cours;
         GetServiceCoursBasNiveau(GetListeProxiesServices(), cours);
+        ComPtr<IServiceCours> api;
         TXiCours* t = Base()->XiCours();
         for (uint32_t n : t->TousLesNumeros()) {
             TypeCours c;
@@ -161,13 +163,12 @@ void TServiceParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace AFre
                 continue;
             const TypeDomaine semaines = AValeur * c.DomainePotentiel;
             if (semaines.EstVide()) {
-                // Unplaced on every week, a child through its father.
+                // Unplaced on every week, a child through its father, by the course API, which
+                // takes the children off with it; one it refuses to let go stays.
                 const uint32_t adepose = c.Parente == CoursFils ? c.NumeroCoursPere : n;
-                TypeCours d;
-                if (!t->TryLireArticle(adepose, d)) continue;
-                d.Etat = APoser;
-                d.DomaineCours = CDomaineVide;
-                cours->DoModifierCours(adepose, d);
+                if (!t->Existe(adepose)) continue;
+                if (!api) GetServiceCours(GetListeProxiesServices(), api);
+                api->DeposerCours(adepose, CDomainePlein, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
                 continue;
             }
             c.DomaineCours = semaines;

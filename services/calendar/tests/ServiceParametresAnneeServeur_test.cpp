@@ -15,6 +15,7 @@
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/courses/ServiceMemoCours.h"
+#include "services/courses/ServicePlacementCoursDirect.h"
 #include "services/meetings/ServiceSessionRencontre.h"
 #include "services/lessonbook/ServiceCahierDeTexte.h"
 #include "services/schoollife/ServiceDispense.h"
@@ -203,6 +204,36 @@ TEST_F(ParametresAnneeServeur, WeeksTakenFromAFrequencyTakeWhatHungOnThemFromThe
                                                                    {chevauchant, TBaseCoursEssai::Semaines(9, 9)}};
     EXPECT_EQ(substituts->SubstitutsEnleves, enleves);
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// A child course left with none of the frequency's weeks takes its father off the grid, and the
+// father its other children: none of them stays placed under a father that is not.
+TEST_F(ParametresAnneeServeur, AChildLeftWithoutWeeksTakesItsFatherAndBrothersOffTheGrid) {
+    if (!ServiceDeListe<IServicePlacementCoursDirect>(B.Liste.get()))
+        TServiceInvocable::Creer<TServicePlacementCoursDirect>(B.Liste.get(), B.Base());
+    const uint32_t pere = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 20));
+    const uint32_t fils = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 20));
+    const uint32_t frere = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 20));
+    TypeCours p = B.Cours(pere);
+    p.Parente = CoursPere;
+    B.Base()->XiCours()->ModifierArticleSansControle(pere, p);
+    for (const uint32_t k : {fils, frere}) {
+        TypeCours f = B.Cours(k);
+        f.Parente = CoursFils;
+        f.NumeroCoursPere = pere;
+        f.Periode = k == fils ? SemaineAB : SemaineA;
+        B.Base()->XiCours()->ModifierArticleSansControle(k, f);
+    }
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    Distant<IServiceParametresAnnee>(auteur)->ModifierDomainesFrequences(H, TBaseCoursEssai::Semaines(30, 40), true);
+    for (const uint32_t k : {pere, fils, frere}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(B.Cours(k).Etat, APoser);
+        EXPECT_TRUE(B.Cours(k).DomaineCours.EstVide());
+    }
+    EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
 TEST_F(ParametresAnneeServeur, AMovedFirstDateCarriesAbsencesAndExemptions) {

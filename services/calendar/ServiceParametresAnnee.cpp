@@ -171,9 +171,10 @@ void TServiceParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace AFre
                 api->DeposerCours(adepose, CDomainePlein, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
                 continue;
             }
+            const bool change = !(semaines == c.DomaineCours);
             c.DomaineCours = semaines;
             cours->DoModifierCours(n, c);
-            AjusterDependantsDuCours(n, semaines);
+            if (change) AjusterDependantsDuCours(n, semaines);
         }
     }
     Annee()->SetDomaineFrequence(AFreqPlace, AValeur);

@@ -94,6 +94,16 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(uint32_t ANume
     if (r.Desactivee ||
         b->XiRelationRelationsMatiereMEF()->NombreRelationsFilles(ANumeroRelationMatiereMEF) != 0)
         return;
+    // A class already served for this link (the generation asked again, by the same user or a
+    // second one) gets nothing more: a second root would not be linked to the link and would count
+    // the subject's hours twice in the class's forecast.
+    {
+        TXiServicePrevisionnel* t = b->XiServicePrevisionnel();
+        TypeServicePrevisionnel y;
+        for (uint32_t x : b->XiRelationServicePrevisionnelMatiereMEF()->NumerosServicesPrevDeLaRelationMatiereMEF(
+                 ANumeroRelationMatiereMEF))
+            if (t->TryLireArticle(x, y) && y.NumeroClassePrev == c.NumeroClassePrev) return;
+    }
     EnTransaction([&] {
         TXiServicePrevisionnel* t = b->XiServicePrevisionnel();
         TXiRelationServicePrevisionnelMatiereMEF* liens = b->XiRelationServicePrevisionnelMatiereMEF();

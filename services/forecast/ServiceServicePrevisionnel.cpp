@@ -456,13 +456,24 @@ void TServiceServicePrevisionnel::ActualiserDureeDuGenre(uint32_t AService, Type
             const TypeDuree somme = rel->DureeDesFils(AService, uint32_t(AGenre));
             if (!(ADuree == somme)) {
                 // A leaf made by hand would refuse the difference and leave the father out of step
-                // with its leaves: the first automatic leaf of the kind takes it.
+                // with its leaves: the first automatic leaf of the kind takes it. A cut larger than
+                // that leaf carries empties it (a leaf at zero goes) and the rest is taken from the
+                // next automatic leaf, so that no leaf is left with less than nothing.
+                TypeDuree reste = ADuree - somme;
                 uint32_t premier = 0;
-                if (rel->PremierFilsAutomatiqueAvecDuree(AService, uint32_t(AGenre), premier)) {
+                std::set<uint32_t> vus;
+                bool automatique = false;
+                while (!(reste == 0.0) &&
+                       rel->PremierFilsAutomatiqueAvecDuree(AService, uint32_t(AGenre), premier) &&
+                       vus.insert(premier).second) {
+                    automatique = true;
                     TypeServicePrevisionnel f = Lire(premier);
-                    ActualiserDureeDuGenre(premier, AGenre,
-                                           DureeDuGenreServicePrev(f, AGenre) + (ADuree - somme));
-                } else if (TXiServicePrevisionnel::EstPereActifAvecDuree(s)) {
+                    const TypeDuree actuelle = DureeDuGenreServicePrev(f, AGenre);
+                    const TypeDuree nouvelle = actuelle + reste < 0.0 ? TypeDuree() : actuelle + reste;
+                    ActualiserDureeDuGenre(premier, AGenre, nouvelle);
+                    reste = reste - (nouvelle - actuelle);
+                }
+                if (!automatique && TXiServicePrevisionnel::EstPereActifAvecDuree(s)) {
                     uint32_t cree = 0;
                     CreerFilsEnGroupe(AService, ADuree - somme, s.Effectif, AGenre, false, cree);
                 }

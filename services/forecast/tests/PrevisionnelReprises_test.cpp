@@ -59,3 +59,48 @@ TEST_F(PrevisionnelReprises, AGenerationAskedAgainDoublesNothing) {
     EXPECT_TRUE(B.ServicePrev(racine).DureeClasse == HeurePrevisionnel * 3.5);
     EXPECT_EQ(B.ServicePrev(racine).Effectif, effectif);
 }
+
+// A subject's weekly hours shared between leaves, then cut below what the first leaf carries (a
+// study code's new timetable): the leaves give up the hours in turn, none left with less than
+// nothing, and the leaves still add up to their father.
+TEST_F(PrevisionnelReprises, HoursCutBelowTheFirstLeafAreTakenFromTheLeavesInTurn) {
+    const uint32_t maths = B.Matiere(u"MATHS");
+    const uint32_t c1 = B.ClassePrev(u"5A");
+    const uint32_t mef = B.MEF(u"5GEN", 50);
+    B.MatiereMEF(maths, mef, 4.5, 0, 0);
+    TClientServeurEssai& marie = NouveauClient();
+    ASSERT_EQ(marie.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceServicePrevisionnel> services = Distant<IServiceServicePrevisionnel>(marie);
+    uint32_t rc = 0;
+    Distant<IServiceRelationClassePrevMEF>(marie)->Creer(c1, mef, 25, rc);
+    const uint32_t racine = B.Racines(c1, maths)[0];
+    const uint32_t premiere = B.FilsDuGenre(racine, gdpClasse);
+    // 4 h 30 given as 2 h 30 and 2 h.
+    services->ActualisationDureeClasseEntiere(premiere, HeurePrevisionnel * 2.5);
+    uint32_t seconde = 0;
+    services->CreerFilsEnGroupe(racine, HeurePrevisionnel * 2, TServiceServicePrevisionnel::EffectifCalcule,
+                                gdpClasse, false, seconde);
+    ASSERT_EQ(B.Fils(racine).size(), 2u);
+
+    struct Cas {
+        double Heures;                // the father's new whole-class hours
+        std::vector<double> Feuilles; // the hours of its leaves after, ascending
+    };
+    for (const Cas& c : {Cas{3.5, {1.5, 2}}, Cas{1.5, {1.5}}, Cas{2.5, {2.5}}}) {
+        SCOPED_TRACE(c.Heures);
+        services->ActualisationDureeClasseEntiere(racine, HeurePrevisionnel * c.Heures);
+        EXPECT_TRUE(B.ServicePrev(racine).DureeClasse == HeurePrevisionnel * c.Heures);
+        std::vector<double> heures;
+        TypeDuree somme;
+        for (uint32_t f : B.Fils(racine)) {
+            const TypeDuree d = B.ServicePrev(f).DureeClasse;
+            EXPECT_TRUE(d > 0.0) << "a leaf of " << double(d / HeurePrevisionnel) << " h";
+            heures.push_back(double(d / HeurePrevisionnel));
+            somme = somme + d;
+        }
+        EXPECT_TRUE(somme == HeurePrevisionnel * c.Heures);
+        ASSERT_EQ(heures.size(), c.Feuilles.size());
+        for (size_t i = 0; i < heures.size(); ++i) EXPECT_NEAR(heures[i], c.Feuilles[i], 1e-9);
+        EXPECT_EQ(B.ServicePrev(racine).NombreDeFils, c.Feuilles.size());
+    }
+}

@@ -14,6 +14,8 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 
+#include <map>
+
 TLX_CLASS_IMPL(TServiceServicePrevisionnel)
 
 void TServiceServicePrevisionnel::DeclarerProxies() {
@@ -683,5 +685,16 @@ void TServiceServicePrevisionnel::Supprimer(uint32_t ANumeroServicePrevisionnel)
 
 ComPtr<IResultat> TServiceServicePrevisionnel::SupprimerTableau(std::span<const uint32_t> ATableauServices,
                                                                 TypeOptionOperationTableau AOption) {
-    return Tableau(ATableauServices, AOption, true, [&](uint32_t n) { Supprimer(n); });
+    // A root takes its leaves and a grouping its fathers: an element already gone with an earlier
+    // one of the array (a class's or a subject's services, a selection) is done, not a failure. A
+    // number of no service at the call still fails.
+    TXiServicePrevisionnel* t = Base()->XiServicePrevisionnel();
+    std::map<uint32_t, uint32_t> idents;
+    for (uint32_t n : ATableauServices)
+        if (t->Existe(n)) idents.emplace(n, t->IdentDeNumero(n));
+    return Tableau(ATableauServices, AOption, true, [&](uint32_t n) {
+        const auto i = idents.find(n);
+        if (i != idents.end() && (!t->Existe(n) || t->IdentDeNumero(n) != i->second)) return;
+        Supprimer(n);
+    });
 }

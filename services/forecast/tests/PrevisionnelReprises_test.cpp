@@ -1,7 +1,9 @@
-// What a school meets when it prepares next year over several sessions: a generation asked
-// again for a class already generated, through the data server.
+// What a school meets when it prepares next year while this year runs, through the data server:
+// a generation asked again for a class already generated, a subject's hours cut below a leaf,
+// a selection of services deleted with their leaves, a subject of the forecast given up.
 
 #include "services/forecast/tests/PrevisionnelEssai.h"
+#include "services/subjects/ServiceMatiere.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_StructureClassePrev.h"
 
@@ -25,6 +27,16 @@ protected:
                b->XiProfesseurPrevisionnel()->NombreArticles();
     }
 };
+
+// The same base with the subjects' own service, whose deletion reaches the forecast.
+struct TBasePrevisionnelMatieresEssai : TBasePrevisionnelEssai {
+    TBasePrevisionnelMatieresEssai() {
+        TServiceInvocable::Creer<TServiceMatiere>(Liste.get(), nullptr, Base(), Dossier.Nom("Matieres.dbf"));
+    }
+};
+
+class PrevisionnelMatiereSupprimee
+    : public essai_services::TServeurBaseEssai<TBasePrevisionnelMatieresEssai> {};
 
 } // namespace
 
@@ -103,4 +115,63 @@ TEST_F(PrevisionnelReprises, HoursCutBelowTheFirstLeafAreTakenFromTheLeavesInTur
         for (size_t i = 0; i < heures.size(); ++i) EXPECT_NEAR(heures[i], c.Feuilles[i], 1e-9);
         EXPECT_EQ(B.ServicePrev(racine).NombreDeFils, c.Feuilles.size());
     }
+}
+
+// Next year's needs of a class deleted from the list in one go, the selection holding a root
+// with its leaves and a root twice: what an earlier element took with it is not a failure.
+TEST_F(PrevisionnelReprises, AnArrayDeletionHoldingARootAndItsLeavesDeletesThemAll) {
+    const uint32_t maths = B.Matiere(u"MATHS"), anglais = B.Matiere(u"ANG");
+    const uint32_t c1 = B.ClassePrev(u"5A");
+    const uint32_t mef = B.MEF(u"5GEN", 50);
+    B.MatiereMEF(maths, mef, 3, 1, 0);
+    B.MatiereMEF(anglais, mef, 2, 0, 0);
+    TClientServeurEssai& marie = NouveauClient();
+    ASSERT_EQ(marie.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceServicePrevisionnel> services = Distant<IServiceServicePrevisionnel>(marie);
+    uint32_t rc = 0;
+    Distant<IServiceRelationClassePrevMEF>(marie)->Creer(c1, mef, 25, rc);
+    const uint32_t racine = B.Racines(c1, maths)[0], autre = B.Racines(c1, anglais)[0];
+    std::vector<uint32_t> selection{racine};
+    for (uint32_t f : B.Fils(racine)) selection.push_back(f);
+    selection.push_back(autre);
+    selection.push_back(racine);
+    ASSERT_EQ(selection.size(), 5u);
+
+    EXPECT_NO_THROW(services->SupprimerTableau(selection, OOT_AnnulerSiErreur));
+    EXPECT_EQ(B.Base()->XiServicePrevisionnel()->NombreArticles(), 0u);
+    EXPECT_EQ(B.Base()->XiStructureClassePrev()->NombreArticles(), 0u);
+    EXPECT_EQ(B.Base()->XiCoursPrevisionnel()->NombreArticles(), 0u);
+    EXPECT_EQ(B.Base()->XiProfesseurPrevisionnel()->NombreArticles(), 0u);
+
+    // A number of no service is still refused, and the array with it.
+    Distant<IServiceRelationClassePrevMEF>(marie)->Supprimer(rc);
+    Distant<IServiceRelationClassePrevMEF>(marie)->Creer(c1, mef, 25, rc);
+    const uint32_t nombre = B.Base()->XiServicePrevisionnel()->NombreArticles();
+    ASSERT_NE(nombre, 0u);
+    EXPECT_ANY_THROW(services->SupprimerTableau(std::vector<uint32_t>{B.Racines(c1, maths)[0], 999},
+                                                OOT_AnnulerSiErreur));
+    EXPECT_EQ(B.Base()->XiServicePrevisionnel()->NombreArticles(), nombre);
+}
+
+// A subject given up this year while next year's forecast has a service of it (a class's need
+// moved to that subject by hand): the subject goes with its forecast service and leaves.
+TEST_F(PrevisionnelMatiereSupprimee, ASubjectWithAForecastServiceAndItsLeavesIsDeleted) {
+    const uint32_t anglais = B.Matiere(u"ANG"), histoire = B.Matiere(u"HG");
+    const uint32_t c1 = B.ClassePrev(u"5A");
+    const uint32_t mef = B.MEF(u"5GEN", 50);
+    B.MatiereMEF(anglais, mef, 2, 1, 0);
+    TClientServeurEssai& marie = NouveauClient();
+    ASSERT_EQ(marie.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    uint32_t rc = 0;
+    Distant<IServiceRelationClassePrevMEF>(marie)->Creer(c1, mef, 25, rc);
+    const uint32_t racine = B.Racines(c1, anglais)[0];
+    Distant<IServiceServicePrevisionnel>(marie)->ModifierMatiere(racine, histoire);
+    ASSERT_EQ(B.Racines(c1, histoire), std::vector<uint32_t>{racine});
+    ASSERT_EQ(B.Fils(racine).size(), 2u);
+
+    EXPECT_NO_THROW(Distant<IServiceMatiere>(marie)->Supprimer(histoire));
+    EXPECT_FALSE(B.Base()->XiMatiere()->Existe(histoire));
+    EXPECT_EQ(B.Base()->XiServicePrevisionnel()->NombreArticles(), 0u);
+    EXPECT_EQ(B.Base()->XiStructureClassePrev()->NombreArticles(), 0u);
+    EXPECT_EQ(B.Base()->XiCoursPrevisionnel()->NombreArticles(), 0u);
 }

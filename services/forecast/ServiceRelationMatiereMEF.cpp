@@ -146,8 +146,21 @@ void TServiceRelationMatiereMEF::CreerUnSousService(uint32_t ANumeroRelationMere
                 }
             }
         }
-        const std::vector<uint32_t> anciens =
-            b->XiRelationServicePrevisionnelMatiereMEF()->NumerosServicesPrevDeLaRelationMatiereMEF(ANumeroRelationMere);
+        // The top link's services go, but a service it shares with a link of another study code
+        // (one service for both in a class of two study codes) stays that link's: only its pair with
+        // the top link goes, its headcount following the study codes it still serves.
+        TXiRelationServicePrevisionnelMatiereMEF* servis = b->XiRelationServicePrevisionnelMatiereMEF();
+        std::vector<uint32_t> anciens;
+        for (uint32_t service : servis->NumerosServicesPrevDeLaRelationMatiereMEF(ANumeroRelationMere)) {
+            const uint32_t paire = servis->ChercherLienServiceRelation(service, ANumeroRelationMere);
+            if (paire == 0 || servis->NumerosLiensDuServicePrev(service).size() <= 1) {
+                anciens.push_back(service);
+                continue;
+            }
+            const bool calcule = EffectifEstCalcule(service);
+            Fournisseur<IServiceRelationServicePrevisionnelMatiereMEF>()->Supprimer(paire);
+            if (calcule) RecalculerEffectif(service);
+        }
         if (!anciens.empty()) Fournisseur<IServiceServicePrevisionnel>()->SupprimerTableau(anciens, OOT_ContinuerSiErreur);
         TXiRelationStructureMatiereMEF* structures = b->XiRelationStructureMatiereMEF();
         if (b->XiRelationRelationsMatiereMEF()->NombreRelationsFilles(ANumeroRelationMere) == 1) {

@@ -1,8 +1,9 @@
 // What a school meets when it prepares next year while this year runs, through the data server:
 // a generation asked again for a class already generated, a subject's hours cut below a leaf,
-// a selection of services deleted with their leaves, a subject of the forecast given up.
+// a selection of services deleted with their leaves, a subject of the forecast given up, a link
+// split while its service is shared with another study code.
 
-#include "services/forecast/tests/PrevisionnelEssai.h"
+#include "services/forecast/tests/LiensMatiereMEFEssai.h"
 #include "services/subjects/ServiceMatiere.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_StructureClassePrev.h"
@@ -37,6 +38,8 @@ struct TBasePrevisionnelMatieresEssai : TBasePrevisionnelEssai {
 
 class PrevisionnelMatiereSupprimee
     : public essai_services::TServeurBaseEssai<TBasePrevisionnelMatieresEssai> {};
+
+class PrevisionnelSousService : public essai_services::TServeurBaseEssai<TBaseLiensMatiereMEFEssai> {};
 
 } // namespace
 
@@ -174,4 +177,37 @@ TEST_F(PrevisionnelMatiereSupprimee, ASubjectWithAForecastServiceAndItsLeavesIsD
     EXPECT_EQ(B.Base()->XiServicePrevisionnel()->NombreArticles(), 0u);
     EXPECT_EQ(B.Base()->XiStructureClassePrev()->NombreArticles(), 0u);
     EXPECT_EQ(B.Base()->XiCoursPrevisionnel()->NombreArticles(), 0u);
+}
+
+// A class of two study codes whose one forecast service of a subject serves both, its hours set by
+// hand for next year; one study code's link is then split into a sub-service: the other study code
+// keeps the service, only the split link leaves it.
+TEST_F(PrevisionnelSousService, ASplitLinkLeavesTheServiceItSharesWithAnotherStudyCode) {
+    const uint32_t maths = B.Matiere(u"MATHS");
+    const uint32_t general = B.MEF(u"5GEN", 40), bilangue = B.MEF(u"5BIL", 20);
+    const uint32_t c1 = B.ClassesDuMEF(general, 1, u"5A")[0];
+    uint32_t rc = 0;
+    B.Service<IServiceRelationClassePrevMEF>()->Creer(c1, bilangue, 6, rc);
+    TClientServeurEssai& marie = NouveauClient();
+    ASSERT_EQ(marie.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceRelationMatiereMEF> liens = Distant<IServiceRelationMatiereMEF>(marie);
+    liens->CreerManuelle(maths, std::vector<uint32_t>{general, bilangue});
+    TXiRelationMatiereMEF* t = B.Base()->XiRelationMatiereMEF();
+    uint32_t lienGeneral = 0, lienBilangue = 0;
+    for (uint32_t n : *t) (B.Lien(n).NumeroMEF == general ? lienGeneral : lienBilangue) = n;
+    ASSERT_EQ(B.Racines(c1, maths).size(), 1u);
+    const uint32_t racine = B.Racines(c1, maths)[0];
+    ASSERT_EQ(B.ServicesDe(lienBilangue), std::vector<uint32_t>{racine}) << "one service for both";
+    Distant<IServiceServicePrevisionnel>(marie)->ActualisationDureeClasseEntiere(racine, HeurePrevisionnel * 1.5);
+
+    uint32_t sous = 0;
+    liens->CreerUnSousService(lienGeneral, sous);
+    ASSERT_NE(sous, 0u);
+    EXPECT_EQ(B.ServicesDe(lienBilangue), std::vector<uint32_t>{racine}) << "the other study code keeps it";
+    ASSERT_TRUE(B.Base()->XiServicePrevisionnel()->Existe(racine));
+    EXPECT_TRUE(B.ServicePrev(racine).DureeClasse == HeurePrevisionnel * 1.5);
+    EXPECT_TRUE(B.ServicesDe(lienGeneral).empty());
+    ASSERT_EQ(B.ServicesDe(sous).size(), 1u);
+    EXPECT_EQ(B.ServicePrev(B.ServicesDe(sous)[0]).NumeroClassePrev, c1);
+    EXPECT_EQ(B.Breche(), "");
 }

@@ -101,6 +101,21 @@ struct TBasePrevisionnelEssai : TBasePersonnesEssai {
         return n;
     }
 
+    // The forecast's rows of every table a change may touch: a refusal leaves their count as it was.
+    size_t LignesPrevisionnel() const {
+        TBaseXiBrv* b = Base();
+        return b->XiServicePrevisionnel()->NombreArticles() +
+               b->XiRelationServicesPrevisionnels()->NombreArticles() +
+               b->XiStructureClassePrev()->NombreArticles() +
+               b->XiRelationStructureServiceClassePrev()->NombreArticles() +
+               b->XiRelationServicePrevisionnelMatiereMEF()->NombreArticles() +
+               b->XiRelationClassePrevMEF()->NombreArticles() +
+               b->XiAlignementPrevisionnel()->NombreArticles() +
+               b->XiAlignementMatierePrevisionnel()->NombreArticles() +
+               b->XiCoursPrevisionnel()->NombreArticles() + b->XiProfesseurPrevisionnel()->NombreArticles() +
+               b->XiRelationProfesseurPrevisionnel()->NombreArticles();
+    }
+
     TypeServicePrevisionnel ServicePrev(uint32_t AService) const {
         TypeServicePrevisionnel s;
         Base()->XiServicePrevisionnel()->LireArticle(AService, s);

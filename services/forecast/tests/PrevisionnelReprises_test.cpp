@@ -17,16 +17,7 @@ using namespace essai_serveur;
 
 class PrevisionnelReprises : public essai_services::TServeurBaseEssai<TBasePrevisionnelEssai> {
 protected:
-    size_t Lignes() const {
-        TBaseXiBrv* b = B.Base();
-        return b->XiServicePrevisionnel()->NombreArticles() +
-               b->XiRelationServicesPrevisionnels()->NombreArticles() +
-               b->XiStructureClassePrev()->NombreArticles() +
-               b->XiRelationStructureServiceClassePrev()->NombreArticles() +
-               b->XiRelationServicePrevisionnelMatiereMEF()->NombreArticles() +
-               b->XiAlignementPrevisionnel()->NombreArticles() + b->XiCoursPrevisionnel()->NombreArticles() +
-               b->XiProfesseurPrevisionnel()->NombreArticles();
-    }
+    size_t Lignes() const { return B.LignesPrevisionnel(); }
 };
 
 // The same base with the subjects' own service, whose deletion reaches the forecast.

@@ -19,19 +19,7 @@ using namespace essai_serveur;
 
 class PrevisionnelServeur : public essai_services::TServeurBaseEssai<TBasePrevisionnelEssai> {
 protected:
-    size_t Lignes() const {
-        TBaseXiBrv* b = B.Base();
-        return b->XiServicePrevisionnel()->NombreArticles() +
-               b->XiRelationServicesPrevisionnels()->NombreArticles() +
-               b->XiStructureClassePrev()->NombreArticles() +
-               b->XiRelationStructureServiceClassePrev()->NombreArticles() +
-               b->XiRelationServicePrevisionnelMatiereMEF()->NombreArticles() +
-               b->XiRelationClassePrevMEF()->NombreArticles() +
-               b->XiAlignementPrevisionnel()->NombreArticles() +
-               b->XiAlignementMatierePrevisionnel()->NombreArticles() +
-               b->XiCoursPrevisionnel()->NombreArticles() + b->XiProfesseurPrevisionnel()->NombreArticles() +
-               b->XiRelationProfesseurPrevisionnel()->NombreArticles();
-    }
+    size_t Lignes() const { return B.LignesPrevisionnel(); }
 };
 
 } // namespace

@@ -61,6 +61,16 @@ struct TBaseParcoursStructureEssai : TBaseCoursEssai {
         Base()->XiClasse()->LireArticle(ANumero, c);
         return c;
     }
+    // The pupil's history entry naming the class.
+    uint32_t EntreeHistorique(uint32_t AClasse, uint32_t AEleve) {
+        TypeHistorique h{};
+        Base()->XiHistorique()->RemplirArticleDefaut(h);
+        h.GenreClasseHistorique = CH_Classe;
+        h.NumeroClasse = AClasse;
+        h.GenreEleveHistorique = EH_Eleve;
+        h.NumeroEleve = AEleve;
+        return Base()->XiHistorique()->CreerArticle(h);
+    }
     TSubstitutStructureEssai* Substituts = nullptr;
 };
 
@@ -169,13 +179,7 @@ TEST_F(ParcoursStructureServeur, AClassIsBuiltPeopledChangedAndDeletedOneCommitA
     EXPECT_EQ(B.Classe(classe).GenreNotation, TypeGenreNotation::Semestrielle);
 
     // The pupil's history names the class: its deletion keeps it as a past class of its name and level.
-    TypeHistorique h{};
-    b->XiHistorique()->RemplirArticleDefaut(h);
-    h.GenreClasseHistorique = CH_Classe;
-    h.NumeroClasse = classe;
-    h.GenreEleveHistorique = EH_Eleve;
-    h.NumeroEleve = eleve;
-    const uint32_t entree = b->XiHistorique()->CreerArticle(h);
+    const uint32_t entree = B.EntreeHistorique(classe, eleve);
     essaitcp::Traiter(50);
     UnCommit("the class deleted", [&] { classes->Supprimer(classe); });
     EXPECT_FALSE(b->XiClasse()->Existe(classe));
@@ -237,13 +241,7 @@ TEST_F(ParcoursStructureServeur, AClassDeletedBesideAPastClassOfItsNameHandsItsH
     B.Service<IServiceClasse>()->Creer(u"6A", false, classe);
     const uint32_t sixieme = b->XiNiveau()->NiveauPredefini(OCN_Pre_6EME);
     B.Service<IServiceClasseHistorique>()->Creer(u"6a", sixieme, passee);
-    TypeHistorique h{};
-    b->XiHistorique()->RemplirArticleDefaut(h);
-    h.GenreClasseHistorique = CH_Classe;
-    h.NumeroClasse = classe;
-    h.GenreEleveHistorique = EH_Eleve;
-    h.NumeroEleve = eleve;
-    const uint32_t entree = b->XiHistorique()->CreerArticle(h);
+    const uint32_t entree = B.EntreeHistorique(classe, eleve);
     essaitcp::Traiter(50);
 
     UnCommit("the class deleted", [&] { Distant<IServiceClasse>(auteur)->Supprimer(classe); });

@@ -121,26 +121,13 @@ void TInfoChampDBase::EcrireTexte(const String& ATexte, bool AConversion) {
                        enregistrement.begin() + static_cast<std::ptrdiff_t>(debut),
                        [](char16_t c) { return static_cast<uint8_t>(c); });
         std::fill_n(enregistrement.begin() + static_cast<std::ptrdiff_t>(debut + copies), largeur - copies, ' ');
-        if (std::any_of(ATexte.begin() + static_cast<std::ptrdiff_t>(copies), ATexte.end(),
-                        [](char16_t c) { return !FichierDBaseImpl::EstBlanc(c); }))
-            NoterCoupure(ATexte);
         return;
     }
     const TEncoding& encodage = AConversion ? FFichier->Encodage850().Encodage() : *TEncoding::Default();
     const TBytes octets = encodage.GetBytes(ATexte);
     // The code page writes what it cannot hold as "?": the file keeps the loss, its report names it.
     if (encodage.GetString(octets.data(), octets.size()) != ATexte) FFichier->NoterPerte(FNom, ATexte);
-    const size_t largeur = static_cast<size_t>(std::max(0, Largeur()));
-    if (octets.size() > largeur &&
-        std::any_of(octets.begin() + static_cast<std::ptrdiff_t>(largeur), octets.end(),
-                    [](uint8_t o) { return o > ' '; }))
-        NoterCoupure(ATexte);
     Ecrire(octets);
-}
-
-void TInfoChampDBase::NoterCoupure(const String& ATexte) {
-    // A date and time is cut to a date's width by design; texts and numbers lose what they hold.
-    if (Genre() == GCDB_Chaine || Genre() == GCDB_Num) FFichier->NoterCoupure(FNom, ATexte);
 }
 
 void TChampDBaseDate::SetDate(TDateTime AValeur) { EcrireTexte(FichierDBaseImpl::TexteDate(AValeur, u"yyyymmdd"), false); }
@@ -207,11 +194,6 @@ void TFichierDBase_::AjouterChamp(ComPtr<TInfoChampDBase> AChamp) { FChamps.push
 void TFichierDBase_::NoterPerte(const String& AChamp, const String& AValeur) {
     ++FNombrePertes;
     if (FPertes.size() < cPertesGardees) FPertes.push_back({AChamp, AValeur});
-}
-
-void TFichierDBase_::NoterCoupure(const String& AChamp, const String& AValeur) {
-    ++FNombreCoupures;
-    if (FCoupures.size() < cPertesGardees) FCoupures.push_back({AChamp, AValeur});
 }
 
 TInfoChampDBase* TFichierDBase_::ChampDeNom(const String& ANom) {
@@ -422,16 +404,11 @@ String RapportPertesDBase(ICollectionFluxImportExport& AFlux) {
         ComPtr<IFluxImportExport> flux;
         AFlux.GetItem(i, flux);
         const auto* fichier = dynamic_cast<const TFichierDBase_*>(flux.get());
-        if (!fichier) continue;
-        const auto ajouter = [&](const char16_t* ATitre, uint32_t ANombre, const std::vector<TypePerteDBase>& AValeurs) {
-            if (ANombre == 0) return;
-            if (!rapport.empty()) rapport += u"\r\n";
-            rapport += Format(ATitre, fichier->NomFichier(), int64_t(ANombre));
-            for (const TypePerteDBase& p : AValeurs) rapport += Format(RS_DBasePerte, p.Champ, p.Valeur);
-            if (ANombre > AValeurs.size()) rapport += u"\r\n\t...";
-        };
-        ajouter(RS_DBasePertes, fichier->NombrePertes(), fichier->Pertes());
-        ajouter(RS_DBaseCoupures, fichier->NombreCoupures(), fichier->Coupures());
+        if (!fichier || fichier->NombrePertes() == 0) continue;
+        if (!rapport.empty()) rapport += u"\r\n";
+        rapport += Format(RS_DBasePertes, fichier->NomFichier(), int64_t(fichier->NombrePertes()));
+        for (const TypePerteDBase& p : fichier->Pertes()) rapport += Format(RS_DBasePerte, p.Champ, p.Valeur);
+        if (fichier->NombrePertes() > fichier->Pertes().size()) rapport += u"\r\n\t...";
     }
     return rapport;
 }

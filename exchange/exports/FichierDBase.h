@@ -12,10 +12,7 @@
 // the setter asks; numbers in fixed point, right-aligned, cut to the width; dates
 // "yyyymmdd" (spaces for a date of 0 or below); logicals "T" or "F". A field not set in a
 // record stays spaces. A character the code page cannot hold is written "?" and the value kept
-// among the file's losses; a text or number longer than its field, whose cut part holds more
-// than blanks, is kept among its cut values: the export's report names both
-// (RapportPertesDBase), so that a name, an e-mail address or a number the partner receives
-// shortened is never shortened silently.
+// among the file's losses, which the export's report names (RapportPertesDBase).
 //
 // Reading bounds what the header claims by what the file holds: descriptors stop at the
 // header's end, records at the file's end.
@@ -74,7 +71,6 @@ protected:
     // AOctets at the field's place in the current record, padded with spaces, cut to the width.
     void Ecrire(const TBytes& AOctets);
     void EcrireTexte(const String& ATexte, bool AConversion);
-    void NoterCoupure(const String& ATexte);
 
     int32_t FOffset = 0;
     TDescripteurChampDBase FDescripteur{};
@@ -138,7 +134,7 @@ private:
     std::unique_ptr<TEncoding> FEncodage;
 };
 
-// A value written with characters its code page could not hold, or cut to its field's width.
+// A value written with characters its code page could not hold.
 struct TypePerteDBase {
     String Champ;
     String Valeur;
@@ -170,10 +166,6 @@ public:
     void NoterPerte(const String& AChamp, const String& AValeur);
     const std::vector<TypePerteDBase>& Pertes() const { return FPertes; }
     uint32_t NombrePertes() const { return FNombrePertes; }
-    // A value of the field longer than its width, written cut.
-    void NoterCoupure(const String& AChamp, const String& AValeur);
-    const std::vector<TypePerteDBase>& Coupures() const { return FCoupures; }
-    uint32_t NombreCoupures() const { return FNombreCoupures; }
 
 protected:
     void SetNbEnregistrements(uint32_t ANombre);
@@ -190,8 +182,6 @@ protected:
     String FNomFichier;
     std::vector<TypePerteDBase> FPertes;
     uint32_t FNombrePertes = 0;
-    std::vector<TypePerteDBase> FCoupures;
-    uint32_t FNombreCoupures = 0;
 };
 
 class TFichierDBase;
@@ -269,15 +259,13 @@ bool LireFichierDBase(const String& ANomFichier, const TVisiteurDBase& AVisiteur
 // field is of another kind.
 String GetValeurChaine(TFichierDBase& AFichier, const String& ANomChamp, bool AConversion);
 
-// What the export's report says of the dBase files among the flows that lost characters or
-// cut values: per file and per kind its count and its first values; empty when none did.
+// What the export's report says of the dBase files among the flows that lost characters: per
+// file its count and its first values; empty when none did.
 String RapportPertesDBase(ICollectionFluxImportExport& AFlux);
 
 inline constexpr const char16_t* RS_DBasePertes =
     u"%s : %d valeur(s) contiennent des caractères que sa page de codes ne peut pas contenir, écrits \"?\" :";
 inline constexpr const char16_t* RS_DBasePerte = u"\r\n\t%s = \"%s\"";
-inline constexpr const char16_t* RS_DBaseCoupures =
-    u"%s : %d valeur(s) plus longues que leur champ, coupées à sa largeur :";
 inline constexpr const char16_t* RS_DBaseOuvertureImpossible =
     u"Impossible d'ouvrir le fichier %s. Le fichier est peut être utilisé par une autre application.";
 inline constexpr const char16_t* RS_DBaseConversionChaine = u"Conversion en chaîne impossible.";

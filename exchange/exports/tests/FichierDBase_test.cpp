@@ -196,37 +196,6 @@ TEST(FichierDBase, AValueItsCodePageCannotHoldIsWrittenWithQuestionMarksAndRepor
     EXPECT_EQ(RapportPertesDBase(*sansPerte), u"");
 }
 
-TEST(FichierDBase, ATextOrNumberLongerThanItsFieldIsWrittenCutAndReported) {
-    TTableIdentCode t;
-    t.Ecrire(1, u"ÉDUCATION PHYSIQUE ET SPORTIVE");  // code page 850, cut
-    t.Ecrire(2, u"ab.cdefghij@ac-x.fr");              // ASCII, cut
-    t.Ecrire(3, u"MATHS" + String(20, u' '));        // only blanks beyond the width
-    t.Ecrire(12345678901.0, u"SVT");                 // a number wider than its field
-    t.Ecrire(4, u"Ωmega-Ωmega-Ωmega");               // both: no omega, and cut
-    ComPtr<IChampExportDate> date;
-    ComPtr<IExportTable> table = CreerExportDBase(u"TLX_DATES.DBF");
-    table->AjouterChampDate(u"DATEMAJ", 8, date, u"Date");
-    table->NouvelEnregistrement();
-    date->SetDateHeure(EncodeDateTime(2024, 7, 14, 12, 0, 0, 0));  // cut to a date: by design
-    table->EcrireEnregistrement();
-    ComPtr<IFluxImportExport> dates;
-    table->Terminer(dates);
-    const auto flux = t.Terminer();
-    const std::string octets = Octets(flux.get());
-    EXPECT_NE(octets.find("         1\x90" "DUCATION PHYSI"), std::string::npos);
-    EXPECT_NE(octets.find("         2ab.cdefghij@ac-x"), std::string::npos);
-    EXPECT_NE(octets.find("1234567890SVT"), std::string::npos);
-    ComPtr<ICollectionFluxImportExport> collection(new TCollectionFluxImportExport);
-    collection->Ajouter(flux.get());
-    collection->Ajouter(dates.get());
-    EXPECT_EQ(RapportPertesDBase(*collection),
-              u"TLX_MATIERE.DBF : 1 valeur(s) contiennent des caractères que sa page de codes ne peut pas contenir, "
-              u"écrits \"?\" :\r\n\tCODE = \"Ωmega-Ωmega-Ωmega\"\r\n"
-              u"TLX_MATIERE.DBF : 4 valeur(s) plus longues que leur champ, coupées à sa largeur :"
-              u"\r\n\tCODE = \"ÉDUCATION PHYSIQUE ET SPORTIVE\"\r\n\tCODE = \"ab.cdefghij@ac-x.fr\""
-              u"\r\n\tIDENT = \"12345678901\"\r\n\tCODE = \"Ωmega-Ωmega-Ωmega\"");
-}
-
 TEST(FichierDBase, UnsetFieldsOfARecordAreSpacesAndLongNamesAreCut) {
     ComPtr<IExportTable> table = CreerExportDBase(u"TLX_NOMS.DBF");
     ComPtr<IChampExportChaine> longue;

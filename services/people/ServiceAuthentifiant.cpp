@@ -5,12 +5,14 @@
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "server/userbase/ServicesUtilisateurs.h"
 #include "tables/internships/TableBrv_MaitreDeStage.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_Responsable.h"
+#include "transport/ChiffreurClientServeur.h"
 
 TLX_CLASS_IMPL(TServiceAuthentifiant)
 
@@ -37,10 +39,64 @@ void TServiceAuthentifiant::Creer(TypeAuthentifiant& AAuthentifiant, uint32_t& A
     ANumeroCree = Table()->CreerArticle(AAuthentifiant);
 }
 
+namespace {
+
+// The form of a login in the log-in's key; empty for a login that does not decipher, which
+// matches no key.
+String FormeCleLoginAuthentifiant(const TypeLoginChiffre& ALogin) {
+    try {
+        return TChiffreurClientServeur::FormeCleLogin(ALogin);
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
+// Whether a person of the table other than those holding ANumero logs in with a login of the
+// same form (AForme) in the log-in's key.
+template <class TTable>
+bool FormeCleLoginPriseAuthentifiant(TTable* APersonnes, TXiAuthentifiant* ALogins, uint32_t ANumero,
+                                     const String& AForme) {
+    if (!APersonnes) return false;
+    std::vector<uint32_t> numeros;
+    APersonnes->TousLesNumeros(numeros);
+    for (uint32_t n : numeros) {
+        const auto* personne = APersonnes->GetArticle(n, 0);
+        const uint32_t login = personne ? personne->Contenu().NumeroAuthentifiant : 0;
+        if (login == 0 || login == ANumero) continue;
+        const auto* autre = ALogins->GetArticle(login, 0);
+        if (autre && FormeCleLoginAuthentifiant(autre->Contenu().Login) == AForme) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The log-in of a teacher or a staff member tries the login of every person of their kind with
+// a key that reads it without case or accents and every character outside 7-bit ASCII as one
+// same sign: two of them whose logins read the same there both stay unknown (two persons match).
+// The index of logins reads every letter and lets such a login through, so it is refused here.
+// A change that keeps the login's form (a password, a case) is let through, even where a base
+// already holds such a pair.
+void TServiceAuthentifiant::VerifierLoginDistinct(uint32_t ANumero, const TypeLoginChiffre& ALogin) {
+    TypeAuthentifiant stocke;
+    Table()->LireArticle(ANumero, stocke);
+    if (stocke.GenreAuthentifiant != GAut_Brivel) return;
+    const String forme = FormeCleLoginAuthentifiant(ALogin);
+    if (forme.empty() || forme == FormeCleLoginAuthentifiant(stocke.Login)) return;
+    TBaseXiBrv* b = Base();
+    const bool pris =
+        (!b->XiProfesseur()->NumerosProfesseursDeLAuthentifiant(ANumero).empty() &&
+         FormeCleLoginPriseAuthentifiant(b->XiProfesseur(), Table(), ANumero, forme)) ||
+        (!b->XiPersonnel()->NumerosPersonnelsDeLAuthentifiant(ANumero).empty() &&
+         FormeCleLoginPriseAuthentifiant(b->XiPersonnel(), Table(), ANumero, forme));
+    if (pris) throw Exception(services_utilisateurs_messages::SLoginIndistinct);
+}
+
 void TServiceAuthentifiant::Modifier(uint32_t ANumeroAuthentifiant, const TypeAuthentifiant& AAuthentifiant,
                                      bool AActualiserDate) {
     TypeAuthentifiant stocke;
     Table()->LireArticle(ANumeroAuthentifiant, stocke);
+    VerifierLoginDistinct(ANumeroAuthentifiant, AAuthentifiant.Login);
     TypeAuthentifiant copie = AAuthentifiant;
     copie.Ident = stocke.Ident;
     if (AActualiserDate) copie.DateModifMDP = Now();
@@ -59,6 +115,8 @@ void TServiceAuthentifiant::ModifierChamp(uint32_t ANumero,
 void TServiceAuthentifiant::ModifierLoginEnHexa(uint32_t ANumeroAuthentifiant, const String& ALogin) {
     TypeLoginChiffre login;
     login.DeChaineHexa(ALogin);
+    VerifierModificationAutorisee(Table(), ANumeroAuthentifiant);
+    VerifierLoginDistinct(ANumeroAuthentifiant, login);
     ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& a) { a.Login = login; });
 }
 

@@ -34,6 +34,9 @@ private:
     TXiAuthentifiant* Table() const;
     // Reads the record after the default-article check, changes it, writes it.
     void ModifierChamp(uint32_t ANumero, const std::function<void(TypeAuthentifiant&)>& AChangement);
+    // Refuses a new login of a record that the log-in of its teachers or staff could not tell
+    // from the login of another person of their kind.
+    void VerifierLoginDistinct(uint32_t ANumero, const TypeLoginChiffre& ALogin);
     // Gives a fresh login of each genre to the first person of each kind that uses the record.
     void ReaffecterPersonnes(uint32_t ANumero);
 };

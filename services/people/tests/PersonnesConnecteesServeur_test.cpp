@@ -1,5 +1,6 @@
 // Teachers and staff of the school base logged in under the persons account while another user
-// changes their rows: what their connection may still do follows the base at once.
+// changes their rows or their logins: what their connection may still do follows the base at once,
+// and no login is given that their log-in could not tell from another person's.
 
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
@@ -8,8 +9,10 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "server/userbase/ServicesUtilisateurs.h"
 #include "transport/EvenementsPointAcces.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
 
@@ -39,6 +42,10 @@ protected:
         Identification.Installer(*Serveur);
     }
     uint32_t GroupePersonnes = 0;
+
+    TypeStatutConnection ConnexionPersonne(TypeModeDeLogin AMode, const String& ALogin) {
+        return NouveauClient().SeConnecterPersonne(AMode, u"PERSONNES", ALogin, u"mdp");
+    }
 };
 
 } // namespace
@@ -109,4 +116,84 @@ TEST_F(PersonnesConnecteesServeur, APersonDeletedOrLoweredIsRefusedTheNextChange
         EXPECT_EQ(Notifications(temoin), vues) << "nothing committed";
         EXPECT_EQ(LigneServeur(ConnexionsServeur().back()).Statut, c.Apres);
     }
+}
+
+// The log-in finds a teacher or a staff member by a key that reads their login without case or
+// accents and every letter outside the Latin ones as one same sign. Teachers and staff alike:
+// another script's word of the same length is refused, the login kept and the first person still
+// logs in; a Latin letter or a digit tells them apart. The log-in of teachers does not try staff
+// logins, so a staff member may take what a teacher's login reads as.
+TEST_F(PersonnesConnecteesServeur, ALoginTheLogInCannotTellFromAnotherPersonsIsRefused) {
+    TClientServeurEssai& administration = NouveauClient();
+    ASSERT_EQ(administration.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(administration);
+    ComPtr<IServicePersonnel> personnels = Distant<IServicePersonnel>(administration);
+    TBaseXiBrv* b = B.Base();
+
+    struct TCas {
+        const char* Libelle;
+        TypeModeDeLogin Mode;
+        const char16_t* Premier;
+        const char16_t* Second;
+    };
+    const TCas cas[] = {
+        {"teachers", ML_ModeEnseignant, u"иван", u"петр"},
+        {"staff", ML_VieScolaire, u"мария", u"софья"},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        auto creer = [&](const String& ANom, const String& ALogin) {
+            uint32_t personne = 0;
+            if (c.Mode == ML_ModeEnseignant) {
+                profs->Creer(ANom, u"Anne", personne);
+                profs->ModifierLoginInternet(personne, B.LoginHexa(ALogin));
+                profs->ModifierMotDePasseInternet(personne, B.MotDePasseHexa(u"mdp"), true);
+            } else {
+                personnels->Creer(ANom, u"Anne", personne);
+                personnels->ModifierLoginInternet(personne, B.LoginHexa(ALogin));
+                personnels->ModifierMotDePasseInternet(personne, B.MotDePasseHexa(u"mdp"), true);
+            }
+            return personne;
+        };
+        auto renommer = [&](uint32_t APersonne, const String& ALogin) {
+            return MessageDuRefus([&] {
+                if (c.Mode == ML_ModeEnseignant)
+                    profs->ModifierLoginInternet(APersonne, B.LoginHexa(ALogin));
+                else
+                    personnels->ModifierLoginInternet(APersonne, B.LoginHexa(ALogin));
+            });
+        };
+        auto loginDe = [&](uint32_t APersonne) {
+            const uint32_t numero = c.Mode == ML_ModeEnseignant
+                                        ? b->XiProfesseur()->GetArticle(b->XiProfesseur()->NumeroDeIdent(APersonne), 0)
+                                              ->Contenu()
+                                              .NumeroAuthentifiant
+                                        : b->XiPersonnel()->GetArticle(b->XiPersonnel()->NumeroDeIdent(APersonne), 0)
+                                              ->Contenu()
+                                              .NumeroAuthentifiant;
+            TypeAuthentifiant a;
+            b->XiAuthentifiant()->LireArticle(numero, a);
+            return a.Login.EnChaine();
+        };
+
+        creer(u"Premier", c.Premier);
+        const String propre = c.Mode == ML_ModeEnseignant ? u"second-prof" : u"second-vs";
+        const uint32_t second = creer(u"Second", propre);
+        EXPECT_EQ(renommer(second, c.Second), services_utilisateurs_messages::SLoginIndistinct);
+        EXPECT_EQ(loginDe(second), propre);
+        EXPECT_EQ(ConnexionPersonne(c.Mode, c.Premier), AutoriseModif);
+
+        EXPECT_EQ(ToUtf8(renommer(second, String(c.Second) + u"2")), "");
+        EXPECT_EQ(ConnexionPersonne(c.Mode, String(c.Second) + u"2"), AutoriseModif);
+        EXPECT_EQ(ConnexionPersonne(c.Mode, c.Premier), AutoriseModif);
+    }
+
+    // A teacher's login against a staff member's: each log-in tries its own kind only.
+    uint32_t personnel = 0;
+    personnels->Creer(u"Autre", u"Anne", personnel);
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] { personnels->ModifierLoginInternet(personnel, B.LoginHexa(u"олег")); })),
+              "");
+    personnels->ModifierMotDePasseInternet(personnel, B.MotDePasseHexa(u"mdp"), true);
+    EXPECT_EQ(ConnexionPersonne(ML_VieScolaire, u"олег"), AutoriseModif);
+    EXPECT_EQ(ConnexionPersonne(ML_ModeEnseignant, u"иван"), AutoriseModif);
 }

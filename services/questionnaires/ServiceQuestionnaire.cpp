@@ -191,7 +191,8 @@ void TServiceQuestionnaire::RepondreALaQuestion(uint32_t ANumero, TypeGenreRepon
             r.NumeroRepondant = ARepondant;
         }
         const int32_t repondues =
-            TXiRelationQuestionnaireRepondant::EnregistrerReponse(r.Reponses, int32_t(APosition), AReponse);
+            TXiRelationQuestionnaireRepondant::EnregistrerReponse(r.Reponses, int32_t(APosition), AReponse,
+                                                                  q.NombreDeQuestions);
         if (lien == 0) {
             r.EtatQuestionnaire = EQR_EnCours;
             r.DureeDeResponse = ADuree;

@@ -55,7 +55,7 @@ TXiRelationQuestionnaireRepondant::NumerosQuestionnairesDeRepondant(TypeGenreRep
 }
 
 int32_t TXiRelationQuestionnaireRepondant::EnregistrerReponse(TypeXMLCompresse& AReponses, int32_t AQuestion,
-                                                              const String& ATexte) {
+                                                              const String& ATexte, int32_t ADerniereQuestion) {
     const String valeur = Trim(ATexte);
     // Before the document: it could not hold a NUL or a lone surrogate to be refused later.
     TypeXMLCompresse::VerifierTexte(valeur);
@@ -85,7 +85,11 @@ int32_t TXiRelationQuestionnaireRepondant::EnregistrerReponse(TypeXMLCompresse& 
         texte.SetNodeValue(valeur);
     else
         question.AppendChild(document.CreateTextNode(valeur));
-    const int32_t nombre = int32_t(racine.SelectNodes(u"question").size());
+    int32_t nombre = 0;
+    for (const TNoeudXML& q : racine.SelectNodes(u"question")) {
+        int32_t n = 0;
+        if (TryStrToInt(q.GetAttribute(u"id"), n) && n >= 1 && n <= ADerniereQuestion) ++nombre;
+    }
     AReponses.SetDocument(document);
     return nombre;
 }

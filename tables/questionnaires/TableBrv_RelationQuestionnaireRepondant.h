@@ -13,6 +13,7 @@
 #include "data/valuetypes/XMLCompresse.h"
 #include "tables/pattern/TablePattern.h"
 
+#include <limits>
 #include <vector>
 
 class TXiEleve;
@@ -86,9 +87,12 @@ public:
 
     // Records the answer to question AQuestion in the answers: the question's element is made
     // when missing (the root too, for empty answers), its first text becomes the answer trimmed
-    // of blanks and control characters. Returns the number of questions answered. Raises
+    // of blanks and control characters. Returns the number of questions answered among 1 to
+    // ADerniereQuestion: answers kept from questions a shortened questionnaire no longer holds
+    // do not count. Raises
     // EXMLCompresseInvalide, changing nothing, when the answers cannot be read, or when the
     // answer holds a character that they cannot keep (TypeXMLCompresse::VerifierTexte) or
     // would grow past the size they may have.
-    static int32_t EnregistrerReponse(TypeXMLCompresse& AReponses, int32_t AQuestion, const String& ATexte);
+    static int32_t EnregistrerReponse(TypeXMLCompresse& AReponses, int32_t AQuestion, const String& ATexte,
+                                      int32_t ADerniereQuestion = std::numeric_limits<int32_t>::max());
 };

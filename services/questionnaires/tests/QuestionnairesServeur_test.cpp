@@ -236,6 +236,38 @@ TEST_F(QuestionnairesServeur, ARespondentIsClosedOnceTheQuestionsPutToHimAreAnsw
     }
 }
 
+// A teacher shortens his quiz while a pupil is half-way: the answers the pupil gave to the
+// questions taken away neither close his link early nor keep it open for ever.
+TEST_F(QuestionnairesServeur, AnswersToQuestionsTakenAwayDoNotCountTowardsCompletion) {
+    const uint32_t q = Creer(u"Quiz", "<quiz/>", 5);
+    ASSERT_TRUE(UnCommit());
+    TypeQuestionnaire r = Lu(q);
+    r.Solutions = ReponsesEssai({u"a", u"b", u"c"});
+    Questionnaires->Modifier(q, r);
+    ASSERT_TRUE(UnCommit());
+    Questionnaires->RelierAUnExploitant(q, GEQ_Devoir, B.DevoirQuiz);
+    ASSERT_TRUE(UnCommit());
+    const uint32_t eleve = B.Eleves[2];
+    Repondre(q, GRQ_Eleve, eleve, 4, u"d");
+    ASSERT_TRUE(UnCommit());
+    Repondre(q, GRQ_Eleve, eleve, 5, u"e");
+    ASSERT_TRUE(UnCommit());
+
+    auto flux = FluxDocumentsEssai("<quiz court=\"1\"/>");
+    Questionnaires->ModifierContenuSurLeServeur(q, flux.get(), 3);
+    ASSERT_TRUE(UnCommit());
+    const char16_t* textes[] = {u"a", u"b", u"c"};
+    for (uint32_t question = 1; question <= 3; ++question) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(LienLu(Lien(q, GRQ_Eleve, eleve)).EtatQuestionnaire, EQR_EnCours);
+        Repondre(q, GRQ_Eleve, eleve, question, textes[question - 1]);
+        ASSERT_TRUE(UnCommit());
+    }
+    EXPECT_EQ(LienLu(Lien(q, GRQ_Eleve, eleve)).EtatQuestionnaire, EQR_Termine);
+    EXPECT_EQ(Reponses(LienLu(Lien(q, GRQ_Eleve, eleve))).size(), 5u) << "the earlier answers are kept";
+    EXPECT_EQ(B.NoteDe(B.NotesDuControle[2]), NoteEssai(20)) << "three right of three";
+}
+
 TEST_F(QuestionnairesServeur, UsersAreLinkedDetachedAndMarkedWhenAnAssignmentComesAfterTheAnswers) {
     TBaseXiBrv* b = B.Base();
     const uint32_t q = Creer(u"Sans devoir", "<quiz/>", 1);

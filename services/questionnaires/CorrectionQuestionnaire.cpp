@@ -80,6 +80,9 @@ uint16_t TCorrectionQuestionnaire::NoteDesReponses(const TypeQuestionnaire& AQue
     const auto solutions = correction_questionnaire::TextesParQuestion(AQuestionnaire.Solutions);
     int32_t justes = 0;
     for (const auto& [id, texte] : correction_questionnaire::TextesParQuestion(AReponses)) {
+        // An answer kept from a question the content no longer holds earns nothing.
+        int32_t numero = 0;
+        if (!TryStrToInt(id, numero) || numero < 1 || numero > AQuestionnaire.NombreDeQuestions) continue;
         const auto s = solutions.find(id);
         if (s != solutions.end() && s->second == texte) ++justes;
     }

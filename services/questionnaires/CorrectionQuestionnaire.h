@@ -40,8 +40,8 @@ public:
     static String NomFichierLibre(TXiFichierExterne* AFichiers, const String& ADossier, const String& ALibelle);
     // EXMLCompresseInvalide for a document with a DTD or an entity reference.
     static void VerifierDocument(const TypeXMLCompresse& AValeur);
-    // The mark of the answers on the scale ABareme (a mark value); 0 for a questionnaire
-    // without questions.
+    // The mark of the answers on the scale ABareme (a mark value), from the questions 1 to the
+    // questionnaire's number only; 0 for a questionnaire without questions.
     static uint16_t NoteDesReponses(const TypeQuestionnaire& AQuestionnaire, const TypeXMLCompresse& AReponses,
                                     uint16_t ABareme);
 };

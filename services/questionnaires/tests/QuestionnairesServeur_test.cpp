@@ -236,13 +236,14 @@ TEST_F(QuestionnairesServeur, ARespondentIsClosedOnceTheQuestionsPutToHimAreAnsw
     }
 }
 
-// A teacher shortens his quiz while a pupil is half-way: the answers the pupil gave to the
-// questions taken away neither close his link early nor keep it open for ever.
-TEST_F(QuestionnairesServeur, AnswersToQuestionsTakenAwayDoNotCountTowardsCompletion) {
+// A teacher shortens his quiz while a pupil is half-way, the solutions left as they were: the
+// answers the pupil gave to the questions taken away neither close his link early, nor keep it
+// open for ever, nor earn him points.
+TEST_F(QuestionnairesServeur, AnswersToQuestionsTakenAwayCountNeitherTowardsCompletionNorTheMark) {
     const uint32_t q = Creer(u"Quiz", "<quiz/>", 5);
     ASSERT_TRUE(UnCommit());
     TypeQuestionnaire r = Lu(q);
-    r.Solutions = ReponsesEssai({u"a", u"b", u"c"});
+    r.Solutions = ReponsesEssai({u"a", u"b", u"c", u"d", u"e"});
     Questionnaires->Modifier(q, r);
     ASSERT_TRUE(UnCommit());
     Questionnaires->RelierAUnExploitant(q, GEQ_Devoir, B.DevoirQuiz);
@@ -256,7 +257,7 @@ TEST_F(QuestionnairesServeur, AnswersToQuestionsTakenAwayDoNotCountTowardsComple
     auto flux = FluxDocumentsEssai("<quiz court=\"1\"/>");
     Questionnaires->ModifierContenuSurLeServeur(q, flux.get(), 3);
     ASSERT_TRUE(UnCommit());
-    const char16_t* textes[] = {u"a", u"b", u"c"};
+    const char16_t* textes[] = {u"a", u"x", u"x"};
     for (uint32_t question = 1; question <= 3; ++question) {
         SCOPED_TRACE(question);
         EXPECT_EQ(LienLu(Lien(q, GRQ_Eleve, eleve)).EtatQuestionnaire, EQR_EnCours);
@@ -265,7 +266,7 @@ TEST_F(QuestionnairesServeur, AnswersToQuestionsTakenAwayDoNotCountTowardsComple
     }
     EXPECT_EQ(LienLu(Lien(q, GRQ_Eleve, eleve)).EtatQuestionnaire, EQR_Termine);
     EXPECT_EQ(Reponses(LienLu(Lien(q, GRQ_Eleve, eleve))).size(), 5u) << "the earlier answers are kept";
-    EXPECT_EQ(B.NoteDe(B.NotesDuControle[2]), NoteEssai(20)) << "three right of three";
+    EXPECT_EQ(B.NoteDe(B.NotesDuControle[2]), NoteEssai(6, 66)) << "one right of the three questions put";
 }
 
 TEST_F(QuestionnairesServeur, UsersAreLinkedDetachedAndMarkedWhenAnAssignmentComesAfterTheAnswers) {

@@ -13,6 +13,7 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "users/AccesBaseUtilisateurs.h"
 
+#include <algorithm>
 #include <limits>
 
 TLX_CLASS_IMPL(TServiceQuestionnaire)
@@ -201,9 +202,8 @@ void TServiceQuestionnaire::RepondreALaQuestion(uint32_t ANumero, TypeGenreRepon
             r.DureeDeResponse.Inc(ADuree);
             liens->ModifierArticle(lien, r);
         }
-        const bool complet = q.NombreExosSoumis == TXiQuestionnaire::TousLesExos ? repondues == q.NombreDeQuestions
-                                                                                 : repondues == q.NombreExosSoumis;
-        if (complet) CloturerPourRepondant(lien, EQR_Termine);
+        // A content shortened below the number of questions put leaves them all to answer.
+        if (repondues == std::min(q.NombreExosSoumis, q.NombreDeQuestions)) CloturerPourRepondant(lien, EQR_Termine);
     });
 }
 

@@ -240,33 +240,40 @@ TEST_F(QuestionnairesServeur, ARespondentIsClosedOnceTheQuestionsPutToHimAreAnsw
 // answers the pupil gave to the questions taken away neither close his link early, nor keep it
 // open for ever, nor earn him points.
 TEST_F(QuestionnairesServeur, AnswersToQuestionsTakenAwayCountNeitherTowardsCompletionNorTheMark) {
-    const uint32_t q = Creer(u"Quiz", "<quiz/>", 5);
-    ASSERT_TRUE(UnCommit());
-    TypeQuestionnaire r = Lu(q);
-    r.Solutions = ReponsesEssai({u"a", u"b", u"c", u"d", u"e"});
-    Questionnaires->Modifier(q, r);
-    ASSERT_TRUE(UnCommit());
-    Questionnaires->RelierAUnExploitant(q, GEQ_Devoir, B.DevoirQuiz);
-    ASSERT_TRUE(UnCommit());
-    const uint32_t eleve = B.Eleves[2];
-    Repondre(q, GRQ_Eleve, eleve, 4, u"d");
-    ASSERT_TRUE(UnCommit());
-    Repondre(q, GRQ_Eleve, eleve, 5, u"e");
-    ASSERT_TRUE(UnCommit());
+    // Every question put, or four of the five: once three are left, all three are put.
+    for (const int32_t exosSoumis : {TXiQuestionnaire::TousLesExos, 4}) {
+        SCOPED_TRACE(exosSoumis);
+        const uint32_t q = Creer(u"Quiz", "<quiz/>", 5);
+        ASSERT_TRUE(UnCommit());
+        TypeQuestionnaire r = Lu(q);
+        r.Solutions = ReponsesEssai({u"a", u"b", u"c", u"d", u"e"});
+        r.NombreExosSoumis = exosSoumis;
+        Questionnaires->Modifier(q, r);
+        ASSERT_TRUE(UnCommit());
+        Questionnaires->RelierAUnExploitant(q, GEQ_Devoir, B.DevoirQuiz);
+        ASSERT_TRUE(UnCommit());
+        const uint32_t eleve = B.Eleves[2];
+        Repondre(q, GRQ_Eleve, eleve, 4, u"d");
+        ASSERT_TRUE(UnCommit());
+        Repondre(q, GRQ_Eleve, eleve, 5, u"e");
+        ASSERT_TRUE(UnCommit());
 
-    auto flux = FluxDocumentsEssai("<quiz court=\"1\"/>");
-    Questionnaires->ModifierContenuSurLeServeur(q, flux.get(), 3);
-    ASSERT_TRUE(UnCommit());
-    const char16_t* textes[] = {u"a", u"x", u"x"};
-    for (uint32_t question = 1; question <= 3; ++question) {
-        SCOPED_TRACE(question);
-        EXPECT_EQ(LienLu(Lien(q, GRQ_Eleve, eleve)).EtatQuestionnaire, EQR_EnCours);
-        Repondre(q, GRQ_Eleve, eleve, question, textes[question - 1]);
+        auto flux = FluxDocumentsEssai("<quiz court=\"1\"/>");
+        Questionnaires->ModifierContenuSurLeServeur(q, flux.get(), 3);
+        ASSERT_TRUE(UnCommit());
+        const char16_t* textes[] = {u"a", u"x", u"x"};
+        for (uint32_t question = 1; question <= 3; ++question) {
+            SCOPED_TRACE(question);
+            EXPECT_EQ(LienLu(Lien(q, GRQ_Eleve, eleve)).EtatQuestionnaire, EQR_EnCours);
+            Repondre(q, GRQ_Eleve, eleve, question, textes[question - 1]);
+            ASSERT_TRUE(UnCommit());
+        }
+        EXPECT_EQ(LienLu(Lien(q, GRQ_Eleve, eleve)).EtatQuestionnaire, EQR_Termine);
+        EXPECT_EQ(Reponses(LienLu(Lien(q, GRQ_Eleve, eleve))).size(), 5u) << "the earlier answers are kept";
+        EXPECT_EQ(B.NoteDe(B.NotesDuControle[2]), NoteEssai(6, 66)) << "one right of the three questions put";
+        Questionnaires->Supprimer(q);
         ASSERT_TRUE(UnCommit());
     }
-    EXPECT_EQ(LienLu(Lien(q, GRQ_Eleve, eleve)).EtatQuestionnaire, EQR_Termine);
-    EXPECT_EQ(Reponses(LienLu(Lien(q, GRQ_Eleve, eleve))).size(), 5u) << "the earlier answers are kept";
-    EXPECT_EQ(B.NoteDe(B.NotesDuControle[2]), NoteEssai(6, 66)) << "one right of the three questions put";
 }
 
 TEST_F(QuestionnairesServeur, UsersAreLinkedDetachedAndMarkedWhenAnAssignmentComesAfterTheAnswers) {

@@ -30,6 +30,14 @@ class VieScolaireAuFilDeLAnneeServeur : public essai_services::TServeurBaseEssai
 protected:
     // Monday 3 November 2025, after the held clock.
     const double D = double(EncodeDate(2025, 11, 3));
+    // What the deletions of people call beside school life, stood in.
+    void RemplacerServicesDesSuppressions() {
+        B.Remplacer<IServiceDisponibilite>();
+        B.Remplacer<IServiceRelationProfNiveau>();
+        B.Remplacer<IServiceRelationEleveSousItem>();
+        B.Remplacer<IServiceRelationEleveCompetence>();
+        B.Remplacer<IServiceRelationPersonnelRessource>();
+    }
 };
 
 // A teacher, a staff member or an inspector who asked for a sanction leaves: his deletion goes
@@ -37,12 +45,7 @@ protected:
 // names nobody.
 TEST_F(VieScolaireAuFilDeLAnneeServeur, APersonWhoAskedForASanctionIsDeletedAndTheSanctionStays) {
     TBaseXiBrv* X = B.Base();
-    // What the deletions of people call beside school life, stood in.
-    B.Remplacer<IServiceDisponibilite>();
-    B.Remplacer<IServiceRelationProfNiveau>();
-    B.Remplacer<IServiceRelationEleveSousItem>();
-    B.Remplacer<IServiceRelationEleveCompetence>();
-    B.Remplacer<IServiceRelationPersonnelRessource>();
+    RemplacerServicesDesSuppressions();
     const uint32_t blame = B.NatureSanction(u"Blâme écrit", GS_Blame);
     const uint32_t eleve = B.NouvelEleve(u"Récidive");
     uint32_t prof = 0, personnel = 0, inspecteur = 0;
@@ -86,10 +89,7 @@ TEST_F(VieScolaireAuFilDeLAnneeServeur, APersonWhoAskedForASanctionIsDeletedAndT
 // still naming him), the summons stays with the pupil and names nobody.
 TEST_F(VieScolaireAuFilDeLAnneeServeur, ATeacherWhoSummonedAPupilIsDeletedAndTheSummonsStays) {
     TBaseXiBrv* X = B.Base();
-    B.Remplacer<IServiceDisponibilite>();
-    B.Remplacer<IServiceRelationProfNiveau>();
-    B.Remplacer<IServiceRelationEleveSousItem>();
-    B.Remplacer<IServiceRelationEleveCompetence>();
+    RemplacerServicesDesSuppressions();
     const uint32_t eleve = B.NouvelEleve(u"Convoqué");
     uint32_t prof = 0;
     B.Service<IServiceProfesseur>()->Creer(u"Dupont", u"Jean", prof);

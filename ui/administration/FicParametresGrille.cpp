@@ -358,6 +358,8 @@ void TFicheParametresGrille::ConstruireControles() {
     colonne->activate();
     SetClientWidth(std::max(410, colonne->sizeHint().width()));
     SetClientHeight(colonne->sizeHint().height());
+    // Laid out for this size and not resizeable: a window manager's resize must not cut it.
+    setMinimumSize(size());
 }
 
 void TFicheParametresGrille::MettreAJourControles() {

@@ -112,6 +112,8 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     ButtonImprimer->setGeometry(FFrameOptions->geometry().right() - 85, bas, 85, 24);
     SetClientWidth(FFrameOptions->geometry().right() + 13);
     SetClientHeight(bas + 34);
+    // Laid out for this size and not resizeable: a window manager's resize must not cut it.
+    setMinimumSize(size());
 
     QObject::connect(CBTypeDonnees, &QComboBox::activated, this, [this](int AIndex) { CBTypeDonneesChange(AIndex); });
     CBAvecGenerationICALComposante->OnClick = [this] {

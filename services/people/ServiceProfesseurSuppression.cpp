@@ -22,6 +22,7 @@
 #include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
 #include "declarations/internships/ServicesStagesEleves.h"
 #include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/assessment/ServicesQuestionnaires.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/classes/ServicesClasses.h"
@@ -197,6 +198,9 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     supprimerTableau(std::type_identity<IServiceRelationItemNiveauProfesseur>{}, b->XiRelationItemNiveauProfesseur(), annuler);
     supprimerTableau(std::type_identity<IServiceRelationSousItemNiveauProfesseur>{}, b->XiRelationSousItemNiveauProfesseur(),
                      annuler);
+    // His questionnaires, with their answers, their links and their content files, as a staff
+    // member's go: the owner is required, and nobody else may write them.
+    supprimerTableau(std::type_identity<IServiceQuestionnaire>{}, b->XiQuestionnaire(), annuler);
     {
         std::vector<uint32_t> incompatibles = de(b->XiRelationProfsIncompatibles(), u"NumeroProf1");
         for (uint32_t n : de(b->XiRelationProfsIncompatibles(), u"NumeroProf2"))

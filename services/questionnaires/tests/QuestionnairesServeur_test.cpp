@@ -2,6 +2,7 @@
 // clients over real loopback connections: each modifying call is one commit the other client
 // receives and the base file's journal replays; refusals come back with the base unchanged.
 
+#include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
@@ -641,4 +642,32 @@ TEST_F(QuestionnairesServeur, ATeacherLoggedInWritesOnlyHisOwnQuestionnaires) {
     EXPECT_EQ(TailleBase(), taille);
     EXPECT_EQ(B.Contenu(sien), "<q/>");
     EXPECT_EQ(B.Base()->XiQuestionnaire()->NombreArticles(), 2u);
+}
+
+// A teacher leaving the school takes his questionnaires with him, as a staff member does: their
+// answers, their links and their content files go in the deletion's one commit; a colleague's
+// questionnaire stays.
+TEST_F(QuestionnairesServeur, ATeachersDeletionTakesHisQuestionnairesWithTheirAnswersAndFiles) {
+    // The deletion's steps that reach the competence results, which this fixture does not serve.
+    B.Remplacer<IServiceRelationEleveCompetence>();
+    B.Remplacer<IServiceRelationEleveSousItem>();
+    TBaseXiBrv* b = B.Base();
+    const uint32_t sien = QuizDuDevoir();
+    Repondre(sien, GRQ_Eleve, B.Eleves[0], 1, u"a");
+    ASSERT_TRUE(UnCommit());
+    auto flux = FluxDocumentsEssai("<q/>");
+    uint32_t duCollegue = 0;
+    Questionnaires->Creer(u"Du collègue", GPQ_Professeur, B.Collegue, flux.get(), 1, duCollegue);
+    ASSERT_TRUE(UnCommit());
+    const String fichier = B.Base()->FichiersExternes->CheminComplet(Lu(sien).NumeroFichierExterne);
+    ASSERT_TRUE(std::filesystem::exists(ToUtf8(fichier)));
+
+    Distant<IServiceProfesseur>(*FAuteur)->Supprimer(B.Professeur);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_FALSE(b->XiProfesseur()->Existe(B.Professeur));
+    EXPECT_FALSE(b->XiQuestionnaire()->Existe(sien));
+    EXPECT_EQ(b->XiRelationQuestionnaireRepondant()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiRelationQuestionnaireExploitant()->NombreArticles(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(ToUtf8(fichier)));
+    EXPECT_EQ(B.Contenu(duCollegue), "<q/>");
 }

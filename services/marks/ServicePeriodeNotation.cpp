@@ -85,6 +85,14 @@ void TServicePeriodeNotation::Creer(const String& ALibelle, const String& AAbrev
 }
 
 void TServicePeriodeNotation::Modifier(uint32_t ANumeroPeriodeNotation, TypePeriodeNotation& APeriodeNotation) {
+    // The record's origin and kinds come from the peer as they are: one beyond its enumeration
+    // would be stored for readers (the official periods' bounds, the kind switches) that know
+    // none of it.
+    const TypePeriodeDeNotation& infos = APeriodeNotation.InfosPeriodeNotation;
+    VerifierEnumeration(APeriodeNotation.OrigineCreation, OCPN_Expl_HorsPeriode);
+    VerifierEnumeration(infos.GenreNotation, TypeGenreNotation::Multiple);
+    VerifierEnumeration(infos.NotationTrimestrielle, Trimestre3);
+    VerifierEnumeration(infos.NotationSemestrielle, Semestre2);
     TXiPeriodeNotation* t = Base()->XiPeriodeNotation();
     TypePeriodeNotation stocke{};
     t->LireArticle(ANumeroPeriodeNotation, stocke);

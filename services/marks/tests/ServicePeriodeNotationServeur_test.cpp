@@ -154,6 +154,14 @@ TEST_F(ServicePeriodeNotationServeur, RefusalsComeBackAndChangeNothing) {
     const size_t vues = Notifications(autre);
     const uint32_t nombre = b->XiPeriodeNotation()->NombreArticles();
     const std::vector<uint32_t> un{ajoutee};
+    // Whole records as a peer may send them, each with one value beyond its enumeration.
+    auto hors = [&](auto AChangement) {
+        return [&, AChangement] {
+            TypePeriodeNotation p = b->XiPeriodeNotation()->GetArticleExistant(ajoutee)->Contenu();
+            AChangement(p);
+            periodes->Modifier(ajoutee, p);
+        };
+    };
     const struct {
         const char* Libelle;
         std::function<void()> Appel;
@@ -176,6 +184,14 @@ TEST_F(ServicePeriodeNotationServeur, RefusalsComeBackAndChangeNothing) {
              uint32_t n;
              periodes->Creer(u"X", u"X", TypeGenreNotation(9), Trimestre1, Semestre1, true, n);
          }},
+        {"a whole record of a kind beyond its enumeration",
+         hors([](TypePeriodeNotation& p) { p.InfosPeriodeNotation.GenreNotation = TypeGenreNotation(9); })},
+        {"a whole record of a trimester beyond its enumeration",
+         hors([](TypePeriodeNotation& p) { p.InfosPeriodeNotation.NotationTrimestrielle = TypeNotationTrimestrielle(3); })},
+        {"a whole record of a semester beyond its enumeration",
+         hors([](TypePeriodeNotation& p) { p.InfosPeriodeNotation.NotationSemestrielle = TypeNotationSemestrielle(2); })},
+        {"a whole record of an origin beyond its enumeration",
+         hors([](TypePeriodeNotation& p) { p.OrigineCreation = TypeOrigineCreationPeriodeNotation(40); })},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Libelle);
@@ -186,6 +202,9 @@ TEST_F(ServicePeriodeNotationServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_EQ(b->XiPeriodeNotation()->NombreArticles(), nombre);
     EXPECT_NE(b->XiPeriodeNotation()->GetArticleExistant(trimestre)->Contenu().Libelle, u"Autre");
     EXPECT_NE(b->XiRelationPeriodeNotationClasse()->NumeroDeRelation(B.Classe, ajoutee), 0u);
+    const TypePeriodeNotation gardee = b->XiPeriodeNotation()->GetArticleExistant(ajoutee)->Contenu();
+    EXPECT_EQ(gardee.InfosPeriodeNotation, (TypePeriodeDeNotation{TypeGenreNotation::Aucun, Trimestre1, Semestre1}));
+    EXPECT_EQ(gardee.OrigineCreation, OCPN_Utilisateur);
     // The predefined trimester's dates still change.
     periodes->ModifierDateDebut(trimestre, TDateTime(45005.0));
     EXPECT_EQ(double(b->XiPeriodeNotation()->GetArticleExistant(trimestre)->Contenu().DateDebut), 45005.0);

@@ -569,10 +569,34 @@ void TServiceSanction::DepersonnaliserTableau(std::span<const uint32_t> N, TypeO
     });
 }
 
-void TServiceSanction::Supprimer(uint32_t N) {
+void TServiceSanction::RendreSortieExclusionDefinitive(const TypeSanction& ASanction) {
+    TBaseXiBrv* b = Base();
+    TXiNatureSanction* natures = b->XiNatureSanction();
+    auto definitive = [&](const TypeSanction& s) {
+        TypeNatureSanction nature{};
+        return natures->TryLireArticle(s.NumeroNatureSanction, nature) && nature.GenreSanction == GS_ExclusionDefinitive;
+    };
+    const double debut = std::floor(double(ASanction.DateDebut));
+    TParametresAnnee* annee = b->ParametresAnnee();
+    TypeEleve eleve{};
+    if (!definitive(ASanction) || debut <= 0 || debut < std::floor(double(annee->PremiereDate())) ||
+        debut > double(annee->DerniereDate()) || !b->XiEleve()->TryLireArticle(ASanction.NumeroEleve, eleve) ||
+        std::floor(double(eleve.DateSortieEtablissement)) != debut)
+        return;
+    for (uint32_t autre : b->XiSanction()->SanctionsDEleve(ASanction.NumeroEleve))
+        if (definitive(Lire(autre))) return;
+    ComPtr<IServiceEleve> eleves;
+    GetServiceEleve(GetListeProxiesServices(), eleves);
+    eleves->ModifierDateSortieEtablissement(ASanction.NumeroEleve, TDateTime(0.0), true);
+}
+
+void TServiceSanction::Supprimer(uint32_t N) { SupprimerSanction(N, true); }
+
+void TServiceSanction::SupprimerSanction(uint32_t N, bool ARendreSortie) {
     TBaseXiBrv* b = Base();
     b->XiSanction()->VerifierArticle(N, false);
     EnTransaction([&] {
+        const TypeSanction supprimee = Lire(N);
         RetirerDesDossiers(N);
         // The links that name it as a precedent go too (the later sanction shortened again): the
         // link table would refuse the deletion of a sanction it still names.
@@ -583,6 +607,7 @@ void TServiceSanction::Supprimer(uint32_t N) {
                                                                               liens->RelationsDeSanction(N));
         SynchroniserRepas(N, tGEAR_Enleve);
         b->XiSanction()->Supprimer(N);
+        if (ARendreSortie) RendreSortieExclusionDefinitive(supprimee);
     });
 }
 
@@ -592,9 +617,11 @@ ComPtr<IResultat> TServiceSanction::SupprimerTableau(std::span<const uint32_t> N
                                   [&](uint32_t n) { Supprimer(n); });
 }
 
+// The change of year empties the table: the pupils a definitive exclusion made leave have left.
 ComPtr<IResultat> TServiceSanction::SupprimerToutes(TypeOptionOperationTableau AOption) {
     const std::vector<uint32_t> toutes = Base()->XiSanction()->TousLesNumeros();
-    return SupprimerTableau(toutes, AOption);
+    return ExecuterTableauDeLiens(*this, Base()->XiSanction(), true, toutes, AOption, true,
+                                  [&](uint32_t n) { SupprimerSanction(n, false); });
 }
 
 // Precedents ------------------------------------------------------------------------------------------

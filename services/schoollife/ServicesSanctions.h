@@ -76,6 +76,11 @@ private:
     // The pupil's planned meal absences of the sanction's days taken away or put in place.
     void SynchroniserRepas(uint32_t ANumero, TypeGenreActionEtatAbsenceRepas AAction);
     void ConsequencesExclusionDefinitive(uint32_t ANumero);
+    // ARendreSortie: a definitive exclusion deleted gives the pupil back the exit date it set.
+    void SupprimerSanction(uint32_t ANumero, bool ARendreSortie);
+    // After a definitive exclusion's deletion: its pupil has not left, when the exit date is still
+    // the one it set and no other definitive exclusion of his remains.
+    void RendreSortieExclusionDefinitive(const TypeSanction& ASanction);
     // NombreDeJours from the worked days between the dates.
     void RecompterJours(uint32_t ANumero);
     // The meals taken away from the stored sanction, the change written, the meals of the written

@@ -120,6 +120,65 @@ TEST_F(SanctionsServeur, ASanctionItsPrecedentAndANaturesDeletionAreOneCommitEac
     EXPECT_NE(r->XiNatureSanction()->NumeroDeIdent(X->XiNatureSanction()->IdentDeNumero(blame)), 0u);
 }
 
+// A definitive exclusion typed by mistake and deleted gives the pupil his place back: the exit date it
+// set goes in the deletion's one commit. An exit date changed since, or another definitive exclusion,
+// keeps the pupil out; the change of year's emptying of the table lets those who left stay left.
+TEST_F(SanctionsServeur, ADefinitiveExclusionDeletedGivesBackTheExitDateItSet) {
+    const uint32_t renvoi = B.NatureSanction(u"Renvoi définitif", GS_ExclusionDefinitive);
+    const TDateTime debut = EncodeDate(2025, 11, 10), ailleurs = EncodeDate(2025, 12, 19);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceSanction> sanctions = Distant<IServiceSanction>(auteur);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    auto unCommit = [&] { return essaitcp::Attendre([&] { return Notifications(autre) == ++vues; }); };
+    auto exclure = [&](uint32_t AEleve) {
+        TypeSanction s{};
+        B.Base()->XiSanction()->RemplirArticleDefaut(s);
+        s.NumeroEleve = AEleve;
+        s.NumeroNatureSanction = renvoi;
+        s.NumeroObjetDossier = B.ObjetDossier;
+        s.DateDebut = debut;
+        s.NombreDeJours = 1;
+        uint32_t n = 0;
+        sanctions->Creer(s, n);
+        EXPECT_TRUE(unCommit());
+        EXPECT_EQ(double(B.Eleve(AEleve).DateSortieEtablissement), double(debut));
+        return n;
+    };
+    auto sortie = [&](uint32_t AEleve) { return double(B.Eleve(AEleve).DateSortieEtablissement); };
+
+    const uint32_t erreur = B.NouvelEleve(u"Innocent");
+    sanctions->Supprimer(exclure(erreur));
+    ASSERT_TRUE(unCommit()) << "one commit";
+    EXPECT_EQ(sortie(erreur), 0.0);
+
+    const uint32_t parti = B.NouvelEleve(u"Parti ailleurs");
+    const uint32_t sienne = exclure(parti);
+    Distant<IServiceEleve>(auteur)->ModifierDateSortieEtablissement(parti, ailleurs, true);
+    ASSERT_TRUE(unCommit());
+    sanctions->Supprimer(sienne);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(sortie(parti), double(ailleurs));
+
+    const uint32_t deux = B.NouvelEleve(u"Deux fois");
+    const uint32_t premiere = exclure(deux);
+    exclure(deux);
+    sanctions->Supprimer(premiere);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(sortie(deux), double(debut));
+
+    const uint32_t renvoye = B.NouvelEleve(u"Renvoyé");
+    exclure(renvoye);
+    EXPECT_EQ(sanctions->SupprimerToutes(OOT_AnnulerSiErreur), nullptr);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.Base()->XiSanction()->NombreArticles(), 0u);
+    EXPECT_EQ(sortie(renvoye), double(debut));
+    EXPECT_EQ(sortie(deux), double(debut));
+}
+
 TEST_F(SanctionsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     TBaseXiBrv* X = B.Base();
     const uint32_t exclusion = B.NatureSanction(u"Exclusion au jour", GS_ExclusionTemporaireEtablissement);

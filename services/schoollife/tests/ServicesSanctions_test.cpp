@@ -307,8 +307,25 @@ TEST_F(ServicesSanctions, APupilsDeletionTakesItsSanctionsThroughTheirService) {
     B.Service<IServiceRelationSanctionSanctionsPrecedentes>()->Creer(sanction, precedente, lien);
     const uint32_t gardee = B.Sanction(reste, nature, J(D), J(D));
 
+    // A pupil definitively excluded goes whole: his exclusion's deletion on the way gives back an
+    // exit date to a pupil who is going.
+    const uint32_t renvoye = B.NouvelEleve(u"Renvoyé");
+    TypeSanction definitive{};
+    X->XiSanction()->RemplirArticleDefaut(definitive);
+    definitive.NumeroEleve = renvoye;
+    definitive.NumeroNatureSanction = B.NatureSanction(u"Renvoi définitif", GS_ExclusionDefinitive);
+    definitive.NumeroObjetDossier = B.ObjetDossier;
+    definitive.DateDebut = EncodeDate(2025, 11, 10);
+    definitive.NombreDeJours = 1;
+    uint32_t renvoi = 0;
+    Sanctions->Creer(definitive, renvoi);
+    ASSERT_EQ(double(B.Eleve(renvoye).DateSortieEtablissement), double(EncodeDate(2025, 11, 10)));
+
     B.Service<IServiceEleve>()->Supprimer(parti, false);
+    B.Service<IServiceEleve>()->Supprimer(renvoye, false);
     EXPECT_FALSE(X->XiEleve()->Existe(parti));
+    EXPECT_FALSE(X->XiEleve()->Existe(renvoye));
+    EXPECT_FALSE(X->XiSanction()->Existe(renvoi));
     EXPECT_FALSE(X->XiSanction()->Existe(sanction));
     EXPECT_FALSE(X->XiSanction()->Existe(precedente));
     EXPECT_FALSE(X->XiRelationSanctionSanctionsPrecedentes()->Existe(lien));

@@ -76,7 +76,9 @@ void TServiceStage::ModifierNumeroSessionDeStage(uint32_t ANumeroStage, uint32_t
             for (uint32_t classe : b->RequetesEleve()->ClassesDeLEleve(s.NumeroEleve, annee->PremiereDate(),
                                                                        annee->DerniereDate())) {
                 if (nouvelle == 0 || liens->NumeroDeRelation(nouvelle, Classe, classe) != 0) {
-                    if (ancienne == 0 ||
+                    // Given the session it is in, the internship leaves nothing: that link is
+                    // the new session's own.
+                    if (ancienne == 0 || ancienne == nouvelle ||
                         b->RequetesStage()->ElevesDeLaClasseEnStage(ancienne, classe).Count() != 1)
                         continue;
                     if (const uint32_t lien = liens->NumeroDeRelation(ancienne, Classe, classe))

@@ -4,6 +4,7 @@
 // the other logged-in client receives and a copy of the base file replays; refusals come back
 // decoded with the base unchanged.
 
+#include "foundation/rtl/Format.h"
 #include "services/internships/tests/StagesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/internships/TableBrv_RelationStageMaitreDeStage.h"
@@ -218,6 +219,46 @@ TEST_F(StagesServeur, EveryServiceOfTheFrameCreatesInOneCommitReplayed) {
                                    r->XiRelationEntrepriseMetier()};
     for (size_t k = 0; k < idents.size(); ++k)
         EXPECT_NE(relues[k]->NumeroDeIdent(idents[k]), 0u) << cas[k].Libelle;
+}
+
+// An internship given the session it is already in (a batch of internships some of which are
+// already placed there) has not moved: its session keeps its class, dated or not, and whether the
+// internship also belongs to a former year's session.
+TEST_F(StagesServeur, AnInternshipGivenItsOwnSessionAgainLeavesTheSessionsClassLink) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceStage> stages = Distant<IServiceStage>(auteur);
+    struct Cas {
+        const char* Libelle;
+        bool AvecDates, AvecHistorique, EnTableau;
+    };
+    const Cas cas[] = {
+        {"undated", false, false, false},
+        {"dated, also of a former year", true, true, false},
+        {"undated, in a batch with a pupil of another class", false, false, true},
+    };
+    int k = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t classe = B.NouvelleClasse(Format(u"2P%d", int32_t(++k)));
+        const uint32_t stage =
+            B.NouveauStage(B.EleveDe(classe, Format(u"Seul%d", int32_t(k))), B.SessionJuin,
+                           c.AvecHistorique ? B.Historique : 0);
+        if (c.AvecDates) B.PlageDeStage(stage, B.Lundi3Novembre, B.Lundi3Novembre + 4);
+        B.LienSessionClasse(B.SessionJuin, classe);
+        if (c.EnTableau) {
+            const uint32_t ailleurs = B.NouveauStage(B.EleveDe(B.Classe3B, u"Ailleurs"), B.SessionMai);
+            const std::vector<uint32_t> tous = {stage, ailleurs};
+            stages->ModifierNumerosSessionDeStageTableau(tous, B.SessionJuin, true, OOT_AnnulerSiErreur);
+        } else {
+            stages->ModifierNumeroSessionDeStage(stage, B.SessionJuin, true);
+        }
+        EXPECT_EQ(B.SessionsDeLaClasse(classe), std::vector<uint32_t>{B.SessionJuin});
+        TypeStage lu{};
+        b->XiStage()->LireArticle(stage, lu);
+        EXPECT_EQ(lu.NumeroSessionDeStage, B.SessionJuin);
+    }
 }
 
 } // namespace

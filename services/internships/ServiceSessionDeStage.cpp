@@ -57,11 +57,12 @@ void TServiceSessionDeStage::ModifierDates(uint32_t ANumeroSessionDeStage,
             throw EArgumentInvalide(u"La date de fin ne peut être anterieure à la date de début");
     TXiDatesSession* dates = b->XiDatesSession();
     EnTransaction([&] {
+        // A range that reaches into the year from before it is one of this year's.
         const TDateTime debutAnnee = b->ParametresAnnee()->PremiereDate();
         for (uint32_t n : dates->DatesDeLaSession(ANumeroSessionDeStage)) {
             TypeDatesSession plage;
             dates->LireArticle(n, plage);
-            if (plage.DateDebut >= debutAnnee) dates->Supprimer(n);
+            if (plage.DateFin >= debutAnnee) dates->Supprimer(n);
         }
         for (const TypeIntervalDateTime& i : ADates) {
             TypeDatesSession plage{};

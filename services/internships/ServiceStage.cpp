@@ -150,11 +150,14 @@ void TServiceStage::ModifierDates(uint32_t ANumeroStage, const TIntervalDatetime
     if (!b->XiEleve()->TryLireArticle(s.NumeroEleve, eleve)) return;
     TXiDatesStage* dates = b->XiDatesStage();
     EnTransaction([&] {
+        // Only a range over before the year's first day is a former year's: one that reaches into
+        // the year from before it (over the summer) is replaced, else it would stay beside the
+        // new one with the lunches it planned absent.
         const TDateTime debutAnnee = b->ParametresAnnee()->PremiereDate();
         for (uint32_t n : dates->DatesDuStage(ANumeroStage)) {
             TypeDatesStage plage;
             dates->LireArticle(n, plage);
-            if (plage.DateDebut < debutAnnee) continue;
+            if (plage.DateFin < debutAnnee) continue;
             MarquerRepas(s.NumeroEleve, {plage.DateDebut, plage.DateFin}, false);
             dates->Supprimer(n);
         }

@@ -261,4 +261,38 @@ TEST_F(StagesServeur, AnInternshipGivenItsOwnSessionAgainLeavesTheSessionsClassL
     }
 }
 
+// A range that reaches into the school year from before its first day (an internship over the
+// summer and the year's change) is one of this year's: new dates replace it, and the pupil's
+// lunches it planned absent inside the year come back, instead of the range staying beside the
+// new one with its lunches. A range wholly of the year before stays. The sessions' dates alike.
+TEST_F(StagesServeur, ARangeOverTheYearsFirstDayIsReplacedByNewDates) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    const TDateTime lundi1er = EncodeDate(2025, 9, 1), lundi8 = EncodeDate(2025, 9, 8);
+    const uint32_t stage = B.NouveauStage(B.Stevens, B.SessionJuin);
+    const uint32_t ancienne = B.PlageDeStage(stage, B.LundiAnneePrecedente, B.LundiAnneePrecedente + 4);
+    ComPtr<IServiceStage> stages = Distant<IServiceStage>(auteur);
+    stages->ModifierDates(stage, {{EncodeDate(2025, 8, 25), EncodeDate(2025, 9, 12)}});
+    ASSERT_EQ(B.DejeunersPrevusAbsents(B.Stevens), (std::vector<TDateTime>{lundi1er, lundi8}));
+    stages->ModifierDates(stage, {{EncodeDate(2025, 8, 27), EncodeDate(2025, 9, 5)}});
+    EXPECT_EQ(B.DejeunersPrevusAbsents(B.Stevens), std::vector<TDateTime>{lundi1er});
+    std::vector<uint32_t> plages = b->XiDatesStage()->DatesDuStage(stage);
+    ASSERT_EQ(plages.size(), 2u) << "the year before's range and the new one";
+    EXPECT_TRUE(b->XiDatesStage()->Existe(ancienne));
+    TypeDatesStage nouvelle{};
+    b->XiDatesStage()->LireArticle(plages[0] == ancienne ? plages[1] : plages[0], nouvelle);
+    EXPECT_EQ(double(nouvelle.DateDebut), double(EncodeDate(2025, 8, 27)));
+
+    TXiDatesSession* dates = b->XiDatesSession();
+    const uint32_t ancienneSession = B.Creer(
+        *dates, TypeDatesSession{0, B.SessionMai, B.LundiAnneePrecedente, B.LundiAnneePrecedente + 4});
+    ComPtr<IServiceSessionDeStage> sessions = Distant<IServiceSessionDeStage>(auteur);
+    sessions->ModifierDates(B.SessionMai, {{EncodeDate(2025, 8, 25), EncodeDate(2025, 9, 12)}});
+    sessions->ModifierDates(B.SessionMai, {{EncodeDate(2025, 8, 27), EncodeDate(2025, 9, 5)}});
+    plages = dates->DatesDeLaSession(B.SessionMai);
+    ASSERT_EQ(plages.size(), 2u) << "the year before's range and the new one";
+    EXPECT_TRUE(dates->Existe(ancienneSession));
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "services/people/ServiceIPR.h"
 
+#include "declarations/internships/ServicesStagesEleves.h"
 #include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "declarations/studentlife/ServicesStatsInternet.h"
@@ -10,6 +11,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/homework/TableBrv_VisaCahierDeTexte.h"
+#include "tables/internships/TableBrv_SuiviStage.h"
 #include "tables/messaging/TableBrv_SMSEnvoye.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_IPR.h"
@@ -360,6 +362,14 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
             const auto evenements = de(b->XiInternetEvenement());
             AppelerSiReferencants<IServiceInternetEvenement>(*this, evenements, [&](auto* service) {
                 for (uint32_t n : evenements) service->ModifierIndividu(n, tGI_Administratif, 0);
+            });
+        }
+        {
+            // The internship follow-ups and visits he made stay with their internships, made by
+            // nobody.
+            const auto suivis = de(b->XiSuiviStage());
+            AppelerSiReferencants<IServiceSuiviStage>(*this, suivis, [&](auto* service) {
+                for (uint32_t n : suivis) service->ModifierIndividu(n, tGI_Administratif, 0);
             });
         }
         AppelerSiReferencants<IServiceLettreEnvoyee>(

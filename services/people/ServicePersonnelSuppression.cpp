@@ -31,6 +31,7 @@
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesObservations.h"
 #include "declarations/lessonbook/ServicesInternet.h"
+#include "declarations/internships/ServicesStagesEleves.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
@@ -38,6 +39,7 @@
 #include "tables/competences/TableBrv_RelationEleveSousItem.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/homework/TableBrv_VisaCahierDeTexte.h"
+#include "tables/internships/TableBrv_SuiviStage.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
 #include "tables/messaging/TableBrv_SMSEnvoye.h"
@@ -187,6 +189,14 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
             const auto infos = de(b->XiInternetInfosDiverses());
             AppelerSiReferencants<IServiceInternetInfosDiverses>(*this, infos, [&](auto* service) {
                 for (uint32_t n : infos) service->ModifierNumeroIndividu(n, tGI_Administratif, 0);
+            });
+        }
+        {
+            // The internship follow-ups and visits he made stay with their internships, made by
+            // nobody.
+            const auto suivis = de(b->XiSuiviStage());
+            AppelerSiReferencants<IServiceSuiviStage>(*this, suivis, [&](auto* service) {
+                for (uint32_t n : suivis) service->ModifierIndividu(n, tGI_Administratif, 0);
             });
         }
         const std::vector<uint32_t> convocationsVS =

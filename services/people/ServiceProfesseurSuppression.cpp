@@ -62,6 +62,7 @@
 #include "tables/homework/TableBrv_Progression.h"
 #include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
 #include "tables/internships/TableBrv_RelationStageProfesseur.h"
+#include "tables/internships/TableBrv_SuiviStage.h"
 #include "tables/marks/TableBrv_AppreciationGenerique.h"
 #include "tables/marks/TableBrv_FamilleGenerique.h"
 #include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
@@ -333,6 +334,13 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     }
     supprimerTableau(std::type_identity<IServiceRelationProfMetaMatiere>{}, b->XiRelationProfMetaMatiere(), continuer);
     supprimerTableau(std::type_identity<IServiceRelationStageProfesseur>{}, b->XiRelationStageProfesseur(), annuler);
+    {
+        // The internship follow-ups and visits he made stay with their internships, made by nobody.
+        const auto suivis = de(b->XiSuiviStage());
+        AppelerSiReferencants<IServiceSuiviStage>(*this, suivis, [&](auto* s) {
+            for (uint32_t n : suivis) s->ModifierIndividu(n, tGI_Administratif, 0);
+        });
+    }
     {
         // His latenesses stay, naming no teacher.
         const auto retards = de(b->XiRetard());

@@ -4,6 +4,11 @@
 // the other logged-in client receives and a copy of the base file replays; refusals come back
 // decoded with the base unchanged.
 
+#include "declarations/assessment/ServicesCompetences.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "foundation/rtl/Format.h"
 #include "services/internships/tests/StagesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -293,6 +298,47 @@ TEST_F(StagesServeur, ARangeOverTheYearsFirstDayIsReplacedByNewDates) {
     plages = dates->DatesDeLaSession(B.SessionMai);
     ASSERT_EQ(plages.size(), 2u) << "the year before's range and the new one";
     EXPECT_TRUE(dates->Existe(ancienneSession));
+}
+
+// A teacher, a staff member or an inspector who followed an internship up (a visit at the
+// company) goes: the deletion goes through, and the follow-up stays with its internship, made by
+// nobody, instead of the person's row being refused deletion while a follow-up names it.
+TEST_F(StagesServeur, APersonWhoVisitedAnInternshipCanBeDeleted) {
+    TBaseXiBrv* b = B.Base();
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationEleveSousItem>();
+    B.Remplacer<IServiceRelationEleveCompetence>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    uint32_t prof = 0, personnel = 0, inspecteur = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"Dupont", u"Jean", prof);
+    B.Service<IServicePersonnel>()->Creer(u"Durand", u"Marie", personnel);
+    B.Service<IServiceInspecteurPedagogique>()->Creer(u"Morel", u"Anne", inspecteur);
+    const uint32_t stage = B.NouveauStage(B.Stevens, B.SessionJuin);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceSuiviStage> suivis = Distant<IServiceSuiviStage>(auteur);
+    uint32_t visiteProf = 0, visitePersonnel = 0, visiteInspecteur = 0;
+    suivis->Creer(stage, B.Objet, B.Lundi3Novembre, tGI_Professeur, prof, visiteProf);
+    suivis->Creer(stage, B.Objet, B.Lundi17Novembre, tGI_Personnel, personnel, visitePersonnel);
+    suivis->Creer(stage, B.Objet, B.Lundi17Novembre, tGI_Inspecteur, inspecteur, visiteInspecteur);
+
+    Distant<IServiceProfesseur>(auteur)->Supprimer(prof);
+    Distant<IServicePersonnel>(auteur)->Supprimer(personnel);
+    Distant<IServiceInspecteurPedagogique>(auteur)->Supprimer(inspecteur);
+    EXPECT_FALSE(b->XiProfesseur()->Existe(prof));
+    EXPECT_FALSE(b->XiPersonnel()->Existe(personnel));
+    EXPECT_FALSE(b->XiInspecteurPedagogique()->Existe(inspecteur));
+    for (uint32_t n : {visiteProf, visitePersonnel, visiteInspecteur}) {
+        TypeSuiviStage s{};
+        ASSERT_TRUE(b->XiSuiviStage()->TryLireArticle(n, s));
+        EXPECT_EQ(s.NumeroStage, stage);
+        EXPECT_EQ(s.GenreIndividu, tGI_Administratif);
+        EXPECT_EQ(s.NumeroIndividu, 0u);
+    }
+    auto relue = Relue("copie-visites.tlx");
+    EXPECT_EQ(relue->BaseXi->XiSuiviStage()->NombreArticles(), b->XiSuiviStage()->NombreArticles());
+    EXPECT_EQ(relue->BaseXi->XiProfesseur()->NombreArticles(), b->XiProfesseur()->NombreArticles());
 }
 
 } // namespace

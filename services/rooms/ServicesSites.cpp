@@ -113,10 +113,17 @@ void TServiceSite::Supprimer(uint32_t ANumeroSite) {
         const uint32_t principal = b->XiSite()->NumeroSitePrincipal();
         AppelerSiReferencants<IServiceSalle>(*this, salles,
                                              [&](auto* s) { s->ModifierSiteTableau(salles, principal, OOT_AnnulerSiErreur); });
-        for (const std::vector<uint32_t>& trajets :
-             {b->XiTrajetSite()->NumerosTrajetsDepuisSite(ANumeroSite), b->XiTrajetSite()->NumerosTrajetsVersSite(ANumeroSite)})
-            AppelerSiReferencants<IServiceTrajetSite>(*this, trajets,
-                                                      [&](auto* s) { s->SupprimerTableau(trajets, OOT_AnnulerSiErreur); });
+        const std::vector<uint32_t> depuis = b->XiTrajetSite()->NumerosTrajetsDepuisSite(ANumeroSite);
+        std::vector<uint32_t> vers = b->XiTrajetSite()->NumerosTrajetsVersSite(ANumeroSite);
+        // A journey from the site to itself is in both lists: it goes once, with those from the
+        // site (asked for again, it would be missing and refuse the whole deletion).
+        std::erase_if(vers, [&](uint32_t t) { return std::find(depuis.begin(), depuis.end(), t) != depuis.end(); });
+        auto supprimer = [&](const std::vector<uint32_t>& ATrajets) {
+            AppelerSiReferencants<IServiceTrajetSite>(*this, ATrajets,
+                                                      [&](auto* s) { s->SupprimerTableau(ATrajets, OOT_AnnulerSiErreur); });
+        };
+        supprimer(depuis);
+        supprimer(vers);
         b->XiSite()->Supprimer(ANumeroSite);
     });
 }

@@ -301,6 +301,29 @@ TEST_F(SallesServeur, ASiteDeletedMovesItsRoomsToThePrincipalSiteAndTakesItsJour
     EXPECT_EQ(b->XiSalle()->NombreArticles(), b->XiSalle()->NumeroSalleVide() ? 1u : 0u) << "but the empty room";
 }
 
+// A journey from a site to itself is one of its journeys from it and to it at once: the site's
+// deletion takes it once, with the others, in one commit.
+TEST_F(SallesServeur, ASiteWithAJourneyToItselfIsDeletedWithAllItsJourneys) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t principal = b->XiSite()->NumeroSitePrincipal(), sud = B.SiteEssai(u"Sud");
+    const uint32_t nord = B.SiteEssai(u"Nord");
+    Connecter();
+    ComPtr<IServiceTrajetSite> trajets = Distant<IServiceTrajetSite>(*Auteur);
+    uint32_t n = 0;
+    UnCommit("a journey within the site", [&] { trajets->Creer(nord, nord, TypeDuree(0.1), n); });
+    UnCommit("to the principal site", [&] { trajets->Creer(nord, principal, TypeDuree(0.5), n); });
+    UnCommit("from the principal site", [&] { trajets->Creer(principal, nord, TypeDuree(0.5), n); });
+    UnCommit("between the two others", [&] { trajets->Creer(principal, sud, TypeDuree(0.25), n); });
+
+    UnCommit("the site deleted", [&] { Distant<IServiceSite>(*Auteur)->Supprimer(nord); });
+    EXPECT_FALSE(b->XiSite()->Existe(nord));
+    ASSERT_EQ(b->XiTrajetSite()->NombreArticles(), 1u);
+    EXPECT_EQ(b->XiTrajetSite()->NumerosTrajetsVersSite(sud).size(), 1u) << "the journey not naming it stays";
+    auto relue = Relue("copie.tlx");
+    EXPECT_EQ(relue->BaseXi->XiSite()->NombreArticles(), 2u);
+    EXPECT_EQ(relue->BaseXi->XiTrajetSite()->NombreArticles(), 1u);
+}
+
 TEST_F(SallesServeur, RefusalsComeBackAndChangeNothing) {
     TBaseXiBrv* b = B.Base();
     const TypeDomaine semaine5 = TBaseCoursEssai::Semaines(5, 5);

@@ -348,14 +348,35 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle) {
         const uint32_t genre = relations->GenreSalleDansGroupes(ANumeroSalle);
         ComPtr<IServiceRelationSalles> liens;
         if (genre & 2) {
-            std::vector<uint32_t> propres;
-            for (uint32_t s : relations->NumerosSallesDirectesDuGroupe(ANumeroSalle))
-                propres.push_back(relations->ChercherRelation(ANumeroSalle, s));
-            if (!propres.empty()) {
+            std::vector<uint32_t> propres, dejaDessus;
+            uint32_t dessus = (genre & 4) ? relations->GroupeDeLaSalle(ANumeroSalle) : 0;
+            if (dessus == ANumeroSalle) dessus = 0; // a group listed only inside itself has no group above
+            for (uint32_t s : relations->NumerosSallesDirectesDuGroupe(ANumeroSalle)) {
+                // A member the outer group already lists (or the outer group itself) cannot be
+                // listed there a second time: its link here only goes.
+                const bool dejaLa = dessus != 0 && (s == dessus || relations->ChercherRelation(dessus, s) != 0);
+                (dejaLa ? dejaDessus : propres).push_back(relations->ChercherRelation(ANumeroSalle, s));
+            }
+            if (!propres.empty() || !dejaDessus.empty()) {
                 GetServiceRelationSalles(GetListeProxiesServices(), liens);
-                if (genre & 4) {
-                    const uint32_t dessus = relations->GroupeDeLaSalle(ANumeroSalle);
-                    liens->RaccrochementGroupeTableau(propres, dessus, relations->PrioriteMaximaleDuGroupe(dessus), OOT_AnnulerSiErreur);
+                if (dessus != 0) {
+                    if (!propres.empty())
+                        liens->RaccrochementGroupeTableau(propres, dessus, relations->PrioriteMaximaleDuGroupe(dessus),
+                                                          OOT_AnnulerSiErreur);
+                    if (!dejaDessus.empty()) {
+                        std::vector<uint32_t> membres;
+                        for (uint32_t l : dejaDessus) membres.push_back(relations->GetArticleExistant(l)->Contenu().NumeroSalle);
+                        liens->SupprimerTableau(dejaDessus, OOT_AnnulerSiErreur);
+                        // Still in the outer group, which keeps the availabilities: the copy of
+                        // this group's that the link's deletion gave them goes, as it goes from
+                        // the members hung there.
+                        for (uint32_t m : membres) {
+                            if (m == dessus) continue;
+                            const std::vector<uint32_t> dispos = b->XiDisponibilite()->NumerosDisponibilitesDeLArticle(m, GA_Salle);
+                            AppelerSiReferencants<IServiceDisponibilite>(
+                                *this, dispos, [&](auto* d) { d->SupprimerTableau(dispos, OOT_AnnulerSiErreur); });
+                        }
+                    }
                 } else {
                     liens->SupprimerTableau(propres, OOT_AnnulerSiErreur);
                 }

@@ -259,6 +259,35 @@ TEST_F(SallesServeur, AGroupDeletedInsideAGroupHangsItsMembersUnderTheOuterOneAn
     EXPECT_EQ(r->XiViolation()->NombreArticles(), 0u);
 }
 
+// A room may be listed by a group and by a sub-group of it at once: the sub-group deleted, the
+// room stays once in the outer group with its priority there, and keeps no availabilities of
+// its own (the outer group holds them); the other member is hung after the highest priority.
+TEST_F(SallesServeur, AGroupDeletedInsideAGroupThatAlreadyListsOneOfItsRoomsKeepsThatRoomOnce) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t batiment = B.SalleEssai(u"Bâtiment", 6), sciences = B.SalleEssai(u"Sciences", 3);
+    const uint32_t labo = B.SalleEssai(u"Labo"), atelier = B.SalleEssai(u"Atelier");
+    B.Membre(batiment, sciences, 1);
+    const uint32_t laboDansBatiment = B.Membre(batiment, labo, 2);
+    B.Membre(sciences, labo, 1);
+    B.Membre(sciences, atelier, 2);
+    B.Disponibilite(sciences);
+    B.Disponibilite(batiment);
+    Connecter();
+
+    UnCommit("the sub-group deleted", [&] { Distant<IServiceSalle>(*Auteur)->Supprimer(sciences); });
+    EXPECT_FALSE(b->XiSalle()->Existe(sciences));
+    EXPECT_EQ(b->XiRelationSalles()->NumerosSallesDirectesDuGroupe(batiment), (std::vector<uint32_t>{labo, atelier}));
+    EXPECT_EQ(b->XiRelationSalles()->ChercherRelation(batiment, labo), laboDansBatiment);
+    EXPECT_EQ(B.Priorite(batiment, laboDansBatiment), 2u);
+    EXPECT_EQ(B.Priorite(batiment, b->XiRelationSalles()->ChercherRelation(batiment, atelier)), 3u);
+    EXPECT_TRUE(B.DisponibilitesDe(labo).empty());
+    EXPECT_TRUE(B.DisponibilitesDe(atelier).empty());
+    EXPECT_EQ(B.DisponibilitesDe(batiment).size(), 1u);
+    auto relue = Relue("copie.tlx");
+    EXPECT_EQ(relue->BaseXi->XiRelationSalles()->NombreArticles(), 2u);
+    EXPECT_FALSE(relue->BaseXi->XiSalle()->Existe(Meme(b->XiSalle(), relue->BaseXi->XiSalle(), sciences)));
+}
+
 // Journeys made for the sites there (all ordered pairs), then for a fourth site; the fourth
 // deleted moves its rooms (a group with the rooms inside it) to the principal site and takes
 // every journey from or to it.
@@ -643,4 +672,18 @@ TEST(SalleEnProcessus, CapacitiesWithinTheGroupsRoomsAndNoRoomWithoutASite) {
     EXPECT_NE(MessageDuRefus([&] { s->ModifierSite(groupe, 0); }).find(u"référencement"), String::npos);
     EXPECT_EQ(B.SalleLue(groupe).NumeroSite, site);
     EXPECT_EQ(B.SalleLue(salle).NumeroSite, site);
+}
+
+// A group listing the group that holds it: deleted, its link to that group goes and is not hung
+// under the group itself, which would then list itself.
+TEST(SalleEnProcessus, AGroupListingTheGroupAboveItIsDeletedWithoutThatGroupListingItself) {
+    TBaseSallesEssai B;
+    const uint32_t dessus = B.SalleEssai(u"A", 6), groupe = B.SalleEssai(u"B", 3), salle = B.SalleEssai(u"R");
+    B.Membre(dessus, groupe, 1);
+    B.Membre(groupe, dessus, 1);
+    B.Membre(groupe, salle, 2);
+    B.Service<IServiceSalle>()->Supprimer(groupe);
+    EXPECT_FALSE(B.Base()->XiSalle()->Existe(groupe));
+    EXPECT_EQ(B.Base()->XiRelationSalles()->NumerosSallesDirectesDuGroupe(dessus), (std::vector<uint32_t>{salle}));
+    EXPECT_TRUE(B.Base()->XiRelationSalles()->NumerosRelationsDeLaSalle(dessus).empty());
 }

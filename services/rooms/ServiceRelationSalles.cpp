@@ -1,6 +1,7 @@
 #include "services/rooms/ServiceRelationSalles.h"
 
 #include "declarations/calendar/ServiceDisponibilite.h"
+#include "queries/disponibilite/RequetesDisponibilite.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
@@ -93,11 +94,13 @@ void TServiceRelationSalles::Supprimer(uint32_t ANumeroRelationSalles) {
     TBaseXiBrv* b = Base();
     const TypeRelationSalles r = Lire(ANumeroRelationSalles);
     EnTransaction([&] {
-        // The member leaves with a copy of the group's availabilities.
-        if (!b->XiDisponibilite()->NumerosDisponibilitesDeLArticle(r.NumeroGroupe, GA_Salle).empty()) {
+        // The member leaves with a copy of the availabilities that applied to it: those of the
+        // group's topmost group, a group inside a group keeping none of its own.
+        const uint32_t source = b->RequetesDisponibilite()->RessourceDeDisponibilite(Salle, r.NumeroGroupe);
+        if (!b->XiDisponibilite()->NumerosDisponibilitesDeLArticle(source, GA_Salle).empty()) {
             ComPtr<IServiceDisponibilite> dispos;
             GetServiceDisponibilite(GetListeProxiesServices(), dispos);
-            dispos->CopierArticle(GA_Salle, r.NumeroGroupe, r.NumeroSalle, OOT_ContinuerSiErreur);
+            dispos->CopierArticle(GA_Salle, source, r.NumeroSalle, OOT_ContinuerSiErreur);
         }
         b->XiRelationSalles()->Supprimer(ANumeroRelationSalles);
     });

@@ -1,7 +1,8 @@
 #pragma once
 // The links that put a room or a room group inside a room group, with its priority there.
-// Availabilities are kept at the group's level: a room entering a group loses its own, a room
-// leaving one receives a copy of the group's, both through the availability service.
+// Availabilities are kept at the level of the topmost group: a room entering a group loses its
+// own, a room leaving one receives a copy of those that applied to it (the topmost group's), both
+// through the availability service.
 
 #include "declarations/calendar/ServicesCalendrier.h"
 #include "services/ServiceBrivel.h"

@@ -288,6 +288,29 @@ TEST_F(SallesServeur, AGroupDeletedInsideAGroupThatAlreadyListsOneOfItsRoomsKeep
     EXPECT_FALSE(relue->BaseXi->XiSalle()->Existe(Meme(b->XiSalle(), relue->BaseXi->XiSalle(), sciences)));
 }
 
+// A room inside a sub-group follows the availabilities of the topmost group (the sub-group keeps
+// none of its own): leaving the sub-group, it takes a copy of those, and stays as unavailable as
+// it was.
+TEST_F(SallesServeur, ARoomLeavingASubGroupKeepsTheTopmostGroupsAvailabilities) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t batiment = B.SalleEssai(u"Bâtiment", 6), sciences = B.SalleEssai(u"Sciences", 3);
+    const uint32_t labo = B.SalleEssai(u"Labo");
+    B.Membre(batiment, sciences, 1);
+    const uint32_t lien = B.Membre(sciences, labo, 1);
+    B.Disponibilite(batiment);
+    Connecter();
+
+    UnCommit("the room out of the sub-group", [&] { Distant<IServiceRelationSalles>(*Auteur)->Supprimer(lien); });
+    const std::vector<uint32_t> copies = B.DisponibilitesDe(labo);
+    ASSERT_EQ(copies.size(), 1u);
+    TypeDisponibilite d{};
+    b->XiDisponibilite()->LireArticle(copies[0], d);
+    EXPECT_EQ(d.PlaceDebut, 2u);
+    EXPECT_EQ(d.PlaceFin, 3u);
+    EXPECT_EQ(B.DisponibilitesDe(batiment).size(), 1u);
+    EXPECT_TRUE(B.DisponibilitesDe(sciences).empty());
+}
+
 // Journeys made for the sites there (all ordered pairs), then for a fourth site; the fourth
 // deleted moves its rooms (a group with the rooms inside it) to the principal site and takes
 // every journey from or to it.

@@ -698,15 +698,18 @@ TEST(SalleEnProcessus, CapacitiesWithinTheGroupsRoomsAndNoRoomWithoutASite) {
 }
 
 // A group listing the group that holds it: deleted, its link to that group goes and is not hung
-// under the group itself, which would then list itself.
+// under the group itself, which would then list itself; that group keeps its availabilities as
+// they were.
 TEST(SalleEnProcessus, AGroupListingTheGroupAboveItIsDeletedWithoutThatGroupListingItself) {
     TBaseSallesEssai B;
     const uint32_t dessus = B.SalleEssai(u"A", 6), groupe = B.SalleEssai(u"B", 3), salle = B.SalleEssai(u"R");
     B.Membre(dessus, groupe, 1);
     B.Membre(groupe, dessus, 1);
     B.Membre(groupe, salle, 2);
+    B.Disponibilite(dessus);
     B.Service<IServiceSalle>()->Supprimer(groupe);
     EXPECT_FALSE(B.Base()->XiSalle()->Existe(groupe));
     EXPECT_EQ(B.Base()->XiRelationSalles()->NumerosSallesDirectesDuGroupe(dessus), (std::vector<uint32_t>{salle}));
     EXPECT_TRUE(B.Base()->XiRelationSalles()->NumerosRelationsDeLaSalle(dessus).empty());
+    EXPECT_EQ(B.DisponibilitesDe(dessus).size(), 1u) << "its own, not copied onto itself";
 }

@@ -387,13 +387,13 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle) {
             AppelerSiReferencants<IServiceRelationSalles>(*this, membre,
                                                           [&](auto* s) { s->SupprimerTableau(membre, OOT_AnnulerSiErreur); });
         }
-        // The room leaves every week of its courses.
+        // The room leaves every week of its courses. A link with no week left (a repaired base
+        // may hold one) goes the same way: kept, it would name the room and refuse its deletion.
         const std::vector<uint32_t> cours = b->XiRelationCoursRessource()->NumerosRelationsDeLaRessource(ANumeroSalle, Salle);
         AppelerSiReferencants<IServiceCours>(*this, cours, [&](auto* s) {
             for (uint32_t l : cours) {
-                TypeRelationCoursRessource r{};
-                if (!b->XiRelationCoursRessource()->TryLireArticle(l, r) || (r.DomaineRelation * CMasqueDomaine).EstVide())
-                    continue;
+                // Emptying a father's link may already have taken its children's.
+                if (!b->XiRelationCoursRessource()->Existe(l)) continue;
                 if (!s->SetDomaineRelationCoursRessource(l, TypeDomaineHebdomadaire{}, Salle, {},
                                                          TypeOptionsModifRessource{cSansGererComposantes})
                          .Empty())

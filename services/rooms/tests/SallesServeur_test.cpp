@@ -311,6 +311,27 @@ TEST_F(SallesServeur, ARoomLeavingASubGroupKeepsTheTopmostGroupsAvailabilities) 
     EXPECT_TRUE(B.DisponibilitesDe(sciences).empty());
 }
 
+// A link of the room with no week left (as a repaired base may hold one, the weeks it had
+// outside its course's) goes with the others: it would otherwise hold the room, whose deletion
+// the table refuses while anything names it.
+TEST_F(SallesServeur, ARoomDeletedTakesItsCourseLinksThatHoldNoWeek) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t salle = B.SalleEssai(u"B12"), prof = B.NouveauProfesseur(u"Martin");
+    const uint32_t vide = B.NouveauCoursPlace(CDomainePlein), place = B.CoursEnSalle(salle, 4, CDomainePlein);
+    B.Lier(vide, salle, Salle, CDomaineVide);
+    for (uint32_t c : {vide, place}) B.Lier(c, prof, Professeur, CDomainePlein);
+    Connecter();
+
+    UnCommit("the room deleted", [&] { Distant<IServiceSalle>(*Auteur)->Supprimer(salle); });
+    EXPECT_FALSE(b->XiSalle()->Existe(salle));
+    for (uint32_t c : {vide, place}) {
+        EXPECT_TRUE(b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(c, Salle).empty()) << c;
+        EXPECT_EQ(b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(c, Professeur).size(), 1u) << c;
+    }
+    auto relue = Relue("copie.tlx");
+    EXPECT_FALSE(relue->BaseXi->XiSalle()->Existe(Meme(b->XiSalle(), relue->BaseXi->XiSalle(), salle)));
+}
+
 // Journeys made for the sites there (all ordered pairs), then for a fourth site; the fourth
 // deleted moves its rooms (a group with the rooms inside it) to the principal site and takes
 // every journey from or to it.

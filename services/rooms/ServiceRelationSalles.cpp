@@ -98,7 +98,8 @@ void TServiceRelationSalles::Supprimer(uint32_t ANumeroRelationSalles) {
         // group's topmost group, a group inside a group keeping none of its own. A member that is
         // that topmost group itself (groups listing each other) already holds them.
         const uint32_t source = b->RequetesDisponibilite()->RessourceDeDisponibilite(Salle, r.NumeroGroupe);
-        if (source != r.NumeroSalle && !b->XiDisponibilite()->NumerosDisponibilitesDeLArticle(source, GA_Salle).empty()) {
+        if (source != r.NumeroSalle &&
+            !b->XiDisponibilite()->NumerosDisponibilitesDeLArticle(source, GA_Salle).empty()) {
             ComPtr<IServiceDisponibilite> dispos;
             GetServiceDisponibilite(GetListeProxiesServices(), dispos);
             dispos->CopierArticle(GA_Salle, source, r.NumeroSalle, OOT_ContinuerSiErreur);

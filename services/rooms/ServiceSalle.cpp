@@ -354,27 +354,32 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle) {
             for (uint32_t s : relations->NumerosSallesDirectesDuGroupe(ANumeroSalle)) {
                 // A member the outer group already lists (or the outer group itself) cannot be
                 // listed there a second time: its link here only goes.
-                const bool dejaLa = dessus != 0 && (s == dessus || relations->ChercherRelation(dessus, s) != 0);
+                const bool dejaLa =
+                    dessus != 0 && (s == dessus || relations->ChercherRelation(dessus, s) != 0);
                 (dejaLa ? dejaDessus : propres).push_back(relations->ChercherRelation(ANumeroSalle, s));
             }
             if (!propres.empty() || !dejaDessus.empty()) {
                 GetServiceRelationSalles(GetListeProxiesServices(), liens);
                 if (dessus != 0) {
                     if (!propres.empty())
-                        liens->RaccrochementGroupeTableau(propres, dessus, relations->PrioriteMaximaleDuGroupe(dessus),
+                        liens->RaccrochementGroupeTableau(propres, dessus,
+                                                          relations->PrioriteMaximaleDuGroupe(dessus),
                                                           OOT_AnnulerSiErreur);
                     if (!dejaDessus.empty()) {
                         std::vector<uint32_t> membres;
-                        for (uint32_t l : dejaDessus) membres.push_back(relations->GetArticleExistant(l)->Contenu().NumeroSalle);
+                        for (uint32_t l : dejaDessus)
+                            membres.push_back(relations->GetArticleExistant(l)->Contenu().NumeroSalle);
                         liens->SupprimerTableau(dejaDessus, OOT_AnnulerSiErreur);
                         // Still in the outer group, which keeps the availabilities: the copy of
                         // this group's that the link's deletion gave them goes, as it goes from
                         // the members hung there.
                         for (uint32_t m : membres) {
                             if (m == dessus) continue;
-                            const std::vector<uint32_t> dispos = b->XiDisponibilite()->NumerosDisponibilitesDeLArticle(m, GA_Salle);
-                            AppelerSiReferencants<IServiceDisponibilite>(
-                                *this, dispos, [&](auto* d) { d->SupprimerTableau(dispos, OOT_AnnulerSiErreur); });
+                            const std::vector<uint32_t> dispos =
+                                b->XiDisponibilite()->NumerosDisponibilitesDeLArticle(m, GA_Salle);
+                            AppelerSiReferencants<IServiceDisponibilite>(*this, dispos, [&](auto* d) {
+                                d->SupprimerTableau(dispos, OOT_AnnulerSiErreur);
+                            });
                         }
                     }
                 } else {

@@ -117,10 +117,11 @@ void TServiceSite::Supprimer(uint32_t ANumeroSite) {
         std::vector<uint32_t> vers = b->XiTrajetSite()->NumerosTrajetsVersSite(ANumeroSite);
         // A journey from the site to itself is in both lists: it goes once, with those from the
         // site (asked for again, it would be missing and refuse the whole deletion).
-        std::erase_if(vers, [&](uint32_t t) { return std::find(depuis.begin(), depuis.end(), t) != depuis.end(); });
+        std::erase_if(vers,
+                      [&](uint32_t t) { return std::find(depuis.begin(), depuis.end(), t) != depuis.end(); });
         auto supprimer = [&](const std::vector<uint32_t>& ATrajets) {
-            AppelerSiReferencants<IServiceTrajetSite>(*this, ATrajets,
-                                                      [&](auto* s) { s->SupprimerTableau(ATrajets, OOT_AnnulerSiErreur); });
+            AppelerSiReferencants<IServiceTrajetSite>(
+                *this, ATrajets, [&](auto* s) { s->SupprimerTableau(ATrajets, OOT_AnnulerSiErreur); });
         };
         supprimer(depuis);
         supprimer(vers);

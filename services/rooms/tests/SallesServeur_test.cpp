@@ -276,7 +276,8 @@ TEST_F(SallesServeur, AGroupDeletedInsideAGroupThatAlreadyListsOneOfItsRoomsKeep
 
     UnCommit("the sub-group deleted", [&] { Distant<IServiceSalle>(*Auteur)->Supprimer(sciences); });
     EXPECT_FALSE(b->XiSalle()->Existe(sciences));
-    EXPECT_EQ(b->XiRelationSalles()->NumerosSallesDirectesDuGroupe(batiment), (std::vector<uint32_t>{labo, atelier}));
+    EXPECT_EQ(b->XiRelationSalles()->NumerosSallesDirectesDuGroupe(batiment),
+              (std::vector<uint32_t>{labo, atelier}));
     EXPECT_EQ(b->XiRelationSalles()->ChercherRelation(batiment, labo), laboDansBatiment);
     EXPECT_EQ(B.Priorite(batiment, laboDansBatiment), 2u);
     EXPECT_EQ(B.Priorite(batiment, b->XiRelationSalles()->ChercherRelation(batiment, atelier)), 3u);
@@ -300,7 +301,8 @@ TEST_F(SallesServeur, ARoomLeavingASubGroupKeepsTheTopmostGroupsAvailabilities) 
     B.Disponibilite(batiment);
     Connecter();
 
-    UnCommit("the room out of the sub-group", [&] { Distant<IServiceRelationSalles>(*Auteur)->Supprimer(lien); });
+    UnCommit("the room out of the sub-group",
+             [&] { Distant<IServiceRelationSalles>(*Auteur)->Supprimer(lien); });
     const std::vector<uint32_t> copies = B.DisponibilitesDe(labo);
     ASSERT_EQ(copies.size(), 1u);
     TypeDisponibilite d{};
@@ -326,7 +328,8 @@ TEST_F(SallesServeur, ARoomDeletedTakesItsCourseLinksThatHoldNoWeek) {
     EXPECT_FALSE(b->XiSalle()->Existe(salle));
     for (uint32_t c : {vide, place}) {
         EXPECT_TRUE(b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(c, Salle).empty()) << c;
-        EXPECT_EQ(b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(c, Professeur).size(), 1u) << c;
+        EXPECT_EQ(b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(c, Professeur).size(), 1u)
+            << c;
     }
     auto relue = Relue("copie.tlx");
     EXPECT_FALSE(relue->BaseXi->XiSalle()->Existe(Meme(b->XiSalle(), relue->BaseXi->XiSalle(), salle)));
@@ -730,7 +733,8 @@ TEST(SalleEnProcessus, AGroupListingTheGroupAboveItIsDeletedWithoutThatGroupList
     B.Disponibilite(dessus);
     B.Service<IServiceSalle>()->Supprimer(groupe);
     EXPECT_FALSE(B.Base()->XiSalle()->Existe(groupe));
-    EXPECT_EQ(B.Base()->XiRelationSalles()->NumerosSallesDirectesDuGroupe(dessus), (std::vector<uint32_t>{salle}));
+    EXPECT_EQ(B.Base()->XiRelationSalles()->NumerosSallesDirectesDuGroupe(dessus),
+              (std::vector<uint32_t>{salle}));
     EXPECT_TRUE(B.Base()->XiRelationSalles()->NumerosRelationsDeLaSalle(dessus).empty());
     EXPECT_EQ(B.DisponibilitesDe(dessus).size(), 1u) << "its own, not copied onto itself";
 }

@@ -738,3 +738,18 @@ TEST(SalleEnProcessus, AGroupListingTheGroupAboveItIsDeletedWithoutThatGroupList
     EXPECT_TRUE(B.Base()->XiRelationSalles()->NumerosRelationsDeLaSalle(dessus).empty());
     EXPECT_EQ(B.DisponibilitesDe(dessus).size(), 1u) << "its own, not copied onto itself";
 }
+
+// A group listed inside itself (as stored data may hold) is deleted like any group in no other
+// one: its rooms leave it with a copy of its availabilities.
+TEST(SalleEnProcessus, AGroupListedInsideItselfIsDeletedAndFreesItsRooms) {
+    TBaseSallesEssai B;
+    const uint32_t groupe = B.SalleEssai(u"G", 3), salle = B.SalleEssai(u"R");
+    B.Membre(groupe, groupe, 1);
+    B.Membre(groupe, salle, 2);
+    B.Disponibilite(groupe);
+    const String refus = MessageDuRefus([&] { B.Service<IServiceSalle>()->Supprimer(groupe); });
+    EXPECT_TRUE(refus.empty()) << ToUtf8(refus);
+    EXPECT_FALSE(B.Base()->XiSalle()->Existe(groupe));
+    EXPECT_EQ(B.Base()->XiRelationSalles()->NombreArticles(), 0u);
+    EXPECT_EQ(B.DisponibilitesDe(salle).size(), 1u);
+}

@@ -7,6 +7,7 @@
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "foundation/files/DisqueInfos.h"
 #include "foundation/files/File.h"
+#include "foundation/files/MasqueFichier.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -25,7 +26,6 @@
 #include "users/GestionBaseUtilisateurs.h"
 
 #include <filesystem>
-#include <fnmatch.h>
 
 TLX_SERVICE_IMPL(IServiceInfosFichiersServeur)
 TLX_SERVICE_IMPL(IServiceParametresExportICAL)
@@ -270,12 +270,12 @@ void TServiceInfosFichiersServeur::CarteIdentiteBases(std::span<const String> AM
         if (!RepertoireCopiesExiste(dossier)) continue;
         String motif = ExtractFileName(masque);
         if (motif.empty()) motif = u"*.*";
-        const std::string motifUtf8 = ToUtf8(motif == u"*.*" ? String(u"*") : motif);
+        if (motif == u"*.*") motif = u"*";
         std::error_code erreur;
         std::vector<String> entrees;
         for (const fs::directory_entry& e : fs::directory_iterator(ToUtf8(dossier), erreur)) {
             if (!e.is_regular_file(erreur)) continue;
-            if (::fnmatch(motifUtf8.c_str(), e.path().filename().c_str(), 0) != 0) continue;
+            if (!CorrespondMasqueFichier(FromUtf8(e.path().filename().string()), motif)) continue;
             entrees.push_back(FromUtf8(e.path().string()));
         }
         std::sort(entrees.begin(), entrees.end());

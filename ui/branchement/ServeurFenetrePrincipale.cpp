@@ -13,6 +13,7 @@
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/courses/ServicesPlacementCours.h"
+#include "foundation/files/MasqueFichier.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
@@ -27,8 +28,6 @@
 
 #include <filesystem>
 
-#include <fnmatch.h>
-
 namespace serveur_fenetre {
 
 namespace {
@@ -40,10 +39,10 @@ fs::file_time_type DerniereCopie(const String& AMasque) {
     fs::file_time_type derniere = fs::file_time_type::min();
     if (AMasque.empty()) return derniere;
     const fs::path masque(ToUtf8(AMasque));
-    const std::string motif = masque.filename().string();
+    const String motif = FromUtf8(masque.filename().string());
     std::error_code erreur;
     for (const fs::directory_entry& e : fs::directory_iterator(masque.parent_path(), erreur))
-        if (e.is_regular_file(erreur) && ::fnmatch(motif.c_str(), e.path().filename().c_str(), 0) == 0)
+        if (e.is_regular_file(erreur) && CorrespondMasqueFichier(FromUtf8(e.path().filename().string()), motif))
             derniere = std::max(derniere, e.last_write_time(erreur));
     return derniere;
 }

@@ -71,6 +71,33 @@ TEST_F(ServicesInfosFichiersServeur, AnAdministratorListsTheCardsOfTheBackupsAMa
     EXPECT_TRUE(noms.empty());
 }
 
+// The masks of a base's copies are made from its file name, in which only "*" and "?" are
+// wildcards: brackets and backslashes a school put in the name stand for themselves, so the
+// backups of "Lycée [2025-2026]" are listed, and no other base's.
+TEST_F(ServicesInfosFichiersServeur, TheCopiesOfABaseWithBracketsInItsNameAreListed) {
+    for (const char* nom : {"Lycée [2025-2026]_SAUV1.tmp", "Lycée 2_SAUV1.tmp", "Lycée \\x_SAUV1.tmp", "Lycée x_SAUV1.tmp"})
+        Copie(Dossier.Nom(nom));
+    TClientServeurEssai& anne = Connecte(u"anne", u"mdp-anne");
+    ComPtr<IServiceInfosFichiersServeur> service = Fichiers(anne);
+    const struct {
+        const char* Masque;
+        std::vector<String> Noms;
+    } cas[] = {
+        {"Lycée [2025-2026]_SAUV*.tmp", {Dossier.Nom("Lycée [2025-2026]_SAUV1.tmp")}},
+        {"Lycée \\x_SAUV?.tmp", {Dossier.Nom("Lycée \\x_SAUV1.tmp")}},
+        {"Lycée ?_SAUV1.tmp", {Dossier.Nom("Lycée 2_SAUV1.tmp"), Dossier.Nom("Lycée x_SAUV1.tmp")}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Masque);
+        std::vector<String> cartes, noms;
+        std::vector<int32_t> masques;
+        std::vector<double> dates;
+        const String masque[] = {Dossier.Nom(c.Masque)};
+        service->CarteIdentiteBases(masque, {}, cartes, masques, noms, dates);
+        EXPECT_EQ(noms, c.Noms);
+    }
+}
+
 TEST_F(ServicesInfosFichiersServeur, AnEmptyBaseIsCreatedAndPutInService) {
     TClientServeurEssai& anne = Connecte(u"anne", u"mdp-anne");
     TypeParametresGrilleNouvelleBase grille;

@@ -87,16 +87,19 @@ void VerifierCheminServeur(const String& AChemin, TypesExisteAVerifier AVerifier
 }
 
 // The backup or the archive asked for before a replacement: a safety copy, which takes no name
-// already in its folder. False when the copy failed (the task journalled why).
+// already in its folder, made whether or not the periodic copies are on (the task's own cycle
+// skips a task switched off, or held, and says nothing of it). False when the copy failed (the
+// task journalled why) or when the task is held: the base must not be written out meanwhile.
 bool LancerTacheMaintenant(bool ASauvegarde) {
     TNetBase* base = BaseEnService();
     TTachesAutoTlx* taches = base ? GetTachesAutoTlx(base->BaseXi()) : nullptr;
     if (!taches) return true;
     auto* tache = dynamic_cast<TTacheSauvegarde*>(ASauvegarde ? taches->GetTacheSauvegarde() : taches->GetTacheArchivage());
     if (!tache) return true;
+    if (tache->EstBloquee()) return false;
     TPorteeReponsesAutomatiques reponses;
     TPorteeCopiesDeSurete surete;
-    return tache->Sauvegarder();
+    return taches->SauvegarderMaintenant(ASauvegarde ? 1 : 2);
 }
 
 void ArreterServeurPourRestauration() {

@@ -206,9 +206,11 @@ void TImplTachesAutoTlx::SauvegarderALaMiseEnService(uint8_t AGenres) {
     if ((AGenres & 2) && FArchivage) FArchivage->ArchiverALaMiseEnService();
 }
 
-void TImplTachesAutoTlx::SauvegarderMaintenant(uint8_t AGenres) {
-    if ((AGenres & 1) && FSauvegarde) FSauvegarde->SauvegarderMaintenant();
-    if ((AGenres & 2) && FArchivage) FArchivage->ArchiverMaintenant();
+bool TImplTachesAutoTlx::SauvegarderMaintenant(uint8_t AGenres) {
+    bool faites = true;
+    if ((AGenres & 1) && FSauvegarde) faites = FSauvegarde->SauvegarderMaintenant() && faites;
+    if ((AGenres & 2) && FArchivage) faites = FArchivage->ArchiverMaintenant() && faites;
+    return faites;
 }
 
 void TImplTachesAutoTlx::ExporterALEnregistrement() {

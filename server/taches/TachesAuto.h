@@ -41,8 +41,9 @@ public:
     virtual void GetParametres(TypeParametresSauvegarde& AParametres) = 0;
     virtual void AppliquerParametres(const TypeParametresSauvegarde& AParametres) = 0;
     virtual void SauvegarderALaMiseEnService() = 0;
-    // One backup now, named and kept as the periodic ones.
-    virtual void SauvegarderMaintenant() = 0;
+    // One backup now, named and kept as the periodic ones, whether or not they are on; true when
+    // it was made.
+    virtual bool SauvegarderMaintenant() = 0;
     virtual void MasqueFichiers(const String& ANomBase, bool AMiseEnService, String& AMasque) = 0;
     // The name of the next backup, the counter not recorded.
     virtual void NomSauvegardeCourante(String& ANom) = 0;
@@ -63,8 +64,8 @@ public:
     virtual void GetParametres(TypeArchivageAutomatiqueTlx& AParametres) = 0;
     virtual void AppliquerParametres(const TypeArchivageAutomatiqueTlx& AParametres) = 0;
     virtual void ArchiverALaMiseEnService() = 0;
-    // One archive now, named and kept as the periodic ones.
-    virtual void ArchiverMaintenant() = 0;
+    // One archive now, named and kept as the periodic ones; true when it was made.
+    virtual bool ArchiverMaintenant() = 0;
     virtual void MasqueFichiers(const String& ANomBase, bool AMiseEnService, String& AMasque) = 0;
     virtual IControleEtatApplication* ControleEtat() = 0;
     virtual bool SuitSesParametres() { return false; }
@@ -129,8 +130,9 @@ public:
     // Bit 1 the backup, bit 2 the archive, in that order.
     virtual void SauvegarderALaMiseEnService(uint8_t AGenres) = 0;
     // The same copies asked by the administrator, named as the periodic ones (not as those of a
-    // putting in service).
-    virtual void SauvegarderMaintenant(uint8_t AGenres) = 0;
+    // putting in service), made whether or not the periodic copies are on. True when each copy
+    // asked was made (a kind the container lacks counts as made).
+    virtual bool SauvegarderMaintenant(uint8_t AGenres) = 0;
     virtual void ExporterALEnregistrement() = 0;
     virtual void ExporterPeriodique() = 0;
     virtual void MasqueFichiersSauvegarde(const String& ANomBase, bool AMiseEnService, String& AMasque) = 0;
@@ -166,7 +168,7 @@ public:
     void ModifierParametresArchivage(const TypeArchivageAutomatiqueTlx& AParametres) override;
     bool ExportVarentaHeberge() override;
     void SauvegarderALaMiseEnService(uint8_t AGenres) override;
-    void SauvegarderMaintenant(uint8_t AGenres) override;
+    bool SauvegarderMaintenant(uint8_t AGenres) override;
     void ExporterALEnregistrement() override;
     void ExporterPeriodique() override;
     void MasqueFichiersSauvegarde(const String& ANomBase, bool AMiseEnService, String& AMasque) override;

@@ -21,7 +21,7 @@ public:
         FTache.AppliquerParametres(AParametres);
     }
     void SauvegarderALaMiseEnService() override { FSauvegardable.SauvegarderALaMiseEnService(); }
-    void SauvegarderMaintenant() override { FSauvegardable.SauvegarderMaintenant(); }
+    bool SauvegarderMaintenant() override { return FSauvegardable.SauvegarderMaintenant(); }
     void MasqueFichiers(const String& ANomBase, bool AMiseEnService, String& AMasque) override {
         FTache.MasqueFichiersSauvegarde(ANomBase, AMiseEnService, AMasque);
     }
@@ -48,7 +48,7 @@ public:
         FTache.AppliquerParametres(AParametres);
     }
     void ArchiverALaMiseEnService() override { FSauvegardable.ArchiverALaMiseEnService(); }
-    void ArchiverMaintenant() override { FSauvegardable.ArchiverMaintenant(); }
+    bool ArchiverMaintenant() override { return FSauvegardable.ArchiverMaintenant(); }
     void MasqueFichiers(const String& ANomBase, bool AMiseEnService, String& AMasque) override {
         FTache.MasqueFichiersArchive(ANomBase, AMiseEnService, AMasque);
     }

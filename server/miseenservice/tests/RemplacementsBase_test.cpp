@@ -2,15 +2,21 @@
 // reaches the server while one is under way is answered with the reason and journalled, even
 // when it is still unread as the network server stops for the first.
 
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Format.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "server/miseenservice/tests/ServeurFichiersEssai.h"
 #include "server/taches/CopieBase.h"
 #include "server/taches/tests/CopiesEssai.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <set>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,4 +72,63 @@ TEST_F(RemplacementsBase, ARequestUnreadWhenTheServerStopsForAnotherIsAnsweredWi
     ASSERT_TRUE(essaitcp::Attendre([&] { return !Pilote->RemplacementEnCours() && Serveur->EstActif(); }, 10));
     EXPECT_EQ(BaseEnService()->NomFichier(), Dossier.Nom("nouvelle.tlx"));
     EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SBaseRemplacee), 2u);
+}
+
+namespace {
+
+// The base in service with its automatic tasks and the settings service they write through.
+class CopiesDeSurete : public RemplacementsBase {
+protected:
+    void SetUp() override {
+        AvecServicesBase = true;
+        TRegistreServicesBase::Declarer(1000, u"TServiceTachesAutoCopies", [](TListeProxiesServicesInvocables* AListe,
+                                                                              TNetBase*, TBaseXi* ABase) {
+            TServiceInvocable::Creer<essaicopies::TServiceTachesAutoCopies>(AListe, ABase);
+        });
+        RemplacementsBase::SetUp();
+    }
+    void TearDown() override {
+        RemplacementsBase::TearDown();
+        TRegistreServicesBase::Retirer(u"TServiceTachesAutoCopies");
+    }
+    TParametresTachesAuto* Taches() {
+        return static_cast<TBaseXiBrv*>(BaseEnService()->BaseXi())->ParametresTachesAuto();
+    }
+    // The names in the folder, the record of the copies aside.
+    static std::set<std::string> Fichiers(const std::string& ADossier) {
+        std::set<std::string> noms;
+        std::error_code erreur;
+        for (const auto& e : std::filesystem::directory_iterator(ADossier, erreur))
+            if (e.path().filename() != copie_base_messages::SRegistreCopies) noms.insert(e.path().filename());
+        return noms;
+    }
+};
+
+} // namespace
+
+// The backup asked before a restoration is made whether or not the periodic backups are on: it
+// is the copy of the base as it was, which the restoration then writes over. A backup that
+// cannot be made keeps the base in service.
+TEST_F(CopiesDeSurete, TheBackupAskedBeforeARestorationIsMadeWhenThePeriodicBackupsAreOff) {
+    using namespace pilotage_messages;
+    ASSERT_FALSE(EnregistrerUneCopieSous(BaseEnService(), Dossier.Nom("autre.tlx")));
+    const String sauvegardes = Donnees.Nom("SAUVEGARDES");
+    Taches()->SetSauvegardeTlx(true, {false, 24, sauvegardes, 0, 0});
+    ASSERT_TRUE(Pilote->RestaurerBase(Dossier.Nom("autre.tlx"), u"base.tlx", {eAAFA_Sauvegarde}));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return !Pilote->RemplacementEnCours() && Serveur->EstActif(); }, 10));
+    EXPECT_EQ(Fichiers(ToUtf8(sauvegardes)), (std::set<std::string>{"base_SAUV1.tmp"}));
+    EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SBaseRemplacee), 1u);
+
+    // Its lock held by another backup: none is made, and nothing is restored.
+    const String copies = Donnees.Nom("Copies");
+    std::filesystem::create_directory(ToUtf8(copies));
+    const int verrou = ::open(ToUtf8(copies + u"/base_SAUV1_sem").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(::flock(verrou, LOCK_EX | LOCK_NB), 0);
+    Taches()->SetSauvegardeTlx(true, {false, 24, copies, 0, 0});
+    ASSERT_TRUE(Pilote->RestaurerBase(Dossier.Nom("autre.tlx"), u"base.tlx", {eAAFA_Sauvegarde}));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return !Pilote->RemplacementEnCours() && Serveur->EstActif(); }, 10));
+    ::close(verrou);
+    EXPECT_EQ(Fichiers(ToUtf8(copies)), (std::set<std::string>{"base_SAUV1_sem"}));
+    EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SBaseRemplacee), 1u);
+    EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SRemplacementRefuse), 1u);
 }

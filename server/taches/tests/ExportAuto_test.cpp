@@ -235,7 +235,10 @@ public:
     void GetParametres(TypeParametresSauvegarde& A) override { A.SauvegardeActive = true; }
     void AppliquerParametres(const TypeParametresSauvegarde&) override {}
     void SauvegarderALaMiseEnService() override { FJournal->Appels.push_back(u"sauvegarde.MS"); }
-    void SauvegarderMaintenant() override { FJournal->Appels.push_back(u"sauvegarde"); }
+    bool SauvegarderMaintenant() override {
+        FJournal->Appels.push_back(u"sauvegarde");
+        return true;
+    }
     void MasqueFichiers(const String&, bool, String& AMasque) override { AMasque = u"*_SAUV*.tmp"; }
     void NomSauvegardeCourante(String& ANom) override { ANom = u"b_SAUV1.tmp"; }
     IControleEtatApplication* ControleEtat() override { return nullptr; }
@@ -258,7 +261,10 @@ public:
     void GetParametres(TypeArchivageAutomatiqueTlx&) override {}
     void AppliquerParametres(const TypeArchivageAutomatiqueTlx&) override {}
     void ArchiverALaMiseEnService() override { FJournal->Appels.push_back(u"archive.MS"); }
-    void ArchiverMaintenant() override { FJournal->Appels.push_back(u"archive"); }
+    bool ArchiverMaintenant() override {
+        FJournal->Appels.push_back(u"archive");
+        return true;
+    }
     void MasqueFichiers(const String&, bool, String&) override {}
     IControleEtatApplication* ControleEtat() override { return nullptr; }
 

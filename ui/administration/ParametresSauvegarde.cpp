@@ -15,9 +15,7 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -442,17 +440,9 @@ bool TFicheParametreSauvegarde::ValiderRepertoireChoisi(const String& ARepertoir
 }
 
 String TFicheParametreSauvegarde::RepertoireDefaut(bool AArchive) {
-    if (FAcces.Fichiers) {
-        try {
-            String executable;
-            FAcces.Fichiers->NomExecutable(executable);
-            if (!executable.empty())
-                return STexte(QDir(QFileInfo(QTexte(executable)).absolutePath())
-                             .filePath(AArchive ? QStringLiteral("ARCHIVES") : QStringLiteral("SAUVEGARDES")));
-        } catch (const Exception&) {
-            // The default of this program's side, built the same way.
-        }
-    }
+    // The folder the server's tasks write to when none is set, in the program's data folder: the
+    // folder beside an installed program cannot be written, and a folder the server cannot make
+    // would send its copies to the default one while the windows look for them there.
     return STexte(RepertoireParDefaut(AArchive));
 }
 

@@ -75,8 +75,9 @@ public:
     // The folder chosen for backups (false) or archives (true); empty: cancelled. By default the
     // folder dialog.
     std::function<QString(bool AArchive)> ChoisirRepertoire;
-    // The default folder of backups or archives when the server cannot name its own ("SAUVEGARDES"
-    // or "ARCHIVES" beside the server's program): those of the base's automatic-task settings.
+    // The default folder of backups or archives ("Par défaut", a setting turned on without a
+    // folder): by default those of the base's automatic-task settings, where the server's tasks
+    // write when no folder is set ("SAUVEGARDES" or "ARCHIVES" in the program's data folder).
     std::function<QString(bool AArchive)> RepertoireParDefaut;
 
     TVqSkinCheckBox* CBSauvegardeAuto() const { return FCBSauvegarde; }

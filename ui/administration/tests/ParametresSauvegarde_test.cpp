@@ -6,7 +6,10 @@
 #include "ui/administration/ParametresSauvegarde.h"
 
 #include "data/settings/ParametresBrv_TachesAuto.h"
+#include "foundation/files/NomsFichiers.h"
+#include "host/ParametresProcessus.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
+#include "server/application/tests/EssaiApplication.h"
 #include "server/miseenservice/tests/ServeurFichiersEssai.h"
 #include "server/taches/ParametresTaches.h"
 #include "server/taches/TacheSauvegardeTlx.h"
@@ -288,6 +291,40 @@ TEST_F(ParametresSauvegardeServeur, TheBackupsWindowIsOpenedFromVoir) {
     fiche.Actualiser();
     fiche.BtnVoir()->click();
     EXPECT_EQ(ouvertures, 1);
+}
+
+// "Par défaut", and a setting turned on without a folder, take the folders the server's tasks
+// write to when none is set: those of the program's data folder. The folder beside an installed
+// program cannot be made: its copies would go to the default folder, and the backups window
+// would look for them where none is.
+TEST_F(ParametresSauvegardeServeur, TheDefaultFoldersAreThoseTheServersTasksWriteTo) {
+    ComPtr<IInformationApplication> information = essaiapplication::EnregistrerInformation(essaiapplication::g_versionEssai);
+    const String sauvegardes = TParametresTachesAuto::RepertoireSauvegardesParDefaut();
+    const String archives = TParametresTachesAuto::RepertoireArchivesParDefaut();
+    ASSERT_NE(ExtractFilePath(sauvegardes), ExtractFilePath(CheminExecutable())) << "the data folder, apart";
+    TypeParametresSauvegarde s = Acces.LireSauvegarde();
+    s.SauvegardeActive = true;
+    s.RepertoireSauvegarde = FromUtf8(Dossier.Chemin);
+    Acces.EcrireSauvegarde(s);
+    TFicheParametreSauvegarde fiche(Acces, false);
+    fiche.Avertir = [](const QString&) {};
+    fiche.Questionner = [](const QString&) { return true; };
+    fiche.resize(560, 520);
+    fiche.show();
+    fiche.findChild<QPushButton*>(QStringLiteral("BtnRepDefautSauvegarde"))->click();
+    EXPECT_EQ(ToUtf8(Acces.LireSauvegarde().RepertoireSauvegarde), ToUtf8(sauvegardes));
+    EXPECT_TRUE(std::filesystem::is_directory(ToUtf8(sauvegardes)));
+    // The archive turned on without a folder.
+    TypeArchivageAutomatiqueTlx a = Acces.LireArchivage();
+    a.Activation = false;
+    a.Repertoire.clear();
+    Acces.EcrireArchivage(a);
+    fiche.Actualiser();
+    fiche.CBArchivageAuto()->Click();
+    EXPECT_TRUE(Acces.LireArchivage().Activation);
+    EXPECT_EQ(ToUtf8(Acces.LireArchivage().Repertoire), ToUtf8(archives));
+    EXPECT_TRUE(std::filesystem::is_directory(ToUtf8(archives)));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 }
 
 } // namespace

@@ -309,6 +309,24 @@ TEST_F(FenetreReelleDisposition, TheArchiveTimeTakesOnlyATimeOfDayAndSaysWhy) {
     Touches({"Escape"});
 }
 
+// "Par défaut" sets the folder the server's tasks write their backups to when none is set, in
+// the program's data folder: the one beside the installed program could not be made.
+TEST_F(FenetreReelleDisposition, TheDefaultBackupFolderIsTheOneTheServersTasksWriteTo) {
+    ASSERT_TRUE(Cliquer("BtnSauvegarde"));
+    ASSERT_TRUE(AttendreFenetre("BoiteParametresSauvegarde"));
+    ASSERT_TRUE(Cliquer("BtnRepDefautSauvegarde", "BoiteParametresSauvegarde"));
+    const auto montre = [&](const std::string& AFin) {
+        return bool(Attendre([&](const TArbreFenetres& A) {
+            const TControleEcran* c = A.Controle("LabelRepertoireSauvegarde", "BoiteParametresSauvegarde");
+            return c && c->Texte.ends_with(AFin) ? c : nullptr;
+        }));
+    };
+    EXPECT_TRUE(montre("SERVEUR/SAUVEGARDES")) << "the data folder's";
+    Garder("1-defaut");
+    ASSERT_TRUE(Cliquer("VqBFermer", "BoiteParametresSauvegarde"));
+    ASSERT_TRUE(AttendreFermeture("BoiteParametresSauvegarde"));
+}
+
 // Out of service, a TCP port of letters or of more digits than any port is refused as soon as it
 // is typed, said under its panel, and the server keeps its port: it serves on it once in service.
 TEST_F(FenetreReelleDisposition, AConnectionPortThatIsNoPortIsRefusedUnderItsPanel) {

@@ -142,6 +142,9 @@ struct TRecitRemplacement {
 // way the journal says who asked for what, and how it ended.
 void RemplacerBase(const String& APrecedente, const std::function<bool()>& AOuverture, const TRecitRemplacement& ARecit) {
     TPorteeReponsesAutomatiques reponses;
+    // The bases opened here are archived as they open (when their settings say so), in the minute
+    // the safety copies were made: their archives take names of their own, never those copies'.
+    TPorteeCopiesDeSurete surete;
     bool ouverte = false;
     String cause = SCauseOuverture;
     try {

@@ -22,7 +22,7 @@
 // so that a request that arrived with the first is answered (refused) rather than lost with its
 // connection. The backup and archive asked for first are safety copies, which never take the
 // name of a file already in their folder (CopieBase.h), made whether or not the periodic copies
-// are on; the base read takes the backup counter
+// are on, and the bases the replacement opens, archived as they open, take no such name either; the base read takes the backup counter
 // of the base it replaces under the same name, so that the next backups do not come back onto
 // the names of those just made.
 

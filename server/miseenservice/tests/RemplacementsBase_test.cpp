@@ -132,3 +132,20 @@ TEST_F(CopiesDeSurete, TheBackupAskedBeforeARestorationIsMadeWhenThePeriodicBack
     EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SBaseRemplacee), 1u);
     EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SRemplacementRefuse), 1u);
 }
+
+// The archive asked before a restoration is the base as it was; the restored base, archived as
+// it opens in the same minute, takes a name of its own beside it rather than write over it.
+TEST_F(CopiesDeSurete, TheRestoredBasesArchiveAtItsOpeningKeepsTheSafetyArchive) {
+    const String archives = Donnees.Nom("ARCHIVES");
+    Taches()->SetArchivageTlx(true, {true, {oaAChaqueOuverture, oaQuotidien}, 780, archives, 15});
+    ASSERT_FALSE(EnregistrerUneCopieSous(BaseEnService(), Dossier.Nom("autre.tlx")));
+    ASSERT_TRUE(Pilote->RestaurerBase(Dossier.Nom("autre.tlx"), u"base.tlx", {eAAFA_Archivage}));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return !Pilote->RemplacementEnCours() && Serveur->EstActif(); }, 10));
+    EXPECT_EQ(BaseEnService()->NomFichier(), FichierBase);
+    // The base read is archived as it opens too, under its own name.
+    std::set<std::string> noms;
+    for (const std::string& nom : Fichiers(ToUtf8(archives)))
+        if (nom.starts_with("base_")) noms.insert(nom);
+    EXPECT_EQ(noms.size(), 2u) << "the safety archive and the opening's";
+    for (const std::string& nom : noms) EXPECT_TRUE(EstCopieServeur(FromUtf8(ToUtf8(archives) + "/" + nom))) << nom;
+}

@@ -22,9 +22,9 @@
 // so that a request that arrived with the first is answered (refused) rather than lost with its
 // connection. The backup and archive asked for first are safety copies, which never take the
 // name of a file already in their folder (CopieBase.h), made whether or not the periodic copies
-// are on, and the bases the replacement opens, archived as they open, take no such name either; the base read takes the backup counter
-// of the base it replaces under the same name, so that the next backups do not come back onto
-// the names of those just made.
+// are on; the bases the replacement opens, archived as they open, take no such name either. The
+// base read takes the backup counter of the base it replaces under the same name, so that the
+// next backups do not come back onto the names of those just made.
 
 #include "data/settings/ParametresBrv.h"
 #include "foundation/objects/ObjetInterfacable.h"

@@ -119,7 +119,32 @@ TypeRefus TFractionnementCours::CreerCopieFractionnement(uint32_t ACours, const 
     if (G_Violations && copie.Parente != CoursPere && EstPlaceFractionnement(copie))
         G_Violations->MajSurFractionnementCours(ACoursCree, ACours, ADomaineOrigine,
                                                 G_JeuDAssouplissements.get());
+    if (G_Violations && copie.Parente == CoursPere && EstPlaceFractionnement(copie))
+        MajViolationsFilsFractionnes(ACours, ACoursCree);
     return refus;
+}
+
+// A father takes part in no violation: its children do. Each child of the copy takes over the
+// violations of the child it was made from, as a simple copy does, or the copy's children would
+// stay placed with none while the original's withdraw theirs. The duplication copies every
+// child (it is refused otherwise) and keeps its course identifier and its place in the father.
+void TFractionnementCours::MajViolationsFilsFractionnes(uint32_t APere, uint32_t ACopie) {
+    TXiCours* table = FBase->XiCours();
+    std::vector<uint32_t> originaux = table->NumerosCoursFils(APere);
+    for (uint32_t copieFils : table->NumerosCoursFils(ACopie)) {
+        TypeCours copie;
+        if (!FService->TryLireCours(copieFils, copie) || !EstPlaceFractionnement(copie)) continue;
+        for (auto o = originaux.begin(); o != originaux.end(); ++o) {
+            TypeCours original;
+            if (!FService->TryLireCours(*o, original) || original.IdentifiantCours != copie.IdentifiantCours ||
+                original.Place != copie.Place || original.Duree != copie.Duree)
+                continue;
+            G_Violations->MajSurFractionnementCours(copieFils, *o, original.DomaineCours,
+                                                    G_JeuDAssouplissements.get());
+            originaux.erase(o);
+            break;
+        }
+    }
 }
 
 void TFractionnementCours::TransfererAmenagements(uint32_t ACours, uint32_t ACopie,

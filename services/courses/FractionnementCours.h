@@ -35,6 +35,8 @@ private:
     TypeRefus CreerCopieFractionnement(uint32_t ACours, const TypeDomaine& ADomaineOrigine,
                                        const TypeDomaine& ADomaineCopie, bool ADeposerCopie,
                                        uint32_t& ACoursCree);
+    // The violations of the father's children go to the children of its copy.
+    void MajViolationsFilsFractionnes(uint32_t APere, uint32_t ACopie);
     // The cancellations of the weeks go to the copy; with substitutes on them, everything goes
     // through the substitutes' service.
     void TransfererAmenagements(uint32_t ACours, uint32_t ACopie, const TypeDomaine& ADomaine);

@@ -330,3 +330,63 @@ TEST_P(ViolationsPlacementAleatoire, KeptTablesEqualTheRebuiltOnesAfterEachCallA
 }
 
 INSTANTIATE_TEST_SUITE_P(Graines, ViolationsPlacementAleatoire, ::testing::Range(1u, 7u));
+
+// A father's violations are its children's: a child on a teacher's limited day beside a simple
+// course shares its violation. Placed elsewhere on some weeks, the father splits: the child of
+// the copy, left on the former place, keeps the violation on its weeks; unplacing and placing
+// again follow. After each call the kept tables equal the rebuilt ones, and the journal read
+// back gives them too.
+TEST_F(ViolationsPlacementServeur, AComplexCourseSplitGivesItsChildsViolationsToTheCopysChild) {
+    const uint32_t p = ProfLimite(u"Limite", 3);
+    const uint32_t q = B.NouveauProfesseur(u"Libre");
+    B.Couple.Enregistrer();
+    const uint32_t profs[] = {p}, autres[] = {q};
+    const uint32_t simple = NouveauCours(2, profs);
+    const uint32_t pere = NouveauCours(2, autres);
+    uint32_t fils = 0;
+    UnCommit("child", [&] { fils = CoursDirect->CreerFils(pere, SemaineAB, 0, 2, 0, 0, 0); });
+    const uint32_t liste[] = {fils};
+    const TCardinalDynArray nouveaux{p};
+    UnCommit("teacher of the child", [&] {
+        Distant<IServiceRessourceCoursDirect>(*Auteur)->ModifierRessources(liste, Professeur, {}, nouveaux,
+                                                                          CDomainePlein.FSemaines, {});
+    });
+    TCardinalDynArray cousins;
+    UnCommit("simple placed", [&] { Placement->Placer(simple, 0, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    UnCommit("switched on", [&] { Placement->ActiverViolations(cActiverViolations); });
+    UnCommit("father placed", [&] { Placement->Placer(pere, 2, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    TXiRelationViolationCours* relations = B.Base()->XiRelationViolationCours();
+    ASSERT_EQ(relations->NumerosRelationsDeCours(fils).size(), 1u) << "the child is in the violation";
+    EXPECT_EQ(Ecart(), "");
+
+    // Weeks 10 to 12 reach the whole first half of the year, the courses' calendar period.
+    const std::vector<uint32_t> avant = B.Base()->XiCours()->TousLesNumeros();
+    UnCommit("father moved on some weeks", [&] {
+        Placement->Placer(pere, 4, SemaineAB, 0, TBaseCoursEssai::Semaines(10, 12), CDomaineVide, {}, cousins);
+    });
+    const std::vector<uint32_t> crees = Nouveaux(avant);
+    ASSERT_EQ(crees.size(), 2u) << "the father split";
+    const uint32_t filsCopie = B.Cours(crees[0]).Parente == CoursFils ? crees[0] : crees[1];
+    EXPECT_EQ(B.Cours(filsCopie).Place, B.Cours(fils).Place);
+    const std::vector<uint32_t> liensCopie = relations->NumerosRelationsDeCours(filsCopie);
+    ASSERT_EQ(liensCopie.size(), 1u) << "the copy's child keeps the violation on its weeks";
+    EXPECT_EQ(relations->GetArticleExistant(liensCopie[0])->Contenu().FNumeroCoursPere, B.Cours(filsCopie).NumeroCoursPere);
+    EXPECT_EQ(Ecart(), "");
+
+    const uint32_t peres[] = {pere};
+    UnCommit("father unplaced", [&] { Placement->Deposer(peres, TBaseCoursEssai::Semaines(1, 3), CDomaineVide, {}); });
+    EXPECT_EQ(Ecart(), "");
+    UnCommit("father placed again", [&] { Placement->Placer(pere, 2, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    EXPECT_EQ(Ecart(), "");
+    // Split where it stands: both halves keep the place and the violation.
+    uint32_t moitie = 0;
+    UnCommit("father split in two", [&] {
+        EXPECT_TRUE(CoursDirect->Fractionner(pere, TBaseCoursEssai::Semaines(1, 26).FSemaines, moitie).Empty());
+    });
+    EXPECT_NE(moitie, 0u);
+    EXPECT_EQ(Ecart(), "");
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie-complexe.tlx");
+    ASSERT_TRUE(relue);
+    EXPECT_EQ(ViolationsLuesServeur(relue->BaseXi.get()), ViolationsLuesServeur(B.Base()));
+}

@@ -578,9 +578,12 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
         MajRessourcePourPose(ABase, r.Genre, r.Numero, replace ? APoser : ancienEtat, AEtat, dureeComptee,
                              ancienDomaine, nouveau, r.DansSemaines ? domaine : CDomaineVide, compte);
     }
+    // The weeks the record no longer holds are brought up to date with those given: a child,
+    // which no split cuts to the given weeks, leaves every week it held when it is unplaced.
     if (G_Violations && G_ValeursPlaces)
         if (TValeursPlacesAssouplies* grille = G_ValeursPlaces->GrilleAssouplie())
-            G_Violations->MajViolationsCoursNumero(ACours, domaine, *grille, placeVraie);
+            G_Violations->MajViolationsCoursNumero(ACours, domaine + (ancienDomaine - ecrit) * CMasqueDomaine, *grille,
+                                                   placeVraie);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -390,3 +390,45 @@ TEST_F(ViolationsPlacementServeur, AComplexCourseSplitGivesItsChildsViolationsTo
     ASSERT_TRUE(relue);
     EXPECT_EQ(ViolationsLuesServeur(relue->BaseXi.get()), ViolationsLuesServeur(B.Base()));
 }
+
+// A child is moved inside its father on some weeks: no split cuts a child, so it is unplaced on
+// every week it held and placed again on the weeks given (widened to the calendar period). Its
+// violation leaves the weeks it no longer holds, and comes back with it on all weeks.
+TEST_F(ViolationsPlacementServeur, AChildMovedOnSomeWeeksLeavesItsViolationOnTheOthers) {
+    const uint32_t p = ProfLimite(u"Limite", 2);
+    const uint32_t q = B.NouveauProfesseur(u"Libre");
+    B.Couple.Enregistrer();
+    const uint32_t profs[] = {p}, autres[] = {q};
+    const uint32_t simple = NouveauCours(2, profs);
+    const uint32_t pere = NouveauCours(3, autres);
+    uint32_t fils = 0;
+    UnCommit("child", [&] { fils = CoursDirect->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0); });
+    const uint32_t liste[] = {fils};
+    const TCardinalDynArray nouveaux{p};
+    UnCommit("teacher of the child", [&] {
+        Distant<IServiceRessourceCoursDirect>(*Auteur)->ModifierRessources(liste, Professeur, {}, nouveaux,
+                                                                          CDomainePlein.FSemaines, {});
+    });
+    TCardinalDynArray cousins;
+    UnCommit("simple placed", [&] { Placement->Placer(simple, 0, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    UnCommit("switched on", [&] { Placement->ActiverViolations(cActiverViolations); });
+    UnCommit("father placed", [&] { Placement->Placer(pere, 2, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    TXiRelationViolationCours* relations = B.Base()->XiRelationViolationCours();
+    ASSERT_EQ(relations->NumerosRelationsDeCours(fils).size(), 1u) << "the child is in the violation";
+
+    UnCommit("child moved on some weeks", [&] {
+        Placement->PoserFils(fils, 1, SemaineAB, 0, TBaseCoursEssai::Semaines(10, 12), {}, cousins);
+    });
+    const TypeDomaine semaines = B.Cours(fils).DomaineCours;
+    ASSERT_EQ(semaines, TBaseCoursEssai::Semaines(1, 26)) << "the child's weeks";
+    const std::vector<uint32_t> liens = relations->NumerosRelationsDeCours(fils);
+    ASSERT_EQ(liens.size(), 1u);
+    EXPECT_EQ(relations->GetArticleExistant(liens[0])->Contenu().FContribution.FDomaineContribue * CMasqueDomaine, semaines);
+    EXPECT_EQ(Ecart(), "");
+    UnCommit("child moved on all weeks", [&] { Placement->PoserFils(fils, 2, SemaineAB, 0, CDomainePlein, {}, cousins); });
+    EXPECT_EQ(Ecart(), "");
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie-fils.tlx");
+    ASSERT_TRUE(relue);
+    EXPECT_EQ(ViolationsLuesServeur(relue->BaseXi.get()), ViolationsLuesServeur(B.Base()));
+}

@@ -16,6 +16,7 @@
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
+#include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_RelationDisciplineStructurePRV.h"
 #include "tables/timetable/TableBrv_StructurePRV.h"
 
@@ -115,11 +116,12 @@ void TServiceMatiere::LierElevesDesExamens(uint32_t ANumeroMatiere, uint32_t AMe
     }
 }
 
+// The pupils' language validations hang on the subject's teaching services (the classes it is
+// taught in), whatever options the pupils chose: without such a service the pillar service has
+// nothing to add or take, and is not asked.
 void TServiceMatiere::SignalerChangementLVE(uint32_t ANumeroMatiere, bool AAncien, bool ANouveau) {
-    TBaseXiBrv* b = Base();
-    const std::vector<uint32_t> eleves =
-        ReferencantsDeLaPersonne(b->XiMatiere(), ANumeroMatiere, b->XiRelationMatiereEleve(), u"NumeroMatiere");
-    AppelerSiReferencants<IServiceRelationElevePilierDeCompetence>(*this, eleves, [&](auto* s) {
+    const std::vector<uint32_t> services = Base()->XiService()->NumerosServicesDeLaMatiere(ANumeroMatiere);
+    AppelerSiReferencants<IServiceRelationElevePilierDeCompetence>(*this, services, [&](auto* s) {
         s->AjouterLVESurChangementStickerLVE(ANumeroMatiere, AAncien, ANouveau);
     });
 }
@@ -320,12 +322,15 @@ ComPtr<IResultat> TServiceMatiere::ModifierEstSpecialiteTableau(std::span<const 
 }
 
 void TServiceMatiere::ModifierEstLVE(uint32_t ANumeroMatiere, bool AEstLVE) {
-    bool ancien = false;
-    Changer(ANumeroMatiere, [&](TypeMatiere& m) {
-        ancien = m.EstLVE;
-        m.EstLVE = AEstLVE;
+    // The flag and the pupils' validations it brings or takes reach the clients as one commit.
+    EnTransaction([&] {
+        bool ancien = false;
+        Changer(ANumeroMatiere, [&](TypeMatiere& m) {
+            ancien = m.EstLVE;
+            m.EstLVE = AEstLVE;
+        });
+        SignalerChangementLVE(ANumeroMatiere, ancien, AEstLVE);
     });
-    SignalerChangementLVE(ANumeroMatiere, ancien, AEstLVE);
 }
 
 ComPtr<IResultat> TServiceMatiere::ModifierEstLVETableau(std::span<const uint32_t> ATableauMatieres, bool AEstLVE,

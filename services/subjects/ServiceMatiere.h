@@ -68,7 +68,7 @@ private:
     uint32_t MetaMatiereDeLibelle(const String& ALibelle, bool AApproche);
     // The pupils of the school exams of AMetaMatiere get a group link for the subject.
     void LierElevesDesExamens(uint32_t ANumeroMatiere, uint32_t AMetaMatiere);
-    // The pillar service told of a change of the foreign-language flag, when pupils follow it.
+    // The pillar service told of a change of the foreign-language flag, when the subject is taught.
     void SignalerChangementLVE(uint32_t ANumeroMatiere, bool AAncien, bool ANouveau);
     ComPtr<IResultat> Tableau(std::span<const uint32_t> ANumeros, TypeOptionOperationTableau AOption,
                               bool ASuppression, const std::function<void(uint32_t)>& AOperation);

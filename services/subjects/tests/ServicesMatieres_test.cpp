@@ -7,6 +7,7 @@
 #include "declarations/mirrors/ServiceRelationMatiereMatiereGEP.h"
 #include "services/courses/APICoursNormal.h"
 #include "services/competences/ServiceEvaluation.h"
+#include "services/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/marks/ServiceCoefficientGeneral.h"
 #include "services/subjects/ServiceMatiereGEP.h"
@@ -262,6 +263,7 @@ TEST_F(ServicesMatieres, PredefinedGroupsKeepTheirRowsAndUnusedOnesGo) {
 TEST_F(ServicesMatieres, GroupLinksOfLevelsAndPupilsFollowTheSubject) {
     TServiceInvocable::Creer<TServiceRelationNiveauMetaMatiere>(B.Liste.get(), B.Base());
     TServiceInvocable::Creer<TServiceRelationMetaMatiereEleve>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceRelationElevePilierDeCompetence>(B.Liste.get(), B.Base());
     TBaseXiBrv* b = B.Base();
     uint32_t ancienne = 0, nouvelle = 0;
     Metas->Creer(u"ATELIERS", u"", 0, ancienne);

@@ -90,13 +90,10 @@ ComPtr<IResultat> TServiceMatiere::Tableau(std::span<const uint32_t> ANumeros, T
 
 uint32_t TServiceMatiere::MetaMatiereDeLibelle(const String& ALibelle, bool AApproche) {
     TXiMetaMatiere* metas = Base()->XiMetaMatiere();
+    // The label key ignores case: the group it finds is the one of that label, which the key
+    // would refuse to hold twice ("Musique" names the group "MUSIQUE").
     uint32_t meta = AApproche ? metas->ChercherParLibelleSansCasseNiAccents(ALibelle, true)
                               : metas->ChercherParLibelle(ALibelle);
-    if (meta != 0 && !AApproche) {
-        // the label key compares exactly here
-        TypeMetaMatiere mm{};
-        if (!metas->TryLireArticle(meta, mm) || mm.Libelle != ALibelle) meta = 0;
-    }
     if (meta == 0) Fournisseur<IServiceMetaMatiere>()->Creer(ALibelle, String(), 0, meta);
     return meta;
 }

@@ -64,7 +64,7 @@ private:
     void Ecrire(uint32_t ANumeroMatiere, const TypeMatiere& AMatiere);
     // Reads the row, lets AChangement set its fields and writes it back.
     void Changer(uint32_t ANumeroMatiere, const std::function<void(TypeMatiere&)>& AChangement);
-    // The group labelled ALibelle (ignoring case and accents when AApproche), created when none.
+    // The group labelled ALibelle (ignoring case; accents too when AApproche), created when none.
     uint32_t MetaMatiereDeLibelle(const String& ALibelle, bool AApproche);
     // The pupils of the school exams of AMetaMatiere get a group link for the subject.
     void LierElevesDesExamens(uint32_t ANumeroMatiere, uint32_t AMetaMatiere);

@@ -14,6 +14,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_SousMatiere.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,45 @@ TEST_F(ServiceMatiereServeur, ASubjectIsCreatedRelinkedAndDeletedEachInOneCommit
     relue->BaseXi->XiMatiere()->LireArticle(a, relu);
     EXPECT_EQ(relu.Libelle, u"Anglais LV2");
     EXPECT_TRUE(relu.EstLVE);
+}
+
+// The default group of a subject is the one its label names, whatever the case the school wrote
+// either in: the label key finds it, and it takes the colour and the subject in one commit.
+TEST_F(ServiceMatiereServeur, TheDefaultGroupOfALabelIsFoundWhateverItsCase) {
+    uint32_t musique = 0;
+    B.Service<IServiceMetaMatiere>()->Creer(u"MUSIQUE", u"", 0, musique);
+    const uint32_t chant = B.NouvelleMatiere(u"Musique", u"MU");
+    const uint32_t eps = B.NouvelleMatiere(u"eps", u"EPS");
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceMatiere> matieres = Distant<IServiceMatiere>(auteur);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    const uint32_t metas = B.Base()->XiMetaMatiere()->NombreArticles();
+
+    struct Cas {
+        const char* Libelle;
+        uint32_t Matiere, Groupe;
+    };
+    const Cas cas[] = {
+        {"a user group in capitals", chant, musique},
+        {"a predefined group in capitals", eps, B.Base()->XiMetaMatiere()->ChercherParOrigine(OCMM_Pre_EPS)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        ASSERT_NE(c.Groupe, 0u);
+        matieres->AffecterMetaMatiereParDefaut(c.Matiere, 0x00AA55);
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+        vues = Notifications(autre);
+        EXPECT_EQ(B.Matiere(c.Matiere).NumeroMetaMatiere, c.Groupe);
+        TypeMetaMatiere m{};
+        B.Base()->XiMetaMatiere()->LireArticle(c.Groupe, m);
+        EXPECT_EQ(m.CouleurMeta, TColor(0x00AA55));
+    }
+    EXPECT_EQ(B.Base()->XiMetaMatiere()->NombreArticles(), metas) << "no group made";
+    EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
 TEST_F(ServiceMatiereServeur, RefusalsComeBackDecodedAndChangeNothing) {

@@ -101,9 +101,12 @@ void TServiceMetaMatiere::Supprimer(uint32_t ANumeroMetaMatiere) {
         return ReferencantsDeLaPersonne(metas, ANumeroMetaMatiere, ATable, u"NumeroMetaMatiere");
     };
     EnTransaction([&] {
+        // A father entry's deletion takes the entries under it: those of the list are then gone,
+        // not missing.
         const std::vector<uint32_t> historiques = b->XiHistorique()->NumerosHistoriquesDeLaMetaMatiere(ANumeroMetaMatiere);
         AppelerSiReferencants<IServiceHistorique>(*this, historiques, [&](auto* s) {
-            for (uint32_t h : historiques) s->Supprimer(h);
+            for (uint32_t h : historiques)
+                if (b->XiHistorique()->Existe(h)) s->Supprimer(h);
         });
         const std::vector<uint32_t> matieres = b->XiMatiere()->NumerosMatieresDeLaMetaMatiere(ANumeroMetaMatiere);
         AppelerSiReferencants<IServiceMatiere>(*this, matieres, [&](auto* s) {

@@ -4,17 +4,19 @@
 // back; refusals decoded with the base unchanged.
 
 #include "declarations/courses/ServicesCours.h"
+#include "services/appraisals/ServiceHistorique.h"
 #include "services/courses/APICoursNormal.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServicesRelationsSubstitution.h"
 #include "services/subjects/tests/MatieresEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/history/TableBrv_Historique.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationRemplacantMatiere.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Salle.h"
-#include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
+#include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_SousMatiere.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +169,41 @@ TEST_F(ServiceMatiereServeur, TheDefaultGroupOfALabelIsFoundWhateverItsCase) {
         EXPECT_EQ(m.CouleurMeta, TColor(0x00AA55));
     }
     EXPECT_EQ(B.Base()->XiMetaMatiere()->NombreArticles(), metas) << "no group made";
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A group's past years: a father entry and the entries under it all name the group; the
+// father's deletion takes its children along, which the deletion of the group then finds gone.
+TEST_F(ServiceMatiereServeur, AGroupWithItsHistoryGoesInOneCommit) {
+    TServiceInvocable::Creer<TServiceHistorique>(B.Liste.get(), B.Base());
+    TXiHistorique* historique = B.Base()->XiHistorique();
+    uint32_t groupe = 0;
+    B.Service<IServiceMetaMatiere>()->Creer(u"ATELIERS", u"", 0, groupe);
+    auto entree = [&](uint32_t AAnnee, uint32_t APere) {
+        TypeHistorique h{};
+        historique->RemplirArticleDefaut(h);
+        h.Ident = historique->ProchainIdent();
+        h.Annee = AAnnee;
+        h.NumeroMetaMatiere = groupe;
+        h.EstPere = APere == 0;
+        h.IdentHistoriquePere = APere == 0 ? h.Ident : historique->IdentDeNumero(APere);
+        return historique->CreerArticleSansControle(h);
+    };
+    const uint32_t pere = entree(2025, 0);
+    const uint32_t fils[] = {entree(2024, pere), entree(2026, pere)};
+    ASSERT_EQ(historique->NumerosHistoriquesFils(pere).size(), 2u);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] { Distant<IServiceMetaMatiere>(auteur)->Supprimer(groupe); })), "");
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiMetaMatiere()->Existe(groupe));
+    EXPECT_FALSE(historique->Existe(pere));
+    for (uint32_t f : fils) EXPECT_FALSE(historique->Existe(f));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

@@ -156,14 +156,19 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
         tableau.template operator()<IServiceProgression>(b->XiProgression(), [&](auto* s, const auto& n) {
             s->SupprimerTableau(n, true, annuler);
         });
-        std::vector<uint32_t> peres;
+        // The father entries go with the entries under them; an entry of the subject under the
+        // father of another subject of its group would still name the subject: it goes after
+        // them, unless its father took it along.
+        std::vector<uint32_t> historiques, fils;
         for (uint32_t h : b->XiHistorique()->NumerosHistoriquesDeLaMatiere(ANumeroMatiere)) {
             TypeHistorique historique{};
             b->XiHistorique()->LireArticle(h, historique);
-            if (historique.EstPere) peres.push_back(h);
+            (historique.EstPere ? historiques : fils).push_back(h);
         }
-        AppelerSiReferencants<IServiceHistorique>(*this, peres, [&](auto* s) {
-            for (uint32_t h : peres) s->Supprimer(h);
+        historiques.insert(historiques.end(), fils.begin(), fils.end());
+        AppelerSiReferencants<IServiceHistorique>(*this, historiques, [&](auto* s) {
+            for (uint32_t h : historiques)
+                if (b->XiHistorique()->Existe(h)) s->Supprimer(h);
         });
         matieres->Supprimer(ANumeroMatiere);
     });

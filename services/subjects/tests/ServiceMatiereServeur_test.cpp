@@ -207,6 +207,47 @@ TEST_F(ServiceMatiereServeur, AGroupWithItsHistoryGoesInOneCommit) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+// A pupil's past year in a group is one father entry (for one subject) and an entry under it for
+// each other subject of the group. A subject whose entries stand under another's father goes
+// with them; the father and the group's other subjects keep theirs.
+TEST_F(ServiceMatiereServeur, ASubjectWithPastYearsUnderAnotherSubjectsEntryGoesInOneCommit) {
+    TServiceInvocable::Creer<TServiceHistorique>(B.Liste.get(), B.Base());
+    TXiHistorique* historique = B.Base()->XiHistorique();
+    uint32_t langues = 0;
+    B.Service<IServiceMetaMatiere>()->Creer(u"LANGUES", u"", 0, langues);
+    const uint32_t allemand = B.NouvelleMatiere(u"Allemand", u"ALL"), oral = B.NouvelleMatiere(u"Allemand oral", u"ALLO");
+    const uint32_t ecrit = B.NouvelleMatiere(u"Allemand écrit", u"ALLE");
+    auto entree = [&](uint32_t AAnnee, uint32_t AMatiere, uint32_t APere) {
+        TypeHistorique h{};
+        historique->RemplirArticleDefaut(h);
+        h.Ident = historique->ProchainIdent();
+        h.Annee = AAnnee;
+        h.NumeroMetaMatiere = langues;
+        h.NumeroMatiere = AMatiere;
+        h.EstPere = APere == 0;
+        h.IdentHistoriquePere = APere == 0 ? h.Ident : historique->IdentDeNumero(APere);
+        return historique->CreerArticleSansControle(h);
+    };
+    const uint32_t pere = entree(2025, allemand, 0);
+    const uint32_t deLOral[] = {entree(2025, oral, pere), entree(2024, oral, 0)};
+    const uint32_t deLEcrit = entree(2025, ecrit, pere);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] { Distant<IServiceMatiere>(auteur)->Supprimer(oral); })), "");
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiMatiere()->Existe(oral));
+    for (uint32_t e : deLOral) EXPECT_FALSE(historique->Existe(e));
+    EXPECT_TRUE(historique->Existe(pere));
+    EXPECT_TRUE(historique->Existe(deLEcrit));
+    EXPECT_EQ(historique->NumerosHistoriquesFils(pere), std::vector<uint32_t>{deLEcrit});
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 TEST_F(ServiceMatiereServeur, RefusalsComeBackDecodedAndChangeNothing) {
     const uint32_t matiere = B.NouvelleMatiere(u"Histoire", u"HG");
     const uint32_t supprimee = B.NouvelleMatiere(u"Latin", u"LAT");

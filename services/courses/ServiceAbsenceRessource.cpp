@@ -282,23 +282,32 @@ void TServiceAbsenceRessource::CreerAnnulationDuCours(IServiceSubstitut& ASubsti
     }
     // The absent resources leave the course on that week; a group stays (its other pupils come).
     const uint32_t place = b->XiCours()->PlaceEffective(k);
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> absentes;
     for (uint32_t n : liens) {
         TypeRelationCoursRessource l;
-        if (!relations->TryLireArticle(n, l) || l.GenreRessource == Groupe ||
-            !couvertes[l.GenreRessource].Contains(l.NumeroRessource))
-            continue;
+        if (relations->TryLireArticle(n, l) && l.GenreRessource != Groupe &&
+            couvertes[l.GenreRessource].Contains(l.NumeroRessource))
+            absentes.emplace_back(l.GenreRessource, l.NumeroRessource);
+    }
+    // Each removal hands the week to the substitute it makes (the course keeps its other weeks
+    // or goes): the next absent resource is taken out of that one, which still holds it.
+    uint32_t courant = ACours;
+    for (const auto& [genre, ressource] : absentes) {
+        if (!relations->RessourcesDuCoursParGenre(courant, semaine)[genre].Contains(ressource)) continue;
+        uint32_t fait = 0;
         try {
             // Its own transaction: a refusal leaves nothing half-written behind.
             EnTransaction([&] {
-                ASubstitut.ModifierRessourceSubstitut(ACours, l.GenreRessource, l.NumeroRessource, 0, 0, semaine,
-                                                      semaine, place, k.Duree, true, {});
+                fait = ASubstitut.ModifierRessourceSubstitut(courant, genre, ressource, 0, 0, semaine, semaine, place,
+                                                             k.Duree, true, {});
             });
         } catch (...) {
             // A course that cannot go on without the resource is cancelled instead; nothing
             // is left to take out of a cancelled course.
-            ASubstitut.AnnulerCours(ACours, semaine, cacAbsence, AAbsence, {cCreerSubstitutsAutomatiquesSiAbsence});
+            ASubstitut.AnnulerCours(courant, semaine, cacAbsence, AAbsence, {cCreerSubstitutsAutomatiquesSiAbsence});
             return;
         }
+        if (fait != 0) courant = fait;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "services/courses/ServiceAbsenceRessource.h"
 
 #include "declarations/courses/ServiceSubstitut.h"
+#include "declarations/courses/ServicesCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "data/settings/ParametresBrv_Grille.h"
@@ -17,8 +18,11 @@
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
@@ -37,6 +41,52 @@ TypeDomaine SemaineSeule(uint32_t ASemaine) {
     TypeDomaine d;
     d.AjouterSemaine(ASemaine);
     return d;
+}
+
+// What the staff hung on the cancellations due to absences: the teachers asked to replace a
+// course on a week (with the letters sent to them), and the labels of the cancelled weeks.
+struct TAmenagementsAbsences {
+    struct TDemande {
+        TypeInfosDemandeRemplacement Demande;
+        uint32_t Cours;
+        TypeGenreRessource Genre;
+        uint32_t Ressource;
+    };
+    std::vector<TDemande> Demandes;
+    std::vector<TypeRelationCoursEtiquette> Etiquettes;
+};
+
+// The cancellation of the course on the week due to an absence, of that resource when one is
+// given (else of any); 0 when none.
+uint32_t AnnulationParAbsence(TBaseXiBrv* ABase, uint32_t ACours, uint32_t ASemaine, const TypeGenreRessource* AGenre,
+                              uint32_t ARessource) {
+    TXiAnnulationCours* annulations = ABase->XiAnnulationCours();
+    for (uint32_t n : annulations->NumerosAnnulationsDuCours(ACours)) {
+        TypeAnnulationCours a;
+        if (!annulations->TryLireArticle(n, a) || a.GenreCauseAnnulation != cacAbsence ||
+            !a.DomaineAnnulation.Contient(ASemaine))
+            continue;
+        TypeAbsenceRessource x;
+        if (!ABase->XiAbsenceRessource()->TryLireArticle(a.NumeroCauseAnnulation, x)) continue;
+        if (!AGenre || (x.GenreRessource == *AGenre && x.NumeroRessource == ARessource)) return n;
+    }
+    return 0;
+}
+
+TAmenagementsAbsences ReleverAmenagements(TBaseXiBrv* ABase) {
+    TAmenagementsAbsences r;
+    TXiAnnulationCours* annulations = ABase->XiAnnulationCours();
+    for (auto p = ABase->XiInfosDemandeRemplacement()->GetEnumerator(); p.Suivant();) {
+        TypeAnnulationCours a;
+        TypeAbsenceRessource x;
+        if (annulations->TryLireArticle(p.Article().NumeroAnnulation, a) && a.GenreCauseAnnulation == cacAbsence &&
+            ABase->XiAbsenceRessource()->TryLireArticle(a.NumeroCauseAnnulation, x))
+            r.Demandes.push_back({p.Article(), a.NumeroCours, x.GenreRessource, x.NumeroRessource});
+    }
+    for (auto p = ABase->XiRelationCoursEtiquette()->GetEnumerator(); p.Suivant();)
+        if (AnnulationParAbsence(ABase, p.Article().NumeroCours, p.Article().Semaine, nullptr, 0) != 0)
+            r.Etiquettes.push_back(p.Article());
+    return r;
 }
 
 } // namespace
@@ -78,7 +128,7 @@ void TServiceAbsenceRessource::Ajouter(const TypeAbsenceRessource& AAbsence, uin
     VerifierRessource(AAbsence.GenreRessource, AAbsence.NumeroRessource);
     b->XiMotifAbsenceRessource()->VerifierArticle(AAbsence.NumeroMotif, false);
     if (AAbsence.PlaceFin < AAbsence.PlaceDebut) throw EArgumentInvalide(u"Absence : fin avant le début");
-    EnTransaction([&] {
+    EnConservantAmenagements([&] {
         LibererPlaces(AAbsence.PlaceDebut, AAbsence.PlaceFin, AAbsence.GenreRessource,
                       AAbsence.NumeroRessource);
         ANumeroCree = CreerAbsence(AAbsence.PlaceDebut, AAbsence.PlaceFin, AAbsence.NumeroMotif,
@@ -172,7 +222,7 @@ void TServiceAbsenceRessource::RegrouperContinues(uint32_t ANumeroRessource,
     const std::vector<uint32_t> absences =
         t->NumerosAbsencesDeLaRessourceParDebut(ANumeroRessource, AGenreRessource);
     if (absences.empty()) return;
-    EnTransaction([&] {
+    EnConservantAmenagements([&] {
         uint32_t p = absences.front();
         TypeAbsenceRessource pa;
         t->LireArticle(p, pa);
@@ -210,7 +260,7 @@ void TServiceAbsenceRessource::RegrouperContinues(uint32_t ANumeroRessource,
 
 void TServiceAbsenceRessource::RegrouperDeTouslesProfesseurs() {
     const std::vector<uint32_t> profs = Base()->XiProfesseur()->TousLesNumeros();
-    EnTransaction([&] {
+    EnConservantAmenagements([&] {
         for (uint32_t n : profs) RegrouperContinues(n, Professeur, 0);
     });
 }
@@ -437,7 +487,7 @@ void TServiceAbsenceRessource::ModifierPlaceFin(uint32_t ANumeroAbsenceRessource
     TypeAbsenceRessource x;
     t->LireArticle(ANumeroAbsenceRessource, x);
     x.PlaceFin = APlaceFin;
-    EnTransaction([&] {
+    EnConservantAmenagements([&] {
         t->ModifierArticle(ANumeroAbsenceRessource, x);
         RegrouperContinues(x.NumeroRessource, x.GenreRessource, ANumeroAbsenceRessource);
     });
@@ -470,7 +520,7 @@ void TServiceAbsenceRessource::Trouer(uint32_t ANumeroAbsenceRessource, uint32_t
     if (APlaceTlxTrouFin < APlaceTlxTrouDebut || APlaceTlxTrouFin >= b->ParametresGrille()->PlacesParSemaine())
         throw EArgumentInvalide(u"Trouer : places du trou invalides");
     TRequetesPlaces* places = b->RequetesPlaces();
-    EnTransaction([&] {
+    EnConservantAmenagements([&] {
         DesannulerCoursDeLAbsence(ANumeroAbsenceRessource, ASupprimerSubstitutsStd);
         if (ASupprimerSubstituts) RetirerSubstitutsSousTrou(ANumeroAbsenceRessource, APlaceTlxTrouDebut,
                                                             APlaceTlxTrouFin, ADomaineTrou);
@@ -567,7 +617,7 @@ ComPtr<IResultat> TServiceAbsenceRessource::TrouerTableau(std::span<const uint32
                                                           bool ASupprimerSubstituts, bool ASupprimerSubstitutsStd,
                                                           TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
-    EnTransaction([&] {
+    EnConservantAmenagements([&] {
         r = ExecuterTableau(Base()->XiAbsenceRessource(), false, ATableauAbsences, AOption, CT_ToutesExceptions,
                             [&](uint32_t n) {
                                 Trouer(n, APlaceTlxTrouDebut, APlaceTlxTrouFin, ADomaineTrou, ASupprimerSubstituts,
@@ -592,7 +642,7 @@ void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(
     TXiAbsenceRessource* t = b->XiAbsenceRessource();
     const TypeDomaineHebdomadaire& semaines = ADomaine.FSemaines;
     auto dansDomaine = [&](uint32_t w) { return semaines.Contains(TypeIntervalleDomaineHebdomadaire(w)); };
-    EnTransaction([&] {
+    EnConservantAmenagements([&] {
         std::vector<uint32_t> touchees;
         for (uint32_t n :
              b->RequetesAbsenceRessource()->AbsencesDeLaRessource(AGenreRessource, ANumeroRessource, 0, 0)) {
@@ -652,7 +702,7 @@ void TServiceAbsenceRessource::AffecterAccompagnateursANumero(uint32_t ANumeroAb
     TXiAbsenceRessource* t = b->XiAbsenceRessource();
     TRequetesAbsenceRessource* requetes = b->RequetesAbsenceRessource();
     TRequetesPlaces* places = b->RequetesPlaces();
-    EnTransaction([&] {
+    EnConservantAmenagements([&] {
         if (!t->EstAbsenceDAccompagnement(ANumeroAbsenceRessource)) LeverModificationImpossible(t);
         TypeAbsenceRessource x;
         t->LireArticle(ANumeroAbsenceRessource, x);
@@ -757,3 +807,51 @@ void TServiceAbsenceRessource::VerifierRessource(TypeGenreRessource AGenre, uint
 }
 
 void TServiceAbsenceRessource::SignalerChangement() { SignalerChangementTlx(Base(), 1); }
+
+void TServiceAbsenceRessource::EnConservantAmenagements(const std::function<void()>& AOperation) {
+    if (FConservations > 0) {
+        EnTransaction(AOperation);
+        return;
+    }
+    TBaseXiBrv* b = Base();
+    const TAmenagementsAbsences avant = ReleverAmenagements(b);
+    ++FConservations;
+    struct TSortie {
+        uint32_t& Compte;
+        ~TSortie() { --Compte; }
+    } sortie{FConservations};
+    EnTransaction([&] {
+        AOperation();
+        TXiInfosDemandeRemplacement* demandes = b->XiInfosDemandeRemplacement();
+        for (const TAmenagementsAbsences::TDemande& d : avant.Demandes) {
+            if (demandes->NumeroDeIdent(d.Demande.Ident) != 0) continue;
+            const uint32_t semaine = d.Demande.SemaineRemplacement;
+            const uint32_t annulation = AnnulationParAbsence(b, d.Cours, semaine, &d.Genre, d.Ressource);
+            if (annulation == 0) continue;
+            bool deja = false;
+            for (uint32_t n : demandes->DemandesDeLAnnulation(annulation)) {
+                const TypeInfosDemandeRemplacement& e = demandes->GetArticleExistant(n)->Contenu();
+                deja = deja || (e.SemaineRemplacement == semaine && e.NumeroProfesseur == d.Demande.NumeroProfesseur);
+            }
+            if (deja) continue;
+            ComPtr<IServiceInfosDemandeRemplacement> service;
+            GetServiceInfosDemandeRemplacement(GetListeProxiesServices(), service);
+            TypeInfosDemandeRemplacement copie = d.Demande;
+            copie.Ident = 0;
+            copie.NumeroAnnulation = annulation;
+            uint32_t cree = 0;
+            service->CreerSurModele(copie, cree);
+        }
+        TXiRelationCoursEtiquette* etiquettes = b->XiRelationCoursEtiquette();
+        for (const TypeRelationCoursEtiquette& e : avant.Etiquettes) {
+            if (etiquettes->NumeroDeIdent(e.Ident) != 0 || etiquettes->RelationDuCoursEnSemaine(e.NumeroCours, e.Semaine) != 0 ||
+                !b->XiEtiquetteCours()->Existe(e.NumeroEtiquetteCours) ||
+                AnnulationParAbsence(b, e.NumeroCours, e.Semaine, nullptr, 0) == 0)
+                continue;
+            ComPtr<IServiceRelationCoursEtiquette> service;
+            GetServiceRelationCoursEtiquette(GetListeProxiesServices(), service);
+            uint32_t cree = 0;
+            service->Creer(e.NumeroCours, e.NumeroEtiquetteCours, e.Semaine, cree);
+        }
+    });
+}

@@ -12,6 +12,8 @@
 #include "declarations/courses/ServiceSubstitut.h"
 #include "services/ServiceBrivel.h"
 
+#include <functional>
+
 class TInfosCoursSurAbsence;
 
 class TServiceAbsenceRessource : public TServiceBrivel, public virtual IServiceAbsenceRessource {
@@ -97,4 +99,11 @@ private:
     void RetirerSubstitutsLies(uint32_t AAbsence);
     void VerifierRessource(TypeGenreRessource AGenre, uint32_t ARessource);
     void SignalerChangement();
+    // Runs the operation in one transaction. A changed absence is deleted and made again under
+    // new numbers, its cancellations lifted and made again with it, and lifting a cancellation
+    // takes away the replacement requests made on it and the labels of the weeks it held: those
+    // are put back where the course is cancelled again on the same week by an absence (of the
+    // same resource for a request). Only the outermost call of the service keeps them.
+    void EnConservantAmenagements(const std::function<void()>& AOperation);
+    uint32_t FConservations = 0;
 };

@@ -72,3 +72,74 @@ TEST_F(AbsencesServeur, AClassAbsentLeavesASubstituteWithNoneOfItsParts) {
     EXPECT_EQ(B.Cours(substitut).DomaineCours, Semaine(6)) << "the week without the absence is untouched";
     EXPECT_EQ(b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(substitut, Semaine(6))[PartieDivision].Count(), 2u);
 }
+
+// A teacher ill from Monday of week 5 to Monday of week 6, the teachers asked to replace his
+// Monday course named on both weeks and a label on week 5's: extending the illness to Tuesday
+// (its absence made again under a new number) keeps them all, and a hole over week 6's Monday
+// takes only that week's request, the course being no longer cancelled there.
+TEST_F(AbsencesServeur, ChangingAnAbsenceKeepsTheRequestsAndLabelsOfTheWeeksStillCancelled) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t cours = CoursDuProf(Dupont, 1);
+    const uint32_t durand = B.NouveauProfesseur(u"Durand");
+    TypeEtiquetteCours tag{};
+    b->XiEtiquetteCours()->RemplirArticleDefaut(tag);
+    tag.Ident = b->XiEtiquetteCours()->ProchainIdent();
+    tag.Raison = u"Remplacement à prévoir";
+    const uint32_t etiquette = b->XiEtiquetteCours()->CreerArticleSansControle(tag);
+    Connecter();
+    TXiInfosDemandeRemplacement* demandes = b->XiInfosDemandeRemplacement();
+    TXiRelationCoursEtiquette* etiquettes = b->XiRelationCoursEtiquette();
+    // (week, teacher, excluded) of the requests on the course's absence cancellations.
+    auto demandesDuCours = [&] {
+        std::vector<std::tuple<uint32_t, uint32_t, bool>> r;
+        for (uint32_t a : b->XiAnnulationCours()->NumerosAnnulationsDuCours(cours))
+            for (uint32_t n : demandes->DemandesDeLAnnulation(a)) {
+                const TypeInfosDemandeRemplacement& d = demandes->GetArticleExistant(n)->Contenu();
+                r.emplace_back(d.SemaineRemplacement, d.NumeroProfesseur, d.EstProfesseurExclu);
+            }
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+
+    const uint32_t lundi5 = uint32_t(DebutSemaine(5)), lundi6 = uint32_t(DebutSemaine(6));
+    uint32_t absence = 0;
+    Absences()->Ajouter(TypeAbsenceRessource{0, lundi5, lundi6 + ParJour - 1, Motif, Professeur, Dupont, {}}, absence);
+    AttendreCommits(1);
+    ASSERT_EQ(Annule(cours, cacAbsence, absence), Semaine(5) + Semaine(6));
+    const uint32_t annulation = b->XiAnnulationCours()->NumerosAnnulationsDeLAbsence(absence).at(0);
+    uint32_t cree = 0;
+    Distant<IServiceInfosDemandeRemplacement>(*Auteur)->Creer(annulation, 5, Martin, false, 0, cree);
+    Distant<IServiceInfosDemandeRemplacement>(*Auteur)->Creer(annulation, 6, durand, true, 0, cree);
+    Distant<IServiceRelationCoursEtiquette>(*Auteur)->Creer(cours, etiquette, 5, cree);
+    AttendreCommits(3);
+    const std::vector<std::tuple<uint32_t, uint32_t, bool>> nommees{{5, Martin, false}, {6, durand, true}};
+    ASSERT_EQ(demandesDuCours(), nommees);
+    ASSERT_EQ(etiquettes->EtiquetteDuCoursEnSemaine(cours, 5), etiquette);
+
+    uint32_t mardi = 0;
+    Absences()->Ajouter(TypeAbsenceRessource{0, lundi6 + ParJour, lundi6 + 2 * ParJour - 1, Motif, Professeur, Dupont, {}},
+                        mardi);
+    AttendreCommits(1);
+    ASSERT_EQ(AbsencesDe(Dupont, Professeur), std::vector<uint32_t>{mardi}) << "one absence from week 5 to Tuesday";
+    EXPECT_EQ(Annule(cours, cacAbsence, mardi), Semaine(5) + Semaine(6));
+    EXPECT_EQ(demandesDuCours(), nommees) << "the teachers asked stay asked";
+    EXPECT_EQ(etiquettes->EtiquetteDuCoursEnSemaine(cours, 5), etiquette);
+
+    Absences()->Trouer(mardi, 0, ParJour - 1, TypeDomaineHebdomadaire{6}, false, false);
+    AttendreCommits(1);
+    EXPECT_EQ(demandesDuCours(), (std::vector<std::tuple<uint32_t, uint32_t, bool>>{{5, Martin, false}}));
+    EXPECT_EQ(etiquettes->EtiquetteDuCoursEnSemaine(cours, 5), etiquette);
+    {
+        std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue-demandes.tlx");
+        EXPECT_EQ(relue->BaseXi->XiInfosDemandeRemplacement()->NombreArticles(), 1u);
+        EXPECT_EQ(relue->BaseXi->XiRelationCoursEtiquette()->NombreArticles(), 1u);
+    }
+
+    // Deleted with its substitutes, the absence takes its requests and label along.
+    const std::vector<uint32_t> restes = AbsencesDe(Dupont, Professeur);
+    ASSERT_EQ(restes.size(), 2u);
+    EXPECT_FALSE(Absences()->TraiterSuppressionTableau(restes, true, true, false, OOT_AnnulerSiErreur));
+    AttendreCommits(1);
+    EXPECT_TRUE(demandesDuCours().empty());
+    EXPECT_EQ(etiquettes->RelationDuCoursEnSemaine(cours, 5), 0u);
+}

@@ -722,12 +722,27 @@ void TServiceAbsenceRessource::AffecterAccompagnateursANumero(uint32_t ANumeroAb
         if (!anciennes.empty() && ASuppressionTotaleAnciensAccompagnateurs)
             TraiterSuppressionTableau(anciennes, true, true, false, OOT_ContinuerSiErreur);
 
+        // The grid places the absence holds run from its first place on a working day to its last
+        // one: an absence starting or ending on a closed day (a week given up to its Sunday) still
+        // takes its teachers away on the working days of those weeks.
+        const int64_t semaineEntiere = 7 * int64_t(b->ParametresGrille()->PlacesParJour());
+        auto ouvree = [&](int64_t APlace) {
+            uint32_t s = 0;
+            bool o = false;
+            places->PlaceCoursDeLaPlaceAnnee(int32_t(APlace), s, o);
+            return o;
+        };
+        int64_t premiereOuvree = x.PlaceDebut, derniereOuvree = x.PlaceFin;
+        for (int64_t i = 0; i < semaineEntiere && premiereOuvree <= derniereOuvree && !ouvree(premiereOuvree); ++i)
+            ++premiereOuvree;
+        for (int64_t i = 0; i < semaineEntiere && derniereOuvree >= premiereOuvree && !ouvree(derniereOuvree); ++i)
+            --derniereOuvree;
         uint32_t premiere = 0, derniere = 0;
         bool debutOuvre = false, finOuvre = false;
-        const uint32_t placeDebut = places->PlaceCoursDeLaPlaceAnnee(int32_t(x.PlaceDebut), premiere, debutOuvre);
-        const uint32_t placeFin = places->PlaceCoursDeLaPlaceAnnee(int32_t(x.PlaceFin), derniere, finOuvre);
+        const uint32_t placeDebut = places->PlaceCoursDeLaPlaceAnnee(int32_t(premiereOuvree), premiere, debutOuvre);
+        const uint32_t placeFin = places->PlaceCoursDeLaPlaceAnnee(int32_t(derniereOuvree), derniere, finOuvre);
         const uint32_t derniereDeGrille = b->ParametresGrille()->PlacesParSemaine() - 1;
-        for (uint32_t w = premiere; w <= derniere; ++w) {
+        for (uint32_t w = premiere; w <= derniere && premiereOuvree <= derniereOuvree; ++w) {
             if ((w == premiere && !debutOuvre) || (w == derniere && !finOuvre)) continue;
             const uint32_t td = w == premiere ? placeDebut : 0;
             const uint32_t tf = w == derniere ? placeFin : derniereDeGrille;
@@ -752,9 +767,40 @@ void TServiceAbsenceRessource::AffecterAccompagnateursANumero(uint32_t ANumeroAb
                                                       AAnnulerAussiExceptionnelsSiAnnulation);
         }
         for (uint32_t p : profs) RegrouperContinues(p, Professeur, 0);
+        // A teacher's absence accompanies the pupils' only when it covers it: where the pupils'
+        // one begins or ends on places no course can hold (closed days, public holidays), the
+        // teacher's reaches them too.
+        for (uint32_t p : demandes) EtendreAuxPlacesNonOuvrees(p, x);
         LierAccompagnateurs(ANumeroAbsenceRessource, demandes);
         AProfsModifies.assign(profs.begin(), profs.end());
     });
+}
+
+void TServiceAbsenceRessource::EtendreAuxPlacesNonOuvrees(uint32_t AProfesseur, const TypeAbsenceRessource& AAbsence) {
+    TXiAbsenceRessource* t = Base()->XiAbsenceRessource();
+    TRequetesPlaces* places = Base()->RequetesPlaces();
+    // True when no place from ADebut to AFin is a valid one, nor held by another absence of his.
+    auto libreEtNonOuverte = [&](int64_t ADebut, int64_t AFin, uint32_t ASauf) {
+        for (int64_t q = ADebut; q <= AFin; ++q)
+            if (places->EstPlaceOuvree(int32_t(q), true)) return false;
+        for (uint32_t n : t->NumerosAbsencesDeLaRessource(AProfesseur, Professeur)) {
+            TypeAbsenceRessource y;
+            if (n != ASauf && t->TryLireArticle(n, y) && int64_t(y.PlaceDebut) <= AFin && int64_t(y.PlaceFin) >= ADebut)
+                return false;
+        }
+        return true;
+    };
+    for (uint32_t n : t->NumerosAbsencesDeLaRessource(AProfesseur, Professeur)) {
+        TypeAbsenceRessource y;
+        if (!t->TryLireArticle(n, y) || y.NumeroMotif != AAbsence.NumeroMotif || y.PlaceFin < AAbsence.PlaceDebut ||
+            y.PlaceDebut > AAbsence.PlaceFin)
+            continue;
+        uint32_t debut = y.PlaceDebut, fin = y.PlaceFin;
+        if (debut > AAbsence.PlaceDebut && libreEtNonOuverte(AAbsence.PlaceDebut, int64_t(debut) - 1, n))
+            debut = AAbsence.PlaceDebut;
+        if (fin < AAbsence.PlaceFin && libreEtNonOuverte(int64_t(fin) + 1, AAbsence.PlaceFin, n)) fin = AAbsence.PlaceFin;
+        if (debut != y.PlaceDebut || fin != y.PlaceFin) ModifierLesPlaces(n, debut, fin);
+    }
 }
 
 std::vector<uint32_t> TServiceAbsenceRessource::AbsencesAccompagnatrices(uint32_t AAbsence) {

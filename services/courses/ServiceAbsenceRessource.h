@@ -93,6 +93,9 @@ private:
     // The teachers' absences that accompany the pupils' absence and no other, ascending.
     std::vector<uint32_t> AbsencesAccompagnatrices(uint32_t AAbsence);
     void SupprimerLiensAccompagnateurs(uint32_t AAbsence);
+    // Stretches the teacher's absences of the pupils' absence's reason that meet it over the
+    // places at either end of it that no course can hold.
+    void EtendreAuxPlacesNonOuvrees(uint32_t AProfesseur, const TypeAbsenceRessource& AAbsence);
     // Links the teachers not linked yet to the absence.
     void LierAccompagnateurs(uint32_t AAbsence, std::span<const uint32_t> AProfesseurs);
     // Takes each substitute of a normal course the absence hits off the hit weeks.

@@ -4,6 +4,7 @@
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServicesCours.h"
 #include "services/courses/tests/SubstitutsServeurEssai.h"
+#include "services/planning/ServicesRelationsRessources.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -12,6 +13,7 @@
 #include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
 #include "queries/calendrier/RequetesPlaces.h"
 
 #include <gtest/gtest.h>
@@ -142,4 +144,41 @@ TEST_F(AbsencesServeur, ChangingAnAbsenceKeepsTheRequestsAndLabelsOfTheWeeksStil
     AttendreCommits(1);
     EXPECT_TRUE(demandesDuCours().empty());
     EXPECT_EQ(etiquettes->RelationDuCoursEnSemaine(cours, 5), 0u);
+}
+
+// A class away for the whole of week 5, given up to its Sunday (a closed day), accompanied by its
+// teacher: he is absent over the same places (his Monday course cancelled), so his absence
+// accompanies the class's, and deleting the class's absence takes his along and gives him his
+// course back.
+TEST_F(AbsencesServeur, ATeacherAccompaniesAClassAwayUpToAClosedDay) {
+    TBaseXiBrv* b = B.Base();
+    TServiceInvocable::Creer<TServiceRelationAbsenceRessourceProf>(B.Liste.get(), b);
+    TypeMotifAbsenceRessource m{};
+    b->XiMotifAbsenceRessource()->RemplirArticleDefaut(m);
+    m.Libelle = u"Voyage scolaire";
+    m.Ident = b->XiMotifAbsenceRessource()->ProchainIdent();
+    m.StatutMotif[Professeur] = Accompagnateur;
+    const uint32_t voyage = b->XiMotifAbsenceRessource()->CreerArticle(m);
+    const uint32_t classe = NouvelleClasse(u"4A");
+    const uint32_t cours = CoursDuProf(Dupont, 1);
+    Connecter();
+    uint32_t semaine5 = 0;
+    const TypeAbsenceRessource deLaClasse{0, uint32_t(DebutSemaine(5)), uint32_t(DebutSemaine(6)) - 1, voyage, Classe,
+                                          classe, {}};
+    Absences()->Ajouter(deLaClasse, semaine5);
+    AttendreCommits(1);
+    TCardinalDynArray modifies;
+    Absences()->AffecterAccompagnateursANumero(semaine5, std::vector<uint32_t>{Dupont}, false, false, modifies);
+    AttendreCommits(1);
+    const std::vector<uint32_t> duProf = AbsencesDe(Dupont, Professeur);
+    ASSERT_EQ(duProf.size(), 1u);
+    EXPECT_EQ(Absence(duProf[0]).PlaceDebut, deLaClasse.PlaceDebut);
+    EXPECT_EQ(Absence(duProf[0]).PlaceFin, deLaClasse.PlaceFin);
+    EXPECT_EQ(Annule(cours, cacAbsence, duProf[0]), Semaine(5));
+    EXPECT_NE(b->XiRelationAbsenceRessourceProf()->ChercherRelationAccompagnateur(semaine5, Dupont), 0u);
+
+    Absences()->Supprimer(semaine5);
+    AttendreCommits(1);
+    EXPECT_TRUE(AbsencesDe(Dupont, Professeur).empty()) << "his absence went with the class's";
+    EXPECT_TRUE(b->XiAnnulationCours()->NumerosAnnulationsDuCours(cours).empty());
 }

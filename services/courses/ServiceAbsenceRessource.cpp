@@ -486,9 +486,16 @@ void TServiceAbsenceRessource::ModifierPlaceFin(uint32_t ANumeroAbsenceRessource
     TXiAbsenceRessource* t = Base()->XiAbsenceRessource();
     TypeAbsenceRessource x;
     t->LireArticle(ANumeroAbsenceRessource, x);
-    x.PlaceFin = APlaceFin;
+    if (APlaceFin < x.PlaceDebut) throw EArgumentInvalide(u"Absence : fin avant le début");
     EnConservantAmenagements([&] {
+        // The courses it hits change with its end: the places it gains are first freed of the
+        // resource's other absences, and its cancellations are made again over its new places.
+        if (APlaceFin > x.PlaceFin) LibererPlaces(x.PlaceFin + 1, APlaceFin, x.GenreRessource, x.NumeroRessource);
+        DesannulerCoursDeLAbsence(ANumeroAbsenceRessource, false);
+        x.PlaceFin = APlaceFin;
         t->ModifierArticle(ANumeroAbsenceRessource, x);
+        CreerAnnulationsDues(ANumeroAbsenceRessource, false);
+        SignalerChangement();
         RegrouperContinues(x.NumeroRessource, x.GenreRessource, ANumeroAbsenceRessource);
     });
 }

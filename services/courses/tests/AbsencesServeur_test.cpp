@@ -182,3 +182,51 @@ TEST_F(AbsencesServeur, ATeacherAccompaniesAClassAwayUpToAClosedDay) {
     EXPECT_TRUE(AbsencesDe(Dupont, Professeur).empty()) << "his absence went with the class's";
     EXPECT_TRUE(b->XiAnnulationCours()->NumerosAnnulationsDuCours(cours).empty());
 }
+
+// A teacher ill from Monday to Friday of week 5, back on Wednesday: the absence's end moved to
+// Tuesday gives him his Thursday course back and keeps Monday's cancelled; moved on to Monday of
+// week 6, it cancels that Monday's course too. Each change is one commit.
+TEST_F(AbsencesServeur, MovingAnAbsencesEndCancelsExactlyTheCoursesItThenHits) {
+    const uint32_t lundi = CoursDuProf(Dupont, 1);
+    const uint32_t jeudi = CoursDuProf(Dupont, 3 * ParJour + 1);
+    TypeMotifAbsenceRessource m{};
+    B.Base()->XiMotifAbsenceRessource()->RemplirArticleDefaut(m);
+    m.Libelle = u"Formation";
+    m.Ident = B.Base()->XiMotifAbsenceRessource()->ProchainIdent();
+    const uint32_t formation = B.Base()->XiMotifAbsenceRessource()->CreerArticle(m);
+    Connecter();
+    const uint32_t debut = uint32_t(DebutSemaine(5));
+    uint32_t absence = 0;
+    Absences()->Ajouter(TypeAbsenceRessource{0, debut, debut + 5 * ParJour - 1, Motif, Professeur, Dupont, {}}, absence);
+    AttendreCommits(1);
+    ASSERT_EQ(Annule(lundi, cacAbsence, absence), Semaine(5));
+    ASSERT_EQ(Annule(jeudi, cacAbsence, absence), Semaine(5));
+
+    Absences()->ModifierPlaceFin(absence, debut + 2 * ParJour - 1);
+    AttendreCommits(1);
+    ASSERT_EQ(AbsencesDe(Dupont, Professeur), std::vector<uint32_t>{absence});
+    EXPECT_EQ(Absence(absence).PlaceFin, debut + 2 * ParJour - 1);
+    EXPECT_EQ(Annule(lundi, cacAbsence, absence), Semaine(5));
+    EXPECT_TRUE(Annule(jeudi, cacAbsence, absence).EstVide()) << "he is back on Thursday";
+
+    const uint32_t lundi6 = uint32_t(DebutSemaine(6));
+    Absences()->ModifierPlaceFin(absence, lundi6 + ParJour - 1);
+    AttendreCommits(1);
+    EXPECT_EQ(Annule(lundi, cacAbsence, absence), Semaine(5) + Semaine(6));
+    EXPECT_EQ(Annule(jeudi, cacAbsence, absence), Semaine(5));
+
+    // Over a training day of his on Thursday of week 6, the illness takes its place; an end
+    // before the start is refused with nothing written.
+    uint32_t stage = 0;
+    Absences()->Ajouter(
+        TypeAbsenceRessource{0, lundi6 + 3 * ParJour, lundi6 + 4 * ParJour - 1, formation, Professeur, Dupont, {}}, stage);
+    AttendreCommits(1);
+    EXPECT_EQ(Annule(jeudi, cacAbsence, stage), Semaine(6));
+    Absences()->ModifierPlaceFin(absence, lundi6 + 5 * ParJour - 1);
+    AttendreCommits(1);
+    EXPECT_EQ(AbsencesDe(Dupont, Professeur), std::vector<uint32_t>{absence}) << "no two absences on Thursday";
+    EXPECT_EQ(Annule(jeudi, cacAbsence, absence), Semaine(5) + Semaine(6));
+    EXPECT_FALSE(MessageDuRefus([&] { Absences()->ModifierPlaceFin(absence, debut - 1); }).empty());
+    AucunCommit();
+    EXPECT_EQ(Absence(absence).PlaceFin, lundi6 + 5 * ParJour - 1);
+}

@@ -9,12 +9,11 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
-#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
-#include "queries/calendrier/RequetesPlaces.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +35,10 @@ protected:
     std::vector<uint32_t> AbsencesDe(uint32_t ARessource, TypeGenreRessource AGenre) const {
         return B.Base()->XiAbsenceRessource()->NumerosAbsencesDeLaRessourceParDebut(ARessource, AGenre);
     }
-    TypeAbsenceRessource Absence(uint32_t A) const { return B.Base()->XiAbsenceRessource()->GetArticleExistant(A)->Contenu(); }
-    // The absolute places of a week, its seven calendar days.
+    TypeAbsenceRessource Absence(uint32_t A) const {
+        return B.Base()->XiAbsenceRessource()->GetArticleExistant(A)->Contenu();
+    }
+    // The first absolute place of a week (a week counts its seven calendar days).
     int32_t DebutSemaine(uint32_t ASemaine) const { return int32_t((ASemaine - 1) * 7 * ParJour); }
     uint32_t Motif = 0;
 };

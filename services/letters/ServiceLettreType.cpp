@@ -75,8 +75,10 @@ ComPtr<IResultat> TServiceLettreTypeCP::ModifierNomFichier(uint32_t N, const Str
         VerifierModificationAutorisee(FLettres, N);
         TypeLettreTypeCP l{};
         FLettres->LireArticle(N, l);
-        Fichiers()->ModifierNomFichier(l.NumeroFichierExterne, ANomFichier);
+        // The label first: a name the table refuses rolls back rows only, and a file already
+        // moved on disk would stay away from the name its record keeps.
         ModifierLibelle(N, ALibelle);
+        Fichiers()->ModifierNomFichier(l.NumeroFichierExterne, ANomFichier);
         MarquerFichierPresent(N);
     });
     return nullptr;

@@ -339,6 +339,27 @@ TEST_F(LettreTypeServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(envoyee.LibelleLettreType, u"Envoyee");
 }
 
+// A rename whose new label another template for the same recipients holds is refused whole: the
+// file stays under the name its record keeps, so the template still opens.
+TEST_F(LettreTypeServeur, ARenameRefusedForItsLabelLeavesTheFileUnderItsRecordedName) {
+    B.NouvelleLettre(u"Absence", "absence");
+    const uint32_t retard = B.NouvelleLettre(u"Retard", "retard");
+    Connecter();
+    ComPtr<IServiceLettreType> lettres = Distant<IServiceLettreType>(*Auteur);
+    const fs::path courrier = B.Racine(TXiLettreType::GenreFichierLettresTypes);
+    const uintmax_t taille = TailleBase();
+    EXPECT_FALSE(MessageDuRefus([&] { lettres->ModifierNomFichier(retard, u"Absence2.COU", u"Absence"); }).empty());
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille);
+    EXPECT_EQ(B.Lettre(retard).Libelle, u"Retard");
+    EXPECT_EQ(B.FichierDe(retard), courrier / "Retard.COU");
+    EXPECT_TRUE(fs::exists(courrier / "Retard.COU"));
+    EXPECT_FALSE(fs::exists(courrier / "Absence2.COU"));
+    EXPECT_EQ(Recuperer(*Autre, retard), "retard");
+    EXPECT_TRUE(B.Lettre(retard).FichierPresent);
+}
+
 TEST_F(LettreTypeServeur, TheReferenceCopyMustExistToRestoreAndArrayFormsStopOnlyAtAnUnknownNumber) {
     const uint32_t lettre = B.NouvelleLettre(u"Sanction", "a moi");
     const uint32_t seconde = B.NouvelleLettre(u"Blame");

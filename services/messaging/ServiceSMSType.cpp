@@ -1,6 +1,7 @@
 #include "services/messaging/ServiceSMSType.h"
 
 #include "declarations/internships/ServicesStagesEleves.h"
+#include "declarations/messaging/ServicesCourriers.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesRepasInternat.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
@@ -8,6 +9,7 @@
 #include "services/people/ReferencantsPersonne.h"
 #include "tables/internships/TableBrv_SuiviStage.h"
 #include "tables/messaging/TableBrv_SMSEnvoye.h"
+#include "tables/schoollife/TableBrv_Communication.h"
 #include "tables/schoollife/TableBrv_SMSType.h"
 
 TLX_CLASS_IMPL(TServiceSMSTypeCP)
@@ -164,4 +166,11 @@ void TServiceSMSType::AvantSuppression(uint32_t ANumero) {
     DetacherSMSTypeParService<IServiceSuiviAbsenceRetard>(*this, FSMSTypes, ANumero,
                                                           b->XiSuiviAbsenceRetard());
     DetacherSMSTypeParService<IServiceSuiviStage>(*this, FSMSTypes, ANumero, b->XiSuiviStage());
+    // A sent SMS is logged as a communication with the family naming its template: the log keeps
+    // the communication without it (else no template once used could ever be deleted).
+    const std::vector<uint32_t> communications =
+        ReferencantsDeLaPersonne(FSMSTypes, ANumero, b->XiCommunication(), u"NumeroSMSType");
+    AppelerSiReferencants<IServiceCommunication>(*this, communications, [&](IServiceCommunication* s) {
+        for (uint32_t c : communications) s->ModifierSMSType(c, 0);
+    });
 }

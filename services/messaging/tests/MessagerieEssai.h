@@ -4,6 +4,7 @@
 // the cases build on written straight to the tables.
 
 #include "queries/schema/BaseXiBrv.h"
+#include "services/letters/ServiceCommunication.h"
 #include "services/messaging/ServiceSMSEnvoye.h"
 #include "services/messaging/ServiceSMSType.h"
 #include "services/messaging/ServiceSignature.h"
@@ -11,6 +12,7 @@
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "tables/messaging/TableBrv_SMSEnvoye.h"
 #include "tables/messaging/TableBrv_Signature.h"
+#include "tables/schoollife/TableBrv_Communication.h"
 #include "tables/schoollife/TableBrv_SMSType.h"
 #include "tables/web/TableBrv_PublicationSurInternet.h"
 
@@ -23,6 +25,7 @@ struct TBaseMessagerieEssai : TBaseVieScolaireEssai {
         TServiceInvocable::Creer<TServicePublicationSurInternet>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceStatsPageInternet>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceStatsUtilisateurInternet>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceCommunication>(Liste.get(), Base());
     }
     uint32_t NouveauSMSType(const String& ALibelle, TypeGenreIndividuMessage AGenre = GIM_Responsable) {
         uint32_t n = 0;

@@ -80,6 +80,47 @@ TEST_F(MessagerieServeur, ADeletedTemplateLeavesTheLogAndTheReasonsInOneCommitRe
               B.Base()->XiMotifRetard()->MotifsRetardDeSMSType(0).size());
 }
 
+// Sending an SMS logs a communication with the family that names its template: the template still
+// goes, and the log keeps the communication without it.
+TEST_F(MessagerieServeur, ATemplateTheCommunicationsLogNamesIsDeletedAndTheLogKeepsItsEntries) {
+    const uint32_t eleve = B.NouvelEleve(u"Durand");
+    const uint32_t modele = B.NouveauSMSType(u"Retard du matin");
+    const uint32_t garde = B.NouveauSMSType(u"Absence prolongée");
+    TXiCommunication* communications = B.Base()->XiCommunication();
+    auto communication = [&](uint32_t ASMSType, const String& ACommentaire) {
+        TypeCommunication c{};
+        communications->RemplirArticleDefaut(c);
+        c.NumeroEleve = eleve;
+        c.Date = EncodeDate(2025, 10, 6);
+        c.NumeroSMSType = ASMSType;
+        c.Interlocuteur = u"Mme Durand";
+        c.Commentaire = ACommentaire;
+        return communications->CreerArticle(c);
+    };
+    const uint32_t a = communication(modele, u"SMS envoyé à 8 h 15");
+    const uint32_t b = communication(modele, u"Relance");
+    const uint32_t autre = communication(garde, u"Prévenue");
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+    EXPECT_TRUE(MessageDuRefus([&] { Distant<IServiceSMSType>(auteur)->Supprimer(modele); }).empty());
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(B.Base()->XiSMSType()->Existe(modele));
+    for (uint32_t c : {a, b}) {
+        const TypeCommunication lue = B.Ligne<TypeCommunication>(communications, c);
+        EXPECT_EQ(lue.NumeroSMSType, 0u);
+        EXPECT_EQ(lue.NumeroEleve, eleve);
+        EXPECT_EQ(lue.Interlocuteur, u"Mme Durand");
+    }
+    EXPECT_EQ(B.Ligne<TypeCommunication>(communications, b).Commentaire, u"Relance");
+    EXPECT_EQ(B.Ligne<TypeCommunication>(communications, autre).NumeroSMSType, garde);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 TEST_F(MessagerieServeur, SignaturesPublicationsSettingsAndStatisticsChangeInOneCommitEach) {
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();

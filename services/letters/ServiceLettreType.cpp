@@ -216,6 +216,13 @@ ComPtr<IResultat> TServiceLettreTypeCP::Supprimer(uint32_t N) {
 ComPtr<IResultat> TServiceLettreTypeCP::SupprimerTableau(std::span<const uint32_t> ANumeros,
                                                          TypeOptionOperationTableau AOption) {
     VerifierOptionTableau(AOption);
+    // Under "cancel on error" one refused template rolls the whole array back: the rows of the
+    // templates deleted before it come back, but their files are already gone from the disk. The
+    // refusals of the deletion check (a predefined template among them) leave first, in the
+    // array's own shape, before any file is removed.
+    if (AOption == OOT_AnnulerSiErreur)
+        ExecuterTableau(FLettres, true, ANumeros, AOption, CT_ResultatsSeulement,
+                        [&](uint32_t n) { VerifierSuppressionAutorisee(FLettres, n); });
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(FLettres, true, ANumeros, AOption, CT_ResultatsSeulement,

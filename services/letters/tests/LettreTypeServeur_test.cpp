@@ -402,6 +402,30 @@ TEST_F(LettreTypeServeur, TheReferenceCopyMustExistToRestoreAndArrayFormsStopOnl
     EXPECT_TRUE(B.Lettres()->Existe(seconde));
 }
 
+// A selection holding a predefined template, deleted with "cancel on error", is refused whole:
+// the templates before it keep their files on disk and still open.
+TEST_F(LettreTypeServeur, ASelectionRefusedWholeForAPredefinedTemplateKeepsTheOthersFiles) {
+    const uint32_t sanction = B.NouvelleLettre(u"Sanction", "sanction");
+    const uint32_t blame = B.NouvelleLettre(u"Blâme", "blame");
+    const uint32_t predefinie = B.NouvelleLettre(u"Convocation", "convocation");
+    B.Lettres()->AjouterLettreTypeProtegee(predefinie);
+    Connecter();
+    const uintmax_t taille = TailleBase();
+    const uint32_t trois[] = {sanction, blame, predefinie};
+    const String message = MessageDuRefus(
+        [&] { Distant<IServiceLettreType>(*Auteur)->SupprimerTableau(trois, OOT_AnnulerSiErreur); });
+    EXPECT_EQ(message, u"Erreur(s) lors de la suppression d'un tableau d'articles");
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille);
+    for (uint32_t n : {sanction, blame, predefinie}) {
+        EXPECT_TRUE(B.Lettres()->Existe(n));
+        EXPECT_TRUE(fs::exists(B.FichierDe(n)));
+    }
+    EXPECT_EQ(Recuperer(*Autre, sanction), "sanction");
+    EXPECT_EQ(Recuperer(*Autre, blame), "blame");
+}
+
 // The predefined templates, made and refreshed by the base's initial articles, go through this
 // service and the file store: made with their document, their label given back, a document gone
 // from the disk put back from its reference copy.

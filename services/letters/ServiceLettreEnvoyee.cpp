@@ -238,9 +238,14 @@ ComPtr<IResultat> TServiceLettreEnvoyee::CreerSansFichier(
     FLettres->VerifierReferences(&l);
     EnTransaction([&] {
         TXiFichierExterne* fichiers = FLettres->FichiersExternes();
+        // The label is free text ("Absence : 1er envoi"): what the store's path rule refuses in a
+        // file name (separators, drive colon, NUL) becomes "_", else no such letter is recorded.
+        String base = ALibelleLettreType;
+        for (char16_t& c : base)
+            if (c == u'/' || c == u'\\' || c == u':' || c == u'\0') c = u'_';
         String nom;
         for (uint32_t n = 1;; ++n) {
-            nom = ALibelleLettreType + Format(u"_SansFichier_%u", n);
+            nom = base + Format(u"_SansFichier_%u", n);
             if (!fichiers || !fichiers->ExisteFichier(GenreFichierLettre, nom)) break;
         }
         uint32_t fichier = 0;

@@ -178,6 +178,36 @@ TEST_F(LettresEnvoyeesServeur, LettersWithoutDocumentNameTheirRowAfterTheTemplat
     EXPECT_EQ(B.Base()->XiLettreEnvoyee()->NombreArticles(), 2u);
 }
 
+// A template's label is free text: the row of a letter without document is still named after it,
+// with what a file name cannot hold replaced.
+TEST_F(LettresEnvoyeesServeur, ALetterWithoutDocumentIsRecordedWhateverItsTemplatesLabelHolds) {
+    ComPtr<IServiceLettreEnvoyeeLocal> local = B.Service<IServiceLettreEnvoyeeLocal>();
+    TXiFichierExterne* fichiers = B.Base()->XiFichierExterne();
+    const struct {
+        String Libelle, Nom;
+    } cas[] = {
+        {u"Absence : 1er envoi", u"Absence _ 1er envoi_SansFichier_1"},
+        {u"Retenue 1/2 journée", u"Retenue 1_2 journée_SansFichier_1"},
+        {u"..\\Convocation", u".._Convocation_SansFichier_1"},
+        {u"Absence : 1er envoi", u"Absence _ 1er envoi_SansFichier_2"},
+        {u"Absence _ 1er envoi", u"Absence _ 1er envoi_SansFichier_3"},
+        {u"", u"_SansFichier_1"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Libelle));
+        uint32_t n = 0;
+        local->CreerSansFichier(GIM_Responsable, u"Mme Durand", 0, GIM_Eleve, u"Léa", u"4A", 0, CM_Absence,
+                                kRentree, c.Libelle, 0, {MLE_Lettre}, PVQ_TLX, n);
+        ASSERT_NE(n, 0u);
+        EXPECT_EQ(B.Lettre(n).LibelleLettreType, c.Libelle) << "the label as sent";
+        TypeFichierExterne f{};
+        fichiers->LireArticle(B.Lettre(n).NumeroFichierExterne, f);
+        EXPECT_EQ(f.CheminRelatif, c.Nom);
+        EXPECT_EQ(f.Taille, 0);
+    }
+    EXPECT_FALSE(fs::exists(B.Racine())) << "no file written";
+}
+
 // A guardian deleted through his service was the recipient of one letter and the subject of
 // another: both lose his number and keep his name.
 TEST_F(LettresEnvoyeesServeur, ADeletedGuardianLeavesHisLettersWithTheirNames) {

@@ -1,6 +1,7 @@
 #include "services/people/ServiceEtablissement.h"
 
 #include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/orientation/ServicesOrientation.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServicesPersonnels.h"
@@ -13,6 +14,7 @@
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "tables/establishment/TableBrv_Zone.h"
 #include "tables/history/TableBrv_Historique.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/orientation/TableBrv_OrientationEleve.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_RelationProfesseurEtablissementVS.h"
@@ -255,6 +257,23 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
         const std::vector<uint32_t> eleves = referencants(b->XiEleve(), u"NumeroDernierEtablissement");
         AppelerSiReferencants<IServiceEleve>(*this, eleves, [&](IServiceEleve* s) {
             for (uint32_t n : eleves) s->ModifierDernierEtablissement(n, 0);
+        });
+        // The school a pupil came from, in the base's pupils and in the imported ones: named by
+        // their previous schooling, which the pupils' table would not let go otherwise.
+        const std::vector<uint32_t> venus = referencants(b->XiEleve(), u"ScolaritePrecedente.NumeroEtablissement");
+        AppelerSiReferencants<IServiceEleve>(*this, venus, [&](IServiceEleve* s) {
+            s->ModifierEtablissementAnneePrecedenteTableau(venus, 0, OOT_AnnulerSiErreur);
+        });
+        TXiEleveGEP* importes = b->XiEleveGEP();
+        const std::vector<uint32_t> importesVenus =
+            referencants(importes, u"InfoAnneePrecedente.NumeroEtablissement");
+        AppelerSiReferencants<IServiceEleveGEPDirect>(*this, importesVenus, [&](IServiceEleveGEPDirect* s) {
+            for (uint32_t n : importesVenus) {
+                TypeEleveGEP ligne;
+                importes->LireArticle(n, ligne);
+                ligne.InfoAnneePrecedente.NumeroEtablissement = 0;
+                s->ModifierSurModele(n, ligne);
+            }
         });
         // Deleting one entry may take others with it: each is looked at when its turn comes.
         const std::vector<uint32_t> historiques = referencants(b->XiHistorique(), u"NumeroEtablissement");

@@ -1,12 +1,14 @@
 // The establishment directory over a real school base: the address setters making the address
 // record on first use or changing the existing one, the whole-row forms never moving the ident
 // or the address; a deletion taking the address and the offer links with it and clearing the
-// establishment as pupils' last school and in the history, or refused whole when an owner of its
+// establishment as pupils' last or previous school and in the history, or refused whole when an owner of its
 // links is not served; the in-process deletability check. Through the data server: a change a
 // commit the other client receives and a restart replays; refusals decoded, nothing written.
 
 #include "declarations/assessment/ServicesHistoriques.h"
+#include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/orientation/ServicesOrientation.h"
+#include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
 #include "services/teaching/ServicesEnseignementsOrientation.h"
@@ -16,6 +18,7 @@
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/history/TableBrv_Historique.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/orientation/TableBrv_OrientationEleve.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/references/TableBrv_Coordonnees.h"
@@ -343,6 +346,56 @@ TEST_F(ServiceEtablissementServeur, ChangesReachTheOthersAndRefusalsWriteNothing
     TypeCoordonnees adresse;
     relue->BaseXi->XiCoordonnees()->LireArticle(ligne.NumeroCoordonnees, adresse);
     EXPECT_EQ(adresse.AutreTelephone, u"01 23");
+}
+
+// The school pupils came from leaves the directory: their previous schooling, in the base and in
+// the imported data, no longer names it, in the deletion's one commit; a pupil from elsewhere
+// keeps his.
+TEST_F(ServiceEtablissementServeur, TheSchoolPupilsCameFromGoesAndTheirPreviousSchoolingForgetsIt) {
+    using namespace essai_serveur;
+    TBaseXiBrvEssai* b = B.Base();
+    TClientServeurEssai& modificateur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(modificateur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceEtablissement> service = Distant<IServiceEtablissement>(modificateur);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(modificateur);
+    uint32_t ferme = 0, voisin = 0, lea = 0, hugo = 0;
+    service->Creer(u"Collège Saint-Exupéry", u"0750003C", TypeUtilisationsEtablissement{}, ferme);
+    service->Creer(u"Collège d'Arsonval", u"0750004D", TypeUtilisationsEtablissement{}, voisin);
+    eleves->Creer(u"N'Diaye", u"Léa", TDateTime(40000), lea);
+    eleves->Creer(u"Martin", u"Hugo", TDateTime(40100), hugo);
+    eleves->ModifierEtablissementAnneePrecedente(lea, ferme);
+    eleves->ModifierEtablissementAnneePrecedente(hugo, voisin);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 6; }));
+    const uint32_t numeroFerme = b->XiEtablissement()->NumeroDeIdent(ferme);
+    const uint32_t numeroVoisin = b->XiEtablissement()->NumeroDeIdent(voisin);
+    TypeEleveGEP importe{};
+    b->XiEleveGEP()->RemplirArticleDefaut(importe);
+    importe.Nom = u"N'Diaye";
+    importe.Prenom = u"Léa";
+    importe.InfoAnneePrecedente.NumeroEtablissement = numeroFerme;
+    uint32_t numeroImporte = 0;
+    B.Service<IServiceEleveGEPDirect>()->CreerSurModele(importe, numeroImporte);
+    essaitcp::Traiter(20);
+    const size_t vues = Notifications(autre);
+
+    service->Supprimer(ferme);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_EQ(b->XiEtablissement()->NumeroDeIdent(ferme), 0u);
+    EXPECT_EQ(B.Eleve(B.Eleves()->NumeroDeIdent(lea)).ScolaritePrecedente.NumeroEtablissement, 0u);
+    EXPECT_EQ(B.Eleve(B.Eleves()->NumeroDeIdent(hugo)).ScolaritePrecedente.NumeroEtablissement, numeroVoisin);
+    b->XiEleveGEP()->LireArticle(numeroImporte, importe);
+    EXPECT_EQ(importe.InfoAnneePrecedente.NumeroEtablissement, 0u);
+    EXPECT_EQ(importe.Nom, u"N'Diaye") << "the imported pupil stays";
+
+    const auto relue = Relue();
+    EXPECT_EQ(relue->BaseXi->XiEtablissement()->NumeroDeIdent(ferme), 0u);
+    TypeEleve relu;
+    relue->BaseXi->XiEleve()->LireArticle(relue->BaseXi->XiEleve()->NumeroDeIdent(lea), relu);
+    EXPECT_EQ(relu.ScolaritePrecedente.NumeroEtablissement, 0u);
+    relue->BaseXi->XiEleve()->LireArticle(relue->BaseXi->XiEleve()->NumeroDeIdent(hugo), relu);
+    EXPECT_EQ(relue->BaseXi->XiEtablissement()->IdentDeNumero(relu.ScolaritePrecedente.NumeroEtablissement), voisin);
 }
 
 } // namespace

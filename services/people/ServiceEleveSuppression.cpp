@@ -417,9 +417,11 @@ void TServiceEleve::DetacherDeSesResponsables(uint32_t ANumeroEleve, bool ASuppr
         DetacherDeSonResponsableLegal(ANumeroEleve, 2, ASupprimerResponsableSiSansEleve);
         TXiRelationEleveResponsable* relations = Base()->XiRelationEleveResponsable();
         IListeServicesInvocables* liste = GetListeProxiesServices();
+        // Every other link goes too: a rank beyond the two legal ones, which the links' service
+        // stores as given, is no legal guardian's, and a link left would keep the pupil.
         for (uint32_t relation : relations->NumerosRelationsDeLEleve(ANumeroEleve)) {
             TypeRelationEleveResponsable r;
-            if (!relations->TryLireArticle(relation, r) || r.ResponsableLegal != 0 ||
+            if (!relations->TryLireArticle(relation, r) || r.ResponsableLegal == 1 || r.ResponsableLegal == 2 ||
                 SupprimerResponsableIsole(r.NumeroResponsable, ASupprimerResponsableSiSansEleve))
                 continue;
             ComPtr<IServiceRelationEleveResponsable> s;

@@ -2,7 +2,7 @@
 // connections: a guardian created with his address and logins, linked to two pupils as first
 // legal guardian, each change one commit the other client receives and a copy of the base file
 // replays; the refusals the client decodes with nothing written; a guardian's password never
-// reaching the event journal or the tracer.
+// reaching the event journal or the tracer; a pupil leaving with his links of every rank.
 
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
@@ -258,4 +258,59 @@ TEST_F(ServiceResponsableServeur, AProfessionDeletedByAClientIsClearedFromItsGua
     EXPECT_EQ(Responsable(guardian).NumeroProfession, 0u);
     EXPECT_EQ(b->XiRelationProfessionSituation()->NombreArticles(), 0u);
     EXPECT_NE(b->XiSituation()->NumeroDeIdent(situation), 0u) << "the situation stays";
+}
+
+// A pupil leaving takes all his guardian links, whatever rank a link was given (the links'
+// service stores a rank beyond the two legal ones as sent): a guardian left without pupil goes
+// with him, one his brother keeps stays, in one commit a restart replays.
+TEST_F(ServiceResponsableServeur, APupilDeletedTakesHisLinksOfEveryRankAndHisIsolatedGuardians) {
+    TBaseXiBrvEssai* b = B.Base();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+    ComPtr<IServiceResponsable> responsables = Distant<IServiceResponsable>(auteur);
+    ComPtr<IServiceRelationEleveResponsable> liens = Distant<IServiceRelationEleveResponsable>(auteur);
+    uint32_t lea = 0, hugo = 0, mere = 0, tante = 0, grandPere = 0, lien = 0;
+    eleves->Creer(u"N'Guyen-Martin", u"Léa", TDateTime(40000), lea);
+    eleves->Creer(u"N'Guyen-Martin", u"Hugo", TDateTime(40400), hugo);
+    responsables->Creer(u"N'Guyen", u"Élodie", u"12 rue de l'Église", 0, mere);
+    responsables->Creer(u"Martin", u"", u"3 allée des Pins", 0, tante);
+    responsables->Creer(u"N'Guyen", u"Marc", u"12 rue de l'Église", 0, grandPere);
+    liens->Creer(lea, mere, 1, lien);
+    liens->Creer(lea, tante, 3, lien);
+    liens->Creer(lea, grandPere, 0, lien);
+    liens->Creer(hugo, grandPere, 0, lien);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 9; }));
+    {
+        // The base file keeps the rank as given.
+        const auto avant = Relue();
+        TXiRelationEleveResponsable* liensRelus = avant->BaseXi->XiRelationEleveResponsable();
+        const uint32_t numero = liensRelus->ChercherRelation(avant->BaseXi->XiEleve()->NumeroDeIdent(lea),
+                                                             avant->BaseXi->XiResponsable()->NumeroDeIdent(tante));
+        ASSERT_NE(numero, 0u);
+        TypeRelationEleveResponsable relu;
+        liensRelus->LireArticle(numero, relu);
+        EXPECT_EQ(relu.ResponsableLegal, 3u);
+    }
+
+    eleves->Supprimer(lea, true);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 10; })) << "one commit";
+    TXiResponsable* gardiens = b->XiResponsable();
+    EXPECT_EQ(B.Eleves()->NumeroDeIdent(lea), 0u);
+    EXPECT_EQ(gardiens->NumeroDeIdent(mere), 0u) << "isolated";
+    EXPECT_EQ(gardiens->NumeroDeIdent(tante), 0u) << "isolated";
+    const uint32_t numeroGrandPere = gardiens->NumeroDeIdent(grandPere);
+    ASSERT_NE(numeroGrandPere, 0u) << "Hugo keeps him";
+    const std::vector<uint32_t> restants = b->XiRelationEleveResponsable()->NumerosRelationsDuResponsable(numeroGrandPere);
+    ASSERT_EQ(restants.size(), 1u);
+    TypeRelationEleveResponsable l;
+    b->XiRelationEleveResponsable()->LireArticle(restants.front(), l);
+    EXPECT_EQ(l.NumeroEleve, B.Eleves()->NumeroDeIdent(hugo));
+
+    const auto relue = Relue();
+    EXPECT_EQ(relue->BaseXi->XiEleve()->NumeroDeIdent(lea), 0u);
+    EXPECT_EQ(relue->BaseXi->XiResponsable()->NumeroDeIdent(tante), 0u);
+    EXPECT_EQ(relue->BaseXi->XiRelationEleveResponsable()->NombreArticles(), 1u);
 }

@@ -110,6 +110,10 @@ void TServiceInspecteurPedagogique::CreerSurModele(TypeInspecteurPedagogique& AI
                                                    uint32_t& ANumeroCree) {
     ANumeroCree = 0;
     EnTransaction([&] {
+        VerifierModeleSansAdresseNiLoginDAutrui(*this, AInspecteurPedagogique.NumeroCoordonnees,
+                                                {AInspecteurPedagogique.NumeroAuthentifiant,
+                                                 AInspecteurPedagogique.NumeroAuthentifiantENT,
+                                                 AInspecteurPedagogique.NumeroAuthentifiantCAS});
         TXiAuthentifiant* logins = Base()->XiAuthentifiant();
         if (!logins->Existe(AInspecteurPedagogique.NumeroAuthentifiant))
             CreerAuthentifiantInitial(AInspecteurPedagogique, GAut_Brivel);

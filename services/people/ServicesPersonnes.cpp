@@ -206,6 +206,17 @@ bool ModifierAdresseDeLaPersonne(const TServiceBrivel& AService, uint32_t& ANume
     return false;
 }
 
+void VerifierModeleSansAdresseNiLoginDAutrui(const TServicesBase& AService, uint32_t ANumeroCoordonnees,
+                                             std::initializer_list<uint32_t> AAuthentifiants) {
+    IListeServicesInvocables* liste = AService.GetListeProxiesServices();
+    ComPtr<IServiceCoordonnees> adresses;
+    GetServiceCoordonnees(liste, adresses);
+    adresses->FaireSurChangement(0, ANumeroCoordonnees, false);
+    ComPtr<IServiceAuthentifiant> logins;
+    GetServiceAuthentifiant(liste, logins);
+    for (uint32_t login : AAuthentifiants) logins->FaireSurChangement(0, login);
+}
+
 namespace {
 // The genre of the external files that hold photos.
 constexpr uint32_t GenreFichierPhoto = 10;

@@ -89,6 +89,13 @@ bool ModifierAdresseDeLaPersonne(const TServiceBrivel& AService, uint32_t& ANume
                                  const std::function<void(IServiceCoordonnees*, uint32_t)>& AExistante,
                                  const std::function<void(TypeCoordonnees&)>& ANouvelle);
 
+// A person made from a whole model (a client's copy of another person's record) takes neither the
+// address record nor a login record that another row already holds: sharing them, a change of the
+// one's address would be the other's and the one's deletion would be refused. Refused as a change
+// of a person onto them is, with "Modification impossible"; 0 and records no row holds pass.
+void VerifierModeleSansAdresseNiLoginDAutrui(const TServicesBase& AService, uint32_t ANumeroCoordonnees,
+                                             std::initializer_list<uint32_t> AAuthentifiants);
+
 // A person's photo is an external file of the base (genre 10, "<folder>\<ident>.jpg", the folder
 // that of the person's kind) stored as received, through the external-file service when the base
 // has one; without that service a person keeps no photo and none is read.

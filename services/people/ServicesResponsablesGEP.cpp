@@ -118,12 +118,21 @@ void TServiceResponsableGEP::ModifierIdentSconet(uint32_t ANumeroResponsableGEP,
 void TServiceResponsableGEP::Supprimer(uint32_t ANumeroResponsableGEP) {
     VerifierReferenceObligatoire(Table(), ANumeroResponsableGEP);
     EnTransaction([&] {
-        const std::vector<uint32_t> liens =
-            Base()->XiRelationEleveGEPResponsableGEP()->LiensDeResponsableGEP(ANumeroResponsableGEP);
-        if (!liens.empty()) {
+        // Each link keeps its pupil, kinship and rank without guardian. A pupil holds one link
+        // without guardian at most (a pupil and a guardian are a unique pair): where the other
+        // parent's deletion left one already, this parent's link goes instead.
+        TXiRelationEleveGEPResponsableGEP* table = Base()->XiRelationEleveGEPResponsableGEP();
+        std::vector<uint32_t> detaches, supprimes;
+        for (uint32_t l : table->LiensDeResponsableGEP(ANumeroResponsableGEP)) {
+            TypeRelationEleveGEPResponsableGEP r;
+            table->LireArticle(l, r);
+            (table->LienEleveResponsable(r.NumeroEleveGEP, 0) != 0 ? supprimes : detaches).push_back(l);
+        }
+        if (!detaches.empty() || !supprimes.empty()) {
             ComPtr<IServiceRelationEleveGEPResponsableGEP> s;
             GetServiceRelationEleveGEPResponsableGEP(GetListeProxiesServices(), s);
-            s->ModifierResponsableGEPTableau(liens, 0, OOT_AnnulerSiErreur);
+            if (!supprimes.empty()) s->SupprimerTableau(supprimes, OOT_AnnulerSiErreur);
+            if (!detaches.empty()) s->ModifierResponsableGEPTableau(detaches, 0, OOT_AnnulerSiErreur);
         }
         Table()->Supprimer(ANumeroResponsableGEP);
     });

@@ -305,6 +305,55 @@ TEST_F(ServiceResponsableEssai, ANationalFileGuardianDeletedLeavesItsLinksWithou
     }
 }
 
+// Both national-file parents of a pupil deleted, one after the other or all at once: the pupil
+// keeps one link without guardian (a pupil and a guardian are a unique pair), the first one left.
+TEST_F(ServiceResponsableEssai, BothNationalFileParentsOfAPupilGoAndOneLinkWithoutGuardianStays) {
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceResponsableGEP> importes = B.Service<IServiceResponsableGEP>();
+    ComPtr<IServiceRelationEleveGEPResponsableGEP> liens = B.Service<IServiceRelationEleveGEPResponsableGEP>();
+    TXiRelationEleveGEPResponsableGEP* table = b->XiRelationEleveGEPResponsableGEP();
+    auto famille = [&](const String& APrenom, uint32_t& APere, uint32_t& AMere) {
+        TypeResponsableGEP g{};
+        b->XiResponsableGEP()->RemplirArticleDefaut(g);
+        g.Nom = u"N'Diaye-Durand";
+        g.Prenoms = u"Marc " + APrenom;
+        importes->CreerSurModele(g, APere);
+        g.Prenoms = u"Awa " + APrenom;
+        importes->CreerSurModele(g, AMere);
+        TypeEleveGEP e{};
+        b->XiEleveGEP()->RemplirArticleDefaut(e);
+        e.Nom = u"N'Diaye-Durand";
+        e.Prenom = APrenom;
+        const uint32_t eleve = b->XiEleveGEP()->CreerArticle(e);
+        uint32_t l = 0;
+        liens->Creer(eleve, APere, 0, 1, l);
+        liens->Creer(eleve, AMere, 0, 2, l);
+        return eleve;
+    };
+    auto sansResponsable = [&](uint32_t AEleve) {
+        std::vector<uint32_t> rangs;
+        for (uint32_t l : table->LiensDEleveGEP(AEleve)) {
+            TypeRelationEleveGEPResponsableGEP r;
+            table->LireArticle(l, r);
+            EXPECT_EQ(r.NumeroResponsableGEP, 0u);
+            rangs.push_back(r.ResponsableLegal);
+        }
+        return rangs;
+    };
+    uint32_t pere = 0, mere = 0;
+    const uint32_t zoe = famille(u"Zoé", pere, mere);
+    importes->Supprimer(pere);
+    importes->Supprimer(mere);
+    EXPECT_FALSE(b->XiResponsableGEP()->Existe(mere));
+    EXPECT_EQ(sansResponsable(zoe), std::vector<uint32_t>{1u});
+
+    const uint32_t noe = famille(u"Noé", pere, mere);
+    importes->SupprimerTous(OOT_AnnulerSiErreur);
+    EXPECT_EQ(b->XiResponsableGEP()->NombreArticles(), 0u);
+    EXPECT_EQ(sansResponsable(noe), std::vector<uint32_t>{1u});
+    EXPECT_EQ(sansResponsable(zoe), std::vector<uint32_t>{1u});
+}
+
 TEST_F(ServiceResponsableEssai, AProfessionOrASituationDeletedIsClearedFromEveryGuardian) {
     TBaseXiBrv* b = B.Base();
     ComPtr<IServiceProfession> professions = B.Service<IServiceProfession>();

@@ -4,9 +4,11 @@
 // receives and a copy of the base file replays; refusals come back decoded with the base
 // unchanged; the array forms' options; the pictures' removal and reading.
 
+#include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "services/web/tests/WebEssai.h"
+#include "tables/people/TableBrv_Responsable.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -624,6 +626,56 @@ TEST_F(WebServeur, AMenuWithFoodsKeepsEachSideWhenTheOtherGoes) {
     EXPECT_EQ(relue->BaseXi->XiInternetRepas()->NombreArticles(), 1u);
     EXPECT_EQ(relue->BaseXi->XiInternetAliment()->NombreArticles(), 2u);
     EXPECT_EQ(relue->BaseXi->XiInternetRelationRepasAliment()->NombreArticles(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A pupil and a parent invited to an event, the pupil to a news item too, whose question he
+// answered, then leave the school: each deletion takes every link naming the person in its one
+// commit, the event and the news item staying for the others.
+TEST_F(WebServeur, APupilOrParentDeletedTakesTheirEventAndNewsAudienceLinks) {
+    TBaseXiBrv* b = B.Base();
+    uint32_t categorie = 0, info = 0, evenement = 0, lien = 0, reponse = 0, parent = 0;
+    B.Service<IServiceResponsable>()->Creer(u"Martin", u"Hélène", u"", 0, parent);
+    B.Service<IServiceInternetCategorie>()->Creer(u"Voyages scolaires", false, true, categorie);
+    B.Service<IServiceInternetInfosDiverses>()->Creer(
+        categorie, 0, u"Voyage", u"Viens-tu ?", u"", TypeGenreReponseInternetInfosDiverses::Aucune, TDateTime(46000),
+        TDateTime(46000), TDateTime(46000), true, u"", 0, tGI_Administratif, 0, info);
+    B.Service<IServiceInternetEvenement>()->Creer(u"Sortie au musée", TDateTime(46000), TDateTime(46000), TDateTime(0),
+                                                  TDateTime(0), true, TColor(0), u"",
+                                                  {InternetPublic_Eleve, InternetPublic_Parent}, true, GIE_Autres, 0,
+                                                  tGI_Administratif, 0, false, evenement);
+    ComPtr<IServiceInternetRelationEvenementPublic> publics = B.Service<IServiceInternetRelationEvenementPublic>();
+    publics->AjouterPublicAEvenement(InternetPublic_Eleve, B.Eleve, evenement, lien);
+    publics->AjouterPublicAEvenement(InternetPublic_Parent, parent, evenement, lien);
+    publics->AjouterPublicAEvenement(InternetPublic_Professeur, B.Professeur, evenement, lien);
+    B.Service<IServiceInternetRelationActualitePublic>()->AjouterPublicAActualite(InternetPublic_Eleve, B.Eleve,
+                                                                                 info, lien);
+    B.Service<IServiceInternetReponseQuest>()->Creer(info, B.Eleve, TDateTime(46001), {}, u"Oui", true, reponse);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Compter(autre);
+    TXiInternetRelationEvenementPublic* invites = b->XiInternetRelationEvenementPublic();
+
+    Distant<IServiceEleve>(auteur)->Supprimer(B.Eleve, false);
+    UnCommit(autre, "the pupil deleted with his links");
+    EXPECT_FALSE(b->XiEleve()->Existe(B.Eleve));
+    EXPECT_TRUE(invites->NumerosRelationsDuPublic(B.Eleve, InternetPublic_Eleve).empty());
+    EXPECT_EQ(b->XiInternetRelationActualitePublic()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiInternetReponseQuest()->NombreArticles(), 0u);
+
+    Distant<IServiceResponsable>(auteur)->Supprimer(parent);
+    UnCommit(autre, "the parent deleted with his link");
+    EXPECT_FALSE(b->XiResponsable()->Existe(parent));
+    EXPECT_TRUE(invites->NumerosRelationsDuPublic(parent, InternetPublic_Parent).empty());
+    EXPECT_EQ(invites->NumerosRelationsDuPublic(B.Professeur, InternetPublic_Professeur).size(), 1u)
+        << "the teacher stays invited";
+    EXPECT_TRUE(b->XiInternetEvenement()->Existe(evenement));
+    EXPECT_TRUE(b->XiInternetInfosDiverses()->Existe(info));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/web/TableBrv_InternetEvenement.h"
+#include "tables/web/TableBrv_InternetInfosDiverses.h"
 #include "tables/web/TableBrv_InternetRelationActualitePublic.h"
 #include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
 
@@ -362,10 +363,14 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
         }
         SanctionsDemandeesParPersonneSansDemandeur(*this, Table(), s, b->XiSanction());
         {
-            // His events stay, without author.
+            // His events and news items stay, without author.
             const auto evenements = de(b->XiInternetEvenement());
             AppelerSiReferencants<IServiceInternetEvenement>(*this, evenements, [&](auto* service) {
                 for (uint32_t n : evenements) service->ModifierIndividu(n, tGI_Administratif, 0);
+            });
+            const auto infos = de(b->XiInternetInfosDiverses());
+            AppelerSiReferencants<IServiceInternetInfosDiverses>(*this, infos, [&](auto* service) {
+                for (uint32_t n : infos) service->ModifierNumeroIndividu(n, tGI_Administratif, 0);
             });
         }
         {

@@ -457,16 +457,17 @@ TEST_F(WebServeur, APictureRemovedKeepsOrDeletesItsFileAndAMissingOneReadsAsMiss
 
 namespace {
 
-// A person's deletion hands his audience links and the events he wrote to their services: the
-// links go, the events stay without author, all in the deletion's one commit.
-TEST_F(WebServeur, AnInspectorDeletedTakesHisAudienceLinksAndLeavesHisEventsWithoutAuthor) {
+// A person's deletion hands his audience links and the events and news items he wrote to their
+// services: the links go, the events and news items stay without author, all in the deletion's one
+// commit.
+TEST_F(WebServeur, AnInspectorDeletedTakesHisAudienceLinksAndLeavesHisEventsAndNewsWithoutAuthor) {
     TBaseXiBrv* b = B.Base();
     uint32_t inspecteur = 0, categorie = 0, info = 0, evenement = 0, lien = 0;
     B.Service<IServiceInspecteurPedagogique>()->Creer(u"Morel", u"Anne", inspecteur);
     B.Service<IServiceInternetCategorie>()->Creer(u"Clubs", false, true, categorie);
     B.Service<IServiceInternetInfosDiverses>()->Creer(
         categorie, 0, u"Inspection", u"", u"", TypeGenreReponseInternetInfosDiverses::Aucune, TDateTime(46000),
-        TDateTime(46000), TDateTime(46000), true, u"", 0, tGI_Administratif, 0, info);
+        TDateTime(46000), TDateTime(46000), true, u"", 0, tGI_Inspecteur, inspecteur, info);
     B.Service<IServiceInternetEvenement>()->Creer(u"Visite", TDateTime(46000), TDateTime(46000), TDateTime(0),
                                                   TDateTime(0), true, TColor(0), u"", {}, true, GIE_Autres, 0,
                                                   tGI_Inspecteur, inspecteur, false, evenement);
@@ -489,7 +490,10 @@ TEST_F(WebServeur, AnInspectorDeletedTakesHisAudienceLinksAndLeavesHisEventsWith
     b->XiInternetEvenement()->LireArticle(evenement, e);
     EXPECT_EQ(e.GenreIndividu, tGI_Administratif);
     EXPECT_EQ(e.NumeroIndividu, 0u);
-    EXPECT_TRUE(b->XiInternetInfosDiverses()->Existe(info));
+    TypeInternetInfosDiverses i{};
+    b->XiInternetInfosDiverses()->LireArticle(info, i);
+    EXPECT_EQ(i.GenreIndividu, tGI_Administratif);
+    EXPECT_EQ(i.NumeroIndividu, 0u);
 }
 
 } // namespace

@@ -465,7 +465,8 @@ void TServiceMaitreDeStage::Supprimer(uint32_t ANumeroMaitreDeStage) {
             *this, b->XiInternetRelationActualitePublic()->NumerosRelationsDuPublic(s, InternetPublic_MaitreDeStage));
         // An event's audience may name him too: left behind, the link would refuse his deletion.
         SupprimerParLeurService<IServiceInternetRelationEvenementPublic>(
-            *this, b->XiInternetRelationEvenementPublic()->NumerosRelationsDuPublic(s, InternetPublic_MaitreDeStage));
+            *this, b->XiInternetRelationEvenementPublic()->NumerosRelationsDuPublic(
+                       s, InternetPublic_MaitreDeStage));
         {
             const std::vector<uint32_t> suivis = ReferencantsDeLaPersonne(Table(), s, b->XiSuiviStage());
             AppelerSiReferencants<IServiceSuiviStage>(*this, suivis, [&](IServiceSuiviStage* service) {

@@ -222,7 +222,8 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     // ac, ad
     SupprimerParTableau<IServiceInternetRelationActualitePublic>(ANumeroEleve, b->XiInternetRelationActualitePublic());
     // An event's audience may name a pupil as well: left behind, the link would refuse his deletion.
-    SupprimerParTableau<IServiceInternetRelationEvenementPublic>(ANumeroEleve, b->XiInternetRelationEvenementPublic());
+    SupprimerParTableau<IServiceInternetRelationEvenementPublic>(ANumeroEleve,
+                                                                 b->XiInternetRelationEvenementPublic());
     SupprimerParTableau<IServiceRelationEvaluationEleve>(ANumeroEleve, b->XiRelationEvaluationEleve());
     SupprimerParTableau<IServiceRelationElevePilierDeCompetence>(ANumeroEleve, b->XiRelationElevePilierDeCompetence());
     SupprimerParTableau<IServiceRelationEleveSousItem>(ANumeroEleve, b->XiRelationEleveSousItem());

@@ -183,7 +183,8 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
             *this, b->XiInternetRelationActualitePublic()->NumerosRelationsDuPublic(g, InternetPublic_Parent));
         // An event's audience may name him too: left behind, the link would refuse his deletion.
         SupprimerParLeurService<IServiceInternetRelationEvenementPublic>(
-            *this, b->XiInternetRelationEvenementPublic()->NumerosRelationsDuPublic(g, InternetPublic_Parent));
+            *this,
+            b->XiInternetRelationEvenementPublic()->NumerosRelationsDuPublic(g, InternetPublic_Parent));
         EnleverContraintesDelegue(g, false);
         SupprimerParLeurService<IServiceDisponibiliteRencontre>(
             *this, b->XiDisponibiliteRencontre()->DisponibilitesDuResponsable(g));

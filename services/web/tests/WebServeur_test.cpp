@@ -466,8 +466,8 @@ TEST_F(WebServeur, AnInspectorDeletedTakesHisAudienceLinksAndLeavesHisEventsAndN
     B.Service<IServiceInspecteurPedagogique>()->Creer(u"Morel", u"Anne", inspecteur);
     B.Service<IServiceInternetCategorie>()->Creer(u"Clubs", false, true, categorie);
     B.Service<IServiceInternetInfosDiverses>()->Creer(
-        categorie, 0, u"Inspection", u"", u"", TypeGenreReponseInternetInfosDiverses::Aucune, TDateTime(46000),
-        TDateTime(46000), TDateTime(46000), true, u"", 0, tGI_Inspecteur, inspecteur, info);
+        categorie, 0, u"Inspection", u"", u"", TypeGenreReponseInternetInfosDiverses::Aucune,
+        TDateTime(46000), TDateTime(46000), TDateTime(46000), true, u"", 0, tGI_Inspecteur, inspecteur, info);
     B.Service<IServiceInternetEvenement>()->Creer(u"Visite", TDateTime(46000), TDateTime(46000), TDateTime(0),
                                                   TDateTime(0), true, TColor(0), u"", {}, true, GIE_Autres, 0,
                                                   tGI_Inspecteur, inspecteur, false, evenement);
@@ -645,19 +645,21 @@ TEST_F(WebServeur, APupilOrParentDeletedTakesTheirEventAndNewsAudienceLinks) {
     B.Service<IServiceResponsable>()->Creer(u"Martin", u"Hélène", u"", 0, parent);
     B.Service<IServiceInternetCategorie>()->Creer(u"Voyages scolaires", false, true, categorie);
     B.Service<IServiceInternetInfosDiverses>()->Creer(
-        categorie, 0, u"Voyage", u"Viens-tu ?", u"", TypeGenreReponseInternetInfosDiverses::Aucune, TDateTime(46000),
-        TDateTime(46000), TDateTime(46000), true, u"", 0, tGI_Administratif, 0, info);
-    B.Service<IServiceInternetEvenement>()->Creer(u"Sortie au musée", TDateTime(46000), TDateTime(46000), TDateTime(0),
-                                                  TDateTime(0), true, TColor(0), u"",
-                                                  {InternetPublic_Eleve, InternetPublic_Parent}, true, GIE_Autres, 0,
-                                                  tGI_Administratif, 0, false, evenement);
-    ComPtr<IServiceInternetRelationEvenementPublic> publics = B.Service<IServiceInternetRelationEvenementPublic>();
+        categorie, 0, u"Voyage", u"Viens-tu ?", u"", TypeGenreReponseInternetInfosDiverses::Aucune,
+        TDateTime(46000), TDateTime(46000), TDateTime(46000), true, u"", 0, tGI_Administratif, 0, info);
+    B.Service<IServiceInternetEvenement>()->Creer(u"Sortie au musée", TDateTime(46000), TDateTime(46000),
+                                                  TDateTime(0), TDateTime(0), true, TColor(0), u"",
+                                                  {InternetPublic_Eleve, InternetPublic_Parent}, true,
+                                                  GIE_Autres, 0, tGI_Administratif, 0, false, evenement);
+    ComPtr<IServiceInternetRelationEvenementPublic> publics =
+        B.Service<IServiceInternetRelationEvenementPublic>();
     publics->AjouterPublicAEvenement(InternetPublic_Eleve, B.Eleve, evenement, lien);
     publics->AjouterPublicAEvenement(InternetPublic_Parent, parent, evenement, lien);
     publics->AjouterPublicAEvenement(InternetPublic_Professeur, B.Professeur, evenement, lien);
-    B.Service<IServiceInternetRelationActualitePublic>()->AjouterPublicAActualite(InternetPublic_Eleve, B.Eleve,
-                                                                                 info, lien);
-    B.Service<IServiceInternetReponseQuest>()->Creer(info, B.Eleve, TDateTime(46001), {}, u"Oui", true, reponse);
+    B.Service<IServiceInternetRelationActualitePublic>()->AjouterPublicAActualite(InternetPublic_Eleve,
+                                                                                  B.Eleve, info, lien);
+    B.Service<IServiceInternetReponseQuest>()->Creer(info, B.Eleve, TDateTime(46001), {}, u"Oui", true,
+                                                     reponse);
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);

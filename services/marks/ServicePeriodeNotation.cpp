@@ -1,5 +1,6 @@
 #include "services/marks/ServicePeriodeNotation.h"
 
+#include "declarations/assessment/ServiceNoteExamen.h"
 #include "declarations/assessment/ServiceSessionConseil.h"
 #include "declarations/assessment/ServicesAppreciations.h"
 #include "declarations/assessment/ServicesCoefficients.h"
@@ -13,6 +14,7 @@
 #include "tables/marks/TableBrv_Appreciation.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_JeuCoefficient.h"
+#include "tables/marks/TableBrv_NoteExamen.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationDevoirService.h"
 #include "tables/marks/TableBrv_RelationEleveJeuCoefficient.h"
@@ -184,6 +186,16 @@ void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
         });
         SupprimerParLeurService<IServiceRelationStagePeriodeNotation>(*this,
                                                                       rangees(b->XiRelationStagePeriodeNotation()));
+        // An exam mark's period is optional: the pupils' marks stay, without period.
+        const std::vector<uint32_t> examens = rangees(b->XiNoteExamen());
+        AppelerSiReferencants<IServiceNoteExamen>(*this, examens, [&](IServiceNoteExamen* s) {
+            for (uint32_t n : examens) {
+                TypeNoteExamen note{};
+                b->XiNoteExamen()->LireArticle(n, note);
+                note.NumeroPeriodeNotation = 0;
+                s->ModifierValeurSurModele(n, note);
+            }
+        });
         periodes->Supprimer(p);
     });
 }

@@ -336,3 +336,36 @@ TEST_F(ServicesExamensServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(TBaseExamensEssai::Ligne<TypeNoteExamen>(b->XiNoteExamen(), restante).Note, NoteEssai(13));
     EXPECT_FALSE(b->EnTransaction());
 }
+
+namespace {
+
+// A grading period of the school's own deleted while pupils' exam marks name it: the period goes,
+// the marks stay without period, in the deletion's one commit.
+TEST_F(ServicesExamensServeur, ADeletedPeriodLeavesItsExamMarksWithoutPeriod) {
+    TBaseXiBrv* b = B.Base();
+    uint32_t periode = 0, note = 0, autre = 0;
+    B.Service<IServicePeriodeNotation>()->Creer(u"Épreuves blanches", u"EB", TypeGenreNotation::Semestrielle,
+                                                Trimestre3, Semestre2, true, periode);
+    B.Service<IServiceNoteExamen>()->Creer(B.Eleves[0], B.Groupe, periode, NoteEssai(12), note);
+    B.Service<IServiceNoteExamen>()->Creer(B.Eleves[1], B.Groupe, B.Trimestre(0), NoteEssai(8), autre);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(lecteur);
+
+    Distant<IServicePeriodeNotation>(auteur)->Supprimer(periode);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(lecteur) == vues + 1; }));
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(lecteur), vues + 1) << "one commit";
+    EXPECT_FALSE(b->XiPeriodeNotation()->Existe(periode));
+    using E = TBaseExamensEssai;
+    const TypeNoteExamen gardee = E::Ligne<TypeNoteExamen>(b->XiNoteExamen(), note);
+    EXPECT_EQ(gardee.NumeroPeriodeNotation, 0u);
+    EXPECT_EQ(gardee.NumeroEleve, B.Eleves[0]);
+    EXPECT_EQ(gardee.Note, NoteEssai(12));
+    EXPECT_EQ(E::Ligne<TypeNoteExamen>(b->XiNoteExamen(), autre).NumeroPeriodeNotation, B.Trimestre(0));
+}
+
+} // namespace

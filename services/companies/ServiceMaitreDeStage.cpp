@@ -20,7 +20,6 @@
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 #include "tables/web/TableBrv_InternetRelationActualitePublic.h"
-#include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
 
 #include <tuple>
 
@@ -463,10 +462,6 @@ void TServiceMaitreDeStage::Supprimer(uint32_t ANumeroMaitreDeStage) {
             [&](IServiceSMSEnvoye* service) { service->GererSuppressionCibleOuDestinataire(GIM_MaitreDeStage, s); });
         SupprimerParLeurService<IServiceInternetRelationActualitePublic>(
             *this, b->XiInternetRelationActualitePublic()->NumerosRelationsDuPublic(s, InternetPublic_MaitreDeStage));
-        // An event's audience may name him too: left behind, the link would refuse his deletion.
-        SupprimerParLeurService<IServiceInternetRelationEvenementPublic>(
-            *this, b->XiInternetRelationEvenementPublic()->NumerosRelationsDuPublic(
-                       s, InternetPublic_MaitreDeStage));
         {
             const std::vector<uint32_t> suivis = ReferencantsDeLaPersonne(Table(), s, b->XiSuiviStage());
             AppelerSiReferencants<IServiceSuiviStage>(*this, suivis, [&](IServiceSuiviStage* service) {

@@ -97,7 +97,6 @@
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/web/TableBrv_InternetRelationActualitePublic.h"
-#include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
 #include "tables/web/TableBrv_InternetReponseQuest.h"
 
 namespace {
@@ -221,9 +220,6 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     SupprimerParTableau<IServiceStage>(ANumeroEleve, b->XiStage());
     // ac, ad
     SupprimerParTableau<IServiceInternetRelationActualitePublic>(ANumeroEleve, b->XiInternetRelationActualitePublic());
-    // An event's audience may name a pupil as well: left behind, the link would refuse his deletion.
-    SupprimerParTableau<IServiceInternetRelationEvenementPublic>(ANumeroEleve,
-                                                                 b->XiInternetRelationEvenementPublic());
     SupprimerParTableau<IServiceRelationEvaluationEleve>(ANumeroEleve, b->XiRelationEvaluationEleve());
     SupprimerParTableau<IServiceRelationElevePilierDeCompetence>(ANumeroEleve, b->XiRelationElevePilierDeCompetence());
     SupprimerParTableau<IServiceRelationEleveSousItem>(ANumeroEleve, b->XiRelationEleveSousItem());

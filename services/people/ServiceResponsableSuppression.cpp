@@ -35,7 +35,6 @@
 #include "tables/timetable/TableBrv_ModificationRessource.h"
 #include "tables/timetable/TableBrv_Publication.h"
 #include "tables/web/TableBrv_InternetRelationActualitePublic.h"
-#include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
 
 // ---------------------------------------------------------------------------------------------
 // Delegates
@@ -181,10 +180,6 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
         }
         SupprimerParLeurService<IServiceInternetRelationActualitePublic>(
             *this, b->XiInternetRelationActualitePublic()->NumerosRelationsDuPublic(g, InternetPublic_Parent));
-        // An event's audience may name him too: left behind, the link would refuse his deletion.
-        SupprimerParLeurService<IServiceInternetRelationEvenementPublic>(
-            *this,
-            b->XiInternetRelationEvenementPublic()->NumerosRelationsDuPublic(g, InternetPublic_Parent));
         EnleverContraintesDelegue(g, false);
         SupprimerParLeurService<IServiceDisponibiliteRencontre>(
             *this, b->XiDisponibiliteRencontre()->DisponibilitesDuResponsable(g));

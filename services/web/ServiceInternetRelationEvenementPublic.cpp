@@ -3,8 +3,21 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/web/GenresPublicInternet.h"
+#include "tables/common/ExceptionsServices.h"
 
 TLX_CLASS_IMPL(TServiceInternetRelationEvenementPublic)
+
+namespace {
+
+// The base file keeps an event's audience among classes, groups, teachers, inspectors and staff
+// only: a parent, a pupil or an internship tutor would be taken and then lost at the next start,
+// the rows read back naming nobody.
+void VerifierPublicEvenement(TypeGenreInternetPublic AGenre) {
+    if (AGenre == InternetPublic_Parent || AGenre == InternetPublic_Eleve || AGenre == InternetPublic_MaitreDeStage)
+        throw EArgumentInvalide(u"Un événement de l'agenda n'a pour public ni parent, ni élève, ni maître de stage");
+}
+
+} // namespace
 
 void TServiceInternetRelationEvenementPublic::DeclarerProxies() {
     TBaseXiBrv* b = Base();
@@ -27,6 +40,7 @@ void TServiceInternetRelationEvenementPublic::DeclarerProxies() {
 void TServiceInternetRelationEvenementPublic::CreerSurModele(
     TypeInternetRelationEvenementPublic& AInternetRelationEvenementPublic, uint32_t& ANumeroCree) {
     VerifierEnumeration(AInternetRelationEvenementPublic.GenrePublic, InternetPublic_Personnel);
+    VerifierPublicEvenement(AInternetRelationEvenementPublic.GenrePublic);
     ANumeroCree = Base()->XiInternetRelationEvenementPublic()->CreerArticle(AInternetRelationEvenementPublic);
 }
 
@@ -36,6 +50,7 @@ void TServiceInternetRelationEvenementPublic::AjouterPublicAEvenement(TypeGenreI
                                                                       uint32_t& ANumeroCree) {
     TBaseXiBrv* b = Base();
     TGenresPublicInternet::VerifierPublic(b, AGenrePublic, ANumeroPublic);
+    VerifierPublicEvenement(AGenrePublic);
     b->XiInternetEvenement()->VerifierArticle(ANumeroInternetEvenement, false);
     TypeInternetRelationEvenementPublic r{};
     b->XiInternetRelationEvenementPublic()->RemplirArticleDefaut(r);

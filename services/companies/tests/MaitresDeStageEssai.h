@@ -1,16 +1,14 @@
 #pragma once
 // What the company persons' tests share: the internships' base (a company, a pupil, sessions and
 // a subject) with the company persons' service, the web statistics and the news audiences'
-// services, and what names a person there: an internship, a news item, an agenda event.
+// services, and what names a person there: an internship, a news item.
 
 #include "services/companies/ServiceMaitreDeStage.h"
 #include "services/internships/tests/StagesEssai.h"
 #include "services/messaging/ServicesPublication.h"
 #include "services/web/ServiceInternetRelationActualitePublic.h"
-#include "services/web/ServiceInternetRelationEvenementPublic.h"
 #include "tables/internships/TableBrv_MaitreDeStage.h"
 #include "tables/web/TableBrv_InternetCategorie.h"
-#include "tables/web/TableBrv_InternetEvenement.h"
 #include "tables/web/TableBrv_InternetInfosDiverses.h"
 
 struct TBaseMaitresDeStageEssai : TBaseStagesEssai {
@@ -19,7 +17,6 @@ struct TBaseMaitresDeStageEssai : TBaseStagesEssai {
         TServiceInvocable::Creer<TServiceMaitreDeStage>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceStatsUtilisateurInternet>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceInternetRelationActualitePublic>(Liste.get(), b);
-        TServiceInvocable::Creer<TServiceInternetRelationEvenementPublic>(Liste.get(), b);
         TypeInternetCategorie c{};
         b->XiInternetCategorie()->RemplirArticleDefaut(c);
         c.Nom = u"Entreprises";
@@ -28,10 +25,6 @@ struct TBaseMaitresDeStageEssai : TBaseStagesEssai {
         i.NumeroCategorie = b->XiInternetCategorie()->CreerArticle(c);
         i.Titre = u"Forum des stages";
         Actualite = b->XiInternetInfosDiverses()->CreerArticle(i);
-        TypeInternetEvenement e{};
-        b->XiInternetEvenement()->RemplirArticleDefaut(e);
-        e.Titre = u"Visite des entreprises";
-        Evenement = b->XiInternetEvenement()->CreerArticle(e);
     }
 
     TypeMaitreDeStage Personne(uint32_t ANumero) const {
@@ -40,5 +33,5 @@ struct TBaseMaitresDeStageEssai : TBaseStagesEssai {
         return m;
     }
 
-    uint32_t Actualite = 0, Evenement = 0;
+    uint32_t Actualite = 0;
 };

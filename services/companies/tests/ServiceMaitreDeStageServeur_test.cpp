@@ -15,7 +15,6 @@
 #include "tables/internships/TableBrv_RelationStageMaitreDeStage.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/web/TableBrv_InternetRelationActualitePublic.h"
-#include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -348,8 +347,8 @@ TEST_F(MaitreDeStageServeur, ATutorMadeEditedAndDeletedIsOneCommitEachAndReplaye
     VerifierJamaisEcrit(propre.MotDePasse.EnChaine());
     VerifierJamaisEcrit(aleatoire);
 
-    // What names the tutor: an internship, a connection statistic, a news and an event audience;
-    // and a CAS login again, so that all three login records go.
+    // What names the tutor: an internship, a connection statistic, a news audience; and a CAS
+    // login again, so that all three login records go.
     const uint32_t stage = B.NouveauStage(B.Stevens, B.SessionJuin);
     uint32_t lien = 0, stat = 0;
     B.Service<IServiceRelationStageMaitreDeStage>()->Creer(stage, dupont, lien);
@@ -361,12 +360,6 @@ TEST_F(MaitreDeStageServeur, ATutorMadeEditedAndDeletedIsOneCommitEachAndReplaye
     publicActualite.GenrePublic = InternetPublic_MaitreDeStage;
     publicActualite.NumeroPublic = dupont;
     const uint32_t audience = b->XiInternetRelationActualitePublic()->CreerArticle(publicActualite);
-    TypeInternetRelationEvenementPublic publicEvenement{};
-    b->XiInternetRelationEvenementPublic()->RemplirArticleDefaut(publicEvenement);
-    publicEvenement.NumeroInternetEvenement = B.Evenement;
-    publicEvenement.GenrePublic = InternetPublic_MaitreDeStage;
-    publicEvenement.NumeroPublic = dupont;
-    const uint32_t invitation = b->XiInternetRelationEvenementPublic()->CreerArticle(publicEvenement);
     B.Service<IServiceMaitreDeStage>()->ModifierLoginCAS(dupont, TBaseMaitresDeStageEssai::LoginHexa(u"jd-cas"));
     essaitcp::Traiter(100);
     vues = Notifications(autre);
@@ -379,8 +372,6 @@ TEST_F(MaitreDeStageServeur, ATutorMadeEditedAndDeletedIsOneCommitEachAndReplaye
     EXPECT_FALSE(b->XiRelationStageMaitreDeStage()->Existe(lien));
     EXPECT_FALSE(b->XiStatsUtilisateurInternet()->Existe(stat));
     EXPECT_FALSE(b->XiInternetRelationActualitePublic()->Existe(audience));
-    EXPECT_FALSE(b->XiInternetRelationEvenementPublic()->Existe(invitation));
-    EXPECT_TRUE(b->XiInternetEvenement()->Existe(B.Evenement));
     EXPECT_FALSE(b->XiCoordonnees()->Existe(aSupprimer.NumeroCoordonnees));
     for (uint32_t login :
          {aSupprimer.NumeroAuthentifiant, aSupprimer.NumeroAuthentifiantENT, aSupprimer.NumeroAuthentifiantCAS}) {

@@ -4,11 +4,11 @@
 // receives and a copy of the base file replays; refusals come back decoded with the base
 // unchanged; the array forms' options; the pictures' removal and reading.
 
-#include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "declarations/pupils/ServicesResponsables.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "services/web/tests/WebEssai.h"
-#include "tables/people/TableBrv_Responsable.h"
+#include "tables/internships/TableBrv_MaitreDeStage.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -158,14 +158,17 @@ TEST_F(WebServeur, DeletingAnEventTakesItsAudienceAndDocumentLinksInOneCommit) {
     EXPECT_EQ(e.NumeroIndividu, 12345u);
 
     ComPtr<IServiceInternetRelationEvenementPublic> publics = Distant<IServiceInternetRelationEvenementPublic>(auteur);
-    const uint32_t membres[] = {B.Eleve, B.Eleve};
+    const uint32_t membres[] = {B.Professeur, B.Professeur};
     ComPtr<IResultat> resultat =
-        publics->AjouterTableauPublicsAEvenement(InternetPublic_Eleve, membres, evenement, OOT_ContinuerSiErreur);
-    UnCommit(autre, "the pupil added, his second copy refused");
+        publics->AjouterTableauPublicsAEvenement(InternetPublic_Professeur, membres, evenement, OOT_ContinuerSiErreur);
+    UnCommit(autre, "the teacher added, his second copy refused");
     EXPECT_NE(resultat, nullptr) << "the failed element's result";
-    uint32_t membre = 0;
-    publics->AjouterPublicAEvenement(InternetPublic_Professeur, B.Professeur, evenement, membre);
-    UnCommit(autre, "a teacher");
+    uint32_t membre = 0, inspecteur = 0;
+    B.Service<IServiceInspecteurPedagogique>()->Creer(u"Morel", u"Anne", inspecteur);
+    essaitcp::Traiter(50);
+    Compter(autre);
+    publics->AjouterPublicAEvenement(InternetPublic_Inspecteur, inspecteur, evenement, membre);
+    UnCommit(autre, "an inspector");
     EXPECT_EQ(b->XiInternetRelationEvenementPublic()->NombreArticles(), 2u);
 
     ComPtr<IServiceInternetRelationEvenementDocJointEtablissement> documents =
@@ -466,8 +469,8 @@ TEST_F(WebServeur, AnInspectorDeletedTakesHisAudienceLinksAndLeavesHisEventsAndN
     B.Service<IServiceInspecteurPedagogique>()->Creer(u"Morel", u"Anne", inspecteur);
     B.Service<IServiceInternetCategorie>()->Creer(u"Clubs", false, true, categorie);
     B.Service<IServiceInternetInfosDiverses>()->Creer(
-        categorie, 0, u"Inspection", u"", u"", TypeGenreReponseInternetInfosDiverses::Aucune,
-        TDateTime(46000), TDateTime(46000), TDateTime(46000), true, u"", 0, tGI_Inspecteur, inspecteur, info);
+        categorie, 0, u"Inspection", u"", u"", TypeGenreReponseInternetInfosDiverses::Aucune, TDateTime(46000),
+        TDateTime(46000), TDateTime(46000), true, u"", 0, tGI_Inspecteur, inspecteur, info);
     B.Service<IServiceInternetEvenement>()->Creer(u"Visite", TDateTime(46000), TDateTime(46000), TDateTime(0),
                                                   TDateTime(0), true, TColor(0), u"", {}, true, GIE_Autres, 0,
                                                   tGI_Inspecteur, inspecteur, false, evenement);
@@ -636,52 +639,50 @@ TEST_F(WebServeur, AMenuWithFoodsKeepsEachSideWhenTheOtherGoes) {
 
 namespace {
 
-// A pupil and a parent invited to an event, the pupil to a news item too, whose question he
-// answered, then leave the school: each deletion takes every link naming the person in its one
-// commit, the event and the news item staying for the others.
-TEST_F(WebServeur, APupilOrParentDeletedTakesTheirEventAndNewsAudienceLinks) {
+// An event's audience is kept in the base file among classes, groups, teachers, inspectors and
+// staff: a parent, a pupil or an internship tutor is refused with the reason, as one member, as
+// an array or as a whole record, and nothing is committed; a news item still takes a pupil.
+TEST_F(WebServeur, AnEventsAudienceTakesNoParentPupilOrTutor) {
     TBaseXiBrv* b = B.Base();
-    uint32_t categorie = 0, info = 0, evenement = 0, lien = 0, reponse = 0, parent = 0;
+    uint32_t evenement = 0, parent = 0, tuteur = 0, membre = 0;
     B.Service<IServiceResponsable>()->Creer(u"Martin", u"Hélène", u"", 0, parent);
-    B.Service<IServiceInternetCategorie>()->Creer(u"Voyages scolaires", false, true, categorie);
-    B.Service<IServiceInternetInfosDiverses>()->Creer(
-        categorie, 0, u"Voyage", u"Viens-tu ?", u"", TypeGenreReponseInternetInfosDiverses::Aucune,
-        TDateTime(46000), TDateTime(46000), TDateTime(46000), true, u"", 0, tGI_Administratif, 0, info);
     B.Service<IServiceInternetEvenement>()->Creer(u"Sortie au musée", TDateTime(46000), TDateTime(46000),
                                                   TDateTime(0), TDateTime(0), true, TColor(0), u"",
-                                                  {InternetPublic_Eleve, InternetPublic_Parent}, true,
-                                                  GIE_Autres, 0, tGI_Administratif, 0, false, evenement);
-    ComPtr<IServiceInternetRelationEvenementPublic> publics =
-        B.Service<IServiceInternetRelationEvenementPublic>();
-    publics->AjouterPublicAEvenement(InternetPublic_Eleve, B.Eleve, evenement, lien);
-    publics->AjouterPublicAEvenement(InternetPublic_Parent, parent, evenement, lien);
-    publics->AjouterPublicAEvenement(InternetPublic_Professeur, B.Professeur, evenement, lien);
-    B.Service<IServiceInternetRelationActualitePublic>()->AjouterPublicAActualite(InternetPublic_Eleve,
-                                                                                  B.Eleve, info, lien);
-    B.Service<IServiceInternetReponseQuest>()->Creer(info, B.Eleve, TDateTime(46001), {}, u"Oui", true,
-                                                     reponse);
+                                                  {InternetPublic_Eleve, InternetPublic_Parent}, true, GIE_Autres, 0,
+                                                  tGI_Administratif, 0, false, evenement);
+    TypeMaitreDeStage m{};
+    b->XiMaitreDeStage()->RemplirArticleDefaut(m);
+    m.Nom = u"Dupont";
+    m.Ident = b->XiMaitreDeStage()->ProchainIdent();
+    tuteur = b->XiMaitreDeStage()->CreerArticleSansControle(m);
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
     Compter(autre);
-    TXiInternetRelationEvenementPublic* invites = b->XiInternetRelationEvenementPublic();
-
-    Distant<IServiceEleve>(auteur)->Supprimer(B.Eleve, false);
-    UnCommit(autre, "the pupil deleted with his links");
-    EXPECT_FALSE(b->XiEleve()->Existe(B.Eleve));
-    EXPECT_TRUE(invites->NumerosRelationsDuPublic(B.Eleve, InternetPublic_Eleve).empty());
-    EXPECT_EQ(b->XiInternetRelationActualitePublic()->NombreArticles(), 0u);
-    EXPECT_EQ(b->XiInternetReponseQuest()->NombreArticles(), 0u);
-
-    Distant<IServiceResponsable>(auteur)->Supprimer(parent);
-    UnCommit(autre, "the parent deleted with his link");
-    EXPECT_FALSE(b->XiResponsable()->Existe(parent));
-    EXPECT_TRUE(invites->NumerosRelationsDuPublic(parent, InternetPublic_Parent).empty());
-    EXPECT_EQ(invites->NumerosRelationsDuPublic(B.Professeur, InternetPublic_Professeur).size(), 1u)
-        << "the teacher stays invited";
-    EXPECT_TRUE(b->XiInternetEvenement()->Existe(evenement));
-    EXPECT_TRUE(b->XiInternetInfosDiverses()->Existe(info));
+    const uintmax_t taille = TailleBase();
+    ComPtr<IServiceInternetRelationEvenementPublic> publics = Distant<IServiceInternetRelationEvenementPublic>(auteur);
+    const String raison = u"Un événement de l'agenda n'a pour public ni parent, ni élève, ni maître de stage";
+    const std::pair<TypeGenreInternetPublic, uint32_t> refuses[] = {
+        {InternetPublic_Eleve, B.Eleve}, {InternetPublic_Parent, parent}, {InternetPublic_MaitreDeStage, tuteur}};
+    for (const auto& [genre, numero] : refuses) {
+        SCOPED_TRACE(int(genre));
+        EXPECT_EQ(MessageDuRefus([&] { publics->AjouterPublicAEvenement(genre, numero, evenement, membre); }), raison);
+        const uint32_t un[] = {numero};
+        EXPECT_FALSE(
+            MessageDuRefus([&] { publics->AjouterTableauPublicsAEvenement(genre, un, evenement, OOT_AnnulerSiErreur); })
+                .empty());
+        TypeInternetRelationEvenementPublic r{};
+        b->XiInternetRelationEvenementPublic()->RemplirArticleDefaut(r);
+        r.NumeroInternetEvenement = evenement;
+        r.GenrePublic = genre;
+        r.NumeroPublic = numero;
+        EXPECT_EQ(MessageDuRefus([&] { publics->CreerSurModele(r, membre); }), raison);
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), FVues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiInternetRelationEvenementPublic()->NombreArticles(), 0u);
 }
 
 } // namespace

@@ -183,6 +183,33 @@ protected:
         return crees.empty() ? 0 : crees[0];
     }
 
+    // A father placed at place 2 on both weeks, of a free teacher, whose child (at the father's
+    // start) is given a teacher limited to AMax places a day who also holds a simple course of
+    // two places at place 0: the child shares that teacher's violation. 0 when it does not.
+    uint32_t FilsEnViolation(uint32_t AMax, uint32_t ADureePere, uint32_t ADureeFils, uint32_t& APere) {
+        const uint32_t p = ProfLimite(u"Limite", AMax);
+        const uint32_t q = B.NouveauProfesseur(u"Libre");
+        B.Couple.Enregistrer();
+        const uint32_t profs[] = {p}, autres[] = {q};
+        const uint32_t simple = NouveauCours(2, profs);
+        APere = NouveauCours(ADureePere, autres);
+        uint32_t fils = 0;
+        UnCommit("child", [&] { fils = CoursDirect->CreerFils(APere, SemaineAB, 0, ADureeFils, 0, 0, 0); });
+        const uint32_t liste[] = {fils};
+        const TCardinalDynArray nouveaux{p};
+        UnCommit("teacher of the child", [&] {
+            Distant<IServiceRessourceCoursDirect>(*Auteur)->ModifierRessources(liste, Professeur, {}, nouveaux,
+                                                                              CDomainePlein.FSemaines, {});
+        });
+        TCardinalDynArray cousins;
+        UnCommit("simple placed",
+                 [&] { Placement->Placer(simple, 0, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+        UnCommit("switched on", [&] { Placement->ActiverViolations(cActiverViolations); });
+        UnCommit("father placed",
+                 [&] { Placement->Placer(APere, 2, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+        return B.Base()->XiRelationViolationCours()->NumerosRelationsDeCours(fils).size() == 1 ? fils : 0;
+    }
+
     // The tables rebuilt from scratch inside a transaction given back afterwards: the kept rows
     // come back, nothing reaches the journal.
     TypeViolationsLuesServeur Reconstruites() {
@@ -337,26 +364,11 @@ INSTANTIATE_TEST_SUITE_P(Graines, ViolationsPlacementAleatoire, ::testing::Range
 // again follow. After each call the kept tables equal the rebuilt ones, and the journal read
 // back gives them too.
 TEST_F(ViolationsPlacementServeur, AComplexCourseSplitGivesItsChildsViolationsToTheCopysChild) {
-    const uint32_t p = ProfLimite(u"Limite", 3);
-    const uint32_t q = B.NouveauProfesseur(u"Libre");
-    B.Couple.Enregistrer();
-    const uint32_t profs[] = {p}, autres[] = {q};
-    const uint32_t simple = NouveauCours(2, profs);
-    const uint32_t pere = NouveauCours(2, autres);
-    uint32_t fils = 0;
-    UnCommit("child", [&] { fils = CoursDirect->CreerFils(pere, SemaineAB, 0, 2, 0, 0, 0); });
-    const uint32_t liste[] = {fils};
-    const TCardinalDynArray nouveaux{p};
-    UnCommit("teacher of the child", [&] {
-        Distant<IServiceRessourceCoursDirect>(*Auteur)->ModifierRessources(liste, Professeur, {}, nouveaux,
-                                                                          CDomainePlein.FSemaines, {});
-    });
     TCardinalDynArray cousins;
-    UnCommit("simple placed", [&] { Placement->Placer(simple, 0, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
-    UnCommit("switched on", [&] { Placement->ActiverViolations(cActiverViolations); });
-    UnCommit("father placed", [&] { Placement->Placer(pere, 2, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    uint32_t pere = 0;
+    const uint32_t fils = FilsEnViolation(3, 2, 2, pere);
+    ASSERT_NE(fils, 0u);
     TXiRelationViolationCours* relations = B.Base()->XiRelationViolationCours();
-    ASSERT_EQ(relations->NumerosRelationsDeCours(fils).size(), 1u) << "the child is in the violation";
     EXPECT_EQ(Ecart(), "");
 
     // Weeks 10 to 12 reach the whole first half of the year, the courses' calendar period.
@@ -395,26 +407,11 @@ TEST_F(ViolationsPlacementServeur, AComplexCourseSplitGivesItsChildsViolationsTo
 // every week it held and placed again on the weeks given (widened to the calendar period). Its
 // violation leaves the weeks it no longer holds, and comes back with it on all weeks.
 TEST_F(ViolationsPlacementServeur, AChildMovedOnSomeWeeksLeavesItsViolationOnTheOthers) {
-    const uint32_t p = ProfLimite(u"Limite", 2);
-    const uint32_t q = B.NouveauProfesseur(u"Libre");
-    B.Couple.Enregistrer();
-    const uint32_t profs[] = {p}, autres[] = {q};
-    const uint32_t simple = NouveauCours(2, profs);
-    const uint32_t pere = NouveauCours(3, autres);
-    uint32_t fils = 0;
-    UnCommit("child", [&] { fils = CoursDirect->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0); });
-    const uint32_t liste[] = {fils};
-    const TCardinalDynArray nouveaux{p};
-    UnCommit("teacher of the child", [&] {
-        Distant<IServiceRessourceCoursDirect>(*Auteur)->ModifierRessources(liste, Professeur, {}, nouveaux,
-                                                                          CDomainePlein.FSemaines, {});
-    });
     TCardinalDynArray cousins;
-    UnCommit("simple placed", [&] { Placement->Placer(simple, 0, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
-    UnCommit("switched on", [&] { Placement->ActiverViolations(cActiverViolations); });
-    UnCommit("father placed", [&] { Placement->Placer(pere, 2, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    uint32_t pere = 0;
+    const uint32_t fils = FilsEnViolation(2, 3, 1, pere);
+    ASSERT_NE(fils, 0u);
     TXiRelationViolationCours* relations = B.Base()->XiRelationViolationCours();
-    ASSERT_EQ(relations->NumerosRelationsDeCours(fils).size(), 1u) << "the child is in the violation";
 
     UnCommit("child moved on some weeks", [&] {
         Placement->PoserFils(fils, 1, SemaineAB, 0, TBaseCoursEssai::Semaines(10, 12), {}, cousins);

@@ -52,6 +52,10 @@ void TServiceEtiquetteCours::ModifierSurModele(uint32_t ANumeroEtiquetteCours, T
     TypeEtiquetteCours e;
     t->LireArticle(ANumeroEtiquetteCours, e);
     AEtiquetteCours.Ident = e.Ident;
+    // The origin tells the server's own code which tag stands for a cancellation, a council...: a
+    // record made afresh by a client would otherwise take it from a predefined tag, or give it to
+    // one of the user's.
+    AEtiquetteCours.OrigineCreation = e.OrigineCreation;
     t->ModifierArticle(ANumeroEtiquetteCours, AEtiquetteCours);
     SignalerSiUtilisee(ANumeroEtiquetteCours);
 }

@@ -52,9 +52,13 @@ void TServiceMemoCours::SupprimerMemo(uint32_t AMemo) {
 }
 
 void TServiceMemoCours::Affecter(uint32_t ANumeroCours, const TypeDomaine& ADomaine, const String& ALibelle) {
+    // Weeks outside the base's hold no memo: one on none of its weeks would be stored empty, and
+    // the next such text refused on the course's one memo per set of weeks.
+    const TypeDomaine semaines = ADomaine * W();
     EnTransaction([&] {
         Enlever(ANumeroCours, ADomaine);
-        CreerMemo(ALibelle, ANumeroCours, ADomaine);
+        if (semaines.EstVide()) return;
+        CreerMemo(ALibelle, ANumeroCours, semaines);
         RegrouperMemosIdentiques(ANumeroCours);
     });
 }

@@ -12,6 +12,7 @@
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
@@ -27,6 +28,36 @@ TypeRefus DeposerParPlacementFractionnement(TBaseXiBrv* ABase, uint32_t ACours, 
     const uint32_t cours[] = {ACours};
     return EnsembleRefusDeRefusMultiple(placement->Deposer(
         cours, ADomaine, CDomaineVide, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles}));
+}
+
+// The labels of the weeks a course gives its copy go with those weeks, as their cancellations
+// do: read before the cancellations move (which drops them from the course), given to the copy
+// after, where it is placed and carries none.
+std::vector<std::pair<uint32_t, uint32_t>> EtiquettesCedees(TBaseXiBrv* ABase, uint32_t ACours,
+                                                            const TypeDomaine& ACede) {
+    std::vector<std::pair<uint32_t, uint32_t>> r;
+    for (uint32_t s = 1; s <= TXiRelationCoursEtiquette::DerniereSemaine; ++s)
+        if (ACede.Contient(s))
+            if (const uint32_t e = ABase->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(ACours, s))
+                r.emplace_back(s, e);
+    return r;
+}
+
+void DonnerEtiquettesALaCopie(TServiceCoursDirect* AService, uint32_t ACopie,
+                              const std::vector<std::pair<uint32_t, uint32_t>>& AEtiquettes) {
+    if (AEtiquettes.empty()) return;
+    TBaseXiBrv* b = AService->Base();
+    TypeCours copie;
+    if (!AService->TryLireCours(ACopie, copie)) return;
+    ComPtr<IServiceRelationCoursEtiquette> service;
+    GetServiceRelationCoursEtiquette(AService->GetListeProxiesServices(), service);
+    for (const auto& [semaine, etiquette] : AEtiquettes) {
+        if (!copie.DomaineCours.Contient(semaine) ||
+            b->XiRelationCoursEtiquette()->RelationDuCoursEnSemaine(ACopie, semaine) != 0)
+            continue;
+        uint32_t cree = 0;
+        service->Creer(ACopie, etiquette, semaine, cree);
+    }
 }
 
 } // namespace
@@ -95,7 +126,11 @@ TypeRefus TFractionnementCours::FractionnerCoursPlace(uint32_t ACours, const Typ
 
     TypeRefus refus = CreerCopieFractionnement(ACours, cours.DomaineCours, copie, ADeposerCopie, ACoursCree);
     if (!refus.Empty()) return refus;
-    if (cours.StatutCours == EnseignementNormal) TransfererAmenagements(ACours, ACoursCree, cede);
+    if (cours.StatutCours == EnseignementNormal) {
+        const std::vector<std::pair<uint32_t, uint32_t>> etiquettes = EtiquettesCedees(FBase, ACours, cede);
+        TransfererAmenagements(ACours, ACoursCree, cede);
+        DonnerEtiquettesALaCopie(FService, ACoursCree, etiquettes);
+    }
     return DeposerPartieFractionnee(ACours, cede, ADeposerOriginal);
 }
 

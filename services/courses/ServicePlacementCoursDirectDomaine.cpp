@@ -18,6 +18,7 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 namespace {
@@ -32,6 +33,19 @@ ComPtr<I> ServiceDomainePlacement(IListeServicesInvocables* AListe) {
     ComPtr<I> service;
     GetServiceDeListe(AListe, service);
     return service;
+}
+
+// The labels the courses carry, by course, week and label.
+struct TEtiquetteSemaine {
+    uint32_t Cours, Semaine, Etiquette;
+};
+std::vector<TEtiquetteSemaine> EtiquettesDesCours(TBaseXiBrv* ABase, const std::vector<uint32_t>& ACours) {
+    std::vector<TEtiquetteSemaine> r;
+    TXiRelationCoursEtiquette* t = ABase->XiRelationCoursEtiquette();
+    for (uint32_t c : ACours)
+        for (uint32_t s = 1; s <= TXiRelationCoursEtiquette::DerniereSemaine; ++s)
+            if (const uint32_t e = t->EtiquetteDuCoursEnSemaine(c, s)) r.push_back({c, s, e});
+    return r;
 }
 
 } // namespace
@@ -146,6 +160,13 @@ void TServicePlacementCoursDirect::ModifierDomaineCours(uint32_t ACours, const T
                 options.Include(cSubstitutsGarantisViables);
                 options.Include(cAutoriserDeposeCloture);
             }
+            // Taking the course off the grid drops the labels of its weeks; those of the weeks it
+            // is placed on again are the user's still, and are given back below.
+            std::vector<uint32_t> lus{ACours};
+            if (cours.Parente == CoursPere)
+                for (uint32_t f : table->NumerosCoursFils(ACours)) lus.push_back(f);
+            const std::vector<TEtiquetteSemaine> etiquettes = EtiquettesDesCours(b, lus);
+
             const uint32_t seul[] = {ACours};
             if (!Deposer(seul, CDomainePlein, proteges, options).empty())
                 throw ETransmetteurRefus(CODE_REFUS_PLACEMENT_INVALIDE);
@@ -203,6 +224,19 @@ void TServicePlacementCoursDirect::ModifierDomaineCours(uint32_t ACours, const T
                     if (!ServiceDomainePlacement<IServiceCoursDirect>(liste)->ModifierVerrou(verrou, VerrouilleMemePlace)
                              .empty())
                         throw ETransmetteurRefus(CODE_REFUS_PLACEMENT_INVALIDE);
+                }
+            }
+            if (!etiquettes.empty()) {
+                ComPtr<IServiceRelationCoursEtiquette> service =
+                    ServiceDomainePlacement<IServiceRelationCoursEtiquette>(liste);
+                TXiRelationCoursEtiquette* liens = b->XiRelationCoursEtiquette();
+                for (const TEtiquetteSemaine& e : etiquettes) {
+                    TypeCours membre;
+                    if (!TryLireCours(e.Cours, membre) || !membre.DomaineCours.Contient(e.Semaine) ||
+                        liens->RelationDuCoursEnSemaine(e.Cours, e.Semaine) != 0)
+                        continue;
+                    uint32_t cree = 0;
+                    service->Creer(e.Cours, e.Etiquette, e.Semaine, cree);
                 }
             }
             ComPtr<IServiceMemoCours> memos = ServiceDomainePlacement<IServiceMemoCours>(liste);

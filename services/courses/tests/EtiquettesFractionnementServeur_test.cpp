@@ -1,0 +1,87 @@
+// A course's labels by week when the course is split by weeks, driven by a logged-in client
+// through the server's real course services: the weeks the copy takes keep the label the user
+// gave them, as they keep their cancellation and their memos.
+
+#include "declarations/courses/ServicesCours.h"
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/family/ServicesCoursDirects.h"
+#include "services/courses/tests/ParcoursCoursEssai.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+class EtiquettesFractionnementServeur : public essai_parcours::TParcoursCoursServeurEssai {
+protected:
+    void SetUp() override {
+        TParcoursCoursServeurEssai::SetUp();
+        Auteur = &NouveauClient();
+        TClientServeurEssai& autre = NouveauClient();
+        ASSERT_EQ(Auteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        Autre = &autre;
+        essaitcp::Traiter(50);
+    }
+    TClientServeurEssai* Auteur = nullptr;
+};
+
+} // namespace
+
+TEST_F(EtiquettesFractionnementServeur, TheCopyOfASplitCourseKeepsTheLabelsOfItsWeeks) {
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
+    ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+    TCardinalDynArray crees;
+    const uint32_t profs[] = {B.Prof};
+    UnCommit("created", [&] {
+        crees = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 2, B.Matiere, profs, Professeur, 0,
+                                         false, 0);
+    });
+    ASSERT_EQ(crees.size(), 1u);
+    const uint32_t c = crees[0];
+    TCardinalDynArray cousins;
+    UnCommit("placed", [&] {
+        EXPECT_TRUE(placement->Placer(c, 3, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+    });
+    ASSERT_TRUE(B.Cours(c).DomaineCours.Contient(30));
+
+    // Weeks 5 and 30 cancelled; the user says why on each, and notes week 30 down.
+    uint32_t sortie = 0, greve = 0;
+    TypeEtiquetteCours e{};
+    b->XiEtiquetteCours()->RemplirArticleDefaut(e);
+    e.Raison = u"Sortie pédagogique";
+    sortie = b->XiEtiquetteCours()->CreerArticle(e);
+    e.Raison = u"Grève";
+    greve = b->XiEtiquetteCours()->CreerArticle(e);
+    TypeDomaine annulees;
+    annulees.AjouterSemaine(5);
+    annulees.AjouterSemaine(30);
+    TypeAnnulationCours a{0, c, cacManuelle, 0, annulees};
+    b->XiAnnulationCours()->CreerArticle(a);
+    TypeRelationCoursEtiquette lien5{0, c, greve, 5}, lien30{0, c, sortie, 30};
+    b->XiRelationCoursEtiquette()->CreerArticle(lien5);
+    b->XiRelationCoursEtiquette()->CreerArticle(lien30);
+    TypeMemoCours m{0, u"Car à 8 h", c, TBaseCoursEssai::Semaines(30, 30)};
+    b->XiMemoCours()->CreerArticle(m);
+    essaitcp::Traiter(50);
+
+    // The course keeps its first half; the copy takes the second with week 30.
+    uint32_t copie = 0;
+    UnCommit("split", [&] {
+        EXPECT_TRUE(cours->Fractionner(c, TBaseCoursEssai::Semaines(1, 26).FSemaines, copie).Empty());
+    });
+    ASSERT_NE(copie, 0u);
+    ASSERT_TRUE(B.Cours(copie).DomaineCours.Contient(30));
+    EXPECT_FALSE(b->XiAnnulationCours()->NumerosAnnulationsDuCours(copie).empty()) << "the cancellation moved";
+    EXPECT_EQ(b->XiMemoCours()->MemosDeCours(copie).size(), 1u) << "the memo moved";
+    EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(copie, 30), sortie);
+    EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 30), 0u) << "the course lost week 30";
+    EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 5), greve) << "its own weeks keep theirs";
+    EXPECT_FALSE(b->EnTransaction());
+}

@@ -15,6 +15,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
@@ -89,6 +90,37 @@ void TransfererAmenagementsCompactage(TBaseXiBrv* ABase, uint32_t A, uint32_t B)
     substituts->TransfererAmenagementsCours(B, A, LireCoursCompactage(ABase, B).DomaineCours);
 }
 
+// The label a merged piece gave one of its weeks, for the course taking that week.
+struct TEtiquetteCompactage {
+    uint32_t Cours, Semaine, Etiquette;
+};
+
+// Read before the piece's cancellations move (which drops its labels) and before it goes.
+std::vector<TEtiquetteCompactage> EtiquettesDesPieces(TBaseXiBrv* ABase,
+                                                      const std::vector<std::pair<uint32_t, uint32_t>>& APieces) {
+    std::vector<TEtiquetteCompactage> r;
+    TXiRelationCoursEtiquette* liens = ABase->XiRelationCoursEtiquette();
+    for (const auto& [garde, piece] : APieces) {
+        const TypeDomaine semaines = LireCoursCompactage(ABase, piece).DomaineCours;
+        for (uint32_t s = 1; s <= TXiRelationCoursEtiquette::DerniereSemaine; ++s)
+            if (semaines.Contient(s))
+                if (const uint32_t e = liens->EtiquetteDuCoursEnSemaine(piece, s)) r.push_back({garde, s, e});
+    }
+    return r;
+}
+
+// The weeks taken from a piece show the label the user gave them there, whatever the course's
+// own weeks carry.
+void DonnerEtiquettesDesPieces(TBaseXiBrv* ABase, const std::vector<TEtiquetteCompactage>& AEtiquettes) {
+    if (AEtiquettes.empty()) return;
+    ComPtr<IServiceRelationCoursEtiquette> service;
+    GetServiceRelationCoursEtiquette(ABase->ListeServices(), service);
+    TXiRelationCoursEtiquette* liens = ABase->XiRelationCoursEtiquette();
+    for (const TEtiquetteCompactage& e : AEtiquettes)
+        if (ABase->XiCours()->Existe(e.Cours) && liens->EtiquetteDuCoursEnSemaine(e.Cours, e.Semaine) != e.Etiquette)
+            service->ChangerEtiquetteDuCours(e.Cours, e.Etiquette, e.Semaine);
+}
+
 } // namespace
 
 bool CoursCompactables(TBaseXiBrv* ABase, uint32_t A, uint32_t B) {
@@ -154,16 +186,21 @@ void CompacterFamille(TBaseXiBrv* ABase, uint32_t C) {
 
 void CompacterCours(TBaseXiBrv* ABase, uint32_t A, uint32_t B) {
     TXiCours* t = ABase->XiCours();
+    std::vector<std::pair<uint32_t, uint32_t>> pieces{{A, B}};
     FusionnerCours(ABase, A, B);
     const TypeCours RA = LireCoursCompactage(ABase, A);
     if (RA.Parente == CoursPere)
         for (uint32_t a : t->NumerosCoursFils(A)) {
             const TypeCours Ra = LireCoursCompactage(ABase, a);
             for (uint32_t c : t->NumerosCoursParIdentifiantEtCalendrier(Ra.IdentifiantCours, Ra.NumeroCalendrier))
-                if (t->Existe(c) && LireCoursCompactage(ABase, c).NumeroCoursPere == B && CoursCompactables(ABase, c, a))
+                if (t->Existe(c) && LireCoursCompactage(ABase, c).NumeroCoursPere == B && CoursCompactables(ABase, c, a)) {
                     FusionnerCours(ABase, a, c);
+                    pieces.emplace_back(a, c);
+                }
         }
+    const std::vector<TEtiquetteCompactage> etiquettes = EtiquettesDesPieces(ABase, pieces);
     if (RA.StatutCours == EnseignementNormal) TransfererAmenagementsCompactage(ABase, A, B);
+    DonnerEtiquettesDesPieces(ABase, etiquettes);
     ComPtr<IServiceCours> api;
     GetServiceCours(ABase->ListeServices(), api);
     // A piece that cannot go stays beside the merged course.

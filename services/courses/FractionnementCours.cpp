@@ -32,7 +32,7 @@ TypeRefus DeposerParPlacementFractionnement(TBaseXiBrv* ABase, uint32_t ACours, 
 
 // The labels of the weeks a course gives its copy go with those weeks, as their cancellations
 // do: read before the cancellations move (which drops them from the course), given to the copy
-// after, where it is placed and carries none.
+// after on the weeks it is placed on.
 std::vector<std::pair<uint32_t, uint32_t>> EtiquettesCedees(TBaseXiBrv* ABase, uint32_t ACours,
                                                             const TypeDomaine& ACede) {
     std::vector<std::pair<uint32_t, uint32_t>> r;
@@ -51,13 +51,10 @@ void DonnerEtiquettesALaCopie(TServiceCoursDirect* AService, uint32_t ACopie,
     if (!AService->TryLireCours(ACopie, copie)) return;
     ComPtr<IServiceRelationCoursEtiquette> service;
     GetServiceRelationCoursEtiquette(AService->GetListeProxiesServices(), service);
-    for (const auto& [semaine, etiquette] : AEtiquettes) {
-        if (!copie.DomaineCours.Contient(semaine) ||
-            b->XiRelationCoursEtiquette()->RelationDuCoursEnSemaine(ACopie, semaine) != 0)
-            continue;
-        uint32_t cree = 0;
-        service->Creer(ACopie, etiquette, semaine, cree);
-    }
+    for (const auto& [semaine, etiquette] : AEtiquettes)
+        if (copie.DomaineCours.Contient(semaine) &&
+            b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(ACopie, semaine) != etiquette)
+            service->ChangerEtiquetteDuCours(ACopie, etiquette, semaine);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A course's labels by week when the course is split by weeks, driven by a logged-in client
 // through the server's real course services: the weeks the copy takes keep the label the user
-// gave them, as they keep their cancellation and their memos.
+// gave them, as they keep their cancellation and their memos, and so do they when the pieces
+// merge back.
 
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
@@ -83,5 +84,14 @@ TEST_F(EtiquettesFractionnementServeur, TheCopyOfASplitCourseKeepsTheLabelsOfIts
     EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(copie, 30), sortie);
     EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 30), 0u) << "the course lost week 30";
     EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 5), greve) << "its own weeks keep theirs";
+
+    // Merged back, the course takes the copy's weeks with their labels.
+    bool fusionnes = false;
+    UnCommit("merged", [&] { fusionnes = cours->ForcerCompactageCours(c, copie); });
+    ASSERT_TRUE(fusionnes);
+    ASSERT_FALSE(b->XiCours()->Existe(copie));
+    ASSERT_TRUE(B.Cours(c).DomaineCours.Contient(30));
+    EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 30), sortie);
+    EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 5), greve);
     EXPECT_FALSE(b->EnTransaction());
 }

@@ -30,33 +30,6 @@ TypeRefus DeposerParPlacementFractionnement(TBaseXiBrv* ABase, uint32_t ACours, 
         cours, ADomaine, CDomaineVide, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles}));
 }
 
-// The labels of the weeks a course gives its copy go with those weeks, as their cancellations
-// do: read before the cancellations move (which drops them from the course), given to the copy
-// after on the weeks it is placed on.
-std::vector<std::pair<uint32_t, uint32_t>> EtiquettesCedees(TBaseXiBrv* ABase, uint32_t ACours,
-                                                            const TypeDomaine& ACede) {
-    std::vector<std::pair<uint32_t, uint32_t>> r;
-    for (uint32_t s = 1; s <= TXiRelationCoursEtiquette::DerniereSemaine; ++s)
-        if (ACede.Contient(s))
-            if (const uint32_t e = ABase->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(ACours, s))
-                r.emplace_back(s, e);
-    return r;
-}
-
-void DonnerEtiquettesALaCopie(TServiceCoursDirect* AService, uint32_t ACopie,
-                              const std::vector<std::pair<uint32_t, uint32_t>>& AEtiquettes) {
-    if (AEtiquettes.empty()) return;
-    TBaseXiBrv* b = AService->Base();
-    TypeCours copie;
-    if (!AService->TryLireCours(ACopie, copie)) return;
-    ComPtr<IServiceRelationCoursEtiquette> service;
-    GetServiceRelationCoursEtiquette(AService->GetListeProxiesServices(), service);
-    for (const auto& [semaine, etiquette] : AEtiquettes)
-        if (copie.DomaineCours.Contient(semaine) &&
-            b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(ACopie, semaine) != etiquette)
-            service->ChangerEtiquetteDuCours(ACopie, etiquette, semaine);
-}
-
 } // namespace
 
 TypeDomaine SemainesDeLAnneeScolaire(TBaseXiBrv* ABase) {
@@ -64,6 +37,30 @@ TypeDomaine SemainesDeLAnneeScolaire(TBaseXiBrv* ABase) {
     TypeDomaine y;
     y.AjouterIntervalle(1, n >= 52 ? 52 : uint32_t(n > 0 ? n : 0));
     return y;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> EtiquettesDesSemaines(TBaseXiBrv* ABase, uint32_t ACours,
+                                                                 const TypeDomaine& ASemaines) {
+    std::vector<std::pair<uint32_t, uint32_t>> r;
+    for (uint32_t s = 1; s <= TXiRelationCoursEtiquette::DerniereSemaine; ++s)
+        if (ASemaines.Contient(s))
+            if (const uint32_t e = ABase->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(ACours, s))
+                r.emplace_back(s, e);
+    return r;
+}
+
+void DonnerEtiquettesDesSemaines(TServiceCoursDirect* AService, uint32_t ACours,
+                                 const std::vector<std::pair<uint32_t, uint32_t>>& AEtiquettes) {
+    if (AEtiquettes.empty()) return;
+    TBaseXiBrv* b = AService->Base();
+    TypeCours cours;
+    if (!AService->TryLireCours(ACours, cours)) return;
+    ComPtr<IServiceRelationCoursEtiquette> service;
+    GetServiceRelationCoursEtiquette(AService->GetListeProxiesServices(), service);
+    for (const auto& [semaine, etiquette] : AEtiquettes)
+        if (cours.DomaineCours.Contient(semaine) &&
+            b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(ACours, semaine) != etiquette)
+            service->ChangerEtiquetteDuCours(ACours, etiquette, semaine);
 }
 
 TFractionnementCours::TFractionnementCours(TServiceCoursDirect* AService)
@@ -124,9 +121,10 @@ TypeRefus TFractionnementCours::FractionnerCoursPlace(uint32_t ACours, const Typ
     TypeRefus refus = CreerCopieFractionnement(ACours, cours.DomaineCours, copie, ADeposerCopie, ACoursCree);
     if (!refus.Empty()) return refus;
     if (cours.StatutCours == EnseignementNormal) {
-        const std::vector<std::pair<uint32_t, uint32_t>> etiquettes = EtiquettesCedees(FBase, ACours, cede);
+        // The labels of the weeks given go to the copy with their cancellations.
+        const std::vector<std::pair<uint32_t, uint32_t>> etiquettes = EtiquettesDesSemaines(FBase, ACours, cede);
         TransfererAmenagements(ACours, ACoursCree, cede);
-        DonnerEtiquettesALaCopie(FService, ACoursCree, etiquettes);
+        DonnerEtiquettesDesSemaines(FService, ACoursCree, etiquettes);
     }
     return DeposerPartieFractionnee(ACours, cede, ADeposerOriginal);
 }

@@ -12,12 +12,23 @@
 #include "foundation/calendar/Domaine.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class TServiceCoursDirect;
 class TBaseXiBrv;
 
 // The weeks of the school year: 1 to the year's number of weeks, all 52 from 52 weeks on.
 TypeDomaine SemainesDeLAnneeScolaire(TBaseXiBrv* ABase);
+
+// The week labels of a course on some weeks, as (week, label), to go with those weeks'
+// cancellations to another course: read before the cancellations move (which drops them from
+// the course), given after to the weeks the other course is placed on, over what it carries
+// there, through the label service.
+std::vector<std::pair<uint32_t, uint32_t>> EtiquettesDesSemaines(TBaseXiBrv* ABase, uint32_t ACours,
+                                                                 const TypeDomaine& ASemaines);
+void DonnerEtiquettesDesSemaines(TServiceCoursDirect* AService, uint32_t ACours,
+                                 const std::vector<std::pair<uint32_t, uint32_t>>& AEtiquettes);
 
 class TFractionnementCours {
 public:

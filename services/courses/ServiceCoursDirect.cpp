@@ -14,6 +14,7 @@
 #include "queries/etablissement/RequetesStructuresGEP.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/DroitCours.h"
+#include "services/courses/FractionnementCours.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
@@ -510,8 +511,11 @@ uint32_t TServiceCoursDirect::CreerFils(uint32_t ACoursPere, TypeGenrePeriode AQ
         if (AAlternance == 0 && c.Periode != pere.Periode) c.NumeroAlternance = b->RequetesAlternance()->AlternanceDuCours(c);
         fils = CreerCours(c, false);
         if (converti) {
+            const std::vector<std::pair<uint32_t, uint32_t>> etiquettes =
+                EtiquettesDesSemaines(b, ACoursPere, SemainesDeCreationCours());
             TransfererAnnulationsCours(b, ACoursPere, fils, true, SemainesDeCreationCours());
             TransfererSubstitutionsCours(b, ACoursPere, fils);
+            DonnerEtiquettesDesSemaines(this, fils, etiquettes);
         }
     });
     return fils;

@@ -578,7 +578,11 @@ TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(std::span<const uint3
 
         EnTransaction([&] {
             GarderSallesParProfStructure(b, p, seances);
+            // The sessions' week labels go to the father with their cancellations.
+            std::vector<std::pair<uint32_t, uint32_t>> etiquettes;
             for (uint32_t f : seances) {
+                const std::vector<std::pair<uint32_t, uint32_t>> e = EtiquettesDesSemaines(b, f, SemainesAnneeStructure());
+                etiquettes.insert(etiquettes.end(), e.begin(), e.end());
                 if (!b->XiAnnulationCours()->NumerosAnnulationsDuCours(f).empty())
                     TransfererAnnulationsCours(b, f, p, true, SemainesAnneeStructure());
                 TransfererSubstitutionsCours(b, f, p);
@@ -605,6 +609,7 @@ TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(std::span<const uint3
             ModifierCours(p, c);
             if (place && !laisserDepose)
                 AnnulerSubstitutsEnConflitStructure(this, p, placeEtDuree, c.DomaineCours);
+            DonnerEtiquettesDesSemaines(this, p, etiquettes);
         });
     }
     return refus;

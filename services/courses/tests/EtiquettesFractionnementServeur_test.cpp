@@ -95,3 +95,48 @@ TEST_F(EtiquettesFractionnementServeur, TheCopyOfASplitCourseKeepsTheLabelsOfIts
     EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 5), greve);
     EXPECT_FALSE(b->EnTransaction());
 }
+
+// A simple course turned into a father hands its cancellations to its first session, which
+// shows them with the labels the user gave those weeks; turned back into a simple course, it
+// takes them back with their labels.
+TEST_F(EtiquettesFractionnementServeur, ASessionTakesTheLabelsWithTheCancellationsOfItsFather) {
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
+    ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+    TCardinalDynArray crees;
+    const uint32_t profs[] = {B.Prof};
+    UnCommit("created", [&] {
+        crees = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 2, B.Matiere, profs, Professeur, 0,
+                                         false, 0);
+    });
+    ASSERT_EQ(crees.size(), 1u);
+    const uint32_t c = crees[0];
+    TCardinalDynArray cousins;
+    UnCommit("placed", [&] {
+        EXPECT_TRUE(placement->Placer(c, 3, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+    });
+    TypeEtiquetteCours e{};
+    b->XiEtiquetteCours()->RemplirArticleDefaut(e);
+    e.Raison = u"Sortie pédagogique";
+    const uint32_t sortie = b->XiEtiquetteCours()->CreerArticle(e);
+    TypeDomaine annulees;
+    annulees.AjouterSemaine(5);
+    TypeAnnulationCours a{0, c, cacManuelle, 0, annulees};
+    b->XiAnnulationCours()->CreerArticle(a);
+    TypeRelationCoursEtiquette lien{0, c, sortie, 5};
+    b->XiRelationCoursEtiquette()->CreerArticle(lien);
+    essaitcp::Traiter(50);
+
+    uint32_t seance = 0;
+    UnCommit("a session", [&] { seance = cours->CreerFils(c, SemaineAB, 0, 0, 0, 0, 0); });
+    ASSERT_NE(seance, 0u);
+    ASSERT_FALSE(b->XiAnnulationCours()->NumerosAnnulationsDuCours(seance).empty()) << "the cancellation moved";
+    EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(seance, 5), sortie);
+
+    ComPtr<IServiceCours> api = B.Service<IServiceCours>();
+    EXPECT_TRUE(api->CoursPereEnSimple(c, true).Empty());
+    ASSERT_EQ(B.Cours(c).Parente, CoursSimple);
+    ASSERT_FALSE(b->XiAnnulationCours()->NumerosAnnulationsDuCours(c).empty()) << "the cancellation came back";
+    EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 5), sortie);
+    EXPECT_FALSE(b->EnTransaction());
+}

@@ -198,7 +198,11 @@ ComPtr<IResultat> TServiceDisponibilite::CopierArticle(TypeGenreArticleDispo AGe
                                                        uint32_t ANumeroArticleDest,
                                                        TypeOptionOperationTableau AOption) {
     TXiDisponibilite* t = Base()->XiDisponibilite();
-    const std::vector<uint32_t> sources = t->NumerosDisponibilitesDeLArticle(ANumeroArticleSrc, AGenreArticle);
+    // An article copied onto itself already holds every availability: a second of each would
+    // outlive the removal of the first and break the merging add's normal form.
+    const std::vector<uint32_t> sources = ANumeroArticleSrc == ANumeroArticleDest
+                                              ? std::vector<uint32_t>()
+                                              : t->NumerosDisponibilitesDeLArticle(ANumeroArticleSrc, AGenreArticle);
     // A copy's result is a creation's.
     ComPtr<IResultat> r, creation;
     CreerResultatCreationTableauPartielle(int32_t(sources.size()), creation);

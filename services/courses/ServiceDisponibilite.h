@@ -3,7 +3,8 @@
 // of one kind (wish, soft or hard unavailability, first or second priority) on a set of weeks.
 // Plain edits write what they are given; the merging add and removal keep the availabilities of
 // one article and one kind free of overlaps and join neighbours of equal weeks, the kinds that an
-// addition replaces taken out first and the weeks its blocking kind holds left out. Bulk updates
+// addition replaces taken out first and the weeks its blocking kind holds left out. A copy of an
+// article's availabilities onto the article itself writes nothing. Bulk updates
 // carry every availability (those of courses excepted) over a change of the year's weeks.
 // A change of year that drops the periods rebuilds the availabilities of every teacher, class
 // and room from the grids computed over the representative weeks of the fortnights.

@@ -189,6 +189,25 @@ TEST_F(Disponibilites, TheStandardValuesAreSetOnTheReservedTeacherAndCopiedToThe
     EXPECT_TRUE(Etat(B.Base()->XiProfesseur()->NumeroProfesseurNonDesigne()).empty());
 }
 
+// A copy onto another article adds beside what it has; a copy onto the article itself (the same
+// teacher picked as source and destination) changes nothing: doubled, a removal of the weeks
+// would take one of the two and the teacher would stay unavailable.
+TEST_F(Disponibilites, ACopyOntoTheArticleItselfDoublesNothing) {
+    Creer(GD_IndisponibiliteDure, 0, 3, S(1, 52));
+    Creer(GD_Voeu, 6, 7, S(1, 26));
+    const TEtatDisponibiliteEssai avant = Etat();
+    const uint32_t autre = B.NouveauProfesseur(u"Copie dispo");
+    Service->CopierArticle(GA_Professeur, Prof, autre, OOT_AnnulerSiErreur);
+    EXPECT_EQ(Etat(autre), avant);
+
+    Service->CopierArticle(GA_Professeur, Prof, Prof, OOT_AnnulerSiErreur);
+    EXPECT_EQ(Etat(), avant);
+    Service->EnleverArticleNumero(GA_Professeur, Prof, GD_IndisponibiliteDure, 0, 3, S(1, 52));
+    const TEtatDisponibiliteEssai reste{{GD_Voeu, 6, 7, S(1, 26)}};
+    EXPECT_EQ(Etat(), reste);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 // A change of year keeping the periods, 36 to 38 weeks and back; the courses' availabilities
 // stay as they are.
 TEST_F(Disponibilites, AChangeOfYearCarriesTheWeeksOfEachFortnight) {

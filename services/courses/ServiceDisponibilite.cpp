@@ -311,43 +311,52 @@ void TServiceDisponibilite::AjouterArticleNumero(TypeGenreArticleDispo AGenreArt
             return;
         }
 
-        // 3. The same kind: joined, split or extended.
-        for (uint32_t n : DuGenreNonVides(g, ANumeroArticle, k)) {
-            TypeDisponibilite e;
-            if (!t->TryLireArticle(n, e)) continue;
-            const TypeDomaine W = SemainesDisponibilite(e.DomaineDisponibilite);
-            if (W.EstVide()) continue;
-            const bool chevauche = SeChevauchentDisponibilite(ADebut, AFin, e.PlaceDebut, e.PlaceFin);
-            if (chevauche && W == D) {
-                const uint32_t d1 = std::min(ADebut, e.PlaceDebut), d2 = std::max(AFin, e.PlaceFin);
-                if (d1 == e.PlaceDebut && d2 == e.PlaceFin) return;
-                Supprimer(n);
-                AjouterArticleNumero(g, ANumeroArticle, k, d1, d2, D);
-                return;
-            }
-            if (chevauche) {
-                TPartieDisponibilite gauche, droite;
-                DecouperIntervallesDisponibilite(ADebut, AFin, e.PlaceDebut, e.PlaceFin, gauche, droite);
-                Supprimer(n);
-                AjouterArticleNumero(g, ANumeroArticle, k, std::max(ADebut, e.PlaceDebut), std::min(AFin, e.PlaceFin),
-                                     D + W);
-                for (const TPartieDisponibilite& p : {gauche, droite})
-                    if (p.Presente) AjouterArticleNumero(g, ANumeroArticle, k, p.Debut, p.Fin, p.DeLaNouvelle ? D : W);
-                return;
-            }
-            const bool voisine = (AFin + 1 == e.PlaceDebut) || (ADebut > 0 && e.PlaceFin == ADebut - 1);
-            if (voisine && W == D) {
-                Supprimer(n);
-                AjouterArticleNumero(g, ANumeroArticle, k, std::min(ADebut, e.PlaceDebut), std::max(AFin, e.PlaceFin),
-                                     D);
-                return;
-            }
-        }
-
-        // 4. Nothing to join.
-        uint32_t cree = 0;
-        Creer(g, ANumeroArticle, k, ADebut, AFin, D, cree);
+        // 3. and 4. Weeks no blocking kind holds on those places now: joined to the kind's.
+        Fusionner(g, ANumeroArticle, k, ADebut, AFin, D);
     });
+}
+
+// The pieces re-added while joining or splitting carry weeks the kind already held (an
+// availability's own weeks, or new ones cleared of the blocking kind): the replaced kinds and the
+// blocking kind are not applied to them again. A priority held on weeks a hard unavailability
+// took later would otherwise lose them when another priority is added beside it.
+void TServiceDisponibilite::Fusionner(TypeGenreArticleDispo g, uint32_t ANumeroArticle, TypeGenreDisponibilite k,
+                                      uint32_t ADebut, uint32_t AFin, const TypeDomaine& D) {
+    TXiDisponibilite* t = Base()->XiDisponibilite();
+    // 3. The same kind: joined, split or extended.
+    for (uint32_t n : DuGenreNonVides(g, ANumeroArticle, k)) {
+        TypeDisponibilite e;
+        if (!t->TryLireArticle(n, e)) continue;
+        const TypeDomaine W = SemainesDisponibilite(e.DomaineDisponibilite);
+        if (W.EstVide()) continue;
+        const bool chevauche = SeChevauchentDisponibilite(ADebut, AFin, e.PlaceDebut, e.PlaceFin);
+        if (chevauche && W == D) {
+            const uint32_t d1 = std::min(ADebut, e.PlaceDebut), d2 = std::max(AFin, e.PlaceFin);
+            if (d1 == e.PlaceDebut && d2 == e.PlaceFin) return;
+            Supprimer(n);
+            Fusionner(g, ANumeroArticle, k, d1, d2, D);
+            return;
+        }
+        if (chevauche) {
+            TPartieDisponibilite gauche, droite;
+            DecouperIntervallesDisponibilite(ADebut, AFin, e.PlaceDebut, e.PlaceFin, gauche, droite);
+            Supprimer(n);
+            Fusionner(g, ANumeroArticle, k, std::max(ADebut, e.PlaceDebut), std::min(AFin, e.PlaceFin), D + W);
+            for (const TPartieDisponibilite& p : {gauche, droite})
+                if (p.Presente) Fusionner(g, ANumeroArticle, k, p.Debut, p.Fin, p.DeLaNouvelle ? D : W);
+            return;
+        }
+        const bool voisine = (AFin + 1 == e.PlaceDebut) || (ADebut > 0 && e.PlaceFin == ADebut - 1);
+        if (voisine && W == D) {
+            Supprimer(n);
+            Fusionner(g, ANumeroArticle, k, std::min(ADebut, e.PlaceDebut), std::max(AFin, e.PlaceFin), D);
+            return;
+        }
+    }
+
+    // 4. Nothing to join.
+    uint32_t cree = 0;
+    Creer(g, ANumeroArticle, k, ADebut, AFin, D, cree);
 }
 
 void TServiceDisponibilite::EnleverArticleNumero(TypeGenreArticleDispo AGenreArticle, uint32_t ANumeroArticle,

@@ -59,6 +59,10 @@ private:
     // The availabilities of the article of that kind holding a week, in the table's order.
     std::vector<uint32_t> DuGenreNonVides(TypeGenreArticleDispo AGenre, uint32_t AArticle,
                                           TypeGenreDisponibilite AGenreDispo);
+    // The kind AGenreDispo of the article joined with AD on the places ADebut to AFin, in normal
+    // form: joins, splits and extensions only (no kind replaced, no blocking kind applied).
+    void Fusionner(TypeGenreArticleDispo AGenre, uint32_t AArticle, TypeGenreDisponibilite AGenreDispo,
+                   uint32_t ADebut, uint32_t AFin, const TypeDomaine& AD);
     // Every availability but those of courses gets the weeks ANouveau computes from its own;
     // none left deletes it. One transaction.
     void RecalculerDomaines(const std::function<TypeDomaine(const TypeDomaine&)>& ANouveau);

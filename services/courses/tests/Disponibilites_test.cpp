@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -97,6 +99,19 @@ TEST_F(Disponibilites, TheMergingAddAndRemovalKeepOneKindFreeOfOverlaps) {
          true,
          {GD_Priorite2, 1, 1, S(1, 52)},
          {{GD_Priorite2, 1, 1, S(1, 52)}}},
+        {"a priority joined beside a hard unavailability keeps its own weeks under it",
+         {{GD_Priorite2, 0, 5, S(1, 4)}, {GD_IndisponibiliteDure, 5, 5, S(1, 3)}},
+         true,
+         {GD_Priorite2, 6, 9, S(1, 4)},
+         {{GD_IndisponibiliteDure, 5, 5, S(1, 3)}, {GD_Priorite2, 0, 9, S(1, 4)}}},
+        {"a priority split by another keeps its own weeks under a hard unavailability",
+         {{GD_Priorite2, 0, 9, S(1, 4)}, {GD_IndisponibiliteDure, 5, 5, S(1, 3)}},
+         true,
+         {GD_Priorite2, 3, 8, S(6, 7)},
+         {{GD_IndisponibiliteDure, 5, 5, S(1, 3)},
+          {GD_Priorite2, 0, 2, S(1, 4)},
+          {GD_Priorite2, 3, 8, S(1, 4) + S(6, 7)},
+          {GD_Priorite2, 9, 9, S(1, 4)}}},
         {"inside an equal one: nothing changes",
          {{GD_Voeu, 0, 9, S(1, 52)}},
          true,
@@ -144,6 +159,63 @@ TEST_F(Disponibilites, TheMergingAddAndRemovalKeepOneKindFreeOfOverlaps) {
         else
             Service->EnleverArticleNumero(GA_Professeur, Prof, g, d, f, w);
         EXPECT_EQ(Etat(), k.Apres);
+    }
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// Random adds and removals on one teacher against what each must do on every place and week:
+// the kinds it replaces lose the weeks, the kind gains those its blocking kind does not hold
+// there, keeping its own; and no two availabilities of a kind share a place.
+TEST_F(Disponibilites, TheMergingAddAndRemovalDoOnEveryPlaceAndWeekWhatTheyMean) {
+    constexpr uint32_t places = 10;
+    std::mt19937 aleatoire(12345);
+    TXiDisponibilite* t = B.Base()->XiDisponibilite();
+    for (int serie = 0; serie < 100; ++serie) {
+        Service->SupprimerTableau(t->NumerosDisponibilitesDeLArticle(Prof, GA_Professeur), OOT_AnnulerSiErreur);
+        uint64_t attendu[5][places] = {};
+        std::string suite;
+        for (int operation = 0; operation < 12; ++operation) {
+            const auto k = TypeGenreDisponibilite(aleatoire() % 5);
+            uint32_t d = aleatoire() % places, f = aleatoire() % places;
+            if (d > f) std::swap(d, f);
+            const uint32_t w = 1 + aleatoire() % 6;
+            const TypeDomaine D = S(w, w + aleatoire() % 4);
+            const bool ajout = aleatoire() % 3 != 0;
+            suite += (ajout ? " +" : " -") + std::to_string(int(k)) + "[" + std::to_string(d) + "," +
+                     std::to_string(f) + "]" + std::to_string(w) + "+";
+            if (ajout) {
+                const std::vector<TypeGenreDisponibilite> retirees =
+                    k == GD_IndisponibiliteSouple ? std::vector{GD_Voeu}
+                    : k == GD_IndisponibiliteDure ? std::vector{GD_Voeu, GD_IndisponibiliteSouple}
+                    : k == GD_Priorite1           ? std::vector{GD_Priorite2}
+                    : k == GD_Priorite2           ? std::vector{GD_Priorite1}
+                                                  : std::vector<TypeGenreDisponibilite>{};
+                const auto bloquant = k == GD_Voeu ? GD_IndisponibiliteSouple : GD_IndisponibiliteDure;
+                for (uint32_t p = d; p <= f; ++p) {
+                    for (auto r : retirees) attendu[r][p] &= ~D.Bits();
+                    attendu[k][p] |= D.Bits() & ~attendu[bloquant][p];
+                }
+                Service->AjouterArticleNumero(GA_Professeur, Prof, k, d, f, D);
+            } else {
+                for (uint32_t p = d; p <= f; ++p) attendu[k][p] &= ~D.Bits();
+                Service->EnleverArticleNumero(GA_Professeur, Prof, k, d, f, D);
+            }
+            uint64_t obtenu[5][places] = {};
+            std::vector<bool> tenue(5 * places);
+            for (uint32_t n : t->NumerosDisponibilitesDeLArticle(Prof, GA_Professeur)) {
+                TypeDisponibilite x;
+                t->LireArticle(n, x);
+                ASSERT_FALSE(x.DomaineDisponibilite.EstVide()) << suite;
+                for (uint32_t p = x.PlaceDebut; p <= x.PlaceFin && p < places; ++p) {
+                    ASSERT_FALSE(tenue[x.GenreDisponibilite * places + p]) << suite << ": two on place " << p;
+                    tenue[x.GenreDisponibilite * places + p] = true;
+                    obtenu[x.GenreDisponibilite][p] = x.DomaineDisponibilite.Bits();
+                }
+            }
+            for (int g = 0; g < 5; ++g)
+                for (uint32_t p = 0; p < places; ++p)
+                    ASSERT_EQ(obtenu[g][p], attendu[g][p]) << suite << ": kind " << g << ", place " << p;
+        }
     }
     EXPECT_FALSE(B.Base()->EnTransaction());
 }

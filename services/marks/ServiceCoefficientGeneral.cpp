@@ -50,6 +50,11 @@ void TServiceCoefficientGeneral::Modifier(uint32_t ANumeroCoefficientGeneral,
     TypeCoefficientGeneral stocke{};
     t->LireArticle(ANumeroCoefficientGeneral, stocke);
     ACoefficientGeneral.Ident = stocke.Ident;
+    // The official periods share one row, as Creer stores it: a record written back with the
+    // official period it was shown for would leave the readers of the first one without it.
+    TXiPeriodeNotation* periodes = Base()->XiPeriodeNotation();
+    if (periodes->EstPeriodeOfficielle(ACoefficientGeneral.NumeroPeriodeNotation))
+        ACoefficientGeneral.NumeroPeriodeNotation = periodes->GetPeriodeOfficielle(PremierTrimestre);
     t->ModifierArticle(ANumeroCoefficientGeneral, ACoefficientGeneral);
 }
 

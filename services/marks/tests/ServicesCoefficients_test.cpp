@@ -58,6 +58,26 @@ TEST_F(ServicesCoefficients, OfficialPeriodsShareTheFirstTrimestersCoefficients)
         EXPECT_EQ(b->XiCoefficientGeneral()->GetArticleExistant(n)->Contenu().NumeroPeriodeNotation, c.Stockee);
         EXPECT_EQ(b->XiCoefficientGeneral()->GetArticleExistant(n)->Contenu().Coefficient, 512);
     }
+    // A coefficient written back whole with the official period it is shown for stays on the
+    // first trimester's: left on its own period, the class's coefficient would no longer be found.
+    const struct {
+        const char* Cas;
+        uint32_t Periode, Stockee;
+    } ecrits[] = {
+        {"written for the second trimester", B.Trimestre(SecondTrimestre), B.Trimestre(PremierTrimestre)},
+        {"written for the whole year", B.Trimestre(PeriodeContinue), B.Trimestre(PremierTrimestre)},
+        {"moved to a user's period", propre, propre},
+    };
+    for (const auto& c : ecrits) {
+        SCOPED_TRACE(c.Cas);
+        const uint32_t n = Coefficient(0, B.Classe, B.Trimestre(PremierTrimestre));
+        TypeCoefficientGeneral r = b->XiCoefficientGeneral()->GetArticleExistant(n)->Contenu();
+        r.NumeroPeriodeNotation = c.Periode;
+        r.Coefficient = 768;
+        Coefficients()->Modifier(n, r);
+        EXPECT_EQ(b->XiCoefficientGeneral()->GetArticleExistant(n)->Contenu().NumeroPeriodeNotation, c.Stockee);
+        EXPECT_EQ(b->XiCoefficientGeneral()->GetArticleExistant(n)->Contenu().Coefficient, 768);
+    }
     const uint32_t n = Coefficient(0, B.Classe, propre);
     Coefficients()->ModifierValeurCoefficient(n, 384);
     EXPECT_EQ(b->XiCoefficientGeneral()->GetArticleExistant(n)->Contenu().Coefficient, 384);

@@ -31,7 +31,11 @@ void TServiceJeuCoefficient::Creer(uint32_t ANumeroClasse, const String& ALibell
     b->XiJeuCoefficient()->RemplirArticleDefaut(j);
     j.NumeroClasse = ANumeroClasse;
     j.Libelle = ALibelle;
-    j.NumeroPeriodeNotation = ANumeroPeriodeNotation;
+    // The official periods share the first one's sets, which is where the class's sets are
+    // looked for: a set kept on another official period would never be found.
+    uint32_t periode = ANumeroPeriodeNotation;
+    b->XiPeriodeNotation()->PeriodeDeReference(periode);
+    j.NumeroPeriodeNotation = periode;
     ANumeroCree = b->XiJeuCoefficient()->CreerArticle(j);
 }
 

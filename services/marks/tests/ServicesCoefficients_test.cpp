@@ -109,7 +109,14 @@ TEST_F(ServicesCoefficients, TheSwitchGivesTheClassesOnlySetOrTakesItBack) {
     Liens()->SwitcherJeuCoefficientEleve(eleve, t2);
     EXPECT_EQ(JeuDe(eleve, t2), 0u);
 
+    // A set made from another official period's view is the class's set of the official periods.
     const uint32_t autreClasse = B.ClasseDuNiveau(u"3B"), autre = B.EleveDe(u"DENIS", autreClasse);
+    const uint32_t duT2 = Jeu(autreClasse, u"Fait au second trimestre", t2);
+    EXPECT_EQ(B.Base()->XiJeuCoefficient()->PeriodeDuJeu(duT2), t1);
+    Liens()->SwitcherJeuCoefficientEleve(autre, t2);
+    EXPECT_EQ(JeuDe(autre, t2), duT2);
+    Jeux()->Supprimer(duT2);
+
     Liens()->SwitcherJeuCoefficientEleve(autre, t1);
     EXPECT_EQ(B.Base()->XiRelationEleveJeuCoefficient()->NombreArticles(), 0u) << "no set to give";
     Jeu(B.Classe, u"Second", t1);

@@ -203,6 +203,19 @@ TEST_F(ServicesCoefficientsServeur, ASetGoesWithItsLinksInOneCommitAndRefusalsWr
     EXPECT_EQ(relue->BaseXi->XiRelationEleveJeuCoefficient()->NombreArticles(),
               b->XiRelationEleveJeuCoefficient()->NombreArticles());
     EXPECT_EQ(relue->BaseXi->XiCoefficientGeneral()->NombreArticles(), b->XiCoefficientGeneral()->NombreArticles());
+
+    // A set made from the second trimester's view is kept, and replayed, on the first's.
+    uint32_t duT2 = 0;
+    jeux->Creer(b->XiClasse()->IdentDeNumero(B.Classe), u"T2",
+                b->XiPeriodeNotation()->IdentDeNumero(B.Trimestre(SecondTrimestre)), duT2);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    const auto apres = Relue("jeu du second trimestre");
+    uint32_t relu = 0;
+    for (uint32_t j : apres->BaseXi->XiJeuCoefficient()->TousLesNumeros())
+        if (apres->BaseXi->XiJeuCoefficient()->GetArticleExistant(j)->Contenu().Libelle == u"T2") relu = j;
+    ASSERT_NE(relu, 0u);
+    EXPECT_EQ(apres->BaseXi->XiJeuCoefficient()->PeriodeDuJeu(relu),
+              apres->BaseXi->XiPeriodeNotation()->GetPeriodeOfficielle(PremierTrimestre));
 }
 
 } // namespace

@@ -143,7 +143,8 @@ TEST_F(ServicesCoefficients, ASetIsDeletedWithItsPupilsLinksAndCoefficients) {
 
 // Through the server: a set two pupils follow and three coefficients use goes with them in one
 // commit the other client receives and a copy replays, the pupils staying; a set made without a
-// grading period, or for an unknown class, and an unknown set are refused with nothing written.
+// grading period, or for an unknown class, and an unknown set are refused with nothing written; a
+// set made for the second trimester is kept on the first trimester's period.
 class ServicesCoefficientsServeur : public essai_services::TServeurBaseEssai<TBaseNotesEssai> {};
 
 TEST_F(ServicesCoefficientsServeur, ASetGoesWithItsLinksInOneCommitAndRefusalsWriteNothing) {

@@ -342,7 +342,9 @@ void TServiceAbsenceRessource::CreerAnnulationDuCours(IServiceSubstitut& ASubsti
     // Each removal hands the week to the substitute it makes (the course keeps its other weeks
     // or goes): the next absent resource is taken out of that one, which still holds it.
     uint32_t courant = ACours;
-    for (const auto& [genre, ressource] : absentes) {
+    for (const auto& absente : absentes) {
+        const TypeGenreRessource genre = absente.first;
+        const uint32_t ressource = absente.second;
         if (!relations->RessourcesDuCoursParGenre(courant, semaine)[genre].Contains(ressource)) continue;
         uint32_t fait = 0;
         try {

@@ -663,9 +663,13 @@ TEST_F(WebServeur, AnEventsAudienceTakesNoParentPupilOrTutor) {
     const uintmax_t taille = TailleBase();
     ComPtr<IServiceInternetRelationEvenementPublic> publics = Distant<IServiceInternetRelationEvenementPublic>(auteur);
     const String raison = u"Un événement de l'agenda n'a pour public ni parent, ni élève, ni maître de stage";
-    const std::pair<TypeGenreInternetPublic, uint32_t> refuses[] = {
-        {InternetPublic_Eleve, B.Eleve}, {InternetPublic_Parent, parent}, {InternetPublic_MaitreDeStage, tuteur}};
-    for (const auto& [genre, numero] : refuses) {
+    const struct {
+        TypeGenreInternetPublic Genre;
+        uint32_t Numero;
+    } refuses[] = {{InternetPublic_Eleve, B.Eleve}, {InternetPublic_Parent, parent}, {InternetPublic_MaitreDeStage, tuteur}};
+    for (const auto& refuse : refuses) {
+        const TypeGenreInternetPublic genre = refuse.Genre;
+        const uint32_t numero = refuse.Numero;
         SCOPED_TRACE(int(genre));
         EXPECT_EQ(MessageDuRefus([&] { publics->AjouterPublicAEvenement(genre, numero, evenement, membre); }), raison);
         const uint32_t un[] = {numero};

@@ -1,5 +1,6 @@
 #include "foundation/files/File.h"
 
+#include "foundation/files/MasqueFichier.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/files/Path.h"
 #include "foundation/math/VqFactoryGUID.h"
@@ -16,27 +17,6 @@ namespace {
 
 bool AvecJokers(StringView ANom) {
     return ANom.find_first_of(u"*?") != StringView::npos;
-}
-
-// "*" matches any run of characters, "?" any one character.
-bool CorrespondAuMasque(StringView ANom, StringView AMasque) {
-    size_t n = 0, m = 0, etoile = StringView::npos, reprise = 0;
-    while (n < ANom.size()) {
-        if (m < AMasque.size() && (AMasque[m] == u'?' || AMasque[m] == ANom[n])) {
-            ++n;
-            ++m;
-        } else if (m < AMasque.size() && AMasque[m] == u'*') {
-            etoile = m++;
-            reprise = n;
-        } else if (etoile != StringView::npos) {
-            m = etoile + 1;
-            n = ++reprise;
-        } else {
-            return false;
-        }
-    }
-    while (m < AMasque.size() && AMasque[m] == u'*') ++m;
-    return m == AMasque.size();
 }
 
 // The names of the folder's entries ("." and ".." excepted), in name order.
@@ -59,7 +39,7 @@ std::optional<platform::FileInfo> PremiereEntree(const String& AChemin) {
         const String dossier = ExtractFilePath(AChemin);
         const auto noms = EntreesDuDossier(dossier);
         const auto it = std::find_if(noms.begin(), noms.end(),
-                                     [&nom](const String& ANom) { return CorrespondAuMasque(ANom, nom); });
+                                     [&nom](const String& ANom) { return CorrespondMasqueFichier(ANom, nom); });
         if (it == noms.end()) return std::nullopt;
         chemin = dossier + *it;
     }

@@ -29,6 +29,26 @@ protected:
         Autre = &autre;
         essaitcp::Traiter(50);
     }
+    // A simple course of the fixture's teacher, two places long, made and placed at place 3 on
+    // every week by the client; 0 when either fails.
+    uint32_t CoursPlace() {
+        TCardinalDynArray crees;
+        const uint32_t profs[] = {B.Prof};
+        UnCommit("created", [&] {
+            crees = Distant<IServiceCoursDirect>(*Auteur)->CreerCoursSimples(
+                1, SemaineAB, CDomainePlein.FSemaines, 2, B.Matiere, profs, Professeur, 0, false, 0);
+        });
+        if (crees.size() != 1) return 0;
+        TCardinalDynArray cousins;
+        bool place = false;
+        UnCommit("placed", [&] {
+            place = Distant<IServicePlacementCoursDirect>(*Auteur)
+                        ->Placer(crees[0], 3, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins)
+                        .Empty();
+        });
+        return place ? crees[0] : 0;
+    }
+
     TClientServeurEssai* Auteur = nullptr;
 };
 
@@ -38,18 +58,8 @@ TEST_F(EtiquettesFractionnementServeur, TheCopyOfASplitCourseKeepsTheLabelsOfIts
     TBaseXiBrv* b = B.Base();
     ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
     ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
-    TCardinalDynArray crees;
-    const uint32_t profs[] = {B.Prof};
-    UnCommit("created", [&] {
-        crees = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 2, B.Matiere, profs, Professeur, 0,
-                                         false, 0);
-    });
-    ASSERT_EQ(crees.size(), 1u);
-    const uint32_t c = crees[0];
-    TCardinalDynArray cousins;
-    UnCommit("placed", [&] {
-        EXPECT_TRUE(placement->Placer(c, 3, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
-    });
+    const uint32_t c = CoursPlace();
+    ASSERT_NE(c, 0u);
     ASSERT_TRUE(B.Cours(c).DomaineCours.Contient(30));
 
     // Weeks 5 and 30 cancelled; the user says why on each, and notes week 30 down.
@@ -103,18 +113,8 @@ TEST_F(EtiquettesFractionnementServeur, ASessionTakesTheLabelsWithTheCancellatio
     TBaseXiBrv* b = B.Base();
     ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
     ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
-    TCardinalDynArray crees;
-    const uint32_t profs[] = {B.Prof};
-    UnCommit("created", [&] {
-        crees = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 2, B.Matiere, profs, Professeur, 0,
-                                         false, 0);
-    });
-    ASSERT_EQ(crees.size(), 1u);
-    const uint32_t c = crees[0];
-    TCardinalDynArray cousins;
-    UnCommit("placed", [&] {
-        EXPECT_TRUE(placement->Placer(c, 3, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
-    });
+    const uint32_t c = CoursPlace();
+    ASSERT_NE(c, 0u);
     TypeEtiquetteCours e{};
     b->XiEtiquetteCours()->RemplirArticleDefaut(e);
     e.Raison = u"Sortie pédagogique";

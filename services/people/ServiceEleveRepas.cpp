@@ -49,14 +49,17 @@ void TServiceEleve::SupprimerPrevisionnelAbsenceRepas(uint32_t ANumeroEleve, uin
         for (uint32_t n : absences->AbsencesRepasPrevuesDEleveDepuisPourRepas(ANumeroEleve, repas, depuis)) {
             TypeAbsenceRepas a;
             if (!absences->TryLireArticle(n, a) || grille->JourGrilleDeDate(a.DateRepas) != AJour) continue;
-            if (a.GenreAbsenceRepas[repas] == TypeSetEtatAbsenceRepas{EAR_Prevue} &&
-                a.GenreAbsenceRepas[autre].Empty()) {
+            // A planned absence carries the effective state it implies: unplanning takes that away
+            // too, unless the absence was validated. Otherwise a meal no longer taken would stay
+            // "absent" on days to come, and its row would never go.
+            TypeSetEtatAbsenceRepas reste = a.GenreAbsenceRepas[repas] - TypeSetEtatAbsenceRepas{EAR_Prevue};
+            if (!reste.Contains(EAR_Validee)) reste.Exclude(EAR_Effective);
+            if (reste.Empty() && a.GenreAbsenceRepas[autre].Empty()) {
                 aSupprimer.push_back(n);
                 continue;
             }
             if (!service) GetServiceAbsenceRepas(GetListeProxiesServices(), service);
-            service->ModifierGenresRepas(n, repas,
-                                         a.GenreAbsenceRepas[repas] - TypeSetEtatAbsenceRepas{EAR_Prevue});
+            service->ModifierGenresRepas(n, repas, reste);
         }
     }
     SupprimerParLeurService<IServiceAbsenceRepas>(*this, aSupprimer);

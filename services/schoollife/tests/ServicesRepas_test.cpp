@@ -215,28 +215,40 @@ TEST_F(ServicesRepas, TheChecksSettersWriteOneMealAndRefuseAnyOther) {
 }
 
 TEST_F(ServicesRepas, AMealTakenOffADayLeavesItsPlannedAbsencesThroughTheMealService) {
-    // Thursdays (grid day 3) to come; the dinner is taken off that day.
-    const uint32_t seul = Mangeur(u"Soir seul"), deux = Mangeur(u"Deux repas");
+    // Thursdays (grid day 3) to come; the dinner is taken off that day. A planned absence made by
+    // the meal service carries the effective state with it: unplanning takes both, unless validated.
     const TDateTime jeudi = EncodeDate(2025, 10, 16), vendredi = EncodeDate(2025, 10, 17);
-    const auto ecrire = [&](uint32_t AEleve, TDateTime ADate, TEtats AMidi, TEtats ASoir) {
+    const TEtats P{EAR_Prevue}, PE{EAR_Prevue, EAR_Effective}, V{EAR_Prevue, EAR_Effective, EAR_Validee};
+    struct Cas {
+        const char* Libelle;
+        TDateTime Date;
+        TEtats Midi, Soir;
+        std::optional<std::pair<TEtats, TEtats>> Attendu;
+    };
+    const Cas cas[] = {
+        {"the dinner alone, planned: deleted", jeudi, {}, P, std::nullopt},
+        {"the dinner alone, planned with its effective state: deleted", jeudi, {}, PE, std::nullopt},
+        {"another day: kept", vendredi, {}, P, std::pair{TEtats{}, P}},
+        {"the lunch kept, the dinner unplanned", jeudi, PE, PE, std::pair{PE, TEtats{}}},
+        {"a validated dinner keeps its effective state", jeudi, {}, V,
+         std::pair{TEtats{}, TEtats{EAR_Effective, EAR_Validee}}},
+    };
+    std::vector<uint32_t> eleves;
+    for (const Cas& c : cas) {
+        const uint32_t e = Mangeur(u"Jeudi " + String(1, char16_t(u'A' + eleves.size())));
         TypeAbsenceRepas a{};
         B.Base()->XiAbsenceRepas()->RemplirArticleDefaut(a);
-        a.NumeroEleve = AEleve;
-        a.DateRepas = ADate;
-        a.GenreAbsenceRepas[RepasMidi] = AMidi;
-        a.GenreAbsenceRepas[RepasSoir] = ASoir;
+        a.NumeroEleve = e;
+        a.DateRepas = c.Date;
+        a.GenreAbsenceRepas[RepasMidi] = c.Midi;
+        a.GenreAbsenceRepas[RepasSoir] = c.Soir;
         B.Base()->XiAbsenceRepas()->CreerArticle(a);
-    };
-    const TEtats P{EAR_Prevue}, PE{EAR_Prevue, EAR_Effective};
-    ecrire(seul, jeudi, {}, P);
-    ecrire(seul, vendredi, {}, P);
-    ecrire(deux, jeudi, PE, PE);
-    ComPtr<IServiceEleve> eleves = B.Service<IServiceEleve>();
-    for (uint32_t e : {seul, deux}) eleves->ModifierRepasDuJour(e, 3, RepasSoir, false, true);
-    EXPECT_FALSE(Etats(seul, jeudi)) << "the dinner alone: deleted";
-    EXPECT_EQ(Etats(seul, vendredi), (std::pair{TEtats{}, P})) << "another day";
-    EXPECT_EQ(Etats(deux, jeudi), (std::pair{PE, TEtats{EAR_Effective}}))
-        << "the lunch kept, the dinner unplanned";
+        eleves.push_back(e);
+    }
+    ComPtr<IServiceEleve> service = B.Service<IServiceEleve>();
+    for (uint32_t e : eleves) service->ModifierRepasDuJour(e, 3, RepasSoir, false, true);
+    for (size_t i = 0; i < std::size(cas); ++i)
+        EXPECT_EQ(Etats(eleves[i], cas[i].Date), cas[i].Attendu) << cas[i].Libelle;
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

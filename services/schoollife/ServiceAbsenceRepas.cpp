@@ -276,6 +276,10 @@ void TServiceAbsenceRepas::CreerSupprimerOuModifierPourEleveNumeroALaDate(
             Supprimer(a);
         } else {
             ModifierGenresRepas(a, AGenreDuRepas, apres);
+            // The row's creation and deletion move the day's check; a meal changed on a row that
+            // stays must move it too, or a lunch and a dinner planned on one row take one meal off
+            // and give two back.
+            SignalerAuControle(AGenreDuRepas, ADate, avant, apres);
         }
     });
 }

@@ -7,6 +7,7 @@
 #include "tables/schoollife/TableBrv_AbsenceRepas.h"
 #include "tables/schoollife/TableBrv_ControleDemiPension.h"
 
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -82,14 +83,16 @@ TEST_F(ServicesRepas, OneStateChangeFollowsTheRulesAndMovesTheDaysCheck) {
          EAR_Prevue, tGEAR_Change, true, false, true, 10, 10, std::pair{PE, vide}, 9, 9},
         {"planned toggled off: the row goes, the meals come back", jeudi, std::pair{PE, vide}, EAR_Prevue,
          tGEAR_Change, true, false, true, 10, 10, std::nullopt, 11, 11},
-        {"planned toggled off with a dinner row: the row stays, the counts too", jeudi, std::pair{PE, P},
-         EAR_Prevue, tGEAR_Change, true, false, true, 10, 10, std::pair{vide, P}, 10, 10},
+        {"planned toggled off with a dinner row: the row stays, the meals come back", jeudi, std::pair{PE, P},
+         EAR_Prevue, tGEAR_Change, true, false, true, 10, 10, std::pair{vide, P}, 11, 11},
+        {"planned toggled on a dinner row: one meal less", jeudi, std::pair{vide, P}, EAR_Prevue, tGEAR_Change,
+         true, false, true, 10, 10, std::pair{PE, P}, 9, 9},
         {"validated added before the meal: planned too", jeudi, std::nullopt, EAR_Validee, tGEAR_Ajoute, true,
          false, true, 10, 10, std::pair{PEV, vide}, 9, 9},
         {"validated added once the meal has passed: not planned", mardi, std::nullopt, EAR_Validee,
          tGEAR_Ajoute, true, false, true, 10, 10, std::pair{EV, vide}, 10, 9},
         {"validated removed keeps planned unless always allowed", jeudi, std::pair{PEV, vide}, EAR_Validee,
-         tGEAR_Enleve, false, false, true, 10, 10, std::pair{P, vide}, 10, 10},
+         tGEAR_Enleve, false, false, true, 10, 10, std::pair{P, vide}, 10, 11},
         {"validated removed, always allowed: planned goes too, then the row", jeudi, std::pair{PEV, vide},
          EAR_Validee, tGEAR_Enleve, true, false, true, 10, 10, std::nullopt, 11, 11},
         {"effective toggled off takes validated", mardi, std::pair{EV, vide}, EAR_Effective, tGEAR_Change,
@@ -164,6 +167,29 @@ TEST_F(ServicesRepas, AnAbsencePlansTheMealsItCoversAndItsDeletionUnplansThem) {
     absences->SupprimerTableau(B.Base()->XiAbsenceEleve()->AbsencesDEleve(tout), OOT_AnnulerSiErreur);
     for (int32_t j = 0; j < 3; ++j) EXPECT_FALSE(Etats(tout, EncodeDate(2025, 10, 20 + j))) << j;
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(ServicesRepas, AWholeDaysAbsenceMovesBothMealsOfTheDaysCheckAndGivesThemBack) {
+    // Monday 20 October 2025 is after the clock; its check counts 10 meals to prepare and 10
+    // served for each meal. The lunch makes the pupil's row, the dinner is added to it.
+    const TDateTime lundi = EncodeDate(2025, 10, 20);
+    uint32_t controle = 0;
+    Controles->Creer(lundi, 0.0, false, 0, 30, 10, 0, 10, 0, controle);
+    Controles->ModifierVerrouillageDemiPension(controle, false, 1, 0.0, 30, 10, 10);
+    const auto comptes = [&] {
+        const TypeControleDemiPension c = Controle(lundi);
+        return std::array{c.NombreRepasAPreparer[RepasMidi], c.NombreRepasAPreparer[RepasSoir],
+                          c.NombreRepasServis[RepasMidi], c.NombreRepasServis[RepasSoir]};
+    };
+    const uint32_t eleve = Mangeur(u"Journee");
+    ComPtr<IServiceAbsenceEleve> absences = B.Service<IServiceAbsenceEleve>();
+    absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(8, 0, 0), Pl(8, 0, 9), 0,
+                                       false, false, 0);
+    ASSERT_TRUE(Etats(eleve, lundi));
+    EXPECT_EQ(comptes(), (std::array<uint32_t, 4>{9, 9, 9, 9})) << "one meal less of each";
+    absences->SupprimerTableau(B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve), OOT_AnnulerSiErreur);
+    EXPECT_FALSE(Etats(eleve, lundi));
+    EXPECT_EQ(comptes(), (std::array<uint32_t, 4>{10, 10, 10, 10})) << "both given back, no more";
 }
 
 TEST_F(ServicesRepas, AnAbsenceWhoseMealHasBegunPlansNothingForIt) {

@@ -13,6 +13,7 @@
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_SMSType.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
 
 #include <algorithm>
 
@@ -323,6 +324,9 @@ void TServiceAbsenceRepas::CreationOuSuppressionEntreLesPlacesPourEleveNumeroEnt
             const uint64_t fin =
                 d == premierJour ? std::min<uint64_t>(APlaceFin, l) : (d == APlaceFin / p ? APlaceFin : l);
             const TDateTime date = places->DateDeLaPlace(int32_t(f));
+            // No meal is served on a public holiday: an absence across it plans none there (a
+            // deletion still takes off what was planned before the holiday was declared).
+            if (APourCreation && b->XiJourFerie()->EstJourFerie(date)) continue;
             const TypeRepasEleve& semaine = e.RegimeHebdomadaire[places->JourGrilleDeLaDate(date)];
             auto traiter = [&](TypeGenreRepasEleve ARepas, uint64_t ALimite) {
                 if (!semaine.Contains(ARepas) || b->XiControleDemiPension()->EstRepasVerrouille(ARepas, date))

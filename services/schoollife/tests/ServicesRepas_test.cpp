@@ -192,6 +192,26 @@ TEST_F(ServicesRepas, AWholeDaysAbsenceMovesBothMealsOfTheDaysCheckAndGivesThemB
     EXPECT_EQ(comptes(), (std::array<uint32_t, 4>{10, 10, 10, 10})) << "both given back, no more";
 }
 
+TEST_F(ServicesRepas, AnAbsenceOverAPublicHolidayPlansNoMealThatDay) {
+    // Tuesday 21 October 2025, within a Monday-to-Wednesday absence after the clock, is a public
+    // holiday: no meal is served, none is planned; the days around it are.
+    TypeJourFerie f{};
+    B.Base()->XiJourFerie()->RemplirArticleDefaut(f);
+    f.DateDebut = f.DateFin = EncodeDate(2025, 10, 21);
+    B.Base()->XiJourFerie()->CreerArticle(f);
+    B.Base()->RequetesDomaines()->InvaliderDomaineAnnee();
+    const uint32_t eleve = Mangeur(u"Pont");
+    ComPtr<IServiceAbsenceEleve> absences = B.Service<IServiceAbsenceEleve>();
+    absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(8, 0, 0), Pl(8, 2, 9), 0,
+                                       false, false, 0);
+    const TEtats PE{EAR_Prevue, EAR_Effective};
+    EXPECT_EQ(Etats(eleve, EncodeDate(2025, 10, 20)), (std::pair{PE, PE}));
+    EXPECT_FALSE(Etats(eleve, EncodeDate(2025, 10, 21))) << "the holiday";
+    EXPECT_EQ(Etats(eleve, EncodeDate(2025, 10, 22)), (std::pair{PE, PE}));
+    absences->SupprimerTableau(B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve), OOT_AnnulerSiErreur);
+    EXPECT_EQ(B.Base()->XiAbsenceRepas()->AbsencesRepasDEleve(eleve).size(), 0u);
+}
+
 TEST_F(ServicesRepas, AnAbsenceWhoseMealHasBegunPlansNothingForIt) {
     // The clock is Wednesday 15 at 10:30: that day's lunch (end of the morning) is still ahead,
     // Tuesday's is past.

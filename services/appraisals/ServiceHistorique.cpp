@@ -83,9 +83,18 @@ void TServiceHistorique::ModifierIdentPere(uint32_t ANumeroHistorique, uint32_t 
         if (suivant == ANumeroHistorique) LeverModificationImpossible(t);
         n = suivant;
     }
-    Ecrire(ANumeroHistorique, [&](TypeHistorique& h) {
-        h.IdentHistoriquePere = AIdentPere;
-        h.EstPere = AIdentPere == ident;
+    // The lines keep two levels: a line hangs under a parent line only (under a child it would be
+    // a grandchild that the parent's deletion leaves behind), and a parent that becomes a child
+    // takes its own children along under its new parent rather than leave them under a child.
+    if (AIdentPere != ident && !t->GetArticleExistant(pere)->Contenu().EstPere) LeverModificationImpossible(t);
+    EnTransaction([&] {
+        if (AIdentPere != ident)
+            for (uint32_t enfant : t->NumerosHistoriquesFils(ANumeroHistorique))
+                Ecrire(enfant, [&](TypeHistorique& h) { h.IdentHistoriquePere = AIdentPere; });
+        Ecrire(ANumeroHistorique, [&](TypeHistorique& h) {
+            h.IdentHistoriquePere = AIdentPere;
+            h.EstPere = AIdentPere == ident;
+        });
     });
 }
 

@@ -397,6 +397,48 @@ TEST_F(ServicesAppreciationsServeur, HistoryLinesFormTwoLevelsAndTheirDeletionPu
     EXPECT_FALSE(t->Existe(c));
 }
 
+TEST_F(ServicesAppreciationsServeur, AGroupMovedUnderAnotherParentKeepsTwoLevels) {
+    // Two years' lines of one pupil, each year a parent with its subjects' children; the first
+    // year is then regrouped under the second.
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.NouvelEleve(u"Bernard");
+    uint32_t matiere = 0;
+    auto ligne = [&](uint32_t AAnnee) {
+        return B.Ligne<TypeHistorique>(b->XiHistorique(), [&](TypeHistorique& h) {
+            h.Annee = AAnnee;
+            h.GenreEleveHistorique = EH_Eleve;
+            h.NumeroEleve = eleve;
+            h.NumeroMatiere = ++matiere;
+        });
+    };
+    TXiHistorique* t = b->XiHistorique();
+    const uint32_t pere1 = ligne(2001), fils1a = ligne(2001), fils1b = ligne(2001);
+    const uint32_t pere2 = ligne(2002), fils2 = ligne(2002);
+    Compter();
+    ComPtr<IServiceHistorique> historiques = Distant<IServiceHistorique>(Auteur());
+    for (auto [ligneAPlacer, pere] : {std::pair{pere1, pere1}, {fils1a, pere1}, {fils1b, pere1}, {pere2, pere2},
+                                      {fils2, pere2}}) {
+        historiques->ModifierIdentPere(ligneAPlacer, t->IdentDeNumero(pere));
+        UnCommit("a line placed");
+    }
+
+    const size_t lignes = t->NombreArticles();
+    TousRefuses({{"a child as parent", [&] { historiques->ModifierIdentPere(pere1, t->IdentDeNumero(fils2)); }}});
+    EXPECT_TRUE(B.Lue<TypeHistorique>(t, pere1).EstPere);
+    EXPECT_EQ(t->NombreArticles(), lignes);
+
+    historiques->ModifierIdentPere(pere1, t->IdentDeNumero(pere2));
+    UnCommit("a parent and its children moved under another parent");
+    for (uint32_t n : {pere1, fils1a, fils1b, fils2}) {
+        const auto h = B.Lue<TypeHistorique>(t, n);
+        EXPECT_EQ(h.IdentHistoriquePere, t->IdentDeNumero(pere2)) << "line " << n;
+        EXPECT_FALSE(h.EstPere) << "line " << n;
+    }
+    historiques->Supprimer(pere2);
+    UnCommit("the gathering parent deleted");
+    EXPECT_EQ(t->NombreArticles(), 0u) << "no line is left under a deleted parent";
+}
+
 TEST_F(ServicesAppreciationsServeur, PastEvaluationsChangeEvaluatorAndReferenceListsChange) {
     TBaseXiBrv* b = B.Base();
     const uint32_t professeur = B.NouveauProfesseurHistorique();

@@ -9,6 +9,7 @@
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/references/TableBrv_MotifDeSortie.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,56 @@ TEST_F(ServiceEleve, ACreationTakesTheHistoryOfAFormerPupilBack) {
         EXPECT_EQ(lue.GenreEleveHistorique, EH_Eleve);
         EXPECT_EQ(lue.NumeroEleve, n);
     }
+}
+
+// A pupil back after a year away, whose new row already holds part of a year his former row
+// holds too: the year's parent line he already has stays, and the subjects only the former row
+// had come under it rather than go with the former parent line.
+TEST_F(ServiceEleve, AReturningPupilKeepsTheSubjectsOfAYearHeHadOnlyInPart) {
+    B.RecenserHistorique();
+    TXiHistorique* h = B.Base()->XiHistorique();
+    uint32_t ancien = 0;
+    B.Service<IServiceEleveHistorique>()->Creer(u"Martin", u"Anne", TDateTime(40000), u"", ancien);
+    const uint32_t n = Creer(u"Martn");
+    uint32_t matieres[2];
+    for (uint32_t& m : matieres) {
+        TypeMatiere matiere{};
+        B.Base()->XiMatiere()->RemplirArticleDefaut(matiere);
+        matiere.Code = &m == matieres ? u"FR" : u"MA";
+        m = B.Base()->XiMatiere()->CreerArticle(matiere);
+    }
+    auto ligne = [&](TypeGenreEleveHistorique AGenre, uint32_t AEleve, uint32_t AMatiere, uint32_t APere) {
+        TypeHistorique e{};
+        h->RemplirArticleDefaut(e);
+        e.Annee = 2020;
+        e.GenreEleveHistorique = AGenre;
+        e.NumeroEleve = AEleve;
+        e.NumeroMatiere = AMatiere ? matieres[AMatiere - 1] : 0;
+        const uint32_t numero = h->CreerArticle(e);
+        h->LireArticle(numero, e);
+        e.IdentHistoriquePere = APere ? h->IdentDeNumero(APere) : e.Ident;
+        e.EstPere = APere == 0;
+        h->ModifierArticle(numero, e);
+        return numero;
+    };
+    const uint32_t perePasse = ligne(EH_EleveHistorique, ancien, 0, 0);
+    ligne(EH_EleveHistorique, ancien, 1, perePasse);
+    const uint32_t seulementPassee = ligne(EH_EleveHistorique, ancien, 2, perePasse);
+    const uint32_t pere = ligne(EH_Eleve, n, 0, 0);
+    const uint32_t deja = ligne(EH_Eleve, n, 1, pere);
+
+    Eleves->ModifierNom(n, u"Martin");
+    EXPECT_EQ(B.Base()->XiEleveHistorique()->NombreArticles(), 0u);
+    EXPECT_EQ(h->NombreArticles(), 3u) << "each line the pupil already had is kept once";
+    ASSERT_TRUE(h->Existe(seulementPassee)) << "a subject only the former row had is kept";
+    TypeHistorique lue;
+    h->LireArticle(seulementPassee, lue);
+    EXPECT_EQ(lue.GenreEleveHistorique, EH_Eleve);
+    EXPECT_EQ(lue.NumeroEleve, n);
+    EXPECT_EQ(lue.IdentHistoriquePere, h->IdentDeNumero(pere));
+    EXPECT_FALSE(lue.EstPere);
+    EXPECT_TRUE(h->Existe(pere));
+    EXPECT_TRUE(h->Existe(deja));
 }
 
 TEST_F(ServiceEleve, WithoutTheHistoryServiceACreationUnderAFormerIdentityIsRolledBack) {

@@ -143,14 +143,25 @@ void TServiceProfesseur::RestaurerDepuisHistorique(uint32_t AProfesseur, const S
         for (uint32_t n : entrees) {
             TypeHistorique h;
             historiques->LireArticle(n, h);
-            const bool double_ =
-                !AReduite && historiques->ChercherHistorique(h.Annee, h.NumeroNiveau, h.GenreEleveHistorique,
-                                                             h.NumeroEleve, h.NumeroMetaMatiere, h.NumeroMatiere,
-                                                             PH_Professeur, AProfesseur, h.GenreClasseHistorique,
-                                                             h.NumeroClasse) != 0;
-            if (double_)
+            const uint32_t double_ =
+                AReduite ? 0
+                         : historiques->ChercherHistorique(h.Annee, h.NumeroNiveau, h.GenreEleveHistorique,
+                                                           h.NumeroEleve, h.NumeroMetaMatiere,
+                                                           h.NumeroMatiere, PH_Professeur, AProfesseur,
+                                                           h.GenreClasseHistorique, h.NumeroClasse);
+            if (double_ != 0) {
+                // A parent line the teacher already has takes the former one's children first:
+                // they would go with it, and those still to come here could not be read.
+                if (h.EstPere) {
+                    const uint32_t identPere =
+                        historiques->GetArticleExistant(double_)->Contenu().IdentHistoriquePere;
+                    const uint32_t pere = historiques->NumeroDeIdent(identPere);
+                    if (pere != 0 && historiques->GetArticleExistant(pere)->Contenu().EstPere)
+                        for (uint32_t enfant : historiques->NumerosHistoriquesFils(n))
+                            service->ModifierIdentPere(enfant, identPere);
+                }
                 service->Supprimer(n);
-            else
+            } else
                 service->ModifierNumeroProfesseur(n, PH_Professeur, AProfesseur);
         }
     }

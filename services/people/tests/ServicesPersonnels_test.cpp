@@ -331,6 +331,67 @@ TEST_F(ServicesPersonnels, TheHistoryComesBackOnARenameOnlyAndDuplicatesGo) {
     EXPECT_FALSE(historiques->Existe(jean));
 }
 
+// A rename to a former teacher's names, when the teacher already has a year's parent line the
+// former one has too: the former children come under the kept parent line instead of going with
+// the duplicate.
+TEST_F(ServicesPersonnels, ARenameKeepsTheFormerChildrenOfADuplicateParentLine) {
+    B.RecenserHistorique();
+    auto& anciens = B.Remplacer<IServiceProfesseurHistorique>();
+    TXiProfesseurHistorique* historiques = B.Base()->XiProfesseurHistorique();
+    anciens.Actions[IServiceProfesseurHistorique::kNumero_Supprimer] = [&](TCadreAppel c) {
+        historiques->Supprimer(*static_cast<uint32_t*>(c[1]));
+    };
+    TypeProfesseurHistorique ancienProf{};
+    historiques->RemplirArticleDefaut(ancienProf);
+    ancienProf.Nom = u"Jean";
+    ancienProf.Prenom = u"Petit";
+    const uint32_t jean = historiques->CreerArticle(ancienProf);
+    uint32_t eleve = 0, martin = 0;
+    B.Service<IServiceEleve>()->Creer(u"Martin", u"Anne", TDateTime(40000), eleve);
+    Professeurs->Creer(u"Martin", u"Petit", martin);
+    uint32_t matieres[2];
+    for (uint32_t& m : matieres) {
+        TypeMatiere matiere{};
+        B.Base()->XiMatiere()->RemplirArticleDefaut(matiere);
+        matiere.Code = &m == matieres ? u"FR" : u"MA";
+        m = B.Base()->XiMatiere()->CreerArticle(matiere);
+    }
+    TXiHistorique* entrees = B.Base()->XiHistorique();
+    auto entree = [&](TypeGenreProfesseurHistorique AGenre, uint32_t AProfesseur, uint32_t AMatiere,
+                      uint32_t APere) {
+        TypeHistorique h{};
+        entrees->RemplirArticleDefaut(h);
+        h.Annee = 2020;
+        h.NumeroEleve = eleve;
+        h.NumeroMatiere = AMatiere ? matieres[AMatiere - 1] : 0;
+        h.GenreProfesseurHistorique = AGenre;
+        h.NumeroProfesseur = AProfesseur;
+        const uint32_t numero = entrees->CreerArticle(h);
+        entrees->LireArticle(numero, h);
+        h.IdentHistoriquePere = APere ? entrees->IdentDeNumero(APere) : h.Ident;
+        h.EstPere = APere == 0;
+        entrees->ModifierArticle(numero, h);
+        return numero;
+    };
+    const uint32_t perePasse = entree(PH_ProfesseurHistorique, jean, 0, 0);
+    entree(PH_ProfesseurHistorique, jean, 1, perePasse);
+    const uint32_t seulementPassee = entree(PH_ProfesseurHistorique, jean, 2, perePasse);
+    const uint32_t pere = entree(PH_Professeur, martin, 0, 0);
+    const uint32_t deja = entree(PH_Professeur, martin, 1, pere);
+
+    Professeurs->ModifierNom(martin, u"Jean");
+    EXPECT_EQ(Professeur(martin).Nom, u"Jean");
+    EXPECT_FALSE(historiques->Existe(jean));
+    EXPECT_EQ(entrees->NombreArticles(), 3u);
+    ASSERT_TRUE(entrees->Existe(seulementPassee));
+    TypeHistorique lue;
+    entrees->LireArticle(seulementPassee, lue);
+    EXPECT_EQ(lue.GenreProfesseurHistorique, PH_Professeur);
+    EXPECT_EQ(lue.NumeroProfesseur, martin);
+    EXPECT_EQ(lue.IdentHistoriquePere, entrees->IdentDeNumero(pere));
+    EXPECT_TRUE(entrees->Existe(deja));
+}
+
 // Empty names are those of the blank teacher: refused with nothing left behind. A subject the
 // teacher does not teach yet becomes a principal, manual link; the blank subject makes none. A
 // photo replaces the old one's file; the array deletion of photos counts a teacher without one

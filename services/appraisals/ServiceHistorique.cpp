@@ -86,7 +86,8 @@ void TServiceHistorique::ModifierIdentPere(uint32_t ANumeroHistorique, uint32_t 
     // The lines keep two levels: a line hangs under a parent line only (under a child it would be
     // a grandchild that the parent's deletion leaves behind), and a parent that becomes a child
     // takes its own children along under its new parent rather than leave them under a child.
-    if (AIdentPere != ident && !t->GetArticleExistant(pere)->Contenu().EstPere) LeverModificationImpossible(t);
+    if (AIdentPere != ident && !t->GetArticleExistant(pere)->Contenu().EstPere)
+        LeverModificationImpossible(t);
     EnTransaction([&] {
         if (AIdentPere != ident)
             for (uint32_t enfant : t->NumerosHistoriquesFils(ANumeroHistorique))

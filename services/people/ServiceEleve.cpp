@@ -140,7 +140,8 @@ void TServiceEleve::RestaurerHistorique(uint32_t AEleve, const String& ANom, con
                 // A parent line the pupil already has takes the former one's children first: the
                 // subjects of that year only the former row holds would go with it.
                 if (h.EstPere) {
-                    const uint32_t identPere = historiques->GetArticleExistant(double_)->Contenu().IdentHistoriquePere;
+                    const uint32_t identPere =
+                        historiques->GetArticleExistant(double_)->Contenu().IdentHistoriquePere;
                     const uint32_t pere = historiques->NumeroDeIdent(identPere);
                     if (pere != 0 && historiques->GetArticleExistant(pere)->Contenu().EstPere)
                         for (uint32_t enfant : historiques->NumerosHistoriquesFils(n))

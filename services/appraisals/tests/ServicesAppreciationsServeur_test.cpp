@@ -416,14 +416,15 @@ TEST_F(ServicesAppreciationsServeur, AGroupMovedUnderAnotherParentKeepsTwoLevels
     const uint32_t pere2 = ligne(2002), fils2 = ligne(2002);
     Compter();
     ComPtr<IServiceHistorique> historiques = Distant<IServiceHistorique>(Auteur());
-    for (auto [ligneAPlacer, pere] : {std::pair{pere1, pere1}, {fils1a, pere1}, {fils1b, pere1}, {pere2, pere2},
-                                      {fils2, pere2}}) {
+    for (auto [ligneAPlacer, pere] :
+         {std::pair{pere1, pere1}, {fils1a, pere1}, {fils1b, pere1}, {pere2, pere2}, {fils2, pere2}}) {
         historiques->ModifierIdentPere(ligneAPlacer, t->IdentDeNumero(pere));
         UnCommit("a line placed");
     }
 
     const size_t lignes = t->NombreArticles();
-    TousRefuses({{"a child as parent", [&] { historiques->ModifierIdentPere(pere1, t->IdentDeNumero(fils2)); }}});
+    TousRefuses(
+        {{"a child as parent", [&] { historiques->ModifierIdentPere(pere1, t->IdentDeNumero(fils2)); }}});
     EXPECT_TRUE(B.Lue<TypeHistorique>(t, pere1).EstPere);
     EXPECT_EQ(t->NombreArticles(), lignes);
 

@@ -2,10 +2,10 @@
 // operations and their refusals, the field setters singly and by arrays, the address and login
 // operations; every refusal leaves the base as it was.
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "tables/common/ExceptionsServices.h"
-#include "data/settings/ParametresBrv_Annee.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/references/TableBrv_MotifDeSortie.h"
 #include "tables/timetable/TableBrv_Classe.h"

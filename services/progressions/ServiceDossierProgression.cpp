@@ -57,7 +57,10 @@ std::vector<uint32_t> TServiceDossierProgression::DossiersRacines(uint32_t AProg
 
 void TServiceDossierProgression::FermerTrou(uint32_t AProgression, int32_t AOrdre) {
     TXiDossierProgression* t = Base()->XiDossierProgression();
-    for (uint32_t d : t->DossiersNumerotesDepuisOrdre(AProgression, AOrdre))
+    // Only the folders behind the one that left move up. A copy keeps its source's rank, so
+    // another folder may share the rank that left: lowered to 0 it would be neither top-level
+    // nor anybody's son, gone from the tree.
+    for (uint32_t d : t->DossiersNumerotesDepuisOrdre(AProgression, AOrdre + 1))
         if (Base()->XiRelationDossierProgression()->EstRacine(d)) EcrireOrdre(d, t->OrdreDuDossier(d) - 1);
 }
 

@@ -81,6 +81,39 @@ TEST_F(ServicesProgressions, TopLevelFoldersKeepTheirRankSequence) {
     EXPECT_EQ(B.Ordre(sous), 0);
 }
 
+// A copy keeps its source's rank, so a progression copied into one that has its default tree
+// holds two top-level folders of each rank. Deleting one of them, or making it a sub-folder,
+// closes the gap behind it only: the other of its rank stays a top-level folder, none falls to
+// rank 0, where it would be neither top-level nor anybody's son.
+TEST_F(ServicesProgressions, AFolderSharingTheRankOfOneThatLeavesStaysTopLevel) {
+    const struct {
+        const char* Libelle;
+        std::function<void(uint32_t, uint32_t)> Retirer; // the folder to take out, the one that stays
+    } cas[] = {
+        {"deleted", [&](uint32_t d, uint32_t) { Dossiers()->Supprimer(d, true); }},
+        {"made a sub-folder", [&](uint32_t d, uint32_t reste) { Dossiers()->ConvertirDeDossierEnSousDossier(d, reste); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t source = B.Progression(u"L'an dernier");
+        B.NouveauDossier(source, u"Chapitre 1", 1);
+        B.NouveauDossier(source, u"Chapitre 2", 2);
+        const uint32_t dest = B.Progression(u"Cette année");
+        Dossiers()->CreerParDefaut(dest);
+        Progressions()->CopierProgressionSrceSurDest(source, dest);
+        std::vector<uint32_t> racines = B.Racines(dest);
+        ASSERT_EQ(B.Ordres(racines), (std::vector<int32_t>{1, 1, 2, 2}));
+        const uint32_t dossier1 = racines[0], chapitre1 = racines[1];
+        ASSERT_EQ(B.LeDossier(dossier1).Titre, u"Dossier 1");
+        c.Retirer(dossier1, chapitre1);
+        std::vector<String> titres;
+        for (uint32_t d : B.Racines(dest)) titres.push_back(B.LeDossier(d).Titre);
+        std::sort(titres.begin(), titres.end()); // folders of one rank come in no set order
+        EXPECT_EQ(titres, (std::vector<String>{u"Chapitre 1", u"Chapitre 2", u"Dossier 2"}));
+        EXPECT_EQ(B.Ordres(B.Racines(dest)), (std::vector<int32_t>{1, 1, 1}));
+    }
+}
+
 // Three sons and three items ranked 1, 2, 3 behave alike: deleting the second gives 1, 2; the
 // third moved first gives third, first, second; exchanging the first and third swaps them; a
 // rank beyond the count is refused; siblings of other fathers are not exchanged.

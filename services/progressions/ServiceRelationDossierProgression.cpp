@@ -43,6 +43,9 @@ void TServiceRelationDossierProgression::Creer(uint32_t ANumeroPere, uint32_t AN
     b->XiDossierProgression()->VerifierArticle(ANumeroPere, false);
     b->XiDossierProgression()->VerifierArticle(ANumeroFils, false);
     TDroitProgression::VerifierDossier(b, ANumeroPere);
+    // The son leaves its place in its own progression's tree: a folder of a progression the
+    // connection may not write is not taken into another tree.
+    TDroitProgression::VerifierDossier(b, ANumeroFils);
     // A father under his own son would close a cycle that the recursive copy and deletion loop on.
     if (ANumeroPere == ANumeroFils || t->EstDescendantDe(ANumeroPere, ANumeroFils)) LeverContexteIncorrect();
     TypeRelationDossierProgression r{};

@@ -568,6 +568,7 @@ TEST_F(ServicesProgressions, ATeachersConnectionWritesOnlyItsOwnProgressions) {
         {"a folder in his", [&] { uint32_t n; Dossiers()->Creer(sienne, u"X", 2, n); }},
         {"his folder's title", [&] { Dossiers()->ModifierTitre(sonDossier, u"X"); }},
         {"his folder deleted", [&] { Dossiers()->Supprimer(sonDossier, true); }},
+        {"his folder made a son of one I may write", [&] { uint32_t n; LiensDossiers()->Creer(lien, sonDossier, n); }},
         {"his item's flag", [&] { Elements()->ModifierPublic(sonItem, true); }},
         {"myself on his", [&] { uint32_t n; B.Service<IServiceRelationProgressionProfesseur>()->Creer(sienne, moi, n); }},
         {"the colleague on a free one", [&] { uint32_t n; B.Service<IServiceRelationProgressionProfesseur>()->Creer(libre, collegue, n); }},
@@ -581,6 +582,7 @@ TEST_F(ServicesProgressions, ATeachersConnectionWritesOnlyItsOwnProgressions) {
     }
     EXPECT_EQ(b->XiProgression()->NombreArticles(), progressions);
     EXPECT_EQ(b->XiDossierProgression()->NombreArticles(), dossiers);
+    EXPECT_TRUE(b->XiRelationDossierProgression()->EstRacine(sonDossier)) << "his folder stays in his tree";
     TypeProgression p{};
     b->XiProgression()->LireArticle(sienne, p);
     EXPECT_EQ(p.Titre, u"Sienne");

@@ -119,7 +119,11 @@ uint32_t TServiceDossierProgression::Copier(uint32_t ADossier, uint32_t APere, u
     if (APere != 0)
         CreerDePere(AProgression, source.Titre, APere, copie);
     else
-        Creer(AProgression, source.Titre, source.Ordre, copie);
+        // A top-level folder's copy keeps its rank. A sub-folder's rank is in its father link:
+        // its rank 0 would leave the copy neither top-level nor anybody's son, so it goes last.
+        Creer(AProgression, source.Titre,
+              source.Ordre > 0 ? source.Ordre : b->XiDossierProgression()->DernierOrdreDesDossiers(AProgression) + 1,
+              copie);
     if (copie == 0) return 0;
     AVus.insert(copie);
     for (uint32_t f : fils) Copier(f, copie, AProgression, AVus);

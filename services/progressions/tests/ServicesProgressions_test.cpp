@@ -114,6 +114,31 @@ TEST_F(ServicesProgressions, AFolderSharingTheRankOfOneThatLeavesStaysTopLevel) 
     }
 }
 
+// A sub-folder has no rank of its own: copied to top level, into its progression or another,
+// it goes last among the top-level folders, with its sons and items, rather than keep a rank 0
+// that would leave it neither top-level nor anybody's son.
+TEST_F(ServicesProgressions, ASubFolderCopiedToTopLevelGoesLast) {
+    const uint32_t source = B.Progression(u"L'an dernier");
+    const uint32_t nombres = B.NouveauDossier(source, u"Nombres", 1);
+    const uint32_t fractions = B.NouveauSousDossier(nombres, u"Fractions");
+    B.NouveauSousDossier(fractions, u"Exercices");
+    B.Contenu(fractions, u"Définition");
+    const uint32_t dest = B.Progression(u"Cette année");
+    Dossiers()->CreerParDefaut(dest);
+    for (const uint32_t p : {dest, source}) {
+        SCOPED_TRACE(ToUtf8(B.LeDossier(B.Racines(p)[0]).Titre));
+        const std::vector<uint32_t> avant = B.Racines(p);
+        uint32_t copie = 0;
+        Dossiers()->CopierSurProgression(fractions, 0, p, copie);
+        std::vector<uint32_t> apres = avant;
+        apres.push_back(copie);
+        EXPECT_EQ(B.Racines(p), apres);
+        EXPECT_EQ(B.Ordre(copie), int32_t(apres.size()));
+        EXPECT_EQ(B.TitresFils(copie), std::vector<String>{u"Exercices"});
+        EXPECT_EQ(B.TitresContenus(copie), std::vector<String>{u"Définition"});
+    }
+}
+
 // Three sons and three items ranked 1, 2, 3 behave alike: deleting the second gives 1, 2; the
 // third moved first gives third, first, second; exchanging the first and third swaps them; a
 // rank beyond the count is refused; siblings of other fathers are not exchanged.

@@ -143,6 +143,8 @@ void ParametresSauvegarde(QWidget* AOwner) {
     panneau->adjustSize();
     boite->SetClientWidth(panneau->width());
     boite->SetClientHeight(panneau->height());
+    // Laid out for this size and not resizeable: a window manager's resize must not cut it.
+    boite->setMinimumSize(boite->size());
     boite->ShowModal();
 }
 

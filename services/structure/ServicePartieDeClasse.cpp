@@ -225,6 +225,9 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse, bool) {
                     s->EnleverLEleveDeLaPartieEntreLesDates(e, ANumeroPartieDeClasse, TDateTime(0.0), kFinDesTempsPartie, false, true);
             });
         }
+        // A part the enrolment made for a group is deleted, with all that refers to it and its
+        // partition, as its last pupil leaves it: nothing is left to do.
+        if (!t->Existe(ANumeroPartieDeClasse)) return;
         {
             std::set<uint32_t> groupes;
             for (uint32_t l : b->XiRelationGroupeComposante()->NumerosRelationsDeLaComposante(PartieDivision, ANumeroPartieDeClasse)) {

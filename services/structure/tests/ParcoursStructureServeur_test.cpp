@@ -251,3 +251,60 @@ TEST_F(ParcoursStructureServeur, AClassDeletedBesideAPastClassOfItsNameHandsItsH
     EXPECT_EQ(lue.GenreClasseHistorique, CH_ClasseHistorique);
     EXPECT_EQ(lue.NumeroClasse, passee);
 }
+
+// A part the enrolment made for a group goes when its last pupil leaves it. Deleting such a part
+// while pupils are in it (by itself, with its partition or with its class) takes the pupils out
+// first: the deletion must not then trip over the part already gone.
+TEST_F(ParcoursStructureServeur, APartMadeForAGroupIsDeletedWithItsPupilsInOneCommit) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    TBaseXiBrv* b = B.Base();
+    const double debut = b->ParametresAnnee()->PremiereDate() + 30, fin = debut + 60;
+    // One class per case, its pupil put in a group that holds no part of it: the part is made.
+    auto partieFaite = [&](const char16_t* AClasse, uint32_t& AEleve, uint32_t& AGroupe) {
+        uint32_t classe = 0;
+        B.Service<IServiceClasse>()->Creer(AClasse, false, classe);
+        B.Service<IServiceEleve>()->Creer(String(u"Élève ") + AClasse, u"Léo", TDateTime(40000), AEleve);
+        B.Service<IServiceGroupe>()->Creer(String(u"Chorale ") + AClasse, true, false, AGroupe);
+        ComPtr<IServiceGestionRessourcesDeleve> inscriptions = B.Service<IServiceGestionRessourcesDeleve>();
+        TIntervalDatetimeDynArray ajoutees;
+        inscriptions->AffecterLEleveALaClasseEntreLesDates(AEleve, classe, TDateTime(debut), TDateTime(fin), false,
+                                                           false, false, ajoutees);
+        inscriptions->AffecterLEleveAuGroupeEntreLesDates(AEleve, AGroupe, TDateTime(debut), TDateTime(fin), false, true,
+                                                          false, false);
+        const auto parties = b->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupeDansLaClasse(AGroupe, classe);
+        EXPECT_EQ(parties.size(), 1u);
+        return std::pair{classe, parties.empty() ? 0u : parties[0]};
+    };
+    struct Cas {
+        const char* Libelle;
+        const char16_t* Classe;
+        std::function<void(uint32_t AClasse, uint32_t APartie)> Suppression;
+    };
+    const Cas cas[] = {
+        {"the part", u"6A",
+         [&](uint32_t, uint32_t APartie) { Distant<IServicePartieDeClasse>(auteur)->Supprimer(APartie, false); }},
+        {"its partition", u"6B",
+         [&](uint32_t, uint32_t APartie) {
+             Distant<IServicePartition>(auteur)->Supprimer(b->XiPartieDeClasse()->GetNumeroPartition(APartie), false);
+         }},
+        {"its class", u"6C", [&](uint32_t AClasse, uint32_t) { Distant<IServiceClasse>(auteur)->Supprimer(AClasse); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        uint32_t eleve = 0, groupe = 0;
+        const auto [classe, partie] = partieFaite(c.Classe, eleve, groupe);
+        ASSERT_NE(partie, 0u);
+        const uint32_t partition = b->XiPartieDeClasse()->GetNumeroPartition(partie);
+        essaitcp::Traiter(50);
+        UnCommit("deleted", [&] { c.Suppression(classe, partie); });
+        EXPECT_FALSE(b->XiPartieDeClasse()->Existe(partie));
+        EXPECT_FALSE(b->XiPartition()->Existe(partition)) << "its last part gone";
+        EXPECT_TRUE(b->XiRelationGroupeComposante()->NumerosRelationsDuGroupe(groupe).empty());
+        EXPECT_TRUE(b->XiRelationRessourceEleve()->NumerosRelationsDeLaRessource(partie, PartieDivision).empty());
+        EXPECT_TRUE(b->XiGroupe()->Existe(groupe));
+    }
+}

@@ -1090,7 +1090,8 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(uint32
             depuis = l == 0 ? 0 : l + 1;
         }
         ParSemaine(ADomaine, [&](double D, double F) {
-            if (F < depuis) return;
+            // A part made for a group goes with its last pupil: the weeks after leave nothing to do.
+            if (F < depuis || !Base()->XiPartieDeClasse()->Existe(ANumeroPartie)) return;
             EnleverPartieEntreLesDates(ANumeroEleve, ANumeroPartie, std::max(D, depuis), F, false,
                                        AForcerSuppressionNotes, {});
         });
@@ -1144,8 +1145,10 @@ ComPtr<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieSurLeDomaine(uin
         const std::vector<uint32_t> tous = eleves.GetItems();
         resultat = ExecuterTableau(Base()->XiEleve(), false, tous, AOption, CT_ToutesExceptions, [&](uint32_t AEleve) {
             for (const auto& i : intervalles)
-                EnleverPartieEntreLesDates(AEleve, ANumeroPartieDeClasse, i.DateDebut, i.DateFin, false,
-                                           AForcerSuppressionNotes, {});
+                // A part made for a group goes with its last pupil's last day in it.
+                if (Base()->XiPartieDeClasse()->Existe(ANumeroPartieDeClasse))
+                    EnleverPartieEntreLesDates(AEleve, ANumeroPartieDeClasse, i.DateDebut, i.DateFin, false,
+                                               AForcerSuppressionNotes, {});
         });
     });
     return resultat;

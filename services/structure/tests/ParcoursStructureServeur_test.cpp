@@ -308,3 +308,59 @@ TEST_F(ParcoursStructureServeur, APartMadeForAGroupIsDeletedWithItsPupilsInOneCo
         EXPECT_TRUE(b->XiGroupe()->Existe(groupe));
     }
 }
+
+// A pupil taken out of the part made for his group over more weeks than he spent in it: the
+// part goes with his last week in it, and the weeks after it have nothing left to take him out
+// of. Emptying the part over such weeks is the same.
+TEST_F(ParcoursStructureServeur, APartMadeForAGroupIsLeftOverWeeksPastItsLastPupil) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    TBaseXiBrv* b = B.Base();
+    const double debut = b->ParametresAnnee()->PremiereDate() + 30, fin = debut + 60;
+    uint32_t classe = 0;
+    B.Service<IServiceClasse>()->Creer(u"6A", false, classe);
+    ComPtr<IServiceGestionRessourcesDeleve> inscriptions = B.Service<IServiceGestionRessourcesDeleve>();
+    TypeDomaine annee, deuxTemps;
+    annee.AjouterIntervalle(1, 52);
+    deuxTemps.AjouterIntervalle(1, 20);
+    deuxTemps.AjouterIntervalle(30, 40);
+    struct Cas {
+        const char* Libelle;
+        std::function<void(uint32_t AEleve, uint32_t APartie)> Retrait;
+    };
+    const Cas cas[] = {
+        {"the pupil taken out over the year",
+         [&](uint32_t AEleve, uint32_t APartie) {
+             Distant<IServiceGestionRessourcesDeleve>(auteur)->EnleverLEleveDeLaPartieSurLeDomaine(AEleve, APartie, annee,
+                                                                                                   false, false);
+         }},
+        {"the part emptied over two runs of weeks, his stay within the first",
+         [&](uint32_t, uint32_t APartie) {
+             ComPtr<IResultat> r = Distant<IServiceGestionRessourcesDeleve>(auteur)->ViderLaPartieSurLeDomaine(
+                 APartie, deuxTemps, false, OOT_AnnulerSiErreur);
+         }},
+    };
+    int n = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        uint32_t eleve = 0, groupe = 0;
+        const String suffixe = UIntToStr(uint32_t(++n));
+        B.Service<IServiceEleve>()->Creer(u"Élève " + suffixe, u"Léo", TDateTime(40000), eleve);
+        B.Service<IServiceGroupe>()->Creer(u"Chorale " + suffixe, true, false, groupe);
+        TIntervalDatetimeDynArray ajoutees;
+        inscriptions->AffecterLEleveALaClasseEntreLesDates(eleve, classe, TDateTime(debut), TDateTime(fin), false, false,
+                                                           false, ajoutees);
+        inscriptions->AffecterLEleveAuGroupeEntreLesDates(eleve, groupe, TDateTime(debut), TDateTime(fin), false, true,
+                                                          false, false);
+        const auto parties = b->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupeDansLaClasse(groupe, classe);
+        ASSERT_EQ(parties.size(), 1u);
+        essaitcp::Traiter(50);
+        UnCommit("taken out", [&] { c.Retrait(eleve, parties[0]); });
+        EXPECT_FALSE(b->XiPartieDeClasse()->Existe(parties[0])) << "gone with its last pupil";
+        EXPECT_TRUE(b->XiRelationGroupeComposante()->NumerosRelationsDuGroupe(groupe).empty());
+        EXPECT_EQ(B.Base()->XiRelationRessourceEleve()->RelationsDeLEleve(eleve).size(), 1u) << "only his class";
+    }
+}

@@ -1601,18 +1601,28 @@ void TServiceGestionRessourcesDeleve::ModifierLesElevesDuCoursGAEVSurLeDomaine(
         APartie = r.Numero;
         return true;
     };
-    EnTransaction([&] {
+    auto ajoute = [&](uint32_t AEleve) {
+        return std::find(AElevesAAjouter.begin(), AElevesAAjouter.end(), AEleve) != AElevesAAjouter.end();
+    };
+    auto enlever = [&](bool AAussiAjoutes) {
         for (uint32_t e : AAElevesAEnlever) {
+            if (ajoute(e) != AAussiAjoutes) continue;
             uint32_t partie = 0;
             if (partieGAEV(e, 0, partie))
                 EnleverLEleveDeLaPartieSurLeDomaine(e, partie, ADomaineModification, false, AForcerSuppressionNotes);
         }
+    };
+    EnTransaction([&] {
+        // A part made for a group goes with its last pupil: the pupils who only leave go once the
+        // others have joined, so that a pupil taking the place of the last one still finds it.
+        enlever(true);
         for (uint32_t e : AElevesAAjouter) {
             uint32_t partie = 0;
             if (partieGAEV(e, 2, partie))
                 AffecterLEleveALaPartieSurLeDomaine(e, partie, ADomaineModification, true, false, false,
                                                     AForcerSuppressionNotes, false);
         }
+        enlever(false);
         SignalerChangement(MEAVA_GAEV);
     });
 }

@@ -364,3 +364,60 @@ TEST_F(ParcoursStructureServeur, APartMadeForAGroupIsLeftOverWeeksPastItsLastPup
         EXPECT_EQ(B.Base()->XiRelationRessourceEleve()->RelationsDeLEleve(eleve).size(), 1u) << "only his class";
     }
 }
+
+// In a variable-membership course, one pupil takes the place of the only pupil of his class in
+// the course's group: the part made for that class must not go with the pupil who leaves, or the
+// one joining finds nothing to join and the change is answered as done.
+TEST_F(ParcoursStructureServeur, APupilTakingThePlaceOfTheLastOneOfHisClassInAGaevCourseJoinsIt) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    TBaseXiBrv* b = B.Base();
+    const double premiere = b->ParametresAnnee()->PremiereDate(), derniere = b->ParametresAnnee()->DerniereDate();
+    uint32_t a = 0, c = 0, part = 0, vient = 0, groupe = 0, besoins = 0, soutien = 0;
+    B.Service<IServiceClasse>()->Creer(u"6A", false, a);
+    B.Service<IServiceClasse>()->Creer(u"6C", false, c);
+    B.Service<IServiceEleve>()->Creer(u"Martin", u"Léo", TDateTime(40000), part);
+    B.Service<IServiceEleve>()->Creer(u"Durand", u"Inès", TDateTime(40000), vient);
+    // The course's group, of variable membership through 6A's part.
+    B.Service<IServicePartition>()->Creer(u"Besoins", a, GAPAucun, false, besoins);
+    B.Service<IServicePartieDeClasse>()->Creer(u"Soutien", a, besoins, true, soutien);
+    B.Service<IServiceGroupe>()->Creer(u"Soutien", true, false, groupe);
+    B.Service<IServiceGestionGroupe>()->AjouterUneComposanteAuGroupe(groupe, soutien, PartieDivision, false, true);
+    TypeDomaine annee;
+    annee.AjouterIntervalle(1, 52);
+    const uint32_t cours = B.NouveauCoursPlace(annee);
+    B.Lier(cours, groupe, Groupe, annee);
+    B.Lier(cours, soutien, PartieDivision, annee);
+    B.Lier(cours, B.NouveauProfesseur(u"Petit"), Professeur, annee);
+    const uint32_t seule[] = {besoins};
+    B.Service<IServiceGestionGAEV>()->ModifierGAEVDuCours(cours, true, false, false, seule);
+    ComPtr<IServiceGestionRessourcesDeleve> inscriptions = B.Service<IServiceGestionRessourcesDeleve>();
+    TIntervalDatetimeDynArray ajoutees;
+    for (uint32_t e : {part, vient})
+        inscriptions->AffecterLEleveALaClasseEntreLesDates(e, c, TDateTime(premiere), TDateTime(derniere), false, false,
+                                                           false, ajoutees);
+    // The only pupil of 6C in the group: a part of 6C is made for it.
+    inscriptions->AffecterLEleveAuGroupeEntreLesDates(part, groupe, TDateTime(premiere), TDateTime(derniere), false, true,
+                                                      false, false);
+    const auto parties = b->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupeDansLaClasse(groupe, c);
+    ASSERT_EQ(parties.size(), 1u);
+    essaitcp::Traiter(50);
+
+    const uint32_t enlever[] = {part}, ajouter[] = {vient};
+    UnCommit("the place taken", [&] {
+        Distant<IServiceGestionRessourcesDeleve>(auteur)->ModifierLesElevesDuCoursGAEVSurLeDomaine(cours, annee, annee,
+                                                                                                  enlever, ajouter, false);
+    });
+    auto lignes = [&](uint32_t AEleve) {
+        std::vector<std::tuple<uint32_t, double, double>> r;
+        for (const auto& l : b->XiRelationRessourceEleve()->RelationsDeLEleve(AEleve))
+            if (l.GenreRessource == PartieDivision) r.emplace_back(l.NumeroRessource, l.DateDebut, l.DateFin);
+        return r;
+    };
+    EXPECT_EQ(lignes(vient), (std::vector<std::tuple<uint32_t, double, double>>{{parties[0], premiere, derniere}}));
+    EXPECT_TRUE(lignes(part).empty());
+    EXPECT_EQ(b->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupeDansLaClasse(groupe, c), parties);
+}

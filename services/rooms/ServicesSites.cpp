@@ -1,6 +1,7 @@
 #include "services/rooms/ServicesSites.h"
 
 #include "declarations/ServicesEnProcessus.h"
+#include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -156,7 +157,18 @@ void TServiceTrajetSite::DeclarerProxies() {
                         {u"SupprimerTableau", u"ATableauTrajetsSite.Elements", t}});
 }
 
+namespace {
+
+// A travel time below zero would let the engine chain two courses on different sites closer
+// than on one site: refused before anything is written. Not-a-number (no duration) is kept.
+void VerifierDureeTrajet(const TypeDuree& ADuree) {
+    if (ADuree < TypeDuree(0)) throw EArgumentInvalide(Format(u"Valeur hors limites : %g", double(ADuree)));
+}
+
+} // namespace
+
 void TServiceTrajetSite::CreerSurModele(TypeTrajetSite& ATrajetSite, uint32_t& ANumeroCree) {
+    VerifierDureeTrajet(ATrajetSite.DureeTrajet);
     EnTransaction([&] { ANumeroCree = Base()->XiTrajetSite()->CreerArticle(ATrajetSite); });
 }
 
@@ -171,6 +183,7 @@ void TServiceTrajetSite::Creer(uint32_t ANumeroSiteA, uint32_t ANumeroSiteB, con
 }
 
 void TServiceTrajetSite::ModifierDureeTrajet(uint32_t ANumeroTrajetSite, const TypeDuree& ADureeTrajet) {
+    VerifierDureeTrajet(ADureeTrajet);
     EnTransaction([&] {
         TypeTrajetSite t{};
         if (!Base()->XiTrajetSite()->TryLireArticle(ANumeroTrajetSite, t)) LeverArticleInexistant(Base()->XiTrajetSite());
@@ -182,6 +195,8 @@ void TServiceTrajetSite::ModifierDureeTrajet(uint32_t ANumeroTrajetSite, const T
 ComPtr<IResultat> TServiceTrajetSite::ModifierDureeTrajetTableau(std::span<const uint32_t> ATableauTrajetsSite,
                                                                  const TypeDuree& ADureeTrajet,
                                                                  TypeOptionOperationTableau AOption) {
+    // One duration for every journey: refused once, before any element runs.
+    VerifierDureeTrajet(ADureeTrajet);
     ComPtr<IResultat> resultat;
     EnTransaction([&] {
         resultat = ExecuterTableau(Base()->XiTrajetSite(), false, ATableauTrajetsSite, AOption, CT_ToutesExceptions,

@@ -421,9 +421,10 @@ TEST_F(SallesServeur, RefusalsComeBackAndChangeNothing) {
     prof.Ident = 900001; // no room bears it
     const uint32_t identProf = b->XiProfesseur()->IdentDeNumero(b->XiProfesseur()->CreerArticleSansControle(prof));
     const uint32_t principal = b->XiSite()->NumeroSitePrincipal();
+    const uint32_t nord = B.SiteEssai(u"Nord");
     const uint32_t trajet = [&] {
         uint32_t n = 0;
-        B.Service<IServiceTrajetSite>()->Creer(principal, B.SiteEssai(u"Nord"), TypeDuree(0), n);
+        B.Service<IServiceTrajetSite>()->Creer(principal, nord, TypeDuree(0), n);
         return n;
     }();
     const uint32_t lien = b->XiRelationSalles()->ChercherRelation(labos, l1);
@@ -457,6 +458,7 @@ TEST_F(SallesServeur, RefusalsComeBackAndChangeNothing) {
         String Attendu; // within the message
     };
     const String droits = u"droits suffisants", inexistant = u"Article inexistant", impossible = u"Modification impossible";
+    const String hors = u"Valeur hors limites";
     const Cas cas[] = {
         // A consulting user, on each modifying operation.
         {"consulting: room from a model", [&] { ls->CreerSurModele(modeleSalle, n); }, droits},
@@ -508,6 +510,25 @@ TEST_F(SallesServeur, RefusalsComeBackAndChangeNothing) {
         {"an activation kind past the enumeration", [&] { Distant<IServiceSite>(*Auteur)->ModifierGenreActivation(TypeGenreActivation(3)); },
          u"invalide"},
         {"the principal site deleted", [&] { Distant<IServiceSite>(*Auteur)->Supprimer(principal); }, u"article par défaut"},
+        // A journey shorter than no time at all (the way back is a pair not made yet).
+        {"a negative journey", [&] { Distant<IServiceTrajetSite>(*Auteur)->Creer(nord, principal, TypeDuree(-0.25), n); },
+         hors},
+        {"a negative journey from a model",
+         [&] {
+             TypeTrajetSite t = modeleTrajet;
+             t.NumeroSiteA = nord;
+             t.NumeroSiteB = principal;
+             t.DureeTrajet = TypeDuree(-1);
+             Distant<IServiceTrajetSite>(*Auteur)->CreerSurModele(t, n);
+         },
+         hors},
+        {"a journey's duration made negative", [&] { Distant<IServiceTrajetSite>(*Auteur)->ModifierDureeTrajet(trajet, TypeDuree(-0.5)); },
+         hors},
+        {"minus infinity", [&] { Distant<IServiceTrajetSite>(*Auteur)->ModifierDureeTrajet(trajet, TypeDuree::MoinsInfini()); },
+         hors},
+        {"the array form made negative",
+         [&] { Distant<IServiceTrajetSite>(*Auteur)->ModifierDureeTrajetTableau(unTrajet, TypeDuree(-0.5), OOT_AnnulerSiErreur); },
+         hors},
         // The changes of occurrences the groups' rules refuse.
         {"5: a room of a group made a group", [&] { salles->ModifierNombreDOccurences(l1, 2); }, impossible},
         {"7: a group below its courses sharing a place", [&] { salles->ModifierNombreDOccurences(plein, 2); }, impossible},
@@ -537,6 +558,7 @@ TEST_F(SallesServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_EQ(B.SalleLue(labos).NombreDOccurences, 3);
     EXPECT_EQ(B.SalleLue(plein).NombreDOccurences, 3);
     EXPECT_EQ(b->ParametresSite()->GenreActivation(), Aucune);
+    EXPECT_EQ(double(b->XiTrajetSite()->GetArticleExistant(trajet)->Contenu().DureeTrajet), 0.0);
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -1,6 +1,7 @@
 #include "tables/establishment/CheminFichierExterne.h"
 
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/text/Comparaisons.h"
 
 #include <filesystem>
 
@@ -10,14 +11,29 @@ String NomRelatifFichierExterneNormalise(const String& ANom) {
         if (c == u'\\') c = u'/';
     if (nom.empty() || nom[0] == u'/' || nom.find(u':') != String::npos || nom.find(u'\0') != String::npos)
         return String();
+    // "." parts name the folder they stand in: dropped, so that "./a" and "a" are one file's
+    // one name (the file table's key and the purge compare names, the disk does not).
+    String normalise;
     size_t debut = 0;
     for (;;) {
         const size_t fin = std::min(nom.find(u'/', debut), nom.size());
         if (fin == debut || nom.compare(debut, fin - debut, u"..") == 0) return String();
+        if (nom.compare(debut, fin - debut, u".") != 0) {
+            if (!normalise.empty()) normalise += u'/';
+            normalise.append(nom, debut, fin - debut);
+        }
         if (fin == nom.size()) break;
         debut = fin + 1;
     }
-    return nom;
+    return normalise;
+}
+
+bool NomsRelatifsFichierExterneIdentiques(const String& A, const String& B) {
+    const String a = NomRelatifFichierExterneNormalise(A), b = NomRelatifFichierExterneNormalise(B);
+    if (a.empty() || b.empty()) return false;
+    int32_t r = 0;
+    ComparerChaines(a, b, r);
+    return r == 0;
 }
 
 bool NomRelatifFichierExterneSur(const String& ANom) {

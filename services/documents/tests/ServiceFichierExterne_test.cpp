@@ -204,13 +204,30 @@ TEST_F(ServiceFichierExterne, TheFolderOfExternalFilesFollowsTheFileTheBaseWasWr
     EXPECT_EQ(B.Fichiers()->RepertoirePrincipal(), B.Couple.Net->NomFichier() + u".fichiers");
 }
 
+// A record without its file (a letter sent without a document) keeps its name: another spelling
+// of it is neither created nor given by a rename, which would make two records of one file.
+TEST_F(ServiceFichierExterne, ARecordIsNeverGivenAnotherRecordsFileUnderAnotherSpelling) {
+    uint32_t sansFichier = 0;
+    B.Store->CreerEnregistrement(u"d/a.txt", 1, 0, String(), sansFichier);
+    const uint32_t b = Creer(u"b.txt", "b");
+    EXPECT_THROW(Creer(u"d\\a.txt", "x"), EExceptionCreationImpossible);
+    EXPECT_THROW(B.Store->ModifierNomFichier(b, u".\\d\\a.txt"), EExceptionModificationImpossible);
+    EXPECT_FALSE(fs::exists(B.Racine(1) / "d/a.txt"));
+    EXPECT_EQ(Lire(b), "b");
+    B.Store->ModifierNomFichier(b, u"./b.txt"); // its own name under another spelling
+    EXPECT_EQ(Lire(b), "b");
+    EXPECT_EQ(B.Fichiers()->NombreArticles(), 2u);
+}
+
 TEST_F(ServiceFichierExterne, ThePurgeKeepsNamedFilesAndNeverTheRoot) {
     Creer(u"garde/a.xml", "a", 8);
+    Creer(u"./garde/./b.xml", "b", 8); // the disk names it "garde/b.xml"
     EcrireFichierDocumentsEssai(B.Racine(8) / "garde/obsolete.xml", "o");
     EcrireFichierDocumentsEssai(B.Racine(8) / "vide/obsolete.xml", "o");
     EcrireFichierDocumentsEssai(B.Racine(1) / "autre.txt", "kind 1 is not purged");
     B.Store->SupprimerFichiersObsoletes();
     EXPECT_TRUE(fs::exists(B.Racine(8) / "garde/a.xml"));
+    EXPECT_TRUE(fs::exists(B.Racine(8) / "garde/b.xml"));
     EXPECT_FALSE(fs::exists(B.Racine(8) / "garde/obsolete.xml"));
     EXPECT_FALSE(fs::exists(B.Racine(8) / "vide"));
     EXPECT_TRUE(fs::is_directory(B.Racine(8)));

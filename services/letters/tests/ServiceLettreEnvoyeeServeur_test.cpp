@@ -321,6 +321,33 @@ TEST_F(LettresEnvoyeesServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+// A name is one file on disk whatever its separators and "." parts: a letter whose name is another
+// spelling of a stored letter's is refused with nothing written, so the stored letter keeps its
+// document; a name that is another file is recorded beside it.
+TEST_F(LettresEnvoyeesServeur, AnotherSpellingOfAStoredLettersNameNeverWritesOverItsDocument) {
+    const uint32_t gardee = B.NouvelleLettre(u"Courriers 4A/Retard Durand.pdf", kRentree, GIM_Eleve, 0, 0, "%PDF-garde");
+    Connecter();
+    const uint32_t fichiers = B.Base()->XiFichierExterne()->NombreArticles();
+    const uintmax_t taille = TailleBase();
+    for (const char16_t* nom : {u"Courriers 4A\\Retard Durand.pdf", u"./Courriers 4A/Retard Durand.pdf",
+                                u"Courriers 4A/./Retard Durand.pdf", u".\\Courriers 4A\\.\\Retard Durand.pdf",
+                                u"courriers 4a/retard durand.pdf", u"Courriers 4A//Retard Durand.pdf"}) {
+        SCOPED_TRACE(ToUtf8(nom));
+        EXPECT_FALSE(MessageDuRefus([&] { Creer(nom, kRentree, "%PDF-ecrase"); }).empty()) << "refused";
+        EXPECT_EQ(Document(*Autre, gardee), "%PDF-garde");
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille);
+    EXPECT_EQ(B.Base()->XiFichierExterne()->NombreArticles(), fichiers);
+    EXPECT_EQ(LireFichierDocumentsEssai(B.Racine() / "Courriers 4A" / "Retard Durand.pdf"), "%PDF-garde");
+
+    uint32_t autre = 0;
+    UnCommit("another file of the folder", [&] { autre = Creer(u".\\Courriers 4A\\Retard Durand 2.pdf", kRentree, "%PDF-2"); });
+    EXPECT_EQ(Document(*Autre, autre), "%PDF-2");
+    EXPECT_EQ(Document(*Autre, gardee), "%PDF-garde");
+}
+
 // Modifications collect every failure; deletions only those carrying a result, an unknown letter
 // leaving the whole array at once whatever the option.
 TEST_F(LettresEnvoyeesServeur, ArrayFormsCollectOrLeaveAsTheirKindSays) {

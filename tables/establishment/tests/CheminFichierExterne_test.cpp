@@ -31,6 +31,23 @@ TEST(CheminFichierExterne, HostileNamesAreRefused) {
     EXPECT_EQ(CheminFichierExterneDansRacine(u"", u"a.txt"), u"");
 }
 
+// Two spellings of one file have one normal form, so that the file table's key and the purge see
+// one file; two files never share one.
+TEST(CheminFichierExterne, OneFileHasOneNormalForm) {
+    const struct {
+        String Nom, Normal;
+    } formes[] = {
+        {u"./a.txt", u"a.txt"},          {u"d/./a.txt", u"d/a.txt"}, {u".\\d\\a.txt", u"d/a.txt"},
+        {u"d/a.txt/.", u"d/a.txt"},      {u"./.", u""},              {u".", u""},
+        {u"./", u""},                    {u"d//a.txt", u""},         {u".a/..b", u".a/..b"},
+    };
+    for (const auto& f : formes) EXPECT_EQ(NomRelatifFichierExterneNormalise(f.Nom), f.Normal) << ToUtf8(f.Nom);
+    EXPECT_TRUE(NomsRelatifsFichierExterneIdentiques(u"Courriers\\Retard.pdf", u"./courriers/retard.pdf"));
+    EXPECT_FALSE(NomsRelatifsFichierExterneIdentiques(u"Courriers/Retard.pdf", u"Courriers/Retard 2.pdf"));
+    EXPECT_FALSE(NomsRelatifsFichierExterneIdentiques(u"a/b.pdf", u"a\\c/b.pdf"));
+    EXPECT_FALSE(NomsRelatifsFichierExterneIdentiques(u"..", u".."));
+}
+
 TEST(CheminFichierExterne, LabelsThatWouldLeaveTheirFolderAreRefused) {
     EXPECT_EQ(NomRelatifDepuisLibelle(u"Import du 3 mai", u".xml"), u"Import du 3 mai.xml");
     for (const String& libelle : {String(u"a/b"), String(u"..\\x"), String(u"/etc/passwd"), String(u".."),

@@ -14,6 +14,7 @@
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesRepasInternat.h"
 #include "queries/competences/RequetesCompetenceEleve.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -24,9 +25,11 @@
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/schoollife/TableBrv_AbsenceRepas.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -125,6 +128,27 @@ void TServiceEleve::SortirDesClasses(uint32_t ANumeroEleve, TDateTime ADebut, TD
     ressources->AffecterLEleveALaClasseEntreLesDates(ANumeroEleve, 0, ADebut, AFin, APartiel, false, true, ajoutees);
 }
 
+// The meals planned as missed after the exit day are no longer planned: the pupil is gone, and
+// the day's check would count a meal missed that nobody expects. As when a regime drops a meal, a
+// validated absence stays effective; a row left with no state goes; a locked meal, or one whose
+// management is off, is the meal service's to leave as it is.
+void TServiceEleve::DeplanifierRepasApresLaSortie(uint32_t ANumeroEleve, const TDateTime& ASortie) {
+    TXiAbsenceRepas* t = Base()->XiAbsenceRepas();
+    const double lendemain = std::floor(double(ASortie)) + 1;
+    std::vector<std::pair<TDateTime, TypeGenreRepasEleve>> prevus;
+    for (uint32_t n : t->AbsencesRepasDEleve(ANumeroEleve)) {
+        TypeAbsenceRepas a{};
+        if (!t->TryLireArticle(n, a) || double(a.DateRepas) < lendemain) continue;
+        for (TypeGenreRepasEleve repas : {RepasMidi, RepasSoir})
+            if (a.GenreAbsenceRepas[repas].Contains(EAR_Prevue)) prevus.emplace_back(a.DateRepas, repas);
+    }
+    if (prevus.empty()) return;
+    ComPtr<IServiceAbsenceRepas> repas;
+    GetServiceAbsenceRepas(GetListeProxiesServices(), repas);
+    for (const auto& [date, genre] : prevus)
+        repas->CreerSupprimerOuModifierPourEleveNumeroALaDate(ANumeroEleve, date, genre, EAR_Prevue, tGEAR_Change, true);
+}
+
 void TServiceEleve::TtSurEntreeEtablissement(uint32_t ANumeroEleve, const TDateTime& AAncienneDateEntree,
                                              const TDateTime& ADateEntree, bool ARepercuterAuxRessourcesDeLEleve) {
     TypeEleve e;
@@ -169,6 +193,7 @@ void TServiceEleve::TtSurSortieEtablissement(uint32_t ANumeroEleve, const TDateT
             GetServiceAbsenceEleve(liste, absences);
             absences->FermerOuvertesDeEleveNumeroALaDate(ANumeroEleve, ADateSortie);
         }
+        if (nouvelle > 0) DeplanifierRepasApresLaSortie(ANumeroEleve, ADateSortie);
         SupprimerParTableau<IServiceRencontre>(ANumeroEleve, b->XiRencontre());
     });
 }

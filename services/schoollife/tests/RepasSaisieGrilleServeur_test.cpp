@@ -1,8 +1,10 @@
 // The meals a pupil's absences plan, through the data server, when grid entries reshape
 // absences whose days are ahead of the clock (Wednesday 15 October 2025 at 10:30): a meal
-// already planned stays planned when another absence comes to cover it.
+// already planned stays planned when another absence comes to cover it; a pupil's exit takes those
+// after it away.
 
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "declarations/pupils/ServiceEleve.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/schoollife/TableBrv_AbsenceRepas.h"
@@ -65,6 +67,56 @@ TEST_F(RepasSaisieGrilleServeur, AMealAlreadyPlannedStaysPlannedUnderANewAbsence
     ASSERT_EQ(B.Base()->XiAbsenceEleve()->AbsencesDEleve(fusion).size(), 1u);
     EXPECT_EQ(Prevus(fusion, EncodeDate(2025, 10, 24)), lesDeux);
     EXPECT_EQ(Prevus(fusion, EncodeDate(2025, 10, 27)), lesDeux);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A pupil who leaves is expected at no meal after his exit day: the meals planned as missed after
+// it are unplanned when the exit is set or moved earlier, those up to it stay, and a validated
+// absence stays effective. The absence that planned them is left as the exit leaves a closed one.
+TEST_F(RepasSaisieGrilleServeur, ThePlannedMealsAfterAPupilsExitAreNoLongerPlanned) {
+    const uint32_t malade = B.MotifAbsence(u"Malade");
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    const uint32_t part = B.NouveauMangeur(u"Part");
+    // As the office left them: the family's word for the 9th, the 10th and the 22nd, a lunch of the
+    // 13th missed and validated.
+    auto ligne = [&](TDateTime ADate, TypeSetEtatAbsenceRepas AMidi) {
+        TypeAbsenceRepas a{};
+        B.Base()->XiAbsenceRepas()->RemplirArticleDefaut(a);
+        a.NumeroEleve = part;
+        a.DateRepas = ADate;
+        a.GenreAbsenceRepas[RepasMidi] = AMidi;
+        a.GenreAbsenceRepas[RepasSoir] = {};
+        return B.Base()->XiAbsenceRepas()->CreerArticle(a);
+    };
+    const TypeSetEtatAbsenceRepas prevu{EAR_Prevue, EAR_Effective};
+    for (int32_t j : {9, 10, 22}) ligne(EncodeDate(2025, 10, j), prevu);
+    const uint32_t validee = ligne(EncodeDate(2025, 10, 13), {EAR_Prevue, EAR_Effective, EAR_Validee});
+    // Ill from Monday 27 to Friday 31 October: both meals of each day planned.
+    Distant<IServiceAbsenceEleve>(auteur)->GererSaisiePourLesEleves(std::span<const uint32_t>(&part, 1), Pl(9, 0, 0),
+                                                                    Pl(9, 4, 9), malade, false, false, 0);
+    const std::pair<bool, bool> lesDeux{true, true}, aucun{false, false}, midi{true, false};
+    ASSERT_EQ(Prevus(part, EncodeDate(2025, 10, 29)), lesDeux);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+
+    eleves->ModifierDateSortieEtablissement(part, EncodeDate(2025, 10, 24), false);
+    for (int32_t j = 27; j <= 31; ++j) EXPECT_EQ(Prevus(part, EncodeDate(2025, 10, j)), aucun) << j;
+    EXPECT_EQ(B.Base()->XiAbsenceRepas()->AbsenceRepasDEleveALaDate(part, EncodeDate(2025, 10, 27)), 0u) << "no state left";
+    EXPECT_EQ(Prevus(part, EncodeDate(2025, 10, 22)), midi) << "before the exit";
+    EXPECT_EQ(B.Base()->XiAbsenceEleve()->AbsencesDEleve(part).size(), 1u);
+
+    // Moved earlier, into the past: the 22nd goes; the exit day and the day before keep theirs.
+    eleves->ModifierDateSortieEtablissement(part, EncodeDate(2025, 10, 10), false);
+    EXPECT_EQ(B.Base()->XiAbsenceRepas()->AbsenceRepasDEleveALaDate(part, EncodeDate(2025, 10, 22)), 0u);
+    EXPECT_EQ(Prevus(part, EncodeDate(2025, 10, 9)), midi);
+    EXPECT_EQ(Prevus(part, EncodeDate(2025, 10, 10)), midi);
+    TypeAbsenceRepas a{};
+    B.Base()->XiAbsenceRepas()->LireArticle(validee, a);
+    EXPECT_EQ(a.GenreAbsenceRepas[RepasMidi], (TypeSetEtatAbsenceRepas{EAR_Effective, EAR_Validee}));
+
+    // Cleared, the pupil has not left: nothing is planned again, nothing more goes.
+    eleves->ModifierDateSortieEtablissement(part, TDateTime(0), false);
+    EXPECT_EQ(B.Base()->XiAbsenceRepas()->AbsencesRepasDEleve(part).size(), 3u);
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

@@ -393,9 +393,35 @@ void TServiceDisponibilite::EnleverArticleNumero(TypeGenreArticleDispo AGenreArt
                     Creer(g, ANumeroArticle, k, p.Debut, p.Fin, W, cree);
                 }
             }
+            // The narrowed piece now holds fewer weeks: a neighbour outside it, or a piece the
+            // removal left beside it, may hold exactly those, and two such would stand apart.
+            if (!R.EstVide()) JoindreVoisinesEgales(g, ANumeroArticle, k, n);
             return;
         }
     });
+}
+
+void TServiceDisponibilite::JoindreVoisinesEgales(TypeGenreArticleDispo g, uint32_t ANumeroArticle,
+                                                  TypeGenreDisponibilite k, uint32_t ANumero) {
+    TXiDisponibilite* t = Base()->XiDisponibilite();
+    TypeDisponibilite e;
+    if (!t->TryLireArticle(ANumero, e)) return;
+    const TypeDomaine W = SemainesDisponibilite(e.DomaineDisponibilite);
+    for (bool joint = true; joint;) {
+        joint = false;
+        for (uint32_t n : DuGenreNonVides(g, ANumeroArticle, k)) {
+            TypeDisponibilite v;
+            if (n == ANumero || !t->TryLireArticle(n, v)) continue;
+            const bool avant = uint64_t(v.PlaceFin) + 1 == e.PlaceDebut, apres = uint64_t(e.PlaceFin) + 1 == v.PlaceDebut;
+            if (!(avant || apres) || !(SemainesDisponibilite(v.DomaineDisponibilite) == W)) continue;
+            Supprimer(n);
+            e.PlaceDebut = std::min(e.PlaceDebut, v.PlaceDebut);
+            e.PlaceFin = std::max(e.PlaceFin, v.PlaceFin);
+            ModifierPlaces(ANumero, e.PlaceDebut, e.PlaceFin);
+            joint = true;
+            break;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -63,6 +63,10 @@ private:
     // form: joins, splits and extensions only (no kind replaced, no blocking kind applied).
     void Fusionner(TypeGenreArticleDispo AGenre, uint32_t AArticle, TypeGenreDisponibilite AGenreDispo,
                    uint32_t ADebut, uint32_t AFin, const TypeDomaine& AD);
+    // The availability ANumero, kept, takes over the neighbours of its kind whose ranges touch its
+    // own and whose weeks are its weeks: the normal form after a removal narrowed it.
+    void JoindreVoisinesEgales(TypeGenreArticleDispo AGenre, uint32_t AArticle, TypeGenreDisponibilite AGenreDispo,
+                               uint32_t ANumero);
     // Every availability but those of courses gets the weeks ANouveau computes from its own;
     // none left deletes it. One transaction.
     void RecalculerDomaines(const std::function<TypeDomaine(const TypeDomaine&)>& ANouveau);

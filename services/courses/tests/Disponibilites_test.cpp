@@ -202,6 +202,7 @@ TEST_F(Disponibilites, TheMergingAddAndRemovalDoOnEveryPlaceAndWeekWhatTheyMean)
             }
             uint64_t obtenu[5][places] = {};
             std::vector<bool> tenue(5 * places);
+            std::vector<TypeDisponibilite> lignes;
             for (uint32_t n : t->NumerosDisponibilitesDeLArticle(Prof, GA_Professeur)) {
                 TypeDisponibilite x;
                 t->LireArticle(n, x);
@@ -211,7 +212,15 @@ TEST_F(Disponibilites, TheMergingAddAndRemovalDoOnEveryPlaceAndWeekWhatTheyMean)
                     tenue[x.GenreDisponibilite * places + p] = true;
                     obtenu[x.GenreDisponibilite][p] = x.DomaineDisponibilite.Bits();
                 }
+                lignes.push_back(x);
             }
+            // The normal form: no two of one kind with the same weeks stand side by side.
+            for (const TypeDisponibilite& a : lignes)
+                for (const TypeDisponibilite& c : lignes)
+                    ASSERT_FALSE(a.GenreDisponibilite == c.GenreDisponibilite && a.PlaceFin + 1 == c.PlaceDebut &&
+                                 a.DomaineDisponibilite == c.DomaineDisponibilite)
+                        << suite << ": kind " << int(a.GenreDisponibilite) << ", places " << a.PlaceFin << " and "
+                        << c.PlaceDebut << " not joined";
             for (int g = 0; g < 5; ++g)
                 for (uint32_t p = 0; p < places; ++p)
                     ASSERT_EQ(obtenu[g][p], attendu[g][p]) << suite << ": kind " << g << ", place " << p;

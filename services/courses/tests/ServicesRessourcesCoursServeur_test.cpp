@@ -590,6 +590,12 @@ TEST_F(ServicesRessourcesCoursServeur, AvailabilitiesAreAddedAndRemovedThroughTh
         const uint32_t prof = relue.BaseXi->XiProfesseur()->NumeroDeIdent(B.Base()->XiProfesseur()->IdentDeNumero(Prof));
         EXPECT_EQ(etat(relue.BaseXi->XiDisponibilite(), prof), attendu);
     }
+    // The same weeks taken off the next places: that piece now holds the weeks of its neighbour
+    // and stands joined to it, in the same commit.
+    service->EnleverArticleNumero(GA_Professeur, Prof, GD_IndisponibiliteDure, 4, 5,
+                                  TBaseCoursEssai::Semaines(1, 10));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; }));
+    EXPECT_EQ(etat(t, Prof), (V{{0, 1, annee.Bits()}, {2, 5, TBaseCoursEssai::Semaines(11, 52).Bits()}}));
 
     const size_t lignes = t->NombreArticles();
     EXPECT_FALSE(MessageDuRefus([&] {
@@ -602,7 +608,7 @@ TEST_F(ServicesRessourcesCoursServeur, AvailabilitiesAreAddedAndRemovedThroughTh
                  }).empty())
         << "an unknown teacher";
     essaitcp::Traiter(20);
-    EXPECT_EQ(Notifications(autre), vues + 3);
+    EXPECT_EQ(Notifications(autre), vues + 4);
     EXPECT_EQ(t->NombreArticles(), lignes);
 }
 

@@ -73,23 +73,6 @@ void ViderRepertoireFichiersExternes(const fs::path& ADossier) {
     }
 }
 
-// The length of a name's normal form by the path rule (its "." parts and their separators left
-// out), for a name the rule accepts.
-size_t LongueurNomNormal(const String& ANom) {
-    size_t longueur = 0, parties = 0, debut = 0;
-    for (;;) {
-        size_t fin = debut;
-        while (fin < ANom.size() && ANom[fin] != u'/' && ANom[fin] != u'\\') ++fin;
-        if (!(fin - debut == 1 && ANom[debut] == u'.')) {
-            longueur += fin - debut;
-            ++parties;
-        }
-        if (fin == ANom.size()) break;
-        debut = fin + 1;
-    }
-    return parties == 0 ? 0 : longueur + parties - 1;
-}
-
 } // namespace
 
 TFluxSerialisable* LireFichierExterne(TXiFichierExterne* ATable, uint32_t ANumero) {
@@ -148,30 +131,12 @@ void TServiceFichierExterne::SauverCopieRollBack(uint32_t ANumero, TFluxSerialis
     EcrireFichierExterne(copie, *AContenu, true);
 }
 
-uint32_t TServiceFichierExterne::AutreRecordDuFichier(uint32_t AGenre, const String& ANomRelatif, uint32_t ASauf) const {
-    // The table's key compares names as written: "a\\b", "a/b" and "./a/b" are three keys for
-    // one file on disk, so every record of the kind is compared by the path rule's normal form.
-    // A kind holds a year's letters: the length of the normal form, read in place, leaves out
-    // nearly every record before a comparison that builds both forms.
-    const size_t longueur = LongueurNomNormal(ANomRelatif);
-    TypeFichierExterne cle{};
-    cle.Genre = AGenre;
-    auto parcours = FTable->IndexGenreChemin->ParcoursDepuisCle(cle, 1);
-    while (parcours.Suivant() && parcours.Article().Genre == AGenre) {
-        const String& nom = parcours.Article().CheminRelatif;
-        if (parcours.Numero() != ASauf && LongueurNomNormal(nom) == longueur &&
-            NomsRelatifsFichierExterneIdentiques(nom, ANomRelatif))
-            return parcours.Numero();
-    }
-    return 0;
-}
-
 void TServiceFichierExterne::CreerEnregistrement(const String& ANomFichierRelatif, uint32_t AGenre, int64_t ATaille,
                                                  const String& ACheckSum, uint32_t& ANumeroCree) {
     CheminDemande(AGenre, ANomFichierRelatif);
     // Another record's file under another spelling: refused as the key refuses its own spelling,
     // before a creation writes over that record's file.
-    if (AutreRecordDuFichier(AGenre, ANomFichierRelatif, 0) != 0) throw EExceptionCreationImpossible(FTable);
+    if (FTable->NumeroDuFichierEquivalent(AGenre, ANomFichierRelatif) != 0) throw EExceptionCreationImpossible(FTable);
     TypeFichierExterne f;
     FTable->RemplirArticleDefaut(f);
     f.Genre = AGenre;
@@ -213,7 +178,7 @@ void TServiceFichierExterne::ModifierNomFichier(uint32_t ANumeroFichierExterne, 
     const String nouveau = CheminDemande(f.Genre, ANomFichierRelatif);
     // A record never takes another's file: the rename would find it on disk, but a record whose
     // file is missing would be given it.
-    if (AutreRecordDuFichier(f.Genre, ANomFichierRelatif, ANumeroFichierExterne) != 0)
+    if (FTable->NumeroDuFichierEquivalent(f.Genre, ANomFichierRelatif, ANumeroFichierExterne) != 0)
         throw EExceptionModificationImpossible();
     std::unique_ptr<TFluxSerialisable> contenu;
     EnTransaction([&] {

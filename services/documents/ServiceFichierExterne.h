@@ -60,8 +60,6 @@ private:
     String CheminDe(uint32_t AGenre, const String& ANomRelatif) const;
     // The same for a caller's name: refused names and unknown kinds raise.
     String CheminDemande(uint32_t AGenre, const String& ANomRelatif) const;
-    // A record of the kind other than ASauf whose name is ANomRelatif's file (0 when none).
-    uint32_t AutreRecordDuFichier(uint32_t AGenre, const String& ANomRelatif, uint32_t ASauf) const;
     // The content kept for the rollback copy (null while the base journals, or unreadable).
     std::unique_ptr<TFluxSerialisable> ContenuAvantChangement(uint32_t ANumero);
     void SauverCopieRollBack(uint32_t ANumero, TFluxSerialisable* AContenu);

@@ -2,6 +2,7 @@
 
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/messaging/ServicesCourriers.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/documents/ServiceBrv_FichierExterne.h"
@@ -15,6 +16,7 @@
 #include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
 
 #include <algorithm>
+#include <filesystem>
 
 TLX_CLASS_IMPL(TServiceLettreEnvoyeeCP)
 TLX_CLASS_IMPL(TServiceLettreEnvoyee)
@@ -199,6 +201,26 @@ uint32_t TServiceLettreEnvoyee::CreerLettre(TypeLettreEnvoyeeCP& ALettre, uint32
     return FLettres->CreerArticle(ALettre);
 }
 
+String TServiceLettreEnvoyee::NomDocumentLibre(const String& ANom) const {
+    TXiFichierExterne* fichiers = FLettres->FichiersExternes();
+    if (!fichiers) return ANom;
+    auto surLeDisque = [&](const String& ANomRelatif) {
+        const String chemin = fichiers->CheminCompletDuGenre(GenreFichierLettre, ANomRelatif);
+        std::error_code erreur;
+        return !chemin.empty() && std::filesystem::exists(std::filesystem::symlink_status(CheminSysteme(chemin), erreur));
+    };
+    // A refused name, a free one, or a row's (which the store refuses) goes to the store as asked.
+    if (fichiers->NumeroDuFichierEquivalent(GenreFichierLettre, ANom) != 0 || !surLeDisque(ANom)) return ANom;
+    size_t debut = ANom.size();
+    while (debut > 0 && ANom[debut - 1] != u'/' && ANom[debut - 1] != u'\\') --debut;
+    size_t point = ANom.rfind(u'.');
+    if (point == String::npos || point <= debut) point = ANom.size();
+    for (uint32_t n = 2;; ++n) {
+        const String nom = ANom.substr(0, point) + Format(u"_%u", n) + ANom.substr(point);
+        if (fichiers->NumeroDuFichierEquivalent(GenreFichierLettre, nom) == 0 && !surLeDisque(nom)) return nom;
+    }
+}
+
 ComPtr<IResultat> TServiceLettreEnvoyee::Creer(const String& ANomFichier, TFluxSerialisable* AStreamFichier,
                                                TypeGenreIndividuMessage AGenreDestinataire,
                                                const String& ANomDestinataire, uint32_t ANumeroDestinataire,
@@ -218,8 +240,8 @@ ComPtr<IResultat> TServiceLettreEnvoyee::Creer(const String& ANomFichier, TFluxS
     FLettres->VerifierReferences(&l);
     EnTransaction([&] {
         uint32_t fichier = 0;
-        Fichiers()->CreerFichier(TXiLettreEnvoyeeCP::NomFichierLettreEnvoyee(ANomFichier), GenreFichierLettre,
-                                 AStreamFichier, fichier);
+        Fichiers()->CreerFichier(NomDocumentLibre(TXiLettreEnvoyeeCP::NomFichierLettreEnvoyee(ANomFichier)),
+                                 GenreFichierLettre, AStreamFichier, fichier);
         ANumeroCree = CreerLettre(l, fichier);
     });
     return nullptr;

@@ -77,8 +77,9 @@ public:
     void DeclarerProxies() override;
 
     // No file name or no stream: "Contexte d'appel incorrect"; the name follows the store's path
-    // rule. Kinds and category beyond their enumerations: "Valeur hors limites". Nothing written
-    // then.
+    // rule, another spelling of a row's name is refused as the row's own, and a file no row names
+    // is never written over (the document takes a numbered name beside it). Kinds and category
+    // beyond their enumerations: "Valeur hors limites". Nothing written then.
     ComPtr<IResultat> Creer(const String& ANomFichier, TFluxSerialisable* AStreamFichier,
                             TypeGenreIndividuMessage AGenreDestinataire, const String& ANomDestinataire,
                             uint32_t ANumeroDestinataire, TypeGenreIndividuMessage AGenreCible,
@@ -117,4 +118,8 @@ private:
                                        const TypeMediaLettreEnvoyee& AMedia,
                                        TypeProduitMessage AProduitEnvoyeur);
     uint32_t CreerLettre(TypeLettreEnvoyeeCP& ALettre, uint32_t AFichier);
+    // The name the document is written under: the one asked, unless a file no row names already
+    // lies there (a letter the change of year deleted keeps its file), then the first free
+    // "<name>_<n><extension>" from n = 2.
+    String NomDocumentLibre(const String& ANom) const;
 };

@@ -86,6 +86,41 @@ bool TXiFichierExterne::ExisteFichier(uint32_t AGenre, const String& ACheminRela
     return IndexGenreChemin->ChercherPremier(cle) != 0;
 }
 
+namespace {
+// The length of a name's normal form by the path rule (its "." parts and their separators left
+// out), for a name the rule accepts.
+size_t LongueurNomNormal(const String& ANom) {
+    size_t longueur = 0, parties = 0, debut = 0;
+    for (;;) {
+        size_t fin = debut;
+        while (fin < ANom.size() && !EstSeparateur(ANom[fin])) ++fin;
+        if (!(fin - debut == 1 && ANom[debut] == u'.')) {
+            longueur += fin - debut;
+            ++parties;
+        }
+        if (fin == ANom.size()) break;
+        debut = fin + 1;
+    }
+    return parties == 0 ? 0 : longueur + parties - 1;
+}
+} // namespace
+
+uint32_t TXiFichierExterne::NumeroDuFichierEquivalent(uint32_t AGenre, const String& ANom, uint32_t ASauf) {
+    // A kind holds a year's letters: the length of the normal form, read in place, leaves out
+    // nearly every record before a comparison that builds both forms.
+    const size_t longueur = LongueurNomNormal(ANom);
+    TypeFichierExterne cle{};
+    cle.Genre = AGenre;
+    auto parcours = IndexGenreChemin->ParcoursDepuisCle(cle, 1);
+    while (parcours.Suivant() && parcours.Article().Genre == AGenre) {
+        const String& nom = parcours.Article().CheminRelatif;
+        if (parcours.Numero() != ASauf && LongueurNomNormal(nom) == longueur &&
+            NomsRelatifsFichierExterneIdentiques(nom, ANom))
+            return parcours.Numero();
+    }
+    return 0;
+}
+
 std::vector<uint32_t> TXiFichierExterne::NumerosDuGenre(uint32_t AGenre) {
     TypeFichierExterne cle{};
     cle.Genre = AGenre;

@@ -53,6 +53,10 @@ public:
     String SousRepertoireGenre(uint32_t AGenre);
 
     bool ExisteFichier(uint32_t AGenre, const String& ACheminRelatif);
+    // The record of the kind, other than ASauf, whose name is ANom's file by the path rule's normal
+    // form (case ignored, as the key compares names); 0 when none. The key itself tells apart
+    // "a\\b", "a/b" and "./a/b", which the disk does not.
+    uint32_t NumeroDuFichierEquivalent(uint32_t AGenre, const String& ANom, uint32_t ASauf = 0);
     // In relative-path order.
     std::vector<uint32_t> NumerosDuGenre(uint32_t AGenre);
     // The part after the last folder separator; empty for a missing article.

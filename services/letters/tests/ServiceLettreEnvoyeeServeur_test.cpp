@@ -348,6 +348,36 @@ TEST_F(LettresEnvoyeesServeur, AnotherSpellingOfAStoredLettersNameNeverWritesOve
     EXPECT_EQ(Document(*Autre, gardee), "%PDF-garde");
 }
 
+// The change of year deletes the letters sent before its date and keeps their files: a letter of
+// the new year under one of those names is recorded beside the kept file, never over it.
+TEST_F(LettresEnvoyeesServeur, ALetterNamedAsAKeptFileOfTheFormerYearIsWrittenBesideIt) {
+    B.NouvelleLettre(u"Retard.pdf", kRentree - 300, GIM_Eleve, 0, 0, "%PDF-2024");
+    B.NouvelleLettre(u"2024.06/Retard", kRentree - 300, GIM_Eleve, 0, 0, "%PDF-juin");
+    Connecter();
+    bool mode = true;
+    UnCommit("the former year's letters", [&] {
+        EXPECT_EQ(Lettres()->ChangeModeSuppressionFichierExterne(false, mode), nullptr);
+        Lettres()->SupprimerToutesAvant(kRentree, OOT_AnnulerSiErreur);
+        Lettres()->ChangeModeSuppressionFichierExterne(mode, mode);
+    });
+    ASSERT_EQ(B.Base()->XiLettreEnvoyee()->NombreArticles(), 0u);
+    ASSERT_EQ(B.Base()->XiFichierExterne()->NombreArticles(), 0u);
+
+    uint32_t premiere = 0, seconde = 0, sansExtension = 0;
+    UnCommit("a new letter of that name", [&] { premiere = Creer(u"Retard.pdf", kRentree + 5, "%PDF-2025"); });
+    UnCommit("and another", [&] { seconde = Creer(u"Retard.pdf", kRentree + 6, "%PDF-2025-2"); });
+    UnCommit("a name whose folder has a dot", [&] { sansExtension = Creer(u"2024.06/Retard", kRentree + 7, "%PDF-sept"); });
+    EXPECT_EQ(LireFichierDocumentsEssai(B.Racine() / "Retard.pdf"), "%PDF-2024") << "kept";
+    EXPECT_EQ(LireFichierDocumentsEssai(B.Racine() / "2024.06" / "Retard"), "%PDF-juin") << "kept";
+    TXiFichierExterne* fichiers = B.Base()->XiFichierExterne();
+    EXPECT_EQ(fichiers->NomFichier(B.Lettre(premiere).NumeroFichierExterne), u"Retard_2.pdf");
+    EXPECT_EQ(fichiers->NomFichier(B.Lettre(seconde).NumeroFichierExterne), u"Retard_3.pdf");
+    EXPECT_EQ(fichiers->NomFichier(B.Lettre(sansExtension).NumeroFichierExterne), u"Retard_2");
+    EXPECT_EQ(Document(*Autre, premiere), "%PDF-2025");
+    EXPECT_EQ(Document(*Autre, seconde), "%PDF-2025-2");
+    EXPECT_EQ(Document(*Autre, sansExtension), "%PDF-sept");
+}
+
 // Modifications collect every failure; deletions only those carrying a result, an unknown letter
 // leaving the whole array at once whatever the option.
 TEST_F(LettresEnvoyeesServeur, ArrayFormsCollectOrLeaveAsTheirKindSays) {

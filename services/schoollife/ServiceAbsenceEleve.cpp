@@ -197,7 +197,10 @@ void TServiceAbsenceEleve::SaisirPourLEleve(uint32_t AEleve, uint32_t APlaceDebu
             continue;
         }
         if (e.NumeroMotif == ANumeroMotif && AMemeMotif) creation = false;
-        if (APlaceDebut <= e.PlaceDebut) {
+        // An absence begun on time not worked just before the entry (a free afternoon) keeps no
+        // worked place before it: cutting its end there would leave it over the entry, counted
+        // twice, so it is handled as one that starts with the entry.
+        if (APlaceDebut <= e.PlaceDebut || avant < int64_t(e.PlaceDebut)) {
             if (int64_t(fin) < apres) {
                 aSupprimer.push_back(n);
                 creation = true;
@@ -208,11 +211,12 @@ void TServiceAbsenceEleve::SaisirPourLEleve(uint32_t AEleve, uint32_t APlaceDebu
                 ModifierDJBulletin(n, uint32_t(requetes->DecompteAbsence(n)));
             }
         } else if (fin <= APlaceFin) {
-            if (avant >= int64_t(e.PlaceDebut)) ModifierPlaceFin(n, uint32_t(avant));
-        } else if (e.PlaceFin == PlaceFinOuverte && AFermerAbsenceOuverte && avant >= int64_t(e.PlaceDebut)) {
-            Fermer(n, uint32_t(avant));
+            ModifierPlaceFin(n, uint32_t(avant));
+        } else if (e.PlaceFin == PlaceFinOuverte && AFermerAbsenceOuverte) {
+            // Closed at the place itself: Fermer would read place 0 as "up to now".
+            ModifierPlaceFin(n, uint32_t(avant));
         } else {
-            if (avant >= int64_t(e.PlaceDebut)) ModifierPlaceFin(n, uint32_t(avant));
+            ModifierPlaceFin(n, uint32_t(avant));
             TypeAbsenceEleve reste{};
             t->RemplirArticleDefaut(reste);
             reste.NumeroEleve = AEleve;

@@ -1,0 +1,68 @@
+// An absence and its neighbours through the data server: an entry over part of an absence begun
+// on a free afternoon leaves no part of it under the entry.
+
+#include "data/settings/ParametresBrv_Grille.h"
+#include "queries/absences/RequetesAbsenceEleve.h"
+#include "services/schoollife/tests/DossiersObservationsEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+class AbsencesVoisinesServeur : public essai_services::TServeurBaseEssai<TBaseDossiersObservationsEssai> {
+protected:
+    using TAbsences = std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>;
+    static uint32_t Pl(uint32_t S, uint32_t J, uint32_t C) { return TBaseVieScolaireEssai::Place(S, J, C); }
+    ComPtr<IServiceAbsenceEleve> Absences() {
+        TClientServeurEssai& auteur = NouveauClient();
+        EXPECT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        return Distant<IServiceAbsenceEleve>(auteur);
+    }
+    int32_t Total(uint32_t AEleve) const {
+        int32_t total = 0;
+        for (uint32_t n : B.Base()->XiAbsenceEleve()->AbsencesDEleve(AEleve)) {
+            EXPECT_EQ(B.LigneAbsence(n).DemiJourneesBulletin, B.Base()->RequetesAbsenceEleve()->DecompteAbsence(n));
+            total += B.LigneAbsence(n).DemiJourneesBulletin;
+        }
+        return total;
+    }
+};
+
+// Wednesday afternoon is free: an absence typed from Wednesday noon starts on time not worked,
+// and nothing of it is worked before Thursday.
+TEST_F(AbsencesVoisinesServeur, AnAbsenceBegunOnAFreeAfternoonIsNotLeftUnderAnEntry) {
+    B.Base()->ParametresGrille()->SetJoursLibres(ApresMidi, 2, true);
+    const uint32_t malade = B.MotifAbsence(u"Malade"), famille = B.MotifAbsence(u"Famille");
+    struct Cas {
+        const char* Libelle;
+        uint32_t FinAvant;
+        TAbsences Apres;
+        int32_t Total;
+    };
+    const Cas cas[] = {
+        {"Thursday typed inside Wednesday noon to Friday: the rest is Friday",
+         Pl(3, 4, 9),
+         {{Pl(3, 3, 0), Pl(3, 3, 9), famille}, {Pl(3, 4, 0), Pl(3, 4, 9), malade}},
+         400},
+        {"Thursday typed over the end of Wednesday noon to Thursday: nothing is left of it",
+         Pl(3, 3, 9),
+         {{Pl(3, 3, 0), Pl(3, 3, 9), famille}},
+         200},
+    };
+    ComPtr<IServiceAbsenceEleve> absences = Absences();
+    int i = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t eleve = B.NouvelEleve(u"E" + IntToStr(++i));
+        const uint32_t eleves[] = {eleve};
+        absences->GererSaisiePourLesEleves(eleves, Pl(3, 2, 5), c.FinAvant, malade, false, false, 0);
+        absences->GererSaisiePourLesEleves(eleves, Pl(3, 3, 0), Pl(3, 3, 9), famille, false, false, 0);
+        EXPECT_EQ(B.Absences(eleve), c.Apres);
+        EXPECT_EQ(Total(eleve), c.Total) << "each day missed counted once";
+    }
+}
+
+} // namespace

@@ -310,7 +310,16 @@ void TServiceAbsenceEleve::ModifierMotifAbsence(uint32_t ANumero, uint32_t ANume
 ComPtr<IResultat> TServiceAbsenceEleve::ModifierMotifTableau(std::span<const uint32_t> N,
                                                              uint32_t ANumeroMotif,
                                                              TypeOptionOperationTableau AOption) {
-    return Tableau(N, AOption, [&](uint32_t n) { ModifierMotifAbsence(n, ANumeroMotif, true); });
+    // Giving a reason merges an absence with the neighbours that have it, so one given later in
+    // the array may already have been taken into an earlier one, with this reason: it is done.
+    TXiAbsenceEleve* t = Base()->XiAbsenceEleve();
+    std::vector<uint32_t> existantes;
+    for (uint32_t n : N)
+        if (t->Existe(n)) existantes.push_back(n);
+    return Tableau(N, AOption, [&](uint32_t n) {
+        if (!t->Existe(n) && std::find(existantes.begin(), existantes.end(), n) != existantes.end()) return;
+        ModifierMotifAbsence(n, ANumeroMotif, true);
+    });
 }
 
 void TServiceAbsenceEleve::ModifierDJBulletin(uint32_t N, uint32_t ADJBulletin) {

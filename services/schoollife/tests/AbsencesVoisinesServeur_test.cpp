@@ -1,5 +1,6 @@
 // An absence and its neighbours through the data server: an entry over part of an absence begun
-// on a free afternoon leaves no part of it under the entry.
+// on a free afternoon leaves no part of it under the entry, and a reason given to several absences
+// at once that merges them is done for each.
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
@@ -63,6 +64,31 @@ TEST_F(AbsencesVoisinesServeur, AnAbsenceBegunOnAFreeAfternoonIsNotLeftUnderAnEn
         EXPECT_EQ(B.Absences(eleve), c.Apres);
         EXPECT_EQ(Total(eleve), c.Total) << "each day missed counted once";
     }
+}
+
+// The office selects a pupil's absences of the week and gives them the reason of the parents'
+// note: the first one given it takes the next one in.
+TEST_F(AbsencesVoisinesServeur, AReasonGivenToAbsencesThatItMergesIsDoneForEach) {
+    const uint32_t malade = B.MotifAbsence(u"Malade");
+    ComPtr<IServiceAbsenceEleve> absences = Absences();
+    const uint32_t eleve = B.NouvelEleve(u"Semaine");
+    const uint32_t eleves[] = {eleve};
+    absences->GererSaisiePourLesEleves(eleves, Pl(5, 0, 0), Pl(5, 0, 9), 0, false, false, 0);
+    absences->GererSaisiePourLesEleves(eleves, Pl(5, 1, 0), Pl(5, 1, 9), malade, false, false, 0);
+    const std::vector<uint32_t> semaine = B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve);
+    ASSERT_EQ(semaine.size(), 2u);
+
+    ComPtr<IResultat> r = absences->ModifierMotifTableau(semaine, malade, OOT_AnnulerSiErreur);
+    EXPECT_EQ(B.Absences(eleve), (TAbsences{{Pl(5, 0, 0), Pl(5, 1, 9), malade}}));
+    EXPECT_EQ(Total(eleve), 400);
+
+    // An absence that never was is still refused, and the others keep their reason.
+    const uint32_t autre = B.NouvelEleve(u"Autre");
+    const uint32_t un = B.Absence(autre, Pl(6, 0, 0), Pl(6, 0, 9));
+    const uint32_t inconnue = un + 100;
+    const uint32_t tableau[] = {un, inconnue};
+    EXPECT_ANY_THROW(absences->ModifierMotifTableau(tableau, malade, OOT_AnnulerSiErreur));
+    EXPECT_EQ(B.Absences(autre), (TAbsences{{Pl(6, 0, 0), Pl(6, 0, 9), 0}}));
 }
 
 } // namespace

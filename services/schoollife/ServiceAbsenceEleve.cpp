@@ -45,6 +45,52 @@ int64_t PlaceTravailleeOuPrecedenteAbsences(TRequetesPlaces* APlaces, int64_t N)
     return APlaces->PlaceDisponibleJusqua(int32_t(N));
 }
 
+// The summonses and incident files that named an absence taken into a neighbour name the
+// neighbour instead, once each: the merge must not lose them with the absence it deletes.
+void ReporterConvocationsEtDossiers(const TServicesBase& AService, TBaseXiBrv* ABase, uint32_t AAncienne,
+                                    uint32_t ANouvelle) {
+    TXiConvocationVieScolaireEvenement* evenements = ABase->XiConvocationVieScolaireEvenement();
+    const std::vector<uint32_t> aReporter = evenements->EvenementsDEnregistrement(AAncienne, CVS_Absence);
+    if (!aReporter.empty()) {
+        std::vector<uint32_t> convocations;
+        for (uint32_t n : evenements->EvenementsDEnregistrement(ANouvelle, CVS_Absence)) {
+            TypeConvocationVieScolaireEvenement e;
+            if (evenements->TryLireArticle(n, e)) convocations.push_back(e.NumeroConvocationVS);
+        }
+        ComPtr<IServiceConvocationVieScolaireEvenement> service;
+        GetServiceConvocationVieScolaireEvenement(AService.GetListeProxiesServices(), service);
+        for (uint32_t n : aReporter) {
+            TypeConvocationVieScolaireEvenement e;
+            if (!evenements->TryLireArticle(n, e) ||
+                std::find(convocations.begin(), convocations.end(), e.NumeroConvocationVS) != convocations.end())
+                continue;
+            e.NumeroGenreVS = ANouvelle;
+            service->ModifierEvenementVSSurModele(n, e);
+            convocations.push_back(e.NumeroConvocationVS);
+        }
+    }
+    TXiElementDossier* elements = ABase->XiElementDossier();
+    const std::vector<uint32_t> aCopier = elements->ElementsVersEnregistrement(GE_Absence, AAncienne);
+    if (aCopier.empty()) return;
+    std::vector<uint32_t> dossiers;
+    for (uint32_t n : elements->ElementsVersEnregistrement(GE_Absence, ANouvelle)) {
+        TypeElementDossier e;
+        if (elements->TryLireArticle(n, e)) dossiers.push_back(e.NumeroDossier);
+    }
+    ComPtr<IServiceElementDossier> service;
+    GetServiceElementDossier(AService.GetListeProxiesServices(), service);
+    for (uint32_t n : aCopier) {
+        TypeElementDossier e;
+        if (!elements->TryLireArticle(n, e) ||
+            std::find(dossiers.begin(), dossiers.end(), e.NumeroDossier) != dossiers.end())
+            continue;
+        e.NumeroElement = ANouvelle;
+        uint32_t cree = 0;
+        service->CreerSurModele(e, cree);
+        dossiers.push_back(e.NumeroDossier);
+    }
+}
+
 } // namespace
 
 void TServiceAbsenceEleve::DeclarerProxies() {
@@ -545,6 +591,7 @@ ComPtr<IResultat> TServiceAbsenceEleve::RegrouperContinues(uint32_t ANumeroEleve
                 continue;
             }
             DupliquerSuivisAbsenceRetardFils(n, courante);
+            ReporterConvocationsEtDossiers(*this, b, n, courante);
             // The absence that takes its span over keeps the meals it had planned.
             SupprimerAbsence(n, false);
             ModifierPlaceFin(courante, a.PlaceFin);

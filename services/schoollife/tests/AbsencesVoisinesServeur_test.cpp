@@ -1,11 +1,14 @@
 // An absence and its neighbours through the data server: an entry over part of an absence begun
-// on a free afternoon leaves no part of it under the entry, and a reason given to several absences
-// at once that merges them is done for each.
+// on a free afternoon leaves no part of it under the entry, a reason given to several absences at
+// once that merges them is done for each, and a merge keeps the summonses and incident files of
+// the absence it takes.
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "services/schoollife/tests/DossiersObservationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,63 @@ TEST_F(AbsencesVoisinesServeur, AReasonGivenToAbsencesThatItMergesIsDoneForEach)
     const uint32_t tableau[] = {un, inconnue};
     EXPECT_ANY_THROW(absences->ModifierMotifTableau(tableau, malade, OOT_AnnulerSiErreur));
     EXPECT_EQ(B.Absences(autre), (TAbsences{{Pl(6, 0, 0), Pl(6, 0, 9), 0}}));
+}
+
+// The parents were summoned about Wednesday, which is in an incident file; Tuesday, forgotten,
+// is typed afterwards and takes Wednesday in.
+TEST_F(AbsencesVoisinesServeur, AMergeKeepsTheSummonsesAndFilesOfTheAbsenceItTakes) {
+    const uint32_t malade = B.MotifAbsence(u"Malade");
+    ComPtr<IServiceAbsenceEleve> absences = Absences();
+    const uint32_t eleve = B.NouvelEleve(u"Convoque");
+    const uint32_t eleves[] = {eleve};
+    absences->GererSaisiePourLesEleves(eleves, Pl(5, 2, 0), Pl(5, 2, 3), malade, false, false, 0);
+    absences->GererSaisiePourLesEleves(eleves, Pl(5, 0, 0), Pl(5, 0, 9), malade, false, false, 0);
+    const std::vector<uint32_t> avant = B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve);
+    ASSERT_EQ(avant.size(), 2u);
+    const uint32_t lundi = avant[0], mercredi = avant[1];
+
+    auto convocation = [&] {
+        TypeConvocationVieScolaire c{};
+        B.Base()->XiConvocationVieScolaire()->RemplirArticleDefaut(c);
+        c.NumeroEleve = eleve;
+        c.GenreIndividu = tGI_Personnel;
+        c.DTConvocation = EncodeDate(2025, 10, 16) + EncodeTime(9, 0, 0, 0);
+        return B.Base()->XiConvocationVieScolaire()->CreerArticle(c);
+    };
+    auto evenement = [&](uint32_t AConvocation, uint32_t AAbsence) {
+        TypeConvocationVieScolaireEvenement e{};
+        B.Base()->XiConvocationVieScolaireEvenement()->RemplirArticleDefaut(e);
+        e.NumeroConvocationVS = AConvocation;
+        e.GenreConvocationVS = CVS_Absence;
+        e.NumeroGenreVS = AAbsence;
+        return B.Base()->XiConvocationVieScolaireEvenement()->CreerArticle(e);
+    };
+    const uint32_t seule = convocation(), lesDeux = convocation();
+    evenement(seule, mercredi);
+    evenement(lesDeux, lundi);
+    evenement(lesDeux, mercredi);
+    const uint32_t dossier = B.Dossier(eleve, B.Objet(u"Absentéisme", false));
+    B.Element(dossier, GE_Absence, mercredi);
+
+    absences->GererSaisiePourLesEleves(eleves, Pl(5, 1, 0), Pl(5, 1, 9), malade, false, false, 0);
+    ASSERT_EQ(B.Absences(eleve), (TAbsences{{Pl(5, 0, 0), Pl(5, 2, 3), malade}}));
+    const uint32_t fusion = B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve).front();
+    EXPECT_EQ(fusion, lundi);
+    std::vector<uint32_t> convocations;
+    for (uint32_t n : B.Base()->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(fusion, CVS_Absence)) {
+        TypeConvocationVieScolaireEvenement e{};
+        B.Base()->XiConvocationVieScolaireEvenement()->LireArticle(n, e);
+        convocations.push_back(e.NumeroConvocationVS);
+    }
+    std::sort(convocations.begin(), convocations.end());
+    EXPECT_EQ(convocations, (std::vector<uint32_t>{seule, lesDeux})) << "each summons names it once";
+    EXPECT_EQ(B.Base()->XiConvocationVieScolaireEvenement()->NombreArticles(), 2u);
+    const std::vector<uint32_t> elements = B.Base()->XiElementDossier()->ElementsVersEnregistrement(GE_Absence, fusion);
+    ASSERT_EQ(elements.size(), 1u) << "the file names the merged absence";
+    TypeElementDossier e{};
+    B.Base()->XiElementDossier()->LireArticle(elements.front(), e);
+    EXPECT_EQ(e.NumeroDossier, dossier);
+    EXPECT_TRUE(B.Base()->XiElementDossier()->ElementsVersEnregistrement(GE_Absence, mercredi).empty());
 }
 
 } // namespace

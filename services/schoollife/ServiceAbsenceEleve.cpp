@@ -61,8 +61,8 @@ void ReporterConvocationsEtDossiers(const TServicesBase& AService, TBaseXiBrv* A
         GetServiceConvocationVieScolaireEvenement(AService.GetListeProxiesServices(), service);
         for (uint32_t n : aReporter) {
             TypeConvocationVieScolaireEvenement e;
-            if (!evenements->TryLireArticle(n, e) ||
-                std::find(convocations.begin(), convocations.end(), e.NumeroConvocationVS) != convocations.end())
+            if (!evenements->TryLireArticle(n, e) || std::find(convocations.begin(), convocations.end(),
+                                                               e.NumeroConvocationVS) != convocations.end())
                 continue;
             e.NumeroGenreVS = ANouvelle;
             service->ModifierEvenementVSSurModele(n, e);
@@ -201,10 +201,16 @@ void TServiceAbsenceEleve::GererSaisiePourLesEleves(std::span<const uint32_t> AT
         if (!analyse.DesElevesPeuventEtreTraites()) return;
         std::vector<uint32_t> eleves;
         analyse.ElevesATraiter(eleves);
+        // Typing again the reason the pupils are absent for takes it away; pupils not absent there
+        // are in the same situation too, with a common reason of 0, which must not read as an
+        // absence without reason: the entry adds to them.
         uint32_t commun = 0;
         const bool memeMotif =
             b->RequetesAbsenceEleve()->MemeMotifAbsenceALaPlace(eleves, APlaceDebut, commun) &&
-            commun == ANumeroMotif;
+            commun == ANumeroMotif && !eleves.empty() &&
+            !b->RequetesAbsenceEleve()
+                 ->AbsencesDeLEleveEntrePlaces(eleves.front(), APlaceDebut, APlaceDebut)
+                 .empty();
         TXiAbsenceEleve* t = b->XiAbsenceEleve();
         for (uint32_t eleve : eleves) {
             b->XiEleve()->VerifierArticle(eleve, false);

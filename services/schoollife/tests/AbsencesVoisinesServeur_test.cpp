@@ -28,7 +28,8 @@ protected:
     int32_t Total(uint32_t AEleve) const {
         int32_t total = 0;
         for (uint32_t n : B.Base()->XiAbsenceEleve()->AbsencesDEleve(AEleve)) {
-            EXPECT_EQ(B.LigneAbsence(n).DemiJourneesBulletin, B.Base()->RequetesAbsenceEleve()->DecompteAbsence(n));
+            EXPECT_EQ(B.LigneAbsence(n).DemiJourneesBulletin,
+                      B.Base()->RequetesAbsenceEleve()->DecompteAbsence(n));
             total += B.LigneAbsence(n).DemiJourneesBulletin;
         }
         return total;
@@ -135,7 +136,8 @@ TEST_F(AbsencesVoisinesServeur, AMergeKeepsTheSummonsesAndFilesOfTheAbsenceItTak
     const uint32_t fusion = B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve).front();
     EXPECT_EQ(fusion, lundi);
     std::vector<uint32_t> convocations;
-    for (uint32_t n : B.Base()->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(fusion, CVS_Absence)) {
+    for (uint32_t n :
+         B.Base()->XiConvocationVieScolaireEvenement()->EvenementsDEnregistrement(fusion, CVS_Absence)) {
         TypeConvocationVieScolaireEvenement e{};
         B.Base()->XiConvocationVieScolaireEvenement()->LireArticle(n, e);
         convocations.push_back(e.NumeroConvocationVS);
@@ -143,12 +145,32 @@ TEST_F(AbsencesVoisinesServeur, AMergeKeepsTheSummonsesAndFilesOfTheAbsenceItTak
     std::sort(convocations.begin(), convocations.end());
     EXPECT_EQ(convocations, (std::vector<uint32_t>{seule, lesDeux})) << "each summons names it once";
     EXPECT_EQ(B.Base()->XiConvocationVieScolaireEvenement()->NombreArticles(), 2u);
-    const std::vector<uint32_t> elements = B.Base()->XiElementDossier()->ElementsVersEnregistrement(GE_Absence, fusion);
+    const std::vector<uint32_t> elements =
+        B.Base()->XiElementDossier()->ElementsVersEnregistrement(GE_Absence, fusion);
     ASSERT_EQ(elements.size(), 1u) << "the file names the merged absence";
     TypeElementDossier e{};
     B.Base()->XiElementDossier()->LireArticle(elements.front(), e);
     EXPECT_EQ(e.NumeroDossier, dossier);
     EXPECT_TRUE(B.Base()->XiElementDossier()->ElementsVersEnregistrement(GE_Absence, mercredi).empty());
+}
+
+// Monday is typed, with or without a reason, before an absence of Tuesday and Wednesday with that
+// reason: nobody was absent on Monday, so the entry adds Monday rather than take Tuesday away.
+TEST_F(AbsencesVoisinesServeur, AnEntryWhereNobodyIsAbsentAddsEvenWithoutAReason) {
+    const uint32_t malade = B.MotifAbsence(u"Malade");
+    ComPtr<IServiceAbsenceEleve> absences = Absences();
+    for (const uint32_t motif : {malade, 0u}) {
+        SCOPED_TRACE(motif == 0 ? "without a reason" : "with a reason");
+        const uint32_t eleve = B.NouvelEleve(motif == 0 ? u"Inconnu" : u"Malade");
+        const uint32_t eleves[] = {eleve};
+        absences->GererSaisiePourLesEleves(eleves, Pl(5, 1, 0), Pl(5, 2, 9), motif, false, false, 0);
+        absences->GererSaisiePourLesEleves(eleves, Pl(5, 0, 0), Pl(5, 1, 9), motif, false, false, 0);
+        EXPECT_EQ(B.Absences(eleve), (TAbsences{{Pl(5, 0, 0), Pl(5, 2, 9), motif}}));
+        EXPECT_EQ(Total(eleve), 500) << "Wednesday afternoon is free";
+        // Typed again where he is absent, the same span takes it away.
+        absences->GererSaisiePourLesEleves(eleves, Pl(5, 0, 0), Pl(5, 1, 9), motif, false, false, 0);
+        EXPECT_EQ(B.Absences(eleve), (TAbsences{{Pl(5, 2, 0), Pl(5, 2, 9), motif}}));
+    }
 }
 
 } // namespace

@@ -131,17 +131,24 @@ void TServiceAbsenceEleve::NotifierRepas(uint32_t ANumeroAbsence, bool APourCrea
     TBaseXiBrv* b = Base();
     TypeAbsenceEleve a;
     if (!b->XiAbsenceEleve()->TryLireArticle(ANumeroAbsence, a)) return;
+    NotifierRepasEntre(a.NumeroEleve, a.PlaceDebut, b->RequetesAbsenceEleve()->PlaceFinEffective(a),
+                       APourCreation);
+}
+
+void TServiceAbsenceEleve::NotifierRepasEntre(uint32_t AEleve, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                              bool APourCreation) {
+    TBaseXiBrv* b = Base();
     // A pupil who takes no meal at the school and has no meal absence has no planned meals.
     TypeEleve e;
     TypeRegimeEleve r;
-    const bool avecRepas = b->XiEleve()->TryLireArticle(a.NumeroEleve, e) &&
+    const bool avecRepas = b->XiEleve()->TryLireArticle(AEleve, e) &&
                            b->XiRegimeEleve()->TryLireArticle(e.ScolariteActive.NumeroRegimeEleve, r) &&
                            !r.GenreRegime.Empty();
-    if (!avecRepas && b->XiAbsenceRepas()->AbsencesRepasDEleve(a.NumeroEleve).empty()) return;
+    if (!avecRepas && b->XiAbsenceRepas()->AbsencesRepasDEleve(AEleve).empty()) return;
     ComPtr<IServiceAbsenceRepas> repas;
     GetServiceAbsenceRepas(GetListeProxiesServices(), repas);
     repas->CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
-        a.NumeroEleve, a.PlaceDebut, b->RequetesAbsenceEleve()->PlaceFinEffective(a), APourCreation);
+        AEleve, APlaceDebut, APlaceFin, APourCreation);
 }
 
 // Creation --------------------------------------------------------------------------------------
@@ -299,6 +306,9 @@ void TServiceAbsenceEleve::SaisirPourLEleve(uint32_t AEleve, uint32_t APlaceDebu
         uint32_t cree = 0;
         Creer(a, true, cree);
         if (AImposerAbsenceOuverte && AAnalyse.OuvrirLAbsenceEstAutorise(cree)) Ouvrir(cree);
+    } else if (AMemeMotif && requetes->AbsencesDeLEleveEntrePlaces(AEleve, APlaceDebut, APlaceFin).empty()) {
+        // The span was taken out of the absences that covered it: its meals are no longer missed.
+        NotifierRepasEntre(AEleve, APlaceDebut, APlaceFin, false);
     }
     RegrouperContinues(AEleve);
 }

@@ -91,6 +91,7 @@ private:
                               const std::function<void(uint32_t)>& AOperation, bool ASuppression = false);
     // The planned meals of the pupil between the absence's places follow its creation or deletion.
     void NotifierRepas(uint32_t ANumeroAbsence, bool APourCreation);
+    void NotifierRepasEntre(uint32_t AEleve, uint32_t APlaceDebut, uint32_t APlaceFin, bool APourCreation);
     // One pupil of a grid entry (the pupil checked, not skipped by an earlier open absence).
     void SaisirPourLEleve(uint32_t AEleve, uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t ANumeroMotif,
                           bool AMemeMotif, bool AImposerAbsenceOuverte, bool AFermerAbsenceOuverte,

@@ -120,4 +120,22 @@ TEST_F(RepasSaisieGrilleServeur, ThePlannedMealsAfterAPupilsExitAreNoLongerPlann
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+// Tuesday to Thursday planned ahead, then the family says he will come on Wednesday: typing
+// Wednesday again with the same reason takes it out of the absence, and its meals with it.
+TEST_F(RepasSaisieGrilleServeur, ADayTakenOutOfAnAbsenceNoLongerMissesItsMeals) {
+    const uint32_t malade = B.MotifAbsence(u"Malade");
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceAbsenceEleve> absences = Distant<IServiceAbsenceEleve>(auteur);
+    const uint32_t eleve = B.NouveauMangeur(u"Revient");
+    const uint32_t eleves[] = {eleve};
+    absences->GererSaisiePourLesEleves(eleves, Pl(8, 1, 0), Pl(8, 3, 9), malade, false, false, 0);
+    ASSERT_EQ(Prevus(eleve, EncodeDate(2025, 10, 22)), (std::pair{true, true}));
+    absences->GererSaisiePourLesEleves(eleves, Pl(8, 2, 0), Pl(8, 2, 9), malade, false, false, 0);
+    ASSERT_EQ(B.Absences(eleve).size(), 2u) << "Tuesday and Thursday";
+    EXPECT_EQ(Prevus(eleve, EncodeDate(2025, 10, 22)), (std::pair{false, false}));
+    EXPECT_EQ(Prevus(eleve, EncodeDate(2025, 10, 21)), (std::pair{true, true}));
+    EXPECT_EQ(Prevus(eleve, EncodeDate(2025, 10, 23)), (std::pair{true, true}));
+}
+
 } // namespace

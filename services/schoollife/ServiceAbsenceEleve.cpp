@@ -613,6 +613,12 @@ ComPtr<IResultat> TServiceAbsenceEleve::RegrouperContinues(uint32_t ANumeroEleve
             ModifierPlaceFin(courante, a.PlaceFin);
             ModifierDJBulletin(courante, uint32_t(b->RequetesAbsenceEleve()->DecompteAbsence(courante)));
             if (a.NumeroProfesseur > 1) ModifierProfesseur(courante, a.NumeroProfesseur);
+            // The excuse typed on the absence taken in is kept on the one that stays, after its own.
+            if (!a.Justification.empty() && r.Justification.find(a.Justification) == String::npos)
+                ModifierAbsence(courante, [&](TypeAbsenceEleve& c) {
+                    c.Justification =
+                        r.Justification.empty() ? a.Justification : r.Justification + u"\n" + a.Justification;
+                });
         }
     });
     return {};

@@ -173,4 +173,23 @@ TEST_F(AbsencesVoisinesServeur, AnEntryWhereNobodyIsAbsentAddsEvenWithoutAReason
     }
 }
 
+// Monday and Wednesday were excused by notes; Tuesday, forgotten, joins the three days in one.
+TEST_F(AbsencesVoisinesServeur, AMergeKeepsTheExcusesOfTheAbsencesItTakes) {
+    const uint32_t malade = B.MotifAbsence(u"Malade");
+    ComPtr<IServiceAbsenceEleve> absences = Absences();
+    const uint32_t eleve = B.NouvelEleve(u"Excuse");
+    const uint32_t eleves[] = {eleve};
+    absences->GererSaisiePourLesEleves(eleves, Pl(5, 0, 0), Pl(5, 0, 9), malade, false, false, 0);
+    absences->GererSaisiePourLesEleves(eleves, Pl(5, 2, 0), Pl(5, 2, 3), malade, false, false, 0);
+    const std::vector<uint32_t> avant = B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve);
+    ASSERT_EQ(avant.size(), 2u);
+    absences->ModifierJustification(avant[0], u"Mot des parents : fièvre");
+    absences->ModifierJustification(avant[1], u"Certificat médical");
+
+    absences->GererSaisiePourLesEleves(eleves, Pl(5, 1, 0), Pl(5, 1, 9), malade, false, false, 0);
+    ASSERT_EQ(B.Absences(eleve), (TAbsences{{Pl(5, 0, 0), Pl(5, 2, 3), malade}}));
+    EXPECT_EQ(B.LigneAbsence(avant[0]).Justification,
+              String(u"Mot des parents : fièvre\nCertificat médical"));
+}
+
 } // namespace

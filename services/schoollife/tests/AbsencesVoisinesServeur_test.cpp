@@ -1,7 +1,7 @@
 // An absence and its neighbours through the data server: an entry over part of an absence begun
-// on a free afternoon leaves no part of it under the entry, a reason given to several absences at
-// once that merges them is done for each, and a merge keeps the summonses and incident files of
-// the absence it takes.
+// on a free afternoon leaves no part of it under the entry, an entry where nobody is absent adds
+// (with or without a reason), a reason given to several absences at once that merges them is done
+// for each, and a merge keeps the summonses, incident files and excuses of the absence it takes.
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/absences/RequetesAbsenceEleve.h"

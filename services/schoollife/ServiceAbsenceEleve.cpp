@@ -600,6 +600,7 @@ ComPtr<IResultat> TServiceAbsenceEleve::RegrouperContinues(uint32_t ANumeroEleve
                 courante = n;
                 continue;
             }
+            const uint32_t finCourante = r.PlaceFin;
             r.PlaceFin = b->RequetesAbsenceEleve()->PlaceFinEffective(r);
             EtendreSurTempsNonTravaille(r);
             if (!b->RequetesAbsenceEleve()->AbsencesContigues(r, a)) {
@@ -610,7 +611,10 @@ ComPtr<IResultat> TServiceAbsenceEleve::RegrouperContinues(uint32_t ANumeroEleve
             ReporterConvocationsEtDossiers(*this, b, n, courante);
             // The absence that takes its span over keeps the meals it had planned.
             SupprimerAbsence(n, false);
-            ModifierPlaceFin(courante, a.PlaceFin);
+            // A neighbour lying within a closed absence (its end carried over it from the sheet)
+            // leaves that end as it is: the merge takes the later of the two.
+            ModifierPlaceFin(courante,
+                             finCourante == PlaceFinOuverte ? a.PlaceFin : std::max(finCourante, a.PlaceFin));
             ModifierDJBulletin(courante, uint32_t(b->RequetesAbsenceEleve()->DecompteAbsence(courante)));
             if (a.NumeroProfesseur > 1) ModifierProfesseur(courante, a.NumeroProfesseur);
             // The excuse typed on the absence taken in is kept on the one that stays, after its own.

@@ -1,7 +1,8 @@
 // An absence and its neighbours through the data server: an entry over part of an absence begun
 // on a free afternoon leaves no part of it under the entry, an entry where nobody is absent adds
 // (with or without a reason), a reason given to several absences at once that merges them is done
-// for each, and a merge keeps the summonses, incident files and excuses of the absence it takes.
+// for each, and a merge keeps the summonses, incident files and excuses of the absence it takes
+// and never shortens the absence that takes it.
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
@@ -190,6 +191,25 @@ TEST_F(AbsencesVoisinesServeur, AMergeKeepsTheExcusesOfTheAbsencesItTakes) {
     ASSERT_EQ(B.Absences(eleve), (TAbsences{{Pl(5, 0, 0), Pl(5, 2, 3), malade}}));
     EXPECT_EQ(B.LigneAbsence(avant[0]).Justification,
               String(u"Mot des parents : fièvre\nCertificat médical"));
+}
+
+// From the absence sheet, Monday to Friday was made of an absence of Monday and Tuesday whose end
+// was carried to Friday, over Wednesday's absence for the same reason: merged, the week stays
+// whole.
+TEST_F(AbsencesVoisinesServeur, AMergeNeverShortensTheAbsenceThatTakesANeighbourWithinIt) {
+    const uint32_t malade = B.MotifAbsence(u"Malade");
+    ComPtr<IServiceAbsenceEleve> absences = Absences();
+    const uint32_t eleve = B.NouvelEleve(u"Semaine");
+    const uint32_t eleves[] = {eleve};
+    absences->GererSaisiePourLesEleves(eleves, Pl(5, 2, 0), Pl(5, 2, 9), malade, false, false, 0);
+    absences->GererSaisiePourLesEleves(eleves, Pl(5, 0, 0), Pl(5, 0, 9), malade, false, false, 0);
+    const std::vector<uint32_t> avant = B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve);
+    ASSERT_EQ(avant.size(), 2u);
+    absences->ModifierPlaceFin(avant[0], Pl(5, 4, 9));
+
+    absences->RegrouperContinues(eleve);
+    EXPECT_EQ(B.Absences(eleve), (TAbsences{{Pl(5, 0, 0), Pl(5, 4, 9), malade}}));
+    EXPECT_EQ(Total(eleve), 900) << "Wednesday afternoon is free";
 }
 
 } // namespace

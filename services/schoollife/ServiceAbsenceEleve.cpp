@@ -603,7 +603,10 @@ ComPtr<IResultat> TServiceAbsenceEleve::RegrouperContinues(uint32_t ANumeroEleve
             const uint32_t finCourante = r.PlaceFin;
             r.PlaceFin = b->RequetesAbsenceEleve()->PlaceFinEffective(r);
             EtendreSurTempsNonTravaille(r);
-            if (!b->RequetesAbsenceEleve()->AbsencesContigues(r, a)) {
+            // One of the same reason begun within it (wherever in the day) is taken in as well:
+            // left apart, both would count the places they share.
+            const bool dedans = a.NumeroMotif == r.NumeroMotif && a.PlaceDebut <= r.PlaceFin;
+            if (!dedans && !b->RequetesAbsenceEleve()->AbsencesContigues(r, a)) {
                 courante = n;
                 continue;
             }
@@ -611,10 +614,12 @@ ComPtr<IResultat> TServiceAbsenceEleve::RegrouperContinues(uint32_t ANumeroEleve
             ReporterConvocationsEtDossiers(*this, b, n, courante);
             // The absence that takes its span over keeps the meals it had planned.
             SupprimerAbsence(n, false);
-            // A neighbour lying within a closed absence (its end carried over it from the sheet)
-            // leaves that end as it is: the merge takes the later of the two.
-            ModifierPlaceFin(courante,
-                             finCourante == PlaceFinOuverte ? a.PlaceFin : std::max(finCourante, a.PlaceFin));
+            // A neighbour lying within the absence (its end carried over it from the sheet, or
+            // open and run on over it) leaves that end as it is: the merge takes the later one (an
+            // open end is the greatest), but an open absence meeting one after now ends with it.
+            uint32_t fin = std::max(finCourante, a.PlaceFin);
+            if (finCourante == PlaceFinOuverte && a.PlaceFin > r.PlaceFin) fin = a.PlaceFin;
+            ModifierPlaceFin(courante, fin);
             ModifierDJBulletin(courante, uint32_t(b->RequetesAbsenceEleve()->DecompteAbsence(courante)));
             if (a.NumeroProfesseur > 1) ModifierProfesseur(courante, a.NumeroProfesseur);
             // The excuse typed on the absence taken in is kept on the one that stays, after its own.

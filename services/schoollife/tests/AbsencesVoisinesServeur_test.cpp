@@ -2,7 +2,8 @@
 // on a free afternoon leaves no part of it under the entry, an entry where nobody is absent adds
 // (with or without a reason), a reason given to several absences at once that merges them is done
 // for each, and a merge keeps the summonses, incident files and excuses of the absence it takes
-// and never shortens the absence that takes it.
+// and never shortens the absence that takes it, and an absence begun within another of the same
+// reason is taken in.
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
@@ -210,6 +211,35 @@ TEST_F(AbsencesVoisinesServeur, AMergeNeverShortensTheAbsenceThatTakesANeighbour
     absences->RegrouperContinues(eleve);
     EXPECT_EQ(B.Absences(eleve), (TAbsences{{Pl(5, 0, 0), Pl(5, 4, 9), malade}}));
     EXPECT_EQ(Total(eleve), 900) << "Wednesday afternoon is free";
+}
+
+// An absence of the same reason begun within another (the sheet carried an end over it, or an
+// open absence ran on over it) is taken in wherever in the day it starts: otherwise both count
+// the places they share.
+TEST_F(AbsencesVoisinesServeur, AnAbsenceWithinAnotherOfTheSameReasonIsTakenIn) {
+    const uint32_t malade = B.MotifAbsence(u"Malade");
+    ComPtr<IServiceAbsenceEleve> absences = Absences();
+    struct Cas {
+        const char* Libelle;
+        uint32_t Fin;
+        TAbsences Apres;
+    };
+    // The clock is on Wednesday of week 7 at 10:30.
+    const Cas cas[] = {
+        {"closed, Monday to Friday", Pl(7, 4, 9), {{Pl(7, 0, 0), Pl(7, 4, 9), malade}}},
+        {"open since Monday", PlaceFinOuverte, {{Pl(7, 0, 0), PlaceFinOuverte, malade}}},
+    };
+    int i = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t eleve = B.NouvelEleve(u"D" + IntToStr(++i));
+        const uint32_t longue = B.Absence(eleve, Pl(7, 0, 0), c.Fin, malade);
+        B.Absence(eleve, Pl(7, 1, 2), Pl(7, 1, 5), malade);
+        absences->RegrouperContinues(eleve);
+        EXPECT_EQ(B.Absences(eleve), c.Apres);
+        EXPECT_EQ(B.LigneAbsence(longue).DemiJourneesBulletin,
+                  B.Base()->RequetesAbsenceEleve()->DecompteAbsence(longue));
+    }
 }
 
 } // namespace

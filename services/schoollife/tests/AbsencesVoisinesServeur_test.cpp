@@ -1,9 +1,8 @@
-// An absence and its neighbours through the data server: an entry over part of an absence begun
-// on a free afternoon leaves no part of it under the entry, an entry where nobody is absent adds
-// (with or without a reason), a reason given to several absences at once that merges them is done
-// for each, and a merge keeps the summonses, incident files and excuses of the absence it takes
-// and never shortens the absence that takes it, and an absence begun within another of the same
-// reason is taken in.
+// An absence and its neighbours through the data server. An entry over part of an absence begun
+// on a free afternoon leaves no part of it under the entry; an entry where nobody is absent adds,
+// with or without a reason; a reason given at once to absences it merges is done for each. A merge
+// keeps the summonses, incident files and excuses of the absence it takes, takes in an absence of
+// the same reason begun within another, and never shortens the absence that takes it.
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/absences/RequetesAbsenceEleve.h"

@@ -22,6 +22,7 @@
 #include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "queries/competences/RequetesCompetence.h"
+#include "queries/conseils/RequetesConseils.h"
 #include "queries/eleves/RequetesClasse.h"
 #include "declarations/assessment/ServicesAppreciations.h"
 #include "declarations/lessonbook/ServicesInternet.h"
@@ -652,7 +653,23 @@ void TServiceClasse::SupprimerDependants(uint32_t ANumeroClasse, const TypeClass
             }
         });
     }
-    supprimerTableau(std::type_identity<IServiceConseilDeClasse>{}, b->XiConseilDeClasse());
+    {
+        // A council names its classes through its course, not by a field of its own. The councils
+        // of the class alone go with it; one shared with other classes goes on without it, its
+        // other classes keeping their council. Either way no council course keeps the class, whose
+        // removal from its courses below would be refused on a council's.
+        std::vector<uint32_t> seuls, partages;
+        for (uint32_t c : b->RequetesConseils()->ConseilsDeLaClasse(ANumeroClasse).GetItems()) {
+            TypeEnsembleCardinal classes = b->RequetesConseils()->ClassesDuConseil(c);
+            classes.Remove(ANumeroClasse);
+            (classes.Count() == 0 ? seuls : partages).push_back(c);
+        }
+        AppelerSiReferencants<IServiceConseilDeClasse>(*this, seuls,
+                                                       [&](auto* s) { s->SupprimerTableau(seuls, annuler); });
+        AppelerSiReferencants<IServiceConseilDeClasse>(*this, partages, [&](auto* s) {
+            for (uint32_t c : partages) s->EnleverRessourceDuGenre(c, ANumeroClasse, Classe);
+        });
+    }
     supprimerTableau(std::type_identity<IServiceRelationClasseSessionRencontre>{}, b->XiRelationClasseSessionRencontre());
     {
         const auto violations = de(b->XiViolation());

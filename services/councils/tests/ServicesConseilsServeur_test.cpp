@@ -6,6 +6,7 @@
 // copy of the base file replays; refusals come back decoded with the base unchanged.
 
 #include "services/councils/tests/ConseilsEssai.h"
+#include "services/structure/ServiceClasse.h"
 #include "services/tests/ServeurServicesEssai.h"
 
 #include <algorithm>
@@ -303,4 +304,49 @@ TEST_F(ServicesConseilsServeur, ACouncilCopiedIntoAShorterSessionIsUnplacedWhere
             EXPECT_EQ(c.Place, B.CoursDuConseil(k.Conseil).Place);
         }
     }
+}
+
+// A class deleted with its councils: the council of that class alone goes with its course and
+// unavailabilities, one shared with another class goes on for that class only, in one commit. The
+// deletion was refused whole ("Modification impossible") as soon as the class had a council.
+TEST_F(ServicesConseilsServeur, AClassIsDeletedWithItsCouncilsAndLeavesTheSharedOnesToTheOthers) {
+    TServiceInvocable::Creer<TServiceClasse>(B.Liste.get(), B.Base());
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    TBaseXiBrv* b = B.Base();
+    const uint32_t session = B.NouvelleSession(u"Trimestre 1");
+    const uint32_t supprimee = B.NouvelleClasse(u"6A", TColor(0x0000FF));
+    const uint32_t gardee = B.NouvelleClasse(u"6B", TColor(0x00FF00));
+    const uint32_t deux[] = {supprimee, gardee};
+    uint32_t seul = 0, commun = 0, autre = 0;
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&supprimee, 1), {}, 0, false, false, seul);
+    B.Conseils->NouveauAvecClasses(session, deux, {}, 0, false, false, commun);
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&gardee, 1), {}, 0, false, false, autre);
+    B.PlacerConseil(seul, 2);
+    B.PlacerConseil(commun, 8);
+    const uint32_t coursSeul = B.Conseil(seul).NumeroCours;
+    ASSERT_FALSE(B.Indisponibilites(seul).empty());
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    Distant<IServiceClasse>(auteur)->Supprimer(supprimee);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == vues + 1; }));
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
+    EXPECT_FALSE(b->XiClasse()->Existe(supprimee));
+    EXPECT_FALSE(b->XiConseilDeClasse()->Existe(seul));
+    EXPECT_FALSE(b->XiCours()->Existe(coursSeul));
+    EXPECT_TRUE(b->XiIndisponibiliteConseil()->IndisponibilitesDuConseil(seul).empty());
+    ASSERT_TRUE(b->XiConseilDeClasse()->Existe(commun));
+    EXPECT_EQ(B.Participants(commun), (std::vector<std::tuple<TypeGenreRessource, uint32_t, bool>>{
+                                          {TypeGenreRessource(Classe), gardee, true}}));
+    EXPECT_EQ(B.CoursDuConseil(commun).Place, 8u) << "the shared council keeps its place";
+    EXPECT_TRUE(b->XiConseilDeClasse()->Existe(autre));
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
+    EXPECT_EQ(relue->BaseXi->XiConseilDeClasse()->NombreArticles(), 2u);
+    EXPECT_EQ(relue->BaseXi->XiCours()->NombreArticles(), b->XiCours()->NombreArticles());
 }

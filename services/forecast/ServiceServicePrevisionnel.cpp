@@ -566,10 +566,16 @@ void TServiceServicePrevisionnel::ActualiserCours(uint32_t AService) {
     TypeCoursPrevisionnel c;
     if (cours != 0 && b->XiCoursPrevisionnel()->TryLireArticle(cours, c)) {
         if (s.DureeTotale() == 0.0) {
-            Fournisseur<IServiceCoursPrevisionnel>()->Supprimer(cours);
             const uint32_t alignement = b->XiServicePrevisionnel()->NumeroAlignementPrevDuService(AService);
-            if (alignement != 0 && b->XiAlignementPrevisionnel()->Existe(alignement))
-                Fournisseur<IServiceAlignementPrevisionnel>()->Supprimer(alignement);
+            const bool aligne = alignement != 0 && b->XiAlignementPrevisionnel()->Existe(alignement);
+            // The course of an alignment other services still share is theirs too: this service
+            // only leaves the alignment, which keeps its course, subjects and teachers for them.
+            if (aligne && b->XiServicePrevisionnel()->NombreServicesDeLAlignement(alignement) > 1) {
+                SupprimerAlignement(AService);
+                return;
+            }
+            Fournisseur<IServiceCoursPrevisionnel>()->Supprimer(cours);
+            if (aligne) Fournisseur<IServiceAlignementPrevisionnel>()->Supprimer(alignement);
             return;
         }
         Fournisseur<IServiceCoursPrevisionnel>()->ReInitialiserSuivantDuree(cours, s.DureeClasse, s.DureeDedoublee,

@@ -304,3 +304,57 @@ TEST_F(PrevisionnelServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_EQ(B.ServicePrev(racine).Effectif, 25u);
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
+
+// Two classes' whole-class maths aligned together, one class's hours set to nothing: that class's
+// service leaves the alignment, the other keeps it with its course and forecast teacher. The
+// shared alignment was deleted with its course and teachers, the other class's service left with
+// hours and no course. The last one set to nothing takes the alignment and its course with it.
+TEST_F(PrevisionnelServeur, AServiceSetToNoHoursLeavesTheAlignmentItSharesToTheOthers) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t maths = B.Matiere(u"MATHS");
+    const uint32_t c1 = B.ClassePrev(u"5A"), c2 = B.ClassePrev(u"5B");
+    const uint32_t mef = B.MEF(u"5GEN", 50);
+    B.MatiereMEF(maths, mef, 3, 0, 0);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceServicePrevisionnel> services = Distant<IServiceServicePrevisionnel>(auteur);
+    uint32_t rc = 0;
+    B.Service<IServiceRelationClassePrevMEF>()->Creer(c1, mef, 25, rc);
+    B.Service<IServiceRelationClassePrevMEF>()->Creer(c2, mef, 25, rc);
+    const uint32_t m1 = B.Racines(c1, maths)[0], m2 = B.Racines(c2, maths)[0];
+    const uint32_t f1 = B.FilsDuGenre(m1, gdpClasse), f2 = B.FilsDuGenre(m2, gdpClasse);
+    uint32_t groupe = 0;
+    B.Service<IServiceStructureClassePrev>()->Regrouper(
+        std::vector<uint32_t>{B.StructureDuGenre(m1, gdpClasse), B.StructureDuGenre(m2, gdpClasse)}, groupe);
+    const uint32_t commun = B.Alignement(f1);
+    ASSERT_NE(commun, 0u);
+    ASSERT_EQ(B.Alignement(f2), commun);
+    TXiCoursPrevisionnel* cours = b->XiCoursPrevisionnel();
+    const uint32_t coursCommun = cours->NumeroCoursPrevDeLAlignement(commun);
+    ASSERT_NE(coursCommun, 0u);
+    const std::vector<uint32_t> profs = B.ProfesseursDe(f2);
+    ASSERT_FALSE(profs.empty());
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+
+    services->ActualisationDuree(f1, TypeDuree(), TypeDuree(), TypeDuree());
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    vues = Notifications(autre);
+    EXPECT_EQ(B.ServicePrev(f1).NumeroAlignementMatiere, 0u);
+    EXPECT_EQ(b->RequetesPrevisionnels()->CoursPrevisionnelsDuService(f1), 0u) << "no course of its own";
+    EXPECT_EQ(B.Alignement(f2), commun);
+    EXPECT_TRUE(cours->Existe(coursCommun));
+    EXPECT_EQ(B.ProfesseursDe(f2), profs);
+
+    services->ActualisationDuree(f2, TypeDuree(), TypeDuree(), TypeDuree());
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(b->XiAlignementPrevisionnel()->Existe(commun));
+    EXPECT_FALSE(cours->Existe(coursCommun));
+    EXPECT_EQ(B.ServicePrev(f2).NumeroAlignementMatiere, 0u);
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
+    EXPECT_EQ(relue->BaseXi->XiAlignementPrevisionnel()->NombreArticles(), b->XiAlignementPrevisionnel()->NombreArticles());
+    EXPECT_EQ(relue->BaseXi->XiCoursPrevisionnel()->NombreArticles(), cours->NombreArticles());
+}

@@ -331,12 +331,11 @@ void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(uint32_t ANumeroS
             return;
         }
         ModifierDates(ANumeroSessionConseil, debut, fin);
-        int32_t jours = b->ParametresGrille()->NombreJoursOuvresEntre(DateOf(s.DateDebut), DateOf(s.DateFin));
-        // Cut to the year's last day, the session has only the working days left to it: the
-        // councils and unavailabilities past them are cut below.
-        if (fin < decalee)
-            jours = std::min(jours, b->ParametresGrille()->NombreJoursOuvresEntre(DateOf(debut), DateOf(fin)));
-        jours = std::max(jours, 0);
+        // The session counts the working days of its new dates: shifted onto other weekdays (a
+        // year starting a weekday later) or cut to the year's last day, it may hold fewer than
+        // before. The councils and unavailabilities past them are cut below.
+        const int32_t jours =
+            std::max(b->ParametresGrille()->NombreJoursOuvresEntre(DateOf(debut), DateOf(fin)), 0);
         ModifierJoursEtPlaces(ANumeroSessionConseil, uint32_t(jours), uint32_t(jours) * s.DureeParJour);
         b->XiSessionConseil()->LireArticle(ANumeroSessionConseil, s);
         const std::vector<uint32_t> conseils =

@@ -350,3 +350,32 @@ TEST_F(ServicesConseilsServeur, AClassIsDeletedWithItsCouncilsAndLeavesTheShared
     EXPECT_EQ(relue->BaseXi->XiConseilDeClasse()->NombreArticles(), 2u);
     EXPECT_EQ(relue->BaseXi->XiCours()->NombreArticles(), b->XiCours()->NombreArticles());
 }
+
+
+// Last year's fortnight from a Monday carried into a year that starts a weekday later: from a
+// Tuesday to a Saturday, it holds nine working days, not ten, and a council of its tenth day is
+// unplaced. The session kept the ten days of its old dates, the council placed past its last day.
+TEST_F(ServicesConseilsServeur, ASessionCarriedOntoOtherWeekdaysCountsTheWorkingDaysOfItsNewDates) {
+    TBaseXiBrv* b = B.Base();
+    TParametresAnnee* annee = b->ParametresAnnee();
+    const uint32_t session = B.NouvelleSession(u"Trimestre 1", 1, 6, EncodeDate(2024, 11, 4), 10);
+    const uint32_t classe = B.NouvelleClasse(u"6A", TColor(0));
+    uint32_t dernierJour = 0, neuvieme = 0;
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, dernierJour);
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, neuvieme);
+    B.PlacerConseil(dernierJour, 54); // the tenth working day
+    B.PlacerConseil(neuvieme, 48);    // the ninth
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    Distant<IServiceSessionConseil>(auteur)->TraiterSurChangementAnneeScolaire(session, true, false,
+                                                                              annee->PremiereDate() - 365);
+    essaitcp::Traiter(50);
+    TypeSessionConseil s{};
+    ASSERT_TRUE(b->XiSessionConseil()->TryLireArticle(session, s));
+    ASSERT_EQ(s.DateDebut, EncodeDate(2025, 11, 4));
+    ASSERT_EQ(s.DateFin, EncodeDate(2025, 11, 15));
+    EXPECT_EQ(s.JoursDansSession, 9u);
+    EXPECT_EQ(s.PlacesDansSession, 54u);
+    EXPECT_EQ(B.CoursDuConseil(dernierJour).Etat, APoser);
+    EXPECT_EQ(B.CoursDuConseil(neuvieme).Place, 48u);
+}

@@ -160,14 +160,18 @@ void TChangementsNiveauGenreNotationClasse::ModifierNiveau(uint32_t AClasse, uin
     });
 
     // The annual appraisals at the old level and the orientation entries of the class's pupils.
+    // A pupil who went on to another class this year has his orientation there: the requests,
+    // opinions and decisions of his new class's councils stay his.
     const TParametresAnnee* annee = b->ParametresAnnee();
     const std::vector<uint32_t> eleves =
         b->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems();
+    const TypeEnsembleCardinal restes = b->RequetesEleve()->ElevesDeDerniereClasseSurLAnnee(AClasse);
     std::vector<uint32_t> appreciations, orientations;
     for (uint32_t e : eleves) {
         for (uint32_t n : ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiAppreciationAnnuelle()))
             if (b->XiAppreciationAnnuelle()->GetArticleExistant(n)->Contenu().NumeroNiveau == ancien)
                 appreciations.push_back(n);
+        if (!restes.Contains(e)) continue;
         const std::vector<uint32_t> o = ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiOrientationEleve());
         orientations.insert(orientations.end(), o.begin(), o.end());
     }
@@ -351,11 +355,14 @@ void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClas
         for (uint32_t r : b->XiRelationDevoirService()->RelationsDuService(s)) SuivrePeriodesDuDevoir(r, AGenre);
     // Appraisals by period and orientation entries follow the kind.
     const TParametresAnnee* annee = b->ParametresAnnee();
+    // The term requests and council opinions of a pupil gone on to another class are his new
+    // class's: only those of the pupils the class keeps go.
+    const TypeEnsembleCardinal restes = b->RequetesEleve()->ElevesDeDerniereClasseSurLAnnee(AClasse);
     for (uint32_t e :
          b->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems()) {
         SuivreBonusDeLEleve(e, AGenre);
         SuivreAppreciationsDeLEleve(e, AGenre);
-        if (AGenre == TypeGenreNotation::Annuelle) SupprimerOrientationsDeFinDAnnee(e);
+        if (AGenre == TypeGenreNotation::Annuelle && restes.Contains(e)) SupprimerOrientationsDeFinDAnnee(e);
     }
     const std::vector<uint32_t> groupes = GroupesDeLaClasse(AClasse);
     AppelerSiReferencants<IServiceGroupe>(FService, groupes, [&](IServiceGroupe* s) {

@@ -5,6 +5,8 @@
 
 #include "declarations/ErreursLienParties.h"
 #include "declarations/ServicesEnProcessus.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/competences/ServiceEvaluation.h"
 #include "services/competences/ServiceRelationEvaluationSousItem.h"
 #include "services/marks/ServiceCoefficientGeneral.h"
@@ -14,6 +16,10 @@
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_JeuCoefficient.h"
+#include "tables/orientation/TableBrv_OrientationEleve.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_RelationClasseSimulation.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
@@ -329,4 +335,67 @@ TEST_F(ServicesStructureServeur, TheIntegrityChecksOfPartsRefuseAnyPeer) {
     EXPECT_NE(MessageDuRefus([&] { local->Invoquer(3, nullptr, TBytes{}, reponse); })
                   .find(u"L'invocation à distance n'est pas autorisée"),
               String::npos);
+}
+
+// A pupil who went on from 5A to 5B in the year keeps his orientation when 5A changes level or
+// goes yearly: his requests and 5B's council opinion are his new class's. The pupil who stayed
+// in 5A loses his, as the change has it. They went with the old class's change, each time.
+TEST_F(ServicesStructureServeur, AClassChangeLeavesTheOrientationOfThePupilsWhoWentOnToAnotherClass) {
+    TServiceInvocable::Creer<TServiceOrientationEleve>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    const uint32_t cinquieme = b->XiNiveau()->ChercherParLibelle(u"5EME");
+    const uint32_t quatrieme = b->XiNiveau()->ChercherParLibelle(u"4EME");
+    const uint32_t a = B.NouvelleClasse(u"5A"), autre = B.NouvelleClasse(u"5B");
+    ASSERT_EQ(b->XiClasse()->GetArticleExistant(a)->Contenu().NumeroNiveau, cinquieme);
+    const TParametresAnnee* annee = b->ParametresAnnee();
+    const TDateTime debut = annee->PremiereDate(), fin = annee->DerniereDate();
+    const TDateTime milieu = TDateTime(double(debut) + 60);
+    auto eleve = [&](const String& ANom) {
+        TypeEleve e;
+        b->XiEleve()->InitialiserArticle(&e);
+        e.Nom = ANom;
+        e.Ident = b->XiEleve()->ProchainIdent();
+        return b->XiEleve()->CreerArticleSansControle(e);
+    };
+    auto inscrire = [&](uint32_t AEleve, uint32_t AClasse, TDateTime ADe, TDateTime AA) {
+        TypeRelationRessourceEleve l{};
+        b->XiRelationRessourceEleve()->RemplirArticleDefaut(l);
+        l.GenreRessource = Classe;
+        l.NumeroRessource = AClasse;
+        l.NumeroEleve = AEleve;
+        l.DateDebut = ADe;
+        l.DateFin = AA;
+        b->XiRelationRessourceEleve()->CreerArticle(l);
+    };
+    auto voeu = [&](uint32_t AEleve, TypeGenreOrientation AGenre) {
+        TypeOrientationEleve v{};
+        b->XiOrientationEleve()->RemplirArticleDefaut(v);
+        v.NumeroEleve = AEleve;
+        v.GenreOrientation = AGenre;
+        v.Ordre = 1;
+        return b->XiOrientationEleve()->CreerArticle(v);
+    };
+    const uint32_t reste = eleve(u"Roux"), parti = eleve(u"Petit");
+    inscrire(reste, a, debut, fin);
+    inscrire(parti, a, debut, milieu);
+    inscrire(parti, autre, TDateTime(double(milieu) + 1), fin);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(auteur);
+
+    const uint32_t demandeParti = voeu(parti, CO_DemandeFamilleT2), avisParti = voeu(parti, CO_AvisConseil);
+    const uint32_t avisReste = voeu(reste, CO_AvisConseil);
+    classes->ModifierGenreNotation(a, TypeGenreNotation::Annuelle);
+    essaitcp::Traiter(50);
+    EXPECT_FALSE(b->XiOrientationEleve()->Existe(avisReste));
+    EXPECT_TRUE(b->XiOrientationEleve()->Existe(demandeParti));
+    EXPECT_TRUE(b->XiOrientationEleve()->Existe(avisParti));
+
+    const uint32_t decisionReste = voeu(reste, CO_DecisionConseil);
+    classes->ModifierNiveau(a, quatrieme, false);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(b->XiClasse()->GetArticleExistant(a)->Contenu().NumeroNiveau, quatrieme);
+    EXPECT_FALSE(b->XiOrientationEleve()->Existe(decisionReste));
+    EXPECT_TRUE(b->XiOrientationEleve()->Existe(demandeParti));
+    EXPECT_TRUE(b->XiOrientationEleve()->Existe(avisParti));
 }

@@ -262,7 +262,8 @@ void TChangementsNiveauGenreNotationClasse::SuivreBonusDeLEleve(uint32_t AEleve,
     }
 }
 
-void TChangementsNiveauGenreNotationClasse::SuivreAppreciationsDeLEleve(uint32_t AEleve, TypeGenreNotation AGenre) {
+void TChangementsNiveauGenreNotationClasse::SuivreAppreciationsDeLEleve(uint32_t AEleve, uint32_t AClasse,
+                                                                        TypeGenreNotation AGenre) {
     TBaseXiBrv* b = FBase;
     const std::vector<uint32_t> appreciations = ReferencantsDeLaPersonne(b->XiEleve(), AEleve, b->XiAppreciation());
     if (appreciations.empty()) return;
@@ -291,6 +292,7 @@ void TChangementsNiveauGenreNotationClasse::SuivreAppreciationsDeLEleve(uint32_t
     for (uint32_t n : appreciations) {
         TypeAppreciation a{};
         if (!b->XiAppreciation()->TryLireArticle(n, a)) continue;
+        if (a.NumeroClasse != 0 && a.NumeroClasse != AClasse) continue;
         const uint32_t t = cible(a.NumeroPeriodeNotation);
         if (t == 0 || t == a.NumeroPeriodeNotation || !periodes->Existe(t)) continue;
         // The appraisal moved replaces the one already in its place.
@@ -361,7 +363,7 @@ void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClas
     for (uint32_t e :
          b->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems()) {
         SuivreBonusDeLEleve(e, AGenre);
-        SuivreAppreciationsDeLEleve(e, AGenre);
+        SuivreAppreciationsDeLEleve(e, AClasse, AGenre);
         if (AGenre == TypeGenreNotation::Annuelle && restes.Contains(e)) SupprimerOrientationsDeFinDAnnee(e);
     }
     const std::vector<uint32_t> groupes = GroupesDeLaClasse(AClasse);

@@ -54,8 +54,9 @@ private:
     // The pupil's bonuses on service periods moved, copied or dropped for the new kind, through
     // their service.
     void SuivreBonusDeLEleve(uint32_t AEleve, TypeGenreNotation AGenre);
-    // The pupil's appraisals by period moved to the period of the new kind that takes their place.
-    void SuivreAppreciationsDeLEleve(uint32_t AEleve, TypeGenreNotation AGenre);
+    // The pupil's appraisals by period in the class moved to the period of the new kind that takes
+    // their place; those given in another class (one he went on to) keep that class's periods.
+    void SuivreAppreciationsDeLEleve(uint32_t AEleve, uint32_t AClasse, TypeGenreNotation AGenre);
     // A yearly class keeps no second-term family request and no council opinion of orientation.
     void SupprimerOrientationsDeFinDAnnee(uint32_t AEleve);
     // The assignment link's official periods become those of the new kind at the assignment's

@@ -6,6 +6,7 @@
 #include "declarations/ErreursLienParties.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "services/appraisals/ServiceAppreciation.h"
 #include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/competences/ServiceEvaluation.h"
 #include "services/competences/ServiceRelationEvaluationSousItem.h"
@@ -15,7 +16,9 @@
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
+#include "tables/marks/TableBrv_Appreciation.h"
 #include "tables/marks/TableBrv_JeuCoefficient.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/orientation/TableBrv_OrientationEleve.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/references/TableBrv_Niveau.h"
@@ -398,4 +401,52 @@ TEST_F(ServicesStructureServeur, AClassChangeLeavesTheOrientationOfThePupilsWhoW
     EXPECT_FALSE(b->XiOrientationEleve()->Existe(decisionReste));
     EXPECT_TRUE(b->XiOrientationEleve()->Existe(demandeParti));
     EXPECT_TRUE(b->XiOrientationEleve()->Existe(avisParti));
+}
+
+// 5A going yearly moves its pupils' first-term appraisals to the year: those of a pupil who went
+// on to 5B, given in 5B, stay on 5B's first term. They moved with 5A's.
+TEST_F(ServicesStructureServeur, AClassGoingYearlyLeavesTheAppraisalsOfAnotherClassWhereTheyAre) {
+    TServiceInvocable::Creer<TServiceAppreciation>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    TXiPeriodeNotation* periodes = b->XiPeriodeNotation();
+    const uint32_t t1 = periodes->GetPeriodeOfficielle(PremierTrimestre),
+                   annee = periodes->GetPeriodeOfficielle(PeriodeContinue);
+    ASSERT_TRUE(t1 && annee);
+    const uint32_t a = B.NouvelleClasse(u"5A"), autre = B.NouvelleClasse(u"5B");
+    const TDateTime debut = b->ParametresAnnee()->PremiereDate(), fin = b->ParametresAnnee()->DerniereDate();
+    const TDateTime milieu = TDateTime(double(debut) + 60);
+    TypeEleve e;
+    b->XiEleve()->InitialiserArticle(&e);
+    e.Nom = u"Petit";
+    e.Ident = b->XiEleve()->ProchainIdent();
+    const uint32_t parti = b->XiEleve()->CreerArticleSansControle(e);
+    auto inscrire = [&](uint32_t AClasse, TDateTime ADe, TDateTime AA) {
+        TypeRelationRessourceEleve l{};
+        b->XiRelationRessourceEleve()->RemplirArticleDefaut(l);
+        l.GenreRessource = Classe;
+        l.NumeroRessource = AClasse;
+        l.NumeroEleve = parti;
+        l.DateDebut = ADe;
+        l.DateFin = AA;
+        b->XiRelationRessourceEleve()->CreerArticle(l);
+    };
+    inscrire(a, debut, milieu);
+    inscrire(autre, TDateTime(double(milieu) + 1), fin);
+    auto appreciation = [&](uint32_t AClasse) {
+        TypeAppreciation x{};
+        b->XiAppreciation()->RemplirArticleDefaut(x);
+        x.NumeroEleve = parti;
+        x.NumeroClasse = AClasse;
+        x.NumeroPeriodeNotation = t1;
+        x.Rang = 1;
+        return b->XiAppreciation()->CreerArticle(x);
+    };
+    const uint32_t deA = appreciation(a), deB = appreciation(autre);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    Distant<IServiceClasse>(auteur)->ModifierGenreNotation(a, TypeGenreNotation::Annuelle);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(b->XiAppreciation()->GetArticleExistant(deA)->Contenu().NumeroPeriodeNotation, annee);
+    EXPECT_EQ(b->XiAppreciation()->GetArticleExistant(deB)->Contenu().NumeroPeriodeNotation, t1);
 }

@@ -201,7 +201,8 @@ void TChangementsNiveauGenreNotationClasse::ModifierNiveau(uint32_t AClasse, uin
 }
 
 // The pupil's bonuses follow the kind, each moved, copied or dropped among its service's links.
-void TChangementsNiveauGenreNotationClasse::SuivreBonusDeLEleve(uint32_t AEleve, TypeGenreNotation AGenre) {
+void TChangementsNiveauGenreNotationClasse::SuivreBonusDeLEleve(uint32_t AEleve, uint32_t AClasse,
+                                                                TypeGenreNotation AGenre) {
     TBaseXiBrv* b = FBase;
     const std::vector<uint32_t> bonus = ReferencantsDeLaPersonne(b->XiEleve(), AEleve, b->XiRelationEleveService());
     if (bonus.empty()) return;
@@ -213,6 +214,10 @@ void TChangementsNiveauGenreNotationClasse::SuivreBonusDeLEleve(uint32_t AEleve,
         const TypeRelationEleveService r = b->XiRelationEleveService()->GetArticleExistant(l)->Contenu();
         TypeRelationPeriodeNotationService lien{};
         if (!liens->TryLireArticle(r.NumeroRelationPeriodeNotationService, lien)) continue;
+        TypeService duLien{};
+        if (b->XiService()->TryLireArticle(lien.NumeroService, duLien) && duLien.NumeroClasse != 0 &&
+            duLien.NumeroClasse != AClasse)
+            continue;
         auto est = [&](TypePeriodeNotationOfficielle AIndice) {
             return lien.NumeroPeriodeNotation != 0 && lien.NumeroPeriodeNotation == periodes->GetPeriodeOfficielle(AIndice);
         };
@@ -362,7 +367,7 @@ void TChangementsNiveauGenreNotationClasse::ModifierGenreNotation(uint32_t AClas
     const TypeEnsembleCardinal restes = b->RequetesEleve()->ElevesDeDerniereClasseSurLAnnee(AClasse);
     for (uint32_t e :
          b->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems()) {
-        SuivreBonusDeLEleve(e, AGenre);
+        SuivreBonusDeLEleve(e, AClasse, AGenre);
         SuivreAppreciationsDeLEleve(e, AClasse, AGenre);
         if (AGenre == TypeGenreNotation::Annuelle && restes.Contains(e)) SupprimerOrientationsDeFinDAnnee(e);
     }

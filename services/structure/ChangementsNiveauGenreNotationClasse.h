@@ -52,8 +52,8 @@ private:
     // classes teaches them and join the new one; the averages of the class's teachers go.
     void DeplacerGroupesDeMatieres(uint32_t AClasse, uint32_t AAncien, uint32_t ANouveau);
     // The pupil's bonuses on service periods moved, copied or dropped for the new kind, through
-    // their service.
-    void SuivreBonusDeLEleve(uint32_t AEleve, TypeGenreNotation AGenre);
+    // their service; those on another class's services (one he went on to) stay as they are.
+    void SuivreBonusDeLEleve(uint32_t AEleve, uint32_t AClasse, TypeGenreNotation AGenre);
     // The pupil's appraisals by period in the class moved to the period of the new kind that takes
     // their place; those given in another class (one he went on to) keep that class's periods.
     void SuivreAppreciationsDeLEleve(uint32_t AEleve, uint32_t AClasse, TypeGenreNotation AGenre);

@@ -4,7 +4,13 @@
 // changes of part and group too; refusals come back decoded with the base unchanged; the
 // enrolment checks without effect are not for peers.
 
+#include "services/structure/ServiceClasse.h"
 #include "services/structure/tests/InscriptionsEssai.h"
+#include "services/teaching/ServicesPeriodesNotationServices.h"
+#include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationEleveService.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
+#include "tables/timetable/TableBrv_Service.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "transport/invocation/NotificationsReseau.h"
 
@@ -227,4 +233,41 @@ TEST_F(ServicesInscriptionsServeur, TheEnrolmentChecksRefuseAnyPeer) {
                       .find(u"L'invocation à distance n'est pas autorisée"),
                   String::npos);
     }
+}
+
+// 6A going yearly drops its pupils' second-term bonuses: a pupil who went on to 6B keeps his
+// bonus on 6B's service, whose terms stay. It went with 6A's.
+TEST_F(ServicesInscriptionsServeur, AClassGoingYearlyLeavesTheBonusesOnAnotherClasssServices) {
+    TServiceInvocable::Creer<TServiceClasse>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceRelationEleveService>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    const uint32_t t2 = b->XiPeriodeNotation()->GetPeriodeOfficielle(SecondTrimestre);
+    ASSERT_NE(t2, 0u);
+    B.Inscrire(E, Classe, A, B.Premiere(), D1);
+    B.Inscrire(E, Classe, C, D1 + 1, B.Derniere());
+    auto bonus = [&](uint32_t AClasse) {
+        TypeRelationPeriodeNotationService l{};
+        b->XiRelationPeriodeNotationService()->RemplirArticleDefaut(l);
+        l.NumeroService = B.NouveauServiceDEnseignement(
+            {{u"NumeroClasse", AClasse}, {u"Ident", b->XiService()->ProchainIdent()}});
+        EXPECT_NE(l.NumeroService, 0u);
+        l.NumeroPeriodeNotation = t2;
+        l.Ident = b->XiRelationPeriodeNotationService()->ProchainIdent();
+        const uint32_t lien = b->XiRelationPeriodeNotationService()->CreerArticleSansControle(l);
+        TypeRelationEleveService r{};
+        b->XiRelationEleveService()->RemplirArticleDefaut(r);
+        r.NumeroEleve = E;
+        r.NumeroRelationPeriodeNotationService = lien;
+        r.Bonus = 2;
+        r.Ident = b->XiRelationEleveService()->ProchainIdent();
+        return b->XiRelationEleveService()->CreerArticleSansControle(r);
+    };
+    const uint32_t deA = bonus(A), deC = bonus(C);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    Distant<IServiceClasse>(auteur)->ModifierGenreNotation(A, TypeGenreNotation::Annuelle);
+    essaitcp::Traiter(50);
+    EXPECT_FALSE(b->XiRelationEleveService()->Existe(deA));
+    EXPECT_TRUE(b->XiRelationEleveService()->Existe(deC));
 }

@@ -159,19 +159,16 @@ void TChangementsNiveauGenreNotationClasse::ModifierNiveau(uint32_t AClasse, uin
         for (uint32_t n : historiques) s->ModifierNumeroNiveau(n, ANiveau);
     });
 
-    // The annual appraisals at the old level and the orientation entries of the class's pupils.
-    // A pupil who went on to another class this year has his orientation there: the requests,
-    // opinions and decisions of his new class's councils stay his.
-    const TParametresAnnee* annee = b->ParametresAnnee();
-    const std::vector<uint32_t> eleves =
-        b->RequetesEleve()->ElevesDeLaClasse(AClasse, false, annee->PremiereDate(), annee->DerniereDate()).GetItems();
-    const TypeEnsembleCardinal restes = b->RequetesEleve()->ElevesDeDerniereClasseSurLAnnee(AClasse);
+    // The annual appraisals at the old level and the orientation entries of the class's pupils:
+    // those whose last class of the year it is. A pupil who went on to another class has his
+    // level and orientation there: his yearly appraisals and the requests, opinions and decisions
+    // of his new class's councils stay his.
+    const std::vector<uint32_t> eleves = b->RequetesEleve()->ElevesDeDerniereClasseSurLAnnee(AClasse).GetItems();
     std::vector<uint32_t> appreciations, orientations;
     for (uint32_t e : eleves) {
         for (uint32_t n : ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiAppreciationAnnuelle()))
             if (b->XiAppreciationAnnuelle()->GetArticleExistant(n)->Contenu().NumeroNiveau == ancien)
                 appreciations.push_back(n);
-        if (!restes.Contains(e)) continue;
         const std::vector<uint32_t> o = ReferencantsDeLaPersonne(b->XiEleve(), e, b->XiOrientationEleve());
         orientations.insert(orientations.end(), o.begin(), o.end());
     }

@@ -7,6 +7,7 @@
 #include "declarations/ServicesEnProcessus.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "services/appraisals/ServiceAppreciation.h"
+#include "services/appraisals/ServiceAppreciationAnnuelle.h"
 #include "services/appraisals/ServiceOrientationEleve.h"
 #include "services/competences/ServiceEvaluation.h"
 #include "services/competences/ServiceRelationEvaluationSousItem.h"
@@ -17,6 +18,7 @@
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_Appreciation.h"
+#include "tables/marks/TableBrv_AppreciationAnnuelle.h"
 #include "tables/marks/TableBrv_JeuCoefficient.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/orientation/TableBrv_OrientationEleve.h"
@@ -449,4 +451,53 @@ TEST_F(ServicesStructureServeur, AClassGoingYearlyLeavesTheAppraisalsOfAnotherCl
     essaitcp::Traiter(50);
     EXPECT_EQ(b->XiAppreciation()->GetArticleExistant(deA)->Contenu().NumeroPeriodeNotation, annee);
     EXPECT_EQ(b->XiAppreciation()->GetArticleExistant(deB)->Contenu().NumeroPeriodeNotation, t1);
+}
+
+// 5A moved to 4EME takes its pupils' yearly appraisals of 5EME with it: those of a pupil who went
+// on to 5B, still of 5EME, stay of 5EME. They moved to 4EME with 5A's.
+TEST_F(ServicesStructureServeur, AClassChangingLevelLeavesTheYearlyAppraisalsOfThePupilsWhoWentOn) {
+    TServiceInvocable::Creer<TServiceAppreciationAnnuelle>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    const uint32_t cinquieme = b->XiNiveau()->ChercherParLibelle(u"5EME");
+    const uint32_t quatrieme = b->XiNiveau()->ChercherParLibelle(u"4EME");
+    const uint32_t a = B.NouvelleClasse(u"5A"), autre = B.NouvelleClasse(u"5B");
+    const TDateTime debut = b->ParametresAnnee()->PremiereDate(), fin = b->ParametresAnnee()->DerniereDate();
+    const TDateTime milieu = TDateTime(double(debut) + 60);
+    auto eleve = [&](const String& ANom) {
+        TypeEleve e;
+        b->XiEleve()->InitialiserArticle(&e);
+        e.Nom = ANom;
+        e.Ident = b->XiEleve()->ProchainIdent();
+        return b->XiEleve()->CreerArticleSansControle(e);
+    };
+    auto inscrire = [&](uint32_t AEleve, uint32_t AClasse, TDateTime ADe, TDateTime AA) {
+        TypeRelationRessourceEleve l{};
+        b->XiRelationRessourceEleve()->RemplirArticleDefaut(l);
+        l.GenreRessource = Classe;
+        l.NumeroRessource = AClasse;
+        l.NumeroEleve = AEleve;
+        l.DateDebut = ADe;
+        l.DateFin = AA;
+        b->XiRelationRessourceEleve()->CreerArticle(l);
+    };
+    auto annuelle = [&](uint32_t AEleve) {
+        TypeAppreciationAnnuelle x{};
+        b->XiAppreciationAnnuelle()->RemplirArticleDefaut(x);
+        x.NumeroEleve = AEleve;
+        x.NumeroNiveau = cinquieme;
+        x.Libelle = u"Bon trimestre";
+        return b->XiAppreciationAnnuelle()->CreerArticle(x);
+    };
+    const uint32_t reste = eleve(u"Roux"), parti = eleve(u"Petit");
+    inscrire(reste, a, debut, fin);
+    inscrire(parti, a, debut, milieu);
+    inscrire(parti, autre, TDateTime(double(milieu) + 1), fin);
+    const uint32_t deReste = annuelle(reste), deParti = annuelle(parti);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    Distant<IServiceClasse>(auteur)->ModifierNiveau(a, quatrieme, false);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(b->XiAppreciationAnnuelle()->GetArticleExistant(deReste)->Contenu().NumeroNiveau, quatrieme);
+    EXPECT_EQ(b->XiAppreciationAnnuelle()->GetArticleExistant(deParti)->Contenu().NumeroNiveau, cinquieme);
 }

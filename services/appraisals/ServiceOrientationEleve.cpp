@@ -64,6 +64,10 @@ void TServiceOrientationEleve::ModifierZone(uint32_t ANumeroOrientationEleve, ui
 void TServiceOrientationEleve::Reporter(uint32_t AEleve, TypeGenreOrientation AType1, TypeGenreOrientation AType2) {
     TXiOrientationEleve* t = Base()->XiOrientationEleve();
     Base()->XiEleve()->VerifierArticle(AEleve, false);
+    // Carried onto itself, a stage keeps its wishes as they are: with a gap in its ranks its n-th
+    // wish would be copied onto a rank n below its own, which stays, the pupil then asking twice
+    // for one thing.
+    if (AType1 == AType2) return;
     std::vector<uint32_t> sources;
     for (uint32_t n : t->OrientationsDeLEleve(AEleve))
         if (t->GetArticleExistant(n)->Contenu().GenreOrientation == AType1) sources.push_back(n);

@@ -18,8 +18,8 @@ public:
     void Modifier(uint32_t ANumeroOrientationEleve, TypeOrientationEleve& AOrientationEleve) override;
     void ModifierZone(uint32_t ANumeroOrientationEleve, uint32_t ANumeroZone) override;
     // The n-th wish of stage AType1 (in rank order) is copied onto the wish of rank n of stage
-    // AType2, made when missing; AType2's wishes of higher ranks stay as they are. The result
-    // names the pupils that failed.
+    // AType2, made when missing; AType2's wishes of higher ranks stay as they are, and a stage
+    // carried onto itself keeps its wishes. The result names the pupils that failed.
     ComPtr<IResultat> ReporterOrientationTableauElevesDeType1VersType2(std::span<const uint32_t> ATableauEleves,
                                                                       TypeGenreOrientation AType1,
                                                                       TypeGenreOrientation AType2,

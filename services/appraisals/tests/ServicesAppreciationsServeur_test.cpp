@@ -302,6 +302,32 @@ TEST_F(ServicesAppreciationsServeur, WishesOfOneStageAreCarriedOverOntoAnother) 
 
 }
 
+// A stage carried over onto itself leaves its wishes as they are: with a gap in the ranks (1 and
+// 3) the third wish was copied onto a new second one, the pupil asking twice for it.
+TEST_F(ServicesAppreciationsServeur, WishesCarriedOverOntoTheirOwnStageStayAsTheyAre) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.NouvelEleve(u"Martin");
+    for (const auto& [ordre, commentaire] : {std::pair<uint32_t, const char16_t*>{1, u"A"}, {3, u"C"}})
+        B.Ligne<TypeOrientationEleve>(b->XiOrientationEleve(), [&](TypeOrientationEleve& v) {
+            v.NumeroEleve = eleve;
+            v.GenreOrientation = CO_DemandeFamilleT2;
+            v.Ordre = ordre;
+            v.Commentaire = commentaire;
+        });
+    const uint32_t eleves[] = {eleve};
+    EXPECT_EQ(Distant<IServiceOrientationEleve>(Auteur())
+                  ->ReporterOrientationTableauElevesDeType1VersType2(eleves, CO_DemandeFamilleT2, CO_DemandeFamilleT2,
+                                                                     OOT_AnnulerSiErreur),
+              nullptr);
+    essaitcp::Traiter(50);
+    std::vector<std::pair<uint32_t, std::string>> voeux;
+    for (uint32_t n : b->XiOrientationEleve()->OrientationsDeLEleve(eleve)) {
+        const auto v = B.Lue<TypeOrientationEleve>(b->XiOrientationEleve(), n);
+        voeux.emplace_back(v.Ordre, ToUtf8(v.Commentaire));
+    }
+    EXPECT_EQ(voeux, (std::vector<std::pair<uint32_t, std::string>>{{1, "A"}, {3, "C"}}));
+}
+
 TEST_F(ServicesAppreciationsServeur, HistoryLinesFormTwoLevelsAndTheirDeletionPurgesUnnamedCopies) {
     TBaseXiBrv* b = B.Base();
     const uint32_t eleve = B.NouvelEleve(u"Bernard");

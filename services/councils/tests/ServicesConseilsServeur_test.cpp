@@ -351,7 +351,6 @@ TEST_F(ServicesConseilsServeur, AClassIsDeletedWithItsCouncilsAndLeavesTheShared
     EXPECT_EQ(relue->BaseXi->XiCours()->NombreArticles(), b->XiCours()->NombreArticles());
 }
 
-
 // Last year's fortnight from a Monday carried into a year that starts a weekday later: from a
 // Tuesday to a Saturday, it holds nine working days, not ten, and a council of its tenth day is
 // unplaced. The session kept the ten days of its old dates, the council placed past its last day.

@@ -143,6 +143,20 @@ bool CommencePar(const std::string& AOctets, std::initializer_list<uint8_t> AMar
     return true;
 }
 
+// What a file is when it begins as a document that is no text does, or nil: a workbook (the
+// spreadsheet's own file, zipped XML or the older compound file), a PDF document, an image.
+const char16_t* NatureNonTexte(const std::string& AOctets) {
+    if (CommencePar(AOctets, {'P', 'K', 0x03, 0x04}) || CommencePar(AOctets, {'P', 'K', 0x05, 0x06}))
+        return u"un classeur ou une archive compressée (ZIP)";
+    if (CommencePar(AOctets, {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1}))
+        return u"un classeur ou un document Office 97-2003";
+    if (CommencePar(AOctets, {'%', 'P', 'D', 'F', '-'})) return u"un document PDF";
+    if (CommencePar(AOctets, {0x89, 'P', 'N', 'G'}) || CommencePar(AOctets, {0xFF, 0xD8, 0xFF}) ||
+        CommencePar(AOctets, {'G', 'I', 'F', '8'}))
+        return u"une image";
+    return nullptr;
+}
+
 bool EstDeclencheurFormule(char16_t c) {
     return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
 }
@@ -184,6 +198,8 @@ void TTextStreamReader::ChargerLignes() {
         std::string octets(size_t(std::max<int64_t>(taille, 0)), '\0');
         FStream->SetPosition(0);
         if (!octets.empty()) FStream->ReadBuffer(octets.data(), int32_t(octets.size()));
+        if (const char16_t* nature = NatureNonTexte(octets))
+            throw EExceptionImportExport(Format(texte_messages::RS_PasUnTexte, String(nature)));
         const auto* p = reinterpret_cast<const uint8_t*>(octets.data());
         const int page = FDefaultEncoding->CodePage();
         // A mark is looked for only where it can stand: any of them when no encoding was chosen,

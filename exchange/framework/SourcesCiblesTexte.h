@@ -5,6 +5,9 @@
 //
 // Reading outside bytes, bounded:
 // - a text over TTextStreamReader::TailleMaximale bytes is refused before anything is read;
+// - a file that begins as a workbook, a PDF document or an image does (the spreadsheet's own
+//   file chosen instead of its text export) is refused whatever the encoding, the message
+//   naming what it is: read as text, its bytes would make lines of garbage;
 // - without a chosen encoding (a file: none given), a text that begins with a byte-order mark
 //   (UTF-8, or UTF-16 LE or BE before an even count of bytes) must decode in that encoding:
 //   otherwise EExceptionImportExport, and nothing is imported; without a mark, bytes beyond
@@ -65,6 +68,8 @@ inline constexpr const char16_t* RS_Utf16Impair =
     u"Le texte ne peut pas être lu en %s : il compte un nombre impair d'octets.";
 inline constexpr const char16_t* RS_DemiPaireUtf16 =
     u"Le texte ne peut pas être lu en %s : sa ligne %d contient la moitié d'une paire de substitution sans l'autre.";
+inline constexpr const char16_t* RS_PasUnTexte =
+    u"Le fichier n'est pas un texte : c'est %s. Enregistrez-le au format texte (CSV ou texte Unicode) avant de l'importer.";
 } // namespace texte_messages
 
 // The lines of a text.

@@ -615,3 +615,42 @@ TEST(TexteImportExport, EntreesHostiles) {
     }
     TTextStreamReader::TailleMaximale = tailleAvant;
 }
+
+// The spreadsheet's own file chosen instead of its text export, or another document: refused
+// whatever the encoding, the message saying what the file is; a text that merely starts with
+// the same letters stays a text.
+TEST(TexteImportExport, UnFichierQuiNEstPasUnTexteEstRefuseEnLeNommant) {
+    struct Cas {
+        const char* Nom;
+        std::string Octets;
+        const char16_t* Nature; // nil: read as text
+    } cas[] = {
+        {"xlsx", std::string("PK\x03\x04\x14\0\x06\0", 8) + "[Content_Types].xml", u"un classeur ou une archive compressée (ZIP)"},
+        {"empty zip", std::string("PK\x05\x06", 4) + std::string(18, '\0'), u"un classeur ou une archive compressée (ZIP)"},
+        {"xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "Feuil1", u"un classeur ou un document Office 97-2003"},
+        {"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", u"un document PDF"},
+        {"png", "\x89PNG\r\n\x1A\n", u"une image"},
+        {"jpeg", "\xFF\xD8\xFF\xE0", u"une image"},
+        {"text starting with PK", "PKU;Paul\r\n", nullptr},
+        {"text starting with %PDF", "%PDF;Paul\r\n", nullptr},
+    };
+    for (TEncoding* choisi : {static_cast<TEncoding*>(nullptr), TEncoding::Default(), TEncoding::UTF8()}) {
+        for (const Cas& k : cas) {
+            SCOPED_TRACE(k.Nom);
+            TMemoryStream flux;
+            Ecrire(flux, k.Octets);
+            TTextStreamReader lecteur(&flux, choisi);
+            if (!k.Nature) {
+                EXPECT_NO_THROW(lecteur.GetNbLignes());
+                continue;
+            }
+            try {
+                lecteur.GetNbLignes();
+                ADD_FAILURE() << "read as text";
+            } catch (const EExceptionImportExport& e) {
+                EXPECT_EQ(e.Message(), u"Le fichier n'est pas un texte : c'est " + String(k.Nature) +
+                                           u". Enregistrez-le au format texte (CSV ou texte Unicode) avant de l'importer.");
+            }
+        }
+    }
+}

@@ -262,20 +262,27 @@ TEST_F(ImportMatiereSalle, EntreesHostilesNEcriventRien) {
         const char* Nom;
         std::string Texte;
         bool Refuse;
+        bool SansMarque = false; // the bytes as the file holds them, no mark put before
     } cas[] = {
         {"a 1 MB line", std::string(1 << 20, 'A') + ";X;;\r\n", false},
         {"not the declared UTF-8", "Histo\xFF\xFEire;HG;;\r\n", true},
         {"not the declared UTF-16", std::string("\xFF\xFEH\0\0\xD8;\0", 8), true},
         {"a NUL", std::string("Hist\0oire;HG;;\r\n", 15), false},
         {"a control character", "Hist\x01oire;HG;;\r\n", false},
+        // The spreadsheet's own file chosen instead of its text export: no line of it is a subject.
+        {"a PDF document", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n%%EOF\n", true, true},
+        {"a zipped workbook", std::string("PK\x03\x04\x14\0\x06\0", 8) + "[Content_Types].xml\r\nxl/workbook.xml\r\n", true, true},
+        {"an Excel 97-2003 workbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "Feuil1\r\nMaths;MA\r\n", true, true},
     };
     for (const Cas& c : cas) {
+        SansMarque = c.SansMarque;
         if (c.Refuse)
             EXPECT_THROW(ImporterMatieres(c.Texte), EExceptionImportExport) << c.Nom;
         else
             EXPECT_NO_THROW(ImporterMatieres(c.Texte)) << c.Nom;
         EXPECT_EQ(B.Base()->XiMatiere()->NombreArticles(), avant) << c.Nom;
     }
+    SansMarque = false;
     // A lone CR inside a line ends nothing it should not: both subjects or the line refused, never
     // a subject named with the CR.
     EXPECT_NO_THROW(ImporterMatieres("Histoire;HG\rGéo;GE;;\r\n"));

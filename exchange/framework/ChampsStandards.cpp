@@ -358,9 +358,13 @@ String ConvertirDate(const String& ATexte) {
     if (ATexte.find(format.DateSeparator) != String::npos || !TryStrToInt64(ATexte, nombre) ||
         !std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
         return ATexte;
-    // Fewer digits than a day and a month hold no date to rebuild: the text is refused as it is.
-    if (ATexte.size() < 4) return ATexte;
-    const size_t chiffresAnnee = ATexte.size() < 7 ? 2 : 4;
+    // Only six digits (a two-digit year) or eight (a four-digit one) are a compact date. Other
+    // counts are refused as they are, no part taken for what it is not: five digits are a
+    // spreadsheet's serial number of a date ("30125", 22/06/1982, would read 30/12/2005 with a
+    // one-digit year), seven or nine a mistyped or padded date (a year of three digits, or a
+    // digit dropped past the year).
+    if (ATexte.size() != 6 && ATexte.size() != 8) return ATexte;
+    const size_t chiffresAnnee = ATexte.size() == 6 ? 2 : 4;
     const String sep(1, format.DateSeparator);
     if (format.ShortDateFormat.rfind(u"yy", 0) == 0)
         return ATexte.substr(0, chiffresAnnee) + sep + ATexte.substr(chiffresAnnee, 2) + sep +

@@ -115,8 +115,12 @@ TEST(ChampsStandards, EntiersReelsEtDates) {
         EXPECT_EQ(Convertir(date, c.Texte, false).Classe, u"");
         EXPECT_EQ(date.FVal.Valeur, EncodeDate(c.Annee, c.Mois, c.Jour).Valeur);
     }
-    // Too few digits for a compact date: a format error, as any text that is no date.
-    for (const char16_t* texte : {u"32/13/2020", u"1", u"12", u"123"})
+    // A compact date has six or eight digits: any other count is a format error, as any text
+    // that is no date. Five digits are what a spreadsheet writes for a date cell formatted as a
+    // number (30125 is 22/06/1982, never 30/12/2005); seven a year of three digits; nine a digit
+    // past the year, never dropped.
+    for (const char16_t* texte : {u"32/13/2020", u"1", u"12", u"123", u"0109", u"30125", u"45170", u"1012026",
+                                  u"251220241"})
         EXPECT_EQ(Convertir(date, texte, false).Classe, u"EExceptionImportExportFormatDate") << ToUtf8(texte);
 }
 

@@ -135,6 +135,51 @@ int PageUtf16Apparente(const std::string& AOctets) {
     return 0;
 }
 
+// Whether the bytes hold a sequence of UTF-8 beyond ASCII (a first byte and its continuations).
+bool SequenceUtf8Presente(const std::string& AOctets) {
+    const size_t n = AOctets.size();
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t o = uint8_t(AOctets[i]);
+        const size_t suites = o >= 0xC2 && o <= 0xDF ? 1 : o >= 0xE0 && o <= 0xEF ? 2 : o >= 0xF0 && o <= 0xF4 ? 3 : 0;
+        if (!suites || n - i - 1 < suites) continue;
+        size_t k = 1;
+        while (k <= suites && (uint8_t(AOctets[i + k]) & 0xC0) == 0x80) ++k;
+        if (k > suites) return true;
+    }
+    return false;
+}
+
+// A text of a single-byte code page (ATexte, one unit per byte) whose values (the bytes between
+// the separator, when ASCII, and the line breaks) are written in UTF-8 each read as UTF-8: two
+// files put end to end, or a column pasted from another program, leave UTF-8 values among the
+// code page's. A value whose bytes beyond ASCII are not all valid UTF-8 keeps the code page. True
+// when a value was read as UTF-8.
+bool RelireValeursUtf8(const std::string& AOctets, char16_t ASeparateur, String& ATexte) {
+    const auto* p = reinterpret_cast<const uint8_t*>(AOctets.data());
+    const size_t n = AOctets.size();
+    const auto fin = [&](uint8_t o) {
+        return o == '\r' || o == '\n' || (ASeparateur && ASeparateur < 0x80 && o == ASeparateur);
+    };
+    String texte, valeur;
+    texte.reserve(ATexte.size());
+    bool relue = false;
+    for (size_t i = 0; i <= n;) {
+        size_t j = i;
+        bool haut = false;
+        while (j < n && !fin(p[j])) haut |= p[j++] >= 0x80;
+        if (haut && DecoderUtf8Strict(p + i, j - i, valeur)) {
+            texte += valeur;
+            relue = true;
+        } else {
+            texte.append(ATexte, i, j - i);
+        }
+        if (j < n) texte += ATexte[j];
+        i = j + 1;
+    }
+    if (relue) ATexte.swap(texte);
+    return relue;
+}
+
 bool CommencePar(const std::string& AOctets, std::initializer_list<uint8_t> AMarque) {
     if (AOctets.size() < AMarque.size()) return false;
     size_t i = 0;
@@ -247,6 +292,11 @@ void TTextStreamReader::ChargerLignes() {
         } else {
             FTexte = FDefaultEncoding->GetString(p, octets.size());
             FNomEncodageLu = NomEncodage(*FDefaultEncoding);
+            // Not UTF-8 as a whole, but values of it among the code page's (its text one unit a
+            // byte, so that both keep the same offsets): each read in the encoding it is in.
+            if (FAutomatique && FTexte.size() == octets.size() && SequenceUtf8Presente(octets) &&
+                RelireValeursUtf8(octets, FSeparateur, FTexte))
+                FNomEncodageLu += u" et UTF-8";
         }
     }
     if (FTexte.size() >= UINT32_MAX) throw EExceptionImportExport(Format(texte_messages::RS_TexteTropGrand, taille, TailleMaximale));

@@ -14,7 +14,9 @@
 //   ASCII that are valid UTF-8 are read as UTF-8, zero bytes in the pattern of UTF-16 (every
 //   other byte, the second or the first of each pair) as UTF-16 LE or BE, bytes beyond ASCII
 //   whose lines all end by CR alone (a Macintosh text) as Mac Roman, and otherwise the
-//   system's ANSI code page (Windows-1252) reads every byte;
+//   system's ANSI code page (Windows-1252) reads every byte but the values (between the
+//   separator and line breaks) whose bytes beyond ASCII are all valid UTF-8, read as UTF-8 (a
+//   column pasted from another program, files put end to end; named "Windows-1252 et UTF-8");
 // - with a chosen encoding (the clipboard's UTF-16, or one given), only that encoding's own
 //   mark is looked for, and the bytes are read in it: a Windows-1252 text beginning "ÿþ" stays
 //   Windows-1252, a clipboard text beginning U+BBEF U+00BF stays itself; but a text that plainly

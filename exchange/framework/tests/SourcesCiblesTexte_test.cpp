@@ -654,3 +654,43 @@ TEST(TexteImportExport, UnFichierQuiNEstPasUnTexteEstRefuseEnLeNommant) {
         }
     }
 }
+
+// A Windows-1252 text holding values in UTF-8 (two files put end to end, a column pasted from
+// another program): each value is read in the encoding it is in, and the report says both; a
+// value whose bytes beyond ASCII are not all UTF-8 stays Windows-1252.
+TEST(TexteImportExport, DesValeursUtf8DansUnTexteWindows1252SontLuesEnUtf8) {
+    struct Cas {
+        const char* Nom;
+        std::string Octets;
+        char16_t Separateur;
+        std::vector<String> Lignes;
+        const char16_t* Encodage;
+    } cas[] = {
+        {"a UTF-8 column beside a Windows-1252 one", "Fran\xE7ois;H\xC3\xA9l\xC3\xA8ne;\xE2\x82\xAC\r\nZo\xEB" ";L\xC3\xA9" "a;\x80\r\n",
+         u';', {u"François;Hélène;€", u"Zoë;Léa;€"}, u"Windows-1252 et UTF-8"},
+        {"a UTF-8 file put after a Windows-1252 one", "Nom\tPr\xE9nom\r\nB\xC3\xA9rard\tH\xC3\xA9l\xC3\xA8ne\r\n", u'\t',
+         {u"Nom\tPrénom", u"Bérard\tHélène"}, u"Windows-1252 et UTF-8"},
+        {"no separator: a line is the value", "Fran\xE7ois;L\xC3\xA9" "a\r\nL\xC3\xA9" "a;Zo\xC3\xAB\r\n", 0,
+         {u"François;LÃ©a", u"Léa;Zoë"}, u"Windows-1252 et UTF-8"},
+        // "É", a no-break space, "»": the first two would be UTF-8, not the third.
+        {"Windows-1252 whose pair of bytes is UTF-8", "CIT\xC9\xA0\xBB;Zo\xEB\r\n", u';', {u"CITÉ\u00A0»;Zoë"},
+         u"Windows-1252"},
+        {"a quoted value over the separator", "\"Fran\xE7ois;H\xC3\xA9l\xC3\xA8ne\";x\r\n", u';',
+         {u"\"François;Hélène\";x"}, u"Windows-1252 et UTF-8"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TMemoryStream flux;
+        Ecrire(flux, k.Octets);
+        TTextStreamReader lecteur(&flux, nullptr, k.Separateur);
+        std::vector<String> lignes;
+        while (!lecteur.Eof()) lignes.push_back(lecteur.ReadLine());
+        EXPECT_EQ(lignes, k.Lignes);
+        EXPECT_EQ(lecteur.NomEncodageLu(), k.Encodage);
+    }
+    // A chosen encoding reads every value in it.
+    TMemoryStream flux;
+    Ecrire(flux, "Fran\xE7ois;H\xC3\xA9l\xC3\xA8ne\r\n");
+    TTextStreamReader choisi(&flux, TEncoding::Default(), u';');
+    EXPECT_EQ(choisi.ReadLine(), u"François;HÃ©lÃ¨ne");
+}

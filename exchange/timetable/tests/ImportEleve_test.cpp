@@ -123,6 +123,9 @@ TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
         {"UTF-8", "M\xC3\xBCller;Zo\xC3\xA9;01/02/2010;\r\n", 1, u"UTF-8"},
         {"Windows-1252", "M\xFCller;Zo\xE9;01/02/2010;\r\n", 1, u"Windows-1252"},
         {"ASCII", "Muller;Zoe;01/02/2010;\r\n", 1, u"Windows-1252"},
+        // Columns in UTF-8 beside columns in Windows-1252 (one pasted from another program).
+        {"Windows-1252 and UTF-8", "M\xFCller;Zo\xC3\xA9;01/02/2010;\r\nB\xC3\xA9rard;H\xE9l\xE8ne;02/03/2010;\r\n", 2,
+         u"Windows-1252 et UTF-8"},
         // A Macintosh spreadsheet's CSV: Mac Roman, lines ended by CR alone.
         {"Mac Roman", "M\x9F" "ller;Zo\x8E;01/02/2010;\rL\x8F" "ne;L\x8E" "a;02/03/2010;\r", 2, u"Mac Roman"},
         // č and Ċ hold the bytes of CR and LF (U+010D, U+010A), never side by side: still UTF-16.
@@ -140,6 +143,7 @@ TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
         EXPECT_EQ(Rapport->Octets().find("caractère interdit"), std::string::npos);
     }
     EXPECT_EQ(Homonymes(u"Müller", u"Zoé").size(), 1u);
+    EXPECT_EQ(Homonymes(u"Bérard", u"Hélène").size(), 1u);
     const std::vector<uint32_t> thao = Homonymes(u"Nguyễn", u"Thảo");
     ASSERT_EQ(thao.size(), 1u);
     EXPECT_EQ(B.Eleve(thao[0]).InfoNaissance.Date, EncodeDate(2011, 4, 3));

@@ -106,6 +106,21 @@ TEST_F(ImportEleve, LeNumeroNationalRetrouveLEleveDontLeNomAChange) {
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 1) << "Léa renamed; the second Paul unchanged";
 }
 
+// A Mac's file writes accents decomposed (a letter, then its mark): the pupil is found by his
+// name as the base holds it, and a new one is named as typed elsewhere, a first name of 22
+// letters within its 25 whatever its accents (decomposed, 26 units).
+TEST_F(ImportEleve, UnNomAuxAccentsDecomposesEstCeluiDeLaBase) {
+    const uint32_t zoe = NouvelEleve(u"Bérard", u"Zoé", EncodeDate(2010, 3, 4));
+    const uint32_t avant = B.Eleves()->NombreArticles();
+    EXPECT_EQ(ImporterIdentites("Be\xCC\x81rard;Zoe\xCC\x81;04/03/2010;\r\n"
+                                "Lefe\xCC\x80vre;Anne-He\xCC\x81le\xCC\x80ne-Fre\xCC\x81" "de\xCC\x81rique;05/06/2011;\r\n"),
+              2);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 1);
+    EXPECT_EQ(B.Eleve(zoe).Nom, u"Bérard");
+    EXPECT_EQ(Homonymes(u"Lefèvre", u"Anne-Hélène-Frédérique").size(), 1u);
+    EXPECT_EQ(Rapport->Octets().find("trop longue"), std::string::npos);
+}
+
 // A file without byte-order mark, in UTF-8 as most tools write it, in Windows-1252, or in the
 // UTF-16 of a spreadsheet's "Unicode text" (either byte order): its accents read exact each way,
 // and the report names the encoding it was read in.

@@ -46,12 +46,18 @@ void LireTexteDelimite(StringView ALigne, const TOptionsLectureDelimitee& AOptio
                 if (++longueur <= AOptions.LongueurMaxValeur) valeur += ALigne[p];
                 ++p;
             }
-            ajouter(std::move(valeur), longueur);
             if (AOptions.BlancsHorsQuotes) {
                 size_t q = p;
                 while (q < n && blanc(q)) ++q;
                 if (q == n || ALigne[q] == sep) p = q;
+            } else {
+                // In a line, what follows the closing quote up to the separator ("Bob" Martin,
+                // typed by hand) ends the same value, as a spreadsheet reads it: taken for a
+                // value of its own, it would move every later value into the next column.
+                for (; p < n && ALigne[p] != sep; ++p)
+                    if (++longueur <= AOptions.LongueurMaxValeur) valeur += ALigne[p];
             }
+            ajouter(std::move(valeur), longueur);
         } else {
             size_t debut = p;
             while (p < n && ALigne[p] != sep) ++p;

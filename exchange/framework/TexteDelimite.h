@@ -5,7 +5,9 @@
 // Reading (strict delimiter): a value that begins with the quote character runs to the
 // matching quote, doubled quotes inside standing for one, line breaks inside kept, and an
 // unclosed quote takes the rest of the line; anything after a closing quote up to the next
-// separator is a value of its own; values are not trimmed; a separator at the end adds an empty
+// separator ends the same value ("Bob" Martin reads Bob Martin, as a spreadsheet reads it, and
+// the later values stay in their columns; in a list, BlancsHorsQuotes, it is a value of its
+// own); values are not trimmed; a separator at the end adds an empty
 // value; an empty line has no value.
 //
 // Writing: values joined by the separator; a value holding the quote character, the separator,

@@ -121,6 +121,30 @@ TEST_F(ImportEleve, UnNomAuxAccentsDecomposesEstCeluiDeLaBase) {
     EXPECT_EQ(Rapport->Octets().find("trop longue"), std::string::npos);
 }
 
+// A spreadsheet's CSV, touched up by hand: a quoted value holding the separator and doubled
+// quotes; a quoted value followed by more of it ("O'Neil" Smith), which stays one value, so that
+// the first name and birth date stay in their columns; empty values ending a line; the last line
+// without its line break.
+TEST_F(ImportEleve, LesValeursEntreGuillemetsRestentDansLeursColonnes) {
+    EXPECT_EQ(ImporterIdentites("\"Dupont; dit \"\"le Grand\"\"\";Jean;01/02/2010;\r\n"
+                                "\"O'Neil\" Smith;Anne-Marie;02/03/2010;;;\r\n"
+                                "Lef\xC3\xA8vre;L\xC3\xA9" "a;03/04/2011"),
+              3);
+    const struct {
+        const char16_t* Nom;
+        const char16_t* Prenom;
+        TDateTime Naissance;
+    } attendus[] = {{u"Dupont; dit \"le Grand\"", u"Jean", EncodeDate(2010, 2, 1)},
+                    {u"O'Neil Smith", u"Anne-Marie", EncodeDate(2010, 3, 2)},
+                    {u"Lefèvre", u"Léa", EncodeDate(2011, 4, 3)}};
+    for (const auto& a : attendus) {
+        SCOPED_TRACE(ToUtf8(a.Nom));
+        const std::vector<uint32_t> eleves = Homonymes(a.Nom, a.Prenom);
+        ASSERT_EQ(eleves.size(), 1u);
+        EXPECT_EQ(B.Eleve(eleves[0]).InfoNaissance.Date.Valeur, a.Naissance.Valeur);
+    }
+}
+
 // A file without byte-order mark, in UTF-8 as most tools write it, in Windows-1252, or in the
 // UTF-16 of a spreadsheet's "Unicode text" (either byte order): its accents read exact each way,
 // and the report names the encoding it was read in.

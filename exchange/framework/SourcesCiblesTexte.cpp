@@ -112,9 +112,36 @@ const char16_t* NomPageUtf16(int APage) {
     throw EExceptionImportExport(Format(texte_messages::RS_EncodageChoisiInadapte, NomEncodage(AChoisi), AApparent));
 }
 
-// At least one line break, each a CR alone (no LF at all).
-bool LignesFiniesParCRSeul(const std::string& AOctets) {
-    return AOctets.find('\r') != std::string::npos && AOctets.find('\n') == std::string::npos;
+// At least one line break, each a CR alone (no LF at all). With the values' separator known, a
+// LF inside a quoted value does not count: a spreadsheet of the Mac ends its rows by CR and
+// writes a line break inside a cell as LF. A quote that never closes counts every LF.
+bool LignesFiniesParCRSeul(const std::string& AOctets, char16_t ASeparateur) {
+    if (AOctets.find('\r') == std::string::npos) return false;
+    if (AOctets.find('\n') == std::string::npos) return true;
+    if (!ASeparateur || ASeparateur >= 0x80 || ASeparateur == u'"') return false;
+    const char separateur = char(ASeparateur);
+    bool entreGuillemets = false, debutValeur = true, crHors = false;
+    for (size_t i = 0; i < AOctets.size(); ++i) {
+        const char c = AOctets[i];
+        if (entreGuillemets) {
+            if (c == '"') {
+                if (i + 1 < AOctets.size() && AOctets[i + 1] == '"')
+                    ++i;
+                else
+                    entreGuillemets = false;
+            }
+            continue;
+        }
+        if (c == '\n') return false;
+        if (c == '\r') {
+            crHors = true;
+            debutValeur = true;
+            continue;
+        }
+        entreGuillemets = c == '"' && debutValeur;
+        debutValeur = c == separateur;
+    }
+    return crHors && !entreGuillemets;
 }
 
 bool AOctetsNonAscii(const std::string& AOctets) {
@@ -300,7 +327,7 @@ void TTextStreamReader::ChargerLignes() {
             // Most tools write UTF-8 without a mark. Bytes beyond ASCII that form valid UTF-8
             // are next to never a single-byte code page's text: they are read as UTF-8.
             FNomEncodageLu = u"UTF-8";
-        } else if (FAutomatique && AOctetsNonAscii(octets) && LignesFiniesParCRSeul(octets)) {
+        } else if (FAutomatique && AOctetsNonAscii(octets) && LignesFiniesParCRSeul(octets, FSeparateur)) {
             // Lines ended by CR alone are a Macintosh text: a spreadsheet of the Mac saves its
             // "Macintosh" text and CSV files so, in Mac Roman, whose accents Windows-1252 would
             // turn into other letters or control characters ("é" into "Ž", "è" into U+008F).

@@ -13,7 +13,8 @@
 //   otherwise EExceptionImportExport, and nothing is imported; without a mark, bytes beyond
 //   ASCII that are valid UTF-8 are read as UTF-8, zero bytes in the pattern of UTF-16 (every
 //   other byte, the second or the first of each pair) as UTF-16 LE or BE, bytes beyond ASCII
-//   whose lines all end by CR alone (a Macintosh text) as Mac Roman, and otherwise the
+//   whose lines all end by CR alone (a Macintosh text; for a source's reader, a LF inside a
+//   quoted value, a cell's line break, aside) as Mac Roman, and otherwise the
 //   system's ANSI code page (Windows-1252) reads every byte but the values (between the
 //   separator and line breaks) whose bytes beyond ASCII are all valid UTF-8, read as UTF-8 (a
 //   column pasted from another program, files put end to end; named "Windows-1252 et UTF-8");

@@ -697,3 +697,29 @@ TEST(TexteImportExport, DesValeursUtf8DansUnTexteWindows1252SontLuesEnUtf8) {
     TTextStreamReader choisi(&flux, TEncoding::Default(), u';');
     EXPECT_EQ(choisi.ReadLine(), u"François;HÃ©lÃ¨ne");
 }
+
+// A Mac spreadsheet ends its rows by CR and writes a line break inside a cell as LF: still its
+// Mac Roman text. A LF outside quotes, or a quote that never closes, makes it no Mac text.
+TEST(TexteImportExport, UnSautDeLigneDansUneCelluleDUnCsvDuMac) {
+    struct Cas {
+        const char* Nom;
+        std::string Octets;
+        std::vector<String> Lignes;
+        const char16_t* Encodage;
+    } cas[] = {
+        {"LF inside quotes", "Zo\x8E;\"a\nb\x8F\"\rL\x8E" "a;c\r", {u"Zoé;\"a\nbè\"", u"Léa;c"}, u"Mac Roman"},
+        {"doubled quotes inside", "\"x\"\"\n\x8E\";y\r", {u"\"x\"\"\né\";y"}, u"Mac Roman"},
+        {"LF outside quotes", "Zo\x8E;a\nb\rc\r", {u"ZoŽ;a", u"b", u"c"}, u"Windows-1252"},
+        {"quote never closed", "\"Zo\x8E;a\nb\r", {u"\"ZoŽ;a", u"b"}, u"Windows-1252"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TMemoryStream flux;
+        Ecrire(flux, k.Octets);
+        TTextStreamReader lecteur(&flux, nullptr, u';');
+        std::vector<String> lignes;
+        while (!lecteur.Eof()) lignes.push_back(lecteur.ReadLine());
+        EXPECT_EQ(lignes, k.Lignes);
+        EXPECT_EQ(lecteur.NomEncodageLu(), k.Encodage);
+    }
+}

@@ -205,6 +205,17 @@ TEST_F(ImportMatiereSalle, UneValeurSurDeuxLignesGardeeDansLesInformationsRefuse
     const std::string rapport = Rapport->Octets();
     EXPECT_NE(rapport.find("tient sur plusieurs lignes alors que cette colonne n'en prend qu'une"), std::string::npos)
         << rapport;
+
+    // A Mac spreadsheet's CSV: rows ended by CR, a line break inside a cell written LF, accents
+    // in Mac Roman ("é" 0x8E, "è" 0x8F), read as such, not garbled by the cell's LF.
+    SansMarque = true;
+    EXPECT_EQ(Importer<TImportSalle>("B15;\"Salle r\x8Eserv\x8E" "e\nau labo\"\rB16;Mat\x8F" "re\r", u"Salles",
+                                     [](TImportSalle& I) { return std::vector<TChampImport*>{I.FNom, I.FInfos}; }),
+              2);
+    EXPECT_EQ(Salle(u"B15").Infos, u"Salle réservée\r\nau labo");
+    EXPECT_EQ(Salle(u"B16").Infos, u"Matère");
+    EXPECT_EQ(Rapport->Document().DocumentElement().SelectSingleNode(u"Parametres/Encodage_source").Text(),
+              u"Mac Roman");
 }
 
 TEST_F(ImportMatiereSalle, ParLeServeurLeRapportEstStockeRecuPuisGardeApresRedemarrage) {

@@ -238,6 +238,26 @@ void TChampExportInteger::GetAs(String& AVal, TOptionsFormatImportExport* AForma
 
 // Strings ----------------------------------------------------------------------------------------
 
+namespace {
+
+// A blank at a value's edge: a control or space character, or one of the spaces a web page or
+// an office program leaves there (no-break spaces, the fixed-width spaces, a zero-width space,
+// a byte-order mark): kept, "Dupont" and a pasted "Dupont" with a no-break space after would be
+// two pupils.
+bool EstBlancDeBord(char16_t c) {
+    return c <= u' ' || c == u'\u00A0' || (c >= u'\u2000' && c <= u'\u200B') || c == u'\u202F' ||
+           c == u'\u205F' || c == u'\u3000' || c == u'\uFEFF';
+}
+
+String SansBlancsDeBord(const String& AValeur) {
+    size_t debut = 0, fin = AValeur.size();
+    while (debut < fin && EstBlancDeBord(AValeur[debut])) ++debut;
+    while (fin > debut && EstBlancDeBord(AValeur[fin - 1])) --fin;
+    return AValeur.substr(debut, fin - debut);
+}
+
+} // namespace
+
 void TChampImportString::AppliquerReglesChaine(bool AAutoCorrection) {
     if (FVal.empty() && EstObligatoireStrict())
         throw EExceptionImportExportChaineObligatoireVide::Creer(SEI_PasDeSolution, Nom());
@@ -247,8 +267,8 @@ void TChampImportString::AppliquerReglesChaine(bool AAutoCorrection) {
         else
             throw EExceptionImportExportChaineVide::Creer(SEI_ValeurDefaut, Nom());
     }
-    if (FTrim && !FVal.empty() && (FVal.front() <= u' ' || FVal.back() <= u' ')) {
-        String coupe = Trim(FVal);
+    if (FTrim && !FVal.empty() && (EstBlancDeBord(FVal.front()) || EstBlancDeBord(FVal.back()))) {
+        String coupe = SansBlancsDeBord(FVal);
         if (coupe.size() != FVal.size()) {
             if (!AAutoCorrection) throw EExceptionImportExportTrim::Creer(SEI_Modification, FVal);
             FVal = std::move(coupe);

@@ -181,6 +181,8 @@ public:
     int32_t FLongueurMax;
     int32_t FLongueurMin;
     String FValDefaut;
+    // The blanks at the value's edges removed: spaces and controls, and the no-break, fixed-width
+    // and zero-width spaces and byte-order mark pasted values bring.
     bool FTrim = true;
     // The column takes several lines: its line breaks are kept, each as CR LF. Elsewhere a value
     // on several lines is refused (never glued into one line).

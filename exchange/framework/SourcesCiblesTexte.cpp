@@ -347,6 +347,9 @@ void TTextStreamReader::ChargerLignes() {
     // Tools of the DOS years end a text with the end-of-file character (Ctrl-Z), and some pad
     // its last block with it: it closes the text and is no value of its last line.
     while (!FTexte.empty() && FTexte.back() == u'\x1A') FTexte.pop_back();
+    // A byte-order mark past the text's start is that of a file put after another: it is no
+    // character of the line it starts.
+    if (FTexte.find(u'\uFEFF') != String::npos) std::erase(FTexte, u'\uFEFF');
     Composer(FTexte);
     // A separator that is the quote itself leaves no quoted value.
     const size_t ouverte = Decouper(0, FSeparateur == u'"' ? char16_t(0) : FSeparateur);

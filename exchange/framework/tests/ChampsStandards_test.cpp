@@ -154,6 +154,11 @@ TEST(ChampsStandards, ChainesEtTelephones) {
         {"coupée", 5, u"Dupont", true, u"Dupon", u""},
         {"espace en tête", -1, u" Dupont", false, u"", u"EExceptionImportExportTrim"},
         {"espace retiré", -1, u" Dupont", true, u"Dupont", u""},
+        // Left by a web page or an office program at a value's edges.
+        {"espace insécable en fin", -1, u"Dupont\u00A0", false, u"", u"EExceptionImportExportTrim"},
+        {"espaces insécables retirés", -1, u"\u202FDupont\u00A0\u200B", true, u"Dupont", u""},
+        {"marque d'ordre retirée", -1, u"\uFEFFDupont", true, u"Dupont", u""},
+        {"espace insécable intérieur gardé", -1, u"Le\u00A0Gall", false, u"Le\u00A0Gall", u""},
         {"caractère nul", -1, String(u"Du\0pont", 7), false, u"", u"EExceptionImportExportCaractereControle"},
         {"caractères de contrôle retirés", -1, String(u"Du\0po\anT", 8), true, u"DuponT", u""},
         {"tabulation admise", -1, u"a\tb", false, u"a\tb", u""},

@@ -145,6 +145,23 @@ TEST_F(ImportEleve, LesValeursEntreGuillemetsRestentDansLeursColonnes) {
     }
 }
 
+// Values pasted from a web page end with a no-break space, and a second file put after the first
+// brings its byte-order mark: the pupil is still the one the base holds, never a second
+// "Bérard" with a blank the eye does not see.
+TEST_F(ImportEleve, UnEspaceInsecableOuUneMarqueNeFontPasUnAutreEleve) {
+    const uint32_t zoe = NouvelEleve(u"Bérard", u"Zoé", EncodeDate(2010, 3, 4));
+    const uint32_t avant = B.Eleves()->NombreArticles();
+    Correspondance = [](TImport&, TCorrespondanceImport& C) { C.SetAutoCorrection(true); };
+    EXPECT_EQ(ImporterIdentites("B\xC3\xA9rard\xC2\xA0;Zo\xC3\xA9;04/03/2010;\r\n"
+                                "\xEF\xBB\xBF" "B\xC3\xA9rard;Zo\xC3\xA9\xE2\x80\xAF;04/03/2010;\r\n"
+                                "\xEF\xBB\xBF" "Martin;Paul;05/06/2011;\r\n"),
+              3);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 1);
+    EXPECT_EQ(B.Eleve(zoe).Nom, u"Bérard");
+    EXPECT_EQ(B.Eleve(zoe).Prenom, u"Zoé");
+    EXPECT_EQ(Homonymes(u"Martin", u"Paul").size(), 1u);
+}
+
 // A file without byte-order mark, in UTF-8 as most tools write it, in Windows-1252, or in the
 // UTF-16 of a spreadsheet's "Unicode text" (either byte order): its accents read exact each way,
 // and the report names the encoding it was read in.

@@ -609,6 +609,13 @@ const std::vector<String>& TSourceImportTxt::EntreeCourante() {
     return FValeursCurseur;
 }
 
+const std::vector<size_t>& TSourceImportTxt::ValeursTropLonguesCourantes() {
+    static const std::vector<size_t> aucune;
+    if (FReader->Eof()) return aucune;
+    LireLigneCurseur();
+    return FTropLonguesCurseur;
+}
+
 void TSourceImportTxt::CopierLignesIgnorees(TEcrivainTexte& ADestStream) {
     Rembobiner();
     for (int32_t i = 0; i < FNbLignesIgnorees; ++i) ADestStream.EcrireLigne(FReader->ReadLine());

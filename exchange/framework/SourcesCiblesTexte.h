@@ -165,6 +165,9 @@ public:
     std::vector<String> GetEntreeCourante() override;
     const std::vector<String>& EntreeCourante() override;
     int32_t GetNumeroEntreeCourante() override { return FReader->Curseur(); }
+    // The positions of the current entry's values over LongueurMaximaleValeur (its values only
+    // begin), which its import refuses.
+    const std::vector<size_t>& ValeursTropLonguesCourantes();
 
     int32_t GetNbLignes() { return FReader->GetNbLignes(); }
     // The encoding the text is read in; reads it when needed (raising as its reading would).

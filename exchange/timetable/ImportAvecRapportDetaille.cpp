@@ -105,9 +105,22 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
         texte += masque ? StringView(TChampImportSecret::Masque) : StringView(entree[i]);
     }
     const TNoeudXML ligne = FRapportDetaille->AjouterLigneLue(ANumeroTuple, texte);
+    // A value over the text source's cap is only begun in the entry, and its line is refused when
+    // imported: the report says why, never what the beginning alone would give (a quote left
+    // open over many lines of the file makes one such value of all of them).
+    auto* sourceTexte = dynamic_cast<TSourceImportTxt*>(ASource);
+    const std::vector<size_t>* tropLongues = sourceTexte ? &sourceTexte->ValeursTropLonguesCourantes() : nullptr;
     for (int32_t i = 0; i < colonnes; ++i) {
         TChampImport* champ = FChampsColonnes[size_t(i)];
         if (!champ) continue;
+        if (tropLongues && std::find(tropLongues->begin(), tropLongues->end(), size_t(i)) != tropLongues->end()) {
+            const String lue = secretes[size_t(i)] ? String(TChampImportSecret::Masque) : entree[size_t(i)] + u"…";
+            FRapportDetaille->AjouterValeurLigneLue(
+                ligne, champ->Nom(), lue, SEI_PasDeSolution,
+                EExceptionImportExportChaineTropLongue(SEI_PasDeSolution, TSourceImportTxt::LongueurMaximaleValeur, lue)
+                    .Message());
+            continue;
+        }
         EnregistrerValeurLue(ligne, champ, size_t(i) < entree.size() ? entree[size_t(i)] : String(),
                              secretes[size_t(i)], ASource);
     }

@@ -162,6 +162,22 @@ TEST_F(ImportEleve, UnEspaceInsecableOuUneMarqueNeFontPasUnAutreEleve) {
     EXPECT_EQ(Homonymes(u"Martin", u"Paul").size(), 1u);
 }
 
+// A quote opened by mistake and closed 2,000 lines further makes one value of all those lines,
+// over the length a value may have: its line is refused, and the report says so, naming the
+// value's beginning, instead of a message about its blanks that hid the lines it took.
+TEST_F(ImportEleve, UneValeurTropLongueEstRefuseeDansLeRapport) {
+    std::string texte = "Martin;Paul;05/06/2011;\r\nDurand;\"";
+    for (int i = 0; i < 2000; ++i) texte += "ligne " + std::to_string(i) + " perdue;Eve;01/01/2010;\r\n";
+    texte += "\";01/01/2010;\r\nPetit;Ana;02/02/2010;\r\n";
+    EXPECT_EQ(ImporterIdentites(texte), 2);
+    const String ligne = LigneDuRapport(*Rapport, 2);
+    EXPECT_NE(ligne.find(u"erreur=\"1\""), String::npos) << ToUtf8(ligne);
+    EXPECT_NE(ligne.find(u"est trop longue (32768 caractères maximum)"), String::npos) << ToUtf8(ligne);
+    EXPECT_EQ(ligne.find(u"Les espaces"), String::npos) << ToUtf8(ligne);
+    EXPECT_TRUE(Homonymes(u"Durand", u"Eve").empty());
+    EXPECT_EQ(Homonymes(u"Petit", u"Ana").size(), 1u);
+}
+
 // A file without byte-order mark, in UTF-8 as most tools write it, in Windows-1252, or in the
 // UTF-16 of a spreadsheet's "Unicode text" (either byte order): its accents read exact each way,
 // and the report names the encoding it was read in.

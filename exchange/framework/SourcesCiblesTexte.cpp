@@ -529,12 +529,38 @@ void TSourceImportTxt::LireLigneCurseur() {
     FCurseurLu = curseur;
 }
 
+namespace {
+
+// The values trimmed, without the empty ones that end them.
+std::vector<String> ValeursComparees(const std::vector<String>& AValeurs) {
+    std::vector<String> valeurs;
+    for (const String& v : AValeurs) valeurs.push_back(Trim(v));
+    while (!valeurs.empty() && valeurs.back().empty()) valeurs.pop_back();
+    return valeurs;
+}
+
+} // namespace
+
 void TSourceImportTxt::InitialiserSource() {
     TChampImportExport::SetLocaleMode(TChampImportExport::LocaleUtilisateur);
     Rembobiner();
     if (FProgression) FProgression->SetMaximum(FReader->GetNbLignes());
+    FEntetes.clear();
+    std::vector<String> valeurs;
+    for (int32_t ligne = 0; ligne < FNbLignesIgnorees; ++ligne) {
+        LireLigne(FReader->Ligne(ligne), valeurs, nullptr);
+        std::vector<String> entete = ValeursComparees(valeurs);
+        if (!entete.empty()) FEntetes.push_back(std::move(entete));
+    }
     SauterLignesIgnorees();
     FCompteur = 0;
+}
+
+bool TSourceImportTxt::EntreeCouranteRepeteLEntete() {
+    if (FEntetes.empty() || FReader->Eof()) return false;
+    LireLigneCurseur();
+    const std::vector<String> valeurs = ValeursComparees(FValeursCurseur);
+    return std::find(FEntetes.begin(), FEntetes.end(), valeurs) != FEntetes.end();
 }
 
 void TSourceImportTxt::InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) {
@@ -580,9 +606,14 @@ void TSourceImportTxt::ImporterTuple(TCorrespondanceImport* ACorresp) {
             ++Source->FCompteur;
         }
     } fin{this};
+    const bool entete = EntreeCouranteRepeteLEntete();
     LireLigneCurseur();
     FReader->ReadLineVue();
     FCurseurLu = -1;
+    if (entete) {
+        FValeursLigne.swap(FValeursCurseur);
+        throw EExceptionImportExport(texte_messages::RS_EnteteRepetee);
+    }
     std::vector<String>& valeurs = FValeursLigne;
     valeurs.swap(FValeursCurseur);
     const std::vector<size_t>& tropLongues = FTropLonguesCurseur;

@@ -36,7 +36,8 @@
 //   never closes takes no line break: from its line on, every line break ends a line; the
 //   end-of-file characters (Ctrl-Z) that end a text, as DOS-era tools write it, belong to no line;
 // - a source's columns are those of its first tuple, or of a longer header line (a tool may
-//   leave out the empty values that end a line);
+//   leave out the empty values that end a line); a tuple that repeats a header line (blanks and
+//   empty values ending it aside) is refused, never imported as values;
 // - at most NombreMaximalColonnes values are read from a line, and a value longer than
 //   LongueurMaximaleValeur is never copied: it is a refused value (code 21, the tuple skipped)
 //   when a field would read it.
@@ -73,6 +74,8 @@ inline constexpr const char16_t* RS_Utf16Impair =
     u"Le texte ne peut pas être lu en %s : il compte un nombre impair d'octets.";
 inline constexpr const char16_t* RS_DemiPaireUtf16 =
     u"Le texte ne peut pas être lu en %s : sa ligne %d contient la moitié d'une paire de substitution sans l'autre.";
+inline constexpr const char16_t* RS_EnteteRepetee =
+    u"Cette ligne répète la ligne d'en-tête du fichier (fichiers mis bout à bout ?) : elle n'est pas importée.";
 inline constexpr const char16_t* RS_PasUnTexte =
     u"Le fichier n'est pas un texte : c'est %s. Enregistrez-le au format texte (CSV ou texte Unicode) avant de l'importer.";
 } // namespace texte_messages
@@ -168,6 +171,9 @@ public:
     // The positions of the current entry's values over LongueurMaximaleValeur (its values only
     // begin), which its import refuses.
     const std::vector<size_t>& ValeursTropLonguesCourantes();
+    // Whether the current entry repeats a header line (files put end to end, each with its
+    // header): its import refuses it (RS_EnteteRepetee), never taking the titles for values.
+    bool EntreeCouranteRepeteLEntete();
 
     int32_t GetNbLignes() { return FReader->GetNbLignes(); }
     // The encoding the text is read in; reads it when needed (raising as its reading would).
@@ -197,6 +203,9 @@ protected:
     std::vector<String> FValeursLigne; // the values of the last line read
     std::vector<String> FValeursCurseur; // the values of the line at FCurseurLu
     std::vector<size_t> FTropLonguesCurseur;
+    // The header lines' values, trimmed, without the empty ones that end them (lines without a
+    // value left out); read by InitialiserSource.
+    std::vector<std::vector<String>> FEntetes;
     int32_t FCurseurLu = -1;
     int32_t FNbLignesIgnorees = 0;
 };

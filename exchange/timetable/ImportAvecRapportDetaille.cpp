@@ -110,6 +110,25 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
     // open over many lines of the file makes one such value of all of them).
     auto* sourceTexte = dynamic_cast<TSourceImportTxt*>(ASource);
     const std::vector<size_t>* tropLongues = sourceTexte ? &sourceTexte->ValeursTropLonguesCourantes() : nullptr;
+    // A line that repeats the header is refused whole (the source will not import it): its
+    // titles are no values to judge.
+    if (sourceTexte && sourceTexte->EntreeCouranteRepeteLEntete()) {
+        bool refusee = false;
+        for (int32_t i = 0; i < colonnes; ++i) {
+            TChampImport* champ = FChampsColonnes[size_t(i)];
+            if (!champ) continue;
+            const String lue = size_t(i) >= entree.size()      ? String()
+                               : secretes[size_t(i)] && !entree[size_t(i)].empty() ? String(TChampImportSecret::Masque)
+                                                                                  : entree[size_t(i)];
+            if (refusee)
+                FRapportDetaille->AjouterValeurLigneLue(ligne, champ->Nom(), lue);
+            else
+                FRapportDetaille->AjouterValeurLigneLue(ligne, champ->Nom(), lue, SEI_PasDeSolution,
+                                                        texte_messages::RS_EnteteRepetee);
+            refusee = true;
+        }
+        return;
+    }
     for (int32_t i = 0; i < colonnes; ++i) {
         TChampImport* champ = FChampsColonnes[size_t(i)];
         if (!champ) continue;

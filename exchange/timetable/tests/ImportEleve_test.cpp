@@ -178,6 +178,24 @@ TEST_F(ImportEleve, UneValeurTropLongueEstRefuseeDansLeRapport) {
     EXPECT_EQ(Homonymes(u"Petit", u"Ana").size(), 1u);
 }
 
+// The files of two classes put end to end, each with its header: the second header is refused,
+// the report saying why, never a pupil "Nom Prénom" (the date a title, corrected away).
+TEST_F(ImportEleve, UnEnTeteRepeteNEstPasUnEleve) {
+    Entetes = 1;
+    Correspondance = [](TImport&, TCorrespondanceImport& C) { C.SetAutoCorrection(true); };
+    const uint32_t avant = B.Eleves()->NombreArticles();
+    EXPECT_EQ(ImporterIdentites("Nom;Pr\xC3\xA9nom;N\xC3\xA9(e) le;Num\xC3\xA9ro\r\n"
+                                "Martin;Paul;05/06/2011;\r\n"
+                                "Nom ;Pr\xC3\xA9nom;N\xC3\xA9(e) le;Num\xC3\xA9ro;;\r\n"
+                                "Petit;Ana;02/02/2010;\r\n"),
+              2);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 2);
+    EXPECT_TRUE(Homonymes(u"Nom", u"Prénom").empty());
+    const String ligne = LigneDuRapport(*Rapport, 2);
+    EXPECT_NE(ligne.find(u"erreur=\"1\""), String::npos) << ToUtf8(ligne);
+    EXPECT_NE(ligne.find(texte_messages::RS_EnteteRepetee), String::npos) << ToUtf8(ligne);
+}
+
 // A file without byte-order mark, in UTF-8 as most tools write it, in Windows-1252, or in the
 // UTF-16 of a spreadsheet's "Unicode text" (either byte order): its accents read exact each way,
 // and the report names the encoding it was read in.

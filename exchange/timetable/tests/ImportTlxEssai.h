@@ -52,7 +52,7 @@ protected:
         TServeurBaseEssai<TBaseImportTlxEssai>::TearDown();
     }
 
-    // The text (UTF-8 after a byte-order mark unless it starts with one or SansMarque; no header, values split by
+    // The text (UTF-8 after a byte-order mark unless it starts with one or SansMarque; Entetes header lines, values split by
     // ASeparateur, the values of a list by ",") imported under the table's label; column i+1
     // feeds the i-th field named (nil: not mapped), then Correspondance, when set, makes the
     // mapping its own (a saved one, say). The number of lines accepted.
@@ -67,7 +67,8 @@ protected:
         flux.SetPosition(0);
         TViewImportSimulation vue(tsiTexteAvecSeparateur);
         vue.ViewSourceTxt()->FSeparateurChamps = ASeparateur;
-        vue.ViewSourceTxt()->FAvecEntete = false;
+        vue.ViewSourceTxt()->FAvecEntete = Entetes > 0;
+        vue.ViewSourceTxt()->FNePasImporterXPremieresLignes = Entetes;
         vue.SetFichier(&flux, u"import.txt");
         if (vue.OptionsFormat()) vue.OptionsFormat()->FSeparateurListe = u',';
         TViewImportExportTable table(ALibelle, ClassOf<I>(), I::Colonnes(), {});
@@ -115,6 +116,8 @@ protected:
     std::function<void(TImport&, TCorrespondanceImport&)> Correspondance;
     // The text imported as it is, without the byte-order mark put before it.
     bool SansMarque = false;
+    // The header lines the text begins with.
+    int32_t Entetes = 0;
 };
 
 } // namespace import_tlx_essai

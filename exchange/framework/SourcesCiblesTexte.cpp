@@ -559,8 +559,23 @@ void TSourceImportTxt::InitialiserSource() {
 bool TSourceImportTxt::EntreeCouranteRepeteLEntete() {
     if (FEntetes.empty() || FReader->Eof()) return false;
     LireLigneCurseur();
-    const std::vector<String> valeurs = ValeursComparees(FValeursCurseur);
-    return std::find(FEntetes.begin(), FEntetes.end(), valeurs) != FEntetes.end();
+    // Compared in place: every tuple of a file with a header goes through it.
+    const auto rogne = [](StringView AValeur) {
+        size_t debut = 0, fin = AValeur.size();
+        while (debut < fin && AValeur[debut] <= u' ') ++debut;
+        while (fin > debut && AValeur[fin - 1] <= u' ') --fin;
+        return AValeur.substr(debut, fin - debut);
+    };
+    const std::vector<String>& valeurs = FValeursCurseur;
+    for (const std::vector<String>& entete : FEntetes) {
+        if (valeurs.size() < entete.size()) continue;
+        size_t i = 0;
+        while (i < entete.size() && rogne(valeurs[i]) == StringView(entete[i])) ++i;
+        if (i < entete.size()) continue;
+        while (i < valeurs.size() && rogne(valeurs[i]).empty()) ++i;
+        if (i == valeurs.size()) return true;
+    }
+    return false;
 }
 
 void TSourceImportTxt::InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) {

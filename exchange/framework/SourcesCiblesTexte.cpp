@@ -6,6 +6,7 @@
 #include "foundation/rtl/Streams.h"
 
 #include <algorithm>
+#include <cctype>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
@@ -243,6 +244,19 @@ const char16_t* NatureNonTexte(const std::string& AOctets) {
     if (CommencePar(AOctets, {0x89, 'P', 'N', 'G'}) || CommencePar(AOctets, {0xFF, 0xD8, 0xFF}) ||
         CommencePar(AOctets, {'G', 'I', 'F', '8'}))
         return u"une image";
+    // Documents of text whose marks would be taken for values: after a UTF-8 mark and blanks,
+    // the start of a word processor's, an XML or a web page's document.
+    size_t debut = CommencePar(AOctets, {0xEF, 0xBB, 0xBF}) ? 3 : 0;
+    while (debut < AOctets.size() && uint8_t(AOctets[debut]) <= ' ') ++debut;
+    const auto commence = [&](std::string_view AMot) {
+        if (AOctets.size() - debut < AMot.size()) return false;
+        for (size_t i = 0; i < AMot.size(); ++i)
+            if (char(std::tolower(uint8_t(AOctets[debut + i]))) != AMot[i]) return false;
+        return true;
+    };
+    if (commence("{\\rtf")) return u"un document RTF de traitement de texte";
+    if (commence("<?xml")) return u"un document XML";
+    if (commence("<html") || commence("<!doctype html")) return u"une page web (HTML)";
     return nullptr;
 }
 

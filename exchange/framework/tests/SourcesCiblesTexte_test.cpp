@@ -634,7 +634,11 @@ TEST(TexteImportExport, UnFichierQuiNEstPasUnTexteEstRefuseEnLeNommant) {
         {"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", u"un document PDF"},
         {"png", "\x89PNG\r\n\x1A\n", u"une image"},
         {"jpeg", "\xFF\xD8\xFF\xE0", u"une image"},
+        {"rtf", "{\\rtf1\\ansi\\deff0 {\\fonttbl}\r\n", u"un document RTF de traitement de texte"},
+        {"xml spreadsheet", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<Workbook>", u"un document XML"},
+        {"web page", "\r\n  <!DOCTYPE HTML>\r\n<html><body><table>", u"une page web (HTML)"},
         {"text starting with PK", "PKU;Paul\r\n", nullptr},
+        {"text starting with a tag-like value", "<6A>;Paul\r\n", nullptr},
         {"text starting with %PDF", "%PDF;Paul\r\n", nullptr},
     };
     for (TEncoding* choisi : {static_cast<TEncoding*>(nullptr), TEncoding::Default(), TEncoding::UTF8()}) {

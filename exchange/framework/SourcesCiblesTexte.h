@@ -5,9 +5,9 @@
 //
 // Reading outside bytes, bounded:
 // - a text over TTextStreamReader::TailleMaximale bytes is refused before anything is read;
-// - a file that begins as a workbook, a PDF, RTF, XML or HTML document or an image does (the spreadsheet's own
-//   file chosen instead of its text export) is refused whatever the encoding, the message
-//   naming what it is: read as text, its bytes would make lines of garbage;
+// - a file that begins as a workbook, a PDF, RTF, XML or HTML document or an image does (the
+//   spreadsheet's own file chosen instead of its text export) is refused whatever the
+//   encoding, the message naming what it is: read as text, it would make lines of garbage;
 // - without a chosen encoding (a file: none given), a text that begins with a byte-order mark
 //   (UTF-8, or UTF-16 LE or BE before an even count of bytes) must decode in that encoding:
 //   otherwise EExceptionImportExport, and nothing is imported; without a mark, bytes beyond

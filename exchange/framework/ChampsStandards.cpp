@@ -15,6 +15,7 @@ TLX_CLASS_IMPL(EExceptionImportExportChaineVide)
 TLX_CLASS_IMPL(EExceptionImportExportCaractereIncorrect)
 TLX_CLASS_IMPL(EExceptionImportExportCaractereControle)
 TLX_CLASS_IMPL(EExceptionImportExportPlusieursLignes)
+TLX_CLASS_IMPL(EExceptionImportExportNotationScientifique)
 TLX_CLASS_IMPL(EExceptionImportExportEnumere)
 TLX_CLASS_IMPL(EExceptionImportExportDureeIncorrecte)
 TLX_CLASS_IMPL(EExceptionImportExportFormatDate)
@@ -153,6 +154,10 @@ EExceptionImportExportPlusieursLignes EExceptionImportExportPlusieursLignes::Cre
     const String visible = LignesJointesChamp(V, u"\u21B5");
     return {S, Format(msgstd::RS_PlusieursLignes, visible), visible};
 }
+EExceptionImportExportNotationScientifique EExceptionImportExportNotationScientifique::Creer(
+    TypeSolutionErreurImportation S, const String& V) {
+    return {S, Format(msgstd::RS_NotationScientifique, V), V};
+}
 EExceptionImportExportEnumere EExceptionImportExportEnumere::Creer(TypeSolutionErreurImportation S,
                                                                    const String& AListe) {
     return {S, Format(msgstd::RS_ChampEnumErreur, String(msgstd::CRLF), AListe), AListe};
@@ -249,6 +254,27 @@ bool EstBlancDeBord(char16_t c) {
            c == u'\u205F' || c == u'\u3000' || c == u'\uFEFF';
 }
 
+// Digits, one decimal separator and digits at most, "E" and a signed exponent: "1,85012E+14".
+bool EstNotationScientifique(const String& AValeur) {
+    size_t i = 0;
+    const size_t n = AValeur.size();
+    const auto chiffres = [&] {
+        const size_t debut = i;
+        while (i < n && AValeur[i] >= u'0' && AValeur[i] <= u'9') ++i;
+        return i > debut;
+    };
+    if (i < n && (AValeur[i] == u'+' || AValeur[i] == u'-')) ++i;
+    if (!chiffres()) return false;
+    if (i < n && (AValeur[i] == u',' || AValeur[i] == u'.')) {
+        ++i;
+        if (!chiffres()) return false;
+    }
+    if (i >= n || (AValeur[i] != u'E' && AValeur[i] != u'e')) return false;
+    ++i;
+    if (i < n && (AValeur[i] == u'+' || AValeur[i] == u'-')) ++i;
+    return chiffres() && i == n;
+}
+
 String SansBlancsDeBord(const String& AValeur) {
     size_t debut = 0, fin = AValeur.size();
     while (debut < fin && EstBlancDeBord(AValeur[debut])) ++debut;
@@ -273,6 +299,10 @@ void TChampImportString::AppliquerReglesChaine(bool AAutoCorrection) {
             if (!AAutoCorrection) throw EExceptionImportExportTrim::Creer(SEI_Modification, FVal);
             FVal = std::move(coupe);
         }
+    }
+    if (FRefuserNotationScientifique && EstNotationScientifique(FVal)) {
+        if (!AAutoCorrection) throw EExceptionImportExportNotationScientifique::Creer(SEI_AIgnorer, FVal);
+        FVal = FValDefaut;
     }
     if (std::any_of(FVal.begin(), FVal.end(), EstFinDeLigneChamp)) {
         if (FMultiLigne) {

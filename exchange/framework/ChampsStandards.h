@@ -58,6 +58,9 @@ inline constexpr const char16_t* RS_DureeMultiplesPasHoraire = u"La durée doit 
 inline constexpr const char16_t* RS_FormatDateIncorrect = u"Le format de date est incorrect.%sExemple correct : %s";
 inline constexpr const char16_t* RS_FormatEntierIncorrect = u"La valeur \"%s\" n'est pas un nombre entier valide.";
 inline constexpr const char16_t* RS_FormatDoubleIncorrect = u"La valeur \"%s\" n'est pas un nombre réel valide.";
+inline constexpr const char16_t* RS_NotationScientifique =
+    u"La valeur \"%s\" est un nombre qu'un tableur a écrit en notation scientifique, ses derniers chiffres perdus : "
+    u"elle ne sera pas importée (la colonne doit être au format texte dans le tableur).";
 inline constexpr const char16_t* CRLF = u"\r\n";
 } // namespace champs_std_messages
 
@@ -96,6 +99,7 @@ TLX_EXCEPTION_STATUT(EExceptionImportExportDureeIncorrecte)
 TLX_EXCEPTION_STATUT(EExceptionImportExportFormatDate)
 TLX_EXCEPTION_STATUT(EExceptionImportExportFormatEntier)
 TLX_EXCEPTION_STATUT(EExceptionImportExportFormatDouble)
+TLX_EXCEPTION_STATUT(EExceptionImportExportNotationScientifique)
 #undef TLX_EXCEPTION_STATUT
 
 class EExceptionImportExportChaineTropLongue : public EExceptionImportStatut {
@@ -184,6 +188,10 @@ public:
     // The blanks at the value's edges removed: spaces and controls, and the no-break, fixed-width
     // and zero-width spaces and byte-order mark pasted values bring.
     bool FTrim = true;
+    // A number of many digits (an identification number): a spreadsheet that took it for a
+    // number writes it in scientific notation ("1,85012E+14"), its last digits lost; such a
+    // value is refused (ignored under auto-correction), never stored for the number.
+    bool FRefuserNotationScientifique = false;
     // The column takes several lines: its line breaks are kept, each as CR LF. Elsewhere a value
     // on several lines is refused (never glued into one line).
     bool FMultiLigne = false;

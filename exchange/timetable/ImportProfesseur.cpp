@@ -59,6 +59,7 @@ void TImportProfesseur::DeclarerChamps() {
                       tcoordPortableIndic, tcoordAccepteSMS, tcoordEmail},
                      false, u""));
     texte(FINSEE, u"NINSEE", TExportProfesseur::LongueurNumeroInsee);
+    FINSEE->FRefuserNotationScientifique = true;
     AjouterChamp(FApport = new TChampImportDuree(u"APPORT", false));
     // An empty cell (or one corrected away) says nothing of the service quota: it leaves the
     // stored one, never sets it to zero.

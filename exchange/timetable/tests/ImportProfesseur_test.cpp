@@ -364,3 +364,34 @@ TEST_F(ImportProfesseur, UnProfesseurQuiAChangeDeNomNEstPasCreeUneSecondeFois) {
     EXPECT_NE(ToUtf8(LigneDuRapport(*Rapport, 1)).find("<Champ nom=\"NOM\" modif=\"1\"/>"), std::string::npos)
         << ToUtf8(LigneDuRapport(*Rapport, 1));
 }
+
+// A spreadsheet that took the column for numbers: the national insurance number in scientific
+// notation (its last digits lost), a birth date as its serial number (30125, 22/06/1982). Neither
+// replaces what the base holds: each is refused, the report saying why.
+TEST_F(ImportProfesseur, UnNombreDuTableurNeRemplacePasUnNumeroNiUneDate) {
+    import_en_service_essai::TDroitsRetires retires;
+    import_en_service_essai::DonnerTousLesDroits(true);
+    const auto colonnes = [](TImportProfesseur& I) {
+        return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDDN, I.FINSEE};
+    };
+    ASSERT_EQ(Importer<TImportProfesseur>("DURANT;Paul;22/06/1982;180017500100112\r\n", u"Professeurs", colonnes), 1);
+    TXiProfesseur* profs = B.Base()->XiProfesseur();
+    const uint32_t paul = profs->ChercherParNomEtPrenom(u"DURANT", u"Paul");
+    ASSERT_NE(paul, 0u);
+    Correspondance = [](TImport&, TCorrespondanceImport& C) { C.SetAutoCorrection(true); };
+    EXPECT_EQ(Importer<TImportProfesseur>("DURANT;Paul;30125;1,80018E+14\r\nROUX;Anne;10126;2,80017E+14\r\n",
+                                          u"Professeurs", colonnes),
+              2);
+    const TypeProfesseur lu = profs->GetArticleExistant(paul)->Contenu();
+    EXPECT_EQ(lu.NumeroInsee, u"180017500100112");
+    EXPECT_EQ(lu.DateNaissance, EncodeDate(1982, 6, 22));
+    TypeProfesseur anne{};
+    ASSERT_TRUE(profs->TryLireArticle(profs->ChercherParNomEtPrenom(u"ROUX", u"Anne"), anne));
+    EXPECT_EQ(anne.NumeroInsee, u"");
+    EXPECT_EQ(anne.DateNaissance.Valeur, 0.0);
+    const std::string ligne = ToUtf8(LigneDuRapport(*Rapport, 1));
+    EXPECT_NE(ligne.find("La valeur \"1,80018E+14\" est un nombre qu'un tableur a écrit en notation scientifique"),
+              std::string::npos)
+        << ligne;
+    EXPECT_NE(ligne.find("Le format de date est incorrect."), std::string::npos) << ligne;
+}

@@ -4,7 +4,9 @@
 // and whether a header line is written; the rest, as UTF-8 text, holds the rows (cut at U+001E),
 // their values (cut at U+001F: three free texts, then a list whose values are cut at U+001D).
 // Every row must come back: each text as the encoding holds it, formula protection taken off,
-// and each list value with its edge blanks (the export quotes a value that has them).
+// and each list value with its edge blanks (the export quotes a value that has them); but a row
+// that repeats the header is refused, and a file whose first value begins as another kind of
+// document does is refused as no text.
 
 #include "exchange/framework/ChampsListes.h"
 #include "exchange/framework/SourcesCiblesTexte.h"
@@ -12,6 +14,7 @@
 #include "fuzz/CibleFuzz.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -101,14 +104,35 @@ extern "C" int TLX_FUZZ_ENTREE(delimited_text)(const uint8_t* AData, size_t ATai
     // A file is read without a chosen encoding: its mark tells UTF-8 and UTF-16; Windows-1252,
     // which has none, is read with it chosen.
     flux.SetPosition(0);
-    TSourceImportTxt source(&flux, separateur, entete ? 1 : 0, &options,
-                            encodage == TEncoding::Default() ? encodage : nullptr);
+    std::unique_ptr<TSourceImportTxt> lue;
+    try {
+        lue = std::make_unique<TSourceImportTxt>(&flux, separateur, entete ? 1 : 0, &options,
+                                                 encodage == TEncoding::Default() ? encodage : nullptr);
+    } catch (const EExceptionImportExport& e) {
+        // A first value that begins as another kind of document does ("%PDF-", "<?xml"...),
+        // without a header or a mark before it: the file is refused as no text, and only so.
+        if (e.Message().starts_with(u"Le fichier n'est pas un texte")) return 0;
+        std::abort();
+    }
+    TSourceImportTxt& source = *lue;
     TCorrespondanceImport correspondance(false);
     source.InitialiserSource();
     size_t n = 0;
     const TEcrivainTexte ecrit(nullptr, encodage);
     while (source.ProchainTupleImport()) {
         const std::vector<String> lus = source.EntreeCourante();
+        // A row whose texts are the column titles repeats the header: refused, never imported.
+        if (source.EntreeCouranteRepeteLEntete()) {
+            bool refusee = false;
+            try {
+                source.ImporterTuple(&correspondance);
+            } catch (const EExceptionImportExport&) {
+                refusee = true;
+            }
+            if (!refusee || n >= exportation->Lignes.size()) std::abort();
+            ++n;
+            continue;
+        }
         source.ImporterTuple(&correspondance);
         if (n >= exportation->Lignes.size() || lus.size() != 4) std::abort();
         const TLigneTexteFuzz& l = exportation->Lignes[n++];

@@ -4,7 +4,10 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Format.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
 
 namespace msgstd = champs_std_messages;
 
@@ -275,6 +278,22 @@ bool EstNotationScientifique(const String& AValeur) {
     return chiffres() && i == n;
 }
 
+// The text composed (NFC). A Mac's programs write an accent decomposed, its letter then its
+// mark ("e" U+0301): composed as typed elsewhere, a name keeps the length of its letters (no
+// value refused or cut past a mark at its maximum) and equals the same name in the base.
+void Composer(String& ATexte) {
+    if (std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x300; })) return;
+    UErrorCode erreur = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(erreur);
+    if (U_FAILURE(erreur) || ATexte.size() > size_t(INT32_MAX)) return;
+    const icu::UnicodeString source(false, ATexte.data(), int32_t(ATexte.size())); // an alias, no copy
+    if (nfc->spanQuickCheckYes(source, erreur) == source.length() || U_FAILURE(erreur)) return;
+    erreur = U_ZERO_ERROR;
+    const icu::UnicodeString compose = nfc->normalize(source, erreur);
+    if (U_FAILURE(erreur)) return;
+    ATexte.assign(compose.getBuffer(), size_t(compose.length()));
+}
+
 String SansBlancsDeBord(const String& AValeur) {
     size_t debut = 0, fin = AValeur.size();
     while (debut < fin && EstBlancDeBord(AValeur[debut])) ++debut;
@@ -293,6 +312,8 @@ void TChampImportString::AppliquerReglesChaine(bool AAutoCorrection) {
         else
             throw EExceptionImportExportChaineVide::Creer(SEI_ValeurDefaut, Nom());
     }
+    // A secret is taken as it was typed.
+    if (!EstSecret()) Composer(FVal);
     if (FTrim && !FVal.empty() && (EstBlancDeBord(FVal.front()) || EstBlancDeBord(FVal.back()))) {
         String coupe = SansBlancsDeBord(FVal);
         if (coupe.size() != FVal.size()) {

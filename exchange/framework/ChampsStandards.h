@@ -186,7 +186,8 @@ public:
     int32_t FLongueurMin;
     String FValDefaut;
     // The blanks at the value's edges removed: spaces and controls, and the no-break, fixed-width
-    // and zero-width spaces and byte-order mark pasted values bring.
+    // and zero-width spaces and byte-order mark pasted values (or a second file put after the
+    // first) bring. The value is composed (NFC) unless secret: a Mac writes accents decomposed.
     bool FTrim = true;
     // A number of many digits (an identification number): a spreadsheet that took it for a
     // number writes it in scientific notation ("1,85012E+14"), its last digits lost; such a

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
 
 TLX_CLASS_IMPL(TSourceImportTxt)
 TLX_CLASS_IMPL(TSourceImportClipboard)
@@ -210,21 +208,6 @@ bool RelireValeursUtf8(const std::string& AOctets, char16_t ASeparateur, String&
     return relue;
 }
 
-// The text composed (NFC). The Mac's programs write an accent decomposed, its letter then its
-// mark ("e" U+0301): composed as typed elsewhere, a name keeps the length of its letters (no
-// value refused or cut past a mark at its maximum) and equals the same name in the base.
-void Composer(String& ATexte) {
-    UErrorCode erreur = U_ZERO_ERROR;
-    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(erreur);
-    if (U_FAILURE(erreur) || ATexte.size() > size_t(INT32_MAX)) return;
-    const icu::UnicodeString source(false, ATexte.data(), int32_t(ATexte.size())); // an alias, no copy
-    if (nfc->spanQuickCheckYes(source, erreur) == source.length() || U_FAILURE(erreur)) return;
-    erreur = U_ZERO_ERROR;
-    const icu::UnicodeString compose = nfc->normalize(source, erreur);
-    if (U_FAILURE(erreur)) return;
-    ATexte.assign(compose.getBuffer(), size_t(compose.length()));
-}
-
 bool CommencePar(const std::string& AOctets, std::initializer_list<uint8_t> AMarque) {
     if (AOctets.size() < AMarque.size()) return false;
     size_t i = 0;
@@ -361,10 +344,6 @@ void TTextStreamReader::ChargerLignes() {
     // Tools of the DOS years end a text with the end-of-file character (Ctrl-Z), and some pad
     // its last block with it: it closes the text and is no value of its last line.
     while (!FTexte.empty() && FTexte.back() == u'\x1A') FTexte.pop_back();
-    // A byte-order mark past the text's start is that of a file put after another: it is no
-    // character of the line it starts.
-    if (FTexte.find(u'\uFEFF') != String::npos) std::erase(FTexte, u'\uFEFF');
-    Composer(FTexte);
     // A separator that is the quote itself leaves no quoted value.
     const size_t ouverte = Decouper(0, FSeparateur == u'"' ? char16_t(0) : FSeparateur);
     if (ouverte != String::npos) Decouper(ouverte, 0);

@@ -25,8 +25,6 @@
 //   other UTF-16, CR LF without a zero byte under UTF-16) is refused, the message naming the
 //   encoding it seems to be in;
 // - the encoding used is named for the import's report (NomEncodageLu);
-// - the text read is composed (NFC): a Mac writes accents decomposed, a letter then its mark;
-//   a byte-order mark past its start (a file put after another) is dropped;
 // - UTF-16 is read strictly with or without its mark (a default encoding of UTF-16): an odd
 //   count of bytes, or a surrogate without its other half, refuses the text, the message naming
 //   the line;

@@ -159,6 +159,9 @@ TEST(ChampsStandards, ChainesEtTelephones) {
         {"espaces insécables retirés", -1, u"\u202FDupont\u00A0\u200B", true, u"Dupont", u""},
         {"marque d'ordre retirée", -1, u"\uFEFFDupont", true, u"Dupont", u""},
         {"espace insécable intérieur gardé", -1, u"Le\u00A0Gall", false, u"Le\u00A0Gall", u""},
+        // A Mac's accents decomposed (a letter, then its mark): composed, counted as letters.
+        {"accents décomposés", 6, u"He\u0301le\u0300ne", false, u"Hélène", u""},
+        {"cédille décomposée", -1, u"C\u0327a", false, u"Ça", u""},
         {"caractère nul", -1, String(u"Du\0pont", 7), false, u"", u"EExceptionImportExportCaractereControle"},
         {"caractères de contrôle retirés", -1, String(u"Du\0po\anT", 8), true, u"DuponT", u""},
         {"tabulation admise", -1, u"a\tb", false, u"a\tb", u""},
@@ -179,6 +182,10 @@ TEST(ChampsStandards, ChainesEtTelephones) {
             EXPECT_EQ(issue.Valeur, c.Valeur);
         }
     }
+    // A secret stays as it was typed.
+    TChampImportSecret secret(u"Mdp", false);
+    EXPECT_EQ(Convertir(secret, u"e\u0301t\u0301", false).Classe, u"");
+    EXPECT_EQ(secret.FVal, u"e\u0301t\u0301");
     TChampImportString trim(u"Nom", false);
     trim.InitialiserValeur();
     try {

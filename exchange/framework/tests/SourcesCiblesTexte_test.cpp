@@ -353,9 +353,6 @@ TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
         {"Mac Roman", "H" "\x8E" "l" "\x8F" "ne;Fran" "\x8D" "oise;" "\x9F\x88\x99" "\r" "Zo" "\x91" "\r", nullptr,
          u"Hélène;Françoise;üàô", u"Mac Roman"},
         {"UTF-8, lines ended by CR alone", "H\xC3\xA9l\xC3\xA8ne\r", nullptr, u"Hélène", u"UTF-8"},
-        // A Mac's accents decomposed (a letter, then its mark): composed as typed elsewhere.
-        {"UTF-8 decomposed", "He\xCC\x81le\xCC\x80ne;C\xCC\xA7" "a\r", nullptr, u"Hélène;Ça", u"UTF-8"},
-        {"UTF-16 decomposed", std::string("\xFF\xFE" "E\0\x01\x03", 6), nullptr, u"É", u"UTF-16"},
         {"Windows-1252, lines ended by CR LF", "H\xE9l\xE8ne\r\nZo\xEB\r\n", nullptr, u"Hélène", u"Windows-1252"},
         {"Windows-1252 chosen, lines ended by CR alone", "H\xE9l\xE8ne\r", TEncoding::Default(), u"Hélène",
          u"Windows-1252"},

@@ -257,7 +257,8 @@ bool EstBlancDeBord(char16_t c) {
            c == u'\u205F' || c == u'\u3000' || c == u'\uFEFF';
 }
 
-// Digits, one decimal separator and digits at most, "E" and a signed exponent: "1,85012E+14".
+// Digits, one decimal separator and digits at most, "E" and a signed exponent, as a spreadsheet
+// writes it: "1,85012E+14" (the sign tells it from a code with a letter, "123456789E1").
 bool EstNotationScientifique(const String& AValeur) {
     size_t i = 0;
     const size_t n = AValeur.size();
@@ -274,7 +275,8 @@ bool EstNotationScientifique(const String& AValeur) {
     }
     if (i >= n || (AValeur[i] != u'E' && AValeur[i] != u'e')) return false;
     ++i;
-    if (i < n && (AValeur[i] == u'+' || AValeur[i] == u'-')) ++i;
+    if (i >= n || (AValeur[i] != u'+' && AValeur[i] != u'-')) return false;
+    ++i;
     return chiffres() && i == n;
 }
 

@@ -204,14 +204,14 @@ TEST(ChampsStandards, ChainesEtTelephones) {
     // An identification number a spreadsheet wrote in scientific notation, its digits lost.
     TChampImportString numero(u"Numero", false, 15);
     numero.FRefuserNotationScientifique = true;
-    for (const char16_t* texte : {u"1,85012E+14", u"1.85012e14", u"2E-3", u"-1,5E+10"}) {
+    for (const char16_t* texte : {u"1,85012E+14", u"1.85012e+14", u"2E-3", u"-1,5E+10"}) {
         SCOPED_TRACE(ToUtf8(texte));
         const TIssue refus = Convertir(numero, texte, false);
         EXPECT_EQ(refus.Classe, u"EExceptionImportExportNotationScientifique");
         EXPECT_EQ(refus.Solution, SEI_AIgnorer);
         EXPECT_EQ(Convertir(numero, texte, true).Valeur, u"");
     }
-    for (const char16_t* texte : {u"185012345678901", u"1,5", u"12E", u"E14", u"2A12345E+1", u"1,E+14"}) {
+    for (const char16_t* texte : {u"185012345678901", u"1,5", u"12E", u"E14", u"2A12345E+1", u"1,E+14", u"123456789E1"}) {
         SCOPED_TRACE(ToUtf8(texte));
         EXPECT_EQ(Convertir(numero, texte, false).Valeur, texte);
     }

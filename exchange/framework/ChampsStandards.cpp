@@ -157,8 +157,8 @@ EExceptionImportExportPlusieursLignes EExceptionImportExportPlusieursLignes::Cre
     const String visible = LignesJointesChamp(V, u"\u21B5");
     return {S, Format(msgstd::RS_PlusieursLignes, visible), visible};
 }
-EExceptionImportExportNotationScientifique EExceptionImportExportNotationScientifique::Creer(
-    TypeSolutionErreurImportation S, const String& V) {
+EExceptionImportExportNotationScientifique
+EExceptionImportExportNotationScientifique::Creer(TypeSolutionErreurImportation S, const String& V) {
     return {S, Format(msgstd::RS_NotationScientifique, V), V};
 }
 EExceptionImportExportEnumere EExceptionImportExportEnumere::Creer(TypeSolutionErreurImportation S,

@@ -59,7 +59,8 @@ inline constexpr const char16_t* RS_FormatDateIncorrect = u"Le format de date es
 inline constexpr const char16_t* RS_FormatEntierIncorrect = u"La valeur \"%s\" n'est pas un nombre entier valide.";
 inline constexpr const char16_t* RS_FormatDoubleIncorrect = u"La valeur \"%s\" n'est pas un nombre réel valide.";
 inline constexpr const char16_t* RS_NotationScientifique =
-    u"La valeur \"%s\" est un nombre qu'un tableur a écrit en notation scientifique, ses derniers chiffres perdus : "
+    u"La valeur \"%s\" est un nombre qu'un tableur a écrit en notation scientifique, ses derniers chiffres "
+    u"perdus : "
     u"elle ne sera pas importée (la colonne doit être au format texte dans le tableur).";
 inline constexpr const char16_t* CRLF = u"\r\n";
 } // namespace champs_std_messages

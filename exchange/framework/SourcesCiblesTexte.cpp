@@ -168,7 +168,10 @@ bool SequenceUtf8Presente(const std::string& AOctets) {
     const size_t n = AOctets.size();
     for (size_t i = 0; i < n; ++i) {
         const uint8_t o = uint8_t(AOctets[i]);
-        const size_t suites = o >= 0xC2 && o <= 0xDF ? 1 : o >= 0xE0 && o <= 0xEF ? 2 : o >= 0xF0 && o <= 0xF4 ? 3 : 0;
+        const size_t suites = o >= 0xC2 && o <= 0xDF   ? 1
+                              : o >= 0xE0 && o <= 0xEF ? 2
+                              : o >= 0xF0 && o <= 0xF4 ? 3
+                                                       : 0;
         if (!suites || n - i - 1 < suites) continue;
         size_t k = 1;
         while (k <= suites && (uint8_t(AOctets[i + k]) & 0xC0) == 0x80) ++k;

@@ -73,9 +73,11 @@ inline constexpr const char16_t* RS_Utf16Impair =
 inline constexpr const char16_t* RS_DemiPaireUtf16 =
     u"Le texte ne peut pas être lu en %s : sa ligne %d contient la moitié d'une paire de substitution sans l'autre.";
 inline constexpr const char16_t* RS_EnteteRepetee =
-    u"Cette ligne répète la ligne d'en-tête du fichier (fichiers mis bout à bout ?) : elle n'est pas importée.";
+    u"Cette ligne répète la ligne d'en-tête du fichier (fichiers mis bout à bout ?) : elle n'est pas "
+    u"importée.";
 inline constexpr const char16_t* RS_PasUnTexte =
-    u"Le fichier n'est pas un texte : c'est %s. Enregistrez-le au format texte (CSV ou texte Unicode) avant de l'importer.";
+    u"Le fichier n'est pas un texte : c'est %s. Enregistrez-le au format texte (CSV ou texte Unicode) avant "
+    u"de l'importer.";
 } // namespace texte_messages
 
 // The lines of a text.

@@ -109,7 +109,8 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
     // imported: the report says why, never what the beginning alone would give (a quote left
     // open over many lines of the file makes one such value of all of them).
     auto* sourceTexte = dynamic_cast<TSourceImportTxt*>(ASource);
-    const std::vector<size_t>* tropLongues = sourceTexte ? &sourceTexte->ValeursTropLonguesCourantes() : nullptr;
+    const std::vector<size_t>* tropLongues =
+        sourceTexte ? &sourceTexte->ValeursTropLonguesCourantes() : nullptr;
     // A line that repeats the header is refused whole (the source will not import it): its
     // titles are no values to judge.
     if (sourceTexte && sourceTexte->EntreeCouranteRepeteLEntete()) {
@@ -117,9 +118,10 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
         for (int32_t i = 0; i < colonnes; ++i) {
             TChampImport* champ = FChampsColonnes[size_t(i)];
             if (!champ) continue;
-            const String lue = size_t(i) >= entree.size()      ? String()
-                               : secretes[size_t(i)] && !entree[size_t(i)].empty() ? String(TChampImportSecret::Masque)
-                                                                                  : entree[size_t(i)];
+            const String lue = size_t(i) >= entree.size() ? String()
+                               : secretes[size_t(i)] && !entree[size_t(i)].empty()
+                                   ? String(TChampImportSecret::Masque)
+                                   : entree[size_t(i)];
             if (refusee)
                 FRapportDetaille->AjouterValeurLigneLue(ligne, champ->Nom(), lue);
             else
@@ -132,11 +134,14 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
     for (int32_t i = 0; i < colonnes; ++i) {
         TChampImport* champ = FChampsColonnes[size_t(i)];
         if (!champ) continue;
-        if (tropLongues && std::find(tropLongues->begin(), tropLongues->end(), size_t(i)) != tropLongues->end()) {
-            const String lue = secretes[size_t(i)] ? String(TChampImportSecret::Masque) : entree[size_t(i)] + u"…";
+        if (tropLongues &&
+            std::find(tropLongues->begin(), tropLongues->end(), size_t(i)) != tropLongues->end()) {
+            const String lue =
+                secretes[size_t(i)] ? String(TChampImportSecret::Masque) : entree[size_t(i)] + u"…";
             FRapportDetaille->AjouterValeurLigneLue(
                 ligne, champ->Nom(), lue, SEI_PasDeSolution,
-                EExceptionImportExportChaineTropLongue(SEI_PasDeSolution, TSourceImportTxt::LongueurMaximaleValeur, lue)
+                EExceptionImportExportChaineTropLongue(SEI_PasDeSolution,
+                                                       TSourceImportTxt::LongueurMaximaleValeur, lue)
                     .Message());
             continue;
         }

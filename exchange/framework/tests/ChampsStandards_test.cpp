@@ -119,8 +119,8 @@ TEST(ChampsStandards, EntiersReelsEtDates) {
     // that is no date. Five digits are what a spreadsheet writes for a date cell formatted as a
     // number (30125 is 22/06/1982, never 30/12/2005); seven a year of three digits; nine a digit
     // past the year, never dropped.
-    for (const char16_t* texte : {u"32/13/2020", u"1", u"12", u"123", u"0109", u"30125", u"45170", u"1012026",
-                                  u"251220241"})
+    for (const char16_t* texte :
+         {u"32/13/2020", u"1", u"12", u"123", u"0109", u"30125", u"45170", u"1012026", u"251220241"})
         EXPECT_EQ(Convertir(date, texte, false).Classe, u"EExceptionImportExportFormatDate") << ToUtf8(texte);
 }
 
@@ -169,7 +169,8 @@ TEST(ChampsStandards, ChainesEtTelephones) {
          u"EExceptionImportExportPlusieursLignes"},
         {"deux lignes non importées", -1, u"première ligne\nseconde ligne", true, u"", u""},
         {"plusieurs lignes gardées", -1, u"a\r\nb\nc\rd", false, u"a\r\nb\r\nc\r\nd", u"", true},
-        {"retour à la ligne compté", 4, u"a\nbc", false, u"", u"EExceptionImportExportChaineTropLongue", true},
+        {"retour à la ligne compté", 4, u"a\nbc", false, u"", u"EExceptionImportExportChaineTropLongue",
+         true},
         {"autres contrôles retirés", -1, u"a\r\nb\a", true, u"a\r\nb", u"", true},
     };
     for (const Cas& c : cas) {
@@ -211,7 +212,8 @@ TEST(ChampsStandards, ChainesEtTelephones) {
         EXPECT_EQ(refus.Solution, SEI_AIgnorer);
         EXPECT_EQ(Convertir(numero, texte, true).Valeur, u"");
     }
-    for (const char16_t* texte : {u"185012345678901", u"1,5", u"12E", u"E14", u"2A12345E+1", u"1,E+14", u"123456789E1"}) {
+    for (const char16_t* texte :
+         {u"185012345678901", u"1,5", u"12E", u"E14", u"2A12345E+1", u"1,E+14", u"123456789E1"}) {
         SCOPED_TRACE(ToUtf8(texte));
         EXPECT_EQ(Convertir(numero, texte, false).Valeur, texte);
     }

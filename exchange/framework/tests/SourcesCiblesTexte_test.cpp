@@ -625,9 +625,12 @@ TEST(TexteImportExport, UnFichierQuiNEstPasUnTexteEstRefuseEnLeNommant) {
         std::string Octets;
         const char16_t* Nature; // nil: read as text
     } cas[] = {
-        {"xlsx", std::string("PK\x03\x04\x14\0\x06\0", 8) + "[Content_Types].xml", u"un classeur ou une archive compressée (ZIP)"},
-        {"empty zip", std::string("PK\x05\x06", 4) + std::string(18, '\0'), u"un classeur ou une archive compressée (ZIP)"},
-        {"xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "Feuil1", u"un classeur ou un document Office 97-2003"},
+        {"xlsx", std::string("PK\x03\x04\x14\0\x06\0", 8) + "[Content_Types].xml",
+         u"un classeur ou une archive compressée (ZIP)"},
+        {"empty zip", std::string("PK\x05\x06", 4) + std::string(18, '\0'),
+         u"un classeur ou une archive compressée (ZIP)"},
+        {"xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "Feuil1",
+         u"un classeur ou un document Office 97-2003"},
         {"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", u"un document PDF"},
         {"png", "\x89PNG\r\n\x1A\n", u"une image"},
         {"jpeg", "\xFF\xD8\xFF\xE0", u"une image"},
@@ -652,8 +655,10 @@ TEST(TexteImportExport, UnFichierQuiNEstPasUnTexteEstRefuseEnLeNommant) {
                 lecteur.GetNbLignes();
                 ADD_FAILURE() << "read as text";
             } catch (const EExceptionImportExport& e) {
-                EXPECT_EQ(e.Message(), u"Le fichier n'est pas un texte : c'est " + String(k.Nature) +
-                                           u". Enregistrez-le au format texte (CSV ou texte Unicode) avant de l'importer.");
+                EXPECT_EQ(
+                    e.Message(),
+                    u"Le fichier n'est pas un texte : c'est " + String(k.Nature) +
+                        u". Enregistrez-le au format texte (CSV ou texte Unicode) avant de l'importer.");
             }
         }
     }
@@ -670,17 +675,36 @@ TEST(TexteImportExport, DesValeursUtf8DansUnTexteWindows1252SontLuesEnUtf8) {
         std::vector<String> Lignes;
         const char16_t* Encodage;
     } cas[] = {
-        {"a UTF-8 column beside a Windows-1252 one", "Fran\xE7ois;H\xC3\xA9l\xC3\xA8ne;\xE2\x82\xAC\r\nZo\xEB" ";L\xC3\xA9" "a;\x80\r\n",
-         u';', {u"François;Hélène;€", u"Zoë;Léa;€"}, u"Windows-1252 et UTF-8"},
-        {"a UTF-8 file put after a Windows-1252 one", "Nom\tPr\xE9nom\r\nB\xC3\xA9rard\tH\xC3\xA9l\xC3\xA8ne\r\n", u'\t',
-         {u"Nom\tPrénom", u"Bérard\tHélène"}, u"Windows-1252 et UTF-8"},
-        {"no separator: a line is the value", "Fran\xE7ois;L\xC3\xA9" "a\r\nL\xC3\xA9" "a;Zo\xC3\xAB\r\n", 0,
-         {u"François;LÃ©a", u"Léa;Zoë"}, u"Windows-1252 et UTF-8"},
+        {"a UTF-8 column beside a Windows-1252 one",
+         "Fran\xE7ois;H\xC3\xA9l\xC3\xA8ne;\xE2\x82\xAC\r\nZo\xEB"
+         ";L\xC3\xA9"
+         "a;\x80\r\n",
+         u';',
+         {u"François;Hélène;€", u"Zoë;Léa;€"},
+         u"Windows-1252 et UTF-8"},
+        {"a UTF-8 file put after a Windows-1252 one",
+         "Nom\tPr\xE9nom\r\nB\xC3\xA9rard\tH\xC3\xA9l\xC3\xA8ne\r\n",
+         u'\t',
+         {u"Nom\tPrénom", u"Bérard\tHélène"},
+         u"Windows-1252 et UTF-8"},
+        {"no separator: a line is the value",
+         "Fran\xE7ois;L\xC3\xA9"
+         "a\r\nL\xC3\xA9"
+         "a;Zo\xC3\xAB\r\n",
+         0,
+         {u"François;LÃ©a", u"Léa;Zoë"},
+         u"Windows-1252 et UTF-8"},
         // "É", a no-break space, "»": the first two would be UTF-8, not the third.
-        {"Windows-1252 whose pair of bytes is UTF-8", "CIT\xC9\xA0\xBB;Zo\xEB\r\n", u';', {u"CITÉ\u00A0»;Zoë"},
+        {"Windows-1252 whose pair of bytes is UTF-8",
+         "CIT\xC9\xA0\xBB;Zo\xEB\r\n",
+         u';',
+         {u"CITÉ\u00A0»;Zoë"},
          u"Windows-1252"},
-        {"a quoted value over the separator", "\"Fran\xE7ois;H\xC3\xA9l\xC3\xA8ne\";x\r\n", u';',
-         {u"\"François;Hélène\";x"}, u"Windows-1252 et UTF-8"},
+        {"a quoted value over the separator",
+         "\"Fran\xE7ois;H\xC3\xA9l\xC3\xA8ne\";x\r\n",
+         u';',
+         {u"\"François;Hélène\";x"},
+         u"Windows-1252 et UTF-8"},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.Nom);
@@ -708,7 +732,11 @@ TEST(TexteImportExport, UnSautDeLigneDansUneCelluleDUnCsvDuMac) {
         std::vector<String> Lignes;
         const char16_t* Encodage;
     } cas[] = {
-        {"LF inside quotes", "Zo\x8E;\"a\nb\x8F\"\rL\x8E" "a;c\r", {u"Zoé;\"a\nbè\"", u"Léa;c"}, u"Mac Roman"},
+        {"LF inside quotes",
+         "Zo\x8E;\"a\nb\x8F\"\rL\x8E"
+         "a;c\r",
+         {u"Zoé;\"a\nbè\"", u"Léa;c"},
+         u"Mac Roman"},
         {"doubled quotes inside", "\"x\"\"\n\x8E\";y\r", {u"\"x\"\"\né\";y"}, u"Mac Roman"},
         {"LF outside quotes", "Zo\x8E;a\nb\rc\r", {u"ZoŽ;a", u"b", u"c"}, u"Windows-1252"},
         {"quote never closed", "\"Zo\x8E;a\nb\r", {u"\"ZoŽ;a", u"b"}, u"Windows-1252"},

@@ -113,7 +113,8 @@ TEST_F(ImportEleve, UnNomAuxAccentsDecomposesEstCeluiDeLaBase) {
     const uint32_t zoe = NouvelEleve(u"Bérard", u"Zoé", EncodeDate(2010, 3, 4));
     const uint32_t avant = B.Eleves()->NombreArticles();
     EXPECT_EQ(ImporterIdentites("Be\xCC\x81rard;Zoe\xCC\x81;04/03/2010;\r\n"
-                                "Lefe\xCC\x80vre;Anne-He\xCC\x81le\xCC\x80ne-Fre\xCC\x81" "de\xCC\x81rique;05/06/2011;\r\n"),
+                                "Lefe\xCC\x80vre;Anne-He\xCC\x81le\xCC\x80ne-Fre\xCC\x81"
+                                "de\xCC\x81rique;05/06/2011;\r\n"),
               2);
     EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 1);
     EXPECT_EQ(B.Eleve(zoe).Nom, u"Bérard");
@@ -128,7 +129,8 @@ TEST_F(ImportEleve, UnNomAuxAccentsDecomposesEstCeluiDeLaBase) {
 TEST_F(ImportEleve, LesValeursEntreGuillemetsRestentDansLeursColonnes) {
     EXPECT_EQ(ImporterIdentites("\"Dupont; dit \"\"le Grand\"\"\";Jean;01/02/2010;\r\n"
                                 "\"O'Neil\" Smith;Anne-Marie;02/03/2010;;;\r\n"
-                                "Lef\xC3\xA8vre;L\xC3\xA9" "a;03/04/2011"),
+                                "Lef\xC3\xA8vre;L\xC3\xA9"
+                                "a;03/04/2011"),
               3);
     const struct {
         const char16_t* Nom;
@@ -153,8 +155,10 @@ TEST_F(ImportEleve, UnEspaceInsecableOuUneMarqueNeFontPasUnAutreEleve) {
     const uint32_t avant = B.Eleves()->NombreArticles();
     Correspondance = [](TImport&, TCorrespondanceImport& C) { C.SetAutoCorrection(true); };
     EXPECT_EQ(ImporterIdentites("B\xC3\xA9rard\xC2\xA0;Zo\xC3\xA9;04/03/2010;\r\n"
-                                "\xEF\xBB\xBF" "B\xC3\xA9rard;Zo\xC3\xA9\xE2\x80\xAF;04/03/2010;\r\n"
-                                "\xEF\xBB\xBF" "Martin;Paul;05/06/2011;\r\n"),
+                                "\xEF\xBB\xBF"
+                                "B\xC3\xA9rard;Zo\xC3\xA9\xE2\x80\xAF;04/03/2010;\r\n"
+                                "\xEF\xBB\xBF"
+                                "Martin;Paul;05/06/2011;\r\n"),
               3);
     EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 1);
     EXPECT_EQ(B.Eleve(zoe).Nom, u"Bérard");
@@ -214,15 +218,23 @@ TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
         {"Windows-1252", "M\xFCller;Zo\xE9;01/02/2010;\r\n", 1, u"Windows-1252"},
         {"ASCII", "Muller;Zoe;01/02/2010;\r\n", 1, u"Windows-1252"},
         // Columns in UTF-8 beside columns in Windows-1252 (one pasted from another program).
-        {"Windows-1252 and UTF-8", "M\xFCller;Zo\xC3\xA9;01/02/2010;\r\nB\xC3\xA9rard;H\xE9l\xE8ne;02/03/2010;\r\n", 2,
+        {"Windows-1252 and UTF-8",
+         "M\xFCller;Zo\xC3\xA9;01/02/2010;\r\nB\xC3\xA9rard;H\xE9l\xE8ne;02/03/2010;\r\n", 2,
          u"Windows-1252 et UTF-8"},
         // A Macintosh spreadsheet's CSV: Mac Roman, lines ended by CR alone.
-        {"Mac Roman", "M\x9F" "ller;Zo\x8E;01/02/2010;\rL\x8F" "ne;L\x8E" "a;02/03/2010;\r", 2, u"Mac Roman"},
+        {"Mac Roman",
+         "M\x9F"
+         "ller;Zo\x8E;01/02/2010;\rL\x8F"
+         "ne;L\x8E"
+         "a;02/03/2010;\r",
+         2, u"Mac Roman"},
         // č and Ċ hold the bytes of CR and LF (U+010D, U+010A), never side by side: still UTF-16.
-        {"UTF-16 LE", utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\nBabič;Ċensu;05/06/09;\r\n", false),
-         3, u"UTF-16"},
-        {"UTF-16 BE", utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\nBabič;Ċensu;05/06/09;\r\n", true),
-         3, u"UTF-16 BE"},
+        {"UTF-16 LE",
+         utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\nBabič;Ċensu;05/06/09;\r\n", false), 3,
+         u"UTF-16"},
+        {"UTF-16 BE",
+         utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\nBabič;Ċensu;05/06/09;\r\n", true), 3,
+         u"UTF-16 BE"},
     };
     SansMarque = true;
     for (const Cas& k : cas) {

@@ -209,8 +209,13 @@ TEST_F(ImportMatiereSalle, UneValeurSurDeuxLignesGardeeDansLesInformationsRefuse
     // A Mac spreadsheet's CSV: rows ended by CR, a line break inside a cell written LF, accents
     // in Mac Roman ("é" 0x8E, "è" 0x8F), read as such, not garbled by the cell's LF.
     SansMarque = true;
-    EXPECT_EQ(Importer<TImportSalle>("B15;\"Salle r\x8Eserv\x8E" "e\nau labo\"\rB16;Mat\x8F" "re\r", u"Salles",
-                                     [](TImportSalle& I) { return std::vector<TChampImport*>{I.FNom, I.FInfos}; }),
+    EXPECT_EQ(Importer<TImportSalle>("B15;\"Salle r\x8Eserv\x8E"
+                                     "e\nau labo\"\rB16;Mat\x8F"
+                                     "re\r",
+                                     u"Salles",
+                                     [](TImportSalle& I) {
+                                         return std::vector<TChampImport*>{I.FNom, I.FInfos};
+                                     }),
               2);
     EXPECT_EQ(Salle(u"B15").Infos, u"Salle réservée\r\nau labo");
     EXPECT_EQ(Salle(u"B16").Infos, u"Matère");
@@ -282,8 +287,10 @@ TEST_F(ImportMatiereSalle, EntreesHostilesNEcriventRien) {
         {"a control character", "Hist\x01oire;HG;;\r\n", false},
         // The spreadsheet's own file chosen instead of its text export: no line of it is a subject.
         {"a PDF document", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n%%EOF\n", true, true},
-        {"a zipped workbook", std::string("PK\x03\x04\x14\0\x06\0", 8) + "[Content_Types].xml\r\nxl/workbook.xml\r\n", true, true},
-        {"an Excel 97-2003 workbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "Feuil1\r\nMaths;MA\r\n", true, true},
+        {"a zipped workbook",
+         std::string("PK\x03\x04\x14\0\x06\0", 8) + "[Content_Types].xml\r\nxl/workbook.xml\r\n", true, true},
+        {"an Excel 97-2003 workbook",
+         std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "Feuil1\r\nMaths;MA\r\n", true, true},
     };
     for (const Cas& c : cas) {
         SansMarque = c.SansMarque;

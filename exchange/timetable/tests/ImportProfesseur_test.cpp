@@ -374,7 +374,9 @@ TEST_F(ImportProfesseur, UnNombreDuTableurNeRemplacePasUnNumeroNiUneDate) {
     const auto colonnes = [](TImportProfesseur& I) {
         return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDDN, I.FINSEE};
     };
-    ASSERT_EQ(Importer<TImportProfesseur>("DURANT;Paul;22/06/1982;180017500100112\r\n", u"Professeurs", colonnes), 1);
+    ASSERT_EQ(
+        Importer<TImportProfesseur>("DURANT;Paul;22/06/1982;180017500100112\r\n", u"Professeurs", colonnes),
+        1);
     TXiProfesseur* profs = B.Base()->XiProfesseur();
     const uint32_t paul = profs->ChercherParNomEtPrenom(u"DURANT", u"Paul");
     ASSERT_NE(paul, 0u);
@@ -390,8 +392,9 @@ TEST_F(ImportProfesseur, UnNombreDuTableurNeRemplacePasUnNumeroNiUneDate) {
     EXPECT_EQ(anne.NumeroInsee, u"");
     EXPECT_EQ(anne.DateNaissance.Valeur, 0.0);
     const std::string ligne = ToUtf8(LigneDuRapport(*Rapport, 1));
-    EXPECT_NE(ligne.find("La valeur \"1,80018E+14\" est un nombre qu'un tableur a écrit en notation scientifique"),
-              std::string::npos)
+    EXPECT_NE(
+        ligne.find("La valeur \"1,80018E+14\" est un nombre qu'un tableur a écrit en notation scientifique"),
+        std::string::npos)
         << ligne;
     EXPECT_NE(ligne.find("Le format de date est incorrect."), std::string::npos) << ligne;
 }

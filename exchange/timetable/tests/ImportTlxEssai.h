@@ -52,8 +52,8 @@ protected:
         TServeurBaseEssai<TBaseImportTlxEssai>::TearDown();
     }
 
-    // The text (UTF-8 after a byte-order mark unless it starts with one or SansMarque; Entetes header lines, values split by
-    // ASeparateur, the values of a list by ",") imported under the table's label; column i+1
+    // The text (UTF-8 after a byte-order mark unless it starts with one or SansMarque; Entetes header lines,
+    // values split by ASeparateur, the values of a list by ",") imported under the table's label; column i+1
     // feeds the i-th field named (nil: not mapped), then Correspondance, when set, makes the
     // mapping its own (a saved one, say). The number of lines accepted.
     template <class I>

@@ -1079,10 +1079,22 @@ void TCommunicationIp::SignalerMauvaisFormatCourant(const String& ARaison) {
 }
 
 void TCommunicationIp::RepondreException(const TypeInfosEchange& aInfosEchange, const Exception& AException) {
-    TOrdreDeclencherException reponse(AException, nullptr);
     TMemoryStream flux;
-    TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&reponse, &TFSModeReponse::ClassInfo);
-    RepondreOrdreReseau(aInfosEchange, TypeChaineCourte128(reponse.ClassName()), flux.Memory(), uint32_t(flux.Size()));
+    const auto ecrire = [&flux](const Exception& AReponse) {
+        TOrdreDeclencherException reponse(AReponse, nullptr);
+        flux.Clear();
+        TBinaryFormatter(nullptr, true, &flux, false).WriteObject(&reponse, &TFSModeReponse::ClassInfo);
+    };
+    try {
+        ecrire(AException);
+    } catch (const Exception&) {
+        // An exception whose own fields cannot be written (an array's result naming articles
+        // its rollback took back) is answered by its message alone: its sender waits for a
+        // reply, and would wait for ever.
+        ecrire(EExceptionSerialisable(AException.Message()));
+    }
+    RepondreOrdreReseau(aInfosEchange, TypeChaineCourte128(TOrdreDeclencherException::ClassInfo.ClassName()),
+                        flux.Memory(), uint32_t(flux.Size()));
 }
 
 bool TCommunicationIp::LireMessageOrdre(const void* AParametre, uint32_t ATaille, TypeMessageOrdre& AMessage) {

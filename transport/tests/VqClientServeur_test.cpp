@@ -193,6 +193,46 @@ TEST_F(PointAccesTcp, ARefusedOrderIsAnsweredWithAnException) {
     EXPECT_EQ(Serveur->OrdresAdmis, 1);
 }
 
+namespace {
+
+// A refusal whose own fields cannot be written, as an array's result naming the articles its
+// rollback took back.
+class EExceptionIllisibleEssai : public EExceptionSerialisable {
+    TLX_EXCEPTION(EExceptionIllisibleEssai, EExceptionSerialisable)
+public:
+    using EExceptionSerialisable::EExceptionSerialisable;
+    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override {
+        EExceptionSerialisable::Serialiser(AFormateur, AFormat);
+        throw EWriteError(u"article inexistant");
+    }
+};
+TLX_CLASS_IMPL(EExceptionIllisibleEssai)
+
+class TServiceRefusIllisibleEssai : public TServiceEssaiInvocation {
+public:
+    void Echouer(const String& AMessage, bool) override { throw EExceptionIllisibleEssai(AMessage); }
+};
+
+class PointAccesTcpRefusIllisible : public PointAccesTcp {
+protected:
+    PointAccesTcpRefusIllisible() { Service = ComPtr<TServiceEssaiInvocation>(new TServiceRefusIllisibleEssai); }
+};
+
+} // namespace
+
+// A refusal that cannot be written whole still reaches its sender, by its message: the sender
+// waited for ever for a reply that never left. The connection serves on.
+TEST_F(PointAccesTcpRefusIllisible, ARefusalThatCannotBeWrittenWholeIsAnsweredByItsMessage) {
+    try {
+        Distant->Echouer(u"tableau refusé", true);
+        ADD_FAILURE();
+    } catch (const EExceptionSerialisable& e) {
+        EXPECT_EQ(e.Message(), u"tableau refusé");
+    }
+    EXPECT_FALSE(Client->EnvoiSynchroneEnCours());
+    EXPECT_EQ(Distant->Additionner(2, 3), 5);
+}
+
 TEST_F(PointAccesTcp, ASecondSynchronousSendDuringTheWaitIsRefused) {
     ComPtr<IResultat> interieur;
     int envois = 0;

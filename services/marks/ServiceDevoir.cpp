@@ -5,6 +5,7 @@
 #include "queries/notes/RequetesCalculMoyenne.h"
 #include "queries/notes/RequetesServiceNotation.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/marks/DroitNotes.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
@@ -84,6 +85,7 @@ ComPtr<IResultat> TServiceDevoir::Tableau(std::span<const uint32_t> ANumeros, Ty
 // Creation ----------------------------------------------------------------------------------------
 
 void TServiceDevoir::CreerSurModele(TypeDevoir& ADevoir, uint32_t& ANumeroCree) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Service(Base(), ADevoir.NumeroService);
     ANumeroCree = Base()->XiDevoir()->CreerArticle(ADevoir);
 }
 
@@ -91,6 +93,7 @@ void TServiceDevoir::CreerSimple(uint32_t ANumeroService, const TDateTime& ADate
                                  bool AVerrouille, bool AFacultatif, bool ABonus, const String& ACommentaire,
                                  uint16_t ABareme, bool ARamenerSur20, const TDateTime& ADatePublication,
                                  uint32_t& ANumeroCree) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Service(Base(), ANumeroService);
     TBaseXiBrv* b = Base();
     VerifierReferenceObligatoire(b->XiService(), ANumeroService);
     TypeDevoir d{};
@@ -119,6 +122,9 @@ void TServiceDevoir::Creer(uint32_t ANumeroService, const TDateTime& ADateDevoir
     if (ANombreServices > ATableauServices.size() || ANombreServices > ATableauPeriodesNotation1.size() ||
         ANombreServices > ATableauPeriodesNotation2.size())
         LeverContexteIncorrect();
+    // Nor is the assignment given in a colleague's service.
+    for (uint32_t i = 0; i < ANombreServices; ++i) TDroitNotes::VerifierService(Base(), ATableauServices[i]);
+    const TDroitNotes::TAccord accord = TDroitNotes::Service(Base(), ANumeroService);
     EnTransaction([&] {
         VerifierReferenceObligatoire(Base()->XiService(), ANumeroService);
         CreerSimple(ANumeroService, ADateDevoir, ACoefficient, AVerrouille, AFacultatif, ABonus, ACommentaire,
@@ -138,6 +144,8 @@ void TServiceDevoir::Creer(uint32_t ANumeroService, const TDateTime& ADateDevoir
 // Setters -----------------------------------------------------------------------------------------
 
 void TServiceDevoir::Modifier(uint32_t ANumeroDevoir, TypeDevoir& ADevoir) {
+    TDroitNotes::VerifierService(Base(), ADevoir.NumeroService);
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     const TypeDevoir stocke = Lire(ANumeroDevoir);
     ADevoir.Ident = stocke.Ident;
     ADevoir.DateCreation = stocke.DateCreation;
@@ -145,11 +153,14 @@ void TServiceDevoir::Modifier(uint32_t ANumeroDevoir, TypeDevoir& ADevoir) {
 }
 
 void TServiceDevoir::ModifierService(uint32_t ANumeroDevoir, uint32_t ANumeroService) {
+    TDroitNotes::VerifierService(Base(), ANumeroService);
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     VerifierReferenceObligatoire(Base()->XiService(), ANumeroService);
     Changer(ANumeroDevoir, [&](TypeDevoir& d) { d.NumeroService = ANumeroService; });
 }
 
 void TServiceDevoir::ModifierDate(uint32_t ANumeroDevoir, const TDateTime& ADate) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     Changer(ANumeroDevoir, [&](TypeDevoir& d) {
         d.DateDevoir = ADate;
         if (d.DatePublication < ADate) d.DatePublication = ADate;
@@ -157,11 +168,13 @@ void TServiceDevoir::ModifierDate(uint32_t ANumeroDevoir, const TDateTime& ADate
 }
 
 void TServiceDevoir::ModifierDatePublication(uint32_t ANumeroDevoir, const TDateTime& ADatePublication) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     Changer(ANumeroDevoir, [&](TypeDevoir& d) { d.DatePublication = ADatePublication; });
 }
 
 void TServiceDevoir::ModifierDateDevoirEtDatePublication(uint32_t ANumeroDevoir, const TDateTime& ADateDevoir,
                                                          const TDateTime& ADatePublication) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     VerifierModificationAutorisee(Base()->XiDevoir(), ANumeroDevoir);
     Changer(ANumeroDevoir, [&](TypeDevoir& d) {
         d.DateDevoir = ADateDevoir;
@@ -170,14 +183,17 @@ void TServiceDevoir::ModifierDateDevoirEtDatePublication(uint32_t ANumeroDevoir,
 }
 
 void TServiceDevoir::ModifierCommentaire(uint32_t ANumeroDevoir, const String& ACommentaire) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     Changer(ANumeroDevoir, [&](TypeDevoir& d) { d.Commentaire = ACommentaire; });
 }
 
 void TServiceDevoir::ModifierRamenerSur20(uint32_t ANumeroDevoir, bool ARamenerSur20) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     Changer(ANumeroDevoir, [&](TypeDevoir& d) { d.RamenerSur20 = ARamenerSur20; });
 }
 
 void TServiceDevoir::ModifierModificationClient(uint32_t ANumeroDevoir, bool AModificationClient) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     Changer(ANumeroDevoir, [&](TypeDevoir& d) { d.ModificationClient = AModificationClient; });
 }
 
@@ -189,6 +205,7 @@ ComPtr<IResultat> TServiceDevoir::ModifierModificationClientTableau(std::span<co
 }
 
 void TServiceDevoir::ModifierFaculatif(uint32_t ANumeroDevoir, bool AFacultatif, bool AEstBonus) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     Changer(ANumeroDevoir, [&](TypeDevoir& d) {
         d.Facultatif = AFacultatif;
         d.Bonus = AEstBonus;
@@ -203,6 +220,7 @@ ComPtr<IResultat> TServiceDevoir::ModifierFacultatifTableau(std::span<const uint
 }
 
 void TServiceDevoir::ModifierVerrouillage(uint32_t ANumeroDevoir, bool AVerrouiller) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     Changer(ANumeroDevoir, [&](TypeDevoir& d) { d.Verrouille = AVerrouiller; });
 }
 
@@ -213,6 +231,7 @@ ComPtr<IResultat> TServiceDevoir::ModifierVerrouillageTableau(std::span<const ui
 
 void TServiceDevoir::ModifierPeriode(uint32_t ANumeroDevoir, bool AEstPeriodeNotationPrincipale,
                                      uint32_t ANumeroPeriodeNotation) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     if (Lire(ANumeroDevoir).Verrouille) return;
     const std::vector<uint32_t> liens = Base()->XiRelationDevoirService()->RelationsDuDevoir(ANumeroDevoir);
     if (liens.empty()) return;
@@ -239,6 +258,7 @@ void TServiceDevoir::ModifierParametrage(uint32_t ANumeroDevoir, const TDateTime
                                          std::span<const uint32_t> ATableauServices,
                                          std::span<const uint32_t> ATableauPeriodesNotation1,
                                          std::span<const uint32_t> ATableauPeriodesNotation2) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     EnTransaction([&] {
         ModifierCoefficient(ANumeroDevoir, ACoefficient);
         ModifierVerrouillage(ANumeroDevoir, AVerrouille);
@@ -278,6 +298,7 @@ uint32_t TServiceDevoir::LienProfesseurDuDevoir(uint32_t ANumeroDevoir, const Ty
 }
 
 void TServiceDevoir::CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     EnTransaction([&] {
         TBaseXiBrv* b = Base();
         TypeDevoir d = Lire(ANumeroDevoir);
@@ -332,6 +353,7 @@ void TServiceDevoir::CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) {
 }
 
 void TServiceDevoir::ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoefficient) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     EnTransaction([&] {
         TBaseXiBrv* b = Base();
         TypeDevoir d = Lire(ANumeroDevoir);
@@ -356,6 +378,7 @@ void TServiceDevoir::ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoeff
 }
 
 void TServiceDevoir::ModifierBareme(uint32_t ANumeroDevoir, uint16_t ABareme) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     EnTransaction([&] {
         TBaseXiBrv* b = Base();
         Lire(ANumeroDevoir);
@@ -376,6 +399,7 @@ void TServiceDevoir::ModifierBareme(uint32_t ANumeroDevoir, uint16_t ABareme) {
 // Deletion ----------------------------------------------------------------------------------------
 
 void TServiceDevoir::Supprimer(uint32_t ANumeroDevoir) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     EnTransaction([&] {
         TBaseXiBrv* b = Base();
         VerifierReferenceObligatoire(b->XiDevoir(), ANumeroDevoir);

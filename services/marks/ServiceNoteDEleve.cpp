@@ -3,6 +3,7 @@
 #include "declarations/assessment/ServicesConseils.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
+#include "services/marks/DroitNotes.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_MasqueNote.h"
@@ -30,6 +31,7 @@ void TServiceNoteDEleve::RecalculerDevoir(uint32_t ANumeroDevoir) {
 
 void TServiceNoteDEleve::Creer(uint16_t ANote, uint32_t ANumeroEleve, uint32_t ANumeroDevoir, bool AMAJDevoir,
                                uint32_t& ANumeroCree) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     EnTransaction([&] {
         TBaseXiBrv* b = Base();
         VerifierReferenceObligatoire(b->XiEleve(), ANumeroEleve);
@@ -45,6 +47,7 @@ void TServiceNoteDEleve::Creer(uint16_t ANote, uint32_t ANumeroEleve, uint32_t A
 }
 
 void TServiceNoteDEleve::ModifierValeur(uint32_t ANumeroNoteDEleve, uint16_t ANote, bool AMAJDevoir) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Note(Base(), ANumeroNoteDEleve);
     EnTransaction([&] {
         TXiNoteDEleve* t = Base()->XiNoteDEleve();
         TypeNoteDEleve n{};
@@ -56,6 +59,7 @@ void TServiceNoteDEleve::ModifierValeur(uint32_t ANumeroNoteDEleve, uint16_t ANo
 }
 
 void TServiceNoteDEleve::Supprimer(uint32_t ANumeroNoteDEleve, bool AAvecMAJDevoir) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Note(Base(), ANumeroNoteDEleve);
     EnTransaction([&] {
         TBaseXiBrv* b = Base();
         VerifierReferenceObligatoire(b->XiNoteDEleve(), ANumeroNoteDEleve);

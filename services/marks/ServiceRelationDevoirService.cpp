@@ -3,6 +3,7 @@
 #include "declarations/assessment/ServicesConseils.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/marks/DroitNotes.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
@@ -34,6 +35,8 @@ void TServiceRelationDevoirService::DeclarerProxies() {
 void TServiceRelationDevoirService::AffecterDevoirAuService(uint32_t ANumeroDevoir, uint32_t ANumeroService,
                                                             uint32_t ANumeroPeriodePrincipale,
                                                             uint32_t ANumeroPeriodeSecondaire, uint32_t& ANumeroCree) {
+    TDroitNotes::VerifierService(Base(), ANumeroService);
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     TBaseXiBrv* b = Base();
     VerifierReferenceObligatoire(b->XiDevoir(), ANumeroDevoir);
     VerifierReferenceObligatoire(b->XiService(), ANumeroService);
@@ -50,6 +53,8 @@ void TServiceRelationDevoirService::AffecterDevoirAuService(uint32_t ANumeroDevo
 
 void TServiceRelationDevoirService::Modifier(uint32_t ANumeroRelationDevoirService,
                                              TypeRelationDevoirService& ARelationDevoirService) {
+    TDroitNotes::VerifierService(Base(), ARelationDevoirService.NumeroService);
+    const TDroitNotes::TAccord accord = TDroitNotes::Lien(Base(), ANumeroRelationDevoirService);
     TXiRelationDevoirService* t = Base()->XiRelationDevoirService();
     TypeRelationDevoirService stocke{};
     t->LireArticle(ANumeroRelationDevoirService, stocke);
@@ -59,6 +64,7 @@ void TServiceRelationDevoirService::Modifier(uint32_t ANumeroRelationDevoirServi
 
 void TServiceRelationDevoirService::ModifierPeriodePrincipale(uint32_t ANumeroRelationDevoirService,
                                                               uint32_t ANumeroPeriodeNotation) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Lien(Base(), ANumeroRelationDevoirService);
     VerifierReferenceObligatoire(Base()->XiPeriodeNotation(), ANumeroPeriodeNotation);
     ModifierLigneLue<TypeRelationDevoirService>(Base()->XiRelationDevoirService(), ANumeroRelationDevoirService,
                                                 [&](TypeRelationDevoirService& r) {
@@ -70,6 +76,7 @@ void TServiceRelationDevoirService::ModifierPeriodePrincipale(uint32_t ANumeroRe
 
 void TServiceRelationDevoirService::ModifierPeriodeSecondaire(uint32_t ANumeroRelationDevoirService,
                                                               uint32_t ANumeroPeriodeNotation) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Lien(Base(), ANumeroRelationDevoirService);
     TXiRelationDevoirService* t = Base()->XiRelationDevoirService();
     VerifierReferenceOuZero(Base()->XiPeriodeNotation(), ANumeroPeriodeNotation);
     TypeRelationDevoirService r{};
@@ -80,6 +87,8 @@ void TServiceRelationDevoirService::ModifierPeriodeSecondaire(uint32_t ANumeroRe
 }
 
 void TServiceRelationDevoirService::ModifierService(uint32_t ANumeroRelationDevoirService, uint32_t ANumeroService) {
+    TDroitNotes::VerifierService(Base(), ANumeroService);
+    const TDroitNotes::TAccord accord = TDroitNotes::Lien(Base(), ANumeroRelationDevoirService);
     VerifierReferenceObligatoire(Base()->XiService(), ANumeroService);
     ModifierLigneLue<TypeRelationDevoirService>(Base()->XiRelationDevoirService(), ANumeroRelationDevoirService,
                                                 [&](TypeRelationDevoirService& r) { r.NumeroService = ANumeroService; });
@@ -92,6 +101,7 @@ ComPtr<IResultat> TServiceRelationDevoirService::ModifierPeriodesDuDevoirNumeroP
     if (AOption > OOT_ContinuerSiErreurRetourSucces || ATableauPeriodesNotation1.size() < ATableauServices.size() ||
         ATableauPeriodesNotation2.size() < ATableauServices.size())
         LeverContexteIncorrect();
+    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     TXiRelationDevoirService* t = Base()->XiRelationDevoirService();
     std::vector<uint32_t> liens, positions;
     for (size_t i = 0; i < ATableauServices.size(); ++i)
@@ -115,12 +125,14 @@ ComPtr<IResultat> TServiceRelationDevoirService::ModifierPeriodesDuDevoirNumeroP
 }
 
 void TServiceRelationDevoirService::Detruire(uint32_t ANumeroRelationDevoirService) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Lien(Base(), ANumeroRelationDevoirService);
     TXiRelationDevoirService* t = Base()->XiRelationDevoirService();
     VerifierReferenceObligatoire(t, ANumeroRelationDevoirService);
     t->Supprimer(ANumeroRelationDevoirService);
 }
 
 void TServiceRelationDevoirService::Supprimer(uint32_t ANumeroRelationDevoirService) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Lien(Base(), ANumeroRelationDevoirService);
     EnTransaction([&] {
         TBaseXiBrv* b = Base();
         TXiRelationDevoirService* t = b->XiRelationDevoirService();

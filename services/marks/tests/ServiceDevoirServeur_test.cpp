@@ -2,8 +2,12 @@
 // loopback connections: each modifying call is one commit the other client receives and the
 // base file's journal replays; refusals come back with the base unchanged.
 
+#include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "server/donnees/IdentificationPersonnes.h"
+#include "server/results/ResultatsStandards.h"
 #include "services/marks/tests/NotesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
@@ -17,7 +21,24 @@ namespace {
 
 using namespace essai_serveur;
 
-class ServiceDevoirServeur : public essai_services::TServeurBaseEssai<TBaseNotesEssai> {};
+class ServiceDevoirServeur : public essai_services::TServeurBaseEssai<TBaseNotesEssai> {
+protected:
+    void TearDown() override {
+        TIdentificationPersonnes::Retirer(*Serveur);
+        TServeurBaseEssai::TearDown();
+    }
+    // The base's teachers log in under the persons account of the user base.
+    void IdentifierLesPersonnes() {
+        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+        const uint32_t compte = essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+        essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
+        Serveur->NumeroComptePersonnes = compte;
+        Identification.DefinirBase(B.Base());
+        Identification.Installer(*Serveur);
+    }
+
+    TIdentificationPersonnes Identification;
+};
 
 } // namespace
 
@@ -178,4 +199,105 @@ TEST_F(ServiceDevoirServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_EQ(b->XiNoteDEleve()->NombreArticles(), 1u);
     EXPECT_EQ(B.NoteDe(note), NoteEssai(12));
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// A teacher logged in with his own login marks the assignments of his own service, one commit
+// each; the assignments, marks and links of a colleague's services are refused as the rights
+// refusal, nothing written.
+TEST_F(ServiceDevoirServeur, ATeachersConnectionMarksOnlyTheAssignmentsOfItsServices) {
+    TBaseXiBrv* b = B.Base();
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    IdentifierLesPersonnes();
+    const uint32_t eleve = B.Eleves[0], autreEleve = B.Eleves[1];
+    const uint32_t t1 = B.Trimestre(0);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(auteur);
+    uint32_t moi = 0;
+    profs->Creer(u"Dupont", u"Jean", moi);
+    profs->ModifierLoginInternet(moi, B.LoginHexa(u"jdupont"));
+    profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true);
+    uint32_t monService = 0;
+    TypeService modele = B.Modele(B.MatiereDuGroupe(u"SVT", B.Groupe), B.Classe, 0, moi);
+    Distant<IServiceService>(auteur)->Creer(modele, {}, monService);
+    // The colleague's assignment, marked, and its link with his service.
+    uint32_t sien = 0, saNote = 0;
+    Distant<IServiceDevoir>(auteur)->CreerSimple(B.Maths, TDateTime(45000.0), 256, false, false, false, u"", 5120,
+                                                 false, TDateTime(45000.0), sien);
+    Distant<IServiceNoteDEleve>(auteur)->Creer(NoteEssai(12), eleve, sien, true, saNote);
+    uint32_t sonLien = 0;
+    Distant<IServiceRelationDevoirService>(auteur)->AffecterDevoirAuService(sien, B.Maths, t1, 0, sonLien);
+    essaitcp::Traiter(50);
+    ASSERT_NE(saNote, 0u);
+    ASSERT_NE(sonLien, 0u);
+
+    TClientServeurEssai& prof = NouveauClient();
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"mdp-jean"), AutoriseModif);
+    ComPtr<IServiceDevoir> devoirs = Distant<IServiceDevoir>(prof);
+    ComPtr<IServiceNoteDEleve> notes = Distant<IServiceNoteDEleve>(prof);
+    ComPtr<IServiceRelationDevoirService> liens = Distant<IServiceRelationDevoirService>(prof);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    uint32_t mien = 0, maNote = 0;
+    const std::vector<uint32_t> miens{monService}, periodes{t1}, aucune{0};
+    devoirs->Creer(monService, TDateTime(45001.0), 256, false, false, false, u"", 5120, false, TDateTime(45001.0), 1,
+                   miens, periodes, aucune, mien);
+    notes->Creer(NoteEssai(15), eleve, mien, true, maNote);
+    notes->ModifierValeur(maNote, NoteEssai(16), true);
+    devoirs->ModifierCoefficient(mien, 512);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; }));
+    EXPECT_EQ(B.LeDevoir(mien).Moyenne, NoteEssai(16));
+    vues = Notifications(autre);
+
+    const uintmax_t taille = TailleBase();
+    const std::vector<uint32_t> lesSiens{B.Maths}, sesDevoirs{sien};
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+    } refus[] = {
+        {"a mark on his assignment", [&] { uint32_t n; notes->Creer(NoteEssai(5), autreEleve, sien, true, n); }},
+        {"his mark changed", [&] { notes->ModifierValeur(saNote, NoteEssai(2), true); }},
+        {"his mark deleted", [&] { notes->Supprimer(saNote, true); }},
+        {"an assignment in his service",
+         [&] {
+             uint32_t n;
+             devoirs->CreerSimple(B.Maths, TDateTime(45000.0), 256, false, false, false, u"", 5120, false,
+                                  TDateTime(45000.0), n);
+         }},
+        {"mine given in his service",
+         [&] {
+             uint32_t n;
+             devoirs->Creer(monService, TDateTime(45000.0), 256, false, false, false, u"", 5120, false,
+                            TDateTime(45000.0), 1, lesSiens, periodes, aucune, n);
+         }},
+        {"his scale", [&] { devoirs->ModifierBareme(sien, NoteEssai(10)); }},
+        {"his coefficient", [&] { devoirs->ModifierCoefficient(sien, 768); }},
+        {"his assignment deleted", [&] { devoirs->Supprimer(sien); }},
+        {"mine moved to his service", [&] { devoirs->ModifierService(mien, B.Maths); }},
+        {"his link deleted", [&] { liens->Supprimer(sonLien); }},
+        {"his assignment given in my service",
+         [&] { uint32_t n; liens->AffecterDevoirAuService(sien, monService, t1, 0, n); }},
+    };
+    for (const auto& c : refus) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(c.Appel));
+    }
+    // The array form names the refused element and deletes nothing.
+    const ComPtr<IResultat> tableau = devoirs->SupprimerTableau(sesDevoirs, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(tableau);
+    EXPECT_TRUE(tableau->EstErreur());
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.NoteDe(saNote), NoteEssai(12));
+    EXPECT_EQ(B.LeDevoir(sien).Bareme, 5120);
+    EXPECT_EQ(B.LeDevoir(sien).Coefficient, 256);
+    EXPECT_EQ(B.LeDevoir(mien).NumeroService, monService);
+    EXPECT_EQ(b->XiRelationDevoirService()->RelationsDuDevoir(sien).size(), 1u);
+    EXPECT_EQ(b->XiNoteDEleve()->NotesDuDevoir(sien).size(), 1u);
 }

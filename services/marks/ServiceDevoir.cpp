@@ -6,6 +6,7 @@
 #include "queries/notes/RequetesServiceNotation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/marks/DroitNotes.h"
+#include "services/marks/SommesProfesseur.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
@@ -20,28 +21,6 @@ namespace {
 constexpr int32_t TypesDeClientDevoirs = 10;
 // A mark's coefficient in the average of one assignment.
 constexpr uint16_t CoefficientUnDevoir = 256;
-
-// Each of the three sums of the link with the term of the assignment changed: the old values
-// (o) taken out, the new ones (n) added, times the coefficient.
-struct TTermesDevoir {
-    uint16_t Moyenne, EcartSup, EcartInf;
-};
-
-void AjouterTermes(TypeRelationProfMetaMatiere& ALien, const TTermesDevoir& AValeurs, uint16_t ACoefficient) {
-    ALien.Moyennes = SommeValeurs(ALien.Moyennes, ProduitValeurs(AValeurs.Moyenne, ACoefficient));
-    ALien.EcartsSup = SommeValeurs(ALien.EcartsSup, ProduitValeurs(AValeurs.EcartSup, ACoefficient));
-    ALien.EcartsInf = SommeValeurs(ALien.EcartsInf, ProduitValeurs(AValeurs.EcartInf, ACoefficient));
-}
-void RetirerTermes(TypeRelationProfMetaMatiere& ALien, const TTermesDevoir& AValeurs, uint16_t ACoefficient) {
-    ALien.Moyennes = EcartValeurs(ALien.Moyennes, ProduitValeurs(AValeurs.Moyenne, ACoefficient));
-    ALien.EcartsSup = EcartValeurs(ALien.EcartsSup, ProduitValeurs(AValeurs.EcartSup, ACoefficient));
-    ALien.EcartsInf = EcartValeurs(ALien.EcartsInf, ProduitValeurs(AValeurs.EcartInf, ACoefficient));
-}
-void PoserTermes(TypeRelationProfMetaMatiere& ALien, const TTermesDevoir& AValeurs, uint16_t ACoefficient) {
-    ALien.Moyennes = ProduitValeurs(AValeurs.Moyenne, ACoefficient);
-    ALien.EcartsSup = ProduitValeurs(AValeurs.EcartSup, ACoefficient);
-    ALien.EcartsInf = ProduitValeurs(AValeurs.EcartInf, ACoefficient);
-}
 
 } // namespace
 
@@ -156,7 +135,13 @@ void TServiceDevoir::ModifierService(uint32_t ANumeroDevoir, uint32_t ANumeroSer
     TDroitNotes::VerifierService(Base(), ANumeroService);
     const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     VerifierReferenceObligatoire(Base()->XiService(), ANumeroService);
-    Changer(ANumeroDevoir, [&](TypeDevoir& d) { d.NumeroService = ANumeroService; });
+    // While the assignment is given in no service its own decides its share of the teacher's
+    // sums: the share goes with it to the new service's teacher.
+    EnTransaction([&] {
+        const uint32_t avant = TSommesProfesseur::LienDuDevoir(*this, ANumeroDevoir, false);
+        Changer(ANumeroDevoir, [&](TypeDevoir& d) { d.NumeroService = ANumeroService; });
+        TSommesProfesseur::Reporter(*this, ANumeroDevoir, avant);
+    });
 }
 
 void TServiceDevoir::ModifierDate(uint32_t ANumeroDevoir, const TDateTime& ADate) {
@@ -278,23 +263,8 @@ void TServiceDevoir::ModifierParametrage(uint32_t ANumeroDevoir, const TDateTime
 
 // Computed values ---------------------------------------------------------------------------------
 
-uint32_t TServiceDevoir::LienProfesseurDuDevoir(uint32_t ANumeroDevoir, const TypeDevoir& ADevoir) {
-    TBaseXiBrv* b = Base();
-    TRequetesServiceNotation* notation = b->RequetesServiceNotation();
-    uint32_t service = 0;
-    uint32_t lien = notation->RelationProfMetaMatiereDuDevoir(ANumeroDevoir, service);
-    // An assignment given in no service yet stands for its own teaching service.
-    if (service == 0 && b->XiService()->Existe(ADevoir.NumeroService)) {
-        service = ADevoir.NumeroService;
-        lien = notation->RelationProfMetaMatiereDuService(service);
-    }
-    if (lien != 0 || service == 0 || !b->XiService()->Existe(service)) return lien;
-    TypeService s{};
-    b->XiService()->LireArticle(service, s);
-    Fournisseur<IServiceRelationProfMetaMatiere>()->Creer(
-        s.NumeroProfesseur, b->XiService()->NumeroMetaMatiereDuService(service), notation->NiveauDuService(service),
-        lien);
-    return lien;
+uint32_t TServiceDevoir::LienProfesseurDuDevoir(uint32_t ANumeroDevoir, const TypeDevoir&) {
+    return TSommesProfesseur::LienDuDevoir(*this, ANumeroDevoir, true);
 }
 
 void TServiceDevoir::CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) {

@@ -4,6 +4,7 @@
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/marks/DroitNotes.h"
+#include "services/marks/SommesProfesseur.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
@@ -48,7 +49,12 @@ void TServiceRelationDevoirService::AffecterDevoirAuService(uint32_t ANumeroDevo
     r.NumeroService = ANumeroService;
     r.NumeroPeriodeNotationPrincipale = ANumeroPeriodePrincipale;
     r.NumeroPeriodeNotationSecondaire = ANumeroPeriodeSecondaire;
-    ANumeroCree = b->XiRelationDevoirService()->CreerArticle(r);
+    // The first service the assignment is given in decides its share of the teacher's sums.
+    EnTransaction([&] {
+        const uint32_t avant = TSommesProfesseur::LienDuDevoir(*this, ANumeroDevoir, false);
+        ANumeroCree = b->XiRelationDevoirService()->CreerArticle(r);
+        TSommesProfesseur::Reporter(*this, ANumeroDevoir, avant);
+    });
 }
 
 void TServiceRelationDevoirService::Modifier(uint32_t ANumeroRelationDevoirService,
@@ -59,7 +65,14 @@ void TServiceRelationDevoirService::Modifier(uint32_t ANumeroRelationDevoirServi
     TypeRelationDevoirService stocke{};
     t->LireArticle(ANumeroRelationDevoirService, stocke);
     ARelationDevoirService.Ident = stocke.Ident;
-    t->ModifierArticle(ANumeroRelationDevoirService, ARelationDevoirService);
+    EnTransaction([&] {
+        const uint32_t devoir = ARelationDevoirService.NumeroDevoir;
+        const uint32_t avant = TSommesProfesseur::LienDuDevoir(*this, stocke.NumeroDevoir, false);
+        const uint32_t avantNouveau = TSommesProfesseur::LienDuDevoir(*this, devoir, false);
+        t->ModifierArticle(ANumeroRelationDevoirService, ARelationDevoirService);
+        TSommesProfesseur::Reporter(*this, stocke.NumeroDevoir, avant);
+        if (devoir != stocke.NumeroDevoir) TSommesProfesseur::Reporter(*this, devoir, avantNouveau);
+    });
 }
 
 void TServiceRelationDevoirService::ModifierPeriodePrincipale(uint32_t ANumeroRelationDevoirService,
@@ -90,8 +103,15 @@ void TServiceRelationDevoirService::ModifierService(uint32_t ANumeroRelationDevo
     TDroitNotes::VerifierService(Base(), ANumeroService);
     const TDroitNotes::TAccord accord = TDroitNotes::Lien(Base(), ANumeroRelationDevoirService);
     VerifierReferenceObligatoire(Base()->XiService(), ANumeroService);
-    ModifierLigneLue<TypeRelationDevoirService>(Base()->XiRelationDevoirService(), ANumeroRelationDevoirService,
-                                                [&](TypeRelationDevoirService& r) { r.NumeroService = ANumeroService; });
+    TXiRelationDevoirService* t = Base()->XiRelationDevoirService();
+    TypeRelationDevoirService r{};
+    t->LireArticle(ANumeroRelationDevoirService, r);
+    EnTransaction([&] {
+        const uint32_t avant = TSommesProfesseur::LienDuDevoir(*this, r.NumeroDevoir, false);
+        r.NumeroService = ANumeroService;
+        t->ModifierArticle(ANumeroRelationDevoirService, r);
+        TSommesProfesseur::Reporter(*this, r.NumeroDevoir, avant);
+    });
 }
 
 ComPtr<IResultat> TServiceRelationDevoirService::ModifierPeriodesDuDevoirNumeroPourTableau(
@@ -128,7 +148,13 @@ void TServiceRelationDevoirService::Detruire(uint32_t ANumeroRelationDevoirServi
     const TDroitNotes::TAccord accord = TDroitNotes::Lien(Base(), ANumeroRelationDevoirService);
     TXiRelationDevoirService* t = Base()->XiRelationDevoirService();
     VerifierReferenceObligatoire(t, ANumeroRelationDevoirService);
-    t->Supprimer(ANumeroRelationDevoirService);
+    TypeRelationDevoirService lien{};
+    t->LireArticle(ANumeroRelationDevoirService, lien);
+    EnTransaction([&] {
+        const uint32_t avant = TSommesProfesseur::LienDuDevoir(*this, lien.NumeroDevoir, false);
+        t->Supprimer(ANumeroRelationDevoirService);
+        TSommesProfesseur::Reporter(*this, lien.NumeroDevoir, avant);
+    });
 }
 
 void TServiceRelationDevoirService::Supprimer(uint32_t ANumeroRelationDevoirService) {
@@ -158,7 +184,11 @@ void TServiceRelationDevoirService::Supprimer(uint32_t ANumeroRelationDevoirServ
             GetServiceDeListe(GetListeProxiesServices(), devoirs);
             devoirs->CalculerMoyenneEtEcartType(lien.NumeroDevoir);
         }
+        // What the marks left of the average goes to the service that decides it once the link
+        // is gone.
+        const uint32_t avant = TSommesProfesseur::LienDuDevoir(*this, lien.NumeroDevoir, false);
         t->Supprimer(ANumeroRelationDevoirService);
+        TSommesProfesseur::Reporter(*this, lien.NumeroDevoir, avant);
     });
 }
 

@@ -1,5 +1,6 @@
 // The teacher's running sums of assignment averages, through the data server: an assignment
-// deleted with its marks takes its share out of them.
+// deleted with its marks takes its share out of them; one moved to a colleague's service, or
+// given in it, takes its share to his.
 
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "services/marks/tests/NotesEssai.h"
@@ -12,9 +13,12 @@ namespace {
 
 class SommesProfesseurServeur : public essai_services::TServeurBaseEssai<TBaseNotesEssai> {
 protected:
-    TypeRelationProfMetaMatiere Sommes() const {
-        const uint32_t l = B.Base()->XiRelationProfMetaMatiere()->NumeroDeRelation(B.Groupe, B.Niveau, B.Professeur);
-        return B.Base()->XiRelationProfMetaMatiere()->GetArticleExistant(l)->Contenu();
+    TypeRelationProfMetaMatiere Sommes(uint32_t AProfesseur = 0) const {
+        const uint32_t l = B.Base()->XiRelationProfMetaMatiere()->NumeroDeRelation(
+            B.Groupe, B.Niveau, AProfesseur != 0 ? AProfesseur : B.Professeur);
+        TypeRelationProfMetaMatiere r{};
+        if (l != 0) r = B.Base()->XiRelationProfMetaMatiere()->GetArticleExistant(l)->Contenu();
+        return r;
     }
 };
 
@@ -42,6 +46,66 @@ TEST_F(SommesProfesseurServeur, ADeletedAssignmentLeavesTheTeachersSums) {
     devoirs->Supprimer(garde);
     EXPECT_EQ(Sommes().Moyennes, 0u);
     EXPECT_EQ(Sommes().Coefficients, 0u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+TEST_F(SommesProfesseurServeur, AnAssignmentMovedToAColleaguesServiceTakesItsShareToHisSums) {
+    const uint32_t collegue = B.NouveauProfesseur(u"DURAND");
+    TypeService modele = B.Modele(B.MatiereDuGroupe(u"SVT", B.Groupe), B.Classe, 0, collegue);
+    uint32_t sien = 0;
+    B.Service<IServiceService>()->Creer(modele, {}, sien);
+    const uint32_t t1 = B.Trimestre(0);
+    essai_serveur::TClientServeurEssai& auteur = NouveauClient();
+    essai_serveur::TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceDevoir> devoirs = Distant<IServiceDevoir>(auteur);
+    ComPtr<IServiceNoteDEleve> notes = Distant<IServiceNoteDEleve>(auteur);
+    ComPtr<IServiceRelationDevoirService> liens = Distant<IServiceRelationDevoirService>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+    uint32_t garde = 0, devoir = 0, n = 0;
+    devoirs->CreerSimple(B.Maths, TDateTime(45000.0), NoteEssai(1), false, false, false, u"", NoteEssai(20), false,
+                         TDateTime(45000.0), garde);
+    notes->Creer(NoteEssai(10), B.Eleves[0], garde, true, n);
+    devoirs->CreerSimple(B.Maths, TDateTime(45000.0), NoteEssai(2), false, false, false, u"", NoteEssai(20), false,
+                         TDateTime(45000.0), devoir);
+    notes->Creer(NoteEssai(16), B.Eleves[0], devoir, true, n);
+    attendues += 3;
+    ASSERT_TRUE(unCommit());
+    ASSERT_EQ(Sommes().Moyennes, ValeurDepuisEntierEtCentiemes(42, 0));
+    ASSERT_EQ(Sommes().Coefficients, NoteEssai(3));
+
+    // Mine: 10.00 on 1.00 with the moved assignment out; his: 16.00 times 2.00 with it in.
+    auto partage = [&](bool AChezLui) {
+        SCOPED_TRACE(AChezLui ? "his" : "mine");
+        EXPECT_EQ(Sommes().Moyennes, ValeurDepuisEntierEtCentiemes(AChezLui ? 10 : 42, 0));
+        EXPECT_EQ(Sommes().Coefficients, NoteEssai(AChezLui ? 1 : 3));
+        EXPECT_EQ(Sommes(collegue).Moyennes, ValeurDepuisEntierEtCentiemes(AChezLui ? 32 : 0, 0));
+        EXPECT_EQ(Sommes(collegue).Coefficients, AChezLui ? NoteEssai(2) : 0u);
+    };
+    devoirs->ModifierService(devoir, sien);
+    ASSERT_TRUE(unCommit());
+    partage(true);
+    uint32_t lien = 0;
+    liens->AffecterDevoirAuService(devoir, B.Maths, t1, 0, lien);
+    ASSERT_TRUE(unCommit());
+    partage(false);
+    liens->ModifierService(lien, sien);
+    ASSERT_TRUE(unCommit());
+    partage(true);
+    // The link takes its class's mark: nothing of the assignment is left in anyone's sums.
+    liens->Supprimer(lien);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.LeDevoir(devoir).Moyenne, NoteNonCalculable);
+    EXPECT_EQ(Sommes().Moyennes, ValeurDepuisEntierEtCentiemes(10, 0));
+    EXPECT_EQ(Sommes().Coefficients, NoteEssai(1));
+    EXPECT_EQ(Sommes(collegue).Moyennes, 0u);
+    EXPECT_EQ(Sommes(collegue).Coefficients, 0u);
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 

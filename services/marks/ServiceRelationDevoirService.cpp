@@ -169,9 +169,18 @@ void TServiceRelationDevoirService::Supprimer(uint32_t ANumeroRelationDevoirServ
         TypeDevoir devoir{};
         if (b->XiService()->TryLireArticle(lien.NumeroService, service) && service.NumeroClasse != 0 &&
             b->XiDevoir()->TryLireArticle(lien.NumeroDevoir, devoir)) {
+            // A pupil of a class the assignment is still given to through another of its services
+            // keeps his mark: it is that link's now.
+            bool donneAilleurs = false;
+            TypeRelationDevoirService autre{};
+            for (uint32_t n : t->RelationsDuDevoir(lien.NumeroDevoir))
+                if (n != ANumeroRelationDevoirService && t->TryLireArticle(n, autre) &&
+                    b->XiService()->Existe(autre.NumeroService) &&
+                    b->XiService()->NumeroClasseDuService(autre.NumeroService) == service.NumeroClasse)
+                    donneAilleurs = true;
             std::vector<uint32_t> notes;
             TypeNoteDEleve note{};
-            for (uint32_t n : b->XiNoteDEleve()->NotesDuDevoir(lien.NumeroDevoir)) {
+            for (uint32_t n : donneAilleurs ? std::vector<uint32_t>{} : b->XiNoteDEleve()->NotesDuDevoir(lien.NumeroDevoir)) {
                 b->XiNoteDEleve()->LireArticle(n, note);
                 if (b->RequetesEleve()->ClasseDeLEleveALaDate(note.NumeroEleve, devoir.DateDevoir) ==
                     service.NumeroClasse)

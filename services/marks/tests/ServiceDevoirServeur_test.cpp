@@ -134,6 +134,59 @@ TEST_F(ServiceDevoirServeur, AnAssignmentInTwoServicesFollowsItsMarksInOneCommit
     EXPECT_EQ(b->XiRelationDevoirService()->NombreArticles(), 0u);
 }
 
+// An assignment given in two services of a class and in a service of another class: the link
+// taken from one service of the class leaves the marks its pupils still have through the other;
+// the other class's link takes that class's marks; one commit each.
+TEST_F(ServiceDevoirServeur, ALinkTakenAwayLeavesTheMarksAnotherLinkOfTheClassStillGives) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t autreClasse = B.ClasseDuNiveau(u"3B");
+    const uint32_t servicePhysiqueB = B.ServiceDe(u"PHYSIQUE B", autreClasse);
+    const uint32_t externe = B.EleveDe(u"EXTERNE", autreClasse);
+    const uint32_t t1 = B.Trimestre(0);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceDevoir> devoirs = Distant<IServiceDevoir>(auteur);
+    ComPtr<IServiceNoteDEleve> notes = Distant<IServiceNoteDEleve>(auteur);
+    ComPtr<IServiceRelationDevoirService> liens = Distant<IServiceRelationDevoirService>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+    const std::vector<uint32_t> services{B.Maths, B.Physique, servicePhysiqueB}, principales{t1, t1, t1},
+        secondaires{0, 0, 0};
+    uint32_t devoir = 0;
+    devoirs->Creer(B.Maths, TDateTime(45000.0), 256, false, false, false, u"", NoteEssai(20), false,
+                   TDateTime(45000.0), 3, services, principales, secondaires, devoir);
+    ASSERT_TRUE(unCommit());
+    uint32_t n1 = 0, n2 = 0, n3 = 0;
+    notes->Creer(NoteEssai(10), B.Eleves[0], devoir, false, n1);
+    notes->Creer(NoteEssai(14), B.Eleves[1], devoir, false, n2);
+    notes->Creer(NoteEssai(18), externe, devoir, true, n3);
+    attendues += 2;
+    ASSERT_TRUE(unCommit());
+    ASSERT_EQ(B.LeDevoir(devoir).Moyenne, NoteEssai(14));
+
+    liens->Supprimer(b->XiRelationDevoirService()->NumeroDeRelation(devoir, B.Physique));
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(b->XiRelationDevoirService()->RelationsDuDevoir(devoir).size(), 2u);
+    EXPECT_TRUE(b->XiNoteDEleve()->Existe(n1)) << "still given to the class in maths";
+    EXPECT_TRUE(b->XiNoteDEleve()->Existe(n2));
+    EXPECT_TRUE(b->XiNoteDEleve()->Existe(n3));
+    EXPECT_EQ(B.LeDevoir(devoir).Moyenne, NoteEssai(14));
+
+    liens->Supprimer(b->XiRelationDevoirService()->NumeroDeRelation(devoir, servicePhysiqueB));
+    ASSERT_TRUE(unCommit());
+    EXPECT_TRUE(b->XiNoteDEleve()->Existe(n1));
+    EXPECT_TRUE(b->XiNoteDEleve()->Existe(n2));
+    EXPECT_FALSE(b->XiNoteDEleve()->Existe(n3)) << "the other class's pupil is no longer given it";
+    EXPECT_EQ(B.LeDevoir(devoir).Moyenne, NoteEssai(12));
+    EXPECT_FALSE(b->EnTransaction());
+}
+
 TEST_F(ServiceDevoirServeur, RefusalsComeBackAndChangeNothing) {
     TBaseXiBrv* b = B.Base();
     const uint32_t eleve = B.Eleves[0];

@@ -183,12 +183,13 @@ TEST_F(ServiceDevoirEssai, LinksKeepTwoDistinctPeriodsAndTakeTheirClassMarks) {
 }
 
 // A deleted teaching service takes its assignments' links, and the marks of its class, through
-// the links' service; an assignment given in another service keeps that link.
+// the links' service; an assignment given in another class's service keeps that link.
 TEST_F(ServiceDevoirEssai, ADeletedTeachingServiceTakesItsAssignmentLinks) {
-    const uint32_t devoir = B.Devoir(B.Physique);
+    const uint32_t physiqueB = B.ServiceDe(u"PHYSIQUE B", B.ClasseDuNiveau(u"3B"));
+    const uint32_t devoir = B.Devoir(physiqueB);
     uint32_t lienMaths = 0, lienPhysique = 0;
     Liens()->AffecterDevoirAuService(devoir, B.Maths, B.Trimestre(0), 0, lienMaths);
-    Liens()->AffecterDevoirAuService(devoir, B.Physique, B.Trimestre(0), 0, lienPhysique);
+    Liens()->AffecterDevoirAuService(devoir, physiqueB, B.Trimestre(0), 0, lienPhysique);
     const uint32_t note = B.Noter(devoir, Eleve(0), NoteEssai(11));
     B.Service<IServiceService>()->Supprimer(B.Maths);
     EXPECT_FALSE(B.Base()->XiRelationDevoirService()->Existe(lienMaths));

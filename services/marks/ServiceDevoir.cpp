@@ -348,6 +348,9 @@ void TServiceDevoir::ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoeff
 }
 
 void TServiceDevoir::ModifierBareme(uint32_t ANumeroDevoir, uint16_t ABareme) {
+    // A scale of nothing (0.00, or a special mark's code) would bring every mark above it down
+    // to it, for good: refused before anything is read.
+    if (ABareme == 0 || !EstNoteNumerique(ABareme)) LeverValeurHorsLimites(ABareme);
     const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     EnTransaction([&] {
         TBaseXiBrv* b = Base();

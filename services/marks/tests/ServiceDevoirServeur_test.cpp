@@ -240,6 +240,14 @@ TEST_F(ServiceDevoirServeur, RefusalsComeBackAndChangeNothing) {
         {"an option beyond its enumeration",
          [&] { devoirs->SupprimerTableau(lesDevoirs, TypeOptionOperationTableau(7)); }},
         {"a deletion of no mark", [&] { Distant<IServiceNoteDEleve>(auteur)->Supprimer(0, true); }},
+        // A scale of nothing would bring every mark down to 0.00, for good.
+        {"a scale of 0.00", [&] { devoirs->ModifierBareme(devoir, 0); }},
+        {"a code for a scale", [&] { devoirs->ModifierBareme(devoir, CodeEssai(-3)); }},
+        {"a scale of 0.00 among the settings",
+         [&] {
+             devoirs->ModifierParametrage(devoir, TDateTime(45000.0), 256, false, false, false, u"", 0, false,
+                                          TDateTime(45000.0), aucun, aucun, aucun);
+         }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Libelle);
@@ -251,6 +259,7 @@ TEST_F(ServiceDevoirServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_EQ(b->XiDevoir()->NombreArticles(), 1u);
     EXPECT_EQ(b->XiNoteDEleve()->NombreArticles(), 1u);
     EXPECT_EQ(B.NoteDe(note), NoteEssai(12));
+    EXPECT_EQ(B.LeDevoir(devoir).Bareme, NoteEssai(20));
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -8,7 +8,8 @@
 //
 // Once an operation is let through, what it does in the other marks services (the links and
 // marks an assignment's deletion takes, the marks a new scale brings down) is not checked again:
-// the accord lasts while the operation runs.
+// the accord lasts while the operation runs. A recomputation of an assignment's average is
+// anyone's: it writes only what the marks give.
 
 #include <cstdint>
 

@@ -268,7 +268,8 @@ uint32_t TServiceDevoir::LienProfesseurDuDevoir(uint32_t ANumeroDevoir, const Ty
 }
 
 void TServiceDevoir::CalculerMoyenneEtEcartType(uint32_t ANumeroDevoir) {
-    const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
+    // Anyone's: it writes only what the marks give, whoever asks.
+    const TDroitNotes::TAccord accord;
     EnTransaction([&] {
         TBaseXiBrv* b = Base();
         TypeDevoir d = Lire(ANumeroDevoir);

@@ -362,4 +362,9 @@ TEST_F(ServiceDevoirServeur, ATeachersConnectionMarksOnlyTheAssignmentsOfItsServ
     EXPECT_EQ(B.LeDevoir(mien).NumeroService, monService);
     EXPECT_EQ(b->XiRelationDevoirService()->RelationsDuDevoir(sien).size(), 1u);
     EXPECT_EQ(b->XiNoteDEleve()->NotesDuDevoir(sien).size(), 1u);
+
+    // Recomputing his average writes only what his marks give: anyone's.
+    devoirs->CalculerMoyenneEtEcartType(sien);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    EXPECT_EQ(B.LeDevoir(sien).Moyenne, NoteEssai(12));
 }

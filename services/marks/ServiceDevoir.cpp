@@ -1,17 +1,20 @@
 #include "services/marks/ServiceDevoir.h"
 
 #include "declarations/assessment/ServicesNotesEleves.h"
+#include "declarations/assessment/ServicesQuestionnaires.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "queries/notes/RequetesCalculMoyenne.h"
 #include "queries/notes/RequetesServiceNotation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/marks/DroitNotes.h"
 #include "services/marks/SommesProfesseur.h"
+#include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationDevoirService.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/questionnaires/TableBrv_RelationQuestionnaireExploitant.h"
 #include "tables/timetable/TableBrv_Service.h"
 
 TLX_CLASS_IMPL(TServiceDevoir)
@@ -391,6 +394,14 @@ void TServiceDevoir::Supprimer(uint32_t ANumeroDevoir) {
             // teacher's sums before it goes.
             CalculerMoyenneEtEcartType(ANumeroDevoir);
         }
+        // A questionnaire that marked the assignment stays, no longer used by it: its link went
+        // unheeded and refused the deletion.
+        const std::vector<uint32_t> questionnaires =
+            b->XiRelationQuestionnaireExploitant()->NumerosQuestionnairesDExploitant(GEQ_Devoir, ANumeroDevoir);
+        AppelerSiReferencants<IServiceRelationQuestionnaireExploitant>(
+            *this, questionnaires, [&](IServiceRelationQuestionnaireExploitant* s) {
+                for (uint32_t lien : questionnaires) s->Supprimer(lien);
+            });
         b->XiDevoir()->Supprimer(ANumeroDevoir);
     });
 }

@@ -671,3 +671,18 @@ TEST_F(QuestionnairesServeur, ATeachersDeletionTakesHisQuestionnairesWithTheirAn
     EXPECT_FALSE(std::filesystem::exists(ToUtf8(fichier)));
     EXPECT_EQ(B.Contenu(duCollegue), "<q/>");
 }
+
+// An assignment that a questionnaire marks is deleted with its marks in one commit: the
+// questionnaire stays, no longer used by it.
+TEST_F(QuestionnairesServeur, AnAssignmentAQuestionnaireMarksIsDeletedAndTheQuestionnaireStays) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t q = QuizDuDevoir();
+    ASSERT_EQ(b->XiRelationQuestionnaireExploitant()->NombreArticles(), 1u);
+    Distant<IServiceDevoir>(*FAuteur)->Supprimer(B.DevoirQuiz);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_FALSE(b->XiDevoir()->Existe(B.DevoirQuiz));
+    EXPECT_EQ(b->XiNoteDEleve()->NotesDuDevoir(B.DevoirQuiz).size(), 0u);
+    EXPECT_EQ(b->XiRelationQuestionnaireExploitant()->NombreArticles(), 0u);
+    EXPECT_TRUE(b->XiQuestionnaire()->Existe(q));
+    EXPECT_FALSE(b->EnTransaction());
+}

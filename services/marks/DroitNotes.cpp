@@ -34,7 +34,8 @@ bool TDroitNotes::EnseigneLeDevoir(TBaseXiBrv* ABase, uint32_t AProfesseur, uint
     if (Enseigne(ABase, AProfesseur, d.NumeroService)) return true;
     TypeRelationDevoirService lien{};
     for (uint32_t n : ABase->XiRelationDevoirService()->RelationsDuDevoir(ADevoir))
-        if (ABase->XiRelationDevoirService()->TryLireArticle(n, lien) && Enseigne(ABase, AProfesseur, lien.NumeroService))
+        if (ABase->XiRelationDevoirService()->TryLireArticle(n, lien) &&
+            Enseigne(ABase, AProfesseur, lien.NumeroService))
             return true;
     return false;
 }
@@ -50,9 +51,13 @@ TDroitNotes::TAccord TDroitNotes::Service(TBaseXiBrv* ABase, uint32_t AService) 
     return {};
 }
 
-TDroitNotes::TAccord TDroitNotes::Devoir(TBaseXiBrv* ABase, uint32_t ADevoir) {
+void TDroitNotes::VerifierDevoir(TBaseXiBrv* ABase, uint32_t ADevoir) {
     uint32_t moi = 0;
     if (ProfesseurConnecte(ABase, moi) && !EnseigneLeDevoir(ABase, moi, ADevoir)) LeverDroitsInsuffisants();
+}
+
+TDroitNotes::TAccord TDroitNotes::Devoir(TBaseXiBrv* ABase, uint32_t ADevoir) {
+    VerifierDevoir(ABase, ADevoir);
     return {};
 }
 

@@ -31,9 +31,10 @@ public:
     [[nodiscard]] static TAccord Note(TBaseXiBrv* ABase, uint32_t ANote);
     // An assignment's link with a teaching service: its assignment's.
     [[nodiscard]] static TAccord Lien(TBaseXiBrv* ABase, uint32_t ALien);
-    // The check of Service alone, for an operation that also takes an accord for an assignment
-    // (the service an assignment is moved to).
+    // The checks of Service and Devoir alone, for an operation that also takes an accord for
+    // another article (the service an assignment is moved to, the assignment a link is handed to).
     static void VerifierService(TBaseXiBrv* ABase, uint32_t AService);
+    static void VerifierDevoir(TBaseXiBrv* ABase, uint32_t ADevoir);
 
 private:
     // The connected teacher's number (0 for an unknown one); false for any other connection or

@@ -60,6 +60,8 @@ void TServiceRelationDevoirService::AffecterDevoirAuService(uint32_t ANumeroDevo
 void TServiceRelationDevoirService::Modifier(uint32_t ANumeroRelationDevoirService,
                                              TypeRelationDevoirService& ARelationDevoirService) {
     TDroitNotes::VerifierService(Base(), ARelationDevoirService.NumeroService);
+    // Nor is the link handed to a colleague's assignment.
+    TDroitNotes::VerifierDevoir(Base(), ARelationDevoirService.NumeroDevoir);
     const TDroitNotes::TAccord accord = TDroitNotes::Lien(Base(), ANumeroRelationDevoirService);
     TXiRelationDevoirService* t = Base()->XiRelationDevoirService();
     TypeRelationDevoirService stocke{};
@@ -180,12 +182,13 @@ void TServiceRelationDevoirService::Supprimer(uint32_t ANumeroRelationDevoirServ
                     donneAilleurs = true;
             std::vector<uint32_t> notes;
             TypeNoteDEleve note{};
-            for (uint32_t n : donneAilleurs ? std::vector<uint32_t>{} : b->XiNoteDEleve()->NotesDuDevoir(lien.NumeroDevoir)) {
-                b->XiNoteDEleve()->LireArticle(n, note);
-                if (b->RequetesEleve()->ClasseDeLEleveALaDate(note.NumeroEleve, devoir.DateDevoir) ==
-                    service.NumeroClasse)
-                    notes.push_back(n);
-            }
+            if (!donneAilleurs)
+                for (uint32_t n : b->XiNoteDEleve()->NotesDuDevoir(lien.NumeroDevoir)) {
+                    b->XiNoteDEleve()->LireArticle(n, note);
+                    if (b->RequetesEleve()->ClasseDeLEleveALaDate(note.NumeroEleve, devoir.DateDevoir) ==
+                        service.NumeroClasse)
+                        notes.push_back(n);
+                }
             ComPtr<IServiceNoteDEleve> s;
             if (!notes.empty()) GetServiceDeListe(GetListeProxiesServices(), s);
             for (uint32_t n : notes) s->Supprimer(n, false);

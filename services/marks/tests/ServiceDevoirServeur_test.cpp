@@ -30,7 +30,8 @@ protected:
     // The base's teachers log in under the persons account of the user base.
     void IdentifierLesPersonnes() {
         TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
-        const uint32_t compte = essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+        const uint32_t compte =
+            essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
         essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
         Serveur->NumeroComptePersonnes = compte;
         Identification.DefinirBase(B.Base());
@@ -344,6 +345,13 @@ TEST_F(ServiceDevoirServeur, ATeachersConnectionMarksOnlyTheAssignmentsOfItsServ
         {"his link deleted", [&] { liens->Supprimer(sonLien); }},
         {"his assignment given in my service",
          [&] { uint32_t n; liens->AffecterDevoirAuService(sien, monService, t1, 0, n); }},
+        {"my link handed to his assignment",
+         [&] {
+             const uint32_t monLien = b->XiRelationDevoirService()->NumeroDeRelation(mien, monService);
+             TypeRelationDevoirService r = b->XiRelationDevoirService()->GetArticleExistant(monLien)->Contenu();
+             r.NumeroDevoir = sien;
+             liens->Modifier(monLien, r);
+         }},
     };
     for (const auto& c : refus) {
         SCOPED_TRACE(c.Libelle);

@@ -68,7 +68,12 @@ ComPtr<IResultat> TServiceDevoir::Tableau(std::span<const uint32_t> ANumeros, Ty
 
 void TServiceDevoir::CreerSurModele(TypeDevoir& ADevoir, uint32_t& ANumeroCree) {
     const TDroitNotes::TAccord accord = TDroitNotes::Service(Base(), ADevoir.NumeroService);
-    ANumeroCree = Base()->XiDevoir()->CreerArticle(ADevoir);
+    // A model's average comes with it: its share goes into the teacher's sums, as its first
+    // recomputation takes the share out again.
+    EnTransaction([&] {
+        ANumeroCree = Base()->XiDevoir()->CreerArticle(ADevoir);
+        if (ANumeroCree != 0) TSommesProfesseur::Reporter(*this, ANumeroCree, 0);
+    });
 }
 
 void TServiceDevoir::CreerSimple(uint32_t ANumeroService, const TDateTime& ADateDevoir, uint16_t ACoefficient,

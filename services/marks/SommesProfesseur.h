@@ -28,6 +28,7 @@ public:
     static uint32_t LienDuDevoir(TServiceBrivel& AService, uint32_t ADevoir, bool ACreer);
     // After a change of that service: an assignment whose average is a mark has its share taken
     // out of AAvant (the link that held it, 0 when none) and added to the link that now decides
-    // it, when the two differ; each link written through its service.
+    // it, when the two differ; each link written through its service. With AAvant 0 the share is
+    // only added: an assignment whose average no link held yet.
     static void Reporter(TServiceBrivel& AService, uint32_t ADevoir, uint32_t AAvant);
 };

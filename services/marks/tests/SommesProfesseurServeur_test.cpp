@@ -49,6 +49,34 @@ TEST_F(SommesProfesseurServeur, ADeletedAssignmentLeavesTheTeachersSums) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+// An assignment made on the model of another, its average with it, counts in the sums from the
+// start: its first mark replaces its share rather than the sums' whole.
+TEST_F(SommesProfesseurServeur, AnAssignmentMadeOnAModelCountsItsAverageInTheSums) {
+    essai_serveur::TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceDevoir> devoirs = Distant<IServiceDevoir>(auteur);
+    ComPtr<IServiceNoteDEleve> notes = Distant<IServiceNoteDEleve>(auteur);
+    uint32_t modele = 0, copie = 0, n = 0;
+    devoirs->CreerSimple(B.Maths, TDateTime(45000.0), NoteEssai(1), false, false, false, u"", NoteEssai(20), false,
+                         TDateTime(45000.0), modele);
+    notes->Creer(NoteEssai(10), B.Eleves[0], modele, true, n);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Sommes().Coefficients == NoteEssai(1); }));
+    TypeDevoir d = B.LeDevoir(modele);
+    TypeDevoir neuf{};
+    B.Base()->XiDevoir()->RemplirArticleDefaut(neuf);
+    d.IdentifiantGUID = neuf.IdentifiantGUID;
+    d.DateCreation = TDateTime(45001.0);
+    devoirs->CreerSurModele(d, copie);
+    ASSERT_NE(copie, 0u);
+    EXPECT_EQ(B.LeDevoir(copie).Moyenne, NoteEssai(10));
+    EXPECT_EQ(Sommes().Moyennes, ValeurDepuisEntierEtCentiemes(20, 0));
+    EXPECT_EQ(Sommes().Coefficients, NoteEssai(2));
+    notes->Creer(NoteEssai(16), B.Eleves[0], copie, true, n);
+    EXPECT_EQ(Sommes().Moyennes, ValeurDepuisEntierEtCentiemes(26, 0));
+    EXPECT_EQ(Sommes().Coefficients, NoteEssai(2));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 TEST_F(SommesProfesseurServeur, AnAssignmentMovedToAColleaguesServiceTakesItsShareToHisSums) {
     const uint32_t collegue = B.NouveauProfesseur(u"DURAND");
     TypeService modele = B.Modele(B.MatiereDuGroupe(u"SVT", B.Groupe), B.Classe, 0, collegue);

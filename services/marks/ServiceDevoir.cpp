@@ -340,7 +340,8 @@ void TServiceDevoir::ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoeff
         if (!b->XiNoteDEleve()->NotesDuDevoir(ANumeroDevoir).empty() && EstNoteNumerique(d.Moyenne)) {
             const uint32_t numeroLien = LienProfesseurDuDevoir(ANumeroDevoir, d);
             TypeRelationProfMetaMatiere lien{};
-            b->XiRelationProfMetaMatiere()->LireArticle(numeroLien, lien);
+            // No link holds the sums of a subject in no group: only the coefficient changes.
+            if (numeroLien != 0) b->XiRelationProfMetaMatiere()->LireArticle(numeroLien, lien);
             const TTermesDevoir valeurs{d.Moyenne, d.EcartSup, d.EcartInf};
             if (d.Coefficient == lien.Coefficients) {
                 PoserTermes(lien, valeurs, ACoefficient);
@@ -350,7 +351,7 @@ void TServiceDevoir::ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoeff
                 AjouterTermes(lien, valeurs, ACoefficient);
                 lien.Coefficients = SommeValeurs(EcartValeurs(lien.Coefficients, d.Coefficient), ACoefficient);
             }
-            Fournisseur<IServiceRelationProfMetaMatiere>()->Modifier(numeroLien, lien);
+            if (numeroLien != 0) Fournisseur<IServiceRelationProfMetaMatiere>()->Modifier(numeroLien, lien);
         }
         Changer(ANumeroDevoir, [&](TypeDevoir& e) { e.Coefficient = ACoefficient; });
     });

@@ -6,6 +6,9 @@
 #include "services/ServiceBrivel.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_Service.h"
 
 void AjouterTermes(TypeRelationProfMetaMatiere& ALien, const TTermesDevoir& AValeurs, uint16_t ACoefficient) {
@@ -40,9 +43,14 @@ uint32_t TSommesProfesseur::LienDuDevoir(TServiceBrivel& AService, uint32_t ADev
     if (lien != 0 || !ACreer || service == 0 || !b->XiService()->Existe(service)) return lien;
     TypeService s{};
     b->XiService()->LireArticle(service, s);
-    AService.Fournisseur<IServiceRelationProfMetaMatiere>()->Creer(
-        s.NumeroProfesseur, b->XiService()->NumeroMetaMatiereDuService(service), notation->NiveauDuService(service),
-        lien);
+    const uint32_t groupe = b->XiService()->NumeroMetaMatiereDuService(service);
+    const uint32_t niveau = notation->NiveauDuService(service);
+    // A subject in no subject group, or a service of no single level (a class without one, a group
+    // across levels), has no sums to keep: its marks go without them.
+    if (groupe == 0 || niveau == 0 || !b->XiMetaMatiere()->Existe(groupe) || !b->XiNiveau()->Existe(niveau) ||
+        !b->XiProfesseur()->Existe(s.NumeroProfesseur))
+        return 0;
+    AService.Fournisseur<IServiceRelationProfMetaMatiere>()->Creer(s.NumeroProfesseur, groupe, niveau, lien);
     return lien;
 }
 

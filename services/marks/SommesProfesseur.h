@@ -24,7 +24,8 @@ class TSommesProfesseur {
 public:
     // The link of the service that decides the assignment's share: the first service it is given
     // in, else its own. With ACreer a missing link of an existing service is created through the
-    // links' service; without, 0 then.
+    // links' service; without, 0 then. 0 too for a service whose subject is in no subject group or
+    // that has no single level: no link holds its sums.
     static uint32_t LienDuDevoir(TServiceBrivel& AService, uint32_t ADevoir, bool ACreer);
     // After a change of that service: an assignment whose average is a mark has its share taken
     // out of AAvant (the link that held it, 0 when none) and added to the link that now decides

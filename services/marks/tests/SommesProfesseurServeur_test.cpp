@@ -49,6 +49,48 @@ TEST_F(SommesProfesseurServeur, ADeletedAssignmentLeavesTheTeachersSums) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+// A subject in no subject group gives the teacher no sums to keep: its assignments are marked,
+// averaged, weighted and deleted all the same, one commit each.
+TEST_F(SommesProfesseurServeur, AnAssignmentOfASubjectInNoGroupIsMarkedWithoutSums) {
+    TypeService modele = B.Modele(B.MatiereDuGroupe(u"OPTION", 0), B.Classe, 0, B.Professeur);
+    uint32_t option = 0;
+    B.Service<IServiceService>()->Creer(modele, {}, option);
+    ASSERT_EQ(B.Base()->XiService()->NumeroMetaMatiereDuService(option), 0u);
+    const size_t liens = B.Base()->XiRelationProfMetaMatiere()->NombreArticles();
+    const TypeRelationProfMetaMatiere avant = Sommes();
+    essai_serveur::TClientServeurEssai& auteur = NouveauClient();
+    essai_serveur::TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceDevoir> devoirs = Distant<IServiceDevoir>(auteur);
+    ComPtr<IServiceNoteDEleve> notes = Distant<IServiceNoteDEleve>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+    uint32_t devoir = 0, n1 = 0, n2 = 0;
+    devoirs->CreerSimple(option, TDateTime(45000.0), NoteEssai(1), false, false, false, u"", NoteEssai(20), false,
+                         TDateTime(45000.0), devoir);
+    ASSERT_TRUE(unCommit());
+    notes->Creer(NoteEssai(12), B.Eleves[0], devoir, true, n1);
+    ASSERT_TRUE(unCommit());
+    notes->Creer(NoteEssai(15), B.Eleves[1], devoir, true, n2);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.LeDevoir(devoir).Moyenne, NoteEssai(13, 50));
+    devoirs->ModifierCoefficient(devoir, NoteEssai(2));
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.LeDevoir(devoir).Coefficient, NoteEssai(2));
+    EXPECT_EQ(B.Base()->XiRelationProfMetaMatiere()->NombreArticles(), liens);
+    EXPECT_EQ(Sommes().Moyennes, avant.Moyennes) << "the teacher's other subject group's sums are not his";
+    EXPECT_EQ(Sommes().Coefficients, avant.Coefficients);
+    devoirs->Supprimer(devoir);
+    ASSERT_TRUE(unCommit());
+    EXPECT_FALSE(B.Base()->XiDevoir()->Existe(devoir));
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 // An assignment made on the model of another, its average with it, counts in the sums from the
 // start: its first mark replaces its share rather than the sums' whole.
 TEST_F(SommesProfesseurServeur, AnAssignmentMadeOnAModelCountsItsAverageInTheSums) {

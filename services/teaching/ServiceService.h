@@ -139,6 +139,9 @@ private:
     bool CreerSousServicesCoEnseignants(uint32_t AService, uint32_t AResponsable, std::vector<uint32_t> AProfesseurs);
     uint32_t CreerSousServiceDe(uint32_t APere, uint32_t ASousMatiere, uint32_t AProfesseur, uint16_t ACoefficient);
     bool ADesDevoirs(uint32_t AService) const;
+    // Whether a sub-service (or, for a group's, one of its class-part copies) holds assignments,
+    // appraisals or evaluations.
+    bool SousServiceTientQuelqueChose(uint32_t ASousService) const;
 
     // Changes.
     void AppliquerStatutCoEnseignement(uint32_t ANumero, bool AEstEnCoEnseignement);

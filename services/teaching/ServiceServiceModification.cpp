@@ -8,6 +8,9 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/marks/TableBrv_Appreciation.h"
+#include "tables/marks/TableBrv_AppreciationAnnuelle.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -164,6 +167,18 @@ void TServiceService::ModifierProfesseurResponsable(uint32_t ANumeroService, uin
     });
 }
 
+bool TServiceService::SousServiceTientQuelqueChose(uint32_t ASousService) const {
+    TBaseXiBrv* b = Base();
+    if (ADesDevoirs(ASousService) || !b->XiAppreciation()->AppreciationsDuService(ASousService).empty() ||
+        !b->XiAppreciationAnnuelle()->AppreciationsAnnuellesDuService(ASousService).empty() ||
+        !b->XiEvaluation()->NumerosEvaluationsDuService(ASousService).empty())
+        return true;
+    // A group's sub-service holds what its copies under the class parts hold.
+    for (uint32_t copie : b->XiService()->NumerosServicesFils(ASousService))
+        if (copie != ASousService && SousServiceTientQuelqueChose(copie)) return true;
+    return false;
+}
+
 void TServiceService::ModifierProfesseur(uint32_t ANumeroService, uint32_t ANumeroProfesseur) {
     TBaseXiBrv* b = Base();
     TXiService* t = b->XiService();
@@ -187,9 +202,23 @@ void TServiceService::ModifierProfesseur(uint32_t ANumeroService, uint32_t ANume
             const uint32_t ancien = courant.NumeroProfesseur;
             courant.NumeroProfesseur = ANumeroProfesseur;
             Ecrire(n, courant);
-            const auto sousServices = t->EnsembleSousServicesDuProfesseur(n, ancien).Items();
-            if (!sousServices.empty() && ancien != ANumeroProfesseur)
-                ModifierProfesseurTableau(sousServices, ANumeroProfesseur, OOT_AnnulerSiErreur);
+            std::vector<uint32_t> sousServices;
+            if (ancien != ANumeroProfesseur)
+                for (uint32_t u : t->EnsembleSousServicesDuProfesseur(n, ancien)) {
+                    // The new teacher may hold this sub-subject here already: his sub-service kept
+                    // from an earlier change of teacher, the teacher now coming back. The old
+                    // teacher's could not take him (the table holds one such sub-service per
+                    // teacher); holding nothing, it gives way to his; holding anything, it stays
+                    // the old teacher's, as a sub-service with assignments does. A class part's
+                    // copy follows its group's sub-service, decided there.
+                    const TypeService sous = Lire(u);
+                    if (t->ChercherService(GS_SousMatiere, sous.NumeroMatiere, sous.NumeroClasse, sous.NumeroGroupe,
+                                           ANumeroProfesseur) == 0)
+                        sousServices.push_back(u);
+                    else if ((sous.NumeroClasse == 0 || sous.NumeroGroupe == 0) && !SousServiceTientQuelqueChose(u))
+                        Supprimer(u);
+                }
+            if (!sousServices.empty()) ModifierProfesseurTableau(sousServices, ANumeroProfesseur, OOT_AnnulerSiErreur);
             if (courant.NumeroClasse != 0) EntretenirLiens(n, t->NumeroMatiereDuService(n), ancien);
         }
     });

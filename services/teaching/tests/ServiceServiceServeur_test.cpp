@@ -12,6 +12,7 @@
 #include "services/structure/ServiceGroupe.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
 #include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/marks/TableBrv_Appreciation.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_RelationDevoirService.h"
@@ -671,4 +672,107 @@ TEST_F(TServiceServiceServeur, AssignmentsAndEvaluationsFollowTheirServiceThroug
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
     EXPECT_EQ(relue->BaseXi->XiService()->NombreArticles(), t->NombreArticles());
     EXPECT_EQ(relue->BaseXi->XiService()->NumeroDeIdent(B.LeService(partie).Ident), partie);
+}
+
+// A teacher replaced on a service with marks, then back (the replacement over, or a mistake
+// undone): his sub-service kept the marks; the replacement's, empty, gives way to it, or stays
+// the replacement's when it holds an appraisal. A co-taught service given to its co-teacher
+// likewise. Both changes used to be refused whole, the table holding one such sub-service per
+// teacher.
+TEST_F(TServiceServiceServeur, ATeacherComesBackToAServiceWhoseMarksHeKept) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* t = b->XiService();
+    TServiceInvocable::Creer<TServiceDevoir>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceRelationDevoirService>(B.Liste.get(), b);
+    b->XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(false);
+    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
+    const uint32_t sciences = B.NouvelleMetaMatiere(u"Sciences");
+    const uint32_t maths = B.MatiereDuGroupe(u"MATHS", sciences);
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2"), c3 = B.NouvelleClasse(u"Z3");
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux");
+    ComPtr<IServiceService> local = B.Service<IServiceService>();
+    uint32_t s = 0, s2 = 0;
+    TypeService m = B.Modele(maths, c1, 0, p1);
+    local->Creer(m, {}, s);
+    m = B.Modele(maths, c2, 0, p1);
+    local->Creer(m, {}, s2);
+    uint32_t compteur = 0;
+    auto devoir = [&](uint32_t AService) {
+        TypeDevoir d{};
+        b->XiDevoir()->RemplirArticleDefaut(d);
+        d.Ident = b->XiDevoir()->ProchainIdent();
+        d.IdentifiantGUID.D1 = ++compteur;
+        d.NumeroService = AService;
+        d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
+        const uint32_t n = b->XiDevoir()->CreerArticleSansControle(d);
+        TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), n, AService, t1, 0};
+        b->XiRelationDevoirService()->CreerArticleSansControle(r);
+        return n;
+    };
+    const uint32_t d1 = devoir(s), d2 = devoir(s2);
+    auto serviceDuDevoir = [&](uint32_t ADevoir) { return b->XiDevoir()->GetArticleExistant(ADevoir)->Contenu().NumeroService; };
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+    const uint32_t niveau = B.Classe(c1).NumeroNiveau;
+
+    // Replaced: the marks stay with the first teacher, on his sub-service.
+    services->ModifierProfesseur(s, p2);
+    ASSERT_TRUE(unCommit());
+    services->ModifierProfesseur(s2, p2);
+    ASSERT_TRUE(unCommit());
+    const uint32_t garde = serviceDuDevoir(d1);
+    ASSERT_EQ(B.LeService(garde).NumeroProfesseur, p1);
+    ASSERT_EQ(B.SousServices(s).size(), 2u);
+    // In the second class the replacement wrote an appraisal on his sub-service.
+    const uint32_t remplacant2 = t->EnsembleSousServicesDuProfesseur(s2, p2).Items().front();
+    TypeAppreciation a{};
+    b->XiAppreciation()->RemplirArticleDefaut(a);
+    a.Ident = b->XiAppreciation()->ProchainIdent();
+    a.NumeroClasse = c2;
+    a.NumeroService = remplacant2;
+    a.NumeroPeriodeNotation = t1;
+    a.Intitule = u"Bon trimestre";
+    const uint32_t appreciation = b->XiAppreciation()->CreerArticleSansControle(a);
+
+    // Back: the service is his again with the sub-service of his marks, the empty one gone.
+    services->ModifierProfesseur(s, p1);
+    ASSERT_TRUE(unCommit()) << "one commit";
+    EXPECT_EQ(B.LeService(s).NumeroProfesseur, p1);
+    EXPECT_EQ(B.SousServices(s), (std::vector<uint32_t>{garde}));
+    EXPECT_EQ(serviceDuDevoir(d1), garde);
+    EXPECT_EQ(t->ProfesseursDuService(s).Items(), (std::vector<uint32_t>{p1}));
+
+    // The replacement's sub-service holding his appraisal stays his.
+    services->ModifierProfesseur(s2, p1);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.LeService(s2).NumeroProfesseur, p1);
+    ASSERT_TRUE(t->Existe(remplacant2));
+    EXPECT_EQ(B.LeService(remplacant2).NumeroProfesseur, p2);
+    EXPECT_TRUE(b->XiAppreciation()->Existe(appreciation));
+    EXPECT_EQ(B.LeService(serviceDuDevoir(d2)).NumeroProfesseur, p1);
+    EXPECT_NE(b->XiRelationProfMetaMatiere()->NumeroDeRelation(sciences, niveau, p2), 0u)
+        << "he still teaches a sub-service of that level";
+
+    // A co-taught service given to its co-teacher: he alone teaches it, no longer co-taught.
+    uint32_t co = 0;
+    m = B.Modele(maths, c3, 0, p2, true);
+    services->Creer(m, std::vector<uint32_t>{p1}, co);
+    ASSERT_TRUE(unCommit());
+    ASSERT_EQ(t->ProfesseursDuService(co).Count(), 2u);
+    services->ModifierProfesseur(co, p1);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.LeService(co).NumeroProfesseur, p1);
+    EXPECT_EQ(t->ProfesseursDuService(co).Items(), (std::vector<uint32_t>{p1}));
+    EXPECT_FALSE(B.LeService(co).EstEnCoEnseignement);
+    EXPECT_FALSE(b->EnTransaction());
 }

@@ -493,7 +493,10 @@ void TServiceService::CreerServicePartieGroupePourClasse(uint32_t ANumeroService
     TXiService* t = Base()->XiService();
     t->VerifierArticle(ANumeroServiceGroupe, false);
     const TypeService g = Lire(ANumeroServiceGroupe);
-    if (g.GenreService != GS_Matiere || g.NumeroClasse != 0 || g.NumeroGroupe == 0) return;
+    // A group's sub-service is a group service too: the class gets its copy, as the group's other
+    // classes have one under their parts (the group's management and the verifier ask it for
+    // each service of the group).
+    if (g.NumeroClasse != 0 || g.NumeroGroupe == 0) return;
     EnTransaction([&] {
         TypeService partie = g;
         partie.Ident = 0;

@@ -776,3 +776,71 @@ TEST_F(TServiceServiceServeur, ATeacherComesBackToAServiceWhoseMarksHeKept) {
     EXPECT_FALSE(B.LeService(co).EstEnCoEnseignement);
     EXPECT_FALSE(b->EnTransaction());
 }
+
+// A class joining a group: the group service's class part for it, and a copy for it of each of
+// the group's sub-services (the co-teacher's here, with a link to his assignment), as the
+// group's other classes have; before, a group's sub-service got none, so the co-teacher and his
+// marks were missing from the new class, and the verifier asked for the copy on every run.
+TEST_F(TServiceServiceServeur, AClassJoiningAGroupGetsItsPartAndACopyOfEachSubService) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* t = b->XiService();
+    TServiceInvocable::Creer<TServiceDevoir>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceRelationDevoirService>(B.Liste.get(), b);
+    b->XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(false);
+    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2"), c3 = B.NouvelleClasse(u"Z3");
+    const uint32_t groupe = B.GroupeDeClasses(u"G1", {c1, c2});
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux");
+    ComPtr<IServiceService> local = B.Service<IServiceService>();
+    uint32_t g = 0;
+    TypeService m = B.Modele(maths, 0, groupe, p1, true);
+    local->Creer(m, std::vector<uint32_t>{p2}, g);
+    const uint32_t sousP2 = t->EnsembleSousServicesDuProfesseur(g, p2).Items().front();
+    TypeDevoir d{};
+    b->XiDevoir()->RemplirArticleDefaut(d);
+    d.Ident = b->XiDevoir()->ProchainIdent();
+    d.IdentifiantGUID.D1 = 1;
+    d.NumeroService = sousP2;
+    d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
+    const uint32_t devoir = b->XiDevoir()->CreerArticleSansControle(d);
+    for (uint32_t copie : t->NumerosServicesFils(sousP2)) {
+        TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), devoir, copie, t1, 0};
+        b->XiRelationDevoirService()->CreerArticleSansControle(r);
+    }
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+
+    // What the group's management and the verifier do: one call per service of the group.
+    std::vector<uint32_t> duGroupe = t->NumerosServicesDuGroupe(groupe, false);
+    ASSERT_EQ(duGroupe.size(), 3u) << "the group service and its two sub-services";
+    for (uint32_t n : duGroupe) {
+        SCOPED_TRACE(n);
+        uint32_t cree = 0;
+        services->CreerServicePartieGroupePourClasse(n, c3, cree);
+        ASSERT_TRUE(unCommit());
+        ASSERT_NE(cree, 0u);
+        EXPECT_EQ(B.LeService(cree).NumeroClasse, c3);
+        EXPECT_EQ(B.LeService(cree).IdentServicePere, B.LeService(n).Ident);
+        EXPECT_EQ(B.LeService(cree).GenreService, B.LeService(n).GenreService);
+    }
+    const uint32_t partie = t->ChercherService(GS_Matiere, maths, c3, groupe, p1);
+    ASSERT_NE(partie, 0u);
+    EXPECT_EQ(B.SousServices(partie).size(), 2u) << "as many as the parts of the other classes";
+    EXPECT_EQ(B.SousServices(partie).size(), B.SousServices(t->ChercherService(GS_Matiere, maths, c1, groupe, p1)).size());
+    EXPECT_EQ(t->ProfesseursDuService(partie).Items(), (std::vector<uint32_t>{p1, p2}));
+    const uint32_t copieP2 = t->EnsembleSousServicesDuProfesseur(partie, p2).Items().front();
+    EXPECT_NE(b->XiRelationDevoirService()->NumeroDeRelation(devoir, copieP2), 0u)
+        << "the co-teacher's assignment reaches the new class";
+    EXPECT_FALSE(b->EnTransaction());
+}

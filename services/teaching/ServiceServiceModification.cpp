@@ -188,7 +188,9 @@ void TServiceService::ModifierProfesseur(uint32_t ANumeroService, uint32_t ANume
         const bool devoirs = ADesDevoirs(ANumeroService);
         // A sub-service with assignments keeps its teacher.
         if (s.GenreService == GS_SousMatiere && devoirs) return;
-        if (devoirs) {
+        // The teacher it has already (a selection given one teacher, some of it his): nothing
+        // to keep apart, the service keeps its shape.
+        if (devoirs && s.NumeroProfesseur != ANumeroProfesseur) {
             // The old teacher's assignments stay on a sub-service of the old teacher.
             uint32_t sousMatiere = 0, cree = 0;
             Fournisseur<IServiceSousMatiere>()->CreerDeMatiere(s.NumeroMatiere, sousMatiere);

@@ -844,3 +844,57 @@ TEST_F(TServiceServiceServeur, AClassJoiningAGroupGetsItsPartAndACopyOfEachSubSe
         << "the co-teacher's assignment reaches the new class";
     EXPECT_FALSE(b->EnTransaction());
 }
+
+// One teacher given to a selection of services, some of which he already teaches: those keep
+// their shape. Before, a service with marks was divided all the same, its marks moved to a new
+// sub-service and its averages switched to sub-subjects, for a change of nothing.
+TEST_F(TServiceServiceServeur, AServiceGivenTheTeacherItHasStaysAsItIs) {
+    TBaseXiBrv* b = B.Base();
+    TServiceInvocable::Creer<TServiceDevoir>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceRelationDevoirService>(B.Liste.get(), b);
+    b->XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(false);
+    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2");
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux");
+    ComPtr<IServiceService> local = B.Service<IServiceService>();
+    uint32_t s1 = 0, s2 = 0;
+    TypeService m = B.Modele(maths, c1, 0, p1);
+    local->Creer(m, {}, s1);
+    m = B.Modele(maths, c2, 0, p2);
+    local->Creer(m, {}, s2);
+    uint32_t compteur = 0;
+    auto devoir = [&](uint32_t AService) {
+        TypeDevoir d{};
+        b->XiDevoir()->RemplirArticleDefaut(d);
+        d.Ident = b->XiDevoir()->ProchainIdent();
+        d.IdentifiantGUID.D1 = ++compteur;
+        d.NumeroService = AService;
+        d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
+        const uint32_t n = b->XiDevoir()->CreerArticleSansControle(d);
+        TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), n, AService, t1, 0};
+        b->XiRelationDevoirService()->CreerArticleSansControle(r);
+        return n;
+    };
+    const uint32_t d1 = devoir(s1), d2 = devoir(s2);
+    auto serviceDuDevoir = [&](uint32_t ADevoir) { return b->XiDevoir()->GetArticleExistant(ADevoir)->Contenu().NumeroService; };
+    auto moyenneParSousMatiere = [&](uint32_t AService) {
+        const uint32_t l = b->XiRelationPeriodeNotationService()->NumeroDeRelation(0, AService);
+        return b->XiRelationPeriodeNotationService()->GetArticleExistant(l)->Contenu().MoyenneParSousMatiere;
+    };
+
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    ComPtr<IResultat> r = services->ModifierProfesseurTableau(std::vector<uint32_t>{s1, s2}, p2, OOT_AnnulerSiErreur);
+    if (ComPtr<IResultatOperationTableau> resume = Supports<IResultatOperationTableau>(r)) {
+        EXPECT_EQ(resume->NombreErreurs(), 0);
+    }
+
+    EXPECT_EQ(B.LeService(s1).NumeroProfesseur, p2);
+    EXPECT_EQ(B.LeService(serviceDuDevoir(d1)).NumeroProfesseur, p1) << "the first one's marks stay his";
+    EXPECT_TRUE(B.SousServices(s2).empty()) << "the second one had him already";
+    EXPECT_EQ(serviceDuDevoir(d2), s2);
+    EXPECT_FALSE(moyenneParSousMatiere(s2));
+    EXPECT_FALSE(b->EnTransaction());
+}

@@ -246,10 +246,12 @@ void TInfosRollbackCacheOccupation::Rollback(bool) {
     FCache->FForme = FOldForme;
     FCache->FFormeConnue = FOldFormeConnue;
     if (FOldOccupation.empty() || FOldOccupation.size() != FCache->FOccupation.size()) {
-        // Maps rebuilt with another number of places in the meantime: the snapshot does not
-        // fit them; drop them, to be rebuilt from the links when next asked.
+        // No maps when the transaction opened, or maps rebuilt with another number of places
+        // in the meantime: the snapshot does not fit them; drop them, to be rebuilt from the
+        // links when next asked. Totals computed in the meantime count what is taken back:
+        // recomputed in full.
         FCache->Vider();
-        if (!FOldOccupation.empty()) FCache->InvaliderRemplissage();
+        FCache->InvaliderRemplissage();
         return;
     }
     FCache->FOccupation = FOldOccupation;

@@ -121,8 +121,9 @@ private:
 };
 
 // The snapshot of an occupation cache taken when a transaction opens; its rollback puts it back.
-// Maps rebuilt with another number of places in the meantime cannot take the snapshot back
-// place by place: they are dropped, to be rebuilt when next asked.
+// Maps absent when it was taken, or rebuilt with another number of places in the meantime,
+// cannot take the snapshot back place by place: they are dropped, to be rebuilt when next
+// asked. Either way the totals are recomputed in full on the next computation.
 class TInfosRollbackCacheOccupation : public TInfosTransactionSupplementaire {
     TLX_CLASS(TInfosRollbackCacheOccupation, TInfosTransactionSupplementaire)
 public:

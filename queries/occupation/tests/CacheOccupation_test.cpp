@@ -267,6 +267,44 @@ TEST_F(CacheOccupation, LunchTotals) {
     }());
 }
 
+// A transaction opened while the maps are absent, in which they are built, a course is placed
+// and the totals computed, then rolled back: the next totals are those of the course left
+// unplaced, not those of the placing taken back.
+TEST_F(CacheOccupation, TotalsComputedInATransactionRolledBackWithoutMapsAreRecomputed) {
+    const uint32_t k = UneClasse();
+    (void)UneClasse();
+    const uint32_t a = UnCours(4, 1, Semaines(1, 10));
+    LienRessource(a, Classe, k);
+    auto placer = [&](TypeEtatCours AEtat) {
+        TypeCours c;
+        B->XiCours()->LireArticle(a, c);
+        c.Etat = AEtat;
+        B->XiCours()->ModifierArticleSansControle(a, c);
+    };
+    placer(APoser);
+    ASSERT_FALSE(C()->EstInitialise());
+
+    TInfosRollbackCacheOccupation instantane(C());
+    C()->Initialiser(Semaines(1, 44));
+    C()->EnleverCours(a, CDomainePlein);
+    placer(Pose);
+    C()->AjouterCours(a, CDomainePlein);
+    TypeTableauRemplissage pendant;
+    C()->CalculerRemplissage(Semaines(1, 44), pendant);
+    ASSERT_EQ(pendant[1][2][0], 1u) << "the placed course leaves the class only the second service";
+    placer(APoser); // the base's own rollback
+    instantane.Rollback(false);
+
+    TypeTableauRemplissage apres;
+    C()->CalculerRemplissage(Semaines(1, 44), apres);
+    EXPECT_EQ(apres[1][2][0], 0u);
+    EXPECT_EQ(apres, [&] {
+        TypeTableauRemplissage v;
+        Reconstruit()->CalculerRemplissage(Semaines(1, 44), v);
+        return v;
+    }());
+}
+
 // The grid changed under built maps (a place made part of the lunch break, a day made not
 // worked, another number of places a day, the services moved): the next change or lookup finds
 // what a rebuild from the links holds, and the totals follow the new services.

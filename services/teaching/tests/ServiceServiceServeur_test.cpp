@@ -898,3 +898,44 @@ TEST_F(TServiceServiceServeur, AServiceGivenTheTeacherItHasStaysAsItIs) {
     EXPECT_FALSE(moyenneParSousMatiere(s2));
     EXPECT_FALSE(b->EnTransaction());
 }
+
+// A group service's teacher replaced while its marks reach one class only: the class part
+// without marks keeps the old teacher's copy (the new teacher has his there already) instead
+// of colliding with it. Before, the change was refused whole (and the calling client waited).
+TEST_F(TServiceServiceServeur, AGroupServiceWithMarksInOneClassChangesTeacher) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* t = b->XiService();
+    TServiceInvocable::Creer<TServiceDevoir>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceRelationDevoirService>(B.Liste.get(), b);
+    b->XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(false);
+    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2");
+    const uint32_t groupe = B.GroupeDeClasses(u"G1", {c1, c2});
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux");
+    uint32_t g = 0;
+    TypeService m = B.Modele(maths, 0, groupe, p1);
+    B.Service<IServiceService>()->Creer(m, {}, g);
+    TypeDevoir d{};
+    b->XiDevoir()->RemplirArticleDefaut(d);
+    d.Ident = b->XiDevoir()->ProchainIdent();
+    d.IdentifiantGUID.D1 = 1;
+    d.NumeroService = g;
+    d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
+    const uint32_t devoir = b->XiDevoir()->CreerArticleSansControle(d);
+    const uint32_t partie1 = t->ChercherService(GS_Matiere, maths, c1, groupe, p1);
+    TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), devoir, partie1, t1, 0};
+    const uint32_t lien = b->XiRelationDevoirService()->CreerArticleSansControle(r);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    Distant<IServiceService>(auteur)->ModifierProfesseur(g, p2);
+
+    EXPECT_EQ(B.LeService(g).NumeroProfesseur, p2);
+    EXPECT_EQ(B.LeService(partie1).NumeroProfesseur, p2);
+    EXPECT_EQ(B.LeService(t->ChercherService(GS_Matiere, maths, c2, groupe, p2)).NumeroProfesseur, p2);
+    const uint32_t garde = b->XiDevoir()->GetArticleExistant(devoir)->Contenu().NumeroService;
+    EXPECT_EQ(B.LeService(garde).NumeroProfesseur, p1) << "the marks stay the old teacher's";
+    EXPECT_EQ(B.LeService(b->XiRelationDevoirService()->GetArticleExistant(lien)->Contenu().NumeroService).NumeroClasse, c1);
+    EXPECT_FALSE(b->EnTransaction());
+}

@@ -81,9 +81,12 @@ public:
     bool ModifierProfesseur(TBaseXi* B, uint32_t ANumero, TypeProfesseur& P) override {
         return Appeler<IServiceProfesseur>(B, [&](auto& s) { s.ModifierSurModele(ANumero, P, true); });
     }
+    // The pupil as the converter gives him, his exit left as the base held it: managing it again
+    // would move it to a mark typed after it and delete the absences noted after it, and only for
+    // the pupils the converter happens to write (those with a photo).
     bool ModifierEleve(TBaseXi* B, uint32_t ANumero, TypeEleve& E) override {
         return Appeler<IServiceEleve>(
-            B, [&](auto& s) { s.ModifierSurModele(ANumero, E, true, true, false, false, false); });
+            B, [&](auto& s) { s.ModifierSurModele(ANumero, E, true, false, false, false, false); });
     }
     bool ModifierRencontresSepareesEleve(TBaseXi* B, uint32_t ANumero, bool ARencontresSeparees) override {
         return Appeler<IServiceEleve>(

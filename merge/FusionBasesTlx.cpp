@@ -713,12 +713,18 @@ bool FusionnerBaseOuverte(const String& AFichier) {
         AFichier, {.Mode = MF_Fusion,
                    .Operation = IBO_Fusion,
                    .NonFusionnes = fusion_bases_tlx::RS_DoublonsNonFusionnes,
-                   // Headless, the options keep their defaults: every council and meeting session chosen.
-                   .Preparer = [](TBaseXiBrv* ASource, TBaseXiBrv*, TypeParametreTlxFusion& ARecord) {
-                       if (!ASource) return true;
-                       for (uint32_t n : *ASource->XiSessionConseil()) ARecord.TableauSessionsConseils.Add(n);
-                       for (uint32_t n : *ASource->XiSessionRencontre())
-                           ARecord.TableauSessionsRencontres.Add(n);
+                   // Headless, the options keep their defaults: every council and meeting session they
+                   // offer chosen, those within the open base's year (one of another year would come in
+                   // ending before it starts, without a place for its councils).
+                   .Preparer = [](TBaseXiBrv* ASource, TBaseXiBrv* ADestination,
+                                  TypeParametreTlxFusion& ARecord) {
+                       if (!ASource || !ADestination) return true;
+                       const TOptionsFusionProposees options =
+                           ProposerOptionsFusion(ASource, ADestination, ARecord, String(), String());
+                       for (const TSessionProposeeFusion& s : options.Conseils)
+                           ARecord.TableauSessionsConseils.Add(s.Numero);
+                       for (const TSessionProposeeFusion& s : options.Rencontres)
+                           ARecord.TableauSessionsRencontres.Add(s.Numero);
                        return true;
                    }});
 }

@@ -21,10 +21,12 @@
 #include "merge/ConversionsGrilleFusion.h"
 #include "merge/FusionBasesTlx.h"
 #include "merge/tests/BaseEcoleFusionEssai.h"
+#include "merge/tests/BaseEmploiDuTempsEssai.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "merge/tests/FusionsClassesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+#include "verification/VerificateurBaseBrv.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ServicesBase.h"
@@ -241,6 +243,38 @@ TEST(FusionBasesTlx, AHeadlessMergeTakesEveryMeetingSession) {
     const uint32_t avant = b.Destination.Base()->XiSessionRencontre()->NombreArticles();
     ASSERT_TRUE(FusionnerBaseOuverte(b.FichierSource())) << (g_Messages.empty() ? "" : g_Messages.back());
     EXPECT_EQ(b.Destination.Base()->XiSessionRencontre()->NombreArticles(), avant + 1);
+}
+
+// Headless, the sessions are those the options offer: a base of last year merged into this
+// year's takes none of its council and meeting sessions, whose days this year does not hold,
+// rather than a session fitted into the year that ends before it starts, holds no place and has
+// its councils' unavailabilities run past it.
+TEST(FusionBasesTlx, AHeadlessMergeOfLastYearsBaseTakesNoneOfItsSessions) {
+    TBaseBrvFusionEssai source, destination;
+    TBaseEmploiDuTempsEssai::GrilleEtAnnee(source.Base());
+    base_ecole_fusion_essai::NumeroEtablissement(source.Base());
+    base_ecole_fusion_essai::RemplirEcole(source);
+    ASSERT_GT(source.Base()->XiSessionConseil()->NombreArticles(), 0u);
+    ASSERT_GT(source.Base()->XiIndisponibiliteConseil()->NombreArticles(), 0u);
+    TBaseEmploiDuTempsEssai::GrilleEtAnnee(destination.Base());
+    base_ecole_fusion_essai::NumeroEtablissement(destination.Base());
+    TParametresAnnee* annee = destination.Base()->ParametresAnnee();
+    annee->SetPremiereEtDerniereDate(true, annee->DerniereDate() + 364, annee->PremiereDate() + 364);
+    TOuvertureDriverEssai ouverture(destination.Couple);
+    const String fichier = TOuvertureDriverEssai::Fichier(source);
+
+    ASSERT_TRUE(FusionnerBaseOuverte(fichier)) << (g_Messages.empty() ? "" : g_Messages.back());
+    TBaseXiBrv* d = destination.Base();
+    EXPECT_GT(d->XiEleve()->NombreArticles(), 0u) << "the rest of the school came in";
+    for (TXiClientServeur_* table : std::initializer_list<TXiClientServeur_*>{
+             d->XiSessionConseil(), d->XiConseilDeClasse(), d->XiIndisponibiliteConseil(),
+             d->XiIndisponibiliteParticipantConseil(), d->XiSessionRencontre(), d->XiRencontre()})
+        EXPECT_EQ(table->NombreArticles(), 0u) << ToUtf8(table->ClassName());
+    auto verificateur =
+        TVerificateurBase::Creer<TVerificateurBaseBrv>(d, false, TypeOptionsVerification{OV_AvecMessage});
+    ComPtr<IErreur> resultat;
+    verificateur->Verifier(CreerOptionsVerification({OV_AvecMessage, OV_InvocationManuelle}).get(), resultat);
+    EXPECT_EQ(ToUtf8(TexteResultats(resultat.get(), true, u"\n")), "");
 }
 
 // Headless, there is no report to point to: the message gives each article's reason, and the

@@ -598,6 +598,29 @@ struct TGenreRun {
         Preparer;
 };
 
+// A transaction of the open base opened before the run's own, which nests in it: rolled back
+// unless committed (also while unwinding, when the rollback's own failure cannot be told).
+struct TTransactionPrealable {
+    ComPtr<ITransactionBase> Transaction;
+    TTransactionPrealable() = default;
+    TTransactionPrealable(const TTransactionPrealable&) = delete;
+    TTransactionPrealable& operator=(const TTransactionPrealable&) = delete;
+    ~TTransactionPrealable() {
+        if (!Transaction) return;
+        ComPtr<ITransactionBase> transaction = std::move(Transaction);
+        try {
+            transaction->Annuler();
+        } catch (...) {
+        }
+    }
+    // Taken first: a commit that fails is not rolled back after.
+    void Valider() {
+        if (!Transaction) return;
+        ComPtr<ITransactionBase> transaction = std::move(Transaction);
+        transaction->Valider();
+    }
+};
+
 String MessageNonFusionnes(const std::vector<String>& ARaisons, const String& ADoublons) {
     std::vector<String> refus;
     for (const String& r : ARaisons)
@@ -646,6 +669,11 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
             auto* src = dynamic_cast<TBaseXiBrv*>(source.NetBase()->BaseXi());
             std::optional<TBaseCouranteFusion> surDestination;
             if (AGenre.Conversion) surDestination.emplace(destination);
+            // What a conversion writes before its tables (the source's dates, the log emptied) is
+            // part of its run: undone with it when it raises or does not start, sent with it.
+            TTransactionPrealable prealable;
+            if (AGenre.Conversion && dest->GestionnaireTransactions())
+                dest->DebuterTransaction(false, prealable.Transaction);
             if (AGenre.Preparer && !AGenre.Preparer(src, dest, record)) return false;
             lancee = true;
             struct TRapportUnitaire {
@@ -660,6 +688,7 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
             ComPtr<IErreur> resultat;
             fusion->Fusionner(&parametres, resultat);
             fusion->ValiderTransaction();
+            prealable.Valider();
             erreursArticles = TFusionBasesTlx::AvecErreursArticles(resultat.get());
             // Each article left out goes to the journal, and to the report when there is one.
             std::vector<String> nonFusionnes;

@@ -437,6 +437,27 @@ TEST(FusionBasesTlx, AConversionThatRaisesIsRecordedFailedAndClosesTheSource) {
     EXPECT_DOUBLE_EQ(conversions_grille_fusion::RapportConversionDureeEnCours(), 1.0);
 }
 
+// A conversion that raises leaves the open base's year and information log as they were: what
+// it gives the base before its tables (the source's dates, a log of its own) is undone with them.
+TEST(FusionBasesTlx, AConversionThatRaisesLeavesTheOpenBasesYearAndLog) {
+    TImportationLeveeEssai importation; // outlives the base that holds it
+    TBasesDriverEssai b;
+    b.Destination.Liste->GetProxy(IServiceGestionImportation::IID)->SetService(&importation);
+    TParametresAnnee* source = b.Source.Base()->ParametresAnnee();
+    source->SetPremiereEtDerniereDate(true, source->DerniereDate() + 364, source->PremiereDate() + 364);
+    uint32_t numero = 0;
+    b.Destination.Service<IServiceInformationBase>()->Creer(IBO_Fusion, numero);
+    const TParametresAnnee* annee = b.Destination.Base()->ParametresAnnee();
+    const double premiere = annee->PremiereDate(), derniere = annee->DerniereDate();
+    const String fichier = b.FichierSource();
+
+    EXPECT_THROW(ConvertirBaseOuverte(fichier, 1.0, 0), Exception);
+    EXPECT_EQ(double(annee->PremiereDate()), premiere);
+    EXPECT_EQ(double(annee->DerniereDate()), derniere);
+    EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_Fusion, IBR_Ok}, {IBO_ConversionGrilleHoraire, IBR_Echec}}));
+    EXPECT_FALSE(b.Destination.Base()->EnTransaction());
+}
+
 TEST(FusionBasesTlx, AConversionLeavesOnlyItsOwnEntryInTheInformationLog) {
     TBasesDriverEssai b;
     uint32_t numero = 0;

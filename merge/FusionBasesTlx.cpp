@@ -635,9 +635,9 @@ String MessageNonFusionnes(const std::vector<String>& ARaisons, const String& AD
 }
 
 // A merge succeeds when it ran to its end without errors but articles' failures, and refreshes
-// the open base last, also when the source did not open. A conversion succeeds once it ran and
-// refreshes the open base before its source closes; nothing is done when the source cannot be
-// read.
+// the open base last, also when the source did not open. A conversion succeeds once it ran to
+// its end (its articles' failures and all) and refreshes the open base before its source closes;
+// nothing is done when the source cannot be read.
 bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
     namespace c = conversions_grille_fusion;
     const int32_t destination = int32_t(NumeroBaseCourante);
@@ -687,8 +687,13 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
             TNetParametresFusion parametres(AGenre.Mode, &record);
             ComPtr<IErreur> resultat;
             fusion->Fusionner(&parametres, resultat);
-            fusion->ValiderTransaction();
-            prealable.Valider();
+            // A run whose mode did not run to its end writes nothing (rolled back as the block is
+            // left): a conversion whose parameter groups could not be carried converted no table.
+            const bool achevee = fusion->ModeDemandeAcheve();
+            if (achevee) {
+                fusion->ValiderTransaction();
+                prealable.Valider();
+            }
             erreursArticles = TFusionBasesTlx::AvecErreursArticles(resultat.get());
             // Each article left out goes to the journal, and to the report when there is one.
             std::vector<String> nonFusionnes;
@@ -700,14 +705,13 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
                     nonFusionnes.push_back(texte);
                 }
             raisons = nonFusionnes;
-            reussie = AGenre.Conversion ||
-                      (fusion->ModeDemandeAcheve() && !TFusionBasesTlx::AvecAutresErreurs(resultat.get()));
+            reussie = achevee && (AGenre.Conversion || !TFusionBasesTlx::AvecAutresErreurs(resultat.get()));
             if (reussie && fusion->Rapport()) {
                 CompleterRapportFusion(*fusion->Rapport(), src, dest, record);
                 rapport = std::move(fusion->Rapport());
                 rapport->DonneesNonFusionnees = std::move(nonFusionnes);
             }
-            if (AGenre.Conversion) RafraichirApresFusion(dest);
+            if (AGenre.Conversion && achevee) RafraichirApresFusion(dest);
         } else if (AGenre.Conversion) {
             return false;
         }

@@ -422,6 +422,16 @@ public:
     void SupprimerLesArticlesOrphelins() override { throw Exception(u"nettoyage impossible"); }
 };
 inline TLX_CLASS_IMPL(TImportationLeveeEssai)
+// The destination's statistics settings, which refuse any change.
+class TStatistiquesRefuseesEssai : public TObjetInterfacable, public virtual IServiceParametresStatistiques {
+    TLX_CLASS(TStatistiquesRefuseesEssai, TObjetInterfacable)
+    TLX_INTERFACES(IServiceParametresStatistiques)
+public:
+    TStatistiquesRefuseesEssai() : TObjetInterfacable(false) {}
+    void ModifierCompterTrousAutourDPProf(bool) override { throw Exception(u"Valeur refusée"); }
+    void ModifierCompterTrousAutourDPClasse(bool) override { throw Exception(u"Valeur refusée"); }
+};
+inline TLX_CLASS_IMPL(TStatistiquesRefuseesEssai)
 } // namespace essai_fusion_bases_tlx
 
 TEST(FusionBasesTlx, AConversionThatRaisesIsRecordedFailedAndClosesTheSource) {
@@ -456,6 +466,30 @@ TEST(FusionBasesTlx, AConversionThatRaisesLeavesTheOpenBasesYearAndLog) {
     EXPECT_EQ(double(annee->DerniereDate()), derniere);
     EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_Fusion, IBR_Ok}, {IBO_ConversionGrilleHoraire, IBR_Echec}}));
     EXPECT_FALSE(b.Destination.Base()->EnTransaction());
+}
+
+// A conversion whose parameter groups cannot be carried (a setting the open base refuses) converts
+// no table: it fails, is recorded as failed and leaves the open base as it was, so that the
+// caller does not save it as converted.
+TEST(FusionBasesTlx, AConversionWhoseSettingsAreRefusedFailsWithNothingWritten) {
+    TStatistiquesRefuseesEssai statistiques; // outlives the base that holds it
+    TBasesDriverEssai b;
+    b.Destination.Liste->GetProxy(IServiceParametresStatistiques::IID)->SetService(&statistiques);
+    NouvelleMatiere(b.Source.Base(), u"Latin");
+    TParametresAnnee* source = b.Source.Base()->ParametresAnnee();
+    source->SetPremiereEtDerniereDate(true, source->DerniereDate() + 364, source->PremiereDate() + 364);
+    const TParametresAnnee* annee = b.Destination.Base()->ParametresAnnee();
+    const double premiere = annee->PremiereDate();
+    const String fichier = b.FichierSource();
+    const std::vector<uint32_t> avant = b.Contenu();
+
+    EXPECT_FALSE(ConvertirBaseOuverte(fichier, 1.0, 0));
+    EXPECT_EQ(b.Contenu(), avant);
+    EXPECT_FALSE(AvecMatiere(b.Destination.Base(), u"Latin"));
+    EXPECT_EQ(double(annee->PremiereDate()), premiere);
+    EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_ConversionGrilleHoraire, IBR_Echec}}));
+    EXPECT_FALSE(b.Destination.Base()->EnTransaction());
+    EXPECT_FALSE(b.Liste.SourceOuverte());
 }
 
 TEST(FusionBasesTlx, AConversionLeavesOnlyItsOwnEntryInTheInformationLog) {

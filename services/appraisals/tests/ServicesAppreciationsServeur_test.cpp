@@ -307,12 +307,12 @@ TEST_F(ServicesAppreciationsServeur, WishesOfOneStageAreCarriedOverOntoAnother) 
 TEST_F(ServicesAppreciationsServeur, WishesCarriedOverOntoTheirOwnStageStayAsTheyAre) {
     TBaseXiBrv* b = B.Base();
     const uint32_t eleve = B.NouvelEleve(u"Martin");
-    for (const auto& [ordre, commentaire] : {std::pair<uint32_t, const char16_t*>{1, u"A"}, {3, u"C"}})
+    for (const auto& voeu : {std::pair<uint32_t, const char16_t*>{1, u"A"}, {3, u"C"}})
         B.Ligne<TypeOrientationEleve>(b->XiOrientationEleve(), [&](TypeOrientationEleve& v) {
             v.NumeroEleve = eleve;
             v.GenreOrientation = CO_DemandeFamilleT2;
-            v.Ordre = ordre;
-            v.Commentaire = commentaire;
+            v.Ordre = voeu.first;
+            v.Commentaire = voeu.second;
         });
     const uint32_t eleves[] = {eleve};
     EXPECT_EQ(Distant<IServiceOrientationEleve>(Auteur())

@@ -296,7 +296,8 @@ TEST_F(ParcoursStructureServeur, APartMadeForAGroupIsDeletedWithItsPupilsInOneCo
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
         uint32_t eleve = 0, groupe = 0;
-        const auto [classe, partie] = partieFaite(c.Classe, eleve, groupe);
+        const auto faite = partieFaite(c.Classe, eleve, groupe);
+        const uint32_t classe = faite.first, partie = faite.second;
         ASSERT_NE(partie, 0u);
         const uint32_t partition = b->XiPartieDeClasse()->GetNumeroPartition(partie);
         essaitcp::Traiter(50);

@@ -356,10 +356,12 @@ void TArticleDbSconetBEEEleveEleveTlx::Transferer(ComPtr<IErreurStatut>& AErreur
         return ErreurTransfert(AErreur);
     }
     // An earlier record of the same pupil gives way to this one (not recorded yet, it is not
-    // among those found).
+    // among those found). A record repeated under the same identifier is not set aside: the
+    // file's structures, options and guardians name the pupil by that identifier and were tied
+    // to its first record, so setting it aside would drop them all from the pupil.
     for (const TypeReferenceArticle& r : TransferesVers(this, eleve))
         if (auto* autre = dynamic_cast<TArticleDbSconetBEEEleveEleve*>(table->ArticleEn(r.IndiceArticle));
-            autre && autre != stocke)
+            autre && autre != stocke && (autre->GetEleveId().empty() || autre->GetEleveId() != GetEleveId()))
             import->AjouterEleveEcarte(autre);
     Enregistrer(this, eleve);
 }

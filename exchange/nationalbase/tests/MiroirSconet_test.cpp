@@ -5,7 +5,10 @@
 
 #include "exchange/nationalbase/tests/ImportSconetEssai.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/mirrors/TableBrv_RelationEleveGEPResponsableGEP.h"
 #include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
+#include "tables/mirrors/TableBrv_RelationGroupeEleveGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereEleveGEP.h"
 #include "tables/mirrors/TableBrv_ResponsableGEP.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
@@ -71,6 +74,43 @@ TEST(MiroirSconet, TwoRecordsAreOnePupilByTheMatchingRules) {
     B.Exports.Responsables = {};
     ASSERT_TRUE(B.Importer().Reussi);
     EXPECT_EQ(ElevesGEP(B.Base()).size(), 1u);
+}
+
+// An export stitched together by hand, or cut and pasted twice, repeats a pupil under the same
+// identifier: the pupil keeps her division, group, option and guardians whichever copy is the
+// later, first import or update.
+TEST(MiroirSconet, APupilRepeatedInTheFileKeepsHerStructuresOptionsAndGuardians) {
+    struct Cas {
+        const char* Nom;
+        const char* ModificationCopie; // the copy's modification date, the file's are 01/09/2010
+        bool Avant;                    // imported once without the copy before
+    };
+    for (const Cas c : {Cas{"the same record twice", "01/09/2010", false},
+                        Cas{"an older copy after it", "15/08/2010", false},
+                        Cas{"a newer copy after it, updating", "05/09/2010", true}}) {
+        TBaseImportSconetEssai B;
+        TOptionsImportSconet options;
+        if (c.Avant) {
+            ASSERT_TRUE(B.Importer().Reussi) << c.Nom;
+            options.MettreAJourEleves = true;
+        }
+        B.Exports.Eleves.push_back(B.Exports.Eleves[0]);
+        B.Exports.Eleves.back().Modification = c.ModificationCopie;
+        const TRapportImportSconet r = B.Importer(options);
+        ASSERT_TRUE(r.Reussi) << c.Nom;
+        EXPECT_TRUE(r.ElevesEnErreur.empty()) << c.Nom;
+        TBaseXiBrv* b = B.Base();
+        const std::vector<uint32_t> lea =
+            NumerosParChamp(b->XiEleveGEP()->IndexNumeroNational, &TypeEleveGEP::NumeroNational, String(u"070000001AB"));
+        ASSERT_EQ(lea.size(), 1u) << c.Nom;
+        EXPECT_EQ(b->XiDivisionGEP()->NomDivision(b->XiEleveGEP()->GetArticleExistant(lea[0])->Contenu().NumeroDivision),
+                  u"3A")
+            << c.Nom;
+        EXPECT_EQ(b->XiRelationGroupeEleveGEP()->NumerosParEleve(lea[0]).size(), 1u) << c.Nom;
+        EXPECT_EQ(b->XiRelationMatiereEleveGEP()->MatieresDEleveGEP(lea[0]).size(), 1u) << c.Nom;
+        EXPECT_EQ(b->XiRelationEleveGEPResponsableGEP()->LiensDEleveGEP(lea[0]).size(), 2u) << c.Nom;
+        EXPECT_EQ(b->XiResponsableGEP()->NombreArticles(), 3u) << c.Nom;
+    }
 }
 
 TEST(MiroirSconet, APupilGoneBeforeTheYearIsSetAsideUnlessUpdatingWithoutIgnoring) {

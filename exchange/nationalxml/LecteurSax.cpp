@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -306,6 +307,94 @@ struct TLecteurSaxEvenements {
     }
 };
 
+namespace {
+
+// The encoding named by the XML declaration at the head of the bytes, in upper case; empty
+// without one.
+std::string EncodageDeclare(std::string_view ATete) {
+    if (!ATete.starts_with("<?xml")) return {};
+    const size_t finDeclaration = ATete.find("?>");
+    const std::string_view declaration = ATete.substr(0, finDeclaration);
+    const size_t cle = declaration.find("encoding");
+    if (cle == std::string_view::npos) return {};
+    size_t p = declaration.find_first_of("\"'", cle);
+    if (p == std::string_view::npos) return {};
+    const char guillemet = declaration[p++];
+    const size_t fin = declaration.find(guillemet, p);
+    if (fin == std::string_view::npos) return {};
+    std::string nom(declaration.substr(p, fin - p));
+    for (char& c : nom) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return nom;
+}
+
+// A one-byte Western encoding, the one a file re-saved as UTF-8 by a text editor or a
+// spreadsheet program goes on declaring.
+bool EncodageOccidental(const std::string& ANom) {
+    for (const char* n : {"ISO-8859-1", "ISO8859-1", "ISO_8859-1", "LATIN1", "LATIN-1", "ISO-8859-15",
+                          "ISO8859-15", "LATIN9", "WINDOWS-1252", "CP1252"})
+        if (ANom == n) return true;
+    return false;
+}
+
+// Checks UTF-8 a block after another, a sequence possibly cut between two blocks.
+struct TControleUTF8 {
+    int Suite = 0;          // continuation bytes still awaited
+    unsigned char Min = 0x80, Max = 0xBF; // bounds of the next continuation byte
+    bool Valide = true;
+    bool Multioctet = false;
+    void Lire(const unsigned char* AOctets, size_t ATaille) {
+        for (size_t i = 0; i < ATaille && Valide; ++i) {
+            const unsigned char c = AOctets[i];
+            if (Suite > 0) {
+                if (c < Min || c > Max) {
+                    Valide = false;
+                    break;
+                }
+                Min = 0x80;
+                Max = 0xBF;
+                --Suite;
+                continue;
+            }
+            if (c < 0x80) continue;
+            Multioctet = true;
+            if (c >= 0xC2 && c <= 0xDF) {
+                Suite = 1;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                Suite = 2;
+                if (c == 0xE0) Min = 0xA0;
+                if (c == 0xED) Max = 0x9F;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                Suite = 3;
+                if (c == 0xF0) Min = 0x90;
+                if (c == 0xF4) Max = 0x8F;
+            } else {
+                Valide = false;
+            }
+        }
+    }
+    bool UTF8() const { return Valide && Suite == 0 && Multioctet; }
+};
+
+// A file declared in a Western one-byte encoding whose bytes all form UTF-8, with at least one
+// character outside ASCII: its declaration lies (its text was re-saved as UTF-8). Read by the
+// declaration, every accented name would become two characters ("LÃ©a"); no name of a Western
+// encoding is made only of such pairs.
+bool DeclarationOccidentaleDUnFichierUTF8(std::FILE* AFichier) {
+    char bloc[64 * 1024];
+    size_t n = std::fread(bloc, 1, sizeof bloc, AFichier);
+    bool utf8 = false;
+    if (EncodageOccidental(EncodageDeclare(std::string_view(bloc, std::min(n, size_t(512)))))) {
+        TControleUTF8 controle;
+        for (; n > 0 && controle.Valide; n = std::fread(bloc, 1, sizeof bloc, AFichier))
+            controle.Lire(reinterpret_cast<const unsigned char*>(bloc), n);
+        utf8 = controle.UTF8() && !std::ferror(AFichier);
+    }
+    std::rewind(AFichier);
+    return utf8;
+}
+
+} // namespace
+
 void TLecteurSax::Parser(const String& AChemin) {
     const auto echouer = [&](const String& AMessage) {
         if (FErreurs) FErreurs->fatalError(AMessage);
@@ -318,7 +407,8 @@ void TLecteurSax::Parser(const String& AChemin) {
     if (infos.size > TailleMaximaleFichier) echouer(Format(RS_FichierTropGros, TailleMaximaleFichier));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(chemin.c_str(), "rb"), &std::fclose);
     if (!fichier) echouer(Format(RS_FichierIlisible, AChemin));
-    Analyser([&](char* ABloc, size_t ATaille) { return std::fread(ABloc, 1, ATaille, fichier.get()); });
+    const bool enUTF8 = DeclarationOccidentaleDUnFichierUTF8(fichier.get());
+    Analyser([&](char* ABloc, size_t ATaille) { return std::fread(ABloc, 1, ATaille, fichier.get()); }, enUTF8);
 }
 
 void TLecteurSax::ParserOctets(const std::string& AOctets) {
@@ -336,7 +426,7 @@ void TLecteurSax::ParserOctets(const std::string& AOctets) {
     });
 }
 
-void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire) {
+void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire, bool AEnUTF8) {
     static std::atomic<uint64_t> analyses{0};
     struct TAnalyseEnCours {
         TLecteurSax* Lecteur;
@@ -364,7 +454,8 @@ void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire) {
         xmlCreatePushParserCtxt(&sax, &evenements, nullptr, 0, nullptr), &xmlFreeParserCtxt);
     if (!contexte) throw EOutOfMemory(u"xmlCreatePushParserCtxt");
     // Never NOENT nor DTDLOAD: entities stay unexpanded and no outside resource is opened.
-    xmlCtxtUseOptions(contexte.get(), XML_PARSE_NONET);
+    xmlCtxtUseOptions(contexte.get(), XML_PARSE_NONET | (AEnUTF8 ? XML_PARSE_IGNORE_ENC : 0));
+    if (AEnUTF8) xmlSwitchEncoding(contexte.get(), XML_CHAR_ENCODING_UTF8);
     evenements.Contexte = contexte.get();
 
     char bloc[64 * 1024];

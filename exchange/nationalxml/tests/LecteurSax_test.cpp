@@ -360,3 +360,43 @@ TEST_F(LecteurSax, AnUndecodableByteAnywhereRefusesTheFileWithItsPlace) {
 }
 
 } // namespace
+
+namespace {
+
+// A school opens the export in a text editor or a spreadsheet program and saves it again: the
+// bytes become UTF-8, the declaration still names ISO-8859-1. Read by the declaration, every
+// accented name of the base would turn into two characters. A file that is not UTF-8 in all its
+// bytes is read by its declaration, whatever pairs of characters it holds.
+TEST_F(LecteurSax, AWesternDeclarationOverUTF8BytesReadsTheirCharacters) {
+    const std::string long64 = std::string(64 * 1024 - 1 - 50, 'x'); // é cut at the first block's end
+    const struct {
+        const char* Nom;
+        const char* Encodage;
+        std::string Texte;
+        std::u16string Lu;
+    } cas[] = {
+        {"re-saved as UTF-8", "ISO-8859-1", "L\xC3\xA9" "a \xC3\x87\xC3\xA0 \xE2\x82\xAC", u"Léa Çà €"},
+        {"a spreadsheet's name", "windows-1252", "Chlo\xC3\xAB", u"Chloë"},
+        {"lower case, single quotes", "iso-8859-15", "No\xC3\xABl", u"Noël"},
+        {"truly Latin-1", "ISO-8859-1", "L\xE9" "a", u"Léa"},
+        {"Latin-1 pairs beside a lone byte", "ISO-8859-1", "\xC3\xA9 \xE9", u"Ã© é"},
+        {"ASCII only", "ISO-8859-1", "Lea", u"Lea"},
+        {"a sequence across two blocks", "ISO-8859-1", long64 + "\xC3\xA9", FromUtf8(long64) + u"é"},
+        {"a lone byte after the first block", "ISO-8859-1", long64 + "\xC3\xA9\xE9", FromUtf8(long64) + u"Ã©é"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const bool simples = std::string_view(c.Nom).find("single") != std::string_view::npos;
+        const std::string entete = simples ? std::string("<?xml version='1.0' encoding='") + c.Encodage + "'?>"
+                                           : std::string("<?xml version=\"1.0\" encoding=\"") + c.Encodage + "\"?>";
+        TTraceSaxEssai trace;
+        TGestionnaireErreurSax erreurs;
+        TLecteurSax lecteur;
+        lecteur.SetContentHandler(&trace);
+        lecteur.SetErrorHandler(&erreurs);
+        ASSERT_NO_THROW(lecteur.Parser(Dossier.Ecrire("enc.xml", entete + "\n<r><n>" + c.Texte + "</n></r>")));
+        EXPECT_EQ(trace.Trace, u"<r><n>" + String(c.Lu) + u"</n></r>");
+    }
+}
+
+} // namespace

@@ -204,6 +204,46 @@ bool UTF8DepuisISO885915(std::string_view AOctets, std::string& AUtf8) {
     return true;
 }
 
+// Bytes that all form UTF-8, with at least one character outside ASCII: an ISO-8859-15 document
+// saved again as UTF-8 by a text editor or a spreadsheet program, under its old declaration.
+// Converted as ISO-8859-15, each accented letter would become two characters; no text of that
+// encoding is made only of such pairs.
+bool UTF8SousDeclarationISO885915(std::string_view AOctets) {
+    bool multioctet = false;
+    for (size_t i = 0; i < AOctets.size();) {
+        const auto c = uint8_t(AOctets[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t suite;
+        uint8_t min = 0x80, max = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            suite = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            suite = 2;
+            if (c == 0xE0) min = 0xA0;
+            if (c == 0xED) max = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            suite = 3;
+            if (c == 0xF0) min = 0x90;
+            if (c == 0xF4) max = 0x8F;
+        } else {
+            return false;
+        }
+        if (AOctets.size() - i <= suite) return false;
+        for (size_t k = 1; k <= suite; ++k) {
+            const auto o = uint8_t(AOctets[i + k]);
+            if (o < min || o > max) return false;
+            min = 0x80;
+            max = 0xBF;
+        }
+        i += suite + 1;
+        multioctet = true;
+    }
+    return multioctet;
+}
+
 // The tree of the bytes, or none with the reason.
 TDocumentLibxml Analyser(const std::string& AOctets, const TLimitesDocumentSTS& ALimites, String& ARaison) {
     if (AOctets.size() > size_t(INT32_MAX)) {
@@ -214,9 +254,11 @@ TDocumentLibxml Analyser(const std::string& AOctets, const TLimitesDocumentSTS& 
     // encoding then ignored; any other as it comes.
     const std::string_view encodage = EncodageDeclare(AOctets);
     std::string converti;
-    const bool utf8 = EstISO885915(encodage) && UTF8DepuisISO885915(AOctets, converti) &&
-                      converti.size() <= size_t(INT32_MAX);
-    const std::string& lus = utf8 ? converti : AOctets;
+    const bool dejaUTF8 = EstISO885915(encodage) && AOctets.find('\0') == std::string::npos &&
+                          UTF8SousDeclarationISO885915(AOctets);
+    const bool utf8 = dejaUTF8 || (EstISO885915(encodage) && UTF8DepuisISO885915(AOctets, converti) &&
+                                   converti.size() <= size_t(INT32_MAX));
+    const std::string& lus = utf8 && !dejaUTF8 ? converti : AOctets;
     xmlParserCtxtPtr contexte = xmlCreateMemoryParserCtxt(lus.data(), int(lus.size()));
     if (!contexte) {
         ARaison = u"mémoire insuffisante";

@@ -270,6 +270,32 @@ TEST(LectureSTS, AnIso885915DocumentReadsAsTheSystemsConversionReadsIt) {
     }
 }
 
+// The document opened in a text editor or a spreadsheet program and saved again: its bytes
+// become UTF-8, its declaration still names ISO-8859-15. Its names read as they were written,
+// not as two characters per accented letter; a single byte that is not UTF-8 keeps the whole
+// document in ISO-8859-15.
+TEST(LectureSTS, AnIso885915DeclarationOverUTF8BytesReadsTheirCharacters) {
+    const struct {
+        const char* Nom;
+        std::string Octets;
+        std::u16string Lu;
+    } cas[] = {
+        {"saved again as UTF-8", "L\xC3\x89VY \xC5\x92UVRE \xE2\x82\xAC", u"LÉVY ŒUVRE €"},
+        {"ISO-8859-15", "L\xC9VY \xBCUVRE \xA4", u"LÉVY ŒUVRE €"},
+        {"ISO-8859-15 pairs beside a lone byte", "\xC3\x89 \xC9", u"Ã\u0089 É"},
+    };
+    for (const auto& c : cas) {
+        const std::string document =
+            d::Variante(d::Document(d::EcoleEssai()), "<NOM_USAGE>DUPONT</NOM_USAGE>", "<NOM_USAGE>" + c.Octets + "</NOM_USAGE>");
+        ASSERT_NE(document.find("encoding=\"ISO-8859-15\""), std::string::npos);
+        TLectureEssai l;
+        const ComPtr<IErreurStatut> erreur = l.Lire(document);
+        ASSERT_EQ(erreur, nullptr) << c.Nom << ": " << ToUtf8(MessageSTS(erreur.get()));
+        EXPECT_EQ(l.Article<TArticleIndividu>(AR_INDIVIDU, l.Numero(AR_INDIVIDU, u"1001"))->GetNomUsage(), String(c.Lu))
+            << c.Nom;
+    }
+}
+
 TEST(LectureSTS, TheFileAndTextCapsAreSettings) {
     const std::string valide = d::Document(d::EcoleEssai());
     const TLimitesDocumentSTS avant = TReglagesLectureSTS::Limites;

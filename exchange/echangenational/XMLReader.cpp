@@ -252,11 +252,14 @@ TDocumentLibxml Analyser(const std::string& AOctets, const TLimitesDocumentSTS& 
     }
     // A document of the national system is parsed from its UTF-8 conversion, its declaration's
     // encoding then ignored; any other as it comes.
-    const std::string_view encodage = EncodageDeclare(AOctets);
+    // Behind the mark of UTF-8 a text editor writes first, the declaration of a document saved
+    // again as UTF-8.
+    const bool marque = std::string_view(AOctets).starts_with("\xEF\xBB\xBF");
+    const std::string_view encodage = EncodageDeclare(std::string_view(AOctets).substr(marque ? 3 : 0));
     std::string converti;
     const bool dejaUTF8 = EstISO885915(encodage) && AOctets.find('\0') == std::string::npos &&
                           UTF8SousDeclarationISO885915(AOctets);
-    const bool utf8 = dejaUTF8 || (EstISO885915(encodage) && UTF8DepuisISO885915(AOctets, converti) &&
+    const bool utf8 = dejaUTF8 || (!marque && EstISO885915(encodage) && UTF8DepuisISO885915(AOctets, converti) &&
                                    converti.size() <= size_t(INT32_MAX));
     const std::string& lus = utf8 && !dejaUTF8 ? converti : AOctets;
     xmlParserCtxtPtr contexte = xmlCreateMemoryParserCtxt(lus.data(), int(lus.size()));

@@ -383,7 +383,10 @@ bool DeclarationOccidentaleDUnFichierUTF8(std::FILE* AFichier) {
     char bloc[64 * 1024];
     size_t n = std::fread(bloc, 1, sizeof bloc, AFichier);
     bool utf8 = false;
-    if (EncodageOccidental(EncodageDeclare(std::string_view(bloc, std::min(n, size_t(512)))))) {
+    // Behind the mark of UTF-8 a text editor writes first, as often.
+    std::string_view tete(bloc, std::min(n, size_t(512)));
+    if (tete.starts_with("\xEF\xBB\xBF")) tete.remove_prefix(3);
+    if (EncodageOccidental(EncodageDeclare(tete))) {
         TControleUTF8 controle;
         for (; n > 0 && controle.Valide; n = std::fread(bloc, 1, sizeof bloc, AFichier))
             controle.Lire(reinterpret_cast<const unsigned char*>(bloc), n);
@@ -455,7 +458,6 @@ void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire, bo
     if (!contexte) throw EOutOfMemory(u"xmlCreatePushParserCtxt");
     // Never NOENT nor DTDLOAD: entities stay unexpanded and no outside resource is opened.
     xmlCtxtUseOptions(contexte.get(), XML_PARSE_NONET | (AEnUTF8 ? XML_PARSE_IGNORE_ENC : 0));
-    if (AEnUTF8) xmlSwitchEncoding(contexte.get(), XML_CHAR_ENCODING_UTF8);
     evenements.Contexte = contexte.get();
 
     char bloc[64 * 1024];
@@ -470,6 +472,9 @@ void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire, bo
             break;
         }
         const bool fin = n < sizeof bloc;
+        // The mark of UTF-8, when the file begins with it, makes the parser read UTF-8 itself.
+        if (AEnUTF8 && lus == int64_t(n) && !std::string_view(bloc, n).starts_with("\xEF\xBB\xBF"))
+            xmlSwitchEncoding(contexte.get(), XML_CHAR_ENCODING_UTF8);
         const int resultat = xmlParseChunk(contexte.get(), bloc, int(n), fin ? 1 : 0);
         // The library halts a parse without a fatal error when the bytes of a later block do not
         // decode: the rest of the file would go unread. The file is refused there.

@@ -271,7 +271,7 @@ TEST(LectureSTS, AnIso885915DocumentReadsAsTheSystemsConversionReadsIt) {
 }
 
 // The document opened in a text editor or a spreadsheet program and saved again: its bytes
-// become UTF-8, its declaration still names ISO-8859-15. Its names read as they were written,
+// become UTF-8 (often behind the mark of UTF-8), its declaration still names ISO-8859-15. Its names read as they were written,
 // not as two characters per accented letter; a single byte that is not UTF-8 keeps the whole
 // document in ISO-8859-15.
 TEST(LectureSTS, AnIso885915DeclarationOverUTF8BytesReadsTheirCharacters) {
@@ -283,10 +283,12 @@ TEST(LectureSTS, AnIso885915DeclarationOverUTF8BytesReadsTheirCharacters) {
         {"saved again as UTF-8", "L\xC3\x89VY \xC5\x92UVRE \xE2\x82\xAC", u"LÉVY ŒUVRE €"},
         {"ISO-8859-15", "L\xC9VY \xBCUVRE \xA4", u"LÉVY ŒUVRE €"},
         {"ISO-8859-15 pairs beside a lone byte", "\xC3\x89 \xC9", u"Ã\u0089 É"},
+        {"behind the mark of UTF-8", "L\xC3\x89VY", u"LÉVY"},
     };
     for (const auto& c : cas) {
-        const std::string document =
-            d::Variante(d::Document(d::EcoleEssai()), "<NOM_USAGE>DUPONT</NOM_USAGE>", "<NOM_USAGE>" + c.Octets + "</NOM_USAGE>");
+        const std::string marque = std::string_view(c.Nom).starts_with("behind the mark") ? "\xEF\xBB\xBF" : "";
+        const std::string document = marque + d::Variante(d::Document(d::EcoleEssai()), "<NOM_USAGE>DUPONT</NOM_USAGE>",
+                                                          "<NOM_USAGE>" + c.Octets + "</NOM_USAGE>");
         ASSERT_NE(document.find("encoding=\"ISO-8859-15\""), std::string::npos);
         TLectureEssai l;
         const ComPtr<IErreurStatut> erreur = l.Lire(document);

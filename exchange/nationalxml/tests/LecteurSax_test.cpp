@@ -364,9 +364,10 @@ TEST_F(LecteurSax, AnUndecodableByteAnywhereRefusesTheFileWithItsPlace) {
 namespace {
 
 // A school opens the export in a text editor or a spreadsheet program and saves it again: the
-// bytes become UTF-8, the declaration still names ISO-8859-1. Read by the declaration, every
-// accented name of the base would turn into two characters. A file that is not UTF-8 in all its
-// bytes is read by its declaration, whatever pairs of characters it holds.
+// bytes become UTF-8 (often behind the mark of UTF-8), the declaration still names ISO-8859-1.
+// Read by the declaration, every accented name of the base would turn into two characters. A
+// file that is not UTF-8 in all its bytes is read by its declaration, whatever pairs of
+// characters it holds.
 TEST_F(LecteurSax, AWesternDeclarationOverUTF8BytesReadsTheirCharacters) {
     const std::string long64 = std::string(64 * 1024 - 1 - 50, 'x'); // é cut at the first block's end
     const struct {
@@ -383,12 +384,16 @@ TEST_F(LecteurSax, AWesternDeclarationOverUTF8BytesReadsTheirCharacters) {
         {"ASCII only", "ISO-8859-1", "Lea", u"Lea"},
         {"a sequence across two blocks", "ISO-8859-1", long64 + "\xC3\xA9", FromUtf8(long64) + u"é"},
         {"a lone byte after the first block", "ISO-8859-1", long64 + "\xC3\xA9\xE9", FromUtf8(long64) + u"Ã©é"},
+        {"behind the mark of UTF-8", "ISO-8859-1", "L\xC3\xA9" "a", u"Léa"},
+        {"behind the mark of UTF-8, a spreadsheet's name", "windows-1252", "L\xC3\xA9" "a", u"Léa"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
         const bool simples = std::string_view(c.Nom).find("single") != std::string_view::npos;
-        const std::string entete = simples ? std::string("<?xml version='1.0' encoding='") + c.Encodage + "'?>"
-                                           : std::string("<?xml version=\"1.0\" encoding=\"") + c.Encodage + "\"?>";
+        const bool marque = std::string_view(c.Nom).starts_with("behind the mark");
+        const std::string entete = std::string(marque ? "\xEF\xBB\xBF" : "") +
+                                   (simples ? std::string("<?xml version='1.0' encoding='") + c.Encodage + "'?>"
+                                            : std::string("<?xml version=\"1.0\" encoding=\"") + c.Encodage + "\"?>");
         TTraceSaxEssai trace;
         TGestionnaireErreurSax erreurs;
         TLecteurSax lecteur;

@@ -379,16 +379,25 @@ struct TControleUTF8 {
 // character outside ASCII: its declaration lies (its text was re-saved as UTF-8). Read by the
 // declaration, every accented name would become two characters ("LÃ©a"); no name of a Western
 // encoding is made only of such pairs.
-bool DeclarationOccidentaleDUnFichierUTF8(std::FILE* AFichier) {
+// Only the ATaille bytes the file had when its size was checked are scanned (the parse sees to
+// a file that grows); a file that tells no size (no regular file) is read by its declaration.
+bool DeclarationOccidentaleDUnFichierUTF8(std::FILE* AFichier, int64_t ATaille) {
+    if (ATaille <= 0) return false;
     char bloc[64 * 1024];
-    size_t n = std::fread(bloc, 1, sizeof bloc, AFichier);
+    int64_t reste = ATaille;
+    const auto lire = [&] {
+        const size_t n = std::fread(bloc, 1, size_t(std::min<int64_t>(reste, int64_t(sizeof bloc))), AFichier);
+        reste -= int64_t(n);
+        return n;
+    };
+    size_t n = lire();
     bool utf8 = false;
     // Behind the mark of UTF-8 a text editor writes first, as often.
     std::string_view tete(bloc, std::min(n, size_t(512)));
     if (tete.starts_with("\xEF\xBB\xBF")) tete.remove_prefix(3);
     if (EncodageOccidental(EncodageDeclare(tete))) {
         TControleUTF8 controle;
-        for (; n > 0 && controle.Valide; n = std::fread(bloc, 1, sizeof bloc, AFichier))
+        for (; n > 0 && controle.Valide; n = lire())
             controle.Lire(reinterpret_cast<const unsigned char*>(bloc), n);
         utf8 = controle.UTF8() && !std::ferror(AFichier);
     }
@@ -410,7 +419,7 @@ void TLecteurSax::Parser(const String& AChemin) {
     if (infos.size > TailleMaximaleFichier) echouer(Format(RS_FichierTropGros, TailleMaximaleFichier));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(chemin.c_str(), "rb"), &std::fclose);
     if (!fichier) echouer(Format(RS_FichierIlisible, AChemin));
-    const bool enUTF8 = DeclarationOccidentaleDUnFichierUTF8(fichier.get());
+    const bool enUTF8 = DeclarationOccidentaleDUnFichierUTF8(fichier.get(), int64_t(infos.size));
     Analyser([&](char* ABloc, size_t ATaille) { return std::fread(ABloc, 1, ATaille, fichier.get()); }, enUTF8);
 }
 

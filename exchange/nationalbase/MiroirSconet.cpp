@@ -54,6 +54,7 @@
 
 #include <cmath>
 #include <exception>
+#include <set>
 #include <span>
 
 uint8_t OperationImportSconet(const TypeOperationImportSconet& A) {
@@ -182,8 +183,13 @@ private:
                             TypeResponsableGEP& R);
     void Reecrire(uint32_t AResponsable, const TypeResponsableGEP& R);
 
+    void SupprimerPartiesRetirees();
+
     TBaseXiBrv* B;
     IListeServicesInvocables* FListe;
+    // The parts of the divisions transferred that no group record of the files has named again
+    // yet; those left once the records are transferred are deleted.
+    std::set<uint32_t> FPartiesRetirees;
 };
 
 uint32_t TMiroirSconet::EtablissementDeRNE(const String& ARNE) {
@@ -225,6 +231,7 @@ void TMiroirSconet::PreparerMiroir(bool AImport, uint32_t AEtablissement) {
 bool TMiroirSconet::RecupererEleves(const std::vector<uint32_t>& AEtablissements,
                                     const std::vector<String>& AElevesEnEchec, uint8_t AOptionsChampsVides,
                                     const TypeOperationImportSconet& AOperation, String& ARapport) {
+    SupprimerPartiesRetirees();
     TypeOptionsChampsVidesGEP options;
     if (AOptionsChampsVides & 1) options.Include(OCV_Telephones);
     if (AOptionsChampsVides & 2) options.Include(OCV_EmailEtPortable);
@@ -396,13 +403,23 @@ uint32_t TMiroirSconet::TransfererDivision(const TypeStructureSconet& A, uint32_
         division = Creer([&](uint32_t& N) { S<IServiceDivisionGEP>()->CreerSurModele(d, N); });
         if (division == 0) return 0;
     }
-    // The division's MEF and parts are rebuilt by the records that follow.
+    // The division's MEF are rebuilt by the records that follow. Its parts are kept while a group
+    // record names them again: deleting them first would take along what the base ties to them
+    // (the class parts' links, the staff-and-services import's services and head counts).
     const std::vector<uint32_t> mef = B->XiRelationDivisionMEFGEP()->LiensDeDivision(division);
     if (!mef.empty()) Essayer([&] { S<IServiceRelationDivisionMEFGEP>()->SupprimerTableau(mef, OOT_ContinuerSiErreur); });
-    const std::vector<uint32_t> parties = B->XiRelationGroupeDivisionGEP()->PartiesDeDivision(division);
+    for (const uint32_t partie : B->XiRelationGroupeDivisionGEP()->PartiesDeDivision(division))
+        FPartiesRetirees.insert(partie);
+    return division;
+}
+
+void TMiroirSconet::SupprimerPartiesRetirees() {
+    std::vector<uint32_t> parties;
+    for (const uint32_t partie : FPartiesRetirees)
+        if (B->XiDivisionGEP()->Existe(partie)) parties.push_back(partie);
+    FPartiesRetirees.clear();
     if (!parties.empty())
         Essayer([&] { S<IServiceDivisionGEP>()->SupprimerTableau(parties, true, OOT_ContinuerSiErreur); });
-    return division;
 }
 
 bool TMiroirSconet::TransfererDivisionMEF(uint32_t ADivision, uint32_t AMEF) {
@@ -437,10 +454,16 @@ bool TMiroirSconet::TransfererPartie(uint32_t ADivision, uint32_t AGroupe) {
     uint32_t partie = B->XiDivisionGEP()->ChercherParEtablissementPartieEtNom(d.NumeroEtablissementBase, true, p.Nom);
     if (partie == 0) partie = Creer([&](uint32_t& N) { S<IServiceDivisionGEP>()->CreerSurModele(p, N); });
     if (partie == 0) return false;
-    Creer([&](uint32_t& N) { S<IServiceRelationGroupeDivisionGEP>()->Creer(tgr_ClassePartie, 0, ADivision, partie, N); });
-    return Creer([&](uint32_t& N) {
-               S<IServiceRelationGroupeDivisionGEP>()->Creer(tgr_GroupeComposante, AGroupe, 0, partie, N);
-           }) != 0;
+    FPartiesRetirees.erase(partie);
+    // A part kept from an earlier import has its links already.
+    TXiRelationGroupeDivisionGEP* relations = B->XiRelationGroupeDivisionGEP();
+    const auto lier = [&](TypeGenreRelationRessourceGEP AGenre, uint32_t AGroupe, uint32_t AClasse) {
+        for (const uint32_t r : relations->NumerosParGenreEtGroupe(AGroupe ? AGroupe : AClasse, AGenre))
+            if (relations->GetArticleExistant(r)->Contenu().NumeroDivision == partie) return true;
+        return Creer([&](uint32_t& N) { S<IServiceRelationGroupeDivisionGEP>()->Creer(AGenre, AGroupe, AClasse, partie, N); }) != 0;
+    };
+    lier(tgr_ClassePartie, 0, ADivision);
+    return lier(tgr_GroupeComposante, AGroupe, 0);
 }
 
 void TMiroirSconet::SynchroniserPays(const TypePaysSconet& A) {

@@ -14,6 +14,7 @@
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Contrat.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,56 @@ TEST(MiroirSconet, ASecondImportOfTheSameStructuresKeepsOnePartPerDivisionAndGro
     EXPECT_EQ(parties, 2u);
     EXPECT_EQ(b->XiContrat()->ChercherParCode(u"10"), contrat);
     EXPECT_EQ(b->XiContrat()->GetArticleExistant(contrat)->Contenu().LabelLong, u"PUBLIC") << "kept as it was";
+}
+
+// The school links a class part of its own to the mirror's part of 3A in the language group
+// (the staff-and-services build and export go through that link). A later import of the files
+// keeps that part and its link; the part of a division the group no longer takes pupils from
+// goes, and the link of the class part to it with it.
+TEST(MiroirSconet, AnotherImportKeepsTheDivisionPartsTheClassPartsAreLinkedTo) {
+    TBaseImportSconetEssai B;
+    TOptionsImportSconet options;
+    options.AvecGroupes = true;
+    ASSERT_TRUE(B.Importer(options).Reussi);
+    TBaseXiBrv* b = B.Base();
+    const auto partieGEP = [&](const char16_t* ANom) {
+        return b->XiDivisionGEP()->ChercherParEtablissementPartieEtNom(B.Principal, true, ANom);
+    };
+    const uint32_t partie3A = partieGEP(u"3A 3AGL1"), partie3B = partieGEP(u"3B 3AGL1");
+    ASSERT_NE(partie3A, 0u);
+    ASSERT_NE(partie3B, 0u);
+    uint32_t partition = 0;
+    for (TParcoursIndex<TypePartieDeClasse> p = b->XiPartieDeClasse()->GetEnumerator(); p.Suivant();)
+        if (p.Article().NumeroClasse == B.Classe3A) partition = p.Article().NumeroPartition;
+    uint32_t anglais = 0, autre = 0;
+    B.Service<IServicePartieDeClasse>()->Creer(u"3A anglais", B.Classe3A, partition, false, anglais);
+    B.Service<IServicePartieDeClasse>()->Creer(u"3A autre", B.Classe3A, partition, false, autre);
+    B.Service<IServicePartieDeClasse>()->ModifierDivisionGEP(anglais, partie3A, true);
+    B.Service<IServicePartieDeClasse>()->ModifierDivisionGEP(autre, partie3B, true);
+    const uint32_t groupe = b->XiGroupeGEP()->ChercherParEtablissementEtNom(B.Principal, u"3AGL1");
+    const size_t relations = b->XiRelationGroupeDivisionGEP()->NombreArticles();
+    options.MettreAJourEleves = true;
+    ASSERT_TRUE(B.Importer(options).Reussi);
+    EXPECT_EQ(partieGEP(u"3A 3AGL1"), partie3A);
+    EXPECT_EQ(b->XiPartieDeClasse()->GetArticleExistant(anglais)->Contenu().NumeroDivisionGEP, partie3A);
+    EXPECT_EQ(b->XiRelationGroupeDivisionGEP()->PartiesDeGroupe(groupe).size(), 2u);
+    EXPECT_EQ(b->XiRelationGroupeDivisionGEP()->NombreArticles(), relations) << "no link made twice";
+    EXPECT_EQ(b->XiRelationGroupeDivisionGEP()->DivisionDePartie(partie3A), b->XiDivisionGEP()->ChercherParEtablissementPartieEtNom(B.Principal, false, u"3A"));
+
+    // The group now takes pupils of 3A only.
+    ese::TDossierSconetEssai dossier;
+    options.Fichiers = dossier.EcrireSept(B.Exports);
+    std::string structures = B.Exports.Structures();
+    const std::string de3B = "<DIVISION_APPARTENANCE><CODE_STRUCTURE>3B</CODE_STRUCTURE></DIVISION_APPARTENANCE>";
+    ASSERT_NE(structures.find(de3B), std::string::npos);
+    structures.erase(structures.find(de3B), de3B.size());
+    options.Fichiers[4] = dossier.Ecrire("Structures2.xml", structures);
+    ASSERT_TRUE(B.Importer(options).Reussi);
+    EXPECT_EQ(partieGEP(u"3A 3AGL1"), partie3A);
+    EXPECT_EQ(partieGEP(u"3B 3AGL1"), 0u);
+    EXPECT_EQ(b->XiRelationGroupeDivisionGEP()->PartiesDeGroupe(groupe), std::vector<uint32_t>{partie3A});
+    EXPECT_EQ(b->XiPartieDeClasse()->GetArticleExistant(anglais)->Contenu().NumeroDivisionGEP, partie3A);
+    EXPECT_EQ(b->XiPartieDeClasse()->GetArticleExistant(autre)->Contenu().NumeroDivisionGEP, 0u);
 }
 
 // Next year's files: a mother who remarried bears another name at another address, under the

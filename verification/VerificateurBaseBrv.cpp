@@ -288,6 +288,35 @@ constexpr const char16_t* OrdreBrv[] = {
     u"TVerificateurVisaCahierDeTexte",
 };
 
+// The findings a check-only report's text holds: a table gives one text for all its articles,
+// one line per finding (a broken reference, a rule's message), under the references' banner.
+// An article skipped by the rules for its broken references is counted with those; the line
+// that says so follows a finding without a line break of its own, so what precedes the
+// verifier's name on that line is a finding still.
+int32_t NombreConstats(IResultat* ATexte) {
+    String texte;
+    ATexte->GetLibelle(texte);
+    const std::u16string_view ignore = u" non vérifié à cause d'erreurs de référencements";
+    int32_t nombre = 0;
+    size_t debut = 0;
+    while (debut <= texte.size()) {
+        size_t fin = texte.find(u"\r\n", debut);
+        if (fin == String::npos) fin = texte.size();
+        const std::u16string_view ligne = std::u16string_view(texte).substr(debut, fin - debut);
+        debut = fin + 2;
+        if (ligne.empty() || ligne.starts_with(u"-----") || ligne.starts_with(u"TABLE ")) continue;
+        if (ligne.ends_with(ignore)) {
+            const size_t article = ligne.rfind(u" - Article n°");
+            const size_t verificateur = ligne.rfind(u"TVerificateur", article);
+            if (article != std::u16string_view::npos && verificateur != std::u16string_view::npos && verificateur > 0)
+                ++nombre;
+            continue;
+        }
+        ++nombre;
+    }
+    return nombre;
+}
+
 // The server's instantiator gives every school base it reads this verifier.
 const bool g_createurVerificateurServeur = [] {
     TInstanciateurBaseServeur::SetCreateurVerificateur([](TBaseXi* ABaseXi) -> TVerificateurBase* {
@@ -362,7 +391,7 @@ void TVerificateurBaseBrv::Verifier(IOptionsVerification* AOptions, ComPtr<IErre
         IResultats tous;
         r->GetTousResultats(tous);
         for (const ComPtr<IResultat>& x : tous)
-            if (x->NombreResultats() == 0) ++nombre;
+            if (x->NombreResultats() == 0) nombre += verificateur_base_brv::NombreConstats(x.get());
     }
     AResultat->AjouterResultat(ComPtr<IErreur>(new TErreur(
         nombre == 0 ? String(u"Vérification après correction : aucun problème restant")

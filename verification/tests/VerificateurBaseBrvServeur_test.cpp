@@ -36,6 +36,17 @@ public:
     }
 };
 
+// A rule that reports only: a town whose name starts with '?' is left for a person to settle.
+class TRegleVilleAControler : public TVerificationArticleBrv {
+    TLX_CLASS(TRegleVilleAControler, TVerificationArticleBrv)
+public:
+    void Tester(uint32_t ANumero, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) override {
+        AResultat = nullptr;
+        if (static_cast<TXiVille*>(FXiObj)->GetArticleExistant(ANumero)->Contenu().Libelle.starts_with(u"?"))
+            GenerationErreurStandard(u"Ville à contrôler", ANumero, AResultat);
+    }
+};
+
 // The school base's verifier with the stand-in rule added to the towns' verifier.
 class TVerificateurBaseBrvEssai : public TVerificateurBaseBrv {
     TLX_CLASS(TVerificateurBaseBrvEssai, TVerificateurBaseBrv)
@@ -43,8 +54,9 @@ public:
     using TVerificateurBaseBrv::TVerificateurBaseBrv;
     void CompleterVerificateurs() override {
         TVerificateurBaseBrv::CompleterVerificateurs();
-        GetVerificateurTable(static_cast<TBaseXiBrv*>(BaseXi())->XiVille())
-            ->AjouterVerificationArticle(new TRegleVilleSansLibelle);
+        TVerificateurTable* villes = GetVerificateurTable(static_cast<TBaseXiBrv*>(BaseXi())->XiVille());
+        villes->AjouterVerificationArticle(new TRegleVilleSansLibelle);
+        villes->AjouterVerificationArticle(new TRegleVilleAControler);
     }
 };
 
@@ -67,14 +79,15 @@ protected:
     }
     // Base 2 of the list, read from a file holding Paris and a town without a name, written as a
     // damaged base holds it; ARapport receives the read result.
-    TNetBase* LireBaseAbimee(String* ARapport = nullptr) {
+    TNetBase* LireBaseAbimee(String* ARapport = nullptr,
+                             std::initializer_list<const char16_t*> AVilles = {u"Paris", u""}) {
         const String fichier = Dossier.Nom("abimee.tlx");
         {
             TNetBase* base = Bases->CreerBase(2, nullptr);
             base->InitialiserBaseVide({}, false);
             base->CreerFichier(fichier, {2}, nullptr);
             TXiVille* villes = static_cast<TBaseXiBrv*>(base->BaseXi())->XiVille();
-            for (const char16_t* libelle : {u"Paris", u""}) {
+            for (const char16_t* libelle : AVilles) {
                 TypeVille v{};
                 villes->RemplirArticleDefaut(v);
                 v.Ident = 700 + villes->NombreArticles();
@@ -240,6 +253,24 @@ TEST_F(VerificateurBaseBrvServeur, TheMenuCommandsReportAndSwitchTheVerifier) {
     EXPECT_FALSE(sansBase.ActiverDesactiverVerificateurBase().Message.size());
 }
 
+// The count that ends a correcting run is the count of the findings left, not of the tables
+// holding them: two towns left for a person to settle in one table are two problems, and a
+// second correcting run changes nothing and finds the same two.
+TEST_F(VerificateurBaseBrvServeur, TheCountAfterACorrectionIsTheFindingsLeft) {
+    AvecVerificateurEssai();
+    TNetBase* base = LireBaseAbimee(nullptr, {u"Paris", u"", u"?Lyon", u"?Nice"});
+    TMenuVeltraneApplicationAvecBase menu(base);
+    const String aControler = u"Ville à contrôler (Table TXiVille ArticleNumero 3)\r\n"
+                              u"Ville à contrôler (Table TXiVille ArticleNumero 4)";
+    TMessageCommandeMenu m = menu.CorrigerBase();
+    EXPECT_EQ(m.Detail, SMetiers + u"\r\n" + SProblemeVille + u"\r\nSuppression article effectuée\r\n" + aControler +
+                            u"\r\nVérification après correction : 2 problème(s) restant(s)");
+    EXPECT_EQ(NombreVilles(base), 3u);
+    m = menu.CorrigerBase();
+    EXPECT_EQ(m.Detail, SMetiers + u"\r\n" + aControler + u"\r\nVérification après correction : 2 problème(s) restant(s)");
+    EXPECT_EQ(NombreVilles(base), 3u);
+}
+
 // The family's rules on the sent letters, the sent SMS and the letterheads, each added to its
 // table's verifier when that verifier exists: the real verifiers of the names given, and the real
 // rules.
@@ -297,5 +328,6 @@ TEST(VerificateurBaseBrvCommuns, TheFamilysRulesGoToEachCommonVerifierThatExists
 } // namespace verificateur_base_brv_serveur_test
 
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TRegleVilleSansLibelle)
+TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TRegleVilleAControler)
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurBaseBrvEssai)
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurBaseBrvCommunsEssai)

@@ -38,6 +38,11 @@ void TVerificateurAbsenceEleve::AjouterVerificateurs() {
 void TVerificateurChevauchementAbsenceEleve::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                     ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
+    if (ANumeroArticle <= FDernierTeste) {
+        FEnsembleAbsences.clear();
+        FDictionnairePlaceFinAbsencesParAbsence.clear();
+    }
+    FDernierTeste = ANumeroArticle;
     if (FEnsembleAbsences.contains(ANumeroArticle)) return;
     TXiAbsenceEleve* absences = BaseXiBrv()->XiAbsenceEleve();
     TypeAbsenceEleve a{};

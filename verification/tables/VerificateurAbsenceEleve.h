@@ -53,4 +53,7 @@ private:
     std::map<uint32_t, TFusion> FDictionnairePlaceFinAbsencesParAbsence;
     // The absences swallowed by the last one reported.
     std::set<uint32_t> FEnsembleAbsences;
+    // The last article tested: a check visits the articles in ascending numbers, so one not past
+    // it starts another check, which owes nothing to what the last check noted.
+    uint32_t FDernierTeste = 0;
 };

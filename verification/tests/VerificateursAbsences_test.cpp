@@ -270,6 +270,27 @@ TEST(VerificateursAbsences, EachPupilsOverlapsAreMergedInOnePass) {
     EXPECT_EQ(t.PlacesDe(t.Martin), (std::vector<std::pair<uint32_t, uint32_t>>{{2, 5}, {7, 9}}));
 }
 
+// The verifier a base keeps checks it again and again: what one check noted of a pupil's
+// overlapping absences does not hide from the next check an overlap it meets.
+TEST(VerificateursAbsences, ASecondCheckByTheSameVerifierSeesTheOverlapsOfTheDay) {
+    TAbsencesEssai t;
+    const uint32_t a = t.Absence(t.Durand, 1, 5, false);
+    const uint32_t b = t.Absence(t.Durand, 3, 8, false);
+    auto verificateur = TVerificateurTable::Creer<TVerificateurAbsenceEleve>(t.Base(), false, t.Absences());
+    verificateur->AjouterVerificationUnitaire(new TVerificateurChevauchementAbsenceEleve);
+    const auto verifier = [&] {
+        ComPtr<IErreur> r;
+        verificateur->VerifierSpecifiques(CreerOptionsVerification({OV_AvecMessage, OV_InvocationManuelle}).get(), {}, r);
+        return r ? TexteResultats(r.get(), false, u"\r\n") : String();
+    };
+    EXPECT_EQ(ToUtf8(verifier()), ToUtf8(Format(SChevauchement, 1, a)));
+    // Since: a later absence overlapping the second, and the first one taken off.
+    const uint32_t c = t.Absence(t.Durand, 6, 9, false);
+    ASSERT_GT(c, b);
+    t.Absences()->Supprimer(a);
+    EXPECT_EQ(ToUtf8(verifier()), ToUtf8(Format(SChevauchement, 1, b)));
+}
+
 // Broken references: a summons event or a file of a pupil who is gone is deleted; a file's lost
 // witness is forgotten.
 TEST(VerificateursAbsences, BrokenReferencesOfTheSchoolLifeRecordsAreRepaired) {

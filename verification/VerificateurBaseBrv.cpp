@@ -304,7 +304,10 @@ int32_t NombreConstats(IResultat* ATexte) {
         if (fin == String::npos) fin = texte.size();
         const std::u16string_view ligne = std::u16string_view(texte).substr(debut, fin - debut);
         debut = fin + 2;
-        if (ligne.empty() || ligne.starts_with(u"-----") || ligne.starts_with(u"TABLE ")) continue;
+        // The banners of the references' texts and the headings ("**") over the findings of the
+        // course overlap analysis are no findings.
+        if (ligne.empty() || ligne.starts_with(u"-----") || ligne.starts_with(u"TABLE ") || ligne.starts_with(u"**"))
+            continue;
         if (ligne.ends_with(ignore)) {
             const size_t article = ligne.rfind(u" - Article n°");
             const size_t verificateur = ligne.rfind(u"TVerificateur", article);

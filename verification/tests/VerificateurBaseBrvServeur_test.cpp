@@ -4,6 +4,7 @@
 // stand-in table verifier on the towns (an empty name deletes the town) gives the checks
 // something to find.
 
+#include "data/verification/ChainageErreurs.h"
 #include "data/verification/EnvironnementVerification.h"
 #include "data/verification/ServiceVerifiables.h"
 #include "foundation/product/OptionsLibrairies.h"
@@ -47,6 +48,25 @@ public:
     }
 };
 
+// A table rule reporting only, under headings as the course overlap analysis gives its findings:
+// the towns whose name starts with '!'.
+class TRegleVillesARevoir : public TVerificationTable {
+    TLX_CLASS(TRegleVillesARevoir, TVerificationTable)
+public:
+    void Tester(TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) override {
+        AResultat = nullptr;
+        auto* villes = static_cast<TXiVille*>(FXiObj);
+        ComPtr<IErreur> noeud;
+        for (uint32_t n : villes->TousLesNumeros()) {
+            const String libelle = villes->GetArticleExistant(n)->Contenu().Libelle;
+            if (libelle.starts_with(u"!"))
+                AjouterErreurResultat(ComPtr<IErreur>(new TErreur(u"Ville " + libelle)).get(), noeud,
+                                      u"** Villes à revoir");
+        }
+        AjouterErreurResultat(noeud.get(), AResultat, u"**** REVUE DES VILLES");
+    }
+};
+
 // The school base's verifier with the stand-in rule added to the towns' verifier.
 class TVerificateurBaseBrvEssai : public TVerificateurBaseBrv {
     TLX_CLASS(TVerificateurBaseBrvEssai, TVerificateurBaseBrv)
@@ -57,6 +77,7 @@ public:
         TVerificateurTable* villes = GetVerificateurTable(static_cast<TBaseXiBrv*>(BaseXi())->XiVille());
         villes->AjouterVerificationArticle(new TRegleVilleSansLibelle);
         villes->AjouterVerificationArticle(new TRegleVilleAControler);
+        villes->AjouterVerificationTable(new TRegleVillesARevoir);
     }
 };
 
@@ -271,6 +292,18 @@ TEST_F(VerificateurBaseBrvServeur, TheCountAfterACorrectionIsTheFindingsLeft) {
     EXPECT_EQ(NombreVilles(base), 3u);
 }
 
+// Headings over findings are no findings of their own.
+TEST_F(VerificateurBaseBrvServeur, TheCountAfterACorrectionLeavesTheHeadingsOut) {
+    AvecVerificateurEssai();
+    TNetBase* base = LireBaseAbimee(nullptr, {u"Paris", u"", u"!Lyon", u"!Nice"});
+    TMenuVeltraneApplicationAvecBase menu(base);
+    const TMessageCommandeMenu m = menu.CorrigerBase();
+    EXPECT_EQ(m.Detail, SMetiers + u"\r\n" + SProblemeVille + u"\r\nSuppression article effectuée\r\n" +
+                            u"**** REVUE DES VILLES\r\n** Villes à revoir\r\nVille !Lyon\r\nVille !Nice" +
+                            u"\r\nVérification après correction : 2 problème(s) restant(s)");
+    EXPECT_EQ(NombreVilles(base), 3u);
+}
+
 // The family's rules on the sent letters, the sent SMS and the letterheads, each added to its
 // table's verifier when that verifier exists: the real verifiers of the names given, and the real
 // rules.
@@ -329,5 +362,6 @@ TEST(VerificateurBaseBrvCommuns, TheFamilysRulesGoToEachCommonVerifierThatExists
 
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TRegleVilleSansLibelle)
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TRegleVilleAControler)
+TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TRegleVillesARevoir)
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurBaseBrvEssai)
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurBaseBrvCommunsEssai)

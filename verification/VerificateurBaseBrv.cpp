@@ -380,6 +380,9 @@ void TVerificateurBaseBrv::Verifier(IOptionsVerification* AOptions, ComPtr<IErre
     TVerificateurBaseCP::Verifier(options.get(), tables);
     if (reserves && tables) reserves->AjouterResultat(tables.get());
     AResultat = reserves ? reserves : tables;
+    // A reserved row missing is a finding as the tables' are: the automatic checks stop, or
+    // they would report it at every idle time (the tables' run signals its own findings).
+    if (reserves && !tables) SignalerErreurs(options.get(), AResultat.get());
     if (!corriger || !AResultat) return;
     // What the corrections left: the base checked again, checking only.
     TypeOptionsVerification controle = ov;

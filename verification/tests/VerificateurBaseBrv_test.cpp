@@ -2,6 +2,7 @@
 #include "verification/tests/BaseServicesEssai.h"
 
 #include "foundation/serialisation/Resultat.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,38 @@ TEST(VerificateurBaseBrv, ANewBaseIsCleanAndACorrectingRunWritesNothing) {
         CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}).get(), resultat);
     EXPECT_FALSE(resultat) << ToUtf8(TexteResultats(resultat.get(), true, u"\r\n"));
     EXPECT_TRUE(b.OctetsFichier() == octets) << "the base file's bytes changed";
+}
+
+// The reserved subject gone is a finding as any other: the automatic checks stop reporting it
+// again and again until someone acts, and a correcting run makes it again, once.
+TEST(VerificateurBaseBrv, AMissingReservedSubjectSwitchesTheAutomaticChecksOffAndIsMadeOnce) {
+    TBaseServicesEssai b;
+    TXiMatiere* matieres = b.Base()->XiMatiere();
+    const uint32_t vide = matieres->ChercherParLibelleEtCode(String(), String());
+    ASSERT_NE(vide, 0u);
+    TypeMatiere m{};
+    matieres->LireArticle(vide, m);
+    m.Libelle = u"Sans nom";
+    matieres->ModifierArticleSansControle(vide, m);
+    auto verificateur =
+        TVerificateurBase::Creer<TVerificateurBaseBrv>(b.Base(), false, TypeOptionsVerification{OV_AvecMessage});
+    verificateur->SetVerificationActive(true);
+    ComPtr<IErreur> resultat;
+    verificateur->Verifier(nullptr, resultat);
+    ASSERT_TRUE(resultat);
+    EXPECT_EQ(ToUtf8(TexteResultats(resultat.get(), false, u"\r\n")),
+              "ARTICLES RESERVES\r\nTXiMatiere : la matière vide n'existe pas");
+    EXPECT_FALSE(verificateur->GetVerificationActive()) << "the idle-time checks would report it for ever";
+
+    verificateur->Verifier(
+        CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}).get(), resultat);
+    const uint32_t refaite = matieres->ChercherParLibelleEtCode(String(), String());
+    ASSERT_NE(refaite, 0u);
+    EXPECT_EQ(ToUtf8(TexteResultats(resultat.get(), false, u"\r\n")),
+              ToUtf8(u"ARTICLES RESERVES\r\nTXiMatiere : la matière vide n'existe pas\r\n" +
+                     Format(u"TXiMatiere : matière vide recréée (article numéro %u)", refaite) +
+                     u"\r\nVérification après correction : aucun problème restant"));
+    verificateur->Verifier(
+        CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}).get(), resultat);
+    EXPECT_FALSE(resultat) << ToUtf8(TexteResultats(resultat.get(), true, u"\r\n"));
 }

@@ -20,7 +20,9 @@ TLX_VERIFICATEUR_TABLE(TVerificateurAlignementPrevisionnel, TXiAlignementPrevisi
 
 void TVerificateurAlignementPrevisionnel_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerModifications({u"NumeroMatiere"}, static_cast<TBaseXiBrv*>(FBaseXi)->XiMatiere()->NumeroMatiereVide());
+    DeclarerModifications({u"NumeroMatiere"}, [this] {
+        return static_cast<TBaseXiBrv*>(FBaseXi)->XiMatiere()->NumeroMatiereVide();
+    });
 }
 
 void TVerificateurAlignementPrevisionnel::AjouterVerificateurs() {

@@ -27,12 +27,15 @@ void TVerificateurClasse_Base::AjouterVerificateurs() {
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
     DeclarerModifications({u"NumeroNiveau", u"NumeroProfPrincipal", u"NumeroProfPrincipal2", u"NumeroExamenScolaire",
                            u"NumeroFiliere", u"NumeroDivisionGEP"});
-    DeclarerModifications({u"NumeroEtablissementBase"}, base->XiEtablissementBase()->NumeroEtablissementPrincipal());
+    DeclarerModifications({u"NumeroEtablissementBase"},
+                          [base] { return base->XiEtablissementBase()->NumeroEtablissementPrincipal(); });
     DeclarerCorrecteur(new TCorrecteurContraintesDeClasse(u"NumeroContraintes"));
-    DeclarerModifications({u"NumeroMaquetteReleve"}, base->XiMaquetteReleve()->NumeroMaquetteStandard());
+    DeclarerModifications({u"NumeroMaquetteReleve"},
+                          [base] { return base->XiMaquetteReleve()->NumeroMaquetteStandard(); });
     // A class whose calendar is gone is in error for its references, which its rules then skip:
     // the calendar rule's repair (the first calendar) is made here.
-    DeclarerModifications({u"NumeroCalendrierPreferentiel"}, base->XiCalendrier()->PremierCalendrier());
+    DeclarerModifications({u"NumeroCalendrierPreferentiel"},
+                          [base] { return base->XiCalendrier()->PremierCalendrier(); });
 }
 
 void TVerificateurClasse::AjouterVerificateurs() {

@@ -23,8 +23,9 @@ void TVerificateurDivisionGEP_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
     DeclarerModifications({u"NumeroProfPrincipal"});
-    DeclarerModifications({u"NumeroEtablissementBase"}, base->XiEtablissementBase()->NumeroEtablissementPrincipal());
-    DeclarerModifications({u"NumeroContrat"}, base->XiContrat()->NumeroContratParDefaut());
+    DeclarerModifications({u"NumeroEtablissementBase"},
+                          [base] { return base->XiEtablissementBase()->NumeroEtablissementPrincipal(); });
+    DeclarerModifications({u"NumeroContrat"}, [base] { return base->XiContrat()->NumeroContratParDefaut(); });
 }
 
 void TVerificateurDivisionGEP::AjouterVerificateurs() {

@@ -37,7 +37,8 @@ void TVerificateurEleve_Base::AjouterVerificateurs() {
                            u"NumeroCompagnieAssurance", u"NumeroMutuelle", u"NumeroRaisonNonCotisationMutuelle",
                            u"NumeroEleveGEP", u"NumeroRazeVer", u"NumeroFichierExternePhoto"});
     const auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerModifications({u"ScolariteActive.NumeroRegimeSortie"}, base->XiRegimeSortie()->NumeroRegimeSortieParDefaut());
+    DeclarerModifications({u"ScolariteActive.NumeroRegimeSortie"},
+                          [base] { return base->XiRegimeSortie()->NumeroRegimeSortieParDefaut(); });
     for (const char16_t* champ : {u"NumeroAuthentifiant", u"NumeroAuthentifiantENT"})
         DeclarerCorrecteur(new TCorrecteurAuthentifiantDEleve(champ));
 }

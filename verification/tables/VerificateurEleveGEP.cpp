@@ -24,8 +24,10 @@ void TVerificateurEleveGEP_Base::AjouterVerificateurs() {
                            u"InfoAnneePrecedente.NumeroMEFGEP", u"InfoAnneePrecedente.NumeroEtablissement",
                            u"NumeroDivision", u"NumeroCoordonneesMemoire", u"NumeroProvenance", u"NumeroMotifDeSortie"});
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerModifications({u"InfoAnneeEnCours.NumeroRegimeSortie"}, base->XiRegimeSortie()->NumeroRegimeSortieParDefaut());
-    DeclarerModifications({u"NumeroEtablissementBase"}, base->XiEtablissementBase()->NumeroEtablissementPrincipal());
+    DeclarerModifications({u"InfoAnneeEnCours.NumeroRegimeSortie"},
+                          [base] { return base->XiRegimeSortie()->NumeroRegimeSortieParDefaut(); });
+    DeclarerModifications({u"NumeroEtablissementBase"},
+                          [base] { return base->XiEtablissementBase()->NumeroEtablissementPrincipal(); });
 }
 
 void TVerificateurEleveGEP::AjouterVerificateurs() {

@@ -18,8 +18,9 @@ TLX_VERIFICATEUR_TABLE(TVerificateurGroupeGEP, TXiGroupeGEP)
 void TVerificateurGroupeGEP_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerModifications({u"NumeroEtablissementBase"}, base->XiEtablissementBase()->NumeroEtablissementPrincipal());
-    DeclarerModifications({u"NumeroContrat"}, base->XiContrat()->NumeroContratParDefaut());
+    DeclarerModifications({u"NumeroEtablissementBase"},
+                          [base] { return base->XiEtablissementBase()->NumeroEtablissementPrincipal(); });
+    DeclarerModifications({u"NumeroContrat"}, [base] { return base->XiContrat()->NumeroContratParDefaut(); });
 }
 
 void TVerificateurGroupeGEP::AjouterVerificateurs() {

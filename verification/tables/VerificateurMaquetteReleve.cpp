@@ -11,5 +11,5 @@ TLX_VERIFICATEUR_TABLE(TVerificateurMaquetteReleve, TXiMaquetteReleve)
 
 void TVerificateurMaquetteReleve_Base::AjouterVerificateurs() {
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerModifications({u"NumeroEntete"}, base->XiEntete()->NumeroEntetePrincipal());
+    DeclarerModifications({u"NumeroEntete"}, [base] { return base->XiEntete()->NumeroEntetePrincipal(); });
 }

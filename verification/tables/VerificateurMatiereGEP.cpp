@@ -16,8 +16,9 @@ TLX_VERIFICATEUR_TABLE(TVerificateurMatiereGEP, TXiMatiereGEP)
 
 void TVerificateurMatiereGEP_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerModifications({u"NumeroEtablissementBase"},
-                          static_cast<TBaseXiBrv*>(FBaseXi)->XiEtablissementBase()->NumeroEtablissementPrincipal());
+    DeclarerModifications({u"NumeroEtablissementBase"}, [this] {
+        return static_cast<TBaseXiBrv*>(FBaseXi)->XiEtablissementBase()->NumeroEtablissementPrincipal();
+    });
 }
 
 void TVerificateurMatiereGEP::AjouterVerificateurs() {

@@ -14,7 +14,8 @@ void TVerificateurPersonnel_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
     DeclarerModifications({u"NumeroCivilite", u"NumeroFonction", u"NumeroAuthentifiantCAS", u"NumeroCoordonnees", u"NumeroRazeVer", u"NumeroCopieUtilisateur", u"NumeroFichierExternePhoto"});
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerModifications({u"NumeroAutorisation"}, base->XiAutorisationPersonnel()->NumeroProfilParDefaut());
+    DeclarerModifications({u"NumeroAutorisation"},
+                          [base] { return base->XiAutorisationPersonnel()->NumeroProfilParDefaut(); });
     for (const char16_t* champ : {u"NumeroAuthentifiant", u"NumeroAuthentifiantENT"})
         DeclarerCorrecteur(new TCorrecteurAuthentifiantDePersonnel(champ));
 }

@@ -29,9 +29,10 @@ void TVerificateurProfesseur_Base::AjouterVerificateurs() {
                            u"NumeroGrade", u"NumeroModaliteAffectation", u"NumeroModaliteService", u"NumeroFonctionProf",
                            u"NumeroNatureSupport", u"NumeroDisciplineRecrut", u"NumeroFichierExternePhoto"});
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerModifications({u"NumeroStatut"}, base->XiStatut()->NumeroStatutDefinitif());
-    DeclarerModifications({u"NumeroMatierePref"}, base->XiMatiere()->NumeroMatiereVide());
-    DeclarerModifications({u"NumeroAutorisation"}, base->XiAutorisationProfesseur()->NumeroProfil1());
+    DeclarerModifications({u"NumeroStatut"}, [base] { return base->XiStatut()->NumeroStatutDefinitif(); });
+    DeclarerModifications({u"NumeroMatierePref"}, [base] { return base->XiMatiere()->NumeroMatiereVide(); });
+    DeclarerModifications({u"NumeroAutorisation"},
+                          [base] { return base->XiAutorisationProfesseur()->NumeroProfil1(); });
     DeclarerCorrecteur(new TCorrecteurContraintesDeProfesseur(u"NumeroContraintes"));
     DeclarerCorrecteur(new TCorrecteurAuthentifiantDeProfesseur(u"NumeroAuthentifiant"));
     DeclarerCorrecteur(new TCorrecteurAuthentifiantENTDeProfesseur(u"NumeroAuthentifiantENT"));

@@ -17,8 +17,9 @@ TLX_VERIFICATEUR_TABLE(TVerificateurProfesseurGEP, TXiProfesseurGEP)
 void TVerificateurProfesseurGEP_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
     DeclarerModifications({u"NumeroDiscipline"});
-    DeclarerModifications({u"NumeroEtablissementBase"},
-                          static_cast<TBaseXiBrv*>(FBaseXi)->XiEtablissementBase()->NumeroEtablissementPrincipal());
+    DeclarerModifications({u"NumeroEtablissementBase"}, [this] {
+        return static_cast<TBaseXiBrv*>(FBaseXi)->XiEtablissementBase()->NumeroEtablissementPrincipal();
+    });
 }
 
 void TVerificateurProfesseurGEP::AjouterVerificateurs() {

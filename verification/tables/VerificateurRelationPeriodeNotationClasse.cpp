@@ -12,5 +12,7 @@ TLX_VERIFICATEUR_TABLE(TVerificateurRelationPeriodeNotationClasse, TXiRelationPe
 void TVerificateurRelationPeriodeNotationClasse_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
     DeclarerSuppressions({u"NumeroClasse", u"NumeroPeriodeNotation"});
-    DeclarerModifications({u"NumeroBulletin"}, static_cast<TBaseXiBrv*>(FBaseXi)->XiBulletin()->NumeroBulletinStandard());
+    DeclarerModifications({u"NumeroBulletin"}, [this] {
+        return static_cast<TBaseXiBrv*>(FBaseXi)->XiBulletin()->NumeroBulletinStandard();
+    });
 }

@@ -19,9 +19,12 @@ void TVerificateurSaisiePrecision_Base::AjouterVerificateurs() {
     DeclarerSuppressions({u"NumeroRelationCoursRessource"});
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
     DeclarerModifications({u"NumeroPartitionImposee"});
-    DeclarerModifications({u"NumeroMatierePrecisee"}, base->XiMatiere()->NumeroMatiereVide());
-    DeclarerModifications({u"NumeroAlternancePrecisee"}, base->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide));
-    DeclarerModifications({u"NumeroPonderationPrecisee"}, base->XiPonderation()->NumeroPonderationStandard());
+    DeclarerModifications({u"NumeroMatierePrecisee"},
+                          [base] { return base->XiMatiere()->NumeroMatiereVide(); });
+    DeclarerModifications({u"NumeroAlternancePrecisee"},
+                          [base] { return base->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide); });
+    DeclarerModifications({u"NumeroPonderationPrecisee"},
+                          [base] { return base->XiPonderation()->NumeroPonderationStandard(); });
 }
 
 void TVerificateurSaisiePrecision::AjouterVerificateurs() {

@@ -16,7 +16,9 @@ TLX_VERIFICATEUR_TABLE(TVerificateurSalle, TXiSalle)
 
 void TVerificateurSalle_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerModifications({u"NumeroSite"}, static_cast<TBaseXiBrv*>(FBaseXi)->XiSite()->NumeroSitePrincipal());
+    DeclarerModifications({u"NumeroSite"}, [this] {
+        return static_cast<TBaseXiBrv*>(FBaseXi)->XiSite()->NumeroSitePrincipal();
+    });
 }
 
 void TVerificateurSalle::AjouterVerificateurs() {

@@ -14,5 +14,6 @@ void TVerificateurServiceGEP_Base::AjouterVerificateurs() {
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
     DeclarerSuppressions({u"NumeroModalite", u"NumeroMatiere", u"NumeroProfesseur", u"NumeroGroupe"});
     DeclarerModifications({u"NumeroDiscipline"});
-    DeclarerModifications({u"NumeroEtablissement"}, base->XiEtablissementBase()->NumeroEtablissementPrincipal());
+    DeclarerModifications({u"NumeroEtablissement"},
+                          [base] { return base->XiEtablissementBase()->NumeroEtablissementPrincipal(); });
 }

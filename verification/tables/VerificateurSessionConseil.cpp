@@ -12,5 +12,7 @@ TLX_VERIFICATEUR_TABLE(TVerificateurSessionConseil, TXiSessionConseil)
 void TVerificateurSessionConseil_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerModifications({u"NumeroPeriodeNotation"}, base->XiPeriodeNotation()->GetPeriodeOfficielle(PeriodeContinue));
+    DeclarerModifications({u"NumeroPeriodeNotation"}, [base] {
+        return base->XiPeriodeNotation()->GetPeriodeOfficielle(PeriodeContinue);
+    });
 }

@@ -12,5 +12,6 @@ TLX_VERIFICATEUR_TABLE(TVerificateurSessionRencontre, TXiSessionRencontre)
 void TVerificateurSessionRencontre_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerModifications({u"NumeroPeriodeCalendrier"}, base->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete());
+    DeclarerModifications({u"NumeroPeriodeCalendrier"},
+                          [base] { return base->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete(); });
 }

@@ -8,6 +8,7 @@
 
 class TCorrecteurArticle;
 
+#include <functional>
 #include <initializer_list>
 
 class TVerificateurTableBrv : public TVerificateurTable {
@@ -20,6 +21,11 @@ protected:
     virtual void AjouterVerificateurs() {}
     // A broken reference in one of these fields is set to AValeur (0: no reference).
     void DeclarerModifications(std::initializer_list<const char16_t*> AChamps, uint32_t AValeur = 0);
+    // A broken reference in one of these fields is set to the table's default article as it is
+    // when the repair is made: the verifier lives as long as the base, whose default article
+    // (principal letterhead, establishment, empty subject...) may change or be made again.
+    void DeclarerModifications(std::initializer_list<const char16_t*> AChamps,
+                               std::function<uint32_t()> AValeur);
     // A broken reference in one of these fields makes the article meaningless: it is deleted.
     void DeclarerSuppressions(std::initializer_list<const char16_t*> AChamps);
     // Raises when the corrector's field is not a reference field of the table.

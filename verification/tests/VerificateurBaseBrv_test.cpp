@@ -2,7 +2,10 @@
 #include "verification/tests/BaseServicesEssai.h"
 
 #include "foundation/serialisation/Resultat.h"
+#include "tables/establishment/TableBrv_Entete.h"
+#include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "verification/tables/VerificateurBulletin.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +96,39 @@ TEST(VerificateurBaseBrv, AMissingReservedSubjectSwitchesTheAutomaticChecksOffAn
     verificateur->Verifier(
         CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}).get(), resultat);
     EXPECT_FALSE(resultat) << ToUtf8(TexteResultats(resultat.get(), true, u"\r\n"));
+}
+
+// The verifier a base keeps lives as long as the base: a broken reference set to the table's
+// default article gets the default of the day of the repair, not the one of the day the base
+// was read.
+TEST(VerificateurBaseBrv, ABrokenReferenceGetsTheDefaultArticleOfTheDayOfTheRepair) {
+    TBaseServicesEssai b;
+    TXiEntete* entetes = b.Base()->XiEntete();
+    TXiBulletin* bulletins = b.Base()->XiBulletin();
+    const uint32_t ancienne = entetes->TrouverOuCreerEntetePrincipal(false);
+    ASSERT_NE(ancienne, 0u);
+    auto verificateur = TVerificateurTable::Creer<TVerificateurBulletin>(b.Base(), true, bulletins);
+    // Since the base was read: another letterhead made the principal one, and a report card
+    // left naming a letterhead that is gone.
+    TypeEnteteCP e{};
+    entetes->RemplirArticleDefaut(e);
+    e.Ident = entetes->ProchainIdent();
+    e.Libelle = u"Nouvelle";
+    const uint32_t nouvelle = entetes->CreerArticleSansControle(e);
+    ASSERT_NE(nouvelle, 0u);
+    entetes->SetNumeroEntetePrincipal(nouvelle);
+    ASSERT_EQ(entetes->NumeroEntetePrincipal(), nouvelle);
+    TypeBulletin bulletin{};
+    bulletins->RemplirArticleDefaut(bulletin);
+    bulletin.Ident = bulletins->ProchainIdent();
+    bulletin.Nom = u"Trimestre";
+    bulletin.NumeroEntete = 999;
+    const uint32_t n = bulletins->CreerArticleSansControle(bulletin);
+    ASSERT_NE(n, 0u);
+    ComPtr<IErreur> resultat;
+    verificateur->VerifierReferencements(
+        CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}).get(), nullptr, resultat);
+    ASSERT_TRUE(resultat);
+    bulletins->LireArticle(n, bulletin);
+    EXPECT_EQ(bulletin.NumeroEntete, nouvelle) << ToUtf8(TexteResultats(resultat.get(), false, u"\r\n"));
 }

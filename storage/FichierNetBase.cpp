@@ -960,11 +960,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
     if (proposee && ImageLueIntacte() && HandleEnUsage() >= 0) {
         FJournalEcrit = false;
         if (preparee && preparee->Octets == proposee && preparee->Taille == tailleProposee && preparee->Attendre()) {
-            if (!preparee->Commit())
-                throw EExceptionEcritureFichierPhysique(
-                    ErreurAvec(Format(SErreurEcriture, FNom),
-                               NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
-                        .get());
+            if (!preparee->Commit()) EchecRemplacement(size_t(tailleProposee));
             RouvrirApresRemplacement(size_t(tailleProposee));
         } else {
             RemplacerSurDisque(static_cast<const uint8_t*>(proposee), size_t(tailleProposee), FFichierReseau);
@@ -1094,9 +1090,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         progressif.reset();
         FFichierReseau = misDeCote;
         errno = erreur;
-        throw EExceptionEcritureFichierPhysique(
-            ErreurAvec(erreurEcriture, NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
-                .get());
+        EchecRemplacement(size_t(fenetre.Debut) + taille);
     }
     if (GarderImageSurDisque(octets, taille)) {
         FFichierReseau = misDeCote;
@@ -1134,15 +1128,36 @@ void TFichierNetBase::ImageAvancee(TStream* AFlux) {
 }
 
 void TFichierNetBase::RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille, TFichierReseau* AActuel) {
-    const String erreurEcriture = Format(SErreurEcriture, FNom);
     // A new file renamed over the base, then the base opened again in its mode.
     if (!platform::ReplaceFileContent(ToUtf8(FNom), AOctets, ATaille, ModeFichierRemplace, ConserverDroitsFichier())) {
         FFichierReseau = AActuel;
-        throw EExceptionEcritureFichierPhysique(
-            ErreurAvec(erreurEcriture, NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(errno))).get())
-                .get());
+        EchecRemplacement(ATaille);
     }
     RouvrirApresRemplacement(ATaille);
+}
+
+bool TFichierNetBase::NomDonneUnAutreFichier() const {
+    const int fd = HandleDisque();
+    struct stat ouvert {}, nomme {};
+    return fd >= 0 && ::fstat(fd, &ouvert) == 0 && ::stat(ToUtf8(FNom).c_str(), &nomme) == 0 &&
+           (ouvert.st_dev != nomme.st_dev || ouvert.st_ino != nomme.st_ino);
+}
+
+void TFichierNetBase::EchecRemplacement(size_t ATaille) {
+    const int erreur = errno;
+    ComPtr<IResultat> echec = ErreurAvec(Format(SErreurEcriture, FNom),
+                                         NouvelleErreur(Format(SEcritureDisque, FNom, ErreurSysteme(erreur))).get());
+    // Renamed, then the folder's sync failed: the replaced file is no one's any more, and a
+    // commit appended to it would be lost at the next read. The save is still reported failed:
+    // the new name may not be on disk yet.
+    if (NomDonneUnAutreFichier()) {
+        try {
+            RouvrirApresRemplacement(ATaille);
+        } catch (const EExceptionNet& e) {
+            if (e.Resultat()) echec->AjouterResultat(e.Resultat().get());
+        }
+    }
+    throw EExceptionEcritureFichierPhysique(echec.get());
 }
 
 void TFichierNetBase::RouvrirApresRemplacement(size_t ATaille) {
@@ -1153,6 +1168,9 @@ void TFichierNetBase::RouvrirApresRemplacement(size_t ATaille) {
     FSynchronisationLancee = false;
     FermerFichier();
     FermerRemplaceEnArrierePlan(remplace);
+    // The file on disk is the new one, synced, whether or not it opens below: a reopening later
+    // takes it at that size.
+    FTailleSynchronisee = FTailleEcrite = int64_t(ATaille);
     try {
         FPropre = std::make_unique<TFichierReseau>(FNom, false, false, false, FClassePhysique, FMode);
         FHandleConnu = false;

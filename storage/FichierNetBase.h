@@ -19,7 +19,9 @@
 //     own file on disk has its image written to the new file while it is made, in pieces
 //     (platform::ProgressiveReplacement, ImageAvancee, TEcrivainImage), the memory holding one
 //     piece at a time; the sizes of sections that began in a piece already gone are written at
-//     the end; the sync and the rename come only after the last byte, as ever;
+//     the end; the sync and the rename come only after the last byte, as ever. A save whose
+//     rename went through but whose folder sync failed is reported failed, the file held open
+//     being the new one by then (the journal never goes on in the replaced file);
 //   - a journal whose end is torn (a crash during an append) loads every complete command;
 //     the torn bytes are copied beside the base ("<base>.<n>.tronque"), cut off the file and
 //     reported (result and event journal); the space a crash left after the last command is
@@ -230,13 +232,20 @@ private:
     // Every registered block with a class name is among those read.
     bool TousLesBlocsLus(const std::vector<String>& ANomsTables) const;
     // The bytes become the file on disk (new file, sync, rename, folder sync), opened again in
-    // its mode; on failure nothing changed on disk and AActuel stays the file in use.
+    // its mode; on a failure before the rename nothing changed on disk and AActuel stays the
+    // file in use.
     void RemplacerSurDisque(const uint8_t* AOctets, size_t ATaille, TFichierReseau* AActuel);
+    // A replacement of ATaille bytes failed: raises the write error, after reopening the file
+    // first when its new file was renamed into place all the same (the folder's sync failed),
+    // so that the journal goes on in the file the base's name now gives, not in the replaced one.
+    [[noreturn]] void EchecRemplacement(size_t ATaille);
     // Whether the file on disk already holds exactly these bytes (then synced): it stays as it
     // is, its node and its lock ranges with it, instead of being replaced by the same bytes.
     bool GarderImageSurDisque(const uint8_t* AOctets, size_t ATaille);
     // The base file reopened in its mode once ATaille bytes were put in its place.
     void RouvrirApresRemplacement(size_t ATaille);
+    // The base's name no longer gives the file held open (a new file was renamed over it).
+    bool NomDonneUnAutreFichier() const;
 
     bool FEnvoiPartiel = false;
     TGestionnaireInvocateursMultiples* FInvocateurs = nullptr;

@@ -818,3 +818,75 @@ TEST_F(FichierNetBase, UneImageEcriteParMorceauxALesOctetsDeLImageEntiereEtUnMor
     ASSERT_EQ(noms.size(), 13u);
     EXPECT_EQ(noms.back(), u"Zeta");
 }
+
+namespace {
+
+// No descriptor left to open until it goes: every free number below a lowered limit is taken.
+struct TDescripteursEpuises {
+    rlimit Limite{};
+    std::vector<int> Pris;
+    TDescripteursEpuises() {
+        getrlimit(RLIMIT_NOFILE, &Limite);
+        int haut = 0;
+        for (const auto& f : std::filesystem::directory_iterator("/proc/self/fd"))
+            haut = std::max(haut, std::stoi(f.path().filename().string()));
+        rlimit basse = Limite;
+        basse.rlim_cur = rlim_t(haut + 8);
+        setrlimit(RLIMIT_NOFILE, &basse);
+        for (int fd; (fd = ::dup(0)) >= 0;) Pris.push_back(fd);
+    }
+    ~TDescripteursEpuises() {
+        for (int fd : Pris) ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &Limite);
+    }
+};
+
+// Whether this process still holds a descriptor on a temporary file of the base.
+bool TemporaireOuvert() {
+    for (const auto& f : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code e;
+        const auto cible = std::filesystem::read_symlink(f.path(), e);
+        if (!e && cible.filename().string().starts_with(".base.tlx.")) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A save whose new file is renamed into place but whose folder cannot be synced afterwards (no
+// descriptor left to open the folder with) is reported, and the commits that follow go to the
+// file that now bears the base's name, not to the replaced one nobody will read again.
+TEST_F(FichierNetBase, UneSauvegardeRenommeeDontLeDossierNeSeSynchronisePasLaisseLeJournalAuNouveauFichier) {
+    {
+        TCoupleEssai couple(&Perso);
+        couple.Creer(Nom);
+        couple.AjouterValide(u"Alpha", 1);
+        ASSERT_FALSE(SauvegardeEchoue(couple));
+    }
+    {
+        TCoupleEssai couple(&Perso);
+        ASSERT_EQ(couple.Lire(Nom), nullptr);
+        const TBytes image = LireOctets(Nom);
+        const ino_t ancien = Noeud(Nom);
+        TFichierNetBase* fichier = Perso.Fichier;
+        ASSERT_TRUE(fichier->ImageLueIntacte());
+        fichier->PreparerImage(image.data(), int64_t(image.size()));
+        // The image's new file written, synced and closed on its thread.
+        for (int i = 0; i < 500 && (TemporairesDeLaBase(Dossier.Chemin) == 0 || TemporaireOuvert()); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(TemporairesDeLaBase(Dossier.Chemin), 1u);
+        ASSERT_FALSE(TemporaireOuvert());
+        fichier->ProposerImage(image.data(), int64_t(image.size()));
+        bool echec = false;
+        {
+            const TDescripteursEpuises epuises;
+            echec = SauvegardeEchoue(couple);
+        }
+        EXPECT_TRUE(echec);
+        EXPECT_NE(Noeud(Nom), ancien); // renamed into place all the same
+        couple.AjouterValide(u"Zeta", 2);
+    }
+    TCoupleEssai relue(&Perso);
+    EXPECT_EQ(relue.Lire(Nom), nullptr);
+    EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Zeta"}));
+}

@@ -222,9 +222,17 @@ std::string GarderCopie(const std::string& ABase, const uint8_t* AOctets, size_t
             if (r <= 0) break;
             fait += size_t(r);
         }
-        const bool ok = fait == ATaille && ::fsync(fd) == 0;
-        ::close(fd);
-        if (!ok || !platform::SyncFolder(std::filesystem::path(ABase).parent_path().string())) return {};
+        bool ok = fait == ATaille && ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        ok = ok && platform::SyncFolder(std::filesystem::path(ABase).parent_path().string());
+        if (!ok) {
+            // The read is refused for want of the copy: no part of one stays to pass for it (and
+            // to fill the disk a little more at each attempt).
+            const int erreur = errno;
+            ::unlink(nom.c_str());
+            errno = erreur;
+            return {};
+        }
         return nom;
     }
     return {};

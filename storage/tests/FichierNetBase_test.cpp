@@ -210,6 +210,45 @@ TEST_F(FichierNetBase, UneFinDeJournalTronqueeEstRetireeEtSignalee) {
     }
 }
 
+// A disk too full for the copy of a torn end: the read is refused and the file left as it is,
+// with no part of a copy beside it that would pass for the torn bytes; once there is room, the
+// next read keeps them whole.
+TEST_F(FichierNetBase, UneCopieDeFinTronqueeQueLeDisqueRefuseNeLaisseRienDerriereElle) {
+    const TBaseTroisCommandes source(&Perso, Nom);
+    const TBytes dechire(source.Octets.begin(), source.Octets.begin() + std::ptrdiff_t(source.DebutDerniere + 9));
+    EcrireOctets(Nom, dechire);
+    {
+        rlimit limite{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit basse = limite;
+        basse.rlim_cur = 4; // the copy may not grow past its first bytes
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &basse), 0);
+        bool refusee = false;
+        {
+            TCoupleEssai couple(&Perso);
+            try {
+                ComPtr<IResultat> resultat;
+                couple.Net->LireBase(Nom, {2}, nullptr, resultat);
+            } catch (const Exception&) {
+                refusee = true;
+            }
+        }
+        setrlimit(RLIMIT_FSIZE, &limite);
+        std::signal(SIGXFSZ, signal);
+        EXPECT_TRUE(refusee);
+    }
+    EXPECT_EQ(LireOctets(Nom), dechire);
+    EXPECT_TRUE(FichiersTronques(Dossier).empty());
+    TCoupleEssai couple(&Perso);
+    EXPECT_NE(couple.Lire(Nom), nullptr);
+    EXPECT_EQ(couple.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Beta"}));
+    const auto copies = FichiersTronques(Dossier);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(LireOctets(FromUtf8(Dossier.Chemin + "/") + copies[0]),
+              TBytes(dechire.begin() + std::ptrdiff_t(source.DebutDerniere), dechire.end()));
+}
+
 TEST_F(FichierNetBase, UnBitChangeDansLaDerniereCommandeNEmpechePasLOuverture) {
     const TBaseTroisCommandes source(&Perso, Nom);
     for (size_t i = source.DebutDerniere; i < source.Octets.size(); ++i) {

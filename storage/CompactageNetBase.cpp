@@ -129,10 +129,20 @@ void Convertir(const String& ANomFichier, TConvertir AConvertir, TLibererMemoire
             EchecConversion(ANomFichier, u"conversion refusée");
 
         // The backup first: nothing changes unless the former content is kept.
-        EcrireSauvegarde(ANomFichier, contenu);
+        const String sauvegarde = EcrireSauvegarde(ANomFichier, contenu);
         const std::string chemin = CheminSysteme(ExpandFileName(ANomFichier));
-        if (!platform::ReplaceFileContent(chemin, sortie ? sortie : "", tailleSortie, 0600))
-            EchecConversion(ANomFichier, TexteErreurSysteme());
+        struct stat avant {};
+        const bool connu = ::stat(chemin.c_str(), &avant) == 0;
+        if (!platform::ReplaceFileContent(chemin, sortie ? sortie : "", tailleSortie, 0600)) {
+            const String cause = TexteErreurSysteme();
+            // The file left as it was (no new one renamed over it): the backup is a second copy
+            // of it, which each further attempt on a full disk would add to.
+            struct stat apres {};
+            if (connu && ::stat(chemin.c_str(), &apres) == 0 && apres.st_dev == avant.st_dev &&
+                apres.st_ino == avant.st_ino)
+                ::unlink(CheminSysteme(sauvegarde).c_str());
+            EchecConversion(ANomFichier, cause);
+        }
     }
 }
 

@@ -26,6 +26,8 @@
 //   backup "<name>_CMD[n].bak" beside it (the first name free, n from 1 on): created new,
 //     0600, written whole and synced with its folder       -- a failure leaves the file as it was
 //   the compacted content replaces the file atomically (temporary file, sync, rename)
+//                                                            -- a failure that leaves the file
+//                                                               as it was removes the backup
 //
 // so that a conversion killed at any moment leaves the former file or the compacted one.
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -161,6 +162,40 @@ TEST_F(CompactageNetBase, AFailedConversionLeavesTheFileAndWritesNoBackup) {
     EXPECT_EQ(LireTout(base), "ancienne");
     EXPECT_FALSE(fs::exists(Dossier.Chemin + "/Lycee_CMD.bak"));
     EXPECT_EQ(Appels().back(), "A LibererMemoire 0 0 0 0 0");
+}
+
+// A disk with room for the backup but not for the compacted file: the base stays as it was and
+// the backup, a copy of it nobody needs, does not stay to fill the disk at each attempt.
+TEST_F(CompactageNetBase, AReplacementTheDiskRefusesLeavesTheFileAndNoBackup) {
+    Installer("A", "ConvBaseA.so");
+    ::unsetenv("TLX_CONVBASE_TRACE");
+    EcrireTout(Sortie, std::string(4096, 'c'));
+    const std::string base = Base("Lycee.tlx");
+    rlimit limite{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit basse = limite;
+    basse.rlim_cur = 1024; // the backup's 8 bytes, not the compacted file's 4096
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &basse), 0);
+    bool refuse = false;
+    try {
+        Compacter(base);
+    } catch (const EExceptionAbandonLecture&) {
+        refuse = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_TRUE(refuse);
+    EXPECT_EQ(LireTout(base), "ancienne");
+    std::vector<std::string> restes;
+    for (const auto& f : fs::directory_iterator(Dossier.Chemin))
+        if (f.path().filename().string().starts_with("Lycee") || f.path().filename().string().starts_with(".Lycee"))
+            restes.push_back(f.path().filename().string());
+    EXPECT_EQ(restes, std::vector<std::string>{"Lycee.tlx"});
+    // With room, the same base compacts and keeps its backup.
+    EXPECT_TRUE(Compacter(base));
+    EXPECT_EQ(LireTout(base), std::string(4096, 'c'));
+    EXPECT_EQ(LireTout(Dossier.Chemin + "/Lycee_CMD.bak"), "ancienne");
 }
 
 // Libraries the command line names, or that others may change, are never loaded.

@@ -484,8 +484,10 @@ void TFichierNetBase::Ouvrir(TModeOuvertureFichier AMode, bool AFlag, ComPtr<IRe
     FFichierReseau = FPropre.get();
     FMode = AMode;
     // Held for writing with writers kept out, the base is this object's alone: the temporary
-    // files of a full save that a dead process left beside it can go.
-    if (AMode == 2 || AMode == 3) platform::RemoveStaleReplacements(ToUtf8(FNom));
+    // files of a full save that a dead process left beside it can go. Not when this object
+    // opens its file again after a failure: the new file of an image on its way (a base being
+    // received, an image prepared) is its own.
+    if ((AMode == 2 || AMode == 3) && !FReouverture) platform::RemoveStaleReplacements(ToUtf8(FNom));
     // What an earlier process left in the page cache is forced to disk before it counts as the
     // synced size (a read-only descriptor may sync too).
     const int fd = HandleDisque();
@@ -521,7 +523,14 @@ void TFichierNetBase::Reouvrir(bool AFlag) {
     // the next append.
     const int64_t synchronisee = FTailleSynchronisee;
     ComPtr<IResultat> resultat;
-    Ouvrir(FNetBase ? FNetBase->ModeOuverture() : FMode, false, resultat);
+    FReouverture = true;
+    try {
+        Ouvrir(FNetBase ? FNetBase->ModeOuverture() : FMode, false, resultat);
+    } catch (...) {
+        FReouverture = false;
+        throw;
+    }
+    FReouverture = false;
     if (resultat) throw EExceptionEcritureFichier(ErreurAvec(SReouvertureImpossible, resultat.get()).get());
     if (synchronisee >= 0) FTailleSynchronisee = FTailleEcrite = synchronisee;
 }

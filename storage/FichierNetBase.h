@@ -248,6 +248,9 @@ private:
     bool NomDonneUnAutreFichier() const;
 
     bool FEnvoiPartiel = false;
+    // Ouvrir called by Reouvrir: the file is this object's already, and so are the new files
+    // beside it.
+    bool FReouverture = false;
     TGestionnaireInvocateursMultiples* FInvocateurs = nullptr;
     String FExtension;
     TClasseFormatter FClassePhysique;

@@ -11,6 +11,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/product/OptionsLibrairies.h"
+#include "platform/ProgressiveReplacement.h"
 #include "storage/NetDonneeNotification.h"
 #include "storage/tests/TailleJournalEssai.h"
 
@@ -524,4 +525,22 @@ TEST(NetBaseTransSeule, UneBaseDeTablesNeGardePasSaNetBaseDetruite) {
     EXPECT_EQ(net->CompteurReferences(), 1);
     net.reset();
     EXPECT_EQ(baseXi->GestionnaireTransactions(), nullptr);
+}
+
+// A received base being written to its new file beside the base while commits go on: the
+// reopening that makes up for a commit's failed write takes that file for one a dead process
+// left no more, and the received base's save can still put it in place.
+TEST_F(NetBaseTrans, LaReouvertureApresUnEchecLaisseLeNouveauFichierDUneBaseEnCoursDeReception) {
+    Couple->AjouterValide(u"A", 1);
+    std::unique_ptr<platform::ProgressiveReplacement> recue = Fichier->OuvrirImageProgressive();
+    ASSERT_NE(recue, nullptr);
+    Fichier->EcrituresEnEchec = 1;
+    Couple->AjouterValide(u"B", 2);
+    EXPECT_EQ(Notifiant.Envois.size(), 2u);
+    // The received image, here the base as it stands, put in place.
+    std::ifstream f(ToUtf8(Nom), std::ios::binary);
+    const std::string octets((std::istreambuf_iterator<char>(f)), {});
+    ASSERT_TRUE(recue->Write(octets.data(), octets.size(), 0));
+    EXPECT_TRUE(recue->Commit());
+    EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B"}));
 }

@@ -1169,6 +1169,9 @@ void TFichierNetBase::EchecRemplacement(size_t ATaille) {
     // the new name may not be on disk yet.
     if (NomDonneUnAutreFichier()) {
         try {
+            // A started append is made sure of in the replaced file first: the new name may yet
+            // be lost in a crash, and that file come back.
+            AttendreSynchronisationLancee();
             RouvrirApresRemplacement(ATaille);
         } catch (const EExceptionNet& e) {
             if (e.Resultat()) echec->AjouterResultat(e.Resultat().get());

@@ -260,6 +260,30 @@ bool TGestionExploitationFluxNetBase::Autorise(IDroitsFluxServeur* ADroits, int3
     return ADroits->PeutRemplacerBase(AIdentClient);
 }
 
+namespace {
+
+// A received base refused (unreadable) or not saved: journalled, its client disconnected, and
+// the base in memory given back its file's content, which the journal goes on from.
+void RefuserBaseRecue(TNetBase* ABase, int32_t AIdentClient, const String& ACause) {
+    JournaliserErreurFlux(gestionnaires_flux_messages::SErreurBaseRecue, ACause);
+    if (ComPtr<IServeur> serveur = ExtensionDe<IServeur>()) serveur->DeconnecterClient(AIdentClient, TypeModeDeconnexionApplicatif(2));
+    TOffreEntreesAnticipees::Retirer();
+    const bool inclus = ABase->EtatInclus(etats_netbase::LectureFlux);
+    ABase->InclureEtat(etats_netbase::LectureFlux);
+    try {
+        PreparerSansJournal(ABase);
+        ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFichiersVerrouilles);
+        ComPtr<IResultat> resultat;
+        ABase->LireDonnees(fournisseur.get(), nullptr, resultat);
+    } catch (...) {
+        if (!inclus) ABase->ExclureEtat(etats_netbase::LectureFlux);
+        throw;
+    }
+    if (!inclus) ABase->ExclureEtat(etats_netbase::LectureFlux);
+}
+
+} // namespace
+
 void TGestionExploitationFluxNetBase::ExploiterFlux(int32_t AIdentClient, TInfosFlux* AInfos, TStream* AFlux) {
     TNetBase* base = GetNetBaseCourante();
     if (!base) throw Exception(gestionnaires_flux_messages::SAucuneBase);
@@ -272,22 +296,7 @@ void TGestionExploitationFluxNetBase::ExploiterFlux(int32_t AIdentClient, TInfos
         ComPtr<IResultat> resultat;
         base->LireBaseDepuisStream(&formateur, nullptr, nullptr, resultat);
     } catch (const Exception& E) {
-        JournaliserErreurFlux(gestionnaires_flux_messages::SErreurBaseRecue, E.Message());
-        if (ComPtr<IServeur> serveur = ExtensionDe<IServeur>()) serveur->DeconnecterClient(AIdentClient, TypeModeDeconnexionApplicatif(2));
-        // The base in memory is given back its file's content.
-        TOffreEntreesAnticipees::Retirer();
-        const bool inclus = base->EtatInclus(etats_netbase::LectureFlux);
-        base->InclureEtat(etats_netbase::LectureFlux);
-        try {
-            PreparerSansJournal(base);
-            ComPtr<IFournisseurFluxLecture> fournisseur(new TFournisseurFluxLectureFichiersVerrouilles);
-            ComPtr<IResultat> resultat;
-            base->LireDonnees(fournisseur.get(), nullptr, resultat);
-        } catch (...) {
-            if (!inclus) base->ExclureEtat(etats_netbase::LectureFlux);
-            throw;
-        }
-        if (!inclus) base->ExclureEtat(etats_netbase::LectureFlux);
+        RefuserBaseRecue(base, AIdentClient, E.Message());
         throw;
     }
     auto* infos = dynamic_cast<TInfosExploitationFluxNetBase*>(AInfos);
@@ -902,7 +911,16 @@ void TGestionExploitationFluxNetBaseBrv::ExploiterFluxSuivi(int32_t AIdentClient
     if (inchangee && fichier && image.Adresse && fichier->ImageLueIntacte())
         fichier->ProposerImage(image.Adresse, image.Taille);
     ComPtr<IResultat> resultat;
-    base->Enregistrer(nullptr, resultat);
+    try {
+        base->Enregistrer(nullptr, resultat);
+    } catch (const Exception& E) {
+        // Read whole but not saved (a disk too full for its new file): left in memory, the
+        // received base would take commits that the file's journal then replays on the former
+        // one at the next start.
+        RefuserBaseRecue(base, AIdentClient, E.Message());
+        if (IGestionSqueletteNetBase* gestion = GestionSqueletteDe(base)) gestion->ActualiserSquelette();
+        throw;
+    }
     if (squelette && fichier && fichier->ImageMiseEnPlace() &&
         squelette->AdopterSqueletteImage(image.Adresse, image.Taille))
         return;

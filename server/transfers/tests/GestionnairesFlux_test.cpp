@@ -418,6 +418,48 @@ TEST_F(GestionnairesFlux, UnEnvoiIllisibleLaisseLesLignesEnService) {
     EXPECT_EQ(OctetsFichier(Nom), fichier);
 }
 
+// A sent base read whole whose save fails (a disk too full for its new file): the base in
+// service is given back its file's content, as for a sent base that cannot be read, so that
+// what is committed next is journalled onto the base it was made on.
+TEST_F(GestionnairesFlux, UnEnvoiQuiNePeutEtreEnregistreLaisseLaBaseDeSonFichier) {
+    const TBytes fichier = OctetsFichier(Nom);
+    // Sent deflated, the stream is far smaller than the base it holds.
+    const TBytes clair = FluxEnvoi(AutreBase(u"+99"));
+    TBytes compresse(compressBound(uLong(clair.size())));
+    uLongf taille = uLongf(compresse.size());
+    ASSERT_EQ(compress2(compresse.data(), &taille, clair.data(), uLong(clair.size()), 9), Z_OK);
+    compresse.resize(taille);
+    ASSERT_LT(compresse.size() * 2, fichier.size());
+    {
+        TPlafondFichiers plafond(rlim_t(fichier.size() / 2));
+        auto infos = std::make_unique<TInfosExploitationFluxNetBase>();
+        infos->SansCompression = false;
+        try {
+            Envoyer(3, compresse, std::move(infos));
+        } catch (const Exception&) {
+            // the failure may be the closing's
+        }
+    }
+    EXPECT_EQ(Prefixe(), u"+31");
+    EXPECT_EQ(OctetsFichier(Nom), fichier);
+    EXPECT_EQ(FichiersDeRemplacement(), 0);
+    {
+        ComPtr<ITransactionBase> t;
+        Bases.Base()->DebuterTransaction(false, t);
+        TypeInformationBase ligne;
+        Bases.Base()->Informations->RemplirArticleDefaut(ligne);
+        ligne.ComplementInfo = u"après";
+        Bases.Base()->Informations->CreerArticle(ligne);
+        t->Valider();
+    }
+    const std::vector<String> lignes = TextesInformations(*Bases.Base()->Informations);
+    TCoupleBrvEssai relue;
+    Bases.Net()->Fermer(false);
+    relue.Lire(Nom);
+    EXPECT_EQ(relue.BaseXi->Contact->IndicatifTelephonique(), u"+31");
+    EXPECT_EQ(TextesInformations(*relue.BaseXi->Informations), lignes);
+}
+
 // A sent base whose information rows are many is read with those rows read ahead on a helper
 // thread: in full it replaces the rows in service; damaged within those rows, it is refused and
 // leaves the rows in service and the file as they were.

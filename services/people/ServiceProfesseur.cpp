@@ -326,11 +326,31 @@ void TServiceProfesseur::CreerAvecInfosCompletAvecAuthEtContraintesDef(
     });
 }
 
+// A model copied from a colleague's record names his constraints, address and login records:
+// shared, a change of the one's constraints or address would be the other's, and the one's
+// deletion would take them from the other. A record the teacher already owns, 0 and a record no
+// row holds pass; another one is refused as a change onto it is, with "Modification impossible".
+void TServiceProfesseur::VerifierModeleSansEnregistrementsDAutrui(const TypeProfesseur& AActuel,
+                                                                  const TypeProfesseur& AModele) const {
+    TBaseXiBrv* b = Base();
+    auto pris = [](auto* ATable, uint32_t AActuelNumero, uint32_t ANouveau) {
+        if (ANouveau != AActuelNumero && ATable->Existe(ANouveau) && ATable->NombreReferences(ANouveau) > 0)
+            LeverModificationImpossible(ATable);
+    };
+    pris(b->XiContraintesProfesseur(), AActuel.NumeroContraintes, AModele.NumeroContraintes);
+    pris(b->XiCoordonnees(), AActuel.NumeroCoordonnees, AModele.NumeroCoordonnees);
+    pris(b->XiAuthentifiant(), AActuel.NumeroAuthentifiant, AModele.NumeroAuthentifiant);
+    pris(b->XiAuthentifiant(), AActuel.NumeroAuthentifiantENT, AModele.NumeroAuthentifiantENT);
+    pris(b->XiAuthentifiant(), AActuel.NumeroAuthentifiantKelvora, AModele.NumeroAuthentifiantKelvora);
+    pris(b->XiAuthentifiant(), AActuel.NumeroAuthentifiantCAS, AModele.NumeroAuthentifiantCAS);
+}
+
 void TServiceProfesseur::ModifierSurModele(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
                                            bool ATenterDeRestaurer) {
     EnTransaction([&] {
         VerifierModificationAutorisee(Table(), ANumeroProfesseur);
         Table()->VerifierReferences(&AProfesseur);
+        VerifierModeleSansEnregistrementsDAutrui(Lire(ANumeroProfesseur), AProfesseur);
         if (ATenterDeRestaurer) RestaurerDepuisHistorique(ANumeroProfesseur, AProfesseur.Nom, AProfesseur.Prenom, false);
         AProfesseur.Ident = Lire(ANumeroProfesseur).Ident;
         Table()->ModifierArticle(ANumeroProfesseur, AProfesseur);

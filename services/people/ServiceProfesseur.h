@@ -205,6 +205,8 @@ private:
     // re-points the history entries (a new teacher has none of its own).
     void RestaurerDepuisHistorique(uint32_t AProfesseur, const String& ANom, const String& APrenom, bool AReduite);
     uint32_t CreerContraintes();
+    // A model's constraints, address and login records that another row holds are refused.
+    void VerifierModeleSansEnregistrementsDAutrui(const TypeProfesseur& AActuel, const TypeProfesseur& AModele) const;
     // The deletion's dependants and the archive of its assessments of past years.
     void SupprimerDependants(uint32_t ANumeroProfesseur, const TypeProfesseur& AProfesseur);
     void ArchiverEvaluations(uint32_t ANumeroProfesseur, const TypeProfesseur& AProfesseur);

@@ -780,6 +780,87 @@ TEST_F(ServicesPersonnesServeur, TeachersAndStaffChangedByAClientReachTheOthersA
     EXPECT_NE(s.NumeroAuthentifiant, 0u);
 }
 
+// A teacher's row replaced by a copy of a colleague's record (his names put back) would take the
+// colleague's constraints, address and logins: the one's constraints changed with the other's,
+// the one's deletion taking them from the other. Refused with nothing written while the copy
+// names one of them; the copy carrying the teacher's own records passes, the colleague untouched.
+TEST_F(ServicesPersonnesServeur, ATeacherReplacedByACopyOfAColleaguesRecordSharesNoneOfHisRecords) {
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    TBaseXiBrvEssai* b = B.Base();
+    ComPtr<IServiceProfesseur> local = B.Service<IServiceProfesseur>();
+    uint32_t dupont = 0, martin = 0;
+    local->Creer(u"Dupont", u"Jean", dupont);
+    local->Creer(u"Martin", u"Hélène", martin);
+    local->ModifierEmail(martin, u"helene.martin@college.fr", true);
+    local->ModifierMaxHeuresParJour(martin, 5);
+    local->ModifierInfos(martin, u"Remplaçante, zone de Lyon");
+    auto ligne = [&](uint32_t ANumero) {
+        TypeProfesseur p;
+        b->XiProfesseur()->LireArticle(ANumero, p);
+        return p;
+    };
+    const TypeProfesseur sienne = ligne(dupont), collegue = ligne(martin);
+    ASSERT_NE(collegue.NumeroCoordonnees, 0u);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceProfesseur> profs = DistantAvecDescripteur<IServiceProfesseur>(auteur);
+    essaitcp::Traiter(20);
+    const size_t vues = Notifications(autre);
+
+    // The copy with Dupont's own records but the one named.
+    TypeProfesseur propre = collegue;
+    propre.Nom = sienne.Nom;
+    propre.Prenom = sienne.Prenom;
+    propre.NumeroContraintes = sienne.NumeroContraintes;
+    propre.NumeroCoordonnees = sienne.NumeroCoordonnees;
+    propre.NumeroAuthentifiant = sienne.NumeroAuthentifiant;
+    propre.NumeroAuthentifiantENT = sienne.NumeroAuthentifiantENT;
+    propre.NumeroAuthentifiantKelvora = sienne.NumeroAuthentifiantKelvora;
+    propre.NumeroAuthentifiantCAS = sienne.NumeroAuthentifiantCAS;
+    const struct {
+        const char* Cas;
+        std::function<void(TypeProfesseur&)> Prendre;
+    } partages[] = {
+        {"the whole record",
+         [&](TypeProfesseur& C) {
+             C = collegue;
+             C.Nom = sienne.Nom;
+             C.Prenom = sienne.Prenom;
+         }},
+        {"his constraints", [&](TypeProfesseur& C) { C.NumeroContraintes = collegue.NumeroContraintes; }},
+        {"his address", [&](TypeProfesseur& C) { C.NumeroCoordonnees = collegue.NumeroCoordonnees; }},
+        {"his login", [&](TypeProfesseur& C) { C.NumeroAuthentifiant = collegue.NumeroAuthentifiant; }},
+        {"his workspace login", [&](TypeProfesseur& C) { C.NumeroAuthentifiantENT = collegue.NumeroAuthentifiantENT; }},
+    };
+    for (const auto& p : partages) {
+        SCOPED_TRACE(p.Cas);
+        TypeProfesseur c = propre;
+        p.Prendre(c);
+        EXPECT_EQ(MessageDuRefus([&] { profs->ModifierSurModele(dupont, c, false); }), u"Modification impossible");
+    }
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(ligne(dupont).NumeroContraintes, sienne.NumeroContraintes);
+    EXPECT_EQ(ligne(dupont).NumeroAuthentifiant, sienne.NumeroAuthentifiant);
+
+    profs->ModifierSurModele(dupont, propre, false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    const TypeProfesseur copiee = ligne(dupont);
+    EXPECT_EQ(copiee.Infos, u"Remplaçante, zone de Lyon");
+    EXPECT_EQ(copiee.NumeroContraintes, sienne.NumeroContraintes);
+    EXPECT_EQ(copiee.NumeroCoordonnees, sienne.NumeroCoordonnees);
+    EXPECT_EQ(copiee.NumeroAuthentifiantENT, sienne.NumeroAuthentifiantENT);
+    // His constraints are his own: the colleague's day maximum stays.
+    profs->ModifierMaxHeuresParJour(dupont, 3);
+    TypeContraintesProfesseur k;
+    b->XiContraintesProfesseur()->LireArticle(collegue.NumeroContraintes, k);
+    EXPECT_EQ(k.MaxHeuresParJour, 5u);
+}
+
 // Teachers and staff log in with their own login and password, checked against the base's login
 // rows, under the persons account of the user base. A teacher's connection changes its own
 // password, in one commit the other client receives; another teacher's login, password and

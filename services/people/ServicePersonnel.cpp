@@ -202,6 +202,12 @@ ComPtr<IResultat> TServicePersonnel::ModifierSurModele(uint32_t ANumeroPersonnel
         GetServiceCoordonnees(liste, adresses);
         adresses->FaireSurChangement(actuel.NumeroCoordonnees, APersonnel.NumeroCoordonnees, true);
         TXiAuthentifiant* logins = Base()->XiAuthentifiant();
+        // The workspace login is taken as received, but not one another row holds (a copy of a
+        // colleague's record): the two would share it, and the one's deletion would take it.
+        if (APersonnel.NumeroAuthentifiantENT != actuel.NumeroAuthentifiantENT &&
+            logins->Existe(APersonnel.NumeroAuthentifiantENT) &&
+            logins->NombreReferences(APersonnel.NumeroAuthentifiantENT) > 0)
+            LeverModificationImpossible(logins);
         ComPtr<IServiceAuthentifiant> service;
         GetServiceAuthentifiant(liste, service);
         for (uint32_t TypePersonnel::*champ : {&TypePersonnel::NumeroAuthentifiant, &TypePersonnel::NumeroAuthentifiantCAS}) {

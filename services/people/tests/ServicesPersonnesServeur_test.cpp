@@ -861,6 +861,51 @@ TEST_F(ServicesPersonnesServeur, ATeacherReplacedByACopyOfAColleaguesRecordShare
     EXPECT_EQ(k.MaxHeuresParJour, 5u);
 }
 
+// The same for a staff member: a copy of a colleague's record naming his workspace login, kept as
+// received where the other logins are checked, is refused with nothing written; with his own it
+// passes and the colleague keeps his.
+TEST_F(ServicesPersonnesServeur, AStaffMemberReplacedByACopyOfAColleaguesRecordKeepsHisOwnWorkspaceLogin) {
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    TBaseXiBrvEssai* b = B.Base();
+    ComPtr<IServicePersonnel> local = B.Service<IServicePersonnel>();
+    uint32_t durand = 0, morel = 0;
+    local->Creer(u"Durand", u"Marie", durand);
+    local->Creer(u"Morel", u"Anne-Sophie", morel);
+    auto ligne = [&](uint32_t ANumero) {
+        TypePersonnel p;
+        b->XiPersonnel()->LireArticle(ANumero, p);
+        return p;
+    };
+    const TypePersonnel sienne = ligne(durand), collegue = ligne(morel);
+    ASSERT_NE(collegue.NumeroAuthentifiantENT, 0u);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServicePersonnel> personnels = DistantAvecDescripteur<IServicePersonnel>(auteur);
+    essaitcp::Traiter(20);
+    const size_t vues = Notifications(autre);
+
+    TypePersonnel copie = collegue;
+    copie.Nom = sienne.Nom;
+    copie.Prenom = sienne.Prenom;
+    copie.NumeroCoordonnees = sienne.NumeroCoordonnees;
+    copie.NumeroAuthentifiant = sienne.NumeroAuthentifiant;
+    copie.NumeroAuthentifiantCAS = sienne.NumeroAuthentifiantCAS;
+    EXPECT_EQ(MessageDuRefus([&] { personnels->ModifierSurModele(durand, copie); }), u"Modification impossible");
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(ligne(durand).NumeroAuthentifiantENT, sienne.NumeroAuthentifiantENT);
+
+    copie.NumeroAuthentifiantENT = sienne.NumeroAuthentifiantENT;
+    personnels->ModifierSurModele(durand, copie);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    EXPECT_EQ(ligne(durand).NumeroAuthentifiantENT, sienne.NumeroAuthentifiantENT);
+    EXPECT_TRUE(b->XiAuthentifiant()->Existe(sienne.NumeroAuthentifiantENT));
+    EXPECT_EQ(ligne(morel).NumeroAuthentifiantENT, collegue.NumeroAuthentifiantENT);
+}
+
 // Teachers and staff log in with their own login and password, checked against the base's login
 // rows, under the persons account of the user base. A teacher's connection changes its own
 // password, in one commit the other client receives; another teacher's login, password and

@@ -106,6 +106,9 @@ uint32_t TServicePersonnel::CreerDepuis(TypePersonnel& APersonnel) {
     IListeServicesInvocables* liste = GetListeProxiesServices();
     uint32_t numero = 0;
     EnTransaction([&] {
+        VerifierModeleSansAdresseNiLoginDAutrui(*this, APersonnel.NumeroCoordonnees,
+                                                {APersonnel.NumeroAuthentifiant, APersonnel.NumeroAuthentifiantENT,
+                                                 APersonnel.NumeroAuthentifiantCAS});
         TXiAuthentifiant* logins = b->XiAuthentifiant();
         if (!logins->Existe(APersonnel.NumeroAuthentifiant)) CreerAuthentifiantInitial(APersonnel, GAut_Brivel);
         if (!logins->Existe(APersonnel.NumeroAuthentifiantENT)) CreerAuthentifiantInitial(APersonnel, GAut_ENT);

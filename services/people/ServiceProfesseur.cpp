@@ -320,6 +320,7 @@ void TServiceProfesseur::CreerAvecInfosCompletAvecAuthEtContraintesDef(
     p.DestinataireInfosGenerales = ADestinataireInfosGenerales;
     p.DestinataireInfosParent = ADestinataireInfosParent;
     EnTransaction([&] {
+        VerifierModeleSansAdresseNiLoginDAutrui(*this, p.NumeroCoordonnees, {});
         p.NumeroContraintes = CreerContraintes();
         CompleterAuthentifiants(p);
         ANumeroCree = Table()->CreerArticle(p);

@@ -906,6 +906,71 @@ TEST_F(ServicesPersonnesServeur, AStaffMemberReplacedByACopyOfAColleaguesRecordK
     EXPECT_EQ(ligne(morel).NumeroAuthentifiantENT, collegue.NumeroAuthentifiantENT);
 }
 
+// A teacher or staff member created whole with the address or a login record a colleague holds
+// would share it: the one's address changed with the other's, the one's deletion taking it from
+// the other, one login opening both rows. Refused with nothing written.
+TEST_F(ServicesPersonnesServeur, APersonCreatedWholeTakesNoAddressOrLoginAColleagueHolds) {
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    TBaseXiBrvEssai* b = B.Base();
+    uint32_t martin = 0, morel = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"Martin", u"Hélène", martin);
+    B.Service<IServiceProfesseur>()->ModifierEmail(martin, u"helene.martin@college.fr", true);
+    B.Service<IServicePersonnel>()->Creer(u"Morel", u"Anne-Sophie", morel);
+    B.Service<IServicePersonnel>()->ModifierEmail(morel, u"vie.scolaire@college.fr", true);
+    TypeProfesseur prof;
+    b->XiProfesseur()->LireArticle(martin, prof);
+    TypePersonnel personnel;
+    b->XiPersonnel()->LireArticle(morel, personnel);
+    ASSERT_NE(prof.NumeroCoordonnees, 0u);
+    ASSERT_NE(personnel.NumeroCoordonnees, 0u);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceProfesseur> profs = DistantAvecDescripteur<IServiceProfesseur>(auteur);
+    ComPtr<IServicePersonnel> personnels = DistantAvecDescripteur<IServicePersonnel>(auteur);
+    essaitcp::Traiter(20);
+    const size_t vues = Notifications(autre);
+    const uint32_t profs0 = b->XiProfesseur()->NombreArticles(), personnels0 = b->XiPersonnel()->NombreArticles();
+
+    TypeProfesseur d{};
+    b->XiProfesseur()->RemplirArticleDefaut(d);
+    auto professeur = [&](uint32_t ACoordonnees) {
+        uint32_t n = 0;
+        profs->CreerAvecInfosCompletAvecAuthEtContraintesDef(
+            u"Dupré", u"Éloïse", u"ED", u"", 1, 0, 0, u"", d.NumeroStatut, TypeDuree(0), TypeDuree(0), TypeDuree(0),
+            TypeDuree(0), false, 0, 0, TDateTime(0), 0, u"", u"", u"", TDateTime(0), 0.0, 0, d.NumeroMatierePref,
+            d.NumeroAutorisation, ACoordonnees, u"", 0, 0, 0, 0, 0, 0, 0, TypeSupport{}, TDateTime(0), TDateTime(0),
+            TDateTime(0), 0, u"", u"", false, u"", TDateTime(0), TypeTableauTentativeConnexionCompte{}, true, false, n);
+    };
+    auto membre = [&](uint32_t AAuthentifiant, uint32_t ACas, uint32_t ACoordonnees) {
+        uint32_t n = 0;
+        personnels->CreerEntierement(OCPe_Utilisateur, u"D'Almeida", u"Joël", 0, 0, AAuthentifiant, ACas, ACoordonnees,
+                                     0, false, false, true, false, n);
+    };
+    const struct {
+        const char* Cas;
+        std::function<void()> Creer;
+    } partages[] = {
+        {"a teacher with a teacher's address", [&] { professeur(prof.NumeroCoordonnees); }},
+        {"a teacher with a staff member's address", [&] { professeur(personnel.NumeroCoordonnees); }},
+        {"a staff member with a staff member's address", [&] { membre(0, 0, personnel.NumeroCoordonnees); }},
+        {"a staff member with a staff member's login", [&] { membre(personnel.NumeroAuthentifiant, 0, 0); }},
+        {"a staff member with a teacher's login as single sign-on", [&] { membre(0, prof.NumeroAuthentifiant, 0); }},
+    };
+    for (const auto& p : partages) {
+        SCOPED_TRACE(p.Cas);
+        EXPECT_EQ(MessageDuRefus(p.Creer), u"Modification impossible");
+    }
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(b->XiProfesseur()->NombreArticles(), profs0);
+    EXPECT_EQ(b->XiPersonnel()->NombreArticles(), personnels0);
+}
+
 // Teachers and staff log in with their own login and password, checked against the base's login
 // rows, under the persons account of the user base. A teacher's connection changes its own
 // password, in one commit the other client receives; another teacher's login, password and

@@ -150,7 +150,8 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(uint32_t ACou
     if (fils.Parente != CoursFils) throw EArgumentInvalide(u"PoserFils appelé sur cours non fils");
     TypeCours pere;
     LireCours(fils.NumeroCoursPere, pere);
-    if (uint64_t(APlaceRelative) + ADuree > pere.Duree)
+    // A duration of 0 keeps the child's own, which must fit in its father as well.
+    if (uint64_t(APlaceRelative) + (ADuree ? ADuree : fils.Duree) > pere.Duree)
         throw EArgumentInvalide(u"Pose d'un fils dépassant de son père");
     if (!(ADomaine * CDomainePlein <= pere.DomainePotentiel))
         throw EArgumentInvalide(u"Pose d'un fils sur domaine hors de celui de son père");

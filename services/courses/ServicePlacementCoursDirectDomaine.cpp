@@ -153,7 +153,9 @@ void TServicePlacementCoursDirect::ModifierDomaineCours(uint32_t ACours, const T
 
     try {
         EnTransaction([&] {
-            TypeDomaine proteges = CDomainePlein - (AAjoute + AEnleve);
+            // The weeks a locked course keeps are no weeks removed: their substitutes and
+            // cancellations stay with it.
+            TypeDomaine proteges = CDomainePlein - (AAjoute + enleve);
             TypeOptionsDeposeCours options{cAutoriserDeposeVerrouilles, cConserverMemosDepose};
             if (APourFractionnementSansDepose) {
                 proteges = CDomaineVide;
@@ -210,7 +212,7 @@ void TServicePlacementCoursDirect::ModifierDomaineCours(uint32_t ACours, const T
                     membre.NumeroAlternance = b->RequetesAlternance()->AlternanceDuCours(membre);
                 ModifierCours(m, membre);
                 for (uint32_t a : b->XiAnnulationCours()->NumerosAnnulationsDuCours(m))
-                    annulations->ModifierDomaine(a, AEnleve, AAjoute);
+                    annulations->ModifierDomaine(a, enleve, AAjoute);
             }
             if (!repose.EstVide()) {
                 TypeOptionsPlacementCours optionsPose{cConserverVerrou};

@@ -10,11 +10,16 @@
 #include "queries/calendrier/RequetesDomaines.h"
 #include "server/core/ModeExclusif.h"
 #include "services/courses/ServiceMemoCours.h"
+#include "services/courses/APICoursNormal.h"
+#include "services/courses/APISubstitut.h"
+#include "services/courses/ServiceSubstitutDirect.h"
+#include "services/courses/ServicesRelationsSubstitution.h"
 #include "services/courses/ServicePlacementCoursDirect.h"
 #include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/tests/CoursDirectPlacementEssai.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -425,4 +430,37 @@ TEST_F(PlacementCoursServeur, PlacingIsRefusedWhileAnotherConnectionHoldsTheBase
                      service->Placer(Cours, 20, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins);
                  }).empty());
     EXPECT_TRUE(TXiCours_Base::ChampsModifies(avant, B.Cours(Cours)).Empty());
+}
+
+// A locked course asked to gain some weeks and lose others only gains them: what it holds on the
+// weeks it was to lose, a cancellation there, stays with it.
+TEST_F(PlacementCoursServeur, ALockedCourseThatOnlyGainsWeeksKeepsItsCancellationsOnTheOthers) {
+    // Unplacing reaches the course's substitutes and cancellations through these.
+    TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceRelationCoursSubstitut>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TAPISubstitut>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceSubstitutDirect>(B.Liste.get(), B.Base());
+    TClientServeurEssai& auteur = Connecte(u"marie", u"mdp-marie");
+    ComPtr<IServicePlacementCoursDirect> service = Distant<IServicePlacementCoursDirect>(auteur);
+    const TypeDomaine debut = TBaseCoursEssai::Semaines(1, 26), fin = TBaseCoursEssai::Semaines(27, 52);
+    ModifierCours(Voisin, [&](TypeCours& c) {
+        c.Etat = Impose;
+        c.DomainePotentiel = c.DomaineCours = debut;
+    });
+    TypeAnnulationCours a{};
+    B.Base()->XiAnnulationCours()->RemplirArticleDefaut(a);
+    a.NumeroCours = Voisin;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation = TBaseCoursEssai::Semaines(22, 22);
+    const uint32_t annulation = B.Base()->XiAnnulationCours()->CreerArticle(a);
+
+    const uint32_t liste[] = {Voisin};
+    EXPECT_TRUE(service->ModifierDomaine(liste, fin, TBaseCoursEssai::Semaines(20, 26), 0, false, false).empty());
+    const TypeCours c = B.Cours(Voisin);
+    EXPECT_EQ(c.Etat, Impose);
+    EXPECT_EQ(c.Place, 10u);
+    EXPECT_EQ(c.DomaineCours, CDomainePlein) << "the weeks gained, none lost";
+    ASSERT_TRUE(B.Base()->XiAnnulationCours()->Existe(annulation));
+    EXPECT_EQ(B.Base()->XiAnnulationCours()->GetDomaineAnnulation(annulation) * CDomainePlein,
+              TBaseCoursEssai::Semaines(22, 22));
 }

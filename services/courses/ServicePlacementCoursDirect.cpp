@@ -35,6 +35,9 @@ void TServicePlacementCoursDirect::DeclarerProxies() {
 }
 
 namespace {
+// Raised inside a placement's transaction to take back a move that was refused.
+struct TDeplacementRefuse {};
+
 // A client's value travels as a byte: one past the kinds is no week kind.
 void VerifierGenrePeriodePlacement(TypeGenrePeriode AQuinzaine) {
     if (AQuinzaine > SemaineQ) throw EArgumentInvalide(Format(u"Genre de semaines %u invalide", {uint32_t(AQuinzaine)}));
@@ -103,37 +106,48 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(uint32_t ACours,
     if (!resultat.Empty()) return resultat;
 
     const bool alternanceASuivre = AQuinzaine != cours.Periode && cours.AlternanceAutomatique;
+    const bool etaitPlace = cours.Etat == Impose || cours.Etat == Pose;
     TSauvegardeCourant curseur(b->XiCours());
-    EnTransaction([&] {
-        TypeResultatPlacement pose;
-        PlacerCours(b, ACours, APlace, pose, AOptionsPlacement, ADomaineSubstitutsProteges, ADuree, semaines,
-                    AQuinzaine);
-        resultat = pose.ConditionsBloquantes;
-        ACousinsGenants = pose.CousinsGenants;
-
-        // The arrangements of volatile children are searched only while they stay few; the
-        // count reads the engine's base.
-        LireCours(ACours, cours);
-        if (cours.Parente == CoursPere && cours.CoursFilsVolatiles && BaseXiMoteur() == b &&
-            TropDeDispositionsFilsVolatiles(ACours)) {
-            cours.CoursFilsVolatiles = false;
-            ModifierCours(ACours, cours);
-        }
-        if (alternanceASuivre) {
-            LireCours(ACours, cours);
-            const uint32_t alternance = b->RequetesAlternance()->AlternanceDuCours(cours);
-            // The engine writes the matching alternation with the record; the course service
-            // carries any other over to what depends on it.
-            if (alternance != cours.NumeroAlternance) {
-                ComPtr<IServiceCoursDirect> service;
-                GetServiceDeListe(GetListeProxiesServices(), service);
-                const uint32_t liste[] = {ACours};
-                if (!service->ModifierAlternance(liste, CDomainePlein.FSemaines, alternance).empty())
-                    throw EEtapeRefusee(u"Problème de màj des alternances après placement cours");
+    try {
+        EnTransaction([&] {
+            TypeResultatPlacement pose;
+            PlacerCours(b, ACours, APlace, pose, AOptionsPlacement, ADomaineSubstitutsProteges, ADuree, semaines,
+                        AQuinzaine);
+            resultat = pose.ConditionsBloquantes;
+            ACousinsGenants = pose.CousinsGenants;
+            // A father of volatile children comes off the grid before its new place is studied: a
+            // move refused there must not leave it off, so the whole call is taken back.
+            if (etaitPlace && APlace < places) {
+                LireCours(ACours, cours);
+                if (cours.Etat != Impose && cours.Etat != Pose) throw TDeplacementRefuse{};
             }
-        }
-        if (cours.Parente == CoursPere) CorrigerImpressionMonoBloc(ACours);
-    });
+
+            // The arrangements of volatile children are searched only while they stay few; the
+            // count reads the engine's base.
+            LireCours(ACours, cours);
+            if (cours.Parente == CoursPere && cours.CoursFilsVolatiles && BaseXiMoteur() == b &&
+                TropDeDispositionsFilsVolatiles(ACours)) {
+                cours.CoursFilsVolatiles = false;
+                ModifierCours(ACours, cours);
+            }
+            if (alternanceASuivre) {
+                LireCours(ACours, cours);
+                const uint32_t alternance = b->RequetesAlternance()->AlternanceDuCours(cours);
+                // The engine writes the matching alternation with the record; the course service
+                // carries any other over to what depends on it.
+                if (alternance != cours.NumeroAlternance) {
+                    ComPtr<IServiceCoursDirect> service;
+                    GetServiceDeListe(GetListeProxiesServices(), service);
+                    const uint32_t liste[] = {ACours};
+                    if (!service->ModifierAlternance(liste, CDomainePlein.FSemaines, alternance).empty())
+                        throw EEtapeRefusee(u"Problème de màj des alternances après placement cours");
+                }
+            }
+            if (cours.Parente == CoursPere) CorrigerImpressionMonoBloc(ACours);
+        });
+    } catch (const TDeplacementRefuse&) {
+        // Taken back whole: the obstacles and the courses in the way are the answer.
+    }
     return resultat;
 }
 

@@ -429,3 +429,48 @@ TEST_F(ViolationsPlacementServeur, AChildMovedOnSomeWeeksLeavesItsViolationOnThe
     ASSERT_TRUE(relue);
     EXPECT_EQ(ViolationsLuesServeur(relue->BaseXi.get()), ViolationsLuesServeur(B.Base()));
 }
+
+// A father of volatile children comes off the grid while its children are laid out at the new
+// place: when a locked course there refuses the move, the father stays where it was.
+TEST_F(ViolationsPlacementServeur, AFatherOfVolatileChildrenRefusedByALockedCourseKeepsItsPlace) {
+    const uint32_t p = B.NouveauProfesseur(u"Pris");
+    const uint32_t q = B.NouveauProfesseur(u"Libre");
+    B.Couple.Enregistrer();
+    const uint32_t profs[] = {p}, autres[] = {q};
+    const uint32_t verrouille = NouveauCours(2, profs);
+    const uint32_t pere = NouveauCours(2, autres);
+    uint32_t fils = 0;
+    UnCommit("child", [&] { fils = CoursDirect->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0); });
+    const uint32_t liste[] = {fils};
+    const TCardinalDynArray nouveaux{p};
+    UnCommit("teacher of the child", [&] {
+        Distant<IServiceRessourceCoursDirect>(*Auteur)->ModifierRessources(liste, Professeur, {}, nouveaux,
+                                                                          CDomainePlein.FSemaines, {});
+    });
+    TCardinalDynArray cousins;
+    UnCommit("course placed",
+             [&] { Placement->Placer(verrouille, 10, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    const uint32_t un[] = {verrouille};
+    UnCommit("course locked", [&] { CoursDirect->ModifierVerrou(un, VerrouilleMemePlace); });
+    UnCommit("father placed", [&] { Placement->Placer(pere, 2, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    TypeCours volatil = B.Cours(pere);
+    volatil.CoursFilsVolatiles = true;
+    B.Base()->XiCours()->ModifierArticle(pere, volatil);
+    const TypeCours avantPere = B.Cours(pere), avantFils = B.Cours(fils);
+    ASSERT_EQ(avantPere.Etat, Pose);
+    ASSERT_EQ(B.Cours(verrouille).Etat, Impose);
+
+    const TypeObstaclesSuperposition obstacles = Placement->Placer(pere, 10, SemaineAB, 0, CDomainePlein, CDomaineVide,
+                                                                   {cReorganiserSiFilsVolatiles}, cousins);
+    EXPECT_TRUE(obstacles.Contains(rasGenantsVerrouillesRouges));
+    EXPECT_EQ(cousins, TCardinalDynArray{verrouille});
+    for (const auto& [n, avant] : {std::pair{pere, avantPere}, std::pair{fils, avantFils}}) {
+        SCOPED_TRACE(n);
+        const TypeCours apres = B.Cours(n);
+        EXPECT_EQ(apres.Etat, avant.Etat);
+        EXPECT_EQ(apres.Place, avant.Place);
+        EXPECT_EQ(apres.DomaineCours, avant.DomaineCours);
+    }
+    EXPECT_EQ(B.Cours(verrouille).Etat, Impose);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -131,6 +131,8 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(IServiceGestionChan
         MessageSimple(true, STexte(AMessage), String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK},
                       nullptr, true, true);
     };
+    // Sized to its sections (AjusterTaille): a window manager's resize must not cut them.
+    FFiche->SetTailleMinimale(TVqCustomFormArrondie::TTailleMinimale::Taille);
     Construire(ANomBase, AAncienDebut, AAncienneFin);
     MontrerParametres();
 }

@@ -101,6 +101,8 @@ TFicheBaseUtilisateur::TFicheBaseUtilisateur(QWidget* AOwner, const TContexteAdm
     client->resize(LargeurClient, HauteurClient);
     resize(LargeurClient + 2 * 6, HauteurClient + 40);
     setMinimumSize(100, 100);
+    // Its pages are laid out for this size at least: a window manager's resize must not cut them.
+    SetTailleMinimale(TTailleMinimale::Taille);
 }
 
 TFicheBaseUtilisateur::~TFicheBaseUtilisateur() {

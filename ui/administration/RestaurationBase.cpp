@@ -200,6 +200,9 @@ TFicheRestaurationBase::TFicheRestaurationBase(IServiceInfosFichiersServeur* ASe
     bas->addWidget(FBtnOuvrir);
     bas->addWidget(annuler);
     colonne->addLayout(bas);
+    // The list gives up its room first: a window manager's resize leaves the name and the buttons
+    // whole.
+    FFiche->SetTailleMinimale(TVqCustomFormArrondie::TTailleMinimale::Disposition);
     // One restoration per click: a double click never restores twice.
     ConnecterClicGarde(FBtnOuvrir, FFiche, [this] {
         if (Confirmer()) {

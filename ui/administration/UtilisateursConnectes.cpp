@@ -612,6 +612,9 @@ void TFicheModaleUtilisateursConnectes::Preparer(IActionAffichageUtilisateurConn
     FFrame->SetModeDeconnexion(AModeDeconnexion);
     FFiche->SetClientWidth(FFrame->LargeurIdeale() + 40); // the layout's margins
     FFiche->SetClientHeight(300);
+    // Sized to the list's columns: a window manager's resize must not cut them, nor squeeze
+    // the buttons under their captions.
+    FFiche->SetTailleMinimale(TVqCustomFormArrondie::TTailleMinimale::Taille);
     FBtnRafraichir->setVisible(AAvecRafraichir);
 }
 

@@ -183,6 +183,8 @@ TFicheExportationAutoVarenta::TFicheExportationAutoVarenta(TBaseXiBrv* ABase, Ty
     BtnValider->setGeometry(cLargeur - 97, y, 85, 24);
     SetClientWidth(cLargeur);
     SetClientHeight(y + 34);
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
 
     CBActiver->OnClick = [this] { AppliquerActivation(); };
     for (TVqSkinCheckBox* m : {CBModifTLX, CBModifABS, CBModifGAEV, CBModifRESS}) m->OnClick = [this] { AppliquerActivation(); };

@@ -8,6 +8,7 @@
 #include "ui/controls/FenetresProprietaires.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -111,7 +112,7 @@ void TVqCustomFormArrondie::ConfigurerPanelTitre(TVqCustomPanelTitre* APanel) {
     APanel->DeplacerFenetre = true;
     APanel->SurHauteurChange = [this](TVqCustomPanelTitre*, int AAncienne, int ANouvelle) {
         FArrondi.SetMAJRegion(true);
-        resize(width(), height() + ANouvelle - AAncienne);
+        Redimensionner(width(), height() + ANouvelle - AAncienne);
         Disposer();
     };
     // The band's corners are the form's.
@@ -137,12 +138,41 @@ int TVqCustomFormArrondie::ClientWidth() const { return width() - 2 * FBorderWid
 int TVqCustomFormArrondie::ClientHeight() const { return height() - 2 * FBorderWidth - HauteurPartieTitre(); }
 // A hidden widget hears of its new size only when shown: the form lays itself out at once.
 void TVqCustomFormArrondie::SetClientWidth(int AValue) {
-    resize(AValue + 2 * FBorderWidth, height());
+    Redimensionner(AValue + 2 * FBorderWidth, height());
     Disposer();
 }
 void TVqCustomFormArrondie::SetClientHeight(int AValue) {
-    resize(width(), AValue + 2 * FBorderWidth + HauteurPartieTitre());
+    Redimensionner(width(), AValue + 2 * FBorderWidth + HauteurPartieTitre());
     Disposer();
+}
+
+void TVqCustomFormArrondie::SetTailleMinimale(TTailleMinimale AValue) {
+    if (FTailleMinimale == TTailleMinimale::Libre) FMinimumPropre = minimumSize();
+    FTailleMinimale = AValue;
+    if (AValue == TTailleMinimale::Libre) setMinimumSize(FMinimumPropre);
+    AppliquerTailleMinimale();
+}
+
+void TVqCustomFormArrondie::Redimensionner(int ALargeur, int AHauteur) {
+    // A form that shrinks itself (a section hidden, scaled to a smaller screen) is not held at the
+    // least size it had.
+    if (FTailleMinimale != TTailleMinimale::Libre) setMinimumSize(FMinimumPropre);
+    resize(ALargeur, AHauteur);
+    AppliquerTailleMinimale();
+}
+
+void TVqCustomFormArrondie::AppliquerTailleMinimale() {
+    switch (FTailleMinimale) {
+    case TTailleMinimale::Libre: return;
+    case TTailleMinimale::Taille: setMinimumSize(FMinimumPropre.expandedTo(size())); return;
+    case TTailleMinimale::Disposition:
+        if (QLayout* disposition = FClient->layout()) {
+            disposition->activate();
+            setMinimumSize(FMinimumPropre.expandedTo(disposition->minimumSize() +
+                                                     QSize(width() - ClientWidth(), height() - ClientHeight())));
+        }
+        return;
+    }
 }
 
 void TVqCustomFormArrondie::Disposer() {
@@ -272,7 +302,7 @@ void TVqCustomFormArrondie::ChangeScale(int ANumerateur, int ADenominateur) {
     police.setPointSizeF(police.pointSizeF() * ANumerateur / ADenominateur);
     setFont(police);
     EchelonnerForme(FClient, ANumerateur, ADenominateur);
-    resize(width() * ANumerateur / ADenominateur, height() * ANumerateur / ADenominateur);
+    Redimensionner(width() * ANumerateur / ADenominateur, height() * ANumerateur / ADenominateur);
     Disposer();
 }
 
@@ -295,6 +325,7 @@ void TVqCustomFormArrondie::showEvent(QShowEvent* AEvent) {
     const QRect travail = ecran->availableGeometry();
     const int p = std::min(travail.width() * 100 / width(), travail.height() * 100 / height());
     if (p < 100) ChangeScale(p, 100);
+    AppliquerTailleMinimale();
 }
 
 bool TVqCustomFormArrondie::event(QEvent* AEvent) {

@@ -38,6 +38,12 @@ public:
     void SetAvecTitre(bool AValue);
     bool Resizeable() const { return FResizeable; }
     void SetResizeable(bool AValue);
+    // The least size a window manager's resize (under openbox, Alt and the right button) leaves
+    // a form laid out for a size, which it would otherwise cut, its buttons with the rest: none
+    // but the skin's (Libre); its size as shown and as it sizes itself later (Taille); its
+    // client's layout's least size with the frame round it, each control whole (Disposition).
+    enum class TTailleMinimale { Libre, Taille, Disposition };
+    void SetTailleMinimale(TTailleMinimale AValue);
     // Whether Escape closes the form (by default it does).
     bool FermetureParEchap() const { return FFermetureParEchap; }
     void SetFermetureParEchap(bool AValue) { FFermetureParEchap = AValue; }
@@ -103,6 +109,9 @@ protected:
 private:
     TVqCustomFormArrondie(QWidget* AOwner, bool ABandeDeLaDerivee);
     int HauteurPartieTitre() const;
+    // Resized by the form itself: its least size follows its own sizing.
+    void Redimensionner(int ALargeur, int AHauteur);
+    void AppliquerTailleMinimale();
 
     TVqCustomPanelTitre* FPanelTitre = nullptr;
     bool FBandeDeLaDerivee = false;
@@ -110,6 +119,9 @@ private:
     bool FAvecTitre = true;
     bool FResizeable = false;
     bool FFermetureParEchap = true;
+    TTailleMinimale FTailleMinimale = TTailleMinimale::Libre;
+    // The least size the form had before it followed FTailleMinimale.
+    QSize FMinimumPropre;
     int FBorderWidth = 0;
     QString FIdentifiantAide;
     QRegion FRegion;

@@ -280,6 +280,8 @@ TAboutBox::TAboutBox(QWidget* AOwner, int AModeAPropos, const TDonneesAProposBas
     colonne->addLayout(ligne);
     SetClientWidth(411);
     adjustSize();
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
 }
 
 void TAboutBox::BtnOKClick() {

@@ -100,7 +100,11 @@ void EffacerSaisieSecrete(QLineEdit* AChamp) {
 
 // ---------------------------------------------------------------------------------------
 
-TFormeMotDePasseModale::TFormeMotDePasseModale(QWidget* AOwner) : TVqSkinFormArrondie(AOwner) {}
+TFormeMotDePasseModale::TFormeMotDePasseModale(QWidget* AOwner) : TVqSkinFormArrondie(AOwner) {
+    // Each box sizes itself to its fields (SetClientHeight): a window manager's resize must not
+    // cut them.
+    SetTailleMinimale(TTailleMinimale::Taille);
+}
 
 int TFormeMotDePasseModale::ShowModal() {
     FModalResult = 0;

@@ -231,6 +231,76 @@ TEST_F(FenetreReelleDisposition, EveryPageIsWholeAtTheWindowsSmallestAndAtALarge
     VerifierPages("1235x885");
 }
 
+// Every window an administrator's day opens, shrunk by the window manager (Alt and the right
+// button dragged from its bottom-right corner up to its top-left one, as far as it goes): each
+// control stays inside the window, and each button as wide as it opened, its caption whole. The
+// restoration's list gives up its room, its name and buttons kept; the forms laid out for their
+// size keep it.
+TEST_F(FenetreReelleDisposition, EveryWindowOfTheDayShrunkByTheWindowManagerKeepsItsControlsWhole) {
+    const auto verifier = [&](const std::string& AFenetre) {
+        SCOPED_TRACE(AFenetre);
+        ASSERT_TRUE(AttendreFenetre(AFenetre));
+        Ecran.AttendreRepos();
+        std::map<std::string, int> largeurs;
+        {
+            const TArbreFenetres arbre = Arbre();
+            const TControleEcran* f = arbre.Fenetre(AFenetre);
+            ASSERT_TRUE(f);
+            std::vector<const TControleEcran*> boutons;
+            f->Tous([](const TControleEcran& c) { return c.Classe == "TVqbsSkinButton" && !c.Nom.empty(); }, boutons);
+            for (const TControleEcran* b : boutons) largeurs[b->Nom] = b->Largeur;
+            Ecran.Glisser(f->X + f->Largeur - 8, f->Y + f->Hauteur - 8, f->X + 60, f->Y + 40, 3, {"Alt_L"});
+        }
+        Ecran.AttendreRepos();
+        Garder("reduite-" + AFenetre);
+        const TArbreFenetres arbre = Arbre();
+        const TControleEcran* f = arbre.Fenetre(AFenetre);
+        ASSERT_TRUE(f);
+        std::vector<const TControleEcran*> controles;
+        f->Tous([&](const TControleEcran& c) { return &c != f && c.Genre.empty() && c.Largeur > 0 && c.Hauteur > 0; },
+                controles);
+        std::vector<std::string> defauts;
+        for (const TControleEcran* c : controles)
+            if (!Dans(*c, *f)) defauts.push_back("hors de la fenêtre : " + Decrire(*c));
+        for (const auto& [nom, largeur] : largeurs) {
+            const TControleEcran* b = f->Chercher([&](const TControleEcran& c) { return c.Nom == nom; });
+            if (!b) defauts.push_back("disparu : " + nom);
+            else if (b->Largeur < largeur)
+                defauts.push_back("rétréci de " + std::to_string(largeur) + " : " + Decrire(*b));
+        }
+        EXPECT_TRUE(defauts.empty()) << f->Largeur << " x " << f->Hauteur << ", " << defauts.size()
+                                     << " défauts, le premier : " << defauts.front();
+        Touches({"Escape"});
+    };
+    const TOuverture jour[] = {
+        {"AboutBox", {"Aide1", "Apropos1"}},
+        {"FicheMotDePasse", {"FileMenu", "Utilitaires1", "CmdModifierMotDePasse"}},
+        {"FicheBaseUtilisateur", {"FileMenu", "CmdAdminUserAppliCharge"}},
+        {"FicheModaleUtilisateursConnectes", {}, "BtnAfficherConnectes"},
+        {"BoiteParametresSauvegarde", {}, "BtnSauvegarde"},
+        {"FicheRestaurationBase", {"FileMenu", "Utilitaires1", "CmdRestaurerSauvegarde"}},
+        {"FicheExportIcalAuto", {"FileMenu", "CmdExporterAutoICAL"}},
+        {"FicheExportationAutoVarenta", {"FileMenu", "VARENTATitre", "CmdConfigExportAutoVarenta"}},
+    };
+    for (const TOuverture& o : jour) {
+        ASSERT_TRUE(Ouvrir(o)) << o.Fenetre;
+        verifier(o.Fenetre);
+        ASSERT_TRUE(AttendreFermeture(o.Fenetre)) << o.Fenetre;
+    }
+    // Out of service: the text import's window, then the new year's.
+    const fs::path source = Dossier / "matieres.csv";
+    std::ofstream(source) << "Code;Libellé\nMATH;Mathématiques\nFRAN;Français\n";
+    ASSERT_TRUE(OuvrirImportTexte(source));
+    verifier("FicheNewImport");
+    ASSERT_TRUE(FormatDecline());
+    ASSERT_TRUE(Menu({"FileMenu", "NouvelleBase", "CmdNouvelleBaseApartirduneanciennebase"}));
+    ASSERT_TRUE(AttendreFenetre("Ouvrir une base"));
+    ASSERT_TRUE(Saisir("fileNameEdit", (DossierDonnees() / "BaseServeur.tlx").string(), "Ouvrir une base"));
+    Touches({"Return"});
+    verifier("FicheChangementAnneeScolaire");
+    EXPECT_TRUE(AttendreFermeture("FicheChangementAnneeScolaire"));
+}
+
 // The locked console's large padlock, beside "Cliquez sur le cadenas pour le déverrouiller.",
 // asks the password as the strip's small one does, and the password opens the console.
 TEST_F(FenetreReelleDisposition, TheLockedConsolesLargePadlockUnlocksIt) {

@@ -41,6 +41,8 @@ void AjusterClient(TFormeArrondieModale& AForme, QLayout* AColonne, int ALargeur
     const int hauteur = AColonne->hasHeightForWidth() ? AColonne->heightForWidth(largeur) : AColonne->sizeHint().height();
     AForme.SetClientWidth(largeur);
     AForme.SetClientHeight(std::max(hauteur, AColonne->sizeHint().height()));
+    // Laid out for that size: a window manager's resize must not cut it.
+    AForme.SetTailleMinimale(TVqCustomFormArrondie::TTailleMinimale::Taille);
 }
 
 TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees& AOptions,

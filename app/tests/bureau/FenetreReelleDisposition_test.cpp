@@ -262,7 +262,9 @@ TEST_F(FenetreReelleDisposition, EveryWindowOfTheDayShrunkByTheWindowManagerKeep
         std::vector<std::string> defauts;
         for (const TControleEcran* c : controles)
             if (!Dans(*c, *f)) defauts.push_back("hors de la fenêtre : " + Decrire(*c));
-        for (const auto& [nom, largeur] : largeurs) {
+        for (const auto& paire : largeurs) {
+            const auto& nom = paire.first;
+            const auto largeur = paire.second;
             const TControleEcran* b = f->Chercher([&](const TControleEcran& c) { return c.Nom == nom; });
             if (!b) defauts.push_back("disparu : " + nom);
             else if (b->Largeur < largeur)

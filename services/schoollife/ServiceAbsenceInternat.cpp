@@ -213,11 +213,19 @@ void TServiceAbsenceInternat::AjouterModifierOuSupprimerPourEleveALaDate(uint32_
                 Creer(ANumeroEleve, lendemain, p.DateFin, p.NumeroMotif, cree);
                 Creer(ANumeroEleve, ADate, ADate, ANumeroMotif, cree);
             } else if (P == S) {
+                // The span's last day cut off; a span of the new reason after it takes the day,
+                // else two spans of one reason would follow each other, each with its follow-up.
                 ModifierDateFin(S, veille);
-                Creer(ANumeroEleve, ADate, ADate, ANumeroMotif, cree);
+                if (nMeme)
+                    ModifierDateDebut(N, ADate);
+                else
+                    Creer(ANumeroEleve, ADate, ADate, ANumeroMotif, cree);
             } else if (N == S) {
                 ModifierDateDebut(S, lendemain);
-                Creer(ANumeroEleve, ADate, ADate, ANumeroMotif, cree);
+                if (pMeme)
+                    ModifierDateFin(P, ADate);
+                else
+                    Creer(ANumeroEleve, ADate, ADate, ANumeroMotif, cree);
             } else {
                 if (pMeme) {
                     CopierSuivis(P, S);

@@ -269,4 +269,34 @@ TEST_F(ServicesRepasInternatConvocationsServeur, APupilsDeletionTakesHisRowsOfTh
     EXPECT_FALSE(b->EnTransaction());
 }
 
+// A boarder's Wednesday, the end of a "sick" span, typed "family" when Thursday already is: the
+// day joins Thursday's span, in one commit, each span keeping its one follow-up.
+TEST_F(ServicesRepasInternatConvocationsServeur, AnEdgeDayRetypedJoinsTheNextSpanOfItsNewReason) {
+    const uint32_t malade = B.MotifAbsence(u"Malade"), famille = B.MotifAbsence(u"Famille");
+    const uint32_t eleve = B.NouveauMangeur(u"Interne");
+    const TDateTime mardi = EncodeDate(2025, 10, 14);
+    uint32_t debut = 0, fin = 0;
+    B.Service<IServiceAbsenceInternat>()->Creer(eleve, mardi, Mercredi, malade, debut);
+    B.Service<IServiceAbsenceInternat>()->Creer(eleve, Jeudi, Jeudi, famille, fin);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    Distant<IServiceAbsenceInternat>(auteur)->AjouterModifierOuSupprimerPourEleveALaDate(eleve, Mercredi,
+                                                                                         famille);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    TXiAbsenceInternat* t = B.Base()->XiAbsenceInternat();
+    ASSERT_EQ(t->AbsencesInternatDEleve(eleve).size(), 2u) << "no one-day span between them";
+    const TypeAbsenceInternat a = t->GetArticleExistant(debut)->Contenu(), b = t->GetArticleExistant(fin)->Contenu();
+    EXPECT_EQ(double(a.DateFin), double(mardi));
+    EXPECT_EQ(a.NumeroMotif, malade);
+    EXPECT_EQ(double(b.DateDebut), double(Mercredi));
+    EXPECT_EQ(double(b.DateFin), double(Jeudi));
+    EXPECT_EQ(B.Base()->XiSuiviAbsenceRetard()->NombreArticles(), 2u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 } // namespace

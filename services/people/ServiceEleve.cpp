@@ -217,6 +217,13 @@ void TServiceEleve::CreerSurModeleAvecCoordonnees(TypeEleve& AEleve, TypeCoordon
             adresses->FaireSurChangement(e.NumeroCoordonnees, AEleve.NumeroCoordonnees, true);
         // Created under its trimmed names, so that another pupil of that identity refuses the
         // creation; a model whose names carry blanks then keeps them, as its rewrite would.
+        // A model copied from a pupil with a photo: the new pupil starts without one, that
+        // file staying the other's.
+        if (AEleve.NumeroFichierExternePhoto != 0) {
+            TypeEleve cle{};
+            cle.NumeroFichierExternePhoto = AEleve.NumeroFichierExternePhoto;
+            if (!Eleves()->IndexPhoto->NumerosCorrespondants(cle, 1).empty()) AEleve.NumeroFichierExternePhoto = 0;
+        }
         TypeEleve ligne = AEleve;
         ligne.Nom = e.Nom;
         ligne.Prenom = e.Prenom;
@@ -245,6 +252,11 @@ void TServiceEleve::ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve, 
         adresses->FaireSurChangement(actuel.NumeroCoordonnees, AEleve.NumeroCoordonnees, true);
         if (ATenterDeRestaurer) RestaurerHistorique(ANumeroEleve, AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date);
         AEleve.Ident = actuel.Ident;
+        // A photo the pupil holds is replaced or taken away only through the photo operations: a
+        // model read before it was given or replaced would leave its file held by no pupil, and
+        // that file's name would then refuse every new photo of the pupil. A pupil without one
+        // may take the model's (a converted base's photos come so).
+        if (actuel.NumeroFichierExternePhoto != 0) AEleve.NumeroFichierExternePhoto = actuel.NumeroFichierExternePhoto;
         const TDateTime entree = actuel.DateEntreeEtablissement, sortie = actuel.DateSortieEtablissement;
         // Managed dates keep the pupil's real marks, as when they are set alone.
         if (AGererEntreeEtablissement) AjusterDateEntree(ANumeroEleve, AEleve.DateEntreeEtablissement);

@@ -1296,6 +1296,57 @@ TEST_F(ServicesPersonnesServeur, APhotoStoredByAClientIsReadBackByAConsultingOne
     EXPECT_EQ(g.Taille, int64_t(jpeg.size()));
 }
 
+// A pupil's form saved from a copy read before another user gave him a photo: the form's
+// changes are written and the photo stays, its file still his, so a new photo replaces it.
+TEST_F(ServicesPersonnesServeur, AFormSavedFromACopyWithoutThePhotoKeepsThePupilsPhoto) {
+    Instanciateur = new TInstanciateurDocumentsEssai;
+    Controle = new TControleBaseDocumentsEssai;
+    TXiFichierExterne* fichiers = B.Base()->FichiersExternes;
+    fichiers->SetInstanciateurConfiguration(Instanciateur.get());
+    fichiers->InitialiserConfiguration(B.Dossier.Nom("ecole"));
+    CreerServicesDocuments(B.Liste.get(), B.Base(), Controle.get());
+    TClientServeurEssai& photographe = NouveauClient();
+    TClientServeurEssai& secretaire = NouveauClient();
+    ASSERT_EQ(photographe.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(secretaire.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    uint32_t ident = 0;
+    Distant<IServiceEleve>(photographe)->Creer(u"Martin", u"Léa", TDateTime(40000), ident);
+    const uint32_t numero = B.Eleves()->NumeroDeIdent(ident);
+    const TypeEleve copie = B.Eleve(numero);
+
+    TFluxSerialisable photo;
+    photo.WriteBuffer("\xFF\xD8\xFF\xD9", 4);
+    photo.SetPosition(0);
+    Distant<IServiceEleve>(photographe)->AffecterPhoto(ident, &photo);
+    const uint32_t fichier = B.Eleve(numero).NumeroFichierExternePhoto;
+    ASSERT_TRUE(fichiers->Existe(fichier));
+
+    TypeEleve formulaire = copie;
+    formulaire.Prenom2 = u"Marie";
+    DistantAvecDescripteur<IServiceEleve>(secretaire)->ModifierSurModele(ident, formulaire, false, false, false, false, false);
+    EXPECT_EQ(B.Eleve(numero).Prenom2, u"Marie");
+    EXPECT_EQ(B.Eleve(numero).NumeroFichierExternePhoto, fichier) << "the photo stays his";
+
+    photo.SetPosition(0);
+    EXPECT_EQ(MessageDuRefus([&] { Distant<IServiceEleve>(photographe)->AffecterPhoto(ident, &photo); }), u"")
+        << "a new photo replaces it";
+    EXPECT_EQ(fichiers->NombreArticles(), 1u) << "no file left without its pupil";
+
+    TypeEleve soeur = B.Eleve(numero);
+    soeur.Prenom = u"Zoé";
+    soeur.NumeroAuthentifiant = soeur.NumeroAuthentifiantENT = 0;
+    TypeCoordonnees adresse{};
+    B.Base()->XiCoordonnees()->RemplirArticleDefaut(adresse);
+    uint32_t cree = 0;
+    EXPECT_EQ(MessageDuRefus([&] {
+                  DistantAvecDescripteur<IServiceEleve>(secretaire)->CreerSurModeleAvecCoordonnees(soeur, adresse, cree);
+              }),
+              u"")
+        << "a pupil made from a copy of one with a photo";
+    EXPECT_EQ(B.Eleve(B.Eleves()->NumeroDeIdent(cree)).NumeroFichierExternePhoto, 0u);
+    EXPECT_NE(B.Eleve(numero).NumeroFichierExternePhoto, 0u) << "the photo stays the first one's";
+}
+
 // A pupil dropped at the change of school year takes its photo out of the base, but not its file:
 // the former year's base, kept to be looked at, names the same file outside the base file. A
 // pupil deleted otherwise takes its photo's file with it.

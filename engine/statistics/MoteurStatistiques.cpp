@@ -592,11 +592,19 @@ void TMoteurStatistiques::SuivreChangements() {
         }
         oublier(FRessourceDeDispo[n]);
     }
-    // A changed course: the resources of its links.
-    for (uint32_t n = 1; n <= cours->NombreLogique(); ++n) {
-        if (tc->Article(n) <= FTamponVu || !cours->Existe(n)) continue;
-        for (uint32_t l : liens->NumerosRelationsDuCours(n))
+    // A changed course: the resources of its links; for a father, those of its sessions' links
+    // too, since a session's place is its father's plus its own offset.
+    auto oublierLiensDuCours = [&](uint32_t ACours) {
+        for (uint32_t l : liens->NumerosRelationsDuCours(ACours))
             if (l < FRessourceDuLien.size()) oublier(FRessourceDuLien[l]);
+    };
+    for (uint32_t n = 1; n <= cours->NombreLogique(); ++n) {
+        if (tc->Article(n) <= FTamponVu) continue;
+        const TArticle<TypeCours>* a = cours->GetArticle(n, 0);
+        if (!a) continue;
+        oublierLiensDuCours(n);
+        if (a->Contenu().Parente == CoursPere)
+            for (uint32_t fils : cours->NumerosCoursFils(n)) oublierLiensDuCours(fils);
     }
     FTamponVu = t;
     for (uint64_t c : aOublier) {

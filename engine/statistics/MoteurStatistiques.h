@@ -8,7 +8,8 @@
 //
 // The cache drops an entry exactly when what it was computed from changes: a course, a link of a
 // course to a resource or an availability changed (through the services or a replay) drops the
-// entries of the resources they name, before and after the change; a class or a class part drops
+// entries of the resources they name, before and after the change (a father course, those its
+// sessions' links name, as a session sits at its father's place); a class or a class part drops
 // its class, every part of it and its cliques. The tables' change stamps tell what changed
 // (engine/foundations/TamponChangementsXi.h), read when the cache is next used; a table that
 // cannot be followed, or a rollback, empties the cache. A new current base, a closed base, a

@@ -265,4 +265,26 @@ TEST_F(Statistiques, ChangedCoursesLinksAndAvailabilitiesDropExactlyTheirResourc
     EXPECT_TRUE(m->Statistiques().HasKey(Professeur, t1));
 }
 
+// A session of a complex course sits at its father's place plus its own offset: moving the
+// father, which names none of the session's resources, moves the session all the same.
+TEST_F(Statistiques, AFatherMovedDropsTheResourcesOfItsSessions) {
+    const uint32_t t = Prof(), autre = Prof();
+    const uint32_t pere = UnCours(CoursPere, 0, 0, 1);
+    ModifierCours(pere, [](TypeCours& c) { c.Etat = Pose; });
+    const uint32_t seance = UnCours(CoursFils, pere, 0, 1);
+    ModifierCours(seance, [](TypeCours& c) { c.Etat = Pose; });
+    Lien(seance, Professeur, t);
+    Place(t, 3, 1);
+    Place(autre, 3, 1);
+    TMoteurStatistiques* m = GetMoteurStatistiques();
+    // Monday morning: the session at 0 and the course at 3, places 1 and 2 between them.
+    EXPECT_EQ(m->GetStatsRessource(Professeur, t).FTrousGlobal, 2u);
+    m->GetStatsRessource(Professeur, autre);
+
+    ModifierCours(pere, [](TypeCours& c) { c.Place = 12; }); // to Tuesday
+    EXPECT_FALSE(m->Statistiques().HasKey(Professeur, t));
+    EXPECT_TRUE(m->Statistiques().HasKey(Professeur, autre));
+    EXPECT_EQ(m->GetStatsRessource(Professeur, t).FTrousGlobal, 0u) << "two isolated courses now";
+}
+
 } // namespace essai_moteur_statistiques

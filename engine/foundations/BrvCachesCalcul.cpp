@@ -260,7 +260,11 @@ void TBrvCachesCalcul::LibererObjetsCalcul() {
 
 void TBrvCachesCalcul::InvaliderCaches(bool ASimulation) {
     Etape(u"ViderCacheOccupation");
-    if (TRequetesCacheOccupation* cache = FBase->RequetesCacheOccupation()) cache->Vider();
+    // The lunch totals kept with the maps were counted on the base as it was: recounted in full.
+    if (TRequetesCacheOccupation* cache = FBase->RequetesCacheOccupation()) {
+        cache->Vider();
+        cache->InvaliderRemplissage();
+    }
     Etape(u"MajSuperpositionToutesRessources");
     MajSuperpositionToutesRessources();
     Etape(u"InvaliderDomaineAnnee");

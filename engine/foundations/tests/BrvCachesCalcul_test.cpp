@@ -6,6 +6,7 @@
 #include "declarations/NotifieurCSCache.h"
 #include "declarations/calendar/ServicesCalendrier.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "queries/occupation/RequetesCacheOccupation.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/Publisher.h"
 #include "engine/constraints/JeuContraintesCours.h"
@@ -420,6 +421,45 @@ TEST_F(CachesCalculEssai, LesEffectifsSuiventLesCaches) {
 
     Net->Declencher(evt_AvantFermetureBase);
     EXPECT_EQ(TableEffectifs(), nullptr);
+}
+
+// A base turned upside down (read again, a new year) frees the lunch occupation maps: the lunch
+// totals asked next count the base as it is now, not as it was when they were last computed.
+TEST_F(CachesCalculEssai, LesTotauxDeDemiPensionSuiventUnChamboulement) {
+    B->ParametresGrille()->ChargerDecoupage(5, 2);
+    TypeDemiPension dp;
+    dp.FActivation = dp.FActivationRepartition = true;
+    dp.FDebutDemiPension = 4;
+    dp.FFinDemiPension = 6;
+    for (uint32_t k = 0; k < 2; ++k) {
+        dp.FServices[k].FDebutService = 4 + k;
+        dp.FServices[k].FFinService = 5 + k;
+        dp.FServices[k].FServiceActif = true;
+    }
+    B->ParametresGrille()->ChargerDemiPension(dp);
+    // The class eats during the first service on Mondays: only the second one is left it.
+    const uint32_t k = UneClasse();
+    const uint32_t cours = UnCours(CoursSimple, 0, 4, 1);
+    ModifierCours(cours, [](TypeCours& c) { c.Etat = Pose; });
+    Lien(cours, Classe, k);
+    Ouvrir(true);
+    TRequetesCacheOccupation* cache = B->RequetesCacheOccupation();
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 4);
+    TypeTableauRemplissage avant{};
+    cache->CalculerRemplissage(semaines, avant);
+    ASSERT_EQ(avant[1][0][0], 1u);
+
+    // The course is no longer placed in the base read again.
+    ModifierCours(cours, [](TypeCours& c) { c.Etat = APoser; });
+    NotifierApresChamboulementBase(B);
+    TypeTableauRemplissage apres{};
+    cache->CalculerRemplissage(semaines, apres);
+    uint32_t total = 0;
+    for (const TypeRemplissage& service : apres)
+        for (const auto& semaine : service)
+            for (uint32_t n : semaine) total += n;
+    EXPECT_EQ(total, 0u) << "no class is left a single service";
 }
 
 } // namespace

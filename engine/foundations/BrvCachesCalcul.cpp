@@ -342,6 +342,23 @@ void TBrvCachesCalcul::SurPublicationRelationCoursRessource(void* AObjet, TPubli
     if (!marquer) return;
     Etape(u"MarquerOccupationARecalculer");
     MarquerRessourceAMettreAJour(self->FBase, lien.GenreRessource, lien.NumeroRessource);
+    // The lunch occupation follows the placings alone: a class or a part linked to, or taken
+    // off, a placed course changes it without one. Its maps are dropped, to be rebuilt from the
+    // links when next asked, and its totals counted in full.
+    TRequetesCacheOccupation* cache = self->FBase->RequetesCacheOccupation();
+    if (!cache || !cache->EstInitialise()) return;
+    TXiCours* cours = self->FBase->XiCours();
+    auto compte = [&](const TypeRelationCoursRessource& ALien) {
+        if (ALien.GenreRessource != Classe && ALien.GenreRessource != PartieDivision) return false;
+        const TArticle<TypeCours>* c = cours->GetArticle(ALien.NumeroCours, 0);
+        return c && c->Contenu().StatutCours == EnseignementNormal && c->Contenu().Parente != CoursPere &&
+               (c->Contenu().Etat == Impose || c->Contenu().Etat == Pose);
+    };
+    const bool change = compte(lien) || (operation == cNotifAvantModification && AArg &&
+                                         compte(*static_cast<const TypeRelationCoursRessource*>(AArg)));
+    if (!change) return;
+    cache->Vider();
+    cache->InvaliderRemplissage();
 }
 
 TBrvCachesCalcul* GetCachesCalcul(const TBaseXiBrv* ABase) {

@@ -26,7 +26,8 @@
 // The meetings calculator is the process's one (WinCalculRencontres.h), made for this base; the
 // head counts are the table of occupation/WinEffectif.h, recomputed whole by InvaliderCaches
 // (not after a simulation's rollback), which also drops the lunch occupation maps and has the
-// lunch totals next asked counted in full. The relaxation set and the relaxed grid are those of
+// lunch totals next asked counted in full; a class or a part linked to, moved or taken off a
+// placed course drops them too, since no placing tells them. The relaxation set and the relaxed grid are those of
 // violations/AssouplissementsViolations.h; the violation manager is G_Violations
 // (violations/GestionViolationsBase.h), told after a load (but a stream read), and the relaxation
 // set is then active when it manages violations. A base read from its file (not a stream) first

@@ -423,10 +423,9 @@ TEST_F(CachesCalculEssai, LesEffectifsSuiventLesCaches) {
     EXPECT_EQ(TableEffectifs(), nullptr);
 }
 
-// A base turned upside down (read again, a new year) frees the lunch occupation maps: the lunch
-// totals asked next count the base as it is now, not as it was when they were last computed.
-TEST_F(CachesCalculEssai, LesTotauxDeDemiPensionSuiventUnChamboulement) {
-    B->ParametresGrille()->ChargerDecoupage(5, 2);
+// Lunch from place 4 to 5 of ten places a day, one service on each.
+void DeuxServicesDeDemiPension(TBaseXiBrv* ABase) {
+    ABase->ParametresGrille()->ChargerDecoupage(5, 2);
     TypeDemiPension dp;
     dp.FActivation = dp.FActivationRepartition = true;
     dp.FDebutDemiPension = 4;
@@ -436,30 +435,69 @@ TEST_F(CachesCalculEssai, LesTotauxDeDemiPensionSuiventUnChamboulement) {
         dp.FServices[k].FFinService = 5 + k;
         dp.FServices[k].FServiceActif = true;
     }
-    B->ParametresGrille()->ChargerDemiPension(dp);
+    ABase->ParametresGrille()->ChargerDemiPension(dp);
+}
+
+// Weeks 1 to 4 of the lunch totals: the classes left only the second service on Mondays, and
+// the sum of every count.
+std::pair<uint32_t, uint32_t> TotauxDemiPension(TBaseXiBrv* ABase) {
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 4);
+    TypeTableauRemplissage t{};
+    ABase->RequetesCacheOccupation()->CalculerRemplissage(semaines, t);
+    uint32_t total = 0;
+    for (const TypeRemplissage& service : t)
+        for (const auto& semaine : service)
+            for (uint32_t n : semaine) total += n;
+    return {t[1][0][0], total};
+}
+
+// A base turned upside down (read again, a new year) frees the lunch occupation maps: the lunch
+// totals asked next count the base as it is now, not as it was when they were last computed.
+TEST_F(CachesCalculEssai, LesTotauxDeDemiPensionSuiventUnChamboulement) {
+    DeuxServicesDeDemiPension(B);
     // The class eats during the first service on Mondays: only the second one is left it.
     const uint32_t k = UneClasse();
     const uint32_t cours = UnCours(CoursSimple, 0, 4, 1);
     ModifierCours(cours, [](TypeCours& c) { c.Etat = Pose; });
     Lien(cours, Classe, k);
     Ouvrir(true);
-    TRequetesCacheOccupation* cache = B->RequetesCacheOccupation();
-    TypeDomaine semaines;
-    semaines.AjouterIntervalle(1, 4);
-    TypeTableauRemplissage avant{};
-    cache->CalculerRemplissage(semaines, avant);
-    ASSERT_EQ(avant[1][0][0], 1u);
+    using P = std::pair<uint32_t, uint32_t>;
+    ASSERT_EQ(TotauxDemiPension(B), P(1, 4));
 
     // The course is no longer placed in the base read again.
     ModifierCours(cours, [](TypeCours& c) { c.Etat = APoser; });
     NotifierApresChamboulementBase(B);
-    TypeTableauRemplissage apres{};
-    cache->CalculerRemplissage(semaines, apres);
-    uint32_t total = 0;
-    for (const TypeRemplissage& service : apres)
-        for (const auto& semaine : service)
-            for (uint32_t n : semaine) total += n;
-    EXPECT_EQ(total, 0u) << "no class is left a single service";
+    EXPECT_EQ(TotauxDemiPension(B), P(0, 0)) << "no class is left a single service";
+}
+
+// A class or a part added to, moved off or taken from a course placed over lunch: the lunch
+// totals follow, as a rebuild from the links would count them.
+TEST_F(CachesCalculEssai, LesTotauxDeDemiPensionSuiventLesLiensDesCoursPlaces) {
+    DeuxServicesDeDemiPension(B);
+    const uint32_t k = UneClasse(), autre = UneClasse(), q = Partie(autre);
+    const uint32_t cours = UnCours(CoursSimple, 0, 4, 1);
+    ModifierCours(cours, [](TypeCours& c) { c.Etat = Pose; });
+    Ouvrir(true);
+    using P = std::pair<uint32_t, uint32_t>;
+    ASSERT_EQ(TotauxDemiPension(B), P(0, 0));
+
+    // The writes tell the publisher as the server's tables do.
+    TXiRelationCoursRessource* liens = B->XiRelationCoursRessource();
+    TPublisherBaseXi* publisher = B->Publisher();
+    const uint32_t lien = Lien(cours, Classe, k);
+    publisher->NotifierTable(liens, cNotifApresCreation, nullptr, lien);
+    EXPECT_EQ(TotauxDemiPension(B), P(1, 4)) << "the class added";
+    TypeRelationCoursRessource r;
+    liens->LireArticle(lien, r);
+    r.GenreRessource = PartieDivision;
+    r.NumeroRessource = q;
+    publisher->NotifierTable(liens, cNotifAvantModification, &r, lien);
+    liens->ModifierArticleSansControle(lien, r);
+    EXPECT_EQ(TotauxDemiPension(B), P(1, 4)) << "the other class's part instead";
+    publisher->NotifierTable(liens, cNotifAvantSuppression, nullptr, lien);
+    liens->Retirer(lien);
+    EXPECT_EQ(TotauxDemiPension(B), P(0, 0)) << "the part taken off";
 }
 
 } // namespace

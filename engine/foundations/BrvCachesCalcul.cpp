@@ -331,6 +331,10 @@ void TBrvCachesCalcul::SurPublicationRelationCoursRessource(void* AObjet, TPubli
     int32_t operation = 0;
     uint32_t article = 0;
     TPublisherStd::OpEtArticle(AEvenement, operation, article);
+    if (operation == cNotifApresModification || operation == cNotifApresSuppression) {
+        if (self->FDemiPensionAVider) self->ViderDemiPension();
+        return;
+    }
     TXiRelationCoursRessource* relations = self->FBase->XiRelationCoursRessource();
     TArticle<TypeRelationCoursRessource>* ancien = nullptr;
     if (article == 0 || !relations->TryGetArticle(article, ancien)) return;
@@ -343,10 +347,8 @@ void TBrvCachesCalcul::SurPublicationRelationCoursRessource(void* AObjet, TPubli
     Etape(u"MarquerOccupationARecalculer");
     MarquerRessourceAMettreAJour(self->FBase, lien.GenreRessource, lien.NumeroRessource);
     // The lunch occupation follows the placings alone: a class or a part linked to, or taken
-    // off, a placed course changes it without one. Its maps are dropped, to be rebuilt from the
-    // links when next asked, and its totals counted in full.
-    TRequetesCacheOccupation* cache = self->FBase->RequetesCacheOccupation();
-    if (!cache || !cache->EstInitialise()) return;
+    // off, a placed course changes it without one. Its maps are dropped once the link is
+    // written, to be rebuilt from the links when next asked, and its totals counted in full.
     TXiCours* cours = self->FBase->XiCours();
     auto compte = [&](const TypeRelationCoursRessource& ALien) {
         if (ALien.GenreRessource != Classe && ALien.GenreRessource != PartieDivision) return false;
@@ -357,8 +359,18 @@ void TBrvCachesCalcul::SurPublicationRelationCoursRessource(void* AObjet, TPubli
     const bool change = compte(lien) || (operation == cNotifAvantModification && AArg &&
                                          compte(*static_cast<const TypeRelationCoursRessource*>(AArg)));
     if (!change) return;
-    cache->Vider();
-    cache->InvaliderRemplissage();
+    if (operation == cNotifApresCreation)
+        self->ViderDemiPension();
+    else
+        self->FDemiPensionAVider = true;
+}
+
+void TBrvCachesCalcul::ViderDemiPension() {
+    FDemiPensionAVider = false;
+    if (TRequetesCacheOccupation* cache = FBase->RequetesCacheOccupation()) {
+        cache->Vider();
+        cache->InvaliderRemplissage();
+    }
 }
 
 TBrvCachesCalcul* GetCachesCalcul(const TBaseXiBrv* ABase) {

@@ -93,6 +93,7 @@ private:
     explicit TBrvCachesCalcul(TBaseXiBrv* ABase);
 
     static void SurPublicationCours(void* AObjet, TPublisher*, std::span<const String> AEvenement, void* AArg);
+    void ViderDemiPension();
     static void SurPublicationRelationCoursRessource(void* AObjet, TPublisher*, std::span<const String> AEvenement,
                                                      void* AArg);
     void AbonnerTables(bool AAbonner);
@@ -104,6 +105,9 @@ private:
     bool FNotificationsAbonnees = false;
     bool FRoleServeur = false;
     bool FTablesAbonnees = false;
+    // A link of a placed course to a class or a part about to change: the lunch occupation is
+    // dropped once it has, what is read in between still seeing the link as it was.
+    bool FDemiPensionAVider = false;
     const TXi* FTableCours = nullptr;
     const TXi* FTableRelations = nullptr;
 };

@@ -494,9 +494,11 @@ TEST_F(CachesCalculEssai, LesTotauxDeDemiPensionSuiventLesLiensDesCoursPlaces) {
     r.NumeroRessource = q;
     publisher->NotifierTable(liens, cNotifAvantModification, &r, lien);
     liens->ModifierArticleSansControle(lien, r);
+    publisher->NotifierTable(liens, cNotifApresModification, nullptr, lien);
     EXPECT_EQ(TotauxDemiPension(B), P(1, 4)) << "the other class's part instead";
     publisher->NotifierTable(liens, cNotifAvantSuppression, nullptr, lien);
     liens->Retirer(lien);
+    publisher->NotifierTable(liens, cNotifApresSuppression, nullptr, 0);
     EXPECT_EQ(TotauxDemiPension(B), P(0, 0)) << "the part taken off";
 }
 

@@ -3,6 +3,7 @@
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
+#include "queries/calendrier/RequetesPlaces.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "services/people/ServicesPersonnes.h"
@@ -17,6 +18,8 @@
 #include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
+
+#include <cmath>
 
 TLX_CLASS_IMPL(TServiceDossier)
 TLX_CLASS_IMPL(TServiceElementDossier)
@@ -79,6 +82,56 @@ TEnregistrementsDuDossier EnregistrementsDuDossier(TBaseXiBrv* ABase, uint32_t A
         }
     }
     return r;
+}
+
+// The pupil and the day of the record an element names, for the genres other than punishments
+// and sanctions; false when the record cannot be read.
+bool PupilleEtJourDeLElement(TBaseXiBrv* ABase, TypeGenreElementDossier AGenre, uint32_t ANumero,
+                             uint32_t& AEleve, double& AJour) {
+    // A place beyond the grid's signed searches has no day.
+    auto jourDeLaPlace = [&](uint32_t APlace) {
+        return APlace <= uint32_t(INT32_MAX) ? double(ABase->RequetesPlaces()->DateDeLaPlace(int32_t(APlace)))
+                                             : 0.0;
+    };
+    switch (AGenre) {
+    case GE_Absence: {
+        TypeAbsenceEleve a{};
+        if (!ABase->XiAbsenceEleve()->TryLireArticle(ANumero, a)) return false;
+        AEleve = a.NumeroEleve;
+        AJour = jourDeLaPlace(a.PlaceDebut);
+        return true;
+    }
+    case GE_Retard: {
+        TypeRetard r{};
+        if (!ABase->XiRetard()->TryLireArticle(ANumero, r)) return false;
+        AEleve = r.NumeroEleve;
+        AJour = jourDeLaPlace(r.Place);
+        return true;
+    }
+    case GE_Dispense: {
+        TypeDispense x{};
+        if (!ABase->XiDispense()->TryLireArticle(ANumero, x)) return false;
+        AEleve = x.NumeroEleve;
+        AJour = double(x.DateDebut);
+        return true;
+    }
+    case GE_Communication: {
+        TypeCommunication c{};
+        if (!ABase->XiCommunication()->TryLireArticle(ANumero, c)) return false;
+        AEleve = c.NumeroEleve;
+        AJour = double(c.Date);
+        return true;
+    }
+    case GE_ConvocationVS: {
+        TypeConvocationVieScolaire c{};
+        if (!ABase->XiConvocationVieScolaire()->TryLireArticle(ANumero, c)) return false;
+        AEleve = c.NumeroEleve;
+        AJour = double(c.DTConvocation);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -147,6 +200,22 @@ void TServiceDossier::CreerPourElementDeGenre(TypeGenreElementDossier AGenre, ui
             d.NumeroEleve = s.NumeroEleve;
             d.NumeroObjetDossier = ANumeroObjetDossier;
             d.DateDossier = s.DateDemande;
+            d.Deploye = true;
+            d.NumeroProfesseur = ANumeroProfesseur;
+        } else {
+            // The file of another record is its pupil's, under the object asked for and dated on the
+            // record's day: the file table requires a pupil and an object, and a blank date would
+            // make it a behaviour file a century old, taken by the yearly clearing.
+            TablesDesElementsDeDossier(b)[size_t(AGenre)]->VerifierArticle(ANumeroElement, false);
+            uint32_t eleve = 0;
+            double jour = 0;
+            PupilleEtJourDeLElement(b, AGenre, ANumeroElement, eleve, jour);
+            TypeObjetDossier o{};
+            b->XiObjetDossier()->LireArticle(ANumeroObjetDossier, o);
+            d.GenreCategorieDossier = o.GenreCategorieDossier;
+            d.NumeroEleve = eleve;
+            d.NumeroObjetDossier = ANumeroObjetDossier;
+            d.DateDossier = TDateTime(std::trunc(jour));
             d.Deploye = true;
             d.NumeroProfesseur = ANumeroProfesseur;
         }

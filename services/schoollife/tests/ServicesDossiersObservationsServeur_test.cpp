@@ -7,7 +7,14 @@
 #include "services/schoollife/tests/DossiersObservationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
+#include "tables/schoollife/TableBrv_Communication.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/schoollife/TableBrv_Retard.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+
 #include <functional>
+#include <iterator>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -197,6 +204,74 @@ TEST_F(ServicesDossiersObservationsServeur, RefusalsComeBackDecodedAndChangeNoth
     EXPECT_EQ(b->XiObservationProfesseurEleve()->NombreArticles(), observations);
     EXPECT_EQ(b->XiObservation()->NombreArticles(), types);
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// A file made for a summons, a letter sent, an absence, a lateness or an exemption is the pupil's
+// file of that record: it names his pupil, the object asked for with its category, and the record's
+// day, and the yearly clearing of old behaviour files leaves it and its record. It was the blank
+// file, which the file table refuses (no pupil, no object): the call always failed.
+TEST_F(ServicesDossiersObservationsServeur, AFileMadeForAnotherRecordIsThePupilsAndOutlivesTheYearlyClearing) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.NouvelEleve(u"Élodie");
+    const uint32_t objet = B.Objet(u"Insolence", false);
+    const uint32_t convocation = B.Convocation(eleve, objet);
+    TypeCommunication lettre{};
+    b->XiCommunication()->RemplirArticleDefaut(lettre);
+    lettre.NumeroEleve = eleve;
+    lettre.Date = TDateTime(double(EncodeDate(2025, 10, 14)) + 0.5);
+    lettre.Ident = b->XiCommunication()->ProchainIdent();
+    const uint32_t courrier = b->XiCommunication()->CreerArticleSansControle(lettre);
+    const uint32_t absence =
+        B.Absence(eleve, TBaseVieScolaireEssai::Place(3, 1, 0), TBaseVieScolaireEssai::Place(3, 1, 4));
+    const uint32_t retard = B.Retard(eleve, TBaseVieScolaireEssai::Place(6, 3, 2), B.MotifRetard(u"Bus"), 10);
+    TypeMatiere m{};
+    b->XiMatiere()->RemplirArticleDefaut(m);
+    m.Code = u"EPS";
+    m.Libelle = u"Éducation physique";
+    TypeDispense x{};
+    b->XiDispense()->RemplirArticleDefaut(x);
+    x.NumeroEleve = eleve;
+    x.NumeroMatiere = b->XiMatiere()->CreerArticle(m);
+    x.DateDebut = EncodeDate(2025, 9, 22);
+    x.DateFin = EncodeDate(2025, 12, 19);
+    x.Commentaire = u"Certificat médical";
+    const uint32_t dispense = b->XiDispense()->CreerArticle(x);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    struct Cas {
+        const char* Libelle;
+        TypeGenreElementDossier Genre;
+        uint32_t Numero;
+        TXiClientServeur_* Table;
+        double Jour;
+    };
+    const Cas cas[] = {
+        {"a summons", GE_ConvocationVS, convocation, b->XiConvocationVieScolaire(), EncodeDate(2025, 10, 20)},
+        {"a letter", GE_Communication, courrier, b->XiCommunication(), EncodeDate(2025, 10, 14)},
+        {"an absence", GE_Absence, absence, b->XiAbsenceEleve(), EncodeDate(2025, 9, 16)},
+        {"a lateness", GE_Retard, retard, b->XiRetard(), EncodeDate(2025, 10, 9)},
+        {"an exemption", GE_Dispense, dispense, b->XiDispense(), EncodeDate(2025, 9, 22)},
+    };
+    std::vector<uint32_t> dossiers;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        uint32_t dossier = 0;
+        Distant<IServiceDossier>(auteur)->CreerPourElementDeGenre(c.Genre, c.Numero, objet, 0, dossier);
+        ASSERT_TRUE(b->XiDossier()->Existe(dossier));
+        const TypeDossier d = B.LigneDossier(dossier);
+        EXPECT_EQ(d.NumeroEleve, eleve);
+        EXPECT_EQ(d.NumeroObjetDossier, objet);
+        EXPECT_EQ(d.GenreCategorieDossier, CD_Comportement);
+        EXPECT_EQ(double(d.DateDossier), c.Jour);
+        dossiers.push_back(dossier);
+    }
+    Distant<IServiceDossier>(auteur)->SupprimerDossiersComportementDePlusDUnAn();
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].Libelle);
+        EXPECT_TRUE(b->XiDossier()->Existe(dossiers[i]));
+        EXPECT_TRUE(cas[i].Table->Existe(cas[i].Numero));
+        EXPECT_EQ(b->XiElementDossier()->ElementsDeDossier(dossiers[i]).size(), 1u);
+    }
 }
 
 TEST_F(ServicesDossiersObservationsServeur, ReferenceListsAreOneCommitEach) {

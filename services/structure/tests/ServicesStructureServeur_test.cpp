@@ -41,7 +41,24 @@ using namespace essai_serveur;
 
 class ServicesStructureServeur : public essai_services::TServeurBaseEssai<TBaseStructureEssai> {
 protected:
-
+    // A pupil's row as an import leaves it, and his stay in a class between two days.
+    uint32_t Eleve(const String& ANom) {
+        TypeEleve e;
+        B.Base()->XiEleve()->InitialiserArticle(&e);
+        e.Nom = ANom;
+        e.Ident = B.Base()->XiEleve()->ProchainIdent();
+        return B.Base()->XiEleve()->CreerArticleSansControle(e);
+    }
+    void Inscrire(uint32_t AEleve, uint32_t AClasse, TDateTime ADe, TDateTime AA) {
+        TypeRelationRessourceEleve l{};
+        B.Base()->XiRelationRessourceEleve()->RemplirArticleDefaut(l);
+        l.GenreRessource = Classe;
+        l.NumeroRessource = AClasse;
+        l.NumeroEleve = AEleve;
+        l.DateDebut = ADe;
+        l.DateFin = AA;
+        B.Base()->XiRelationRessourceEleve()->CreerArticle(l);
+    }
 };
 
 // With the services of coefficients and evaluations a class's deletion hands its rows to.
@@ -355,23 +372,6 @@ TEST_F(ServicesStructureServeur, AClassChangeLeavesTheOrientationOfThePupilsWhoW
     const TParametresAnnee* annee = b->ParametresAnnee();
     const TDateTime debut = annee->PremiereDate(), fin = annee->DerniereDate();
     const TDateTime milieu = TDateTime(double(debut) + 60);
-    auto eleve = [&](const String& ANom) {
-        TypeEleve e;
-        b->XiEleve()->InitialiserArticle(&e);
-        e.Nom = ANom;
-        e.Ident = b->XiEleve()->ProchainIdent();
-        return b->XiEleve()->CreerArticleSansControle(e);
-    };
-    auto inscrire = [&](uint32_t AEleve, uint32_t AClasse, TDateTime ADe, TDateTime AA) {
-        TypeRelationRessourceEleve l{};
-        b->XiRelationRessourceEleve()->RemplirArticleDefaut(l);
-        l.GenreRessource = Classe;
-        l.NumeroRessource = AClasse;
-        l.NumeroEleve = AEleve;
-        l.DateDebut = ADe;
-        l.DateFin = AA;
-        b->XiRelationRessourceEleve()->CreerArticle(l);
-    };
     auto voeu = [&](uint32_t AEleve, TypeGenreOrientation AGenre) {
         TypeOrientationEleve v{};
         b->XiOrientationEleve()->RemplirArticleDefaut(v);
@@ -380,10 +380,10 @@ TEST_F(ServicesStructureServeur, AClassChangeLeavesTheOrientationOfThePupilsWhoW
         v.Ordre = 1;
         return b->XiOrientationEleve()->CreerArticle(v);
     };
-    const uint32_t reste = eleve(u"Roux"), parti = eleve(u"Petit");
-    inscrire(reste, a, debut, fin);
-    inscrire(parti, a, debut, milieu);
-    inscrire(parti, autre, TDateTime(double(milieu) + 1), fin);
+    const uint32_t reste = Eleve(u"Roux"), parti = Eleve(u"Petit");
+    Inscrire(reste, a, debut, fin);
+    Inscrire(parti, a, debut, milieu);
+    Inscrire(parti, autre, TDateTime(double(milieu) + 1), fin);
     TClientServeurEssai& auteur = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(auteur);
@@ -417,23 +417,9 @@ TEST_F(ServicesStructureServeur, AClassGoingYearlyLeavesTheAppraisalsOfAnotherCl
     const uint32_t a = B.NouvelleClasse(u"5A"), autre = B.NouvelleClasse(u"5B");
     const TDateTime debut = b->ParametresAnnee()->PremiereDate(), fin = b->ParametresAnnee()->DerniereDate();
     const TDateTime milieu = TDateTime(double(debut) + 60);
-    TypeEleve e;
-    b->XiEleve()->InitialiserArticle(&e);
-    e.Nom = u"Petit";
-    e.Ident = b->XiEleve()->ProchainIdent();
-    const uint32_t parti = b->XiEleve()->CreerArticleSansControle(e);
-    auto inscrire = [&](uint32_t AClasse, TDateTime ADe, TDateTime AA) {
-        TypeRelationRessourceEleve l{};
-        b->XiRelationRessourceEleve()->RemplirArticleDefaut(l);
-        l.GenreRessource = Classe;
-        l.NumeroRessource = AClasse;
-        l.NumeroEleve = parti;
-        l.DateDebut = ADe;
-        l.DateFin = AA;
-        b->XiRelationRessourceEleve()->CreerArticle(l);
-    };
-    inscrire(a, debut, milieu);
-    inscrire(autre, TDateTime(double(milieu) + 1), fin);
+    const uint32_t parti = Eleve(u"Petit");
+    Inscrire(parti, a, debut, milieu);
+    Inscrire(parti, autre, TDateTime(double(milieu) + 1), fin);
     auto appreciation = [&](uint32_t AClasse) {
         TypeAppreciation x{};
         b->XiAppreciation()->RemplirArticleDefaut(x);
@@ -463,23 +449,6 @@ TEST_F(ServicesStructureServeur, AClassChangingLevelLeavesTheYearlyAppraisalsOfT
     const uint32_t a = B.NouvelleClasse(u"5A"), autre = B.NouvelleClasse(u"5B");
     const TDateTime debut = b->ParametresAnnee()->PremiereDate(), fin = b->ParametresAnnee()->DerniereDate();
     const TDateTime milieu = TDateTime(double(debut) + 60);
-    auto eleve = [&](const String& ANom) {
-        TypeEleve e;
-        b->XiEleve()->InitialiserArticle(&e);
-        e.Nom = ANom;
-        e.Ident = b->XiEleve()->ProchainIdent();
-        return b->XiEleve()->CreerArticleSansControle(e);
-    };
-    auto inscrire = [&](uint32_t AEleve, uint32_t AClasse, TDateTime ADe, TDateTime AA) {
-        TypeRelationRessourceEleve l{};
-        b->XiRelationRessourceEleve()->RemplirArticleDefaut(l);
-        l.GenreRessource = Classe;
-        l.NumeroRessource = AClasse;
-        l.NumeroEleve = AEleve;
-        l.DateDebut = ADe;
-        l.DateFin = AA;
-        b->XiRelationRessourceEleve()->CreerArticle(l);
-    };
     auto annuelle = [&](uint32_t AEleve) {
         TypeAppreciationAnnuelle x{};
         b->XiAppreciationAnnuelle()->RemplirArticleDefaut(x);
@@ -488,10 +457,10 @@ TEST_F(ServicesStructureServeur, AClassChangingLevelLeavesTheYearlyAppraisalsOfT
         x.Libelle = u"Bon trimestre";
         return b->XiAppreciationAnnuelle()->CreerArticle(x);
     };
-    const uint32_t reste = eleve(u"Roux"), parti = eleve(u"Petit");
-    inscrire(reste, a, debut, fin);
-    inscrire(parti, a, debut, milieu);
-    inscrire(parti, autre, TDateTime(double(milieu) + 1), fin);
+    const uint32_t reste = Eleve(u"Roux"), parti = Eleve(u"Petit");
+    Inscrire(reste, a, debut, fin);
+    Inscrire(parti, a, debut, milieu);
+    Inscrire(parti, autre, TDateTime(double(milieu) + 1), fin);
     const uint32_t deReste = annuelle(reste), deParti = annuelle(parti);
     TClientServeurEssai& auteur = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);

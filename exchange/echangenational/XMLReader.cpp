@@ -8,6 +8,7 @@
 #include "exchange/importdb/TablesTransitoires.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/text/ControleUtf8.h"
 #include "host/ParametresProcessus.h"
 
 #include <libxml/parser.h>
@@ -204,46 +205,6 @@ bool UTF8DepuisISO885915(std::string_view AOctets, std::string& AUtf8) {
     return true;
 }
 
-// Bytes that all form UTF-8, with at least one character outside ASCII: an ISO-8859-15 document
-// saved again as UTF-8 by a text editor or a spreadsheet program, under its old declaration.
-// Converted as ISO-8859-15, each accented letter would become two characters; no text of that
-// encoding is made only of such pairs.
-bool UTF8SousDeclarationISO885915(std::string_view AOctets) {
-    bool multioctet = false;
-    for (size_t i = 0; i < AOctets.size();) {
-        const auto c = uint8_t(AOctets[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t suite;
-        uint8_t min = 0x80, max = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            suite = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            suite = 2;
-            if (c == 0xE0) min = 0xA0;
-            if (c == 0xED) max = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            suite = 3;
-            if (c == 0xF0) min = 0x90;
-            if (c == 0xF4) max = 0x8F;
-        } else {
-            return false;
-        }
-        if (AOctets.size() - i <= suite) return false;
-        for (size_t k = 1; k <= suite; ++k) {
-            const auto o = uint8_t(AOctets[i + k]);
-            if (o < min || o > max) return false;
-            min = 0x80;
-            max = 0xBF;
-        }
-        i += suite + 1;
-        multioctet = true;
-    }
-    return multioctet;
-}
-
 // The tree of the bytes, or none with the reason.
 TDocumentLibxml Analyser(const std::string& AOctets, const TLimitesDocumentSTS& ALimites, String& ARaison) {
     if (AOctets.size() > size_t(INT32_MAX)) {
@@ -257,8 +218,11 @@ TDocumentLibxml Analyser(const std::string& AOctets, const TLimitesDocumentSTS& 
     const bool marque = std::string_view(AOctets).starts_with("\xEF\xBB\xBF");
     const std::string_view encodage = EncodageDeclare(std::string_view(AOctets).substr(marque ? 3 : 0));
     std::string converti;
+    // Bytes that all form UTF-8, some beyond ASCII, under that declaration: a document saved
+    // again as UTF-8 by a text editor or a spreadsheet program, whose accented letters would each
+    // become two characters converted as ISO-8859-15 (no text of that encoding is only such pairs).
     const bool dejaUTF8 = EstISO885915(encodage) && AOctets.find('\0') == std::string::npos &&
-                          UTF8SousDeclarationISO885915(AOctets);
+                          EstUtf8AuDelaDAscii(AOctets);
     const bool utf8 = dejaUTF8 || (!marque && EstISO885915(encodage) && UTF8DepuisISO885915(AOctets, converti) &&
                                    converti.size() <= size_t(INT32_MAX));
     const std::string& lus = utf8 && !dejaUTF8 ? converti : AOctets;

@@ -2,6 +2,7 @@
 
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/text/ControleUtf8.h"
 #include "platform/FileSystem.h"
 
 #include <algorithm>
@@ -336,45 +337,6 @@ bool EncodageOccidental(const std::string& ANom) {
     return false;
 }
 
-// Checks UTF-8 a block after another, a sequence possibly cut between two blocks.
-struct TControleUTF8 {
-    int Suite = 0;          // continuation bytes still awaited
-    unsigned char Min = 0x80, Max = 0xBF; // bounds of the next continuation byte
-    bool Valide = true;
-    bool Multioctet = false;
-    void Lire(const unsigned char* AOctets, size_t ATaille) {
-        for (size_t i = 0; i < ATaille && Valide; ++i) {
-            const unsigned char c = AOctets[i];
-            if (Suite > 0) {
-                if (c < Min || c > Max) {
-                    Valide = false;
-                    break;
-                }
-                Min = 0x80;
-                Max = 0xBF;
-                --Suite;
-                continue;
-            }
-            if (c < 0x80) continue;
-            Multioctet = true;
-            if (c >= 0xC2 && c <= 0xDF) {
-                Suite = 1;
-            } else if (c >= 0xE0 && c <= 0xEF) {
-                Suite = 2;
-                if (c == 0xE0) Min = 0xA0;
-                if (c == 0xED) Max = 0x9F;
-            } else if (c >= 0xF0 && c <= 0xF4) {
-                Suite = 3;
-                if (c == 0xF0) Min = 0x90;
-                if (c == 0xF4) Max = 0x8F;
-            } else {
-                Valide = false;
-            }
-        }
-    }
-    bool UTF8() const { return Valide && Suite == 0 && Multioctet; }
-};
-
 // A file declared in a Western one-byte encoding whose bytes all form UTF-8, with at least one
 // character outside ASCII: its declaration lies (its text was re-saved as UTF-8). Read by the
 // declaration, every accented name would become two characters ("LÃ©a"); no name of a Western
@@ -396,10 +358,9 @@ bool DeclarationOccidentaleDUnFichierUTF8(std::FILE* AFichier, int64_t ATaille) 
     std::string_view tete(bloc, std::min(n, size_t(512)));
     if (tete.starts_with("\xEF\xBB\xBF")) tete.remove_prefix(3);
     if (EncodageOccidental(EncodageDeclare(tete))) {
-        TControleUTF8 controle;
-        for (; n > 0 && controle.Valide; n = lire())
-            controle.Lire(reinterpret_cast<const unsigned char*>(bloc), n);
-        utf8 = controle.UTF8() && !std::ferror(AFichier);
+        TControleUtf8 controle;
+        for (; n > 0 && controle.Valide; n = lire()) controle.Lire(reinterpret_cast<const uint8_t*>(bloc), n);
+        utf8 = controle.Utf8AuDelaDAscii() && !std::ferror(AFichier);
     }
     std::rewind(AFichier);
     return utf8;

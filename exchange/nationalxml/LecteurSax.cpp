@@ -337,14 +337,35 @@ bool EncodageOccidental(const std::string& ANom) {
     return false;
 }
 
-// A file declared in a Western one-byte encoding whose bytes all form UTF-8, with at least one
-// character outside ASCII: its declaration lies (its text was re-saved as UTF-8). Read by the
-// declaration, every accented name would become two characters ("LÃ©a"); no name of a Western
-// encoding is made only of such pairs.
+// Latin-1 under one of its names: the declaration programs of Windows write for their own
+// code page, whose bytes 0x80 to 0x9F are letters and signs where Latin-1 has control codes.
+bool EncodageLatin1(const std::string& ANom) {
+    for (const char* n : {"ISO-8859-1", "ISO8859-1", "ISO_8859-1", "LATIN1", "LATIN-1"})
+        if (ANom == n) return true;
+    return false;
+}
+
+// The bytes 0x80 to 0x9F that Windows-1252 leaves without a character.
+bool HorsWindows1252(uint8_t AOctet) {
+    return AOctet == 0x81 || AOctet == 0x8D || AOctet == 0x8F || AOctet == 0x90 || AOctet == 0x9D;
+}
+
+// The encoding a file is read in when its bytes belie its declaration, else nullptr (read by
+// the declaration):
+// - "UTF-8": a file declared in a Western one-byte encoding whose bytes all form UTF-8, with at
+//   least one character outside ASCII (its text was re-saved as UTF-8). Read by the declaration,
+//   every accented name would become two characters ("LÃ©a"); no name of a Western encoding is
+//   made only of such pairs.
+// - "WINDOWS-1252": a file declared Latin-1 holding bytes 0x80 to 0x9F, all of them characters
+//   of Windows-1252 ("Cœur", "O’Neil", "€"): read by the declaration they would be control codes
+//   in the names.
+// - "UTF-16": a file whose first bytes are UTF-16 (its byte-order mark, or "<?" so written)
+//   under a declaration of another encoding, as an editor saving "Unicode" leaves it: the
+//   parser reads it by its first bytes, where by the declaration it refused it as corrupted.
 // Only the ATaille bytes the file had when its size was checked are scanned (the parse sees to
 // a file that grows); a file that tells no size (no regular file) is read by its declaration.
-bool DeclarationOccidentaleDUnFichierUTF8(std::FILE* AFichier, int64_t ATaille) {
-    if (ATaille <= 0) return false;
+const char* EncodageReel(std::FILE* AFichier, int64_t ATaille) {
+    if (ATaille <= 0) return nullptr;
     char bloc[64 * 1024];
     int64_t reste = ATaille;
     const auto lire = [&] {
@@ -353,17 +374,40 @@ bool DeclarationOccidentaleDUnFichierUTF8(std::FILE* AFichier, int64_t ATaille) 
         return n;
     };
     size_t n = lire();
-    bool utf8 = false;
+    const char* encodage = nullptr;
+    const std::string_view debut(bloc, std::min(n, size_t(4)));
+    if (debut.starts_with("\xFF\xFE") || debut.starts_with("\xFE\xFF") ||
+        debut == std::string_view("<\0?\0", 4) || debut == std::string_view("\0<\0?", 4)) {
+        std::rewind(AFichier);
+        return "UTF-16";
+    }
     // Behind the mark of UTF-8 a text editor writes first, as often.
     std::string_view tete(bloc, std::min(n, size_t(512)));
     if (tete.starts_with("\xEF\xBB\xBF")) tete.remove_prefix(3);
-    if (EncodageOccidental(EncodageDeclare(tete))) {
+    const std::string declare = EncodageDeclare(tete);
+    if (EncodageOccidental(declare)) {
+        const bool latin1 = EncodageLatin1(declare);
         TControleUtf8 controle;
-        for (; n > 0 && controle.Valide; n = lire()) controle.Lire(reinterpret_cast<const uint8_t*>(bloc), n);
-        utf8 = controle.Utf8AuDelaDAscii() && !std::ferror(AFichier);
+        bool windows1252 = false, horsWindows1252 = false;
+        for (; n > 0 && (controle.Valide || (latin1 && !horsWindows1252)); n = lire()) {
+            const auto* octets = reinterpret_cast<const uint8_t*>(bloc);
+            if (controle.Valide) controle.Lire(octets, n);
+            if (latin1)
+                for (size_t i = 0; i < n; ++i)
+                    if (octets[i] >= 0x80 && octets[i] <= 0x9F) {
+                        windows1252 = true;
+                        horsWindows1252 = horsWindows1252 || HorsWindows1252(octets[i]);
+                    }
+        }
+        if (!std::ferror(AFichier)) {
+            if (controle.Utf8AuDelaDAscii())
+                encodage = "UTF-8";
+            else if (windows1252 && !horsWindows1252)
+                encodage = "WINDOWS-1252";
+        }
     }
     std::rewind(AFichier);
-    return utf8;
+    return encodage;
 }
 
 } // namespace
@@ -380,8 +424,8 @@ void TLecteurSax::Parser(const String& AChemin) {
     if (infos.size > TailleMaximaleFichier) echouer(Format(RS_FichierTropGros, TailleMaximaleFichier));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(chemin.c_str(), "rb"), &std::fclose);
     if (!fichier) echouer(Format(RS_FichierIlisible, AChemin));
-    const bool enUTF8 = DeclarationOccidentaleDUnFichierUTF8(fichier.get(), int64_t(infos.size));
-    Analyser([&](char* ABloc, size_t ATaille) { return std::fread(ABloc, 1, ATaille, fichier.get()); }, enUTF8);
+    const char* encodage = EncodageReel(fichier.get(), int64_t(infos.size));
+    Analyser([&](char* ABloc, size_t ATaille) { return std::fread(ABloc, 1, ATaille, fichier.get()); }, encodage);
 }
 
 void TLecteurSax::ParserOctets(const std::string& AOctets) {
@@ -399,7 +443,7 @@ void TLecteurSax::ParserOctets(const std::string& AOctets) {
     });
 }
 
-void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire, bool AEnUTF8) {
+void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire, const char* AEncodage) {
     static std::atomic<uint64_t> analyses{0};
     struct TAnalyseEnCours {
         TLecteurSax* Lecteur;
@@ -427,7 +471,7 @@ void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire, bo
         xmlCreatePushParserCtxt(&sax, &evenements, nullptr, 0, nullptr), &xmlFreeParserCtxt);
     if (!contexte) throw EOutOfMemory(u"xmlCreatePushParserCtxt");
     // Never NOENT nor DTDLOAD: entities stay unexpanded and no outside resource is opened.
-    xmlCtxtUseOptions(contexte.get(), XML_PARSE_NONET | (AEnUTF8 ? XML_PARSE_IGNORE_ENC : 0));
+    xmlCtxtUseOptions(contexte.get(), XML_PARSE_NONET | (AEncodage ? XML_PARSE_IGNORE_ENC : 0));
     evenements.Contexte = contexte.get();
 
     char bloc[64 * 1024];
@@ -442,9 +486,15 @@ void TLecteurSax::Analyser(const std::function<size_t(char*, size_t)>& ALire, bo
             break;
         }
         const bool fin = n < sizeof bloc;
-        // The mark of UTF-8, when the file begins with it, makes the parser read UTF-8 itself.
-        if (AEnUTF8 && lus == int64_t(n) && !std::string_view(bloc, n).starts_with("\xEF\xBB\xBF"))
-            xmlSwitchEncoding(contexte.get(), XML_CHAR_ENCODING_UTF8);
+        // The mark of UTF-8, when the file begins with it, makes the parser read UTF-8 itself, as
+        // its first bytes make it read UTF-16.
+        if (AEncodage && lus == int64_t(n)) {
+            const std::string_view nom(AEncodage);
+            if (nom == "UTF-8" && !std::string_view(bloc, n).starts_with("\xEF\xBB\xBF"))
+                xmlSwitchEncoding(contexte.get(), XML_CHAR_ENCODING_UTF8);
+            else if (nom == "WINDOWS-1252")
+                xmlSwitchToEncoding(contexte.get(), xmlFindCharEncodingHandler(AEncodage));
+        }
         const int resultat = xmlParseChunk(contexte.get(), bloc, int(n), fin ? 1 : 0);
         // The library halts a parse without a fatal error when the bytes of a later block do not
         // decode: the rest of the file would go unread. The file is refused there.

@@ -66,8 +66,9 @@ public:
 private:
     friend struct TLecteurSaxEvenements;
     // The parse of the bytes ALire hands out, a block at a time (fewer than asked at the end);
-    // with AEnUTF8, read as UTF-8 whatever encoding the declaration names.
-    void Analyser(const std::function<size_t(char*, size_t)>& ALire, bool AEnUTF8 = false);
+    // with AEncodage ("UTF-8", "WINDOWS-1252", or "UTF-16" as the first bytes tell), read in it
+    // whatever encoding the declaration names.
+    void Analyser(const std::function<size_t(char*, size_t)>& ALire, const char* AEncodage = nullptr);
     TTraitementSax* FContenu = nullptr;
     TGestionnaireErreurSax* FErreurs = nullptr;
     uint64_t FAnalyse = 0;

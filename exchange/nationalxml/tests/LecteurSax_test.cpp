@@ -386,6 +386,9 @@ TEST_F(LecteurSax, AWesternDeclarationOverUTF8BytesReadsTheirCharacters) {
         {"a lone byte after the first block", "ISO-8859-1", long64 + "\xC3\xA9\xE9", FromUtf8(long64) + u"Ã©é"},
         {"behind the mark of UTF-8", "ISO-8859-1", "L\xC3\xA9" "a", u"Léa"},
         {"behind the mark of UTF-8, a spreadsheet's name", "windows-1252", "L\xC3\xA9" "a", u"Léa"},
+        // Windows programs declare Latin-1 for their own code page: its letters in 0x80-0x9F.
+        {"Windows-1252 letters under Latin-1", "ISO-8859-1", "L\x9C" "ticia O\x92Neil \x80 \xE9", u"Lœticia O’Neil € é"},
+        {"a byte Windows-1252 lacks, by the declaration", "ISO-8859-1", "\x81\x9C\xE9", u"\u0081\u009Cé"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -401,6 +404,27 @@ TEST_F(LecteurSax, AWesternDeclarationOverUTF8BytesReadsTheirCharacters) {
         lecteur.SetErrorHandler(&erreurs);
         ASSERT_NO_THROW(lecteur.Parser(Dossier.Ecrire("enc.xml", entete + "\n<r><n>" + c.Texte + "</n></r>")));
         EXPECT_EQ(trace.Trace, u"<r><n>" + String(c.Lu) + u"</n></r>");
+    }
+}
+
+// An editor saving the export as "Unicode" writes UTF-16 and leaves its declaration of a
+// one-byte encoding: the first bytes tell the encoding, the declaration is not followed.
+TEST_F(LecteurSax, AUTF16FileUnderAOneByteDeclarationReadsByItsFirstBytes) {
+    const std::u16string texte = u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r><n>Lœticia Léa</n></r>";
+    for (const bool grand : {false, true}) {
+        SCOPED_TRACE(grand ? "big-endian" : "little-endian");
+        std::string octets = grand ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t c : texte) {
+            const char fort = char(c >> 8), faible = char(c & 0xFF);
+            octets += grand ? std::string{fort, faible} : std::string{faible, fort};
+        }
+        TTraceSaxEssai trace;
+        TGestionnaireErreurSax erreurs;
+        TLecteurSax lecteur;
+        lecteur.SetContentHandler(&trace);
+        lecteur.SetErrorHandler(&erreurs);
+        ASSERT_NO_THROW(lecteur.Parser(Dossier.Ecrire("u16.xml", octets)));
+        EXPECT_EQ(trace.Trace, u"<r><n>Lœticia Léa</n></r>");
     }
 }
 

@@ -284,31 +284,37 @@ uint32_t TImportEleve::ChercherParIdentite(const String& ANom, const String& APr
     if (!eleves) return 0;
     const bool avecDate = ADateNaissance.Valeur > 0;
     // A pupil meeting any of the criteria; two or more: none.
+    // The first names compared whatever apostrophe each was typed with (APrenom comes straight).
     using Critere = bool (*)(const TypeEleve&, const String&, TDateTime);
     const Critere criteres[] = {
         [](const TypeEleve& E, const String& P, TDateTime D) {
-            return AnsiSameText(E.Prenom, P) && E.InfoNaissance.Date.Valeur == D.Valeur;
+            return AnsiSameText(ApostrophesDroites(E.Prenom), P) && E.InfoNaissance.Date.Valeur == D.Valeur;
         },
         [](const TypeEleve& E, const String& P, TDateTime) {
-            return AnsiSameText(E.Prenom, P) && E.InfoNaissance.Date.Valeur <= 0;
+            return AnsiSameText(ApostrophesDroites(E.Prenom), P) && E.InfoNaissance.Date.Valeur <= 0;
         },
         [](const TypeEleve& E, const String&, TDateTime D) {
             return E.Prenom.empty() && E.InfoNaissance.Date.Valeur == D.Valeur;
         },
-        [](const TypeEleve& E, const String& P, TDateTime) { return AnsiSameText(E.Prenom, P); },
+        [](const TypeEleve& E, const String& P, TDateTime) { return AnsiSameText(ApostrophesDroites(E.Prenom), P); },
     };
     const size_t nombre = avecDate ? 3 : 4;
-    TypeEleve cle{};
-    cle.Nom = ANom;
+    const String prenom = ApostrophesDroites(APrenom);
     uint32_t trouve = 0;
-    for (uint32_t numero : eleves->IndexIdentite->NumerosCorrespondants(cle, 1)) {
-        const TypeEleve& eleve = eleves->GetArticle(numero, 2)->Contenu();
-        for (size_t c = 0; c < nombre; ++c)
-            if (criteres[c](eleve, APrenom, ADateNaissance)) {
-                if (trouve) return 0;
-                trouve = numero;
-                break;
-            }
+    // The pupils of the name as typed, and as written with the other apostrophe.
+    for (const String& nom : VariantesApostrophes(ANom)) {
+        TypeEleve cle{};
+        cle.Nom = nom;
+        for (uint32_t numero : eleves->IndexIdentite->NumerosCorrespondants(cle, 1)) {
+            if (numero == trouve) continue;
+            const TypeEleve& eleve = eleves->GetArticle(numero, 2)->Contenu();
+            for (size_t c = 0; c < nombre; ++c)
+                if (criteres[c](eleve, prenom, ADateNaissance)) {
+                    if (trouve) return 0;
+                    trouve = numero;
+                    break;
+                }
+        }
     }
     return trouve;
 }

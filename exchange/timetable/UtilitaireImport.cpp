@@ -76,6 +76,25 @@ inline uint32_t Unique(const std::vector<uint32_t>& ANumeros) {
 
 } // namespace utilitaire_import
 
+String ApostrophesDroites(String ANom) {
+    for (char16_t& c : ANom)
+        if (c == u'\u2019' || c == u'\u2018' || c == u'\u02BC') c = u'\'';
+    return ANom;
+}
+
+std::vector<String> VariantesApostrophes(const String& ANom) {
+    std::vector<String> variantes{ANom};
+    const auto ajouter = [&variantes](String AVariante) {
+        if (std::find(variantes.begin(), variantes.end(), AVariante) == variantes.end())
+            variantes.push_back(std::move(AVariante));
+    };
+    ajouter(ApostrophesDroites(ANom));
+    String typographique = ANom;
+    std::replace(typographique.begin(), typographique.end(), u'\'', u'\u2019');
+    ajouter(std::move(typographique));
+    return variantes;
+}
+
 TUtilitaireImport& TUtilitaireImport::Instance() {
     static TUtilitaireImport instance;
     return instance;
@@ -241,8 +260,12 @@ uint32_t TUtilitaireImport::ChercherResponsable(const TypeResponsableCherche& AC
     const String adresse = Trim(ACherche.Adresse1);
     // One search of the homonyms: those of the civility, in the index's order, hold the exact
     // match (same first address line) and the civility's candidates.
-    const std::vector<uint32_t> homonymes =
-        responsables->NumerosResponsablesParNomEtPrenoms(ACherche.Nom, ACherche.Prenoms, false);
+    // The homonyms are also those written with the other apostrophe.
+    std::vector<uint32_t> homonymes;
+    for (const String& nom : VariantesApostrophes(ACherche.Nom))
+        for (const String& prenoms : VariantesApostrophes(ACherche.Prenoms))
+            for (uint32_t r : responsables->NumerosResponsablesParNomEtPrenoms(nom, prenoms, false))
+                if (std::find(homonymes.begin(), homonymes.end(), r) == homonymes.end()) homonymes.push_back(r);
     std::vector<uint32_t> memeCivilite;
     for (uint32_t r : homonymes)
         if (responsables->GetArticle(r, 2)->Contenu().NumeroCivilite == ACherche.Civilite) memeCivilite.push_back(r);

@@ -166,6 +166,35 @@ TEST_F(ImportEleve, UnEspaceInsecableOuUneMarqueNeFontPasUnAutreEleve) {
     EXPECT_EQ(Homonymes(u"Martin", u"Paul").size(), 1u);
 }
 
+// One family's names typed with a straight apostrophe one year and pasted from a word processor
+// with a typographic one the next: the pupils and the guardian the base holds are found again,
+// their names kept as the base writes them, never a second "D’Almeida".
+TEST_F(ImportEleve, UneApostropheTypographiqueNeFaitPasUnAutreEleve) {
+    const uint32_t aissa = NouvelEleve(u"N\u2019Diaye", u"A\u00EFssa", EncodeDate(2011, 5, 6));
+    auto importer = [&](const std::string& ALignes) {
+        return ImporterEleves(ALignes, [](TImportEleve& I) {
+            TChampImportResponsable* r1 = I.FResp[0];
+            return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, r1->FNom, r1->FPrenom};
+        });
+    };
+    EXPECT_EQ(importer("D'Almeida;Marie-Ange;01/02/2010;D'Almeida;Jean-Fran\xC3\xA7ois\r\n"), 1);
+    const std::vector<uint32_t> marie = Homonymes(u"D'Almeida", u"Marie-Ange");
+    ASSERT_EQ(marie.size(), 1u);
+    TXiResponsable* responsables = B.Base()->XiResponsable();
+    const uint32_t eleves = B.Eleves()->NombreArticles(), tuteurs = responsables->NombreArticles();
+    const uint32_t pere = B.Base()->XiRelationEleveResponsable()->ResponsableLegal1(marie[0]);
+    ASSERT_NE(pere, 0u);
+
+    EXPECT_EQ(importer("D\xE2\x80\x99" "Almeida;Marie-Ange;01/02/2010;D\xE2\x80\x99" "Almeida;Jean-Fran\xC3\xA7ois\r\n"
+                       "N'Diaye;A\xC3\xAFssa;06/05/2011;;\r\n"),
+              2);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), eleves);
+    EXPECT_EQ(responsables->NombreArticles(), tuteurs);
+    EXPECT_EQ(B.Base()->XiRelationEleveResponsable()->ResponsableLegal1(marie[0]), pere);
+    EXPECT_EQ(B.Eleve(marie[0]).Nom, u"D'Almeida");
+    EXPECT_EQ(B.Eleve(aissa).Nom, u"N\u2019Diaye");
+}
+
 // A quote opened by mistake and closed 2,000 lines further makes one value of all those lines,
 // over the length a value may have: its line is refused, and the report says so, naming the
 // value's beginning, instead of a message about its blanks that hid the lines it took.

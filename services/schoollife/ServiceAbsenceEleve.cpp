@@ -659,7 +659,11 @@ void TServiceAbsenceEleve::FermerOuvertesDeEleveNumeroALaDate(uint32_t ANumeroEl
         const uint32_t derniere = uint32_t(int64_t(b->RequetesPlaces()->PremierePlaceDuJour(ADate)) + p - 1);
         for (uint32_t n : b->XiAbsenceEleve()->AbsencesDEleve(ANumeroEleve))
             EnTransaction([&] {
-                if (b->XiAbsenceEleve()->EstAbsenceOuverte(n)) Fermer(n, derniere);
+                if (!b->XiAbsenceEleve()->EstAbsenceOuverte(n)) return;
+                // One begun after that day (an exit set back before it) ends with its own first
+                // day: closed at the date, it would end before it starts and count nothing.
+                const uint32_t debut = b->XiAbsenceEleve()->GetArticle(n, 2)->Contenu().PlaceDebut;
+                Fermer(n, debut > derniere ? uint32_t(int64_t(debut) / p * p + p - 1) : derniere);
             });
     });
 }

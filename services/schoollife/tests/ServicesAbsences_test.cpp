@@ -207,8 +207,18 @@ TEST_F(ServicesAbsences, AnOpenAbsenceClosesAtTheLastWorkedPlaceBeforeNow) {
     Absences->FermerOuvertesDeEleveNumeroALaDate(eleve, EncodeDate(2025, 10, 14));
     EXPECT_EQ(B.LigneAbsence(n).PlaceFin, Pl(7, 1, 9));
     Absences->Ouvrir(n);
+    Absences->FermerOuvertesDeEleveNumeroALaDate(eleve, EncodeDate(2025, 10, 14));
+    EXPECT_EQ(B.LigneAbsence(n).PlaceFin, Pl(7, 1, 9));
+    Absences->Ouvrir(n);
     Absences->FermerOuvertesDeEleveNumeroALaDate(eleve, EncodeDate(2026, 8, 1));
     EXPECT_EQ(B.LigneAbsence(n).PlaceFin, PlaceFinOuverte);
+    // An absence begun after that day (an exit set back before it) ends with its own first day,
+    // never before its start, and counts that day.
+    const uint32_t parti = B.NouvelEleve(u"B");
+    const uint32_t apres = B.Absence(parti, Pl(7, 2, 0), PlaceFinOuverte);
+    Absences->FermerOuvertesDeEleveNumeroALaDate(parti, EncodeDate(2025, 10, 14));
+    EXPECT_EQ(B.LigneAbsence(apres).PlaceFin, Pl(7, 2, 9));
+    EXPECT_GT(B.LigneAbsence(apres).DemiJourneesBulletin, 0);
 }
 
 TEST_F(ServicesAbsences, LatenessEntriesToggleChangeAndCreate) {

@@ -266,16 +266,16 @@ void TServiceAbsenceEleve::SaisirPourLEleve(uint32_t AEleve, uint32_t APlaceDebu
             } else {
                 // The part kept after the entry counts its own half-days, not those of the
                 // span it had.
-                ModifierPlaceDebut(n, uint32_t(apres));
+                PoserPlaceDebut(n, uint32_t(apres));
                 ModifierDJBulletin(n, uint32_t(requetes->DecompteAbsence(n)));
             }
         } else if (fin <= APlaceFin) {
-            ModifierPlaceFin(n, uint32_t(avant));
+            PoserPlaceFin(n, uint32_t(avant));
         } else if (e.PlaceFin == PlaceFinOuverte && AFermerAbsenceOuverte) {
             // Closed at the place itself: Fermer would read place 0 as "up to now".
-            ModifierPlaceFin(n, uint32_t(avant));
+            PoserPlaceFin(n, uint32_t(avant));
         } else {
-            ModifierPlaceFin(n, uint32_t(avant));
+            PoserPlaceFin(n, uint32_t(avant));
             TypeAbsenceEleve reste{};
             t->RemplirArticleDefaut(reste);
             reste.NumeroEleve = AEleve;
@@ -323,7 +323,7 @@ void TServiceAbsenceEleve::Modifier(uint32_t ANumero, TypeAbsenceEleve& AAbsence
     t->ModifierArticle(ANumero, r);
 }
 
-void TServiceAbsenceEleve::ModifierPlaceFin(uint32_t ANumero, uint32_t APlaceFin) {
+void TServiceAbsenceEleve::PoserPlaceFin(uint32_t ANumero, uint32_t APlaceFin) {
     TBaseXiBrv* b = Base();
     EnTransaction([&] {
         ModifierAbsence(ANumero, [&](TypeAbsenceEleve& a) { a.PlaceFin = APlaceFin; });
@@ -332,8 +332,45 @@ void TServiceAbsenceEleve::ModifierPlaceFin(uint32_t ANumero, uint32_t APlaceFin
     });
 }
 
-void TServiceAbsenceEleve::ModifierPlaceDebut(uint32_t ANumero, uint32_t APlaceDebut) {
+void TServiceAbsenceEleve::PoserPlaceDebut(uint32_t ANumero, uint32_t APlaceDebut) {
     ModifierAbsence(ANumero, [&](TypeAbsenceEleve& a) { a.PlaceDebut = APlaceDebut; });
+}
+
+void TServiceAbsenceEleve::NotifierRepasDuChangementDePlaces(const TypeAbsenceEleve& AAvant, uint32_t ANumero) {
+    TBaseXiBrv* b = Base();
+    TypeAbsenceEleve apres;
+    if (!b->XiAbsenceEleve()->TryLireArticle(ANumero, apres)) return;
+    const int64_t d0 = AAvant.PlaceDebut, f0 = b->RequetesAbsenceEleve()->PlaceFinEffective(AAvant);
+    const int64_t d1 = apres.PlaceDebut, f1 = b->RequetesAbsenceEleve()->PlaceFinEffective(apres);
+    const auto notifier = [&](int64_t ADebut, int64_t AFin, bool APourCreation) {
+        if (ADebut <= AFin) NotifierRepasEntre(apres.NumeroEleve, uint32_t(ADebut), uint32_t(AFin), APourCreation);
+    };
+    // The places the absence no longer covers miss their meals no more; those it now covers do.
+    notifier(d0, std::min(f0, d1 - 1), false);
+    notifier(std::max(d0, f1 + 1), f0, false);
+    notifier(d1, std::min(f1, d0 - 1), true);
+    notifier(std::max(d1, f0 + 1), f1, true);
+}
+
+// Moved from the sheet, the absence takes its meals along: a day cut off it keeps no meal
+// planned as missed. The service's own reshaping (a grid entry cutting an absence, a merge)
+// moves the places alone and sees to the meals of the spans it makes.
+void TServiceAbsenceEleve::ModifierPlaceFin(uint32_t ANumero, uint32_t APlaceFin) {
+    EnTransaction([&] {
+        TypeAbsenceEleve avant;
+        Base()->XiAbsenceEleve()->LireArticle(ANumero, avant);
+        PoserPlaceFin(ANumero, APlaceFin);
+        NotifierRepasDuChangementDePlaces(avant, ANumero);
+    });
+}
+
+void TServiceAbsenceEleve::ModifierPlaceDebut(uint32_t ANumero, uint32_t APlaceDebut) {
+    EnTransaction([&] {
+        TypeAbsenceEleve avant;
+        Base()->XiAbsenceEleve()->LireArticle(ANumero, avant);
+        PoserPlaceDebut(ANumero, APlaceDebut);
+        NotifierRepasDuChangementDePlaces(avant, ANumero);
+    });
 }
 
 void TServiceAbsenceEleve::ModifierMotifAbsence(uint32_t ANumero, uint32_t ANumeroMotif,
@@ -619,7 +656,7 @@ ComPtr<IResultat> TServiceAbsenceEleve::RegrouperContinues(uint32_t ANumeroEleve
             // open end is the greatest), but an open absence meeting one after now ends with it.
             uint32_t fin = std::max(finCourante, a.PlaceFin);
             if (finCourante == PlaceFinOuverte && a.PlaceFin > r.PlaceFin) fin = a.PlaceFin;
-            ModifierPlaceFin(courante, fin);
+            PoserPlaceFin(courante, fin);
             ModifierDJBulletin(courante, uint32_t(b->RequetesAbsenceEleve()->DecompteAbsence(courante)));
             if (a.NumeroProfesseur > 1) ModifierProfesseur(courante, a.NumeroProfesseur);
             // The excuse typed on the absence taken in is kept on the one that stays, after its own.

@@ -91,6 +91,11 @@ private:
                               const std::function<void(uint32_t)>& AOperation, bool ASuppression = false);
     // The planned meals of the pupil between the absence's places follow its creation or deletion.
     void NotifierRepas(uint32_t ANumeroAbsence, bool APourCreation);
+    // The places set alone (the meals left as they are), as the service's own reshaping does.
+    void PoserPlaceFin(uint32_t ANumero, uint32_t APlaceFin);
+    void PoserPlaceDebut(uint32_t ANumero, uint32_t APlaceDebut);
+    // The meals of the places an absence read as AAvant gained or lost since.
+    void NotifierRepasDuChangementDePlaces(const TypeAbsenceEleve& AAvant, uint32_t ANumero);
     void NotifierRepasEntre(uint32_t AEleve, uint32_t APlaceDebut, uint32_t APlaceFin, bool APourCreation);
     // One pupil of a grid entry (the pupil checked, not skipped by an earlier open absence).
     void SaisirPourLEleve(uint32_t AEleve, uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t ANumeroMotif,

@@ -120,6 +120,35 @@ TEST_F(RepasSaisieGrilleServeur, ThePlannedMealsAfterAPupilsExitAreNoLongerPlann
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+// An absence reshaped from its sheet takes its meals along: the days cut off it, at either end,
+// miss no meal any more; the days it covers again miss theirs; an end moved to the morning's last
+// place misses the lunch, not the dinner.
+TEST_F(RepasSaisieGrilleServeur, AnAbsenceShortenedFromItsSheetUnplansTheMealsOfTheDaysCutOff) {
+    const uint32_t malade = B.MotifAbsence(u"Malade");
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceAbsenceEleve> absences = Distant<IServiceAbsenceEleve>(auteur);
+    const uint32_t eleve = B.NouveauMangeur(u"Revu");
+    absences->GererSaisiePourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(9, 0, 0), Pl(9, 4, 9), malade,
+                                       false, false, 0);
+    ASSERT_EQ(B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve).size(), 1u);
+    const uint32_t n = B.Base()->XiAbsenceEleve()->AbsencesDEleve(eleve).front();
+    const std::pair<bool, bool> lesDeux{true, true}, aucun{false, false}, midi{true, false};
+    const auto jours = [&](std::initializer_list<std::pair<int32_t, std::pair<bool, bool>>> AAttendus) {
+        for (const auto& attendu : AAttendus)
+            EXPECT_EQ(Prevus(eleve, EncodeDate(2025, 10, attendu.first)), attendu.second) << attendu.first;
+    };
+
+    absences->ModifierPlaceFin(n, Pl(9, 1, 9));
+    jours({{27, lesDeux}, {28, lesDeux}, {29, aucun}, {30, aucun}, {31, aucun}});
+    absences->ModifierPlaceDebut(n, Pl(9, 1, 0));
+    jours({{27, aucun}, {28, lesDeux}});
+    const uint32_t matin = B.Base()->ParametresGrille()->PlaceDemiJourneeAbsence();
+    absences->ModifierPlaceFin(n, Pl(9, 3, matin - 1));
+    jours({{28, lesDeux}, {29, lesDeux}, {30, midi}, {31, aucun}});
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
 // Tuesday to Thursday planned ahead, then the family says he will come on Wednesday: typing
 // Wednesday again with the same reason takes it out of the absence, and its meals with it.
 TEST_F(RepasSaisieGrilleServeur, ADayTakenOutOfAnAbsenceNoLongerMissesItsMeals) {

@@ -1,6 +1,7 @@
 #include "exchange/framework/ChampsStandards.h"
 
 #include "data/valuetypes/FormateursDuree.h"
+#include "exchange/framework/TexteDelimite.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Format.h"
 
@@ -247,15 +248,6 @@ void TChampExportInteger::GetAs(String& AVal, TOptionsFormatImportExport* AForma
 // Strings ----------------------------------------------------------------------------------------
 
 namespace {
-
-// A blank at a value's edge: a control or space character, or one of the spaces a web page or
-// an office program leaves there (no-break spaces, the fixed-width spaces, a zero-width space,
-// a byte-order mark): kept, "Dupont" and a pasted "Dupont" with a no-break space after would be
-// two pupils.
-bool EstBlancDeBord(char16_t c) {
-    return c <= u' ' || c == u'\u00A0' || (c >= u'\u2000' && c <= u'\u200B') || c == u'\u202F' ||
-           c == u'\u205F' || c == u'\u3000' || c == u'\uFEFF';
-}
 
 // Digits, one decimal separator and digits at most, "E" and a signed exponent, as a spreadsheet
 // writes it: "1,85012E+14" (the sign tells it from a code with a letter, "123456789E1").

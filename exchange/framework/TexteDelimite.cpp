@@ -21,7 +21,7 @@ void LireTexteDelimite(StringView ALigne, const TOptionsLectureDelimitee& AOptio
         }
     };
     // A blank that is not the separator.
-    auto blanc = [&](size_t i) { return ALigne[i] <= u' ' && ALigne[i] != sep; };
+    auto blanc = [&](size_t i) { return EstBlancDeBord(ALigne[i]) && ALigne[i] != sep; };
     while (p < n && AValeurs.size() < AOptions.NombreMaxValeurs) {
         if (AOptions.BlancsHorsQuotes) {
             const size_t debut = p;
@@ -63,8 +63,8 @@ void LireTexteDelimite(StringView ALigne, const TOptionsLectureDelimitee& AOptio
             while (p < n && ALigne[p] != sep) ++p;
             size_t fin = p;
             if (AOptions.BlancsHorsQuotes) {
-                while (debut < fin && ALigne[debut] <= u' ') ++debut;
-                while (fin > debut && ALigne[fin - 1] <= u' ') --fin;
+                while (debut < fin && EstBlancDeBord(ALigne[debut])) ++debut;
+                while (fin > debut && EstBlancDeBord(ALigne[fin - 1])) --fin;
             }
             const size_t longueur = fin - debut;
             ajouter(String(ALigne.substr(debut, std::min(longueur, longueur > AOptions.LongueurMaxValeur
@@ -124,7 +124,7 @@ String EcrireListeDelimitee(const std::vector<String>& AValeurs, char16_t ASepar
     for (size_t i = 0; i < AValeurs.size(); ++i) {
         if (i) ligne += ASeparateur;
         const String& v = AValeurs[i];
-        if (v.empty() || v.front() <= u' ' || v.back() <= u' ' || DoitEtreEntreQuotes(v, ASeparateur, u'"')) {
+        if (v.empty() || EstBlancDeBord(v.front()) || EstBlancDeBord(v.back()) || DoitEtreEntreQuotes(v, ASeparateur, u'"')) {
             // A quote groups a value only where the value starts: no space before it.
             AjouterEntreQuotes(ligne, v, u'"');
             continue;

@@ -22,6 +22,15 @@
 
 inline constexpr size_t LongueurApercuValeur = 40;
 
+// A blank at a value's edge: a control or space character, or one of the spaces a web page or
+// an office program leaves there (no-break spaces, the fixed-width spaces, a zero-width space,
+// a byte-order mark): kept, "Dupont" and a pasted "Dupont" with a no-break space after would be
+// two pupils, "Anglais" and a pasted "Anglais" two options.
+inline bool EstBlancDeBord(char16_t c) {
+    return c <= u' ' || c == u'\u00A0' || (c >= u'\u2000' && c <= u'\u200B') || c == u'\u202F' ||
+           c == u'\u205F' || c == u'\u3000' || c == u'\uFEFF';
+}
+
 struct TOptionsLectureDelimitee {
     char16_t Separateur = u',';
     char16_t Quote = u'"';
@@ -30,7 +39,7 @@ struct TOptionsLectureDelimitee {
     // A longer value is not copied: only its first LongueurApercuValeur characters are kept, and
     // its position is noted.
     size_t LongueurMaxValeur = SIZE_MAX;
-    // Blanks (code 32 or below) outside quotes belong to no value: a value is trimmed, and a
+    // Blanks (`EstBlancDeBord`) outside quotes belong to no value: a value is trimmed, and a
     // quote after blanks still opens a value; a quoted value keeps its own blanks (a list).
     bool BlancsHorsQuotes = false;
 };

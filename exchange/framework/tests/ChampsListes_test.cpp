@@ -90,6 +90,7 @@ TEST(ChampsListes, UneListeExporteeRevientValeurParValeur) {
         {"edge blanks", u',', {u" espace", u"fin ", u"Maths"}, u"\" espace\",\"fin \", Maths"},
         {"blanks alone", u';', {u"a", u"  ", u"\t"}, u"a;\"  \";\"\t\""},
         {"a blank inside", u',', {u"Arts plastiques"}, u"Arts plastiques"},
+        {"pasted spaces at the edges", u',', {u"Anglais\u00A0", u"\u202FLV2"}, u"\"Anglais\u00A0\",\"\u202FLV2\""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
@@ -126,6 +127,9 @@ TEST(ChampsListes, UneListeSaisieALaMain) {
         {u"a, \" b \"", {u"a", u" b "}},
         {u"a, \"b\" c", {u"a", u"b", u"c"}},
         {u"a, ,b", {u"a", u"", u"b"}},
+        // Pasted from a web page or an office program: its spaces are blanks too.
+        {u"\u00A0Anglais\u00A0,\u2009Espagnol\uFEFF", {u"Anglais", u"Espagnol"}},
+        {u"a,\u00A0\"b \"", {u"a", u"b "}},
     };
     TOptionsFormatImportExport options;
     options.FSeparateurListe = u',';

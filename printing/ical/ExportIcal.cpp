@@ -228,8 +228,16 @@ bool TExportIcalBrv::GenererFichierRessource(const TypeRessourceImp& ARessource)
     return true;
 }
 
+TDateTime TExportIcalBrv::DebutPremiereSemaine() const {
+    // Week 1 starts on the grid's first day of the week on or before the year's first date: in a
+    // year that starts on a Tuesday, the Monday of week 1 is the day before, and counting the
+    // days from the first date would put every Monday one week late.
+    const TParametresAnnee* annee = FXiBase->ParametresAnnee();
+    return annee->DateDebutPremiereSemaine().Valeur > 0 ? annee->DateDebutPremiereSemaine() : annee->PremiereDate();
+}
+
 TDateTime TExportIcalBrv::DateDeSemaine(uint32_t ASemaine, int32_t AJourSemaine) const {
-    return TMethodesCalendrier::Date(int32_t(ASemaine), AJourSemaine, FXiBase->ParametresAnnee()->PremiereDate());
+    return TMethodesCalendrier::Date(int32_t(ASemaine), AJourSemaine, DebutPremiereSemaine());
 }
 
 void TExportIcalBrv::AjouterEvenementFerie(uint32_t ANumeroFerie) {
@@ -364,7 +372,7 @@ TypeListeRessourceImp TExportIcalBrv::RessourcesAssociees(uint32_t ANumero, Type
 
 bool TExportIcalBrv::EstJourFerieDansSemaine(uint32_t AJour, const TypeDomaine& ADomaine) const {
     const TParametresGrille* grille = FXiBase->ParametresGrille();
-    const double date = double(FXiBase->ParametresAnnee()->PremiereDate()) +
-                        7.0 * (double(ADomaine.PremiereSemaine()) - 1) + grille->JourGrilleDuRangOuvre(AJour);
+    const double date = double(DebutPremiereSemaine()) + 7.0 * (double(ADomaine.PremiereSemaine()) - 1) +
+                        grille->JourGrilleDuRangOuvre(AJour);
     return FXiBase->XiJourFerie()->EstJourFerie(TDateTime(double(int64_t(date))));
 }

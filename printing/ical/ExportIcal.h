@@ -214,6 +214,8 @@ public:
 protected:
     // The date of weekday AJourSemaine (1 Sunday ... 7 Saturday) of school week ASemaine.
     TDateTime DateDeSemaine(uint32_t ASemaine, int32_t AJourSemaine) const;
+    // The first day of week 1 (the grid's first day of the week on or before the year's first date).
+    TDateTime DebutPremiereSemaine() const;
     // The calendar's text; RemplirCalendrier leaves its content lines in FSourceCalendrier.
     String GenererCalendrier(const TypeRessourceImp& ARessource);
     void RemplirCalendrier(const TypeRessourceImp& ARessource);

@@ -102,8 +102,11 @@ void TExportIcalEmploi::AjouterEntete(const TypeRessourceImp& ARessource) {
     const TParametresGrille* grille = FXiBase->ParametresGrille();
     const TParametresAnnee* annee = FXiBase->ParametresAnnee();
     const int32_t dernierJour = std::max(grille->DernierJourOuvre(), 0);
-    const TDateTime debut = DateDeSemaine(FDomaine.PremiereSemaine(), int32_t(grille->JourGrilleEnJourSemaine(0)));
-    // The last week's last open day, within the school year (a domain may run past its end).
+    // The first week's first day and the last week's last open day, within the school year (its
+    // first week may start before its first date, a domain may run past its end).
+    TDateTime debut = DateDeSemaine(FDomaine.PremiereSemaine(), int32_t(grille->JourGrilleEnJourSemaine(0)));
+    if (const TDateTime premiere = DateOf(annee->PremiereDate()); premiere.Valeur > 0 && DateOf(debut) < premiere)
+        debut = premiere;
     TDateTime fin =
         DateDeSemaine(FDomaine.DerniereSemaine(), int32_t(grille->JourGrilleEnJourSemaine(uint32_t(dernierJour))));
     if (const TDateTime derniere = DateOf(annee->DerniereDate()); derniere.Valeur > 0 && DateOf(fin) > derniere)
@@ -226,6 +229,9 @@ bool TExportIcalEmploi::AjouterEvenementCours(uint32_t ACours) {
     const TDateTime date = DateDeSemaine(semaine, int32_t(grille->JourGrilleEnJourSemaine(jour)));
     // The course's own day: its grid day, not the rank of an open day.
     if (EstFerie(DateOf(date))) return false;
+    // A day of the first or last week outside the school year (the Monday before a year that
+    // starts on a Tuesday) has no lesson.
+    if (!DansAnnee(DateOf(date))) return false;
     if ((FDomaineTravail * cours.DomaineCours * CDomainePlein).EstVide()) return false;
 
     const TParametresLibelle* libelles = FXiBase->ParametresLibelle();
@@ -327,6 +333,12 @@ TExportIcalEmploi::TypeRessourcesDuCours TExportIcalEmploi::RessourcesDuCours(ui
         r[imprimerSites] =
             parRang(FXiBase->XiSite()->IndexNom, FXiBase->RequetesCours()->SitesDuCours(ACours, ADomaine, true).Items());
     return r;
+}
+
+bool TExportIcalEmploi::DansAnnee(TDateTime AJour) const {
+    const TParametresAnnee* annee = FXiBase->ParametresAnnee();
+    const TDateTime premiere = DateOf(annee->PremiereDate()), derniere = DateOf(annee->DerniereDate());
+    return !(premiere.Valeur > 0 && AJour < premiere) && !(derniere.Valeur > 0 && AJour > derniere);
 }
 
 bool TExportIcalEmploi::EstFerie(TDateTime AJour) const {

@@ -67,6 +67,8 @@ private:
     // the base may change between two calendars of one writer).
     // Whether the day lies in a holiday.
     bool EstFerie(TDateTime AJour) const;
+    // Whether the day lies between the school year's first and last dates.
+    bool DansAnnee(TDateTime AJour) const;
     std::vector<std::pair<double, double>> FFeries;
     // The course's record in the table, in place; null when it does not exist.
     const TypeCours* LireCours(uint32_t ACours) const;

@@ -246,6 +246,39 @@ TEST_F(ExportIcal, LesOctetsDUnCalendrier) {
     EXPECT_EQ(octets.find("VTIMEZONE"), std::string::npos);
 }
 
+// A year that starts on a Tuesday (1 September 2026): its week 1 starts on Monday 31 August, the
+// day before. The Monday course of week 2 is on 7 September, not a week late; the Monday of
+// week 1 is before the year and has no lesson; the calendar starts on the year's first date.
+TEST_F(ExportIcal, UneAnneeQuiCommenceUnMardiGardeSesLundis) {
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    ComPtr<ITransactionBase> t;
+    b.DebuterTransaction(false, t);
+    b.ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 2), EncodeDate(2026, 9, 1));
+    // A holiday on Monday 14 September, week 3.
+    TypeJourFerie ferie = Defaut(*b.XiJourFerie());
+    ferie.DateDebut = ferie.DateFin = EncodeDate(2026, 9, 14);
+    Creer(*b.XiJourFerie(), ferie, "lundi14");
+    TypeCours cours = b.XiCours()->GetArticleExistant(Cours)->Contenu();
+    cours.DomaineCours.AjouterSemaine(3);
+    cours.DomainePotentiel = cours.DomaineCours;
+    b.XiCours()->ModifierArticle(Cours, cours);
+    t->Valider();
+    ASSERT_EQ(b.ParametresAnnee()->DateDebutPremiereSemaine(), EncodeDate(2026, 8, 31));
+
+    auto e = Ecrivain(Semaines({1, 2, 3}));
+    const std::string o = Calendrier(*e, {Martin, ProfesseurImp});
+    EXPECT_NE(o.find("\r\nX-CALSTART:20260901T000000\r\n"), std::string::npos) << o.substr(0, 200);
+    EXPECT_NE(o.find("\r\nDTSTART:20260907T080000\r\nDTEND:20260907T090000\r\n"), std::string::npos) << o;
+    for (const char* absent : {"DTSTART:20260831", "DTSTART:20260914", "DTSTART:20260921"})
+        EXPECT_EQ(o.find(absent), std::string::npos) << absent;
+    // One lesson: week 1's Monday is before the year, week 3's a holiday.
+    size_t lecons = 0;
+    for (size_t p = 0; (p = o.find("CATEGORIES:Emploi du Temps\r\n", p)) != std::string::npos; ++p) ++lecons;
+    EXPECT_EQ(lecons, 1u);
+    EXPECT_TRUE(e->EstJourFerieDansSemaine(0, Semaines({3})));
+    EXPECT_FALSE(e->EstJourFerieDansSemaine(1, Semaines({3})));
+}
+
 // With time-zone handling: local times of the zone and its VTIMEZONE; the same 8h00 is 06:00
 // UTC in summer time and 07:00 in winter time, on both sides of both changes.
 TEST_F(ExportIcal, HeuresDuFuseauDePartEtDAutreDesChangementsDHeure) {

@@ -108,6 +108,25 @@ bool SousRacineExportsIcal(const String& ARepertoire, fs::path& ARacine, fs::pat
     return fin == ARacine.end();
 }
 
+// The longest name of a file before its extension, in bytes of UTF-8.
+constexpr size_t cOctetsMaxNomIcal = 200;
+
+// The longest start of the text that holds in AOctets bytes of UTF-8, cut between two
+// characters (a surrogate pair stays whole).
+String CouperEnOctetsUtf8(StringView ATexte, size_t AOctets) {
+    size_t octets = 0, i = 0;
+    while (i < ATexte.size()) {
+        const bool paire = ATexte[i] >= 0xD800 && ATexte[i] <= 0xDBFF && i + 1 < ATexte.size() &&
+                           ATexte[i + 1] >= 0xDC00 && ATexte[i + 1] <= 0xDFFF;
+        const size_t n = paire ? 2 : 1;
+        const size_t taille = ToUtf8(ATexte.substr(i, n)).size();
+        if (octets + taille > AOctets) break;
+        octets += taille;
+        i += n;
+    }
+    return String(ATexte.substr(0, i));
+}
+
 } // namespace
 
 bool TExportIcalBrv::DossierSousRacineExports(const String& ARepertoire) {
@@ -221,6 +240,13 @@ bool TExportIcalBrv::GenererFichierRessource(const TypeRessourceImp& ARessource)
     for (char16_t c : nom)
         // The characters no file name holds, and the control characters that would hide one.
         if (c >= 0x20 && String(u"?*,\"~/\\<>:|").find(c) == String::npos) propre += c;
+    // A long name (a class's full title, a pupil's names in accented letters) would pass the
+    // file system's 255 bytes and stop the run: the name is cut between two characters within
+    // 200 bytes of UTF-8, its date and extension kept.
+    const size_t date = FAvecDateCreation ? 11 : 0, suffixe = date + 4;
+    if (propre.size() >= suffixe)
+        propre = CouperEnOctetsUtf8(StringView(propre).substr(0, propre.size() - suffixe), cOctetsMaxNomIcal - date) +
+                 propre.substr(propre.size() - suffixe);
     const std::string chemin = ToUtf8(FDossierCanonique) + "/" + ToUtf8(propre);
     if (!platform::ReplaceFileContent(chemin, octets.data(), octets.size(), 0600, false))
         throw EFCreateError(Format(u"Impossible de créer le fichier %s", FromUtf8(chemin)));

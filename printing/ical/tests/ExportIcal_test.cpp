@@ -514,6 +514,31 @@ TEST_F(ExportIcal, CalendriersVidesEtNomsDates) {
     EXPECT_FALSE(garder->GenererICAL(&aucune, {impAvecClassePourClasse}));
 }
 
+// A name in accented letters past the file system's 255 bytes is cut between two characters
+// within 200 bytes, its date and extension kept: the file is written and the run goes on.
+TEST_F(ExportIcal, UnNomTropLongEstCoupeEntreDeuxCaracteres) {
+    const uint32_t long_ = [&] {
+        ComPtr<ITransactionBase> t;
+        Couple.BaseXi->DebuterTransaction(false, t);
+        const uint32_t n = liens_essai::ProfesseurLiens(*Couple.BaseXi, String(150, u'é').c_str());
+        t->Valider();
+        return n;
+    }();
+    const TListeExportIcalBrv liste({{long_, ProfesseurImp}, {Martin, ProfesseurImp}});
+    // "Emploi du Temps " is 16 bytes: 92 letters of two bytes fill 200; with the date's 11
+    // bytes, 86 letters (199 bytes), the 87th would pass.
+    for (const bool date : {false, true}) {
+        SCOPED_TRACE(date);
+        const String attendu = u"Emploi du Temps " + String(date ? 86 : 92, u'é') +
+                               (date ? u"_05-09-2024.ics" : u".ics");
+        auto e = Ecrivain(Semaines({1}), false, false, date);
+        ASSERT_TRUE(e->GenererICAL(&liste, {impAvecClassePourClasse}));
+        ASSERT_EQ(e->FichiersEcrits().size(), 2u);
+        EXPECT_EQ(e->FichiersEcrits()[0], attendu);
+        EXPECT_TRUE(fs::is_regular_file(Racine.Chemin() / "ical" / ToUtf8(attendu)));
+    }
+}
+
 // The folder must lie under the exports root: outside it, or through a link, nothing is written.
 TEST_F(ExportIcal, LeDossierDoitEtreSousLaRacineDesExports) {
     const TListeExportIcalBrv liste({{Martin, ProfesseurImp}});

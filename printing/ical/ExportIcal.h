@@ -120,6 +120,9 @@ inline constexpr const char16_t* RS_ICALCoursAnnule = u"ANNULE";
 // The folder asked, then the folder every export must lie under.
 inline constexpr const char16_t* RS_DossierHorsRacine =
     u"Le répertoire %s est refusé.\r\nLes exports du serveur doivent se trouver sous le dossier %s.";
+// A folder under the root that cannot be made (a file in the way, no right to write).
+inline constexpr const char16_t* RS_RepertoireExportInaccessible =
+    u"Le répertoire d'export n'existe pas ou est inaccessible sur le serveur.";
 } // namespace ical_messages
 
 class TExportIcal {

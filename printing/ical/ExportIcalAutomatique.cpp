@@ -22,6 +22,11 @@
 #include "tables/timetable/TableBrv_Salle.h"
 #include "transport/invocation/Interlocuteurs.h"
 
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
 namespace {
 
 // The interlocutor whose list holds the server's own services.
@@ -32,6 +37,17 @@ void AjouterParNomICal(TypeListeRessourceImp& AListe, TIndexComparaison<T>* AInd
                        F&& AGarder) {
     for (TParcoursIndex<T> p = AIndex->GetEnumerator(); p.Suivant();)
         if (AGarder(p.Numero())) AListe.push_back({p.Numero(), AGenre});
+}
+
+// Whether the folder, its links followed as far as it exists, lies out of the exports root.
+bool DossierMeneHorsRacine(const String& ARepertoire) {
+    std::error_code e;
+    const fs::path racine = fs::canonical(fs::path(ToUtf8(TExportationVarenta::RacineExports)), e);
+    if (e) return true;
+    const fs::path dossier = fs::weakly_canonical(fs::path(ToUtf8(ARepertoire)), e);
+    if (e) return true;
+    const auto [fin, _] = std::mismatch(racine.begin(), racine.end(), dossier.begin(), dossier.end());
+    return fin != racine.end();
 }
 
 } // namespace
@@ -164,6 +180,11 @@ bool ExportICalAutomatique(TBaseXiBrv* ABase, TypeExportICal AGenre) {
     const TListeExportIcalBrv liste(RessourcesExportAutoICal(*ABase, AGenre, options.AvecGenerationComposantes));
     if (liste.Liste.empty()) return false;
     const bool ecrit = ecrivain.GenererICAL(&liste, options.FiltreCours);
-    if (!ecrit && ecrivain.DossierRefuse() && !Trim(options.Repertoire).empty()) throw refuser();
+    if (!ecrit && ecrivain.DossierRefuse() && !Trim(options.Repertoire).empty()) {
+        // Under the root by its text: it leads out of it through a link, or it cannot be made.
+        if (!DossierMeneHorsRacine(options.Repertoire))
+            throw Exception(ical_messages::RS_RepertoireExportInaccessible);
+        throw refuser();
+    }
     return ecrit;
 }

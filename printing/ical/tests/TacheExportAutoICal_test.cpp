@@ -396,6 +396,14 @@ TEST_F(TacheExportAutoICal, ABadParametersFileOrAFolderOutsideTheRootWritesNothi
     remonte.Repertoire = FromUtf8(Dossier("salles/../../x"));
     TOptionsCibleICALAutoBrv bon;
     bon.Repertoire = FromUtf8(Dossier("salles"));
+    // Under the root, but a file stands where a folder on the way should be made.
+    std::ofstream(Dossier("bloque")) << "x";
+    TOptionsCibleICALAutoBrv bloque;
+    bloque.Repertoire = FromUtf8(Dossier("bloque/salles"));
+    // Under the root by its text, out of it through a link.
+    fs::create_symlink(ailleurs.Chemin(), Dossier("lien"));
+    TOptionsCibleICALAutoBrv parLien;
+    parLien.Repertoire = FromUtf8(Dossier("lien/salles"));
     const auto octets = [](TOptionsCibleICALAutoBrv& AOptions) {
         TProprietes arbre;
         arbre.Ajouter(CleExportAutoICal(teiCal_Salle), static_cast<TProprietes*>(nullptr));
@@ -406,18 +414,24 @@ TEST_F(TacheExportAutoICal, ABadParametersFileOrAFolderOutsideTheRootWritesNothi
     std::string autreRacine = octets(bon);
     autreRacine.replace(autreRacine.find("EXPORTICAL_TLX"), 14, "EXPORTICAL_XYZ");
     autreRacine.replace(autreRacine.rfind("EXPORTICAL_TLX"), 14, "EXPORTICAL_XYZ");
-    // A folder refused is named, with the root, in what the run raises.
+    // A folder refused is named, with the root, in what the run raises; one that cannot be
+    // made is said to be out of reach.
+    const auto horsRacine = [](const String& ADossier) {
+        return Format(ical_messages::RS_DossierHorsRacine, ADossier, TExportationVarenta::RacineExports);
+    };
     struct TCas {
         const char* Nom;
         std::string Octets;
         bool Ecrit;
-        String Refuse;
+        String Refus;
     } cas[] = {
         {"no file", "", false, {}},
         {"not XML", "<EXPORTICAL_TLX><Proprietes", false, {}},
         {"another root", autreRacine, false, {}},
-        {"outside the root", octets(dehors), false, dehors.Repertoire},
-        {"back out of the root", octets(remonte), false, remonte.Repertoire},
+        {"outside the root", octets(dehors), false, horsRacine(dehors.Repertoire)},
+        {"back out of the root", octets(remonte), false, horsRacine(remonte.Repertoire)},
+        {"through a link", octets(parLien), false, horsRacine(parLien.Repertoire)},
+        {"a file in the way", octets(bloque), false, ical_messages::RS_RepertoireExportInaccessible},
         {"under the root", octets(bon), true, {}},
     };
     for (const TCas& c : cas) {
@@ -425,14 +439,14 @@ TEST_F(TacheExportAutoICal, ABadParametersFileOrAFolderOutsideTheRootWritesNothi
         TFluxSerialisable flux;
         if (!c.Octets.empty()) flux.WriteBuffer(c.Octets.data(), int32_t(c.Octets.size()));
         ServiceParametres()->EcrireParametres(&flux);
-        if (c.Refuse.empty()) {
+        if (c.Refus.empty()) {
             EXPECT_EQ(ExportICalAutomatique(Couple.BaseXi.get(), teiCal_Salle), c.Ecrit);
         } else {
             try {
                 ExportICalAutomatique(Couple.BaseXi.get(), teiCal_Salle);
                 ADD_FAILURE() << "refused without a word";
             } catch (const Exception& e) {
-                EXPECT_EQ(e.Message(), Format(ical_messages::RS_DossierHorsRacine, c.Refuse, TExportationVarenta::RacineExports));
+                EXPECT_EQ(e.Message(), c.Refus);
             }
         }
         EXPECT_EQ(Fichiers(Dossier("salles")).size(), c.Ecrit ? 1u : 0u);

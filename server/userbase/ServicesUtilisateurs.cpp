@@ -388,6 +388,10 @@ void TServiceUtilisateur::ModifierPrenom(uint32_t aNumeroUtilisateur, const Stri
 
 void TServiceUtilisateur::ModifierLogin(uint32_t aNumeroUtilisateur, const TypeLoginChiffre& aLogin) {
     if (TexteLoginServices(aLogin).empty()) throw Exception(SLoginVide);
+    // The supervisor and the guest are found by their logins "SPR" and "INV" at every start, and
+    // the log-in knows them by them (the guest's key, the supervisor's rights): renamed, the
+    // next start would make neither of them the super user or the guest.
+    VerifierModificationAutorisee(Base()->Utilisateurs(), aNumeroUtilisateur);
     VerifierLoginDistinctServices(Base()->Utilisateurs(), aNumeroUtilisateur, aLogin);
     Modifier(aNumeroUtilisateur, u"le login", [&](TypeUtilisateur& u) { u.LoginUtilisateur = aLogin; });
 }

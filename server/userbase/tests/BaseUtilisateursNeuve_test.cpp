@@ -129,3 +129,43 @@ TEST(BaseUtilisateursNeuve, ANewSchoolBasesEmptyTeacherTakesTheSupervisorsPasswo
         }
     }
 }
+
+// The supervisor and the guest are found by their logins "SPR" and "INV" at every start, and the
+// log-in knows them by those logins (the guest's key, the supervisor's own rights): their logins
+// stay. Renamed, the next start made neither the super user nor the guest of anyone.
+TEST(BaseUtilisateursNeuve, TheSupervisorsAndTheGuestsLoginsStay) {
+    TDossierUtilisateursEssai dossier;
+    uint32_t superviseur = 0, invite = 0;
+    for (int passage = 0; passage < 2; ++passage) {
+        SCOPED_TRACE(passage);
+        TGestionnaireInvocateursMultiples invocateurs;
+        ComPtr<IGestionBaseUtilisateurs> gestion = DemarrerBaseUtilisateursServeur(&invocateurs, FromUtf8(dossier.Racine));
+        TBaseXiUtilisateurs* base = gestion->GetBaseXi();
+        TXiUtilisateur* utilisateurs = base->Utilisateurs();
+        if (passage == 0) {
+            superviseur = utilisateurs->NumeroSuperUtilisateur;
+            invite = utilisateurs->NumeroInvite;
+            ComPtr<IInterface> trouve;
+            base->ListeServices()->GetService(IServiceUtilisateur::IID, trouve);
+            ComPtr<IServiceUtilisateur> service = Supports<IServiceUtilisateur>(trouve);
+            ASSERT_TRUE(service);
+            for (uint32_t compte : {superviseur, invite}) {
+                TypeLoginChiffre login;
+                login.DeChaine(compte == superviseur ? u"Direction" : u"Visiteur");
+                EXPECT_THROW(service->ModifierLogin(compte, login), Exception) << compte;
+            }
+            // Their other fields change as any account's.
+            service->ModifierNom(invite, u"Visiteur");
+        }
+        EXPECT_EQ(utilisateurs->NumeroSuperUtilisateur, superviseur);
+        EXPECT_EQ(utilisateurs->NumeroInvite, invite);
+        EXPECT_EQ(utilisateurs->ChercherParLoginTexte(u"SPR"), superviseur);
+        EXPECT_EQ(utilisateurs->ChercherParLoginTexte(u"INV"), invite);
+        TypeUtilisateur u;
+        ASSERT_TRUE(utilisateurs->LireUtilisateur(invite, u));
+        EXPECT_EQ(u.Nom, u"Visiteur");
+        gestion->LibererBase();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    }
+}

@@ -291,6 +291,8 @@ void TFrameAdminUtilisateurUtilisateurs::EditerLogin(int32_t ACol, int32_t ARow,
             AContinuer = true; // on to the name
         } else if (FServices->ModifierLogin(FCourant.NumeroArticle(), chiffre)) {
             FModele->MettreAJourLigne(FCourant);
+        } else if (!FServices->DernierRefus().empty()) {
+            MessageAdministration(FServices->DernierRefus());
         }
     }
     Notifier();
@@ -321,11 +323,15 @@ void TFrameAdminUtilisateurUtilisateurs::EditerNom(int32_t ACol, int32_t ARow, T
         }
         FCourant.EstEnCreation = false;
         const TypeLoginChiffre login = FCourant.Utilisateur.LoginUtilisateur;
-        if (CreerUtilisateur(nom, login)) {
+        String refus;
+        if (CreerUtilisateur(nom, login, refus)) {
             FModele->MettreAJourLigne(FCourant);
         } else {
             FModele->InitialiserLigne(T::tbuUtilisateur, FCourant);
             QApplication::beep();
+            // The server's reason (a login its log-in cannot tell from another's, which the
+            // search above lets through): without it the administrator cannot tell what to change.
+            if (!refus.empty()) MessageAdministration(refus);
         }
         if (FCourant.NumeroAffichage != 0) {
             Actualiser();
@@ -352,6 +358,7 @@ void TFrameAdminUtilisateurUtilisateurs::EditerNom(int32_t ACol, int32_t ARow, T
             FModele->MettreAJourLigne(FCourant);
         } else {
             continuer = false;
+            if (!FServices->DernierRefus().empty()) MessageAdministration(FServices->DernierRefus());
         }
     }
     AContinuer = continuer && !deLExterieur;
@@ -432,9 +439,14 @@ void TFrameAdminUtilisateurUtilisateurs::DemarrerEdition() {
                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
-bool TFrameAdminUtilisateurUtilisateurs::CreerUtilisateur(const String& ANom, const TypeLoginChiffre& ALogin) {
+bool TFrameAdminUtilisateurUtilisateurs::CreerUtilisateur(const String& ANom, const TypeLoginChiffre& ALogin,
+                                                           String& ARefus) {
+    ARefus.clear();
     uint32_t numero = 0;
-    if (!FServices->CreerUtilisateur(ANom, ALogin, numero)) return false;
+    if (!FServices->CreerUtilisateur(ANom, ALogin, numero)) {
+        ARefus = FServices->DernierRefus();
+        return false;
+    }
     TypeLigneBaseUtilisateur u = FCourant;
     u.Article.NumeroArticle = numero;
     if (!FModele->LireArticle(u)) return false;
@@ -443,6 +455,7 @@ bool TFrameAdminUtilisateurUtilisateurs::CreerUtilisateur(const String& ANom, co
         u.Utilisateur.AdminPotentiel = administration;
     uint32_t affectation = 0;
     if (!FServices->CreerAffectation(FModele->Profil(), numero, FGroupe.NumeroArticle(), affectation)) {
+        ARefus = FServices->DernierRefus();
         FServices->SupprimerUtilisateur(numero);
         return false;
     }

@@ -40,7 +40,8 @@ public:
 
     // Creates the user, assigns him to the group (as a potential administrator only in the
     // Administration group); a failed assignment deletes him again.
-    bool CreerUtilisateur(const String& ANom, const TypeLoginChiffre& ALogin);
+    // False with the services' refusal in ARefus (empty when they gave none).
+    bool CreerUtilisateur(const String& ANom, const TypeLoginChiffre& ALogin, String& ARefus);
     void SurSuppression();
 
 protected:

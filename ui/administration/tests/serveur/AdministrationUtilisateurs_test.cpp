@@ -654,3 +654,37 @@ TEST_F(AdministrationUtilisateurs, AUserMadeOnTheMainWindowsUsersPageLogsIn) {
     EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont", u"motdepasse1"), AutoriseModif);
     EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont", u"autre-mot"), NonAutorise);
 }
+
+// A login the server refuses where the window's own search lets it through (its key cannot tell
+// it from another account's) is said with the server's reason, at creation as at a change; the
+// window only beeped, or kept the former login without a word.
+TEST_F(AdministrationUtilisateurs, ALoginTheServerRefusesIsSaidWithItsReason) {
+    TClientServeurEssai& spr = NouveauClient();
+    ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true);
+    f.CreerGroupe(u"Surveillants");
+    ASSERT_TRUE(f.Afficher(1));
+    f.SelectionnerArbre(u"Surveillants");
+    f.CreerUtilisateur(u"иван", u"Иванов");
+    ASSERT_NE(FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"иван"), 0u) << ToUtf8(DernierMessage());
+    const size_t avant = FGestion.Base().Utilisateurs()->NombreArticles();
+
+    using services_utilisateurs_messages::SLoginIndistinct;
+    g_messages.clear();
+    f.CreerUtilisateur(u"петр", u"Петров");
+    EXPECT_EQ(FGestion.Base().Utilisateurs()->NombreArticles(), avant) << "nobody created";
+    EXPECT_TRUE(MessageVu(SLoginIndistinct)) << ToUtf8(DernierMessage());
+
+    f.CreerUtilisateur(u"jdupont", u"Dupont");
+    const uint32_t jdupont = FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"jdupont");
+    ASSERT_NE(jdupont, 0u);
+    g_messages.clear();
+    f.ModifierUtilisateur(0, f.LigneUtilisateur(u"jdupont"), {u"петр"});
+    EXPECT_EQ(FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"jdupont"), jdupont) << "the former login kept";
+    EXPECT_TRUE(MessageVu(SLoginIndistinct)) << ToUtf8(DernierMessage());
+
+    // A password with accents and inner spaces, typed in the window, is the one a client logs in with.
+    f.ModifierUtilisateur(2, f.LigneUtilisateur(u"jdupont"), {u"Été à l'île"});
+    EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont", u"Été à l'île"), AutoriseModif);
+    EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont", u"ete a l'ile"), NonAutorise);
+}

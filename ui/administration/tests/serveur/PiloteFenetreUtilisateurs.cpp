@@ -23,6 +23,7 @@
 #include "ui/controls/VqbsSkinButton.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -35,6 +36,21 @@
 namespace {
 
 using T = TypeEnumTableDeBaseUtilisateur;
+
+// A text typed key by key; a character the test library has no key for (outside ASCII: an
+// accent, another alphabet) comes as the text of a key press, as an input method gives it.
+void TaperTexte(QWidget* AChamp, const QString& ATexte) {
+    for (QChar c : ATexte) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(AChamp, QString(c));
+            continue;
+        }
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(AChamp, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(AChamp, &relache);
+    }
+}
 
 // Types the queued texts into the in-place entries as they open, one per entry, each ended by
 // its key.
@@ -58,7 +74,7 @@ private:
         const auto [texte, touche] = FFile.front();
         FFile.pop_front();
         champ->selectAll();
-        QTest::keyClicks(champ, texte);
+        TaperTexte(champ, texte);
         QTest::keyClick(champ, touche);
     }
     std::deque<std::pair<QString, Qt::Key>> FFile;
@@ -531,7 +547,7 @@ bool ChangerMotDePasseSPREssai(const String& AActuel, const String& ANouveau) {
     TReponseFormeMotDePasse reponse([&](TFicheMotDePasse* f) {
         for (auto [champ, texte] : {std::pair{f->Password, AActuel}, {f->NewPassword, ANouveau}, {f->ConfirmPassword, ANouveau}}) {
             champ->setFocus();
-            QTest::keyClicks(champ, QTexte(texte));
+            TaperTexte(champ, QTexte(texte));
         }
         QTest::mouseClick(f->BtnOk, Qt::LeftButton);
     });

@@ -29,6 +29,15 @@ String Rogner(const QString& ATexte) {
     return STexte(ATexte.trimmed());
 }
 
+// The characters a typed password keeps once enciphered: those up to U+0020 at both ends are cut
+// (no copy of the secret is made to count them).
+qsizetype LongueurUtileMotDePasse(const QString& ATexte) {
+    qsizetype debut = 0, fin = ATexte.size();
+    while (debut < fin && ATexte[debut].unicode() <= 0x20) ++debut;
+    while (fin > debut && ATexte[fin - 1].unicode() <= 0x20) --fin;
+    return fin - debut;
+}
+
 // A typed secret overwritten before its memory goes back.
 void Effacer(QString& ATexte) {
     ATexte.fill(QChar(u'\0'));
@@ -381,7 +390,7 @@ void TFrameAdminUtilisateurUtilisateurs::EditerMotDePasse(int32_t ACol, int32_t 
             Effacer(texte);
             return;
         }
-        if (texte.size() < LongueurMinimaleMotDePasse) {
+        if (LongueurUtileMotDePasse(texte) < LongueurMinimaleMotDePasse) {
             Effacer(texte);
             MessageAdministration(u"Le mot de passe doit comporter au moins 8 caractères !");
             continue;

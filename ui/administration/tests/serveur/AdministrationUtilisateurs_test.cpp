@@ -657,8 +657,9 @@ TEST_F(AdministrationUtilisateurs, AUserMadeOnTheMainWindowsUsersPageLogsIn) {
 
 // A login the server refuses where the window's own search lets it through (its key cannot tell
 // it from another account's) is said with the server's reason, at creation as at a change; the
-// window only beeped, or kept the former login without a word.
-TEST_F(AdministrationUtilisateurs, ALoginTheServerRefusesIsSaidWithItsReason) {
+// window only beeped, or kept the former login without a word. A password's length is counted
+// as it is kept.
+TEST_F(AdministrationUtilisateurs, ALoginTheServerRefusesIsSaidWithItsReasonAndAPasswordCountsAsKept) {
     TClientServeurEssai& spr = NouveauClient();
     ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
     TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true);
@@ -683,8 +684,13 @@ TEST_F(AdministrationUtilisateurs, ALoginTheServerRefusesIsSaidWithItsReason) {
     EXPECT_EQ(FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"jdupont"), jdupont) << "the former login kept";
     EXPECT_TRUE(MessageVu(SLoginIndistinct)) << ToUtf8(DernierMessage());
 
-    // A password with accents and inner spaces, typed in the window, is the one a client logs in with.
-    f.ModifierUtilisateur(2, f.LigneUtilisateur(u"jdupont"), {u"Été à l'île"});
+    // Spaces at the ends are no part of a password (they are cut when it is enciphered): seven
+    // characters between them are too few. One with accents and inner spaces, typed in the
+    // window, is the one a client logs in with.
+    g_messages.clear();
+    f.ModifierUtilisateur(2, f.LigneUtilisateur(u"jdupont"), {u" 1234567 ", u"Été à l'île"});
+    EXPECT_TRUE(MessageVu(u"Le mot de passe doit comporter au moins 8 caractères !"));
+    EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont", u"1234567"), NonAutorise);
     EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont", u"Été à l'île"), AutoriseModif);
     EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont", u"ete a l'ile"), NonAutorise);
 }

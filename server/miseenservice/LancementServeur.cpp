@@ -9,8 +9,11 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/Resultat.h"
+#include "foundation/text/ControleUtf8.h"
+#include "foundation/text/Encodages.h"
 #include "host/ApplicationVeltrane.h"
 #include "host/LigneLancement.h"
 #include "host/ServiceNTVeltrane.h"
@@ -28,6 +31,7 @@
 #include "users/BasesUtilisateurs.h"
 #include "users/GestionBaseUtilisateurs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -270,12 +274,15 @@ bool AppliquerMotDePasseSPRInitial() {
                              FromUtf8(fichier) + u" : fichier absent ou lisible par d'autres utilisateurs");
         return false;
     }
-    std::ifstream entree(fichier);
-    std::string ligne;
-    std::getline(entree, ligne);
-    // An editor may begin a text file with the byte order mark: no part of the password typed.
-    if (ligne.starts_with("\xEF\xBB\xBF")) ligne.erase(0, 3);
-    while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' ')) ligne.pop_back();
+    // A password file is a line: what lies past the first 64 KiB is no part of it.
+    std::string octets(64 * 1024, '\0');
+    {
+        std::ifstream entree(fichier, std::ios::binary);
+        entree.read(octets.data(), std::streamsize(octets.size()));
+        octets.resize(size_t(std::max<std::streamsize>(entree.gcount(), 0)));
+    }
+    String ligne = MotDePasseDuFichierSPR(octets);
+    std::fill(octets.begin(), octets.end(), '\0');
     if (ligne.empty()) {
         g_fichierMotDePasseRefuse = FromUtf8(nomFichier);
         return false;
@@ -283,11 +290,38 @@ bool AppliquerMotDePasseSPRInitial() {
     TypeUtilisateur spr;
     if (TBasesUtilisateurs::UtilisateurSPR(spr) == 0) return false;
     TypeMotDePasseChiffre motDePasse;
-    motDePasse.DeChaine(FromUtf8(ligne));
+    motDePasse.DeChaine(ligne);
+    std::fill(ligne.begin(), ligne.end(), u'\0');
     if (!TBasesUtilisateurs::ModifierMotDePasseUtilisateur(spr.LoginUtilisateur, motDePasse, true)) return false;
     if (ComPtr<IGestionNetBaseUtilisateurs> gestion = ExtensionDe<IGestionNetBaseUtilisateurs>()) gestion->Sauvegarder();
     JournaliserLancement(u"Informations", u"Mot de passe du superviseur défini", FromUtf8(fichier));
     return true;
+}
+
+String MotDePasseDuFichierSPR(std::string_view AOctets) {
+    TBytes octets(AOctets.begin(), AOctets.end());
+    TEncoding* encodage = nullptr;
+    // An editor may begin a text file with a byte order mark: no part of the password typed.
+    const size_t marque = size_t(DetecterEncodage(octets, encodage, nullptr));
+    const uint8_t* debut = octets.data() + marque;
+    const size_t taille = octets.size() - marque;
+    String texte;
+    if (encodage) {
+        texte = encodage->GetString(debut, taille);
+    } else {
+        TControleUtf8 controle;
+        controle.Lire(debut, taille);
+        // Not UTF-8: a file saved by an editor of Windows in its own code page, whose accents
+        // read as UTF-8 would give a password nobody can type.
+        texte = controle.Valide && controle.Suite == 0
+                    ? FromUtf8(std::string_view(reinterpret_cast<const char*>(debut), taille))
+                    : TEncoding::Default()->GetString(debut, taille);
+    }
+    std::fill(octets.begin(), octets.end(), uint8_t(0));
+    String ligne = texte.substr(0, std::min(texte.find_first_of(u"\r\n"), texte.size()));
+    std::fill(texte.begin(), texte.end(), u'\0');
+    while (!ligne.empty() && ligne.back() == u' ') ligne.pop_back();
+    return ligne;
 }
 
 String MotifSansMotDePasseSPR() {

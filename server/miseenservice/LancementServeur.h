@@ -7,6 +7,8 @@
 #include "foundation/rtl/String.h"
 #include "host/Methode.h"
 
+#include <string_view>
+
 struct IServeur;
 class TGestionnaireInvocateursMultiples;
 class TListeProxiesServicesInvocables;
@@ -81,5 +83,10 @@ inline constexpr const char16_t* SLigneBaseLueAvecProblemes =
 // set.
 inline constexpr const char* cVariableFichierMotDePasseSPR = "TLX_FICHIER_MOT_DE_PASSE_SPR";
 bool AppliquerMotDePasseSPRInitial();
+// The password that file's bytes give: its first line as the administrator's editor saved it,
+// UTF-8 (with or without the byte order mark), UTF-16 of either byte order behind its mark, or
+// else, bytes that are no UTF-8, the one-byte code page of Windows (Windows-1252); without the
+// spaces at its end.
+String MotDePasseDuFichierSPR(std::string_view AOctets);
 // Why the super user has no password: the file given that was refused, or how to give one.
 String MotifSansMotDePasseSPR();

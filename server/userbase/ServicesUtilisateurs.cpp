@@ -554,6 +554,12 @@ void TServiceProfilServeur::NonUtilise8() {
 
 void TServiceProfilServeur::Supprimer(uint32_t aNumeroProfilServeur) {
     TBaseXiUtilisateurs* b = Base();
+    // The one profile the server runs under (it makes no other): deleted, it took every
+    // assignment with it, so that nobody could log in any more, and the next start made an
+    // empty one where the school's accounts had none.
+    TXiProfilServeur* profils = b->Profils();
+    if (profils->ConserverProfilCourant && aNumeroProfilServeur != 0 && aNumeroProfilServeur == profils->NumeroProfilCourant)
+        LeverArticleParDefaut(profils);
     ComPtr<IServiceAffectationUtilisateur> affectations = Service<IServiceAffectationUtilisateur>();
     for (uint32_t a : b->Affectations()->AffectationsDeProfil(aNumeroProfilServeur)) affectations->Supprimer(a);
     TypeProfilServeur profil;

@@ -169,3 +169,22 @@ TEST(BaseUtilisateursNeuve, TheSupervisorsAndTheGuestsLoginsStay) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
     }
 }
+
+// The one server profile a server runs under is never deleted: it took every assignment with
+// it, so that nobody could log in any more, and the next start made an empty profile where the
+// school's accounts had none.
+TEST(BaseUtilisateursNeuve, TheProfileTheServerRunsUnderStays) {
+    TBaseNeuveEssai base;
+    TBaseXiUtilisateurs* b = base.Gestion->GetBaseXi();
+    const uint32_t profil = b->Profils()->NumeroProfilCourant;
+    ASSERT_NE(profil, 0u);
+    const size_t affectations = b->Affectations()->NombreArticles();
+    ASSERT_GT(affectations, 0u);
+    ComPtr<IInterface> trouve;
+    b->ListeServices()->GetService(IServiceProfilServeur::IID, trouve);
+    ComPtr<IServiceProfilServeur> service = Supports<IServiceProfilServeur>(trouve);
+    ASSERT_TRUE(service);
+    EXPECT_THROW(service->Supprimer(profil), Exception);
+    EXPECT_TRUE(b->Profils()->Existe(profil));
+    EXPECT_EQ(b->Affectations()->NombreArticles(), affectations);
+}

@@ -2,6 +2,7 @@
 
 #include "data/settings/FluxSerialisable.h"
 #include "data/xi/TransactionBase.h"
+#include "foundation/crypto/Aleatoire.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/String.h"
@@ -16,6 +17,7 @@
 #include "transport/invocation/NotificationsReseau.h"
 #include "users/BaseXiUtilisateurs.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -368,6 +370,15 @@ void TServiceUtilisateur::Creer(const String& aCivilite, const String& aNom, con
     utilisateur.LoginUtilisateur = aLogin;
     utilisateur.GenreUtilisateur = aGenre;
     if (aGenre == GU_SuperUtilisateur) utilisateur.MDPModifiable = true;
+    // An account is made before its password is given (the administration window asks for it
+    // afterwards): an empty one let anyone log in under the new login, with its group's rights.
+    // Until the administrator gives one, a password drawn from the secure generator, known to
+    // nobody, keeps it closed. The supervisor's stays empty: its first one is given at the start.
+    if (aGenre == GU_Standard) {
+        String tire = ChaineAleatoire(16, false, true, true);
+        utilisateur.MotDePasse.DeChaine(tire);
+        std::fill(tire.begin(), tire.end(), u'\0');
+    }
     aNumeroCree = utilisateurs->CreerArticle(utilisateur);
     if (utilisateurs->TryLireArticle(aNumeroCree, utilisateur))
         NotifierUtilisateurServices(Base(), GM_Creation, utilisateur.Ident);

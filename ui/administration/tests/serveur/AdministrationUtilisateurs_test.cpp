@@ -657,8 +657,8 @@ TEST_F(AdministrationUtilisateurs, AUserMadeOnTheMainWindowsUsersPageLogsIn) {
 
 // A login the server refuses where the window's own search lets it through (its key cannot tell
 // it from another account's) is said with the server's reason, at creation as at a change; the
-// window only beeped, or kept the former login without a word. A password's length is counted
-// as it is kept.
+// window only beeped, or kept the former login without a word. A user made has no usable
+// password until one is given; a password's length is counted as it is kept.
 TEST_F(AdministrationUtilisateurs, ALoginTheServerRefusesIsSaidWithItsReasonAndAPasswordCountsAsKept) {
     TClientServeurEssai& spr = NouveauClient();
     ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
@@ -679,6 +679,8 @@ TEST_F(AdministrationUtilisateurs, ALoginTheServerRefusesIsSaidWithItsReasonAndA
     f.CreerUtilisateur(u"jdupont", u"Dupont");
     const uint32_t jdupont = FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"jdupont");
     ASSERT_NE(jdupont, 0u);
+    // Made, no password given yet: nobody logs in under his login (an empty password did).
+    EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont", u""), NonAutorise);
     g_messages.clear();
     f.ModifierUtilisateur(0, f.LigneUtilisateur(u"jdupont"), {u"петр"});
     EXPECT_EQ(FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"jdupont"), jdupont) << "the former login kept";

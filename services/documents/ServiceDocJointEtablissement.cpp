@@ -40,6 +40,13 @@ String TServiceDocJointEtablissement::NomFichier(const String& ALibelle) {
 void TServiceDocJointEtablissement::Creer(const TypeLienExterne& ALienExterne, uint32_t& ANumeroCree) {
     VerifierEnumeration(ALienExterne.NatureDocument, DJ_Fichier);
     TXiDocJointEtablissement* t = Base()->XiDocJointEtablissement();
+    // The document would read, rewrite, rename and delete the record's file: only a file of the
+    // establishment's documents, never a teacher's document, a letter or a photo.
+    if (const uint32_t fichier = ALienExterne.NumeroFichierExterne; fichier != 0) {
+        VerifierReferenceOuZero(Base()->XiFichierExterne(), fichier);
+        if (Base()->XiFichierExterne()->GetArticleExistant(fichier)->Contenu().Genre != GenreFichierDocument)
+            LeverContexteIncorrect();
+    }
     EnTransaction([&] {
         TypeDocJointEtablissement d{};
         t->RemplirArticleDefaut(d);

@@ -585,6 +585,42 @@ TEST_F(DocumentsJointsServeur, TheEstablishmentsDocumentsAndTheirLinks) {
     EXPECT_TRUE(b->XiInternetInfosDiverses()->Existe(info));
 }
 
+// An establishment's document given the record of another kind's file (a teacher's document, a
+// pupil's photo) is refused with nothing written: it would then serve, rewrite, rename and, on its
+// deletion, remove that file from the disk.
+TEST_F(DocumentsJointsServeur, AnEstablishmentsDocumentTakesOnlyARecordOfItsOwnKind) {
+    TBaseXiBrv* b = B.Base();
+    uint32_t cahier = 0, travail = 0;
+    EntreeAvecTravail(cahier, travail);
+    const uint32_t sien = PieceJointe(u"Contrôle d'été.pdf", "sujet", travail, cahier);
+    UnCommit("a teacher's document");
+    TypeFichierExterne photoEleve{};
+    b->XiFichierExterne()->RemplirArticleDefaut(photoEleve);
+    photoEleve.Genre = 10;
+    photoEleve.CheminRelatif = u"Eleves/1.jpg";
+    photoEleve.Ident = b->XiFichierExterne()->ProchainIdent();
+    const uint32_t photo = b->XiFichierExterne()->CreerArticleSansControle(photoEleve);
+    Resynchroniser();
+    ComPtr<IServiceDocJointEtablissement> etablissement = Distant<IServiceDocJointEtablissement>(*Auteur);
+    const auto fichiers = B.Fichiers();
+    const size_t nombre = b->XiDocJointEtablissement()->NombreArticles();
+    for (const uint32_t fichier : {B.Document(sien).LienExterne.NumeroFichierExterne, photo}) {
+        SCOPED_TRACE(ToUtf8(B.NomStocke(fichier)));
+        TypeLienExterne lien;
+        lien.Initialiser();
+        lien.LibellePublie = u"Emprunt";
+        lien.NumeroFichierExterne = fichier;
+        uint32_t d = 0;
+        EXPECT_NE(MessageDuRefus([&] { etablissement->Creer(lien, d); }).find(u"Contexte d'appel incorrect"),
+                  String::npos);
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(b->XiDocJointEtablissement()->NombreArticles(), nombre);
+    EXPECT_EQ(B.Fichiers(), fichiers);
+    EXPECT_EQ(Recupere(*Autre, sien), "sujet");
+}
+
 // A teacher's deletion takes his documents with their files and the homework they alone held, in
 // the deletion's one commit; his colleague's document stays.
 TEST_F(DocumentsJointsServeur, ATeachersDeletionTakesHisDocumentsAndTheirFiles) {

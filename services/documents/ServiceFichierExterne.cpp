@@ -248,6 +248,10 @@ void TServiceFichierExterne::GestionFichierPhysiqueAbsent(uint32_t ANumeroFichie
 void TServiceFichierExterne::SupprimerFichier(uint32_t ANumeroFichierExterne, bool AAccepteFichierPhysiqueAbsent) {
     TypeFichierExterne f;
     if (!FTable->TryLireArticle(ANumeroFichierExterne, f)) LeverArticleInexistant(FTable);
+    // A record that a row still names is refused by the table's deletion: refused before its file
+    // leaves the disk, so that the row keeps a file to serve.
+    if (FTable->ArticleReference(ANumeroFichierExterne))
+        throw EExceptionReferencementArticleSurSuppression(FTable, ANumeroFichierExterne);
     const String chemin = CheminDe(f.Genre, f.CheminRelatif);
     std::unique_ptr<TFluxSerialisable> contenu;
     EnTransaction([&] {

@@ -4,6 +4,7 @@
 #include "services/documents/tests/DocumentsEssai.h"
 #include "foundation/serialisation/Resultat.h"
 #include "server/results/ResultatsStandards.h"
+#include "tables/web/TableBrv_DocJointEtablissement.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,24 @@ TEST_F(ServiceFichierExterne, DeletionOfAMissingFileDependsOnWhetherItIsAccepted
     EXPECT_TRUE(B.Fichiers()->Existe(n));
     B.Store->SupprimerFichier(n, true);
     EXPECT_FALSE(B.Fichiers()->Existe(n));
+}
+
+// A record a document still names is refused by the table: its file stays on the disk with it.
+TEST_F(ServiceFichierExterne, TheDeletionOfARecordStillNamedKeepsItsFile) {
+    const uint32_t n = Creer(u"Menu de la cantine.pdf", "menu");
+    TXiDocJointEtablissement* documents = B.Couple.BaseXi->XiDocJointEtablissement();
+    TypeDocJointEtablissement d{};
+    documents->RemplirArticleDefaut(d);
+    d.LienExterne.Initialiser();
+    d.LienExterne.LibellePublie = u"Menu";
+    d.LienExterne.NumeroFichierExterne = n;
+    d.Ident = documents->ProchainIdent();
+    documents->CreerArticleSansControle(d);
+    for (const bool absentAccepte : {true, false}) {
+        EXPECT_THROW(B.Store->SupprimerFichier(n, absentAccepte), EExceptionReferencementArticleSurSuppression);
+        EXPECT_TRUE(B.Fichiers()->Existe(n));
+        EXPECT_EQ(Lire(n), "menu");
+    }
 }
 
 TEST_F(ServiceFichierExterne, TheRollbackFolderKeepsTheOldestContentAndRollBackPutsItBack) {

@@ -306,6 +306,13 @@ ComPtr<IResultat> TServiceDocumentJoint::SupprimerTableau(std::span<const uint32
                                                           bool ASuppressionFichierExterne, bool ASuppressionElementCDT,
                                                           TypeOptionOperationTableau AOption) {
     VerifierOptionTableau(AOption);
+    // Under "cancel on error" one refused document rolls the whole array back: the rows of the
+    // documents deleted before it come back, but their files are already gone from the disk. The
+    // refusals of the deletion's checks (an unknown document, a colleague's under a teacher's
+    // connection) leave first, in the array's own shape, before any file is removed.
+    if (AOption == OOT_AnnulerSiErreur)
+        ExecuterTableau(Base()->XiDocumentJoint(), true, ATableauDocumentJoint, AOption, CT_ToutesExceptions,
+                        [&](uint32_t n) { TDroitProgression::VerifierProfesseur(Base(), Lire(n).NumeroProfesseur); });
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiDocumentJoint(), true, ATableauDocumentJoint, AOption, CT_ToutesExceptions,

@@ -494,6 +494,41 @@ TEST_F(DocumentsJointsServeur, ATeachersConnectionActsOnlyForItself) {
     EXPECT_EQ(b->XiDocumentJoint()->NombreArticles(), 2u);
 }
 
+// A teacher's selection of documents holding a colleague's, deleted "all or nothing": refused
+// whole, and his own documents keep their files (the rollback brings back rows, not files).
+TEST_F(DocumentsJointsServeur, ASelectionRefusedWholeKeepsTheFilesOfTheOthers) {
+    const uint32_t moi = ProfesseurAvecLogin();
+    uint32_t cahier = 0, travail = 0;
+    EntreeAvecTravail(cahier, travail);
+    const uint32_t sien = PieceJointe(u"Sien.pdf", "sien", 0, cahier, B.Collegue);
+    UnCommit("a colleague's document");
+    TClientServeurEssai& prof = ProfesseurConnecte();
+    ComPtr<IServiceDocumentJoint> documents = Distant<IServiceDocumentJoint>(prof);
+    auto flux = FluxDocumentsEssai("mien");
+    uint32_t mien = 0;
+    documents->CreerPieceJointe(moi, u"", u"Fiche d'exercices n°1.pdf", flux.get(), DJ_Fichier, travail, cahier, mien);
+    UnCommit("his own document");
+
+    const auto fichiers = B.Fichiers();
+    for (const TypeOptionOperationTableau option : {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur}) {
+        SCOPED_TRACE(int(option));
+        const uint32_t tableau[] = {mien, sien};
+        if (option == OOT_AnnulerSiErreur) {
+            EXPECT_NE(MessageDuRefus([&] { documents->SupprimerTableau(tableau, true, false, option); }), u"");
+            essaitcp::Traiter(50);
+            EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+            EXPECT_EQ(B.Fichiers(), fichiers) << "no file removed";
+            EXPECT_EQ(Recupere(*Autre, mien), "mien");
+        } else {
+            EXPECT_NE(documents->SupprimerTableau(tableau, true, false, option), nullptr);
+            UnCommit("his document alone");
+            EXPECT_FALSE(B.Base()->XiDocumentJoint()->Existe(mien));
+            EXPECT_FALSE(std::filesystem::exists(B.DossierDe(moi) / "Fiche d'exercices n°1.pdf"));
+        }
+        EXPECT_EQ(Recupere(*Autre, sien), "sien");
+    }
+}
+
 // A course two teachers share: an entry whose homework and content hold a colleague's documents
 // alone is deleted by the other teacher's connection. The colleague's documents, which that
 // connection may not delete, stay in his documents with their file; only their links go.

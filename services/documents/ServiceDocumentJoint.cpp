@@ -204,22 +204,23 @@ void TServiceDocumentJoint::CreerAvecElement(uint32_t ANumeroProfesseur, const S
     VerifierEnumerations(AGenreElementCDT, AClasseur);
     VerifierCreation(ANumeroProfesseur, ALibellePublie, AStream, ANatureDocument);
     EnTransaction([&] {
-        // The container and the element first: what refuses them (an entry a colleague has just
-        // made for that course and week, a progression of another teacher) then refuses before the
-        // file is written, which a rollback would leave on disk.
+        // The container, the element and the element's place in the container first: what refuses
+        // them (an entry a colleague has just made for that course and week, a folder of another
+        // teacher's progression) then refuses before the file is written, which a rollback would
+        // leave on disk.
         bool existant = false;
         const bool classeurCree =
             AssurerClasseur(AClasseur, ANumeroCahierDeTexteCree, ANumeroDossierProgressionCree, existant);
         const bool elementCree = AssurerElement(AGenreElementCDT, ANumeroContenuCours, ANumeroTravailAFaire);
         const uint32_t element =
             AGenreElementCDT == tGECDT_TravailAFaire ? ANumeroTravailAFaire : ANumeroContenuCours;
+        if (classeurCree || elementCree)
+            RangerElement(AClasseur, ANumeroCahierDeTexteCree, ANumeroDossierProgressionCree, AGenreElementCDT,
+                          element);
         const uint32_t fichier = EcrireFichier(ANumeroProfesseur, ALibellePublie, AStream, ANatureDocument);
         ANumeroCree = CreerDocument(ANumeroProfesseur, AAdressePhysique, ALibellePublie, ANatureDocument, fichier);
         uint32_t lien = 0;
         Fournisseur<IServiceRelationDocumentJointTAF>()->Creer(ANumeroCree, AGenreElementCDT, element, lien);
-        if (classeurCree || elementCree)
-            RangerElement(AClasseur, ANumeroCahierDeTexteCree, ANumeroDossierProgressionCree, AGenreElementCDT,
-                          element);
     });
 }
 

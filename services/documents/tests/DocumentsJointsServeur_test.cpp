@@ -19,7 +19,9 @@
 #include "platform/tests/PlafondFichiers.h"
 #include "services/documents/tests/DocumentsJointsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "declarations/lessonbook/ServicesProgressions.h"
 #include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
+#include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
 #include "tables/web/TableBrv_InternetRelationActualiteDocJointEtablissement.h"
 
 #include <gtest/gtest.h>
@@ -527,6 +529,40 @@ TEST_F(DocumentsJointsServeur, ASelectionRefusedWholeKeepsTheFilesOfTheOthers) {
         }
         EXPECT_EQ(Recupere(*Autre, sien), "sien");
     }
+}
+
+// A teacher's file attached to new homework in an existing folder of a colleague's progression:
+// refused for the folder, with no file left in his own folder.
+TEST_F(DocumentsJointsServeur, AFileRefusedForItsContainerIsNotLeftOnDisk) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t moi = ProfesseurAvecLogin();
+    TypeRelationProgressionProfesseur l{};
+    b->XiRelationProgressionProfesseur()->RemplirArticleDefaut(l);
+    l.Ident = b->XiRelationProgressionProfesseur()->ProchainIdent();
+    l.NumeroProgression = B.Progression;
+    l.NumeroProfesseur = B.Collegue;
+    b->XiRelationProgressionProfesseur()->CreerArticleSansControle(l);
+    Resynchroniser();
+    uint32_t dossier = 0;
+    Distant<IServiceDossierProgression>(*Auteur)->Creer(B.Progression, u"Chapitre 1", 0, dossier);
+    UnCommit("the colleague's folder");
+
+    TClientServeurEssai& prof = ProfesseurConnecte();
+    TypeClasseurEdition classeur{};
+    classeur.Genre = GCE_Progression;
+    classeur.NumeroClasseur = dossier;
+    uint32_t contenu = 0, travail = 0, cahier = 0, dossierCree = 0, d = 0;
+    const auto fichiers = B.Fichiers();
+    auto flux = FluxDocumentsEssai("fiche");
+    EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>([&] {
+        Distant<IServiceDocumentJoint>(prof)->CreerAvecElement(moi, u"", u"Fiche élève.pdf", flux.get(), DJ_Fichier,
+                                                               tGECDT_TravailAFaire, contenu, travail, classeur,
+                                                               cahier, dossierCree, d);
+    }));
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(B.Fichiers(), fichiers) << "no file written";
+    EXPECT_EQ(b->XiDocumentJoint()->NombreArticles(), 0u);
 }
 
 // A course two teachers share: an entry whose homework and content hold a colleague's documents

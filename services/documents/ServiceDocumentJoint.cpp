@@ -126,6 +126,15 @@ void TServiceDocumentJoint::Creer(uint32_t ANumeroProfesseur, const String& AAdr
     if (ANumeroFichierExterne != 0 &&
         b->XiFichierExterne()->GetArticleExistant(ANumeroFichierExterne)->Contenu().Genre != GenreFichierDocument)
         LeverContexteIncorrect();
+    // Nor the file of a colleague's document, which a teacher's connection would then rewrite and
+    // move into its own folder through a document of its own.
+    if (ANumeroFichierExterne != 0) {
+        TXiDocumentJoint* t = b->XiDocumentJoint();
+        TypeDocumentJoint cle{};
+        cle.LienExterne.NumeroFichierExterne = ANumeroFichierExterne;
+        for (uint32_t n : t->IndexFichierExterne->NumerosCorrespondants(cle, 1))
+            TDroitProgression::VerifierProfesseur(b, t->GetArticleExistant(n)->Contenu().NumeroProfesseur);
+    }
     EnTransaction([&] {
         ANumeroCree = CreerDocument(ANumeroProfesseur, AAdressePhysique, ALibellePublie, ANatureDocument,
                                     ANumeroFichierExterne);

@@ -483,6 +483,9 @@ TEST_F(DocumentsJointsServeur, ATeachersConnectionActsOnlyForItself) {
         [&] { documents->Modifier(sien, u"", flux.get()); },
         [&] { documents->Supprimer(sien, true, true); },
         [&] { documents->AjouterAElement(sien, tGECDT_TravailAFaire, n, m, CahierExistant(cahier), o, o); },
+        // A document of his own over the colleague's file, which it would rewrite and move.
+        [&] { documents->Creer(moi, u"", u"Copie.pdf", DJ_Fichier, B.Document(sien).LienExterne.NumeroFichierExterne,
+                               0, cahier, n); },
     };
     for (size_t i = 0; i < std::size(refus); ++i) {
         SCOPED_TRACE(i);

@@ -66,10 +66,13 @@ String TServiceDocumentJoint::NomFichier(uint32_t AProfesseur, const String& ALi
 }
 
 void TServiceDocumentJoint::VerifierLibelleLibre(uint32_t AProfesseur, const String& ALibelle) const {
+    // Compared as the table's key compares labels (case ignored): a label it would refuse only
+    // after the file is written would leave that file on disk.
     TXiDocumentJoint* t = Base()->XiDocumentJoint();
-    for (uint32_t n : t->DocumentsDuProfesseur(AProfesseur))
-        if (t->GetArticleExistant(n)->Contenu().LienExterne.LibellePublie == ALibelle)
-            throw EExceptionCreationImpossible(t);
+    TypeDocumentJoint cle{};
+    cle.NumeroProfesseur = AProfesseur;
+    cle.LienExterne.LibellePublie = ALibelle;
+    if (t->IndexProfesseurLibelle->ChercherPremier(cle) != 0) throw EExceptionCreationImpossible(t);
 }
 
 void TServiceDocumentJoint::VerifierEnumerations(TypeGenreElementCDT AGenre, const TypeClasseurEdition& AClasseur) {
@@ -321,8 +324,9 @@ ComPtr<IResultat> TServiceDocumentJoint::SupprimerTableau(std::span<const uint32
     // refusals of the deletion's checks (an unknown document, a colleague's under a teacher's
     // connection) leave first, in the array's own shape, before any file is removed.
     if (AOption == OOT_AnnulerSiErreur)
-        ExecuterTableau(Base()->XiDocumentJoint(), true, ATableauDocumentJoint, AOption, CT_ToutesExceptions,
-                        [&](uint32_t n) { TDroitProgression::VerifierProfesseur(Base(), Lire(n).NumeroProfesseur); });
+        ExecuterTableau(
+            Base()->XiDocumentJoint(), true, ATableauDocumentJoint, AOption, CT_ToutesExceptions,
+            [&](uint32_t n) { TDroitProgression::VerifierProfesseur(Base(), Lire(n).NumeroProfesseur); });
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(Base()->XiDocumentJoint(), true, ATableauDocumentJoint, AOption, CT_ToutesExceptions,

@@ -9,6 +9,7 @@
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "declarations/lessonbook/ServicesDocumentsJoints.h"
 #include "declarations/lessonbook/ServicesInternet.h"
+#include "declarations/lessonbook/ServicesProgressions.h"
 #include "declarations/lessonbook/ServicesTravailAFaire.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
@@ -19,7 +20,6 @@
 #include "platform/tests/PlafondFichiers.h"
 #include "services/documents/tests/DocumentsJointsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
-#include "declarations/lessonbook/ServicesProgressions.h"
 #include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
 #include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
 #include "tables/web/TableBrv_InternetRelationActualiteDocJointEtablissement.h"
@@ -381,6 +381,10 @@ TEST_F(DocumentsJointsServeur, RefusalsChangeNothingAndNoFileLeavesItsRoot) {
          [&] { Documents->ModifierLibellePublie(d, B.Document(adresse).LienExterne.LibellePublie); },
          u"Modification impossible"},
         {"a second document of the label", jointe(u"Cours.pdf"), u"création de l'article impossible"},
+        // Refused by the label's key, which ignores case, and not only after the file is written.
+        {"a file of an address's label in capitals",
+         jointe(u"LIEN" + B.Document(adresse).LienExterne.LibellePublie.substr(4)),
+         u"création de l'article impossible"},
         {"a file without content",
          [&] { Documents->CreerPieceJointe(B.Professeur, u"", u"Vide.pdf", nullptr, DJ_Fichier, 0, cahier, n); },
          contexte},
@@ -511,7 +515,8 @@ TEST_F(DocumentsJointsServeur, ASelectionRefusedWholeKeepsTheFilesOfTheOthers) {
     ComPtr<IServiceDocumentJoint> documents = Distant<IServiceDocumentJoint>(prof);
     auto flux = FluxDocumentsEssai("mien");
     uint32_t mien = 0;
-    documents->CreerPieceJointe(moi, u"", u"Fiche d'exercices n°1.pdf", flux.get(), DJ_Fichier, travail, cahier, mien);
+    documents->CreerPieceJointe(moi, u"", u"Fiche d'exercices n°1.pdf", flux.get(), DJ_Fichier, travail, cahier,
+                                mien);
     UnCommit("his own document");
 
     const auto fichiers = B.Fichiers();

@@ -288,6 +288,12 @@ ComPtr<IResultat> TServiceLettreType::Creer(const String& ANomFichier, TFluxSeri
     VerifierEnumeration(ACategorie, CM_StageReferent);
     VerifierEnumeration(AGenreDestinataire, GIM_RespEntreprise);
     VerifierEnumeration(AGenreCible, GIM_RespEntreprise);
+    // A label another template holds for the same recipients is refused before the file is
+    // written: the table would refuse the row only after it, and a rollback leaves the file.
+    TypeLettreTypeCP cle{};
+    cle.Libelle = ALibelle;
+    cle._GenreDestinataire = GenreIndividuMessageEnEntier(AGenreDestinataire);
+    if (FLettres->IndexLibelleDestinataire->ChercherPremier(cle) != 0) throw EExceptionCreationImpossible(FLettres);
     EnTransaction([&] {
         uint32_t fichier = 0;
         Fichiers()->CreerFichier(ANomFichier, TXiLettreType::GenreFichierLettresTypes, AStreamFichier, fichier);

@@ -305,6 +305,10 @@ TEST_F(LettreTypeServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"a follow-up naming no template", [&] { lettres->ModifierIdentLettreTypeSuivante(lettre, 999999); }},
         {"a template another client just deleted", [&] { brut->ModifierLibelle(identSupprimee, u"Neuve"); }},
         {"a duplicate name for one recipient", [&] { lettres->ModifierLibelle(nommee, u"Absence"); }},
+        {"a new template of another's name for its recipients", [&] {
+             lettres->Creer(u"Absence bis.COU", flux.get(), OCLT_Utilisateur, u"Absence", CM_Absence, 0, 0,
+                            EncodeDate(2025, 9, 1), GIM_Responsable, GIM_Eleve, false, {}, {}, n);
+         }},
         {"a user's template without reference copy", [&] { lettres->RestaurerLettreOriginale(lettre); },
          u"Le répertoire contenant les lettres types originales n'existe pas."},
     };
@@ -324,6 +328,7 @@ TEST_F(LettreTypeServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(B.Lettre(lettre).Libelle, u"Absence");
     EXPECT_EQ(B.Lettre(lettre).IdentLettreTypeSuivante, 0u);
     EXPECT_TRUE(fs::exists(B.FichierDe(nommee)));
+    EXPECT_FALSE(fs::exists(courrier / "Absence bis.COU")) << "no file left for a template refused";
     EXPECT_FALSE(fs::exists(courrier.parent_path() / "Hors.COU"));
     EXPECT_FALSE(fs::exists(courrier / "sous"));
     EXPECT_FALSE(fs::exists("/tmp/Hors.COU"));

@@ -7,11 +7,13 @@
 #include "queries/occupation/RequetesCacheOccupation.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
-#include "tables/common/tests/BaseEnServiceEssai.h"
+#include "services/tests/MoteurBaseServieEssai.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -21,8 +23,9 @@ class CoursDemiPensionServeur : public essai_parcours::TParcoursCoursServeurEssa
 protected:
     void SetUp() override {
         TParcoursCoursServeurEssai::SetUp();
-        // The course writes keep the cache of the current base only.
-        EnService.emplace(B.Base(), 1);
+        // The course writes keep the cache of the current base only; the engine's calculation
+        // caches follow the base's table changes, as the server makes them for the base it serves.
+        EnService.emplace(B.Base(), B.Couple.Net.get());
         Auteur = &NouveauClient();
         Autre = &NouveauClient();
         ASSERT_EQ(Auteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
@@ -35,24 +38,63 @@ protected:
     }
     // The places of the week at which the class is taken in some week, as the cache answers
     // and as a rebuild from the links does.
-    std::pair<std::vector<uint32_t>, std::vector<uint32_t>> PlacesOccupees(uint32_t AClasse) {
+    std::unique_ptr<TRequetesCacheOccupation> Reconstruit() {
         TBaseXiBrv* b = B.Base();
-        TRequetesCacheOccupation reconstruit(b->ParametresGrille(), b->XiProfesseur(), b->XiClasse(),
-                                             b->XiPartieDeClasse(), b->XiSalle(), b->XiCours(),
-                                             b->XiRelationCoursRessource(), b->RequetesDomaines(),
-                                             b->RequetesRessource());
-        reconstruit.Initialiser(CDomainePlein);
+        auto reconstruit = std::make_unique<TRequetesCacheOccupation>(
+            b->ParametresGrille(), b->XiProfesseur(), b->XiClasse(), b->XiPartieDeClasse(), b->XiSalle(),
+            b->XiCours(), b->XiRelationCoursRessource(), b->RequetesDomaines(), b->RequetesRessource());
+        reconstruit->Initialiser(CDomainePlein);
+        return reconstruit;
+    }
+    std::pair<std::vector<uint32_t>, std::vector<uint32_t>> PlacesOccupees(uint32_t AClasse,
+                                                                           TypeGenreRessource AGenre = Classe) {
+        TBaseXiBrv* b = B.Base();
+        const std::unique_ptr<TRequetesCacheOccupation> reconstruit = Reconstruit();
         TypeGenreRessourceEtNumero r;
-        r.Init(Classe, AClasse);
+        r.Init(AGenre, AClasse);
         std::pair<std::vector<uint32_t>, std::vector<uint32_t>> places;
         for (uint32_t p = 0; p < b->ParametresGrille()->PlacesParSemaine(); ++p) {
             if (!b->RequetesCacheOccupation()->SemainesOccupees(p, r, CDomainePlein).EstVide())
                 places.first.push_back(p);
-            if (!reconstruit.SemainesOccupees(p, r, CDomainePlein).EstVide()) places.second.push_back(p);
+            if (!reconstruit->SemainesOccupees(p, r, CDomainePlein).EstVide()) places.second.push_back(p);
         }
         return places;
     }
-    std::optional<TBaseEnServiceEssai> EnService;
+    // The lunch totals over the year, per service, week and day, as the cache gives them and as
+    // a cache built afresh from the links does.
+    std::pair<TypeTableauRemplissage, TypeTableauRemplissage> Totaux() {
+        std::pair<TypeTableauRemplissage, TypeTableauRemplissage> t{};
+        B.Base()->RequetesCacheOccupation()->CalculerRemplissage(CDomainePlein, t.first);
+        Reconstruit()->CalculerRemplissage(CDomainePlein, t.second);
+        return t;
+    }
+    // The cells where two totals differ, the first few, as text: empty when they agree.
+    static std::string Ecarts(const TypeTableauRemplissage& ACache, const TypeTableauRemplissage& AFrais) {
+        std::string ecarts;
+        size_t nombre = 0;
+        for (size_t k = 0; k < 4; ++k)
+            for (size_t w = 0; w < 52; ++w)
+                for (size_t d = 0; d < 7; ++d)
+                    if (ACache[k][w][d] != AFrais[k][w][d] && ++nombre <= 4)
+                        ecarts += "service " + std::to_string(k) + " week " + std::to_string(w + 1) + " day " +
+                                  std::to_string(d) + ": " + std::to_string(ACache[k][w][d]) + " instead of " +
+                                  std::to_string(AFrais[k][w][d]) + "; ";
+        if (nombre > 4) ecarts += std::to_string(nombre) + " cells in all";
+        return ecarts;
+    }
+    // The classes left a single service on the first day of week 10, per service.
+    static std::array<uint32_t, 4> Lundi10(const TypeTableauRemplissage& ATotaux) {
+        return {ATotaux[0][9][0], ATotaux[1][9][0], ATotaux[2][9][0], ATotaux[3][9][0]};
+    }
+    uint32_t NouvellePartie(uint32_t AClasse, const String& ANom) {
+        TypePartieDeClasse p{};
+        B.Base()->XiPartieDeClasse()->RemplirArticleDefaut(p);
+        p.Nom = ANom;
+        p.NumeroClasse = AClasse;
+        p.Ident = B.Base()->XiPartieDeClasse()->ProchainIdent();
+        return B.Base()->XiPartieDeClasse()->CreerArticleSansControle(p);
+    }
+    std::optional<TMoteurBaseServieEssai> EnService;
     TClientServeurEssai* Auteur = nullptr;
 };
 
@@ -106,4 +148,98 @@ TEST_F(CoursDemiPensionServeur, TheLunchBreakMovedUnderPlacedCoursesIsFollowed) 
     const auto [cache, reconstruit] = PlacesOccupees(classe);
     EXPECT_EQ(reconstruit, (std::vector<uint32_t>{30, 31}));
     EXPECT_EQ(cache, reconstruit);
+}
+
+// A placed course over the first lunch service, its classes changed through the course services
+// as a school does it: the class taken off (a teacher's group moved to another hour), another
+// class put on, one class put in place of another, a part of a class instead of the class, the
+// link's weeks cut to a half-year, the course deleted. After each call the totals the cache
+// gives equal a computation afresh from the links.
+TEST_F(CoursDemiPensionServeur, TheTotalsFollowTheClassesOfAPlacedCourse) {
+    ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(*Auteur);
+    ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
+    ComPtr<IServiceRessourceCoursDirect> ressources = Distant<IServiceRessourceCoursDirect>(*Auteur);
+    ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+    TBaseXiBrv* b = B.Base();
+
+    // The school's lunch, set before the base is served: from place 8 to 9 of the day, one
+    // service on each place.
+    TypeDemiPension dp = b->ParametresGrille()->DemiPension();
+    dp.FActivation = dp.FActivationRepartition = true;
+    dp.FDebutDemiPension = 8;
+    dp.FFinDemiPension = 10;
+    for (uint32_t k = 0; k < 4; ++k) {
+        dp.FServices[k].FDebutService = 8 + k;
+        dp.FServices[k].FFinService = 9 + k;
+        dp.FServices[k].FServiceActif = k < 2;
+    }
+    b->ParametresGrille()->ChargerDemiPension(dp);
+    uint32_t classeA = 0, classeB = 0;
+    UnCommit("class 6A", [&] { classes->Creer(u"6e A", false, classeA); });
+    UnCommit("class 6B", [&] { classes->Creer(u"6e B d'Aubigné", false, classeB); });
+    const uint32_t groupe = NouvellePartie(classeA, u"6e A groupe 1");
+    const uint32_t profs[] = {B.NouveauProfesseur(u"Lefèvre")};
+    uint32_t c = 0;
+    UnCommit("course", [&] {
+        c = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 1, B.Matiere, profs, Professeur, 0,
+                                     false, 0)[0];
+    });
+    const uint32_t liste[] = {c};
+    const TypeDomaineHebdomadaire annee(CDomainePlein);
+    UnCommit("6A in it", [&] { EXPECT_TRUE(ressources->ModifierRessources(liste, Classe, {}, {classeA}, annee, {}).empty()); });
+    TCardinalDynArray cousins;
+    UnCommit("placed over the first service on Monday", [&] {
+        EXPECT_TRUE(placement->Placer(c, 8, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+    });
+    {
+        const auto [cache, frais] = Totaux();
+        ASSERT_EQ(Lundi10(frais), (std::array<uint32_t, 4>{0, 1, 0, 0})) << "6A eats in the second service";
+        ASSERT_EQ(Ecarts(cache, frais), "");
+    }
+    auto lien = [&](uint32_t ARessource, TypeGenreRessource AGenre) {
+        for (uint32_t n : b->XiRelationCoursRessource()->NumerosRelationsDuCours(c)) {
+            TypeRelationCoursRessource l;
+            b->XiRelationCoursRessource()->LireArticle(n, l);
+            if (l.GenreRessource == AGenre && l.NumeroRessource == ARessource) return n;
+        }
+        return 0u;
+    };
+    const struct {
+        const char* Etape;
+        std::function<void()> Appel;
+        std::array<uint32_t, 4> Attendu;
+    } etapes[] = {
+        {"6A taken off",
+         [&] { EXPECT_TRUE(ressources->ModifierRessources(liste, Classe, {classeA}, {}, annee, {}).empty()); },
+         {0, 0, 0, 0}},
+        {"6B put on",
+         [&] { EXPECT_TRUE(ressources->ModifierRessources(liste, Classe, {}, {classeB}, annee, {}).empty()); },
+         {0, 1, 0, 0}},
+        {"6A in place of 6B",
+         [&] { EXPECT_TRUE(ressources->ModifierRessources(liste, Classe, {classeB}, {classeA}, annee, {}).empty()); },
+         {0, 1, 0, 0}},
+        {"a group of 6A beside 6A",
+         [&] { EXPECT_TRUE(ressources->ModifierRessources(liste, PartieDivision, {}, {groupe}, annee, {}).empty()); },
+         {0, 1, 0, 0}},
+        {"the group alone",
+         [&] { EXPECT_TRUE(ressources->ModifierRessources(liste, Classe, {classeA}, {}, annee, {}).empty()); },
+         {0, 1, 0, 0}},
+        {"the group's link cut to the second half-year",
+         [&] {
+             EXPECT_TRUE(ressources
+                             ->SetDomaineRelationCoursRessource(lien(groupe, PartieDivision),
+                                                                TypeDomaineHebdomadaire(B.Semaines(27, 52)),
+                                                                PartieDivision, {}, {})
+                             .Empty());
+         },
+         {0, 0, 0, 0}},
+        {"the course deleted", [&] { EXPECT_TRUE(cours->Supprimer(liste, {}).empty()); }, {0, 0, 0, 0}},
+    };
+    for (const auto& e : etapes) {
+        UnCommit(e.Etape, e.Appel);
+        SCOPED_TRACE(e.Etape);
+        const auto [cache, frais] = Totaux();
+        EXPECT_EQ(Lundi10(frais), e.Attendu);
+        EXPECT_EQ(Ecarts(cache, frais), "");
+    }
 }

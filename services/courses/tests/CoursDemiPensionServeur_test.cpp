@@ -86,6 +86,44 @@ protected:
     static std::array<uint32_t, 4> Lundi10(const TypeTableauRemplissage& ATotaux) {
         return {ATotaux[0][9][0], ATotaux[1][9][0], ATotaux[2][9][0], ATotaux[3][9][0]};
     }
+    // The school's lunch, set before the base is served: from place 8 to 9 of the day, one
+    // service on each place.
+    void DemiPensionDeDeuxServices() {
+        TypeDemiPension dp = B.Base()->ParametresGrille()->DemiPension();
+        dp.FActivation = dp.FActivationRepartition = true;
+        dp.FDebutDemiPension = 8;
+        dp.FFinDemiPension = 10;
+        for (uint32_t k = 0; k < 4; ++k) {
+            dp.FServices[k].FDebutService = 8 + k;
+            dp.FServices[k].FFinService = 9 + k;
+            dp.FServices[k].FServiceActif = k < 2;
+        }
+        B.Base()->ParametresGrille()->ChargerDemiPension(dp);
+    }
+    // A one-hour course of a new teacher over the year, given to the class through the course
+    // services and placed on Monday at the place, over the first service unless told.
+    uint32_t CoursDuMidi(uint32_t AClasse, const String& AProf, uint32_t APlace = 8) {
+        ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
+        ComPtr<IServiceRessourceCoursDirect> ressources = Distant<IServiceRessourceCoursDirect>(*Auteur);
+        ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+        const uint32_t profs[] = {B.NouveauProfesseur(AProf)};
+        uint32_t c = 0;
+        UnCommit("course", [&] {
+            c = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 1, B.Matiere, profs, Professeur, 0,
+                                         false, 0)[0];
+        });
+        const uint32_t liste[] = {c};
+        UnCommit("the class in it", [&] {
+            EXPECT_TRUE(ressources
+                            ->ModifierRessources(liste, Classe, {}, {AClasse}, TypeDomaineHebdomadaire(CDomainePlein), {})
+                            .empty());
+        });
+        TCardinalDynArray cousins;
+        UnCommit("placed", [&] {
+            EXPECT_TRUE(placement->Placer(c, APlace, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+        });
+        return c;
+    }
     uint32_t NouvellePartie(uint32_t AClasse, const String& ANom) {
         TypePartieDeClasse p{};
         B.Base()->XiPartieDeClasse()->RemplirArticleDefaut(p);
@@ -159,38 +197,16 @@ TEST_F(CoursDemiPensionServeur, TheTotalsFollowTheClassesOfAPlacedCourse) {
     ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(*Auteur);
     ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
     ComPtr<IServiceRessourceCoursDirect> ressources = Distant<IServiceRessourceCoursDirect>(*Auteur);
-    ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
     TBaseXiBrv* b = B.Base();
 
-    // The school's lunch, set before the base is served: from place 8 to 9 of the day, one
-    // service on each place.
-    TypeDemiPension dp = b->ParametresGrille()->DemiPension();
-    dp.FActivation = dp.FActivationRepartition = true;
-    dp.FDebutDemiPension = 8;
-    dp.FFinDemiPension = 10;
-    for (uint32_t k = 0; k < 4; ++k) {
-        dp.FServices[k].FDebutService = 8 + k;
-        dp.FServices[k].FFinService = 9 + k;
-        dp.FServices[k].FServiceActif = k < 2;
-    }
-    b->ParametresGrille()->ChargerDemiPension(dp);
+    DemiPensionDeDeuxServices();
     uint32_t classeA = 0, classeB = 0;
     UnCommit("class 6A", [&] { classes->Creer(u"6e A", false, classeA); });
     UnCommit("class 6B", [&] { classes->Creer(u"6e B d'Aubigné", false, classeB); });
     const uint32_t groupe = NouvellePartie(classeA, u"6e A groupe 1");
-    const uint32_t profs[] = {B.NouveauProfesseur(u"Lefèvre")};
-    uint32_t c = 0;
-    UnCommit("course", [&] {
-        c = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 1, B.Matiere, profs, Professeur, 0,
-                                     false, 0)[0];
-    });
+    const uint32_t c = CoursDuMidi(classeA, u"Lefèvre");
     const uint32_t liste[] = {c};
     const TypeDomaineHebdomadaire annee(CDomainePlein);
-    UnCommit("6A in it", [&] { EXPECT_TRUE(ressources->ModifierRessources(liste, Classe, {}, {classeA}, annee, {}).empty()); });
-    TCardinalDynArray cousins;
-    UnCommit("placed over the first service on Monday", [&] {
-        EXPECT_TRUE(placement->Placer(c, 8, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
-    });
     {
         const auto [cache, frais] = Totaux();
         ASSERT_EQ(Lundi10(frais), (std::array<uint32_t, 4>{0, 1, 0, 0})) << "6A eats in the second service";
@@ -240,6 +256,59 @@ TEST_F(CoursDemiPensionServeur, TheTotalsFollowTheClassesOfAPlacedCourse) {
         SCOPED_TRACE(e.Etape);
         const auto [cache, frais] = Totaux();
         EXPECT_EQ(Lundi10(frais), e.Attendu);
+        EXPECT_EQ(Ecarts(cache, frais), "");
+    }
+}
+
+// A lunch course as the year goes on: moved to the second service, split at the half-year and
+// the second half moved back, weeks taken off the first, the first duplicated, the second
+// unplaced. The totals
+// the cache gives equal a computation afresh after each call.
+TEST_F(CoursDemiPensionServeur, TheTotalsFollowALunchCourseMovedSplitAndCut) {
+    ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(*Auteur);
+    ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
+    ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+    DemiPensionDeDeuxServices();
+    uint32_t classe = 0;
+    UnCommit("class", [&] { classes->Creer(u"3e Prépa-métiers", false, classe); });
+    const uint32_t c = CoursDuMidi(classe, u"N'Diaye");
+    {
+        const auto [cache, frais] = Totaux();
+        ASSERT_EQ(Lundi10(frais), (std::array<uint32_t, 4>{0, 1, 0, 0}));
+        ASSERT_EQ(Ecarts(cache, frais), "");
+    }
+    const uint32_t liste[] = {c};
+    uint32_t moitie = 0;
+    TCardinalDynArray cousins;
+    const struct {
+        const char* Etape;
+        std::function<void()> Appel;
+    } etapes[] = {
+        {"moved over the second service",
+         [&] { EXPECT_TRUE(placement->Placer(c, 9, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty()); }},
+        {"split at the half-year",
+         [&] {
+             EXPECT_TRUE(cours->Fractionner(c, TypeDomaineHebdomadaire(B.Semaines(27, 52)), moitie).Empty());
+             EXPECT_NE(moitie, 0u);
+         }},
+        {"the second half back over the first service",
+         [&] {
+             EXPECT_TRUE(placement->Placer(moitie, 8, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+         }},
+        {"weeks 1 to 4 taken off the first half",
+         [&] { EXPECT_TRUE(placement->ModifierDomaine(liste, {}, B.Semaines(1, 4), 0, false, false).empty()); }},
+        {"the first half duplicated",
+         [&] { EXPECT_EQ(cours->Dupliquer(liste, 0, TypeDomaineHebdomadaire(CDomainePlein), 1, dupCreerSurModele).size(), 1u); }},
+        {"the second half unplaced",
+         [&] {
+             const uint32_t seconde[] = {moitie};
+             EXPECT_TRUE(placement->Deposer(seconde, CDomainePlein, CDomaineVide, {}).empty());
+         }},
+    };
+    for (const auto& e : etapes) {
+        UnCommit(e.Etape, e.Appel);
+        SCOPED_TRACE(e.Etape);
+        const auto [cache, frais] = Totaux();
         EXPECT_EQ(Ecarts(cache, frais), "");
     }
 }

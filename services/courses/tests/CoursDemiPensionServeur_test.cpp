@@ -114,9 +114,8 @@ protected:
         });
         const uint32_t liste[] = {c};
         UnCommit("the class in it", [&] {
-            EXPECT_TRUE(ressources
-                            ->ModifierRessources(liste, Classe, {}, {AClasse}, TypeDomaineHebdomadaire(CDomainePlein), {})
-                            .empty());
+            const TypeDomaineHebdomadaire annee(CDomainePlein);
+            EXPECT_TRUE(ressources->ModifierRessources(liste, Classe, {}, {AClasse}, annee, {}).empty());
         });
         TCardinalDynArray cousins;
         UnCommit("placed", [&] {
@@ -191,8 +190,8 @@ TEST_F(CoursDemiPensionServeur, TheLunchBreakMovedUnderPlacedCoursesIsFollowed) 
 // A placed course over the first lunch service, its classes changed through the course services
 // as a school does it: the class taken off (a teacher's group moved to another hour), another
 // class put on, one class put in place of another, a part of a class instead of the class, the
-// link's weeks cut to a half-year, the course deleted. After each call the totals the cache
-// gives equal a computation afresh from the links.
+// link's weeks cut to a half-year, a class on it deleted, the course deleted. After each call
+// the totals the cache gives equal a computation afresh from the links.
 TEST_F(CoursDemiPensionServeur, TheTotalsFollowTheClassesOfAPlacedCourse) {
     ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(*Auteur);
     ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
@@ -249,6 +248,10 @@ TEST_F(CoursDemiPensionServeur, TheTotalsFollowTheClassesOfAPlacedCourse) {
                              .Empty());
          },
          {0, 0, 0, 0}},
+        {"6B put back on",
+         [&] { EXPECT_TRUE(ressources->ModifierRessources(liste, Classe, {}, {classeB}, annee, {}).empty()); },
+         {0, 1, 0, 0}},
+        {"6B deleted", [&] { classes->Supprimer(classeB); }, {0, 0, 0, 0}},
         {"the course deleted", [&] { EXPECT_TRUE(cours->Supprimer(liste, {}).empty()); }, {0, 0, 0, 0}},
     };
     for (const auto& e : etapes) {
@@ -298,7 +301,12 @@ TEST_F(CoursDemiPensionServeur, TheTotalsFollowALunchCourseMovedSplitAndCut) {
         {"weeks 1 to 4 taken off the first half",
          [&] { EXPECT_TRUE(placement->ModifierDomaine(liste, {}, B.Semaines(1, 4), 0, false, false).empty()); }},
         {"the first half duplicated",
-         [&] { EXPECT_EQ(cours->Dupliquer(liste, 0, TypeDomaineHebdomadaire(CDomainePlein), 1, dupCreerSurModele).size(), 1u); }},
+         [&] {
+             const TypeDomaineHebdomadaire annee(CDomainePlein);
+             EXPECT_EQ(cours->Dupliquer(liste, 0, annee, 1, dupCreerSurModele).size(), 1u);
+         }},
+        {"the first half on the quarters' calendar",
+         [&] { EXPECT_TRUE(cours->ModifierCalendrier(liste, B.Trimestres).empty()); }},
         {"the second half unplaced",
          [&] {
              const uint32_t seconde[] = {moitie};

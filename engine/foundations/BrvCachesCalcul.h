@@ -27,8 +27,9 @@
 // head counts are the table of occupation/WinEffectif.h, recomputed whole by InvaliderCaches
 // (not after a simulation's rollback), which also drops the lunch occupation maps and has the
 // lunch totals next asked counted in full; a class or a part linked to, moved or taken off a
-// placed course drops them too, since no placing tells them. The relaxation set and the relaxed grid are those of
-// violations/AssouplissementsViolations.h; the violation manager is G_Violations
+// placed course drops them too, since no placing tells them (outside a transaction only: the
+// table events are held inside one, where the course services' write path drops them). The
+// relaxation set and the relaxed grid are those of violations/AssouplissementsViolations.h; the violation manager is G_Violations
 // (violations/GestionViolationsBase.h), told after a load (but a stream read), and the relaxation
 // set is then active when it manages violations. A base read from its file (not a stream) first
 // has the weeks left without a working day taken out of the week frequencies that still hold

@@ -265,8 +265,7 @@ TEST_F(CoursDemiPensionServeur, TheTotalsFollowTheClassesOfAPlacedCourse) {
 
 // A lunch course as the year goes on: moved to the second service, split at the half-year and
 // the second half moved back, weeks taken off the first, the first duplicated, the second
-// unplaced. The totals
-// the cache gives equal a computation afresh after each call.
+// unplaced. The totals the cache gives equal a computation afresh after each call.
 TEST_F(CoursDemiPensionServeur, TheTotalsFollowALunchCourseMovedSplitAndCut) {
     ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(*Auteur);
     ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
@@ -319,4 +318,29 @@ TEST_F(CoursDemiPensionServeur, TheTotalsFollowALunchCourseMovedSplitAndCut) {
         const auto [cache, frais] = Totaux();
         EXPECT_EQ(Ecarts(cache, frais), "");
     }
+}
+
+// One class put in place of another on a lunch course, refused because it already has a course
+// at that hour: the refusal comes back, nothing is committed, and the totals are those of before,
+// as a computation afresh gives them.
+TEST_F(CoursDemiPensionServeur, AClassChangeRefusedLeavesTheTotalsAsTheyWere) {
+    ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(*Auteur);
+    ComPtr<IServiceRessourceCoursDirect> ressources = Distant<IServiceRessourceCoursDirect>(*Auteur);
+    DemiPensionDeDeuxServices();
+    uint32_t classeA = 0, classeB = 0;
+    UnCommit("class 5A", [&] { classes->Creer(u"5e A", false, classeA); });
+    UnCommit("class 5B", [&] { classes->Creer(u"5e B", false, classeB); });
+    CoursDuMidi(classeA, u"Dupont-Aignan");
+    const uint32_t deB[] = {CoursDuMidi(classeB, u"Ōkubo")};
+    const std::array<uint32_t, 4> avant{0, 2, 0, 0};
+    ASSERT_EQ(Lundi10(Totaux().second), avant);
+    const size_t vues = Notifications(*Autre);
+    const TypeDomaineHebdomadaire annee(CDomainePlein);
+    EXPECT_FALSE(ressources->ModifierRessources(deB, Classe, {classeB}, {classeA}, annee, {}).empty())
+        << "5A already has a course at that hour";
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), vues) << "nothing committed";
+    const auto [cache, frais] = Totaux();
+    EXPECT_EQ(Lundi10(frais), avant);
+    EXPECT_EQ(Ecarts(cache, frais), "");
 }

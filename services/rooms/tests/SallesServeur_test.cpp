@@ -539,6 +539,8 @@ TEST_F(SallesServeur, RefusalsComeBackAndChangeNothing) {
         {"11: zero", [&] { salles->ModifierNombreDOccurences(labos, 0); }, impossible},
         {"12: one with two courses sharing a place", [&] { salles->ModifierNombreDOccurences(plein, 1); }, impossible},
         {"13: the containing group too small", [&] { salles->ModifierNombreDOccurences(labos, 5); }, impossible},
+        // Its placed courses would be left without any resource.
+        {"a room its courses hold alone deleted", [&] { salles->Supprimer(plein); }, impossible},
     };
     const uint32_t sallesAvant = b->XiSalle()->NombreArticles(), liensAvant = b->XiRelationSalles()->NombreArticles();
     const uint32_t sitesAvant = b->XiSite()->NombreArticles(), trajetsAvant = b->XiTrajetSite()->NombreArticles();

@@ -934,13 +934,15 @@ bool TGestionTransactionnelFichierExterne::CreerFichierPhysique(const String& AC
     const String chemin = FTableFichierExterne->CheminCompletDuGenre(AGenre, ACheminRelatif);
     if (chemin.empty()) return false;
     const fs::path fichier(ToUtf8(chemin));
-    std::error_code e;
-    fs::create_directories(fichier.parent_path(), e);
-    if (e) TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, FromUtf8(fichier.parent_path().string()));
+    // For the server's account alone, as the file store writes its files and folders (a pupil's
+    // photo, a teacher's document): received with a base, they were readable by every account of
+    // the machine.
+    if (!platform::CreatePrivateFolders(fichier.parent_path().string()))
+        TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, FromUtf8(fichier.parent_path().string()));
     // Written beside and renamed over the file: a file of that name keeps its content when the
     // write fails.
     TPointerStream contenu(AContenu.data(), int64_t(AContenu.size()));
-    if (!EcrireContenuFichierExterne(chemin, contenu, 0644, true))
+    if (!EcrireContenuFichierExterne(chemin, contenu, 0600, false))
         throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, chemin, SysErrorMessage(errno)));
     return true;
 }

@@ -887,6 +887,10 @@ TEST_F(GestionnairesFlux, LesFichiersExternesSuiventUneImageGardee) {
         EXPECT_EQ(OctetsFichier(Nom), envoye);
         EXPECT_EQ(OctetsFichier(fichiers->CheminCompletDuGenre(1, u"a.txt")), (TBytes{'a', 'b', 'c'}));
         EXPECT_EQ(OctetsFichier(fichiers->CheminCompletDuGenre(1, u"b.txt")), (TBytes{0x00, 0xFF, 'z'}));
+        // For the server's account alone, as the file store keeps them.
+        const std::filesystem::path a(ToUtf8(fichiers->CheminCompletDuGenre(1, u"a.txt")));
+        EXPECT_EQ(std::filesystem::status(a).permissions(), std::filesystem::perms(0600));
+        EXPECT_EQ(std::filesystem::status(a.parent_path()).permissions(), std::filesystem::perms(0700));
         std::filesystem::remove_all(ToUtf8(Dossier.Nom("fichiers")));
     }
 }

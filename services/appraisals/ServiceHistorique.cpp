@@ -10,7 +10,9 @@
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 TLX_CLASS_IMPL(TServiceHistorique)
 
@@ -182,10 +184,18 @@ void TServiceHistorique::PurgerCopiesSansReference() {
 
 ComPtr<IResultat> TServiceHistorique::SupprimerTableau(std::span<const uint32_t> ATableauHistoriques,
                                                        TypeOptionOperationTableau AOption) {
+    TXiHistorique* t = Base()->XiHistorique();
+    // A list naming a parent and its children (a pupil's whole history, say): the children the
+    // parent took with it are done, not missing.
+    std::vector<uint32_t> existantes;
+    for (uint32_t n : ATableauHistoriques)
+        if (t->Existe(n)) existantes.push_back(n);
     ComPtr<IResultat> r;
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiHistorique(), true, ATableauHistoriques, AOption, CT_ToutesExceptions,
-                            [&](uint32_t n) { Supprimer(n); });
+        r = ExecuterTableau(t, true, ATableauHistoriques, AOption, CT_ToutesExceptions, [&](uint32_t n) {
+            if (!t->Existe(n) && std::find(existantes.begin(), existantes.end(), n) != existantes.end()) return;
+            Supprimer(n);
+        });
         PurgerCopiesSansReference();
     });
     return r;

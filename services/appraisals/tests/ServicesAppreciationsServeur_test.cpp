@@ -466,6 +466,48 @@ TEST_F(ServicesAppreciationsServeur, AGroupMovedUnderAnotherParentKeepsTwoLevels
     EXPECT_EQ(t->NombreArticles(), 0u) << "no line is left under a deleted parent";
 }
 
+// A pupil's whole history selected and deleted at once names each parent and its children: the
+// children a parent took with it are done, not missing, under either option.
+TEST_F(ServicesAppreciationsServeur, APupilsWholeHistoryDeletedAsOneArrayNamingParentsAndChildren) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.NouvelEleve(u"Bernard");
+    uint32_t professeur = 0;
+    TXiHistorique* t = b->XiHistorique();
+    ComPtr<IServiceHistorique> historiques = Distant<IServiceHistorique>(Auteur());
+    uint32_t matiere = 0;
+    // One year: a parent line and two subjects' lines under it, the parent first or last in the list.
+    auto annee = [&](uint32_t AAnnee, bool APereDAbord) {
+        auto ligne = [&] {
+            return B.Ligne<TypeHistorique>(b->XiHistorique(), [&](TypeHistorique& h) {
+                h.Annee = AAnnee;
+                h.GenreEleveHistorique = EH_Eleve;
+                h.NumeroEleve = eleve;
+                h.GenreProfesseurHistorique = PH_ProfesseurHistorique;
+                h.NumeroProfesseur = professeur;
+                h.NumeroMatiere = ++matiere;
+            });
+        };
+        const uint32_t pere = ligne(), fils1 = ligne(), fils2 = ligne();
+        Compter();
+        for (uint32_t n : {pere, fils1, fils2}) {
+            historiques->ModifierIdentPere(n, t->IdentDeNumero(pere));
+            UnCommit("a line placed");
+        }
+        return APereDAbord ? std::vector<uint32_t>{pere, fils1, fils2} : std::vector<uint32_t>{fils1, fils2, pere};
+    };
+    for (TypeOptionOperationTableau option : {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur}) {
+        SCOPED_TRACE(int(option));
+        professeur = B.NouveauProfesseurHistorique();
+        std::vector<uint32_t> lignes = annee(2001, true);
+        const std::vector<uint32_t> autre = annee(2002, false);
+        lignes.insert(lignes.end(), autre.begin(), autre.end());
+        EXPECT_EQ(historiques->SupprimerTableau(lignes, option), nullptr) << "no line reported in error";
+        UnCommit("the whole history deleted");
+        EXPECT_EQ(t->NombreArticles(), 0u);
+        EXPECT_FALSE(b->XiProfesseurHistorique()->Existe(professeur)) << "nothing names him any more";
+    }
+}
+
 TEST_F(ServicesAppreciationsServeur, PastEvaluationsChangeEvaluatorAndReferenceListsChange) {
     TBaseXiBrv* b = B.Base();
     const uint32_t professeur = B.NouveauProfesseurHistorique();

@@ -15,6 +15,9 @@
 #include "tables/homework/TableBrv_RelationDossierProgressionElement.h"
 #include "tables/references/TableBrv_Niveau.h"
 
+#include <algorithm>
+#include <vector>
+
 TLX_CLASS_IMPL(TServiceDossierProgression)
 
 namespace service_dossier_progression {
@@ -259,9 +262,18 @@ void TServiceDossierProgression::Supprimer(uint32_t ANumeroDossierProgression, b
 ComPtr<IResultat> TServiceDossierProgression::SupprimerTableau(std::span<const uint32_t> ATableauDossiersProgression,
                                                                bool ASuppressionFichierExterne,
                                                                TypeOptionOperationTableau) {
-    // Each folder in turn, the first failure raised at once: the deletions made are undone.
+    // Each folder in turn, the first failure raised at once: the deletions made are undone. A list
+    // naming a folder and its sub-folders (a branch selected whole): the sub-folders the folder
+    // took with it are done, not missing.
+    TXiDossierProgression* t = Base()->XiDossierProgression();
+    std::vector<uint32_t> existants;
+    for (uint32_t n : ATableauDossiersProgression)
+        if (t->Existe(n)) existants.push_back(n);
     EnTransaction([&] {
-        for (uint32_t n : ATableauDossiersProgression) Supprimer(n, ASuppressionFichierExterne);
+        for (uint32_t n : ATableauDossiersProgression) {
+            if (!t->Existe(n) && std::find(existants.begin(), existants.end(), n) != existants.end()) continue;
+            Supprimer(n, ASuppressionFichierExterne);
+        }
     });
     return nullptr;
 }

@@ -223,6 +223,40 @@ TEST_F(ProgressionsServeur, EachChangeIsOneCommitTheOtherClientReceivesAndIsRepl
     EXPECT_EQ(c->XiRelationDossierProgressionElement()->NombreArticles(), b->XiRelationDossierProgressionElement()->NombreArticles());
 }
 
+// A branch selected whole in the tree names a folder and its sub-folders, in either order: the
+// sub-folders the folder took with it are done, not missing, and the whole selection goes in one
+// commit.
+TEST_F(ProgressionsServeur, AFolderAndItsSubFoldersDeletedTogetherGoInOneCommit) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t p = B.Progression(u"Français 4e");
+    const uint32_t a = B.NouveauDossier(p, u"Séquence 1 : l'épistolaire", 1);
+    const uint32_t a1 = B.NouveauSousDossier(a, u"Lettres de Mme de Sévigné");
+    const uint32_t a11 = B.NouveauSousDossier(a1, u"Lecture analytique");
+    const uint32_t c = B.NouveauDossier(p, u"Séquence 2", 2);
+    const uint32_t c1 = B.NouveauSousDossier(c, u"Le récit");
+    const uint32_t garde = B.NouveauDossier(p, u"Séquence 3", 3);
+    B.Contenu(a11, u"Lettre du 15 décembre 1670");
+    B.Contenu(c1, u"Incipit");
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const size_t contenus = b->XiContenuDeCours()->NombreArticles();
+    ComPtr<IServiceDossierProgression> dossiers = Distant<IServiceDossierProgression>(auteur);
+    EXPECT_EQ(dossiers->SupprimerTableau(std::vector<uint32_t>{a, a1, a11, c1, c}, true, OOT_AnnulerSiErreur),
+              nullptr);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 1);
+    for (uint32_t d : {a, a1, a11, c, c1}) EXPECT_FALSE(b->XiDossierProgression()->Existe(d)) << "folder " << d;
+    EXPECT_EQ(b->XiContenuDeCours()->NombreArticles(), contenus - 2);
+    EXPECT_EQ(B.Racines(p), std::vector<uint32_t>{garde});
+    EXPECT_EQ(B.Ordre(garde), 1);
+}
+
 TEST_F(ProgressionsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     TBaseXiBrv* b = B.Base();
     const uint32_t p = B.Progression(u"P");

@@ -11,12 +11,18 @@
 #include <map>
 
 String TCorrectionQuestionnaire::NomDansLeDossier(const String& ALibelle) {
-    // The label itself must be a plain name: a separator before its last dot would otherwise
-    // vanish with the extension.
-    if (NomRelatifDepuisLibelle(ALibelle, u"").empty()) return {};
+    if (ALibelle.empty()) return {};
+    // The extension runs from the last dot when no separator or colon comes after it.
     const size_t point = ALibelle.rfind(u'.');
-    const String radical = point == String::npos ? ALibelle : ALibelle.substr(0, point);
-    return NomRelatifDepuisLibelle(radical, u".xml");
+    const size_t separateur = ALibelle.find_last_of(String(u"/\\:", 3));
+    const bool extension = point != String::npos && (separateur == String::npos || point > separateur);
+    String nom = extension ? ALibelle.substr(0, point) : ALibelle;
+    // A separator, a colon or a NUL is a plain character of a title ("Chapitre 2 : les fractions",
+    // "Révisions 4e/3e"): in the file's name it becomes "_", so that the name stays one name in the
+    // owner's folder. Ending in ".xml", the name is never "." nor "..".
+    for (char16_t& c : nom)
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'\0') c = u'_';
+    return nom + u".xml";
 }
 
 String TCorrectionQuestionnaire::NomFichierLibre(TXiFichierExterne* AFichiers, const String& ADossier,

@@ -3,8 +3,9 @@
 // mark a respondent's answers earn.
 //
 // The content file lies in its owner's folder ("prof<ident>\" or "perso<ident>\"), named after
-// the label with its extension replaced by ".xml". A label holding a separator, a drive colon
-// or a NUL, or naming "." or "..", makes no name: it would reach outside the owner's folder.
+// the label with its extension (from a last dot that no separator or colon follows) replaced by
+// ".xml". A separator, a colon or a NUL of the label becomes "_" in the name, which so never
+// reaches outside the owner's folder; only an empty label makes no name.
 // Two labels that differ only after their last dot would share one name ("Chap. 1", "Chap. 2"
 // both give "Chap.xml"): the later one gets the first free name "Chap (2).xml", "Chap (3).xml"...
 // so that no questionnaire's content ever replaces another's.
@@ -33,7 +34,8 @@ public:
     // The kind of external files that hold questionnaires' contents.
     static constexpr uint32_t GenreFichierContenu = 12;
 
-    // The label's name in its folder ("Quiz" and "Quiz.txt" give "Quiz.xml"); empty when refused.
+    // The label's name in its folder ("Quiz" and "Quiz.txt" give "Quiz.xml", "Chap. 3 : bilan"
+    // "Chap. 3 _ bilan.xml"); empty for an empty label.
     static String NomDansLeDossier(const String& ALibelle);
     // A relative name for a new content file, in the owner's folder, that no row of the store
     // and no file on disk holds yet; empty when the label is refused.

@@ -349,7 +349,9 @@ TEST_F(QuestionnairesServeur, UsersAreLinkedDetachedAndMarkedWhenAnAssignmentCom
 }
 
 // A content file's name is the owner's folder and the label with its extension replaced; labels
-// that share one name never share one file, and labels that would leave the folder are refused.
+// that share one name never share one file. Titles holding a colon or a slash, as French titles
+// do, are labels like any other: those characters become "_" in the file's name, which never
+// leaves the owner's folder. Only an empty label is refused.
 TEST_F(QuestionnairesServeur, ContentFilesStayInTheOwnersFolderAndNeverReplaceAnothersContent) {
     const String dossier = B.DossierDuProfesseur();
     const struct {
@@ -362,6 +364,16 @@ TEST_F(QuestionnairesServeur, ContentFilesStayInTheOwnersFolderAndNeverReplaceAn
         {u"Chap. 2", "<q>deux</q>", dossier + u"Chap (2).xml"},
         {u"Chap", "<q>trois</q>", dossier + u"Chap (3).xml"},
         {u"notes.txt", "<q>notes</q>", dossier + u"notes.xml"},
+        {u"Séquence 1 : l'épistolaire", "<q>lettres</q>", dossier + u"Séquence 1 _ l'épistolaire.xml"},
+        {u"Chap. 3 : les fractions", "<q>fractions</q>", dossier + u"Chap. 3 _ les fractions.xml"},
+        {u"Révisions 4e/3e", "<q>révisions</q>", dossier + u"Révisions 4e_3e.xml"},
+        {u"..\\x", "<q>1</q>", dossier + u".._x.xml"},
+        {u"a/b", "<q>2</q>", dossier + u"a_b.xml"},
+        {u"..", "<q>3</q>", dossier + u"..xml"},
+        {u".", "<q>4</q>", dossier + u".xml"},
+        {u"x\\y", "<q>5</q>", dossier + u"x_y.xml"},
+        {u"c:x", "<q>6</q>", dossier + u"c_x.xml"},
+        {u"../Quiz.v2", "<q>7</q>", dossier + u".._Quiz.xml"},
     };
     std::vector<uint32_t> numeros;
     for (const auto& c : crees) {
@@ -374,19 +386,25 @@ TEST_F(QuestionnairesServeur, ContentFilesStayInTheOwnersFolderAndNeverReplaceAn
 
     const uintmax_t taille = TailleBase();
     const auto lignes = B.Base()->XiQuestionnaire()->NombreArticles();
-    for (const char16_t* libelle : {u"..\\x", u"a/b", u"..", u".", u"x\\y", u"c:x", u"", u"../Quiz.v2"}) {
-        SCOPED_TRACE(ToUtf8(libelle));
-        EXPECT_EQ(MessageDuRefus([&] { Creer(libelle, "<q/>"); }), u"Contexte d'appel incorrect");
-        TypeQuestionnaire r = Lu(numeros[0]);
-        r.Libelle = libelle;
-        EXPECT_EQ(MessageDuRefus([&] { Questionnaires->Modifier(numeros[0], r); }), u"Contexte d'appel incorrect");
-    }
+    EXPECT_EQ(MessageDuRefus([&] { Creer(u"", "<q/>"); }), u"Contexte d'appel incorrect");
+    TypeQuestionnaire r = Lu(numeros[0]);
+    r.Libelle = String();
+    EXPECT_EQ(MessageDuRefus([&] { Questionnaires->Modifier(numeros[0], r); }), u"Contexte d'appel incorrect");
     essaitcp::Traiter(30);
     EXPECT_EQ(Notifications(*FAutre), Vues);
     EXPECT_EQ(TailleBase(), taille);
     EXPECT_EQ(B.Base()->XiQuestionnaire()->NombreArticles(), lignes);
     EXPECT_EQ(B.Base()->FichiersExternes->NombreArticles(), lignes);
     EXPECT_FALSE(std::filesystem::exists(B.Racine().parent_path() / "x"));
+    EXPECT_FALSE(std::filesystem::exists(B.Racine().parent_path() / "Quiz.xml"));
+
+    // A label renamed to a title with a colon keeps its content file.
+    r = Lu(numeros[0]);
+    r.Libelle = u"Quiz : le retour";
+    Questionnaires->Modifier(numeros[0], r);
+    ASSERT_TRUE(UnCommit());
+    EXPECT_EQ(Lu(numeros[0]).Libelle, u"Quiz : le retour");
+    EXPECT_EQ(B.NomDuFichier(numeros[0]), dossier + u"Quiz.xml");
 }
 
 TEST_F(QuestionnairesServeur, RefusalsComeBackAndChangeNothing) {

@@ -1,6 +1,7 @@
 #include "services/competences/ServiceRelationEvaluationSousItem.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "declarations/assessment/ServicesQuestionnaires.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/competences/ArticlesCompetences.h"
@@ -9,6 +10,7 @@
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
 #include "tables/competences/TableBrv_RelationEvaluationEleve.h"
 #include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
+#include "tables/questionnaires/TableBrv_RelationQuestionnaireExploitant.h"
 
 #include <algorithm>
 
@@ -124,6 +126,11 @@ void TServiceRelationEvaluationSousItem::Supprimer(uint32_t ANumeroRelation) {
     EnTransaction([&] {
         SupprimerParLeurService<IServiceRelationEvaluationEleve>(
             *this, b->XiRelationEvaluationEleve()->NumerosResultatsDeLaRelation(ANumeroRelation));
+        // A questionnaire the evaluation used stays, no longer used by it: its link would refuse
+        // the deletion.
+        SupprimerParLeurService<IServiceRelationQuestionnaireExploitant>(
+            *this, b->XiRelationQuestionnaireExploitant()->NumerosQuestionnairesDExploitant(GEQ_Competence,
+                                                                                            ANumeroRelation));
         b->XiRelationEvaluationSousItem()->Supprimer(ANumeroRelation);
     });
 }

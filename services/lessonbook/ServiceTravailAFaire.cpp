@@ -1,5 +1,6 @@
 #include "services/lessonbook/ServiceTravailAFaire.h"
 
+#include "declarations/assessment/ServicesQuestionnaires.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/eleves/RequetesEmploiDuTemps.h"
@@ -9,6 +10,7 @@
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/homework/TableBrv_DossierProgression.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/questionnaires/TableBrv_RelationQuestionnaireExploitant.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
@@ -190,6 +192,11 @@ void TServiceTravailAFaire::Supprimer(uint32_t ANumeroTravailAFaire, bool ASuppr
             *this, b->XiRelationTravailAFaireEleve()->ElevesDuTravail(ANumeroTravailAFaire));
         TElementCahierDeTexte::RetirerDuCahierEtDesDossiers(*this, b, tGECDT_TravailAFaire, ANumeroTravailAFaire,
                                                             ASuppressionFichierExterne);
+        // A questionnaire the item handed out stays, no longer used by it: its link would refuse
+        // the deletion.
+        SupprimerParLeurService<IServiceRelationQuestionnaireExploitant>(
+            *this, b->XiRelationQuestionnaireExploitant()->NumerosQuestionnairesDExploitant(GEQ_TravailAFaire,
+                                                                                            ANumeroTravailAFaire));
         b->XiTravailAFaire()->Supprimer(ANumeroTravailAFaire);
     });
 }

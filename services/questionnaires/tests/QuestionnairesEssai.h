@@ -2,9 +2,12 @@
 // The marks fixture with the questionnaire services, the document services over an external-file
 // configuration that keeps questionnaires (kind 12, under "<base>.fichiers/Questionnaires"), an
 // assignment of the maths service with a mark for each pupil, one of the physics service, a
-// guardian and a second teacher.
+// guardian and a second teacher; the homework and competence-evaluation link services, whose
+// rows a questionnaire may be handed out with.
 
+#include "services/competences/ServiceRelationEvaluationSousItem.h"
 #include "services/documents/tests/DocumentsEssai.h"
+#include "services/lessonbook/ServiceTravailAFaire.h"
 #include "services/marks/tests/NotesEssai.h"
 #include "services/questionnaires/ServiceQuestionnaire.h"
 #include "services/questionnaires/ServiceRelationQuestionnaireExploitant.h"
@@ -50,6 +53,8 @@ struct TBaseQuestionnairesEssai : TBaseNotesEssai {
         TServiceInvocable::Creer<TServiceQuestionnaire>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationQuestionnaireExploitant>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationQuestionnaireRepondant>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceTravailAFaire>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceRelationEvaluationSousItem>(Liste.get(), Base());
         DevoirQuiz = Devoir(Maths);
         AutreDevoir = Devoir(Physique);
         for (uint32_t e : Eleves) NotesDuControle.push_back(Noter(DevoirQuiz, e, NoteEssai(1)));

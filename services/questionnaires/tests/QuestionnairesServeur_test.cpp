@@ -13,6 +13,8 @@
 #include "services/questionnaires/CorrectionQuestionnaire.h"
 #include "services/questionnaires/tests/QuestionnairesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
+#include "tables/homework/TableBrv_TravailAFaire.h"
 #include "tables/timetable/TableBrv_Classe.h"
 
 #include <gtest/gtest.h>
@@ -703,4 +705,49 @@ TEST_F(QuestionnairesServeur, AnAssignmentAQuestionnaireMarksIsDeletedAndTheQues
     EXPECT_EQ(b->XiRelationQuestionnaireExploitant()->NombreArticles(), 0u);
     EXPECT_TRUE(b->XiQuestionnaire()->Existe(q));
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// A homework item or a competence evaluation a questionnaire is handed out with is deleted in one
+// commit, the questionnaire kept: the link no longer refuses the deletion.
+TEST_F(QuestionnairesServeur, AHomeworkItemOrAnEvaluationAQuestionnaireIsHandedOutWithIsDeleted) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t q = Creer(u"Quiz de révision", "<quiz/>");
+    ASSERT_TRUE(UnCommit());
+    TypeTravailAFaire travail{};
+    b->XiTravailAFaire()->RemplirArticleDefaut(travail);
+    travail.Libelle = u"Faire le quiz avant jeudi";
+    travail.Ident = b->XiTravailAFaire()->ProchainIdent();
+    const uint32_t aFaire = b->XiTravailAFaire()->CreerArticleSansControle(travail);
+    TypeRelationEvaluationSousItem evaluation{};
+    b->XiRelationEvaluationSousItem()->RemplirArticleDefaut(evaluation);
+    evaluation.Ident = b->XiRelationEvaluationSousItem()->ProchainIdent();
+    const uint32_t evalue = b->XiRelationEvaluationSousItem()->CreerArticleSansControle(evaluation);
+    essaitcp::Traiter(30);
+    Vues = Notifications(*FAutre);
+
+    const struct {
+        const char* Libelle;
+        TypeGenreExploitantQuestionnaire Genre;
+        uint32_t Exploitant;
+        std::function<void()> Suppression;
+        TXiClientServeur_* Table;
+    } cas[] = {
+        {"a homework item", GEQ_TravailAFaire, aFaire,
+         [&] { Distant<IServiceTravailAFaire>(*FAuteur)->Supprimer(aFaire, true); }, b->XiTravailAFaire()},
+        {"a competence evaluation", GEQ_Competence, evalue,
+         [&] { Distant<IServiceRelationEvaluationSousItem>(*FAuteur)->Supprimer(evalue); },
+         b->XiRelationEvaluationSousItem()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        Questionnaires->RelierAUnExploitant(q, c.Genre, c.Exploitant);
+        ASSERT_TRUE(UnCommit());
+        ASSERT_EQ(b->XiRelationQuestionnaireExploitant()->NombreArticles(), 1u);
+        c.Suppression();
+        ASSERT_TRUE(UnCommit());
+        EXPECT_FALSE(c.Table->Existe(c.Exploitant));
+        EXPECT_EQ(b->XiRelationQuestionnaireExploitant()->NombreArticles(), 0u);
+        EXPECT_TRUE(b->XiQuestionnaire()->Existe(q));
+        EXPECT_FALSE(b->EnTransaction());
+    }
 }

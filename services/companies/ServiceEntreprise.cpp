@@ -70,7 +70,17 @@ uint32_t TServiceEntreprise::SiegeSocialExistant(uint32_t ANumeroEntreprise) {
     return e.NumeroSiegeSocial && Base()->XiSiegeSocial()->Existe(e.NumeroSiegeSocial) ? e.NumeroSiegeSocial : 0;
 }
 
+// A company made or rewritten from a whole record (a client's copy of another company, a second
+// site say) takes no address record that another row holds: sharing it, the one's new address
+// would be the other's and the one's deletion would be refused. Refused, as for persons, with
+// "Modification impossible"; 0 and a record nobody holds pass.
+void TServiceEntreprise::VerifierAdresseNonPartagee(uint32_t AAncienne, uint32_t ANouvelle) {
+    if (ANouvelle == 0 || ANouvelle == AAncienne) return;
+    Fournisseur<IServiceCoordonnees>()->FaireSurChangement(AAncienne, ANouvelle, false);
+}
+
 void TServiceEntreprise::CreerSurModele(TypeEntreprise& AEntreprise, uint32_t& ANumeroCree) {
+    VerifierAdresseNonPartagee(0, AEntreprise.NumeroCoordonnees);
     ANumeroCree = Base()->XiEntreprise()->CreerArticle(AEntreprise);
 }
 
@@ -85,6 +95,7 @@ void TServiceEntreprise::Modifier(uint32_t ANumeroEntreprise, TypeEntreprise& AE
     TXiEntreprise* t = Base()->XiEntreprise();
     TypeEntreprise lue{};
     t->LireArticle(ANumeroEntreprise, lue);
+    VerifierAdresseNonPartagee(lue.NumeroCoordonnees, AEntreprise.NumeroCoordonnees);
     AEntreprise.Ident = lue.Ident;
     t->ModifierArticle(ANumeroEntreprise, AEntreprise);
 }

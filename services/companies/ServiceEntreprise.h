@@ -66,4 +66,7 @@ private:
                         const std::function<void(TypeCoordonnees&)>& ANouvelle);
     // The company's head office when it designates an existing one, else 0.
     uint32_t SiegeSocialExistant(uint32_t ANumeroEntreprise);
+    // "Modification impossible" when ANouvelle, replacing AAncienne, is an address record another
+    // row holds.
+    void VerifierAdresseNonPartagee(uint32_t AAncienne, uint32_t ANouvelle);
 };

@@ -42,12 +42,24 @@ void TServiceSiegeSocial::VerifierChampCoordonnees(uint32_t ANumeroSiegeSocial) 
     t->LireArticle(ANumeroSiegeSocial, s);
 }
 
+// A head office made or rewritten from a whole record takes no coordinates another row holds:
+// sharing them, the one's new address would be the other's. Refused with "Modification
+// impossible"; 0 and a record nobody holds pass.
+void TServiceSiegeSocial::VerifierCoordonneesNonPartagees(uint32_t AAnciennes, uint32_t ANouvelles) {
+    if (ANouvelles == 0 || ANouvelles == AAnciennes) return;
+    Fournisseur<IServiceCoordonnees>()->FaireSurChangement(AAnciennes, ANouvelles, false);
+}
+
 void TServiceSiegeSocial::CreerSurModele(TypeSiegeSocial& ASiegeSocial, uint32_t& ANumeroCree) {
+    VerifierCoordonneesNonPartagees(0, ASiegeSocial.NumeroCoordonnees);
     ANumeroCree = Base()->XiSiegeSocial()->CreerArticle(ASiegeSocial);
 }
 
 void TServiceSiegeSocial::ModifierSurModele(uint32_t ANumeroSiegeSocial,
                                             const TypeSiegeSocial& ASiegeSocial) {
+    TypeSiegeSocial stocke{};
+    Base()->XiSiegeSocial()->LireArticle(ANumeroSiegeSocial, stocke);
+    VerifierCoordonneesNonPartagees(stocke.NumeroCoordonnees, ASiegeSocial.NumeroCoordonnees);
     Modifier(ANumeroSiegeSocial, [&](TypeSiegeSocial& s) {
         const uint32_t ident = s.Ident;
         s = ASiegeSocial;

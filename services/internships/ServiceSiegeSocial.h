@@ -43,4 +43,7 @@ private:
     void Modifier(uint32_t ANumeroSiegeSocial, F&& AChangement);
     // The head office checked and read; a field of its coordinates changes nothing here.
     void VerifierChampCoordonnees(uint32_t ANumeroSiegeSocial);
+    // "Modification impossible" when ANouvelles, replacing AAnciennes, are coordinates another
+    // row holds.
+    void VerifierCoordonneesNonPartagees(uint32_t AAnciennes, uint32_t ANouvelles);
 };

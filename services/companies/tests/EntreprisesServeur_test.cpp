@@ -350,3 +350,75 @@ TEST_F(EntreprisesServeur, InsuranceCompanyAndFunctionRefusalsChangeNothing) {
 }
 
 } // namespace
+
+// A second site entered as a copy of a company's record, or a head office's, would share its
+// address record: the one's new address would be the other's, and the one's deletion would be
+// refused. Such a record is refused with nothing written; a copy without address makes its own.
+TEST_F(EntreprisesServeur, ACopyOfACompanyOrHeadOfficeNeverSharesItsAddress) {
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceEntreprise> entreprises = Distant<IServiceEntreprise>(*Auteur);
+    ComPtr<IServiceSiegeSocial> sieges = Distant<IServiceSiegeSocial>(*Auteur);
+    uint32_t durand = 0, autre = 0;
+    entreprises->Creer(u"Durand SA", durand);
+    UnCommit("a company");
+    entreprises->ModifierAdresse1(durand, u"1 rue Haute");
+    UnCommit("its address");
+    entreprises->Creer(u"Dupont & Fils", autre);
+    UnCommit("another company");
+    TypeCoordonnees c{};
+    b->XiCoordonnees()->RemplirArticleDefaut(c);
+    c.Adresse1 = u"3 place d'Armes";
+    sieges->ModifierCoordonnees(B.Siege, c);
+    UnCommit("the head office's coordinates");
+    TypeEntreprise modele{};
+    b->XiEntreprise()->LireArticle(durand, modele);
+    modele.RaisonSociale = u"Durand SA – site de Lyon";
+    TypeSiegeSocial siege{};
+    b->XiSiegeSocial()->LireArticle(B.Siege, siege);
+    siege.Nom = u"Siège de Lyon";
+
+    const uintmax_t taille = TailleBase();
+    const size_t entreprisesAvant = b->XiEntreprise()->NombreArticles(), siegesAvant = b->XiSiegeSocial()->NombreArticles();
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+    } refus[] = {
+        {"a company made from another's record", [&] { uint32_t n; entreprises->CreerSurModele(modele, n); }},
+        {"a company rewritten with another's address", [&] { entreprises->Modifier(autre, modele); }},
+        {"a head office made from another's record", [&] { uint32_t n; sieges->CreerSurModele(siege, n); }},
+        {"a company's address given to a head office", [&] {
+             TypeSiegeSocial s = siege;
+             s.NumeroCoordonnees = modele.NumeroCoordonnees;
+             sieges->ModifierSurModele(B.Siege, s);
+         }},
+    };
+    for (const auto& r : refus) {
+        SCOPED_TRACE(r.Libelle);
+        EXPECT_EQ(MessageDuRefus(r.Appel), u"Modification impossible");
+    }
+    essaitcp::Traiter(30);
+    EXPECT_EQ(Notifications(*Autre), Vues);
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiEntreprise()->NombreArticles(), entreprisesAvant);
+    EXPECT_EQ(b->XiSiegeSocial()->NombreArticles(), siegesAvant);
+
+    // Without the address, the copy is made and its address is its own.
+    modele.NumeroCoordonnees = 0;
+    uint32_t lyon = 0;
+    entreprises->CreerSurModele(modele, lyon);
+    UnCommit("the copy without address");
+    entreprises->ModifierAdresse1(lyon, u"9 quai de Saône");
+    UnCommit("the copy's own address");
+    TypeEntreprise lue{};
+    b->XiEntreprise()->LireArticle(durand, lue);
+    TypeCoordonnees adresse{};
+    b->XiCoordonnees()->LireArticle(lue.NumeroCoordonnees, adresse);
+    EXPECT_EQ(adresse.Adresse1, u"1 rue Haute");
+    // A whole record keeping the company's own address is written.
+    lue.Commentaire = u"Accueille deux stagiaires";
+    entreprises->Modifier(durand, lue);
+    UnCommit("the company rewritten with its own address");
+    entreprises->Supprimer(lyon);
+    UnCommit("the copy deleted");
+    EXPECT_TRUE(b->XiCoordonnees()->Existe(lue.NumeroCoordonnees));
+}

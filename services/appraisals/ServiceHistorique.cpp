@@ -193,7 +193,8 @@ ComPtr<IResultat> TServiceHistorique::SupprimerTableau(std::span<const uint32_t>
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(t, true, ATableauHistoriques, AOption, CT_ToutesExceptions, [&](uint32_t n) {
-            if (!t->Existe(n) && std::find(existantes.begin(), existantes.end(), n) != existantes.end()) return;
+            if (!t->Existe(n) && std::find(existantes.begin(), existantes.end(), n) != existantes.end())
+                return;
             Supprimer(n);
         });
         PurgerCopiesSansReference();

@@ -128,9 +128,9 @@ void TServiceRelationEvaluationSousItem::Supprimer(uint32_t ANumeroRelation) {
             *this, b->XiRelationEvaluationEleve()->NumerosResultatsDeLaRelation(ANumeroRelation));
         // A questionnaire the evaluation used stays, no longer used by it: its link would refuse
         // the deletion.
+        TXiRelationQuestionnaireExploitant* questionnaires = b->XiRelationQuestionnaireExploitant();
         SupprimerParLeurService<IServiceRelationQuestionnaireExploitant>(
-            *this, b->XiRelationQuestionnaireExploitant()->NumerosQuestionnairesDExploitant(GEQ_Competence,
-                                                                                            ANumeroRelation));
+            *this, questionnaires->NumerosQuestionnairesDExploitant(GEQ_Competence, ANumeroRelation));
         b->XiRelationEvaluationSousItem()->Supprimer(ANumeroRelation);
     });
 }

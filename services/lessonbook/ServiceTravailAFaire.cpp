@@ -194,9 +194,9 @@ void TServiceTravailAFaire::Supprimer(uint32_t ANumeroTravailAFaire, bool ASuppr
                                                             ASuppressionFichierExterne);
         // A questionnaire the item handed out stays, no longer used by it: its link would refuse
         // the deletion.
+        TXiRelationQuestionnaireExploitant* questionnaires = b->XiRelationQuestionnaireExploitant();
         SupprimerParLeurService<IServiceRelationQuestionnaireExploitant>(
-            *this, b->XiRelationQuestionnaireExploitant()->NumerosQuestionnairesDExploitant(GEQ_TravailAFaire,
-                                                                                            ANumeroTravailAFaire));
+            *this, questionnaires->NumerosQuestionnairesDExploitant(GEQ_TravailAFaire, ANumeroTravailAFaire));
         b->XiTravailAFaire()->Supprimer(ANumeroTravailAFaire);
     });
 }

@@ -271,7 +271,8 @@ ComPtr<IResultat> TServiceDossierProgression::SupprimerTableau(std::span<const u
         if (t->Existe(n)) existants.push_back(n);
     EnTransaction([&] {
         for (uint32_t n : ATableauDossiersProgression) {
-            if (!t->Existe(n) && std::find(existants.begin(), existants.end(), n) != existants.end()) continue;
+            if (!t->Existe(n) && std::find(existants.begin(), existants.end(), n) != existants.end())
+                continue;
             Supprimer(n, ASuppressionFichierExterne);
         }
     });

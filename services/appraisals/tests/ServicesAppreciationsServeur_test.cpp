@@ -493,7 +493,8 @@ TEST_F(ServicesAppreciationsServeur, APupilsWholeHistoryDeletedAsOneArrayNamingP
             historiques->ModifierIdentPere(n, t->IdentDeNumero(pere));
             UnCommit("a line placed");
         }
-        return APereDAbord ? std::vector<uint32_t>{pere, fils1, fils2} : std::vector<uint32_t>{fils1, fils2, pere};
+        return APereDAbord ? std::vector<uint32_t>{pere, fils1, fils2}
+                           : std::vector<uint32_t>{fils1, fils2, pere};
     };
     for (TypeOptionOperationTableau option : {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur}) {
         SCOPED_TRACE(int(option));

@@ -378,7 +378,8 @@ TEST_F(EntreprisesServeur, ACopyOfACompanyOrHeadOfficeNeverSharesItsAddress) {
     siege.Nom = u"Siège de Lyon";
 
     const uintmax_t taille = TailleBase();
-    const size_t entreprisesAvant = b->XiEntreprise()->NombreArticles(), siegesAvant = b->XiSiegeSocial()->NombreArticles();
+    const size_t entreprisesAvant = b->XiEntreprise()->NombreArticles();
+    const size_t siegesAvant = b->XiSiegeSocial()->NombreArticles();
     const struct {
         const char* Libelle;
         std::function<void()> Appel;

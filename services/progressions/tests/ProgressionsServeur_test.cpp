@@ -251,7 +251,8 @@ TEST_F(ProgressionsServeur, AFolderAndItsSubFoldersDeletedTogetherGoInOneCommit)
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), vues + 1);
-    for (uint32_t d : {a, a1, a11, c, c1}) EXPECT_FALSE(b->XiDossierProgression()->Existe(d)) << "folder " << d;
+    for (uint32_t d : {a, a1, a11, c, c1})
+        EXPECT_FALSE(b->XiDossierProgression()->Existe(d)) << "folder " << d;
     EXPECT_EQ(b->XiContenuDeCours()->NombreArticles(), contenus - 2);
     EXPECT_EQ(B.Racines(p), std::vector<uint32_t>{garde});
     EXPECT_EQ(B.Ordre(garde), 1);

@@ -391,7 +391,8 @@ TEST_F(QuestionnairesServeur, ContentFilesStayInTheOwnersFolderAndNeverReplaceAn
     EXPECT_EQ(MessageDuRefus([&] { Creer(u"", "<q/>"); }), u"Contexte d'appel incorrect");
     TypeQuestionnaire r = Lu(numeros[0]);
     r.Libelle = String();
-    EXPECT_EQ(MessageDuRefus([&] { Questionnaires->Modifier(numeros[0], r); }), u"Contexte d'appel incorrect");
+    EXPECT_EQ(MessageDuRefus([&] { Questionnaires->Modifier(numeros[0], r); }),
+              u"Contexte d'appel incorrect");
     essaitcp::Traiter(30);
     EXPECT_EQ(Notifications(*FAutre), Vues);
     EXPECT_EQ(TailleBase(), taille);

@@ -14,6 +14,7 @@
 #include <QSslError>
 #include <QSslKey>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <condition_variable>
 #include <optional>
@@ -353,6 +354,8 @@ struct TRequeteQt {
     QByteArray Methode;
     QNetworkReply* Reponse = nullptr;
     uint32_t ErreurCertificat = 0;
+    // The exchange under way passed its whole duration's limit.
+    bool HorsDelai = false;
     // The answer's status line and headers, kept when the answer ends.
     int Statut = 0;
     QByteArray TexteStatut;
@@ -501,12 +504,14 @@ void TRequeteHttp::Envoyer(const TBytes& ACorps, const String& AEntetes) {
     FTropGrande = false;
 
     TRequeteQt* r = FRequete.get();
-    const bool envoyee = r->Session->Executer([this, r, requete, corps] {
+    const int dureeMax = int(FDureeMax.count());
+    const bool envoyee = r->Session->Executer([this, r, requete, corps, dureeMax] {
         if (r->Reponse) {
             r->Reponse->disconnect();
             r->Reponse->deleteLater();
         }
         r->ErreurCertificat = 0;
+        r->HorsDelai = false;
         if (requete.url().scheme() == QLatin1String("https") &&
             requete.sslConfiguration() != r->Session->ConfigurationTls) {
             r->Session->Gestionnaire->clearConnectionCache();
@@ -522,6 +527,13 @@ void TRequeteHttp::Envoyer(const TBytes& ACorps, const String& AEntetes) {
         });
         QObject::connect(reponse, &QNetworkReply::finished, reponse,
                          [this, r, reponse] { TerminerReponse(r, reponse); });
+        // Held by the reply: it goes with it.
+        if (dureeMax > 0)
+            QTimer::singleShot(dureeMax, reponse, [r, reponse] {
+                if (reponse->isFinished()) return;
+                r->HorsDelai = true;
+                reponse->abort();
+            });
     });
     // Its reply went with the session.
     if (!envoyee) {
@@ -544,10 +556,12 @@ void TRequeteHttp::LireDonnees(QNetworkReply* AReponse) {
 }
 
 void TRequeteHttp::TerminerReponse(TRequeteQt* ARequete, QNetworkReply* AReponse) {
-    LireDonnees(AReponse);
+    // An exchange given up has nothing more to read.
+    if (!ARequete->HorsDelai) LireDonnees(AReponse);
     const QVariant statut = AReponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const uint32_t code = FTropGrande ? ERROR_WINHTTP_INVALID_SERVER_RESPONSE
-                                      : CodeErreurReponse(*AReponse, statut.isValid(), ARequete->ErreurCertificat);
+    const uint32_t code = FTropGrande         ? ERROR_WINHTTP_INVALID_SERVER_RESPONSE
+                          : ARequete->HorsDelai ? ERROR_WINHTTP_TIMEOUT
+                                                : CodeErreurReponse(*AReponse, statut.isValid(), ARequete->ErreurCertificat);
     {
         std::lock_guard garde(FSectionCritique);
         if (code == 0) {

@@ -20,6 +20,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/ChainesRessources.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -145,6 +146,10 @@ public:
     bool ReponseTropGrande() const { return FTropGrande; }
     // A redirection is not followed: its own answer (3xx, with its Location) is the answer.
     void SansRedirection();
+    // An exchange that has not ended ADuree after it was sent (0: no limit) is given up and fails
+    // as timed out, however its bytes keep coming: the transfer time-out only bounds a silence,
+    // and a peer that sends a byte now and then would hold its caller for ever.
+    void LimiterDuree(std::chrono::milliseconds ADuree) { FDureeMax = ADuree; }
 
     // The answer body.
     TBytes FReponse;
@@ -166,6 +171,7 @@ private:
     bool FTraitee = false;
     bool FErreur = false;
     size_t FTailleMaxReponse = 0;
+    std::chrono::milliseconds FDureeMax{0};
     // Set on the session's thread when the body passed the limit.
     bool FTropGrande = false;
     TypeResultatAsynchrone FCodeErreur{0, 0};

@@ -2,7 +2,13 @@
 #include "host/ModeCommit.h"
 #include "host/tests/ServeurEssai.h"
 
+#include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <future>
 #include <optional>
@@ -146,6 +152,70 @@ TEST_P(ClientHttp, FailuresRaiseWithTheirCode) {
     }
     TRequeteHttp entete(client.get(), u"GET", u"/", false);
     EXPECT_THROW(entete.Executer({}, u"sans deux-points"), EExceptionWinhttp);
+}
+
+// A peer that answers its headers, then one byte of its body every 50 ms: never silent for the
+// transfer time-out, never done.
+class TServeurGoutteAGoutte {
+public:
+    TServeurGoutteAGoutte() {
+        FEcoute = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t taille = sizeof a;
+        ::bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(FEcoute, 4);
+        ::getsockname(FEcoute, reinterpret_cast<sockaddr*>(&a), &taille);
+        FPort = ntohs(a.sin_port);
+        FThread = std::thread([this] { Servir(); });
+    }
+    ~TServeurGoutteAGoutte() {
+        FFin = true;
+        ::shutdown(FEcoute, SHUT_RDWR);
+        FThread.join();
+        ::close(FEcoute);
+    }
+    uint16_t Port() const { return FPort; }
+
+private:
+    void Servir() {
+        const int s = ::accept(FEcoute, nullptr, nullptr);
+        if (s < 0) return;
+        std::string recu;
+        char tampon[4096];
+        while (recu.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(s, tampon, sizeof tampon, 0);
+            if (n <= 0) break;
+            recu.append(tampon, size_t(n));
+        }
+        const std::string entetes = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n";
+        bool ouvert = ::send(s, entetes.data(), entetes.size(), MSG_NOSIGNAL) > 0;
+        while (ouvert && !FFin) {
+            ouvert = ::send(s, "x", 1, MSG_NOSIGNAL) == 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ::close(s);
+    }
+
+    int FEcoute = -1;
+    uint16_t FPort = 0;
+    std::atomic<bool> FFin{false};
+    std::thread FThread;
+};
+
+TEST_P(ClientHttp, AnExchangePastItsDurationIsGivenUpThoughItsBytesKeepComing) {
+    TServeurGoutteAGoutte serveur;
+    auto client = Client(serveur.Port());
+    TRequeteHttp requete(client.get(), u"GET", u"/", false);
+    requete.LimiterDuree(std::chrono::milliseconds(600));
+    // Without the limit the body's end would come in more than an hour (100000 bytes, 20 a second).
+    try {
+        requete.Executer({}, String());
+        FAIL() << "no failure";
+    } catch (const EExceptionWinhttp& e) {
+        EXPECT_EQ(e.Message(), u"Échec de la requête http (0x00002ee2) : Le délai d'attente de l'opération est dépassé.");
+    }
 }
 
 using ClientHttpAttente = AvecApplication;

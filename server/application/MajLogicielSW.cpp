@@ -189,6 +189,7 @@ String TMAJAuto::Interroger(const String& ADemande) {
     TRequeteHttp requete(&client, u"POST", url.ParamUrl + url.ExtraInfo, true);
     requete.LimiterReponse(TailleMaxReponse);
     requete.SansRedirection();
+    requete.LimiterDuree(DureeMaxEchange);
     try {
         requete.Executer(TBytes(octets.begin(), octets.end()),
                          FromUtf8(std::string("Content-Type: text/xml; charset=utf-8\r\nSOAPAction: \"") + SActionSoap + "\""));

@@ -11,8 +11,9 @@
 // Settings (section "MiseAJourAutomatique" of the application settings): "URLService", the
 // service's https endpoint, and "MagicKey", the token by which the service knows the program.
 // Neither has a built-in value: without both, no request is made. The exchange runs over
-// https only, certificates checked, redirections not followed; the answer is read up to
-// 256 KiB and refused when it, or the XML it carries, declares a DTD or entities.
+// https only, certificates checked, redirections not followed, given up after a minute; the
+// answer is read up to 256 KiB and refused when it, or the XML it carries, declares a DTD or
+// entities.
 //
 // Outcome of the exchange:
 //   no answer (connection, TLS...), a status other than 200 without a SOAP fault, or a body
@@ -38,6 +39,7 @@
 #include "foundation/rtl/Set.h"
 #include "foundation/rtl/TypeInfo.h"
 
+#include <chrono>
 #include <cstddef>
 
 enum TypeMajOptionRecherche : uint8_t { MajOR_VersionSuperieure, MajOR_VersionExacte };
@@ -88,6 +90,9 @@ class TMAJAuto : public TObject {
 public:
     // The answer read, at most.
     static constexpr size_t TailleMaxReponse = 256 * 1024;
+    // The exchange given up past this (tests shorten it): the check runs before the server
+    // starts, which a service sending its answer a byte now and then must not hold back.
+    static inline std::chrono::milliseconds DureeMaxEchange{std::chrono::seconds(60)};
 
     TMAJAuto(bool ALancement, TypeMajOptionsRecherche AOptionsRecherche, const TypeVersion& AVersion,
              const TypeReglagesMiseAJour& AReglages = TypeReglagesMiseAJour::Lire());

@@ -19,6 +19,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -105,6 +107,7 @@ public:
     QByteArray Entetes;           // header lines added to the answer's, each ending with CRLF
     QByteArray Corps;             // the body answered
     QByteArray DemandeRecue;      // the last request's body
+    int GoutteMs = 0;             // not 0: the body sent one byte every that many ms
 
 protected:
     void incomingConnection(qintptr ADescripteur) override {
@@ -131,10 +134,20 @@ protected:
             if (tampon->size() < fin + 4 + longueur) return;
             DemandeRecue = tampon->mid(fin + 4, longueur);
             ++Demandes;
-            socket->write("HTTP/1.1 " + Statut + "\r\nContent-Type: text/xml\r\n" + Entetes +
-                          "Content-Length: " + QByteArray::number(Corps.size()) + "\r\nConnection: close\r\n\r\n" +
-                          Corps);
-            socket->disconnectFromHost();
+            const QByteArray entetes = "HTTP/1.1 " + Statut + "\r\nContent-Type: text/xml\r\n" + Entetes +
+                                       "Content-Length: " + QByteArray::number(Corps.size()) +
+                                       "\r\nConnection: close\r\n\r\n";
+            if (GoutteMs == 0) {
+                socket->write(entetes + Corps);
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(entetes);
+            auto* goutte = new QTimer(socket);
+            QObject::connect(goutte, &QTimer::timeout, socket, [this, socket, envoyes = qsizetype(0)]() mutable {
+                if (envoyes < Corps.size()) socket->write(Corps.mid(envoyes++, 1));
+            });
+            goutte->start(GoutteMs);
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
@@ -368,6 +381,7 @@ TEST_F(MajLogicielSW, AnAnswerOtherThanTheServicesIsABadConnection) {
         bool Lancement;
         String Journal; // the start of the one line journalled; shown (the part after " | ") on the command
         bool MontreAuLancement;
+        int GoutteMs = 0;
     } cas[] = {
         {"404", "404 Not Found", "", "<html><body>Introuvable</body></html>", true, connexion + u"HTTP 404 Not Found",
          false},
@@ -379,7 +393,15 @@ TEST_F(MajLogicielSW, AnAnswerOtherThanTheServicesIsABadConnection) {
         {"500 and a SOAP fault", "500 Internal Server Error", "", faute, true,
          String(maj_messages::SErreurMAJ) + u" | " + maj_messages::SErreurMAJ + u"\r\n\r\nMessage du serveur : indisponible",
          true},
+        // Never silent long enough for the transfer time-out: the launch would wait for hours.
+        {"200 a byte now and then", "200 OK", "", plusGrande + QByteArray(100000, ' '), true,
+         connexion + u"Échec de la requête http (0x00002ee2) : Le délai d'attente de l'opération est dépassé.", false,
+         100},
     };
+    struct TDuree {
+        std::chrono::milliseconds Avant = std::exchange(TMAJAuto::DureeMaxEchange, std::chrono::milliseconds(1500));
+        ~TDuree() { TMAJAuto::DureeMaxEchange = Avant; }
+    } duree;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         Journaux.Lignes.clear();
@@ -388,6 +410,7 @@ TEST_F(MajLogicielSW, AnAnswerOtherThanTheServicesIsABadConnection) {
         service.Statut = c.Statut;
         service.Entetes = c.Entetes;
         service.Corps = c.Corps;
+        service.GoutteMs = c.GoutteMs;
         Parametres.Definir(Reglages(service));
         EXPECT_FALSE(TMajLogicielSW::MAJAuto(true, c.Lancement, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}));
         EXPECT_EQ(service.Demandes, 1) << "asked once, the redirection not followed";

@@ -60,13 +60,26 @@ ComPtr<IPersistanceParametresApplicatif> GetPersistanceParametresApplicatif() {
     return ExtensionDe<IPersistanceParametresApplicatif>();
 }
 
+bool ChercherSectionApplicative(IPersistanceParametresApplicatif* AParametres, const String& ASection,
+                                TNoeudXML& ANoeud, int32_t& AVersion) {
+    bool recupere = false;
+    if (!AParametres || !AParametres->ChercherNoeud(ASection, ANoeud, AVersion, recupere) || !ANoeud) return false;
+    if (!recupere) return true;
+    TNoeudXML racine;
+    AParametres->GetRacine(racine);
+    // A section of the root (not a node deeper in it) is taken over as a whole.
+    if (!racine || ANoeud.ParentNode() != ANoeud.OwnerDocument().DocumentElement()) return true;
+    ANoeud = racine.AppendChild(racine.OwnerDocument().ImportNode(ANoeud, true));
+    AParametres->Enregistrer();
+    return true;
+}
+
 String LireReglageApplicatif(const String& ASection, const String& ANom, const String& ADefaut) {
     ComPtr<IPersistanceParametresApplicatif> parametres = GetPersistanceParametresApplicatif();
     if (!parametres) return ADefaut;
     TNoeudXML section;
     int32_t version = 0;
-    bool recupere = false;
-    if (!parametres->ChercherNoeud(ASection, section, version, recupere) || !section) return ADefaut;
+    if (!ChercherSectionApplicative(parametres.get(), ASection, section, version)) return ADefaut;
     const TNoeudXML element = SelectionnerNoeud(section, ANom);
     return element ? element.Text() : ADefaut;
 }

@@ -81,6 +81,12 @@ ComPtr<IModeCommit> GetModeCommit();
 ComPtr<IConsultationEtatModeExclusif> GetConsultationEtatModeExclusif();
 bool TrouverConsultationEtatModeExclusif(ComPtr<IConsultationEtatModeExclusif>& AEtat);
 ComPtr<IPersistanceParametresApplicatif> GetPersistanceParametresApplicatif();
+// A section of the persisted application parameters, as ChercherNoeud finds it. One found only in
+// the settings taken over from an older version is copied into the current settings, which are
+// saved: the older version's copy is consulted only while there is no settings file, so a section
+// left there would be gone at the next start.
+bool ChercherSectionApplicative(IPersistanceParametresApplicatif* AParametres, const String& ASection,
+                                TNoeudXML& ANoeud, int32_t& AVersion);
 // A setting of the persisted application parameters: the text of the element ANom of the
 // section ASection (<ASection><ANom>text</ANom></ASection>); ADefaut when no parameters are
 // registered or the section or the element is missing.

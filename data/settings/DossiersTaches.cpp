@@ -63,9 +63,7 @@ std::vector<String> DossiersReglesTaches() {
     ComPtr<IPersistanceParametresApplicatif> parametres = GetPersistanceParametresApplicatif();
     TNoeudXML section;
     int32_t version = 0;
-    bool recupere = false;
-    if (!parametres || !parametres->ChercherNoeud(TDossiersTaches::cSection, section, version, recupere) || !section)
-        return dossiers;
+    if (!ChercherSectionApplicative(parametres.get(), TDossiersTaches::cSection, section, version)) return dossiers;
     for (const TNoeudXML& n : SelectionnerNoeuds(section, TDossiersTaches::cElement))
         if (const String dossier = Trim(TexteNoeud(n)); !dossier.empty()) dossiers.push_back(dossier);
     return dossiers;

@@ -1,6 +1,9 @@
+#include "data/settings/DossiersTaches.h"
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/tests/JournauxEssai.h"
 #include "foundation/xml/FonctionsDOM.h"
+#include "host/ModeCommit.h"
 #include "host/ParametresProcessus.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/RecuperateurConfiguration.h"
@@ -352,6 +355,32 @@ TEST_F(Recuperation, WithoutASettingsFileTheOlderVersionsSectionsAreTakenOver) {
     EXPECT_FALSE(recupere);
     Copie("25- 0.mxcfg", "SEULEMENTANCIENNE");
     EXPECT_FALSE(Ouvrir()->ChercherNoeud(u"SEULEMENTANCIENNE", n, version, recupere));
+}
+
+// After an upgrade the first start saves its settings file (its connection settings' section
+// at least), and the older version's copy is consulted no more: the sections read from it through
+// the settings' accessors must be in that file, else the update service and the folders allowed to
+// the tasks were gone at the second start.
+TEST_F(Recuperation, SectionsTakenOverFromAnOlderVersionAreStillThereAtTheNextStart) {
+    const String ailleurs = Chemin(dossier / "sauvegardes-ailleurs");
+    Ecrire(Configuration() / "25- 0.mxcfg",
+           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><MiseAJourAutomatique><URLService>https://maj.exemple/"
+           "infos</URLService></MiseAJourAutomatique><DossiersTaches VERSION=\"1\"><Dossier>" +
+               ToUtf8(ailleurs) + "</Dossier></DossiersTaches></ROOT>");
+    for (const char* demarrage : {"first start", "second start"}) {
+        SCOPED_TRACE(demarrage);
+        auto p = Ouvrir();
+        TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID,
+                                                           static_cast<IPersistanceParametresApplicatif*>(p.get()));
+        EXPECT_EQ(LireReglageApplicatif(u"MiseAJourAutomatique", u"URLService"), u"https://maj.exemple/infos");
+        EXPECT_TRUE(TDossiersTaches::Autorise(ailleurs, String()));
+        Section(p.get(), u"ParametresConnexionServeur", 1, true);
+        EXPECT_TRUE(p->Enregistrer());
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+    }
+    // Taken over once: the file holds each section one time.
+    const std::string contenu = Contenu(fichier);
+    EXPECT_EQ(contenu.find("<DossiersTaches"), contenu.rfind("<DossiersTaches")) << contenu;
 }
 
 TEST_F(Recuperation, AnUnreadableCopyGivesNothing) {

@@ -303,7 +303,9 @@ void TServiceInfosFichiersServeur::NomExecutable(String& AParamStr0) {
 void TServiceInfosFichiersServeur::SupprimerFichier(const String& ANomFichierComplet) {
     const String fichier = FichierAutorise(ANomFichierComplet);
     if (TNetBase* base = BaseServeur(); base && Canonique(base->NomFichier()) == Canonique(fichier)) RefuserAction();
-    TFile::Delete(fichier);
+    // A file that stays (the system refused, a folder of that name) is no deletion to answer.
+    std::error_code erreur;
+    if (!TFile::Delete(fichier) && fs::exists(fs::symlink_status(ToUtf8(fichier), erreur))) RefuserAction();
 }
 
 void TServiceInfosFichiersServeur::ChangerBaseServeurEnService(const String& ANomFichierCompletACharger,

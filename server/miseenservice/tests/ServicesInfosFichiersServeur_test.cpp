@@ -218,6 +218,10 @@ TEST_F(ServicesInfosFichiersServeur, OnlyAdministratorsAndOnlyNamesUnderTheFolde
     // What is allowed.
     service->SupprimerFichier(Dossier.Nom("base_SAUV1.tmp"));
     EXPECT_FALSE(TFile::Exists(Dossier.Nom("base_SAUV1.tmp")));
+    // A deletion the system does not make is not answered as made.
+    fs::create_directory(Dossier.Chemin + "/dossier_SAUV2.tmp");
+    EXPECT_EQ(MessageDuRefus([&] { service->SupprimerFichier(Dossier.Nom("dossier_SAUV2.tmp")); }), SActionRefusee);
+    EXPECT_TRUE(fs::is_directory(Dossier.Chemin + "/dossier_SAUV2.tmp"));
     service->ExisteRepertoireOuFichier({}, String(), reponse);
     EXPECT_EQ(reponse, TypesExisteCptr{eTEC_NomRepertoireVide});
     service->ExisteRepertoireOuFichier({eTAV_CreerRepertoire}, Dossier.Nom("SAUVEGARDES/nouveau"), reponse);

@@ -53,6 +53,7 @@ void TJournaux::Initialiser() {
     // The system log first: it tells of a file journal that cannot be kept, whose failure
     // then goes to the caller.
     FJournaux[1] = CreerJournal(1);
+    FInitialise = true;
     try {
         FJournaux[0] = CreerJournal(0);
     } catch (const Exception& e) {
@@ -65,6 +66,7 @@ void TJournaux::Initialiser() {
 
 void TJournaux::Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos,
                        const String& ADetail, uint32_t ANiveau) {
+    if (!FInitialise) return GarderEvenementEnAttente(ACategorie, APriorite, AInfos, ADetail, ANiveau);
     for (uint8_t i = 0; i < NombreJournaux; ++i)
         if (FJournaux[i] && FActifs[i]) FJournaux[i]->Ecrire(ACategorie, APriorite, AInfos, ADetail, ANiveau);
 }

@@ -84,4 +84,7 @@ protected:
 private:
     ComPtr<IJournalEvenements> FJournaux[NombreJournaux];
     bool FActifs[NombreJournaux] = {true, true};
+    // Until Initialiser the events are kept for EcrireEvenementsEnAttente: what the start does
+    // before its journals open (reading its settings file) is not lost.
+    bool FInitialise = false;
 };

@@ -32,6 +32,11 @@ void JournaliserEvenement(const String& ACategorie, const String& APriorite, con
         journaux->Ecrire(ACategorie, APriorite, AInfos, ADetail, ANiveau);
         return;
     }
+    GarderEvenementEnAttente(ACategorie, APriorite, AInfos, ADetail, ANiveau);
+}
+
+void GarderEvenementEnAttente(const String& ACategorie, const String& APriorite, const String& AInfos,
+                              const String& ADetail, uint32_t ANiveau) {
     std::lock_guard garde(g_verrouEnAttente);
     g_enAttente.push_back({ACategorie, APriorite, AInfos, ADetail, ANiveau});
 }

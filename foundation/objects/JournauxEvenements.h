@@ -64,6 +64,9 @@ bool TrouverJournauxEvenements(ComPtr<IJournauxEvenements>& AJournaux);
 // journals exist, is kept until EcrireEvenementsEnAttente.
 void JournaliserEvenement(const String& ACategorie, const String& APriorite, const String& AInfos,
                           const String& ADetail, uint32_t ANiveau = 1);
+// Keeps an event until EcrireEvenementsEnAttente (journals registered but not open yet).
+void GarderEvenementEnAttente(const String& ACategorie, const String& APriorite, const String& AInfos,
+                              const String& ADetail, uint32_t ANiveau = 1);
 // Writes the events kept so far, in their order (the application, once its journals and
 // their categories are in place).
 void EcrireEvenementsEnAttente(IJournauxEvenements* AJournaux);

@@ -1,3 +1,4 @@
+#include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Streams.h"
 #include "host/EventLogger.h"
@@ -241,6 +242,19 @@ TEST_F(Journaux, PairWritesToTheActiveJournals) {
     j->GetNomFichier(0, nom);
     EXPECT_EQ(ToUtf8(nom), Fichier().string());
     EXPECT_NE(j->GetFlux(0), nullptr);
+}
+
+// The start reads its settings file before its journals open: what it journals then is
+// written once they are, instead of being dropped.
+TEST_F(Journaux, AnEventBeforeTheJournalsOpenIsWrittenOnceTheyAre) {
+    EcrireEvenementsEnAttente(nullptr); // what other tests left
+    ComPtr<TJournauxTest> j(new TJournauxTest(dossier));
+    j->Ecrire(u"Application", u"Anomalie", u"avant", u"ouverture", 1);
+    j->Initialiser();
+    j->AjouterCategorie(u"Application", u"Application", u"", 10, false, 1, 1);
+    j->SetJournalActif(1, false);
+    EcrireEvenementsEnAttente(j.get());
+    EXPECT_EQ(Lire(Fichier()), Entete() + Ligne("Application", "Anomalie", "avant", "ouverture"));
 }
 
 } // namespace

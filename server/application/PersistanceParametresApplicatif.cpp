@@ -20,6 +20,9 @@ namespace {
 
 constexpr size_t TailleMaxDocument = 64u << 20;
 constexpr const char16_t* SParametresNonEnregistres = u"Paramètres de l'application non enregistrés";
+constexpr const char16_t* SParametresIllisibles = u"Paramètres de l'application illisibles";
+constexpr const char16_t* SParametresMisDeCote = u"%s (%s) : mis de côté sous %s.corrompu, les paramètres repartent vides";
+constexpr const char16_t* SParametresSupprimes = u"%s (%s) : supprimé, les paramètres repartent vides";
 
 String NomFichierParDefaut() {
     const String executable = ExtractFileName(CheminExecutable());
@@ -29,10 +32,16 @@ String NomFichierParDefaut() {
     return TPath::Make(dossier, ChangeFileExt(executable, u".xcfg"));
 }
 
-// The unreadable file is kept for whoever wants to repair it; only the last one is kept.
-void MettreDeCote(const String& ANomFichier) {
+// The unreadable file is kept for whoever wants to repair it; only the last one is kept. The
+// journal says so: the ports, the start base and every other setting start again from their
+// defaults, which nothing else would explain.
+void MettreDeCote(const String& ANomFichier, const String& ARaison) {
     const std::string nom = CheminSysteme(ANomFichier);
-    if (std::rename(nom.c_str(), (nom + ".corrompu").c_str()) != 0) std::remove(nom.c_str());
+    const bool gardee = std::rename(nom.c_str(), (nom + ".corrompu").c_str()) == 0;
+    if (!gardee) std::remove(nom.c_str());
+    JournaliserEvenement(u"Application", priorites_journal::Anomalie, SParametresIllisibles,
+                         gardee ? Format(SParametresMisDeCote, {ANomFichier, ARaison, ANomFichier})
+                                : Format(SParametresSupprimes, {ANomFichier, ARaison}));
 }
 
 // Something is there, be it a link.
@@ -88,8 +97,8 @@ void TPersistanceParametresApplicatif::Charger() {
         try {
             FDocument = ChargerDocumentParametres(FNomFichier);
             return;
-        } catch (const Exception&) {
-            MettreDeCote(FNomFichier);
+        } catch (const Exception& e) {
+            MettreDeCote(FNomFichier, e.Message());
         }
     }
     Initialiser(true);

@@ -222,8 +222,16 @@ TEST_F(Parametres, AnUnreadableFileIsSetAsideAndTheSettingsStartEmpty) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
+        TJournauxEnregistresEssai journaux;
         Ecrire(fichier, c.contenu);
         auto p = Ouvrir();
+        // The settings start again from their defaults: the journal says why.
+        ASSERT_EQ(journaux.Lignes.size(), 1u);
+        EXPECT_EQ(journaux.Lignes[0], u"Application|Anomalie|Paramètres de l'application illisibles|" + Chemin(fichier) +
+                                          (c.nom == std::string("root named otherwise") ? u" (root invalide)"
+                                                                                        : u" (Erreur Lecture Fichier XML)") +
+                                          u" : mis de côté sous " + Chemin(fichier) +
+                                          u".corrompu, les paramètres repartent vides");
         TNoeudXML racine = Racine(p.get());
         ASSERT_TRUE(racine);
         EXPECT_EQ(racine.NodeName(), u"ROOT");

@@ -53,9 +53,11 @@ void TServiceAvisChefDEtablissement::Supprimer(uint32_t ANumeroAvisChefDEtabliss
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiAvisChefDEtablissement(), ANumeroAvisChefDEtablissement);
     EnTransaction([&] {
+        // A pupil's diploma record holds more than the opinion (his common-core level, the date of
+        // its attestation, his language validation): it stays, without the opinion.
         const std::vector<uint32_t> infos = b->XiInfosBrevetEleve()->NumerosInfosDeLAvis(ANumeroAvisChefDEtablissement);
         AppelerSiReferencants<IServiceInfosBrevetEleve>(*this, infos, [&](IServiceInfosBrevetEleve* s) {
-            for (uint32_t n : infos) s->Supprimer(n);
+            for (uint32_t n : infos) s->ModifierAvisChefDEtablissement(n, 0);
         });
         b->XiAvisChefDEtablissement()->Supprimer(ANumeroAvisChefDEtablissement);
     });

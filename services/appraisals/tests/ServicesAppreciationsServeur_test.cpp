@@ -6,6 +6,7 @@
 #include "declarations/pupils/ServiceEleve.h"
 #include "services/appraisals/tests/AppreciationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/competences/TableBrv_NiveauDAcquisition.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -89,14 +90,22 @@ TEST_F(ServicesAppreciationsServeur, AppraisalsAndOpinionsChangeInOneCommitEachA
         p.Libelle = u"Palier 3";
         p.Code = u"P3";
     });
+    const uint32_t niveauSocle =
+        B.Ligne<TypeNiveauDAcquisition>(b->XiNiveauDAcquisition(), [](TypeNiveauDAcquisition& n) {
+            n.Libelle = u"Maîtrise satisfaisante";
+            n.Ordre = 50;
+        });
     auto infos = [&](uint32_t AAvis) {
         return B.Ligne<TypeInfosBrevetEleve>(b->XiInfosBrevetEleve(), [&](TypeInfosBrevetEleve& i) {
             i.NumeroEleve = B.NouvelEleve(u"Candidat " + IntToStr(int32_t(b->XiEleve()->NombreArticles())));
             i.NumeroPalier = palier;
             i.NumeroAvisChefDEtablissement = AAvis;
+            i.NumeroNiveauDAcquisitionSocle = niveauSocle;
+            i.DateAttestationSocle = TDateTime(45100.0);
         });
     };
-    for (int k = 0; k < 3; ++k) infos(avis);
+    std::vector<uint32_t> deCetAvis;
+    for (int k = 0; k < 3; ++k) deCetAvis.push_back(infos(avis));
     const uint32_t autreInfos = infos(predefinis[1]);
     const uint32_t famille = B.Ligne<TypeFamilleGenerique>(b->XiFamilleGenerique(),
                                                            [](TypeFamilleGenerique& f) { f.Libelle = u"Travail"; });
@@ -133,9 +142,18 @@ TEST_F(ServicesAppreciationsServeur, AppraisalsAndOpinionsChangeInOneCommitEachA
     }
 
     Distant<IServiceAvisChefDEtablissement>(Autre())->Supprimer(avis);
-    UnCommit("an opinion deleted with its three diploma records");
-    EXPECT_EQ(b->XiInfosBrevetEleve()->NombreArticles(), 1u);
-    EXPECT_TRUE(b->XiInfosBrevetEleve()->Existe(autreInfos)) << "another opinion's record stays";
+    UnCommit("an opinion deleted, its three diploma records kept without it");
+    EXPECT_FALSE(b->XiAvisChefDEtablissement()->Existe(avis));
+    EXPECT_EQ(b->XiInfosBrevetEleve()->NombreArticles(), 4u);
+    for (uint32_t n : deCetAvis) {
+        const auto i = B.Lue<TypeInfosBrevetEleve>(b->XiInfosBrevetEleve(), n);
+        EXPECT_EQ(i.NumeroAvisChefDEtablissement, 0u);
+        EXPECT_EQ(i.NumeroNiveauDAcquisitionSocle, niveauSocle) << "the pupil's common-core level stays";
+        EXPECT_EQ(double(i.DateAttestationSocle), 45100.0);
+    }
+    EXPECT_EQ(B.Lue<TypeInfosBrevetEleve>(b->XiInfosBrevetEleve(), autreInfos).NumeroAvisChefDEtablissement,
+              predefinis[1])
+        << "another opinion's record is left as it was";
 
     ComPtr<IServiceAppreciationGenerique> generiques = Distant<IServiceAppreciationGenerique>(Auteur());
     for (const bool forcer : {true, false}) {

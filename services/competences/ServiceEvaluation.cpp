@@ -2,6 +2,7 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/competences/ArticlesCompetences.h"
+#include "services/competences/DroitEvaluations.h"
 #include "services/teaching/LiensModifies.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
@@ -30,6 +31,7 @@ void TServiceEvaluation::DeclarerProxies() {
 }
 
 void TServiceEvaluation::CreerSurModele(TypeEvaluation& AEvaluation, uint32_t& ANumeroCree) {
+    const TDroitNotes::TAccord accord = TDroitNotes::Service(Base(), AEvaluation.NumeroService);
     EnTransaction([&] { ANumeroCree = Base()->XiEvaluation()->CreerArticle(AEvaluation); });
 }
 
@@ -49,6 +51,7 @@ uint32_t TServiceEvaluation::CreerAvecGUIDUnique(const std::function<void(TypeEv
 void TServiceEvaluation::CreerDeProfesseur(TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu,
                                            uint32_t ANumeroService, const String& ALibelle, uint32_t& ANumeroCree) {
     VerifierEnumeration(AGenreIndividu, tGI_PersonnelHistorique);
+    const TDroitNotes::TAccord accord = TDroitNotes::Service(Base(), ANumeroService);
     ANumeroCree = CreerAvecGUIDUnique([&](TypeEvaluation& e) {
         e.GenreIndividu = AGenreIndividu;
         e.NumeroIndividu = ANumeroIndividu;
@@ -73,6 +76,7 @@ void TServiceEvaluation::CreerDePersonnel(TypeGenreIndividu AGenreIndividu, uint
 }
 
 void TServiceEvaluation::Modifier(uint32_t ANumeroEvaluation, const std::function<void(TypeEvaluation&)>& AChangement) {
+    const TDroitNotes::TAccord accord = TDroitEvaluations::Evaluation(Base(), tGE_Evaluation, ANumeroEvaluation);
     TXiEvaluation* t = Base()->XiEvaluation();
     VerifierModificationAutorisee(t, ANumeroEvaluation);
     EnTransaction([&] { ModifierLigneLue<TypeEvaluation>(t, ANumeroEvaluation, AChangement); });
@@ -91,6 +95,8 @@ void TServiceEvaluation::ModifierDateValidation(uint32_t ANumeroEvaluation, cons
 }
 
 void TServiceEvaluation::ModifierAcquiseParDefaut(uint32_t ANumeroEvaluation, bool AAcquiseParDefaut) {
+    // The results it fills are the evaluation's.
+    const TDroitNotes::TAccord accord = TDroitEvaluations::Evaluation(Base(), tGE_Evaluation, ANumeroEvaluation);
     EnTransaction([&] {
         bool avant = false;
         Modifier(ANumeroEvaluation, [&](TypeEvaluation& e) {
@@ -104,6 +110,7 @@ void TServiceEvaluation::ModifierAcquiseParDefaut(uint32_t ANumeroEvaluation, bo
 }
 
 void TServiceEvaluation::ModifierServiceLVE(uint32_t ANumeroEvaluation, uint32_t ANumeroServiceLVE) {
+    TDroitNotes::VerifierService(Base(), ANumeroServiceLVE);
     Modifier(ANumeroEvaluation, [&](TypeEvaluation& e) {
         if (e.GenreIndividu == tGI_Personnel) e.NumeroService = ANumeroServiceLVE;
     });
@@ -118,6 +125,7 @@ void TServiceEvaluation::ModifierPrive(uint32_t ANumeroEvaluation, bool APrive) 
 }
 
 void TServiceEvaluation::Supprimer(uint32_t ANumeroEvaluation) {
+    const TDroitNotes::TAccord accord = TDroitEvaluations::Evaluation(Base(), tGE_Evaluation, ANumeroEvaluation);
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiEvaluation(), ANumeroEvaluation);
     EnTransaction([&] {

@@ -2,6 +2,7 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/competences/ArticlesCompetences.h"
+#include "services/competences/DroitEvaluations.h"
 #include "services/teaching/LiensModifies.h"
 #include "tables/competences/TableBrv_RelationEvaluationEleve.h"
 
@@ -24,6 +25,7 @@ void TServiceRelationEvaluationEleve::DeclarerProxies() {
 void TServiceRelationEvaluationEleve::Creer(uint32_t ANumeroRelationEvaluationSousItem, uint32_t ANumeroEleve,
                                             uint32_t ANumeroNiveauDAcquisition, const TDateTime& ADateEvaluation,
                                             uint32_t& ANumeroCree) {
+    const TDroitNotes::TAccord accord = TDroitEvaluations::Lien(Base(), ANumeroRelationEvaluationSousItem);
     EnTransaction([&] {
         TXiRelationEvaluationEleve* t = Base()->XiRelationEvaluationEleve();
         TypeRelationEvaluationEleve r{};
@@ -38,6 +40,7 @@ void TServiceRelationEvaluationEleve::Creer(uint32_t ANumeroRelationEvaluationSo
 
 void TServiceRelationEvaluationEleve::Modifier(uint32_t ANumeroRelation,
                                                const std::function<void(TypeRelationEvaluationEleve&)>& AChangement) {
+    const TDroitNotes::TAccord accord = TDroitEvaluations::Resultat(Base(), ANumeroRelation);
     TXiRelationEvaluationEleve* t = Base()->XiRelationEvaluationEleve();
     VerifierModificationAutorisee(t, ANumeroRelation);
     EnTransaction([&] { ModifierLigneLue<TypeRelationEvaluationEleve>(t, ANumeroRelation, AChangement); });
@@ -82,12 +85,15 @@ ComPtr<IResultat> TServiceRelationEvaluationEleve::ModifierObservationTableau(st
 }
 
 void TServiceRelationEvaluationEleve::CreerListe(const TTypeRelationEvaluationEleveDynArray& ATableau) {
+    for (const TypeRelationEvaluationEleve& r : ATableau)
+        TDroitEvaluations::VerifierLien(Base(), r.NumeroRelationEvaluationSousItem);
     EnTransaction([&] {
         for (TypeRelationEvaluationEleve r : ATableau) Base()->XiRelationEvaluationEleve()->CreerArticle(r);
     });
 }
 
 void TServiceRelationEvaluationEleve::Supprimer(uint32_t ANumeroRelation) {
+    const TDroitNotes::TAccord accord = TDroitEvaluations::Resultat(Base(), ANumeroRelation);
     TXiRelationEvaluationEleve* t = Base()->XiRelationEvaluationEleve();
     VerifierSuppressionAutorisee(t, ANumeroRelation);
     EnTransaction([&] { t->Supprimer(ANumeroRelation); });

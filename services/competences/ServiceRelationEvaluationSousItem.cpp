@@ -5,6 +5,7 @@
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/competences/ArticlesCompetences.h"
+#include "services/competences/DroitEvaluations.h"
 #include "services/teaching/LiensModifies.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
@@ -33,6 +34,7 @@ void TServiceRelationEvaluationSousItem::DeclarerProxies() {
 
 uint32_t TServiceRelationEvaluationSousItem::CreerLien(TypeRelationEvaluationSousItem ALien) {
     VerifierEnumeration(ALien.GenreEvaluation, tGE_EvaluationHistorique);
+    const TDroitNotes::TAccord accord = TDroitEvaluations::Evaluation(Base(), ALien.GenreEvaluation, ALien.NumeroEvaluation);
     const uint32_t cree = Base()->XiRelationEvaluationSousItem()->CreerArticle(ALien);
     if (cree != 0 && ALien.GenreEvaluation == tGE_Evaluation)
         PostTraitementSurAcquisParDefaut(ALien.GenreEvaluation, ALien.NumeroEvaluation, cree);
@@ -80,6 +82,7 @@ void TServiceRelationEvaluationSousItem::PostTraitementSurAcquisParDefaut(TypeGe
                                                                           uint32_t ANumeroEvaluation,
                                                                           uint32_t ANumeroRelationESI) {
     if (AGenreEvaluation != tGE_Evaluation || ANumeroEvaluation == 0) return;
+    const TDroitNotes::TAccord accord = TDroitEvaluations::Evaluation(Base(), AGenreEvaluation, ANumeroEvaluation);
     TBaseXiBrv* b = Base();
     TXiEvaluation* evaluations = b->XiEvaluation();
     TypeEvaluation e{};
@@ -121,6 +124,7 @@ void TServiceRelationEvaluationSousItem::PostTraitementSurAcquisParDefaut(TypeGe
 }
 
 void TServiceRelationEvaluationSousItem::Supprimer(uint32_t ANumeroRelation) {
+    const TDroitNotes::TAccord accord = TDroitEvaluations::Lien(Base(), ANumeroRelation);
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiRelationEvaluationSousItem(), ANumeroRelation);
     EnTransaction([&] {

@@ -5,6 +5,11 @@
 // receives and a copy of the base file replays; refusals come back decoded with the base
 // unchanged.
 
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "server/donnees/IdentificationPersonnes.h"
+#include "server/results/ResultatsStandards.h"
 #include "services/competences/tests/ValidationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Groupe.h"
@@ -20,7 +25,29 @@ namespace {
 
 using namespace essai_serveur;
 
-class EvaluationsServeur : public essai_services::TServeurBaseEssai<TBaseValidationsEssai> {};
+class EvaluationsServeur : public essai_services::TServeurBaseEssai<TBaseValidationsEssai> {
+protected:
+    void TearDown() override {
+        if (FIdentifie) TIdentificationPersonnes::Retirer(*Serveur);
+        TServeurBaseEssai::TearDown();
+    }
+    // The base's teachers log in under the persons account of the user base.
+    void IdentifierLesPersonnes() {
+        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+        const uint32_t compte =
+            essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+        essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
+        Serveur->NumeroComptePersonnes = compte;
+        Identification.DefinirBase(B.Base());
+        Identification.Installer(*Serveur);
+        FIdentifie = true;
+    }
+
+    TIdentificationPersonnes Identification;
+
+private:
+    bool FIdentifie = false;
+};
 
 TEST_F(EvaluationsServeur, AnEvaluationAcquiredByDefaultFillsItsResultsInOneCommitEach) {
     TBaseXiBrv* b = B.Base();
@@ -204,6 +231,111 @@ TEST_F(EvaluationsServeur, AnEvaluationOfAGroupsServiceInTheClassFillsThePupilsO
     const std::vector<uint32_t> resultats = tr->NumerosResultatsDeLaRelation(lienItem);
     ASSERT_EQ(resultats.size(), 1u) << "one Latin pupil in the class of three";
     EXPECT_EQ(B.Lire<TypeRelationEvaluationEleve>(tr, resultats[0]).NumeroEleve, latiniste);
+}
+
+// A teacher logged in with his own login evaluates the competences of the services he teaches
+// only: a colleague's evaluations, what they evaluate and their pupils' results are refused to
+// him with the rights refusal, and nothing of them changes.
+TEST_F(EvaluationsServeur, ATeachersConnectionEvaluatesOnlyInTheServicesHeTeaches) {
+    TBaseXiBrv* b = B.Base();
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    IdentifierLesPersonnes();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(auteur);
+    uint32_t moi = 0;
+    profs->Creer(u"N'Diaye", u"Aïssatou", moi);
+    profs->ModifierLoginInternet(moi, B.LoginHexa(u"andiaye"));
+    profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-aissa"), true);
+    uint32_t monService = 0;
+    TypeService modele = B.Modele(B.MatiereDuGroupe(u"SVT", B.Groupe), B.Classe, 0, moi);
+    Distant<IServiceService>(auteur)->Creer(modele, {}, monService);
+    // The colleague's evaluation of his maths service, an item it evaluates and a pupil's result.
+    uint32_t sienne = 0, sonLien = 0, sonResultat = 0;
+    Distant<IServiceEvaluation>(auteur)->CreerDeProfesseur(tGI_Professeur, B.Professeur, B.Maths,
+                                                           u"Fractions", sienne);
+    Distant<IServiceRelationEvaluationSousItem>(auteur)->CreerAvecCompetence(tGE_Evaluation, sienne, B.ItemsA[0],
+                                                                            sonLien);
+    Distant<IServiceRelationEvaluationEleve>(auteur)->Creer(sonLien, B.Eleves[0], B.Niveaux.front(),
+                                                            TDateTime(45000.0), sonResultat);
+    essaitcp::Traiter(50);
+    ASSERT_NE(sonResultat, 0u);
+
+    TClientServeurEssai& prof = NouveauClient();
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"andiaye", u"mdp-aissa"), AutoriseModif);
+    ComPtr<IServiceEvaluation> evaluations = Distant<IServiceEvaluation>(prof);
+    ComPtr<IServiceRelationEvaluationSousItem> liens = Distant<IServiceRelationEvaluationSousItem>(prof);
+    ComPtr<IServiceRelationEvaluationEleve> resultats = Distant<IServiceRelationEvaluationEleve>(prof);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    // His own service's evaluation, item and result go through, one commit each.
+    uint32_t mienne = 0, monLien = 0, monResultat = 0;
+    evaluations->CreerDeProfesseur(tGI_Professeur, moi, monService, u"Le vivant", mienne);
+    liens->CreerAvecCompetence(tGE_Evaluation, mienne, B.ItemsA[1], monLien);
+    resultats->Creer(monLien, B.Eleves[0], B.Acquis, TDateTime(45000.0), monResultat);
+    evaluations->ModifierLibelle(mienne, u"Le vivant et son évolution");
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; }));
+    EXPECT_EQ(B.Lire<TypeRelationEvaluationEleve>(b->XiRelationEvaluationEleve(), monResultat).NumeroEleve,
+              B.Eleves[0]);
+    vues = Notifications(autre);
+
+    const uintmax_t taille = TailleBase();
+    const size_t nombreEvaluations = b->XiEvaluation()->NombreArticles();
+    const size_t nombreLiens = b->XiRelationEvaluationSousItem()->NombreArticles();
+    const size_t nombreResultats = b->XiRelationEvaluationEleve()->NombreArticles();
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+    } refus[] = {
+        {"an evaluation of his service",
+         [&] { uint32_t n; evaluations->CreerDeProfesseur(tGI_Professeur, moi, B.Maths, u"Intrus", n); }},
+        {"one of his service on a model",
+         [&] {
+             TypeEvaluation e = B.Lire<TypeEvaluation>(b->XiEvaluation(), mienne);
+             e.NumeroService = B.Maths;
+             uint32_t n;
+             evaluations->CreerSurModele(e, n);
+         }},
+        {"his evaluation renamed", [&] { evaluations->ModifierLibelle(sienne, u"Autre"); }},
+        {"his evaluation acquired by default", [&] { evaluations->ModifierAcquiseParDefaut(sienne, true); }},
+        {"his evaluation deleted", [&] { evaluations->Supprimer(sienne); }},
+        {"an item added to his evaluation",
+         [&] { uint32_t n; liens->CreerAvecCompetence(tGE_Evaluation, sienne, B.ItemsA[1], n); }},
+        {"his link deleted", [&] { liens->Supprimer(sonLien); }},
+        {"a result on his link",
+         [&] { uint32_t n; resultats->Creer(sonLien, B.Eleves[1], B.Acquis, TDateTime(45000.0), n); }},
+        {"his pupil's level changed", [&] { resultats->ModifierNiveauDAcquisition(sonResultat, B.Acquis); }},
+        {"his pupil's result deleted", [&] { resultats->Supprimer(sonResultat); }},
+        {"his link's result in a list beside one of mine",
+         [&] {
+             TypeRelationEvaluationEleve r{};
+             b->XiRelationEvaluationEleve()->RemplirArticleDefaut(r);
+             r.NumeroRelationEvaluationSousItem = monLien;
+             r.NumeroEleve = B.Eleves[1];
+             TypeRelationEvaluationEleve r2 = r;
+             r2.NumeroRelationEvaluationSousItem = sonLien;
+             resultats->CreerListe({r, r2});
+         }},
+    };
+    for (const auto& c : refus) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(c.Appel));
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiEvaluation()->NombreArticles(), nombreEvaluations);
+    EXPECT_EQ(b->XiRelationEvaluationSousItem()->NombreArticles(), nombreLiens);
+    EXPECT_EQ(b->XiRelationEvaluationEleve()->NombreArticles(), nombreResultats);
+    const auto e = B.Lire<TypeEvaluation>(b->XiEvaluation(), sienne);
+    EXPECT_EQ(ToUtf8(e.Libelle), "Fractions");
+    EXPECT_FALSE(e.AcquiseParDefaut);
+    EXPECT_EQ(B.Lire<TypeRelationEvaluationEleve>(b->XiRelationEvaluationEleve(), sonResultat).NumeroNiveauDAcquisition,
+              B.Niveaux.front());
 }
 
 } // namespace

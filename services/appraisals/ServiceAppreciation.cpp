@@ -2,6 +2,7 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/appraisals/RemplacementParModele.h"
+#include "services/marks/DroitNotes.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/people/TableBrv_Eleve.h"
@@ -9,6 +10,17 @@
 #include "tables/timetable/TableBrv_Service.h"
 
 TLX_CLASS_IMPL(TServiceAppreciation)
+
+namespace {
+
+// A teacher's connection writes the appraisals of the services it teaches only, as their marks;
+// one without a service (the council's, the class's) is not refused here.
+void VerifierAppreciationDePeriode(TBaseXiBrv* ABase, uint32_t AAppreciation) {
+    TypeAppreciation a{};
+    if (ABase->XiAppreciation()->TryLireArticle(AAppreciation, a)) TDroitNotes::VerifierService(ABase, a.NumeroService);
+}
+
+} // namespace
 
 void TServiceAppreciation::DeclarerProxies() {
     TBaseXiBrv* b = Base();
@@ -28,6 +40,7 @@ void TServiceAppreciation::DeclarerProxies() {
 
 void TServiceAppreciation::CreerSurModele(TypeAppreciation& AAppreciation, uint32_t& ANumeroCree) {
     VerifierEnumeration(AAppreciation.Evolution, Type_Evolution::Baisse);
+    TDroitNotes::VerifierService(Base(), AAppreciation.NumeroService);
     ANumeroCree = Base()->XiAppreciation()->CreerArticle(AAppreciation);
 }
 
@@ -39,6 +52,7 @@ void TServiceAppreciation::Creer(uint32_t ANumeroEleve, uint32_t ANumeroClasse, 
     b->XiClasse()->VerifierArticle(ANumeroClasse, false);
     b->XiService()->VerifierArticle(ANumeroService, true);
     b->XiPeriodeNotation()->VerifierArticle(ANumeroPeriodeNotation, true);
+    TDroitNotes::VerifierService(b, ANumeroService);
     TXiAppreciation* t = b->XiAppreciation();
     TypeAppreciation a{};
     t->RemplirArticleDefaut(a);
@@ -56,16 +70,20 @@ void TServiceAppreciation::Creer(uint32_t ANumeroEleve, uint32_t ANumeroClasse, 
 
 void TServiceAppreciation::Modifier(uint32_t ANumeroAppreciation, TypeAppreciation& AAppreciation) {
     VerifierEnumeration(AAppreciation.Evolution, Type_Evolution::Baisse);
+    VerifierAppreciationDePeriode(Base(), ANumeroAppreciation);
+    TDroitNotes::VerifierService(Base(), AAppreciation.NumeroService);
     RemplacerParModele(Base()->XiAppreciation(), ANumeroAppreciation, AAppreciation);
 }
 
 void TServiceAppreciation::ModifierIntitule(uint32_t ANumeroAppreciation, const String& AIntitule) {
+    VerifierAppreciationDePeriode(Base(), ANumeroAppreciation);
     ModifierLigneLue<TypeAppreciation>(Base()->XiAppreciation(), ANumeroAppreciation,
                                        [&](TypeAppreciation& a) { a.Intitule = AIntitule; });
 }
 
 void TServiceAppreciation::ModifierEvolution(uint32_t ANumeroAppreciation, Type_Evolution::TypeEvolution AEvolution) {
     VerifierEnumeration(AEvolution, Type_Evolution::Baisse);
+    VerifierAppreciationDePeriode(Base(), ANumeroAppreciation);
     ModifierLigneLue<TypeAppreciation>(Base()->XiAppreciation(), ANumeroAppreciation,
                                        [&](TypeAppreciation& a) { a.Evolution = AEvolution; });
 }
@@ -73,6 +91,7 @@ void TServiceAppreciation::ModifierEvolution(uint32_t ANumeroAppreciation, Type_
 void TServiceAppreciation::Supprimer(uint32_t ANumeroAppreciation) {
     TXiAppreciation* t = Base()->XiAppreciation();
     t->VerifierArticle(ANumeroAppreciation, false);
+    VerifierAppreciationDePeriode(Base(), ANumeroAppreciation);
     t->Supprimer(ANumeroAppreciation);
 }
 

@@ -2,6 +2,7 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/appraisals/RemplacementParModele.h"
+#include "services/marks/DroitNotes.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/references/TableBrv_Niveau.h"
@@ -9,6 +10,18 @@
 #include "tables/timetable/TableBrv_Service.h"
 
 TLX_CLASS_IMPL(TServiceAppreciationAnnuelle)
+
+namespace {
+
+// A teacher's connection writes the yearly appraisals of the services it teaches only; one
+// without a service is not refused here.
+void VerifierAppreciationAnnuelle(TBaseXiBrv* ABase, uint32_t AAppreciation) {
+    TypeAppreciationAnnuelle a{};
+    if (ABase->XiAppreciationAnnuelle()->TryLireArticle(AAppreciation, a))
+        TDroitNotes::VerifierService(ABase, a.NumeroService);
+}
+
+} // namespace
 
 void TServiceAppreciationAnnuelle::DeclarerProxies() {
     TBaseXiBrv* b = Base();
@@ -27,6 +40,7 @@ void TServiceAppreciationAnnuelle::DeclarerProxies() {
 
 void TServiceAppreciationAnnuelle::CreerSurModele(TypeAppreciationAnnuelle& AAppreciationAnnuelle,
                                                   uint32_t& ANumeroCree) {
+    TDroitNotes::VerifierService(Base(), AAppreciationAnnuelle.NumeroService);
     ANumeroCree = Base()->XiAppreciationAnnuelle()->CreerArticle(AAppreciationAnnuelle);
 }
 
@@ -37,6 +51,7 @@ void TServiceAppreciationAnnuelle::Creer(uint32_t ANumeroEleve, uint32_t ANumero
     b->XiMetaMatiere()->VerifierArticle(ANumeroMetaMatiere, true);
     b->XiNiveau()->VerifierArticle(ANumeroNiveau, false);
     b->XiService()->VerifierArticle(ANumeroService, true);
+    TDroitNotes::VerifierService(b, ANumeroService);
     TXiAppreciationAnnuelle* t = b->XiAppreciationAnnuelle();
     TypeAppreciationAnnuelle a{};
     t->RemplirArticleDefaut(a);
@@ -50,10 +65,13 @@ void TServiceAppreciationAnnuelle::Creer(uint32_t ANumeroEleve, uint32_t ANumero
 
 void TServiceAppreciationAnnuelle::Modifier(uint32_t ANumeroAppreciationAnnuelle,
                                             TypeAppreciationAnnuelle& AAppreciationAnnuelle) {
+    VerifierAppreciationAnnuelle(Base(), ANumeroAppreciationAnnuelle);
+    TDroitNotes::VerifierService(Base(), AAppreciationAnnuelle.NumeroService);
     RemplacerParModele(Base()->XiAppreciationAnnuelle(), ANumeroAppreciationAnnuelle, AAppreciationAnnuelle);
 }
 
 void TServiceAppreciationAnnuelle::ModifierLibelle(uint32_t ANumeroAppreciationAnnuelle, const String& ALibelle) {
+    VerifierAppreciationAnnuelle(Base(), ANumeroAppreciationAnnuelle);
     ModifierLigneLue<TypeAppreciationAnnuelle>(Base()->XiAppreciationAnnuelle(), ANumeroAppreciationAnnuelle,
                                                [&](TypeAppreciationAnnuelle& a) { a.Libelle = ALibelle; });
 }
@@ -61,5 +79,6 @@ void TServiceAppreciationAnnuelle::ModifierLibelle(uint32_t ANumeroAppreciationA
 void TServiceAppreciationAnnuelle::Supprimer(uint32_t ANumeroAppreciationAnnuelle) {
     TXiAppreciationAnnuelle* t = Base()->XiAppreciationAnnuelle();
     t->VerifierArticle(ANumeroAppreciationAnnuelle, false);
+    VerifierAppreciationAnnuelle(Base(), ANumeroAppreciationAnnuelle);
     t->Supprimer(ANumeroAppreciationAnnuelle);
 }

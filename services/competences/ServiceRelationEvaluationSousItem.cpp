@@ -34,7 +34,8 @@ void TServiceRelationEvaluationSousItem::DeclarerProxies() {
 
 uint32_t TServiceRelationEvaluationSousItem::CreerLien(TypeRelationEvaluationSousItem ALien) {
     VerifierEnumeration(ALien.GenreEvaluation, tGE_EvaluationHistorique);
-    const TDroitNotes::TAccord accord = TDroitEvaluations::Evaluation(Base(), ALien.GenreEvaluation, ALien.NumeroEvaluation);
+    const TDroitNotes::TAccord accord =
+        TDroitEvaluations::Evaluation(Base(), ALien.GenreEvaluation, ALien.NumeroEvaluation);
     const uint32_t cree = Base()->XiRelationEvaluationSousItem()->CreerArticle(ALien);
     if (cree != 0 && ALien.GenreEvaluation == tGE_Evaluation)
         PostTraitementSurAcquisParDefaut(ALien.GenreEvaluation, ALien.NumeroEvaluation, cree);

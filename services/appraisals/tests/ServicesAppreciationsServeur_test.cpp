@@ -3,10 +3,17 @@
 // receives and a copy of the base file replays; refusals come back decoded with the base
 // unchanged.
 
+#include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/pupils/ServiceEleve.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "server/donnees/IdentificationPersonnes.h"
 #include "services/appraisals/tests/AppreciationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
+#include "tables/marks/TableBrv_Appreciation.h"
+#include "tables/marks/TableBrv_AppreciationAnnuelle.h"
+#include "tables/timetable/TableBrv_Service.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,6 +29,22 @@ protected:
         std::function<void()> Appel;
         const char16_t* Message = nullptr;
     };
+
+    void TearDown() override {
+        if (FIdentifie) TIdentificationPersonnes::Retirer(*Serveur);
+        TServeurBaseEssai::TearDown();
+    }
+    // The base's teachers log in under the persons account of the user base.
+    void IdentifierLesPersonnes() {
+        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+        const uint32_t compte =
+            essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+        essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
+        Serveur->NumeroComptePersonnes = compte;
+        FIdentification.DefinirBase(B.Base());
+        FIdentification.Installer(*Serveur);
+        FIdentifie = true;
+    }
 
     void SetUp() override {
         TServeurBaseEssai::SetUp();
@@ -69,6 +92,8 @@ protected:
     }
 
 private:
+    TIdentificationPersonnes FIdentification;
+    bool FIdentifie = false;
     std::vector<TClientServeurEssai*> FClients;
     size_t FVues = 0;
     uintmax_t FTaille = 0;
@@ -195,6 +220,107 @@ TEST_F(ServicesAppreciationsServeur, AppraisalsAndOpinionsChangeInOneCommitEachA
     });
     EXPECT_EQ(b->XiAppreciation()->NombreArticles(), nombre);
     EXPECT_EQ(b->XiInfosBrevetEleve()->NombreArticles(), infosAvant);
+}
+
+// A teacher logged in with his own login writes the report-card appraisals of the services he
+// teaches and the general ones; a colleague's service's appraisals are refused to him with the
+// rights refusal and stay as they were.
+TEST_F(ServicesAppreciationsServeur, ATeachersConnectionAppraisesOnlyTheServicesHeTeaches) {
+    TBaseXiBrv* b = B.Base();
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    IdentifierLesPersonnes();
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(Auteur());
+    uint32_t moi = 0, collegue = 0;
+    profs->Creer(u"O'Brien", u"Siobhán", moi);
+    profs->ModifierLoginInternet(moi, B.LoginHexa(u"sobrien"));
+    profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-siobhan"), true);
+    profs->Creer(u"Lefèvre", u"Étienne", collegue);
+    const uint32_t classe = B.NouvelleClasse(u"4e B");
+    const uint32_t eleve = B.NouvelEleve(u"Dubois");
+    const uint32_t niveau = B.Ligne<TypeNiveau>(b->XiNiveau(), [](TypeNiveau& n) { n.Libelle = u"Quatrième"; });
+    auto service = [&](uint32_t AProfesseur) {
+        return B.Ligne<TypeService>(b->XiService(), [&](TypeService& s) {
+            s.GenreService = GS_Matiere;
+            s.NumeroClasse = classe;
+            s.NumeroProfesseur = AProfesseur;
+        });
+    };
+    const uint32_t monService = service(moi), sonService = service(collegue);
+    const uint32_t sienne = B.Ligne<TypeAppreciation>(b->XiAppreciation(), [&](TypeAppreciation& a) {
+        a.NumeroEleve = eleve;
+        a.NumeroClasse = classe;
+        a.NumeroService = sonService;
+        a.Rang = 1;
+        a.Intitule = u"Élève sérieux, bon trimestre.";
+    });
+    const uint32_t sonAnnuelle = B.Ligne<TypeAppreciationAnnuelle>(b->XiAppreciationAnnuelle(),
+                                                                  [&](TypeAppreciationAnnuelle& a) {
+                                                                      a.NumeroEleve = eleve;
+                                                                      a.NumeroNiveau = niveau;
+                                                                      a.NumeroService = sonService;
+                                                                      a.Libelle = u"Une belle année.";
+                                                                  });
+    TClientServeurEssai& prof = Client(3);
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"sobrien", u"mdp-siobhan"),
+              AutoriseModif);
+    Compter();
+
+    ComPtr<IServiceAppreciation> appreciations = Distant<IServiceAppreciation>(prof);
+    ComPtr<IServiceAppreciationAnnuelle> annuelles = Distant<IServiceAppreciationAnnuelle>(prof);
+    uint32_t mienne = 0, generale = 0, monAnnuelle = 0;
+    appreciations->Creer(eleve, classe, monService, 1, 0, u"Des progrès réguliers.", mienne);
+    UnCommit("his own service's appraisal");
+    appreciations->ModifierIntitule(mienne, u"Des progrès réguliers ; continuez.");
+    UnCommit("changed");
+    appreciations->Creer(eleve, classe, 0, 2, 0, u"Bon ensemble.", generale);
+    UnCommit("a general appraisal");
+    annuelles->Creer(eleve, 0, niveau, monService, u"Année réussie.", monAnnuelle);
+    UnCommit("his own service's yearly appraisal");
+
+    const TypeAppreciation avant = B.Lue<TypeAppreciation>(b->XiAppreciation(), sienne);
+    uint32_t cree = 0;
+    const char16_t* Refus = u"Droits insuffisants";
+    TousRefuses({
+        {"an appraisal of his service",
+         [&] { appreciations->Creer(eleve, classe, sonService, 2, 0, u"Peut mieux faire.", cree); }, Refus},
+        {"his appraisal rewritten", [&] { appreciations->ModifierIntitule(sienne, u"Insuffisant."); }, Refus},
+        {"his trend changed", [&] { appreciations->ModifierEvolution(sienne, Type_Evolution::Baisse); }, Refus},
+        {"his appraisal deleted", [&] { appreciations->Supprimer(sienne); }, Refus},
+        {"mine moved onto his service",
+         [&] {
+             TypeAppreciation a = B.Lue<TypeAppreciation>(b->XiAppreciation(), mienne);
+             a.NumeroService = sonService;
+             appreciations->Modifier(mienne, a);
+         },
+         Refus},
+        {"his written over with mine",
+         [&] {
+             TypeAppreciation a = B.Lue<TypeAppreciation>(b->XiAppreciation(), mienne);
+             a.Rang = 5;
+             appreciations->Modifier(sienne, a);
+         },
+         Refus},
+        {"one of his service on a model",
+         [&] {
+             TypeAppreciation a = avant;
+             a.Rang = 3;
+             appreciations->CreerSurModele(a, cree);
+         },
+         Refus},
+        {"a yearly appraisal of his service",
+         [&] { annuelles->Creer(eleve, 0, niveau, sonService, u"Année difficile.", cree); }, Refus},
+        {"his yearly appraisal rewritten", [&] { annuelles->ModifierLibelle(sonAnnuelle, u"Année moyenne."); },
+         Refus},
+        {"his yearly appraisal deleted", [&] { annuelles->Supprimer(sonAnnuelle); }, Refus},
+    });
+    const TypeAppreciation apres = B.Lue<TypeAppreciation>(b->XiAppreciation(), sienne);
+    EXPECT_EQ(ToUtf8(apres.Intitule), ToUtf8(avant.Intitule));
+    EXPECT_EQ(apres.Evolution, avant.Evolution);
+    EXPECT_EQ(B.Lue<TypeAppreciation>(b->XiAppreciation(), mienne).NumeroService, monService);
+    EXPECT_EQ(ToUtf8(B.Lue<TypeAppreciationAnnuelle>(b->XiAppreciationAnnuelle(), sonAnnuelle).Libelle),
+              "Une belle année.");
 }
 
 TEST_F(ServicesAppreciationsServeur, AnOrientationGoesWithItsLinksAndLeavesTheWishesThatNamedIt) {

@@ -371,6 +371,16 @@ String ParametreNomFichier(StringView AParametre, const String& ANom) {
     return r;
 }
 
+// Whether a recipient entry names an address: a blank entry and "<>" ("Name" <> of a family's
+// field ending in ";") name nobody. An entry whose address is not closed does, for the server
+// to refuse.
+bool NommeUneAdresse(const String& AEntree) {
+    const size_t ouvrant = AEntree.find(u'<');
+    if (ouvrant == String::npos) return !Trim(AEntree).empty();
+    const size_t fermant = AEntree.find(u'>', ouvrant + 1);
+    return fermant == String::npos || !Trim(StringView(AEntree).substr(ouvrant + 1, fermant - ouvrant - 1)).empty();
+}
+
 String Joindre(const std::vector<String>& APieces, StringView ASeparateur) {
     String r;
     for (size_t i = 0; i < APieces.size(); ++i) {
@@ -557,7 +567,11 @@ void TCourrierHtml::AjouterDestinataire(std::span<const String> ADestinataires, 
 
 void TCourrierHtml::AjouterEnteteAdresses(std::vector<String>& AEntetes, const String& ANom,
                                           TypeDestinataire AType) const {
-    const std::vector<String>& liste = FDestinataires[size_t(AType)];
+    // An entry naming nobody would put an empty address ("<>", or a line of blanks) in the
+    // header, which readers take for a fault of the mail; no server receives it either.
+    std::vector<String> liste;
+    for (const String& entree : FDestinataires[size_t(AType)])
+        if (NommeUneAdresse(entree)) liste.push_back(entree);
     if (liste.empty()) return;
     const String debut = ANom + u": ";
     if (liste.size() == 1) {

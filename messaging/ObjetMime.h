@@ -108,7 +108,7 @@ public:
     // X-Mailer, Message-ID) after its own, then the body. An empty Date becomes the time of
     // writing and an empty identifier a new one (NouvelIdentifiant), both kept in the mail. A
     // display name holding characters above 127 or control characters is written as encoded
-    // words, never between quotes.
+    // words, never between quotes. An entry naming no address ("<>", blanks) is in no header.
     String EntetesEtContenu(const TypeParametresSmtp& AParametres) const;
     // 32 random hexadecimal digits "@" the sender's domain ("tlx.invalid" without a usable one).
     static String NouvelIdentifiant(const String& AAdresseExpediteur);

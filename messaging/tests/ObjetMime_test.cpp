@@ -414,6 +414,29 @@ TEST(ObjetMime, AddressesExtensionsAndMediaTypes) {
     famille.AjouterDestinataire(u"  ", TypeDestinataire::EnCopie);
     EXPECT_EQ(famille.AdressesDestinataires(),
               (std::vector<String>{u"pere@x.fr", u"mere@y.fr", u"tuteur@z.fr"}));
+    // Nor do the headers name an empty address ("Léa Martin" <>, a line of blanks), which a
+    // reader takes for a fault of the mail; a backup copy's list closed by ";" neither.
+    famille.SetTitre(u"Absence");
+    famille.SetContenuHtml(u"<p>x</p>");
+    const String texte = famille.EntetesEtContenu(ParametresMime());
+    EXPECT_NE(texte.find(u"\r\nTO: =?utf-8?B?TMOpYQ==?= Martin <pere@x.fr>,\r\n"
+                         u"\t=?utf-8?B?TMOpYQ==?= Martin < mere@y.fr >\r\n"
+                         u"CC:  tuteur@z.fr\t\r\nSubject: "),
+              String::npos)
+        << ToUtf8(texte);
+    TCourrierHtml copie(u"S");
+    copie.SetContenuHtml(u"<p>x</p>");
+    copie.AjouterDestinataire(u"a@x.fr", TypeDestinataire::Direct);
+    copie.CreerCopieDeSauvegarde(u"archive@x.fr;");
+    const String texteCopie = copie.EntetesEtContenu(ParametresMime());
+    EXPECT_NE(texteCopie.find(u"\r\nTO: archive@x.fr\r\nSubject: "), String::npos) << ToUtf8(texteCopie);
+
+    TLX_PYTHON_REQUIS();
+    const std::vector<std::string> lu = LuParPython(texte);
+    ASSERT_GE(lu.size(), 5u);
+    EXPECT_EQ(lu[0], "defects: 0");
+    EXPECT_EQ(lu[3], "to: Léa Martin <pere@x.fr>, Léa Martin <mere@y.fr>");
+    EXPECT_EQ(lu[4], "cc: tuteur@z.fr");
 }
 
 TEST(ObjetMime, Base64LinesOf76Characters) {

@@ -8,6 +8,7 @@
 #include "messaging/ParametresSmtp.h"
 #include "platform/Reseau.h"
 
+#include <algorithm>
 #include <atomic>
 
 TLX_CLASS_IMPL(TResultatEnvoiCourriersHtml)
@@ -66,6 +67,22 @@ String NonDelivre(const std::vector<String>& ADestinataires, const String& ACaus
     return r + CRLFEnvoi + ACause;
 }
 
+// Who a mail was for when none of its recipients has an address (a family whose field is
+// empty): the names its entries carry ("Léa Martin" of "\"Léa Martin\" <>"), so that the summary
+// says who was not reached.
+std::vector<String> NomsSansAdresse(const TCourrierHtml& ACourrier) {
+    std::vector<String> noms;
+    for (const TypeDestinataire genre : {TypeDestinataire::Direct, TypeDestinataire::EnCopie, TypeDestinataire::EnCopieCachee})
+        for (const String& entree : ACourrier.Destinataires(genre)) {
+            String nom = Trim(entree.substr(0, entree.find(u'<')));
+            if (nom.size() >= 2 && nom.front() == u'"' && nom.back() == u'"')
+                nom = ReplaceAll(ReplaceAll(nom.substr(1, nom.size() - 2), u"\\\"", u"\""), u"\\\\", u"\\");
+            // Each parent once, though his field held several empty pieces.
+            if (!nom.empty() && std::find(noms.begin(), noms.end(), nom) == noms.end()) noms.push_back(std::move(nom));
+        }
+    return noms;
+}
+
 } // namespace
 
 // TResultatEnvoiCourriersHtml ------------------------------------------------------------------
@@ -85,7 +102,8 @@ void TResultatEnvoiCourriersHtml::GetLibelle(String& ALibelle) {
         ALibelle += CRLFEnvoi;
         ALibelle += refuses == 1 ? Format(SUnNonEnvoyeSur, total) : Format(SPlusieursNonEnvoyesSur, refuses, total);
     }
-    if (refuses == 0) return;
+    // A mail that named nobody at all leaves no one to list.
+    if (refuses == 0 || FDestinatairesEnEchec.Count() == 0) return;
     if (FDestinatairesEnEchec.Count() == 1) {
         ALibelle += CRLFEnvoi + Format(SDestinataireConcerne, FDestinatairesEnEchec.GetVal(0));
         return;
@@ -164,8 +182,9 @@ void TEnvoiCourriersHtml::EnvoyerCourriers(const TypeParametresSmtp& AParametres
     bool sessionRompue = false;
     for (const auto& courrier : FCourriers) {
         const std::vector<String> adresses = courrier->AdressesDestinataires();
+        const std::vector<String> concernes = adresses.empty() ? NomsSansAdresse(*courrier) : adresses;
         if (sessionRompue) {
-            AResultat.AjouterEchec(NonDelivre(adresses, SSessionRompue), adresses);
+            AResultat.AjouterEchec(NonDelivre(concernes, SSessionRompue), concernes);
             continue;
         }
         // A mail that cannot be written (a header with a line break) is that mail's failure.
@@ -173,7 +192,10 @@ void TEnvoiCourriersHtml::EnvoyerCourriers(const TypeParametresSmtp& AParametres
             FClientSmtp->Envoyer(courrier->EntetesEtContenu(AParametres), adresses);
             AResultat.CompterEnvoi();
         } catch (const Exception& e) {
-            AResultat.AjouterEchec(e.Message(), adresses);
+            // The client names the recipients it tried; a mail it could try for nobody is named here.
+            AResultat.AjouterEchec(adresses.empty() && !concernes.empty() ? NonDelivre(concernes, e.Message())
+                                                                          : e.Message(),
+                                   concernes);
             sessionRompue = FClientSmtp->SessionRompue();
             continue;
         }

@@ -222,6 +222,44 @@ TEST_F(EnvoiCourriersHtml, NothingToSendNoServerOrIncompleteParametersGiveAnErro
     }
 }
 
+// A family without an address: its mail fails before the server, named by the names it
+// carries, so that the school knows whom it did not reach; a mail for nobody at all names no
+// one; the others go.
+TEST_F(EnvoiCourriersHtml, AFamilyWithoutAnAddressIsNamedAmongThoseNotReached) {
+    const auto ok = [](const char* ATexte) { return TServeurBrut::TEtape{true, {{ATexte, 0}}}; };
+    const TServeurBrut::TEtape donnees{true, {{"250 queued\r\n", 0}}, true};
+    TServeurBrut serveur({{false, {{"220 mail.test ESMTP\r\n", 0}}}, ok("250 mail.test\r\n"), ok("250 ok\r\n"),
+                          ok("250 ok\r\n"), ok("354 go\r\n"), donnees, ok("250 ok\r\n"), ok("250 ok\r\n"),
+                          ok("250 ok\r\n"), ok("354 go\r\n"), donnees, ok("221 bye\r\n")});
+    TEnvoiCourriersHtml envoi(u"Tlx", u"Tlx 1");
+    Ajouter(envoi, u"Absence", {u"\"Anne Durand\" <a@example.org>"});
+    TCourrierHtml* sansAdresse = Ajouter(envoi, u"Absence", {});
+    sansAdresse->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(u"Zoé", u"Lefèvre", u""), TypeDestinataire::Direct);
+    sansAdresse->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(u"Paul", u"Lefèvre", u" ;"),
+                                     TypeDestinataire::EnCopie);
+    Ajouter(envoi, u"Absence", {u"c@example.org"});
+    Ajouter(envoi, u"Absence", {});
+    ComPtr<IResultat> resultat;
+    envoi.EnvoyerTout(Parametres(serveur.Port), nullptr, resultat, nullptr);
+    ASSERT_TRUE(resultat);
+    EXPECT_EQ(LibelleEnvoi(resultat.get()),
+              u"2 courriers électroniques sur 4 ont été envoyés avec succès.\r\n"
+              u"2 courriers électroniques sur 4 n'ont pas pu être envoyés.\r\n"
+              u"Les destinataires concernés sont :\r\n\tPaul Lefèvre\r\n\tZoé Lefèvre");
+    IResultats echecs;
+    resultat->GetResultats(echecs);
+    ASSERT_EQ(echecs.size(), 2u);
+    EXPECT_EQ(LibelleEnvoi(echecs[0].get()), u"Le courrier électronique n'a pas pu être délivré à :\r\n"
+                                             u"\tZoé Lefèvre\r\n\tPaul Lefèvre\r\n" +
+                                                 String(SSansDestinataire));
+    EXPECT_EQ(LibelleEnvoi(echecs[1].get()), SSansDestinataire);
+    const std::vector<std::string> commandes = serveur.Commandes();
+    EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "<data>"), 2) << ::testing::PrintToString(commandes);
+    EXPECT_EQ(std::count_if(commandes.begin(), commandes.end(),
+                            [](const std::string& c) { return c.starts_with("RCPT"); }),
+              2);
+}
+
 // A session that timed out during a mail carries nothing more: a late reply would be read as
 // the next command's. The mails left are reported with their recipients, not attempted.
 TEST_F(EnvoiCourriersHtml, ASessionThatBreaksDuringAMailSendsNothingMore) {

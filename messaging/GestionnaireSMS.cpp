@@ -234,11 +234,23 @@ bool TGestionnaireSMS::EnvoyerSMS(const TypeEnteteSMS& AEnteteSMS, uint32_t ANom
     // The title of a refusal; a success leaves none.
     ATitreErreur = SEnvoiImpossible;
     bool resultat = true;
+    // The lines of the request under way, with the status and error they held before it: a
+    // request the gateway did not take gives them back, so that only the lines it took read as
+    // handed to it (a retry of the others then sends nothing twice, and loses nothing).
+    struct TLigneAvant {
+        uint32_t Position;
+        int32_t CodeStatut;
+        String Erreur;
+    };
+    std::vector<TLigneAvant> enCours;
     try {
         if (ANombreSMS > TypeTabSMS::NombreLignes) throw ERangeError(u"Erreur d'étendue");
         uint32_t premier = 1;
         uint32_t nombre = std::min(LotEnvoiSMS, ANombreSMS);
         while (resultat && nombre > 0 && premier + nombre - 1 <= ANombreSMS) {
+            enCours.clear();
+            for (uint32_t n = premier; n < premier + nombre; ++n)
+                enCours.push_back({n, ATabSMS[n].CodeStatut, ATabSMS[n].Erreur});
             EcrireEntete(AEnteteSMS);
             if (AjouterSMS(AEnteteSMS, premier, ATabSMS, nombre)) {
                 EmettreRequete(FRequeteEnvoiSMS, u"RequeteSms.xml", u"ReponseSms.xml");
@@ -253,8 +265,18 @@ bool TGestionnaireSMS::EnvoyerSMS(const TypeEnteteSMS& AEnteteSMS, uint32_t ANom
         ATitreErreur = STitreErreurCommunicationSMS;
         resultat = false;
     }
-    if (resultat) ATitreErreur.clear();
-    return resultat;
+    if (resultat) {
+        ATitreErreur.clear();
+        return true;
+    }
+    // The lines kept from the request for a missing datum keep saying why.
+    for (const TLigneAvant& avant : enCours) {
+        TypeLigneSMS& ligne = ATabSMS[avant.Position];
+        if (ligne.CodeStatut != -1) continue;
+        ligne.CodeStatut = avant.CodeStatut;
+        ligne.Erreur = avant.Erreur;
+    }
+    return false;
 }
 
 bool TGestionnaireSMS::RecupererListeDeSMS(const TypeEnteteSMS& AEnteteSMS, uint32_t& ANombreSMS, TypeTabSMS& ATabSMS,

@@ -22,7 +22,8 @@
 // A reply is read into a table of 10000 lines; a reply that lists more SMS than the table has
 // room for stops the reading there and the exchange fails with CRSS_Erreur. An answer of an HTTP
 // error status fails the exchange as such (SErreurHttpSMS), whatever its body. A sending that
-// succeeds leaves no title.
+// succeeds leaves no title. A sending that fails gives the lines of the request the gateway did
+// not take the status and error they held (CodeStatut -1 marks only the lines it took).
 //
 // The text of an SMS is cut after 160 UTF-16 units, before the unit when that would split a
 // character beyond U+FFFF; the document writes such a character as one reference.

@@ -77,6 +77,11 @@ protected:
         for (const std::string& x : AXml)
             FReponses.push_back(essaihttp::Reponse(AStatut, ABrouiller ? Brouiller(x) : QByteArray::fromStdString(x)));
     }
+    // The answers as they are written, in turn (the last one repeated).
+    void RepondreTelles(std::vector<QByteArray> AReponses) {
+        std::lock_guard garde(FVerrou);
+        FReponses.assign(AReponses.begin(), AReponses.end());
+    }
     // The documents the gateway received, unscrambled.
     std::vector<TDocumentXML> Requetes() {
         std::vector<TDocumentXML> documents;
@@ -279,6 +284,37 @@ TEST_F(GestionnaireSMS, AnHttpErrorOfTheGatewayIsReportedAsSuch) {
     EXPECT_FALSE(Gestionnaire()->RecupererListeDeSMS(Entete, nombre, *table, Code, Texte, Titre));
     EXPECT_TRUE(Texte.ends_with(u"erreur HTTP 404 (Not Found).")) << ToUtf8(Texte);
     EXPECT_EQ(Titre, STitreErreurCommunicationSMS);
+}
+
+// A sending that fails half-way: the lines of the first request, which the gateway took, read as
+// handed to it; those of the request it refused (or answered with an error status) read as they
+// did before, as do those never sent, so that a retry sends nothing twice and loses nothing. A
+// line held back for a missing number keeps saying why.
+TEST_F(GestionnaireSMS, ASendingThatFailsHalfWayMarksOnlyTheLinesTheGatewayTook) {
+    for (const bool statutHttp : {false, true}) {
+        SCOPED_TRACE(statutHttp);
+        const size_t avant = Serveur->Recues().size();
+        auto table = std::make_unique<TypeTabSMS>();
+        Remplir(*table, 250);
+        (*table)[150].Telephone.clear();
+        (*table)[120].CodeStatut = 7;
+        (*table)[120].Erreur = u"Refusé la veille";
+        const QByteArray accepte = essaihttp::Reponse("200 OK", Brouiller(Reponse("<REPONSE>0</REPONSE>")));
+        RepondreTelles({accepte, statutHttp ? essaihttp::Reponse("503 Service Unavailable", "<html>Indisponible</html>")
+                                            : essaihttp::Reponse("200 OK", Brouiller(Reponse("<REPONSE>5</REPONSE>")))});
+        EXPECT_FALSE(Gestionnaire()->EnvoyerSMS(Entete, 250, *table, Code, Texte, Titre));
+        EXPECT_EQ(Code, CRSS_Erreur);
+        EXPECT_EQ(Serveur->Recues().size() - avant, 2u);
+        EXPECT_EQ((*table)[1].CodeStatut, -1);
+        EXPECT_EQ((*table)[100].CodeStatut, -1);
+        EXPECT_EQ((*table)[101].CodeStatut, 0);
+        EXPECT_EQ((*table)[120].CodeStatut, 7);
+        EXPECT_EQ((*table)[120].Erreur, u"Refusé la veille");
+        EXPECT_EQ((*table)[150].CodeStatut, 100);
+        EXPECT_EQ((*table)[150].Erreur, u"Numéro de téléphone manquant");
+        EXPECT_EQ((*table)[200].CodeStatut, 0);
+        EXPECT_EQ((*table)[201].CodeStatut, 0);
+    }
 }
 
 TEST_F(GestionnaireSMS, ACharacterBeyondTheBasicPlaneIsNeverCutInHalf) {

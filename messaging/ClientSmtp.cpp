@@ -390,12 +390,28 @@ void TClientSmtp::EnvoyerOctets(const std::string& AOctets) {
 }
 
 String TClientSmtp::ReponseDejaRecue() {
-    if (FSessionTLS->Etat() != estNonInitialisee) return String();
     std::string tampon(TailleReceptionSmtp, '\0');
     String erreurs;
-    for (ssize_t n; FRecu.size() <= TailleMaxReponseSmtp &&
-                    (n = FSocket->Recevoir(tampon.data(), tampon.size(), 0, erreurs)) > 0;)
-        FRecu.append(tampon.data(), size_t(n));
+    // Under TLS the words come enciphered, most often with the server's close notification after
+    // them: they are deciphered as far as they go.
+    const bool chiffre = FSessionTLS->Etat() != estNonInitialisee;
+    try {
+        for (ssize_t n; FRecu.size() <= TailleMaxReponseSmtp &&
+                        (n = FSocket->Recevoir(tampon.data(), tampon.size(), 0, erreurs)) > 0;) {
+            if (!chiffre) {
+                FRecu.append(tampon.data(), size_t(n));
+                continue;
+            }
+            if (FSessionTLS->Etat() != estInitialisee) break;
+            FSessionTLS->TraiterDonneesChiffreesRecues(reinterpret_cast<const uint8_t*>(tampon.data()), size_t(n));
+            if (FSessionTLS->EtatEchange() == eetDonneesRecues) {
+                const TBytes clair = FSessionTLS->DonneesRecuesDechiffrees();
+                FRecu.append(reinterpret_cast<const char*>(clair.data()), clair.size());
+            }
+        }
+    } catch (const Exception&) {
+        // What could not be deciphered says nothing; the socket's error is the failure.
+    }
     try {
         const size_t longueur = LongueurReponseRecue();
         if (longueur == 0) return String();

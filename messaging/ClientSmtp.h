@@ -127,7 +127,8 @@ private:
     String EnvoyerCommande(const String& ACommande, bool AMasquer = false);
     void EnvoyerOctets(const std::string& AOctets);
     String RecevoirReponse();
-    // A whole reply that came in clear and was not read yet, without waiting; empty otherwise.
+    // A whole reply that came and was not read yet (deciphered under TLS), without waiting;
+    // empty otherwise.
     String ReponseDejaRecue();
     // Waits until the peer acknowledged every byte sent, something came from it, or nothing
     // moved for the time-out (which raises).

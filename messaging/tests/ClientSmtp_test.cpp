@@ -607,6 +607,85 @@ TEST_F(ClientSmtp, AServerThatClosesWhileTheMailGoesIsHeardAndEndsTheSession) {
     client.FinSessionSmtp();
 }
 
+// A server under TLS from the first byte that takes a mail's envelope and, a few bytes of its data
+// in, says why it refuses the mail and closes.
+class TServeurTLSQuiCoupe {
+public:
+    explicit TServeurTLSQuiCoupe(std::string ARefus) : FRefus(std::move(ARefus)) {
+        FEcoute = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t t = sizeof a;
+        getsockname(FEcoute, reinterpret_cast<sockaddr*>(&a), &t);
+        Port = ntohs(a.sin_port);
+        listen(FEcoute, 4);
+        FFil = std::thread([this] { Servir(); });
+    }
+    ~TServeurTLSQuiCoupe() {
+        shutdown(FEcoute, SHUT_RDWR);
+        FFil.join();
+        close(FEcoute);
+    }
+    uint16_t Port = 0;
+
+private:
+    void Servir() {
+        const int c = accept(FEcoute, nullptr, nullptr);
+        if (c < 0) return;
+        SSL_CTX* contexte = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_use_certificate(contexte, Certificats().Serveur.Certificat);
+        SSL_CTX_use_PrivateKey(contexte, Certificats().Serveur.Cle);
+        SSL* ssl = SSL_new(contexte);
+        SSL_set_fd(ssl, c);
+        std::string recu;
+        const auto ecrire = [&](const std::string& ATexte) { SSL_write(ssl, ATexte.data(), int(ATexte.size())); };
+        const auto lireLigne = [&] {
+            char b[4096];
+            for (int n; recu.find("\r\n") == std::string::npos; recu.append(b, size_t(n)))
+                if ((n = SSL_read(ssl, b, sizeof b)) <= 0) return false;
+            recu.erase(0, recu.find("\r\n") + 2);
+            return true;
+        };
+        if (SSL_accept(ssl) == 1) {
+            ecrire("220 smtp.essai ESMTP\r\n");
+            bool suite = true;
+            for (const char* reponse : {"250 smtp.essai\r\n", "250 ok\r\n", "250 ok\r\n", "354 go\r\n"})
+                if ((suite = suite && lireLigne())) ecrire(reponse);
+            char b[16384];
+            if (suite && SSL_read(ssl, b, sizeof b) > 0) {
+                ecrire(FRefus);
+                SSL_shutdown(ssl);
+            }
+        }
+        SSL_free(ssl);
+        SSL_CTX_free(contexte);
+        close(c);
+    }
+
+    std::string FRefus;
+    int FEcoute = -1;
+    std::thread FFil;
+};
+
+// The same under TLS, where the server's words come enciphered: they are read all the same.
+TEST_F(ClientSmtp, AServerThatClosesUnderTlsWhileTheMailGoesIsHeardToo) {
+    TServeurTLSQuiCoupe serveur("552 5.3.4 Message trop volumineux pour ce serveur\r\n");
+    TypeParametresSmtp p = Parametres(serveur.Port);
+    p.TLSImplicite = true;
+    auto client = Client(p);
+    client->DebutSessionSmtp();
+    const std::string texte(8u << 20, 'x');
+    const String erreur =
+        ErreurSmtp([&] { client->Envoyer(FromAscii(texte), std::vector<String>{u"a@example.org"}); });
+    EXPECT_TRUE(erreur.starts_with(u"Le courrier électronique n'a pas pu être délivré à a@example.org.\r\n"))
+        << ToUtf8(erreur);
+    EXPECT_NE(erreur.find(u"552 5.3.4 Message trop volumineux pour ce serveur"), String::npos) << ToUtf8(erreur);
+    EXPECT_TRUE(client->SessionRompue());
+    client->FinSessionSmtp();
+}
+
 TEST_F(ClientSmtp, MailsOfLongLinesAndLettersBeyondLatinAreAcceptedAndReadBack) {
     TLX_PYTHON_REQUIS("aiosmtpd");
     ASSERT_TRUE(Demarrer({"--ident", "ESMTP Essai"}));

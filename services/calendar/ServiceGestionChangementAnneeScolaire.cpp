@@ -366,22 +366,35 @@ void TServiceGestionChangementAnneeScolaire::TraiterElevesEtResponsables(const T
                                                    AParametres.SupprimerResponsablesIsoles, AAnciennePremiereDate,
                                                    AAncienneDerniereDate, OOT_ContinuerSiErreur);
         else {
-            // The pupils of such a base are delegates only and go with their status; their
-            // photos' files stay, the former year's base still naming them.
-            if (ListeProxies()->ProxyRecense(IServiceFichierExterne::IID)) {
-                ComPtr<IServiceFichierExterne> fichiers;
-                GetServiceFichierExterne(liste, fichiers);
-                TXiEleve* table = Base()->XiEleve();
+            // The pupils of such a base go with their delegate status when they all are
+            // delegates, and stay otherwise (a deletion refused keeps its pupil too). The photos
+            // are taken off for the time of the change: a pupil that goes leaves its photo's row
+            // and keeps its file, which the former year's base still names; one that stays gets
+            // its photo back.
+            TXiEleve* table = Base()->XiEleve();
+            std::vector<std::pair<uint32_t, uint32_t>> photos;
+            if (ListeProxies()->ProxyRecense(IServiceFichierExterne::IID))
                 for (uint32_t n : eleves) {
                     TypeEleve eleve;
                     if (!table->TryLireArticle(n, eleve) || eleve.NumeroFichierExternePhoto == 0) continue;
-                    const uint32_t photo = eleve.NumeroFichierExternePhoto;
+                    photos.emplace_back(n, eleve.NumeroFichierExternePhoto);
                     eleve.NumeroFichierExternePhoto = 0;
                     table->ModifierArticle(n, eleve);
-                    fichiers->SupprimerArticle(photo);
+                }
+            s->ChangerStatutDelegueTableau(eleves, false, false, TDateTime(1.0), OOT_ContinuerSiErreur);
+            if (!photos.empty()) {
+                ComPtr<IServiceFichierExterne> fichiers;
+                GetServiceFichierExterne(liste, fichiers);
+                for (const auto& [n, photo] : photos) {
+                    TypeEleve eleve;
+                    if (!table->TryLireArticle(n, eleve)) {
+                        fichiers->SupprimerArticle(photo);
+                        continue;
+                    }
+                    eleve.NumeroFichierExternePhoto = photo;
+                    table->ModifierArticle(n, eleve);
                 }
             }
-            s->ChangerStatutDelegueTableau(eleves, false, false, TDateTime(1.0), OOT_ContinuerSiErreur);
         }
     }
     const std::vector<uint32_t> responsables = Base()->XiResponsable()->TousLesNumeros();

@@ -10,6 +10,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/letters/tests/LettresEnvoyeesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/people/TableBrv_Eleve.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,23 @@ struct TBaseChangementAnneeFichiersEssai : TBasePersonnesEssai {
     std::filesystem::path Racine(uint32_t AGenre = TServiceLettreEnvoyee::GenreFichierLettre) const {
         return std::filesystem::path(ToUtf8(Base()->XiFichierExterne()->GetRepertoireRacine(AGenre)));
     }
+    const std::string Jpeg{"\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\xFF\xD9", 14};
     ComPtr<TInstanciateurDocumentsEssai> Instanciateur{
         new TInstanciateurDocumentsEssai({{TServiceLettreEnvoyee::GenreFichierLettre, u"Lettres"}, {10, u"Photos"}})};
     ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
 };
 
-class ChangementAnneeFichiersServeur : public essai_services::TServeurBaseEssai<TBaseChangementAnneeFichiersEssai> {};
+class ChangementAnneeFichiersServeur : public essai_services::TServeurBaseEssai<TBaseChangementAnneeFichiersEssai> {
+protected:
+    // A pupil of the base given a photo by the client; the photo's file.
+    std::filesystem::path AvecPhoto(TClientServeurEssai& AClient, uint32_t AEleve) {
+        TFluxSerialisable photo;
+        photo.WriteBuffer(B.Jpeg.data(), int32_t(B.Jpeg.size()));
+        photo.SetPosition(0);
+        Distant<IServiceEleve>(AClient)->AffecterPhoto(AEleve, &photo);
+        return B.Racine(10) / "ELEVES" / (std::to_string(AEleve) + ".jpg");
+    }
+};
 
 } // namespace
 
@@ -80,12 +92,8 @@ TEST_F(ChangementAnneeFichiersServeur, TheDelegatesOfABaseNotManagedPerPupilLeav
     uint32_t eleve = 0;
     Distant<IServiceEleve>(admin)->Creer(u"Durand", u"Léa", TDateTime(40000), eleve);
     Distant<IServiceEleve>(admin)->ChangerStatutDelegue(eleve, true, false, TDateTime(1.0));
-    TFluxSerialisable photo;
-    const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\xFF\xD9", 14);
-    photo.WriteBuffer(jpeg.data(), int32_t(jpeg.size()));
-    photo.SetPosition(0);
-    Distant<IServiceEleve>(admin)->AffecterPhoto(eleve, &photo);
-    const std::filesystem::path fichier = B.Racine(10) / "ELEVES" / (std::to_string(eleve) + ".jpg");
+    const std::filesystem::path fichier = AvecPhoto(admin, eleve);
+    const std::string& jpeg = B.Jpeg;
     ASSERT_EQ(LireFichierDocumentsEssai(fichier), jpeg);
 
     TypeChangementAnneeScolaire options;
@@ -99,4 +107,46 @@ TEST_F(ChangementAnneeFichiersServeur, TheDelegatesOfABaseNotManagedPerPupilLeav
     EXPECT_EQ(B.Eleves()->NumeroDeIdent(eleve), 0u) << "a delegate no more";
     EXPECT_EQ(B.Base()->XiFichierExterne()->NombreArticles(), 0u);
     EXPECT_EQ(LireFichierDocumentsEssai(fichier), jpeg) << "the former year's base still names it";
+}
+
+// When such a base also holds a pupil who is no delegate, no pupil goes: each keeps his photo,
+// its row and its file.
+TEST_F(ChangementAnneeFichiersServeur, ThePupilsABaseNotManagedPerPupilKeepsKeepTheirPhotos) {
+    B.Base()->ParametresConfiguration()->SetGestionParEleves(false);
+    TClientServeurEssai& admin = NouveauClient();
+    ASSERT_EQ(admin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    uint32_t delegue = 0, eleve = 0;
+    Distant<IServiceEleve>(admin)->Creer(u"Durand", u"Léa", TDateTime(40000), delegue);
+    Distant<IServiceEleve>(admin)->ChangerStatutDelegue(delegue, true, false, TDateTime(1.0));
+    Distant<IServiceEleve>(admin)->Creer(u"N'Diaye", u"Aïssatou", TDateTime(40100), eleve);
+    const std::filesystem::path fichiers[] = {AvecPhoto(admin, delegue), AvecPhoto(admin, eleve)};
+    const auto photo = [&](uint32_t AEleve) {
+        TypeEleve e{};
+        B.Eleves()->LireArticle(AEleve, e);
+        return e.NumeroFichierExternePhoto;
+    };
+    const uint32_t photos[] = {photo(delegue), photo(eleve)};
+    ASSERT_NE(photos[0], 0u);
+    ASSERT_NE(photos[1], 0u);
+
+    TypeChangementAnneeScolaire options;
+    options.DateDebut = EncodeDate(2026, 8, 31);
+    options.ForcerDateFin = true;
+    options.ConserverLettresEnvoyes = options.ConserverSMSEnvoyes = true;
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] {
+                  Distant<IServiceGestionChangementAnneeScolaire>(admin)->MettreAJourLaBaseSurChangementAnneeScolaire(options);
+              })),
+              "");
+    ASSERT_TRUE(B.Eleves()->Existe(delegue));
+    ASSERT_TRUE(B.Eleves()->Existe(eleve));
+    EXPECT_FALSE(B.Eleves()->GetArticleExistant(delegue)->Contenu().EstDelegue) << "a delegate no more";
+    EXPECT_EQ(photo(delegue), photos[0]);
+    EXPECT_EQ(photo(eleve), photos[1]);
+    EXPECT_EQ(B.Base()->XiFichierExterne()->NombreArticles(), 2u);
+    for (const std::filesystem::path& f : fichiers) EXPECT_EQ(LireFichierDocumentsEssai(f), B.Jpeg);
+    auto relue = Relue("copie.tlx");
+    TXiEleve* relus = relue->BaseXi->XiEleve();
+    const uint32_t relu = relus->NumeroDeIdent(B.Eleves()->IdentDeNumero(eleve));
+    ASSERT_NE(relu, 0u);
+    EXPECT_NE(relus->GetArticleExistant(relu)->Contenu().NumeroFichierExternePhoto, 0u) << "replayed";
 }

@@ -2,8 +2,8 @@
 // with memberships, marks and absences, accompanied absences of classes, substitutes, councils,
 // internships, letters...), called by a logged-in administrator through the data server, with
 // each set of options a new-year dialog offers: it completes in one commit that another logged-in
-// client receives, and the base read back from its file and journal holds what the served base
-// holds.
+// client receives, the base read back from its file and journal holds what the served base holds,
+// and the base verifier finds nothing in either, nor after the year that follows.
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/calendar/ServiceChangementAnneeScolaire.h"
@@ -95,6 +95,22 @@ TEST_P(ChangementAnneeEcoleCompleteServeur, CompletesInOneCommitAndIsReadBackAsS
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
     EXPECT_EQ(double(relue->BaseXi->ParametresAnnee()->PremiereDate()), double(options.DateDebut));
     EXPECT_EQ(DifferencesNouvellesEssai(avant, DifferencesBasesEssai(B.Base(), relue->BaseXi.get(), 1000)), "");
+    EXPECT_EQ(Texte(Rapport(B.Base(), false)), "") << "the verifier on the new year";
+    EXPECT_EQ(Texte(Rapport(relue->BaseXi.get(), false)), "") << "the verifier on the new year read back";
+
+    // The year after, from a Saturday of a leap year's school year to the end the client gives.
+    options.DateDebut = EncodeDate(2027, 8, 28);
+    options.ForcerDateFin = false;
+    options.DateFin = EncodeDate(2028, 7, 7);
+    ASSERT_EQ(ToUtf8(essai_serveur::MessageDuRefus([&] {
+                  Distant<IServiceGestionChangementAnneeScolaire>(admin)->MettreAJourLaBaseSurChangementAnneeScolaire(options);
+              })),
+              "");
+    EXPECT_EQ(double(B.Base()->ParametresAnnee()->DerniereDate()), double(options.DateFin));
+    EXPECT_EQ(Texte(Rapport(B.Base(), false)), "") << "the verifier on the second new year";
+    std::unique_ptr<TCoupleBrvEssai> deuxieme = Relue("deuxieme.tlx");
+    EXPECT_EQ(double(deuxieme->BaseXi->ParametresAnnee()->PremiereDate()), double(options.DateDebut));
+    EXPECT_EQ(Texte(Rapport(deuxieme->BaseXi.get(), false)), "") << "the second new year read back";
 }
 
 INSTANTIATE_TEST_SUITE_P(OptionSets, ChangementAnneeEcoleCompleteServeur, testing::ValuesIn(cCasChangementAnnee),

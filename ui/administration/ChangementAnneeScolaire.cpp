@@ -163,11 +163,10 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
     int annee1 = 0, annee2 = 0, m = 0, j = 0;
     DecodeDate(AAncienDebut, annee1, m, j);
     DecodeDate(AAncienneFin, annee2, m, j);
+    // In one pass: a file name holding "%2" or "%3" is shown as it is.
     auto* creation = new QLabel(QStringLiteral("Une nouvelle base va être construite à partir de la base :\n%1 "
                                                "(année scolaire %2/%3)")
-                                    .arg(QTexte(ANomBase))
-                                    .arg(annee1)
-                                    .arg(annee2),
+                                    .arg(QTexte(ANomBase), QString::number(annee1), QString::number(annee2)),
                                 client);
     creation->setObjectName(QStringLiteral("LabelCreationBaseChgtAnnee"));
     colonne->addWidget(creation);

@@ -34,6 +34,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -288,6 +289,16 @@ TEST_F(ChangementAnneeScolaire, TheOptionsFollowWhatTheBaseHolds) {
     fiche.ComboPeriode(1)->setCurrentIndex(0);
     emit fiche.ComboPeriode(1)->activated(0);
     EXPECT_EQ(fiche.Parametres().DomaineReferenceCalendrier1.ToString(), TBaseCoursEssai::Semaines(1, 26).ToString());
+}
+
+// The caption names the base's file as it is, whatever its name holds, and its current year.
+TEST_F(ChangementAnneeScolaire, TheCaptionNamesTheBaseAsItIs) {
+    TFicheChangementAnneeScolaire fiche(Service.get(), Depart, u"Lycée d'Orléans 100%2 %1.tlx", EncodeDate(2024, 9, 2),
+                                        EncodeDate(2025, 7, 4));
+    auto* legende = fiche.DateDebut()->window()->findChild<QLabel*>(QStringLiteral("LabelCreationBaseChgtAnnee"));
+    ASSERT_TRUE(legende);
+    EXPECT_EQ(legende->text().toStdString(), "Une nouvelle base va être construite à partir de la base :\n"
+                                             "Lycée d'Orléans 100%2 %1.tlx (année scolaire 2024/2025)");
 }
 
 // The base's content as the window reads it: its courses and councils, its calendars with their

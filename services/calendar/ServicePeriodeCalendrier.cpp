@@ -1078,6 +1078,11 @@ void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
         const uint32_t anneeComplete = b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
         std::vector<uint32_t> periodes;
         b->XiPeriodeCalendrier()->NumerosParIdent(periodes);
+        struct TDomaineDiffere {
+            uint32_t Periode;
+            TypeDomaine Domaine;
+        };
+        std::vector<TDomaineDiffere> differes;
         for (uint32_t p : periodes) {
             if (p == anneeComplete || !b->XiPeriodeCalendrier()->Existe(p)) continue;
             if (!PeriodeADecaler(p, hebdo)) continue;
@@ -1088,10 +1093,30 @@ void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
                 continue;
             }
             ModifierEstCloturee(p, false);
+            TypeDomaine nouveau;
             if (nb < l)
-                ModifierDomaineAvecModificationAlternances(p, d * DomainePeriodesSemaines(f, nb));
+                nouveau = d * DomainePeriodesSemaines(f, nb);
             else if (l == AAncienNombreSemaines && l < nb)
-                ModifierDomaineAvecModificationAlternances(p, d + DomainePeriodesSemaines(l + 1, nb));
+                nouveau = d + DomainePeriodesSemaines(l + 1, nb);
+            else
+                continue;
+            // A period of the same name may still hold those weeks until it is cut itself.
+            const uint32_t homonyme = b->XiPeriodeCalendrier()->ChercherPeriode(nouveau, Periode(p).Libelle);
+            if (homonyme != 0 && homonyme != p)
+                differes.push_back({p, nouveau});
+            else
+                ModifierDomaineAvecModificationAlternances(p, nouveau);
+        }
+        // Periods of the same name in two calendars, cut or grown at the year's new end, may come
+        // to the same weeks: the one changed last takes leading "_" as a forced change of weeks does.
+        for (const TDomaineDiffere& x : differes) {
+            ForcerAvecPrefixe(Periode(x.Periode).Libelle, [&](const String& ALibelle) {
+                EnTransaction([&] {
+                    if (ALibelle != Periode(x.Periode).Libelle) ModifierLibelle(x.Periode, ALibelle);
+                    ModifierDomaineAvecModificationAlternances(x.Periode, x.Domaine);
+                });
+                return x.Periode;
+            });
         }
         DetacherCalendriersPresqueVides(true);
     });

@@ -402,3 +402,51 @@ TEST_F(AnneeScolaireBaseCompleteServeur, FathersMadeSimpleLeaveNoUnusedGenerated
         EXPECT_EQ(x.Table(relue->BaseXi.get())->NumeroDeIdent(x.Ident) != 0, x.Garde) << "replayed";
     }
 }
+
+// Two calendars may each hold a period of the same name: ending a week apart, both are cut to the
+// same weeks by a new year shorter than the old one. The change goes through, the period cut last
+// taking a leading "_" as a forced change of weeks does.
+TEST_F(AnneeScolaireBaseCompleteServeur, PeriodsOfTheSameNameCutToTheSameWeeksDoNotStopTheNewYear) {
+    TClientServeurEssai& admin = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(admin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    uint32_t college = 0, lycee = 0, stageCollege = 0, stageLycee = 0;
+    Distant<IServiceCalendrier>(admin)->Creer(u"Collège", TypeModeleCalendrier::Personnalise, 1, college);
+    Distant<IServiceCalendrier>(admin)->Creer(u"Lycée", TypeModeleCalendrier::Personnalise, 2, lycee);
+    Distant<IServicePeriodeCalendrier>(admin)->Creer(OCPC_Utilisateur, u"Stage d'observation", B.Semaines(40, 43), college,
+                                                     stageCollege);
+    Distant<IServicePeriodeCalendrier>(admin)->Creer(OCPC_Utilisateur, u"Stage d'observation", B.Semaines(40, 44), lycee,
+                                                     stageLycee);
+    ASSERT_NE(stageCollege, 0u);
+    ASSERT_NE(stageLycee, 0u);
+    // Each calendar holds more than that one period (one alone, it would leave its calendar).
+    uint32_t rentree = 0;
+    Distant<IServicePeriodeCalendrier>(admin)->Creer(OCPC_Utilisateur, u"Rentrée", B.Semaines(1, 3), college, rentree);
+    Distant<IServicePeriodeCalendrier>(admin)->Creer(OCPC_Utilisateur, u"Accueil", B.Semaines(1, 2), lycee, rentree);
+
+    // From Monday 31 August 2026 to Friday 25 June 2027: 43 weeks, where the old year had 44.
+    TypeChangementAnneeScolaire options = OptionsConservant(EncodeDate(2026, 8, 31));
+    options.ForcerDateFin = false;
+    options.DateFin = EncodeDate(2027, 6, 25);
+    UnCommit(temoin, "the change of school year", [&] {
+        EXPECT_EQ(ToUtf8(MessageDuRefus([&] {
+                      Distant<IServiceGestionChangementAnneeScolaire>(admin)->MettreAJourLaBaseSurChangementAnneeScolaire(options);
+                  })),
+                  "");
+    });
+    TBaseXiBrv* b = B.Base();
+    EXPECT_EQ(b->ParametresAnnee()->PremiereDate(), options.DateDebut);
+    const auto periode = [&](uint32_t N) { return b->XiPeriodeCalendrier()->GetArticleExistant(N)->Contenu(); };
+    ASSERT_TRUE(b->XiPeriodeCalendrier()->Existe(stageCollege));
+    ASSERT_TRUE(b->XiPeriodeCalendrier()->Existe(stageLycee));
+    EXPECT_EQ(periode(stageCollege).Libelle, u"Stage d'observation");
+    EXPECT_EQ(periode(stageCollege).DomainePeriode, B.Semaines(40, 43));
+    EXPECT_EQ(periode(stageLycee).Libelle, u"_Stage d'observation");
+    EXPECT_EQ(periode(stageLycee).DomainePeriode, B.Semaines(40, 43));
+    auto relue = Relue("copie.tlx");
+    const uint32_t relu =
+        relue->BaseXi->XiPeriodeCalendrier()->NumeroDeIdent(b->XiPeriodeCalendrier()->IdentDeNumero(stageLycee));
+    ASSERT_NE(relu, 0u);
+    EXPECT_EQ(relue->BaseXi->XiPeriodeCalendrier()->GetArticleExistant(relu)->Contenu().Libelle, u"_Stage d'observation");
+}

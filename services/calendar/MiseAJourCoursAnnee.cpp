@@ -474,6 +474,8 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
     }
     // A memo lies within its course's weeks: an unplaced course keeps none, a course left on
     // fewer weeks the memos' weeks it still has (the shift of the year carried them earlier).
+    // A memo left on the very weeks of another memo of its course (one memo for some weeks, one
+    // for a week among them) joins its text to that one's: a course has one memo for given weeks.
     if (TXiMemoCours* memos = ABase->XiMemoCours())
         for (uint32_t n : memos->TousLesNumeros()) {
             TypeMemoCours m;
@@ -482,6 +484,23 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
             const TypeDomaine d = m.Domaine * c.DomaineCours;
             if (d == m.Domaine) continue;
             if (d.EstVide()) {
+                memos->Supprimer(n);
+                continue;
+            }
+            uint32_t meme = 0;
+            TypeMemoCours autre;
+            for (uint32_t x : memos->MemosDeCours(m.NumeroCours))
+                if (x != n && memos->TryLireArticle(x, autre) && autre.Domaine == d) {
+                    meme = x;
+                    break;
+                }
+            if (meme != 0) {
+                if (autre.Libelle != m.Libelle) {
+                    autre.Libelle = autre.Libelle.empty() ? m.Libelle
+                                    : m.Libelle.empty()   ? autre.Libelle
+                                                          : autre.Libelle + u"\r\n" + m.Libelle;
+                    memos->ModifierArticle(meme, autre);
+                }
                 memos->Supprimer(n);
             } else {
                 m.Domaine = d;

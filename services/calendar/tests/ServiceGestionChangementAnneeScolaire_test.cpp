@@ -55,6 +55,7 @@
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
 
 #include <gtest/gtest.h>
 
@@ -508,4 +509,41 @@ TEST_F(ChangementAnnee, LinksLeftWithoutWeeksAreTakenOffTheirCourse) {
         Options.DateDebut = Options.DateDebut + 364;
         Options.DateFin = Options.DateFin + 364;
     }
+}
+
+// A course's memo for some weeks and its memo for one of them: the new year leaving the course
+// only that week, the two memos would be for the same weeks, which a course cannot have. The
+// change goes through, the texts joined in one memo.
+TEST_F(ChangementAnnee, MemosLeftOnTheSameWeeksJoinTheirTexts) {
+    const uint32_t k = B.NouveauCoursPlace(S(30, 44));
+    const auto memo = [&](const TypeDomaine& D, const char16_t* L) {
+        TypeMemoCours m{};
+        m.Ident = B.Base()->XiMemoCours()->ProchainIdent();
+        m.Libelle = L;
+        m.NumeroCours = k;
+        m.Domaine = D;
+        return B.Base()->XiMemoCours()->CreerArticleSansControle(m);
+    };
+    const uint32_t sortie = memo(S(39, 39), u"Sortie au musée d'Orsay");
+    TypeDomaine deuxSemaines = S(39, 39);
+    deuxSemaines.AjouterSemaine(41);
+    const uint32_t devoirs = memo(deuxSemaines, u"Devoirs à rendre");
+    // The new year ends on Friday 5 June 2026, in its week 40: the course keeps its first
+    // fortnight's weeks 31 to 39.
+    Options.DateFin = EncodeDate(2026, 6, 5);
+    String message;
+    try {
+        Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options);
+    } catch (const Exception& e) {
+        message = e.Message();
+    }
+    EXPECT_EQ(ToUtf8(message), "");
+    EXPECT_EQ(Annee()->DerniereDate(), Options.DateFin);
+    ASSERT_TRUE(B.Cours(k).DomaineCours.Contient(39));
+    EXPECT_FALSE(B.Cours(k).DomaineCours.Contient(41));
+    EXPECT_FALSE(B.Base()->XiMemoCours()->Existe(devoirs));
+    ASSERT_TRUE(B.Base()->XiMemoCours()->Existe(sortie));
+    const TypeMemoCours m = B.Base()->XiMemoCours()->GetArticleExistant(sortie)->Contenu();
+    EXPECT_EQ(m.Domaine.ToString(), S(39, 39).ToString());
+    EXPECT_EQ(ToUtf8(m.Libelle), "Sortie au musée d'Orsay\r\nDevoirs à rendre");
 }

@@ -32,6 +32,7 @@
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -610,19 +611,49 @@ void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee,
         }
     }
 
-    // Course memos.
+    // Course memos. Two memos of a course carried onto the same weeks (one for some weeks, one
+    // for a week among them, the others lost) are one: the memo already on those weeks (else the
+    // first) takes the other's text.
     if (TXiMemoCours* memos = ABase->XiMemoCours()) {
         std::vector<uint32_t> numeros = memos->TousLesNumeros();
         if (u.Decalage() < 1) std::reverse(numeros.begin(), numeros.end());
+        std::map<uint32_t, TypeDomaine> nouveaux;
+        std::map<uint32_t, std::vector<uint32_t>> parCours;
         for (uint32_t n : numeros) {
             TypeMemoCours m;
             if (!memos->TryLireArticle(n, m)) continue;
             TypeDomaine d = m.Domaine;
             const bool porte = u.DecalerDomaineSiPossible(d, false, false);
             d = d * domaineCours(m.NumeroCours);
-            if (!porte || d.EstVide()) {
+            nouveaux[n] = porte ? d : CDomaineVide;
+            if (!nouveaux[n].EstVide()) parCours[m.NumeroCours].push_back(n);
+        }
+        for (auto& entree : parCours) {
+            std::vector<uint32_t>& siens = entree.second;
+            std::stable_partition(siens.begin(), siens.end(), [&](uint32_t n) {
+                return memos->GetArticleExistant(n)->Contenu().Domaine == nouveaux[n];
+            });
+            for (size_t i = 0; i < siens.size(); ++i) {
+                if (!memos->Existe(siens[i])) continue;
+                TypeMemoCours garde = memos->GetArticleExistant(siens[i])->Contenu();
+                const String texte = garde.Libelle;
+                for (size_t j = i + 1; j < siens.size(); ++j) {
+                    if (!memos->Existe(siens[j]) || !(nouveaux[siens[j]] == nouveaux[siens[i]])) continue;
+                    const String autre = memos->GetArticleExistant(siens[j])->Contenu().Libelle;
+                    if (!autre.empty() && autre != garde.Libelle)
+                        garde.Libelle = garde.Libelle.empty() ? autre : garde.Libelle + u"\r\n" + autre;
+                    memos->Supprimer(siens[j]);
+                }
+                if (garde.Libelle != texte) memos->ModifierArticle(siens[i], garde);
+            }
+        }
+        for (uint32_t n : numeros) {
+            TypeMemoCours m;
+            if (!memos->TryLireArticle(n, m)) continue;
+            const TypeDomaine d = nouveaux[n];
+            if (d.EstVide()) {
                 memos->Supprimer(n);
-            } else {
+            } else if (!(d == m.Domaine)) {
                 m.Domaine = d;
                 memos->ModifierArticle(n, m);
             }

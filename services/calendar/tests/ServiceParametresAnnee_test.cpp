@@ -534,3 +534,37 @@ TEST_F(ParametresAnnee, WithoutThePeriodsEachCalendarTakesItsReferenceWeeks) {
     // The link meets the first calendar's reference: it takes the course's weeks.
     EXPECT_EQ(B.Lien(lien).DomaineRelation, B.Cours(premier).DomainePotentiel);
 }
+
+// A course's memo for some weeks and its memo for one of them: the year ending earlier leaves the
+// course only that week, and the two memos would be for the same weeks, which a course cannot
+// have. The move goes through, the texts joined in one memo.
+TEST_F(ParametresAnnee, MemosLeftOnTheSameWeeksByAnEarlierEndJoinTheirTexts) {
+    const uint32_t k = B.NouveauCoursPlace(S(30, 44));
+    const auto memo = [&](const TypeDomaine& D, const char16_t* L) {
+        TypeMemoCours m{};
+        m.Ident = B.Base()->XiMemoCours()->ProchainIdent();
+        m.Libelle = L;
+        m.NumeroCours = k;
+        m.Domaine = D;
+        return B.Base()->XiMemoCours()->CreerArticleSansControle(m);
+    };
+    const uint32_t sortie = memo(S(39, 39), u"Sortie au musée d'Orsay");
+    TypeDomaine deuxSemaines = S(39, 39);
+    deuxSemaines.AjouterSemaine(41);
+    const uint32_t devoirs = memo(deuxSemaines, u"Devoirs à rendre");
+    // The year now ends on Friday 6 June 2025, in week 40.
+    String message;
+    try {
+        Service->AffecterDerniereDate(EncodeDate(2025, 6, 6), false);
+    } catch (const Exception& e) {
+        message = e.Message();
+    }
+    EXPECT_EQ(ToUtf8(message), "");
+    EXPECT_EQ(Annee()->DerniereDate(), EncodeDate(2025, 6, 6));
+    EXPECT_FALSE(B.Cours(k).DomaineCours.Contient(41));
+    EXPECT_FALSE(B.Base()->XiMemoCours()->Existe(devoirs));
+    ASSERT_TRUE(B.Base()->XiMemoCours()->Existe(sortie));
+    const TypeMemoCours m = B.Base()->XiMemoCours()->GetArticleExistant(sortie)->Contenu();
+    EXPECT_EQ(m.Domaine.ToString(), S(39, 39).ToString());
+    EXPECT_EQ(ToUtf8(m.Libelle), "Sortie au musée d'Orsay\r\nDevoirs à rendre");
+}

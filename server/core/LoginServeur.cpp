@@ -339,6 +339,13 @@ void TVqServeur::EnregistrerEvenement(const TypeClientIP& AClient, const String&
                                                  AAvecMachine ? AClient.Host : String());
 }
 
+uint32_t TVqServeur::ComptePersonnes(const TXiUtilisateur* AUtilisateurs) const {
+    if (NumeroComptePersonnes != 0) return NumeroComptePersonnes;
+    // The guest of the user base the server runs on: set when that base is created or read,
+    // taken over with it, 0 once it is emptied.
+    return AUtilisateurs ? AUtilisateurs->NumeroInvite : 0;
+}
+
 bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfos, uint32_t,
                                               const void* AParametre, uint32_t ATaille) {
     TCommunicationTcpServeur* tcp = CommunicationTcp();
@@ -365,22 +372,23 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
         TXiUtilisateur* utilisateurs = GetXiUtilisateur();
         TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
         TXiProfilServeur* profils = GetXiProfilServeur();
-        const uint32_t exclu = NumeroComptePersonnes;
+        // Never matched by the account searches: its log-ins are the persons'.
+        const uint32_t personnes = ComptePersonnes(utilisateurs);
         int32_t trouves = 0;
         auto tous = [](uint32_t, const TypeUtilisateur&) { return true; };
         auto adminPotentiel = [](uint32_t, const TypeUtilisateur& u) { return u.AdminPotentiel; };
         switch (client.GenreClient) {
         case GP_Serveur:
-            if (mode == 0) trouves = ChercherComptes(bloc, taille, true, exclu, adminPotentiel, trouvee);
+            if (mode == 0) trouves = ChercherComptes(bloc, taille, true, personnes, adminPotentiel, trouvee);
             break;
         case GP_Client:
             if (mode == 0) {
-                trouves = ChercherComptes(bloc, taille, false, exclu, tous, trouvee);
-            } else if (SurIdentificationPersonne && utilisateurs && NumeroComptePersonnes != 0 && mode <= ML_VieScolaire) {
-                TypeUtilisateur personnes;
-                if (utilisateurs->LireUtilisateur(NumeroComptePersonnes, personnes)) {
-                    trouvee.Login = personnes.LoginUtilisateur;
-                    trouvee.IdentUtilisateur = personnes.Ident;
+                trouves = ChercherComptes(bloc, taille, false, personnes, tous, trouvee);
+            } else if (SurIdentificationPersonne && utilisateurs && personnes != 0 && mode <= ML_VieScolaire) {
+                TypeUtilisateur compte;
+                if (utilisateurs->LireUtilisateur(personnes, compte)) {
+                    trouvee.Login = compte.LoginUtilisateur;
+                    trouvee.IdentUtilisateur = compte.Ident;
                     trouves = SurIdentificationPersonne(bloc, uint32_t(taille), trouvee.Identite, trouvee.IdentEtendu,
                                                         trouvee.MotDePasseEtendu, trouvee.LoginEtendu,
                                                         trouvee.IdentUtilisateur, trouvee.GenreUtilisateur,
@@ -399,11 +407,11 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
                     if (client.IdentProfilServeur == 0) return u.AdminPotentiel;
                     return profil != 0 && affectations && affectations->EstAdministrateurSurProfil(n, profil);
                 };
-                trouves = ChercherComptes(bloc, taille, true, exclu, administrateur, trouvee);
+                trouves = ChercherComptes(bloc, taille, true, personnes, administrateur, trouvee);
             }
             break;
         case GP_ServiceWeb:
-            if (mode == 0) trouves = ChercherComptes(bloc, taille, false, exclu, tous, trouvee);
+            if (mode == 0) trouves = ChercherComptes(bloc, taille, false, personnes, tous, trouvee);
             break;
         default: break;
         }

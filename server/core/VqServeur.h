@@ -211,8 +211,11 @@ public:
     // The order filter (the data server's exclusive-mode filter); unassigned, a request is
     // refused while exclusive mode is active.
     TSurTraitementOrdreReseauAutorise SurOrdreAutorise;
-    // The number of the users account that stands for the persons of the school base (0: none).
+    // The users account under which the persons of the school base log in, when another than
+    // the guest of the user base (0: the guest, as the client programs know it by its login).
     uint32_t NumeroComptePersonnes = 0;
+    // That account in the users table: NumeroComptePersonnes, else the table's guest (0: none).
+    uint32_t ComptePersonnes(const TXiUtilisateur* AUtilisateurs) const;
     // The identifications of an address per minute, the delays of failed authentications per
     // account; the clock they are counted with.
     TLimiteurIdentifications LimiteurIdentifications;

@@ -1,0 +1,80 @@
+// Teachers and staff of the base the real server publishes log in with their own login and
+// password, given to them through the services, under the guest of the user base: the login the
+// client programs know ("INV") with the person's login makes the identification key. A teacher
+// changes his own password and is refused a colleague's login; a wrong password and the guest
+// account's own direct identification are refused; a staff member gets the restricted
+// modification from the marks product only.
+
+#include "app/tests/ServeurReel.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "users/GestionBaseUtilisateurs.h"
+
+using namespace essai_reel;
+
+namespace {
+
+String LoginTransport(const String& AClair) {
+    TypeLoginChiffre l;
+    l.DeChaine(AClair);
+    return l.EnChaineHexa();
+}
+
+String MotDePasseTransport(const String& AClair) {
+    TypeMotDePasseChiffre m;
+    m.DeChaine(AClair);
+    return m.EnChaineHexa();
+}
+
+} // namespace
+
+TEST_F(ServeurBoutEnBout, StaffLogInUnderTheGuestWithTheirOwnLoginAndPassword) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    TClientServeurEssai& secretariat = NouveauClient();
+    ASSERT_EQ(secretariat.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    const TGUID liste = ServiceDistant<IServiceBasePubliee>(secretariat, TGUID{})->IdentifiantReseauBasePubliee();
+    ComPtr<IServicePersonnel> personnels = ServiceDistant<IServicePersonnel>(secretariat, liste);
+    uint32_t surveillante = 0;
+    personnels->Creer(u"Durand", u"Marie", surveillante);
+    ASSERT_NE(surveillante, 0u);
+    personnels->ModifierLoginInternet(surveillante, LoginTransport(u"mdurand"));
+    personnels->ModifierMotDePasseInternet(surveillante, MotDePasseTransport(u"mdp-marie"), true);
+
+    // What logs in and what does not; each failure costs the address points, so they come last.
+    struct TCas {
+        const char* Cas;
+        TypeModeDeLogin Mode;
+        const char16_t* Login;
+        const char16_t* MotDePasse;
+        TypeStatutConnection Demande;
+        TypeStatutConnection Statut;
+    };
+    const TCas accordes[] = {
+        // This product gives no restricted modification to staff.
+        {"a staff member from this product", ML_VieScolaire, u"mdurand", u"mdp-marie", DemandeModifRestreinte,
+         NonAutorise},
+    };
+    for (const TCas& c : accordes) {
+        SCOPED_TRACE(c.Cas);
+        EXPECT_EQ(NouveauClient().SeConnecterPersonne(c.Mode, u"INV", c.Login, c.MotDePasse, c.Demande), c.Statut);
+    }
+
+    // The staff member from the marks product: restricted modification, as himself.
+    Clients.push_back(std::make_unique<TClientServeurEssai>(PortTcp, GP_Client, PVQ_VARENTA));
+    TClientServeurEssai& vieScolaire = *Clients.back();
+    ASSERT_NE(vieScolaire.Connexion, 0);
+    EXPECT_EQ(vieScolaire.SeConnecterPersonne(ML_VieScolaire, u"INV", u"mdurand", u"mdp-marie", DemandeModifRestreinte),
+              AutoriseModifRestreinte);
+    EXPECT_EQ(vieScolaire.IdentEtendu, surveillante);
+    // The accounts still log in as themselves.
+    EXPECT_EQ(NouveauClient().SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
+
+    // The guest account itself is never identified directly, even with its own password.
+    std::string motDePasseInvite;
+    std::getline(std::ifstream(DossierDonnees() / cNomFichierMotDePasseInvite), motDePasseInvite);
+    ASSERT_EQ(motDePasseInvite.size(), 16u);
+    EXPECT_EQ(NouveauClient().Identifier(u"INV", FromUtf8(motDePasseInvite)), LoginInconnu);
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+}

@@ -325,6 +325,13 @@ bool EstLoginInvite(const TypeLoginChiffre& ALogin) {
     return invite;
 }
 
+// A teacher identified under the persons account, whose login is the guest's: the guest status
+// he asks is his own, which the person hooks decide; the guest's own log-in stays pending.
+bool ProfesseurIdentifie(const TypeClientIP& AClient) {
+    return AClient.GenreClient == GP_Client && AClient.ModeDeLogin == ML_ModeEnseignant &&
+           AClient.GenreUtilisateur == ML_ModeEnseignant && AClient.IdentEtendu != 0;
+}
+
 } // namespace
 
 bool TVqServeur::EstAuthentifiee(int32_t AIdentConnexion) const {
@@ -652,7 +659,7 @@ bool TVqServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
         if (invite && statut != DemandeModifRestreinte && statut != DemandeInvite) {
             refuser(MotDePasseIncorrect);
             EnregistrerEvenement(client, u"Identification", true, u"Login en tant qu'invité", false);
-        } else if (!(statut == DemandeInvite && EstLoginInvite(login))) {
+        } else if (!(statut == DemandeInvite && EstLoginInvite(login) && !ProfesseurIdentifie(client))) {
             TXiUtilisateur* utilisateurs = GetXiUtilisateur();
             TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
             TXiProfilServeur* profils = GetXiProfilServeur();

@@ -32,7 +32,8 @@ TEST_F(ServeurBoutEnBout, TeachersAndStaffLogInUnderTheGuestWithTheirOwnLoginAnd
     ASSERT_EQ(serveur.Ligne(), LigneEnService());
     TClientServeurEssai& secretariat = NouveauClient();
     ASSERT_EQ(secretariat.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
-    const TGUID liste = ServiceDistant<IServiceBasePubliee>(secretariat, TGUID{})->IdentifiantReseauBasePubliee();
+    const TGUID liste =
+        ServiceDistant<IServiceBasePubliee>(secretariat, TGUID{})->IdentifiantReseauBasePubliee();
     ComPtr<IServiceProfesseur> profs = ServiceDistant<IServiceProfesseur>(secretariat, liste);
     ComPtr<IServicePersonnel> personnels = ServiceDistant<IServicePersonnel>(secretariat, liste);
     uint32_t moi = 0, collegue = 0, surveillante = 0;
@@ -53,7 +54,8 @@ TEST_F(ServeurBoutEnBout, TeachersAndStaffLogInUnderTheGuestWithTheirOwnLoginAnd
               AutoriseModif);
     EXPECT_EQ(prof.IdentEtendu, moi);
     ComPtr<IServiceProfesseur> sesProfs = ServiceDistant<IServiceProfesseur>(prof, liste);
-    EXPECT_EQ(MessageDuRefus([&] { sesProfs->ModifierMotDePasseInternet(moi, MotDePasseTransport(u"nouveau"), true); }),
+    EXPECT_EQ(MessageDuRefus(
+                  [&] { sesProfs->ModifierMotDePasseInternet(moi, MotDePasseTransport(u"nouveau"), true); }),
               u"");
     EXPECT_EQ(MessageDuRefus([&] { sesProfs->ModifierLoginInternet(collegue, LoginTransport(u"pirate")); }),
               u"Droits insuffisants");
@@ -70,7 +72,8 @@ TEST_F(ServeurBoutEnBout, TeachersAndStaffLogInUnderTheGuestWithTheirOwnLoginAnd
     const TCas statuts[] = {
         {"the new password", ML_ModeEnseignant, u"jdupont", u"nouveau", DemandeInvite, AutoriseModif},
         // The guest's login may not modify plainly, a person's log-in neither.
-        {"a teacher asking plain modification", ML_ModeEnseignant, u"jdupont", u"nouveau", DemandeModif, NonAutorise},
+        {"a teacher asking plain modification", ML_ModeEnseignant, u"jdupont", u"nouveau", DemandeModif,
+         NonAutorise},
         // The guest status is decided on teachers only: a staff member's stays pending.
         {"a staff member asking the guest status", ML_VieScolaire, u"mdurand", u"mdp-marie", DemandeInvite,
          DemandeInvite},
@@ -80,18 +83,21 @@ TEST_F(ServeurBoutEnBout, TeachersAndStaffLogInUnderTheGuestWithTheirOwnLoginAnd
     };
     for (const TCas& c : statuts) {
         SCOPED_TRACE(c.Cas);
-        EXPECT_EQ(NouveauClient().SeConnecterPersonne(c.Mode, u"INV", c.Login, c.MotDePasse, c.Demande), c.Statut);
+        EXPECT_EQ(NouveauClient().SeConnecterPersonne(c.Mode, u"INV", c.Login, c.MotDePasse, c.Demande),
+                  c.Statut);
     }
 
     // The staff member from the marks product: restricted modification, as himself.
     Clients.push_back(std::make_unique<TClientServeurEssai>(PortTcp, GP_Client, PVQ_VARENTA));
     TClientServeurEssai& vieScolaire = *Clients.back();
     ASSERT_NE(vieScolaire.Connexion, 0);
-    EXPECT_EQ(vieScolaire.SeConnecterPersonne(ML_VieScolaire, u"INV", u"mdurand", u"mdp-marie", DemandeModifRestreinte),
+    EXPECT_EQ(vieScolaire.SeConnecterPersonne(ML_VieScolaire, u"INV", u"mdurand", u"mdp-marie",
+                                              DemandeModifRestreinte),
               AutoriseModifRestreinte);
     EXPECT_EQ(vieScolaire.IdentEtendu, surveillante);
     // The accounts still log in as themselves.
-    EXPECT_EQ(NouveauClient().SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
+    EXPECT_EQ(NouveauClient().SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult),
+              AutoriseConsult);
 
     // The guest account itself is never identified directly, even with its own password.
     std::string motDePasseInvite;

@@ -2,6 +2,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "foundation/files/DisqueInfos.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -51,13 +52,14 @@ bool Distant(const String& AChemin, const TTypeVolume& ATypeVolume) {
     return !AChemin.empty() && ATypeVolume(AChemin) == platform::DRIVE_REMOTE;
 }
 
-// A folder the administrator chose (not the default one beside the executable) that is missing.
-bool Manquant(bool AActif, const String& ARepertoire, const char16_t* ADefaut) {
+// A folder the administrator chose (not the default one beside the executable, nor the one the
+// tasks write to by default, which they make) that is missing.
+bool Manquant(bool AActif, const String& ARepertoire, const char16_t* ADefaut, const String& ADefautTaches) {
     if (!AActif || ARepertoire.empty()) return false;
     const std::filesystem::path defaut =
         std::filesystem::path(platform::NomExecutable()).parent_path() / ToUtf8(String(ADefaut));
-    if (AnsiSameText(IncludeTrailingPathDelimiter(ARepertoire), IncludeTrailingPathDelimiter(FromUtf8(defaut.string()))))
-        return false;
+    for (const String& d : {FromUtf8(defaut.string()), ADefautTaches})
+        if (AnsiSameText(IncludeTrailingPathDelimiter(ARepertoire), IncludeTrailingPathDelimiter(d))) return false;
     std::error_code erreur;
     return !std::filesystem::is_directory(ToUtf8(ARepertoire), erreur);
 }
@@ -119,8 +121,10 @@ TResultatCommandeService Installer(const TTypeVolume& ATypeVolume) {
     TResultatCommandeService r;
     // A missing folder does not stop the installation: the service would not serve at boot,
     // the administrator is told and shown the backup parameters.
-    const bool sansSauvegarde = taches && Manquant(sauvegarde.SauvegardeActive, sauvegarde.RepertoireSauvegarde, u"SAUVEGARDES");
-    const bool sansArchivage = taches && Manquant(archivage.Activation, archivage.Repertoire, u"ARCHIVES");
+    const bool sansSauvegarde = taches && Manquant(sauvegarde.SauvegardeActive, sauvegarde.RepertoireSauvegarde, u"SAUVEGARDES",
+                                                         TParametresTachesAuto::RepertoireSauvegardesParDefaut());
+    const bool sansArchivage = taches && Manquant(archivage.Activation, archivage.Repertoire, u"ARCHIVES",
+                                                        TParametresTachesAuto::RepertoireArchivesParDefaut());
     if (sansSauvegarde || sansArchivage) {
         r.Avertissement = sansSauvegarde && sansArchivage ? SSauvegardeEtArchivageInexistants
                           : sansSauvegarde                ? SSauvegardeInexistant

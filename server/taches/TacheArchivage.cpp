@@ -128,6 +128,10 @@ void TTacheArchivageTlx::ChargerParametres(bool AInitialisation) {
                                                        archivage_messages::SCategorie);
     }
     if (FParametres.HeureArchivage > 1440 || FParametres.NombreMax == 0) FParametres = ParametresParDefaut();
+    // No folder set (the settings' own default) stands for the default archive folder: the
+    // archives are written there, and the mask the restoration lists them by, the first opening
+    // of the day and the state check look for them there too.
+    if (FParametres.Repertoire.empty()) FParametres.Repertoire = TParametresTachesAuto::RepertoireArchivesParDefaut();
     ProgrammerArchivage(AInitialisation);
 }
 

@@ -113,9 +113,11 @@ TEST_F(Archivage, TheDailyArchiveIsProgrammedFromItsSettings) {
     EXPECT_DOUBLE_EQ(double(Tache->GetDateDebut()), double(EncodeDateTime(2026, 3, 5, 15, 0, 0, 0)));
     Service()->ModifierArchivageTlx(false, true, {oaQuotidien}, 60, u"/ailleurs", 2);
     EXPECT_EQ(Tache->Parametres().Repertoire, FromUtf8(Repertoire));
-    // Out-of-range settings fall back to the defaults.
+    // Out-of-range settings fall back to the defaults, in the default folder.
     Service()->ModifierArchivageTlx(true, true, {oaQuotidien}, 60, u"/ailleurs", 0);
-    EXPECT_EQ(Tache->Parametres(), TTacheArchivageTlx::ParametresParDefaut());
+    TypeArchivageAutomatiqueTlx defaut = TTacheArchivageTlx::ParametresParDefaut();
+    defaut.Repertoire = TParametresTachesAuto::RepertoireArchivesParDefaut();
+    EXPECT_EQ(Tache->Parametres(), defaut);
 }
 
 TEST_F(Archivage, TheOldestArchivesOfTheBaseGoBeyondTheCount) {
@@ -346,6 +348,34 @@ TEST_F(Archivage, TheStateCheckNamesWhatIsMissing) {
     String masque;
     Tache->MasqueFichiersArchive(String(), true, masque);
     EXPECT_EQ(masque, FromUtf8(Repertoire + "/Lycee-MS_*.arch"));
+}
+
+// The archive turned on with no folder (the settings' own default) works in the default archive
+// folder, and everything that looks for its archives looks there: the mask the restoration lists
+// them by, the first opening of the day, the state check; nothing journals a folder replaced.
+TEST_F(Archivage, AnArchiveWithoutAFolderIsWrittenAndFoundInTheDefaultOne) {
+    namespace fs = std::filesystem;
+    const std::string defaut = CheminSysteme(TParametresTachesAuto::RepertoireArchivesParDefaut());
+    const bool defautExistait = fs::exists(defaut);
+    Repertoire.clear();
+    Regler(true, {oaAPremiereOuverture, oaQuotidien}, 15);
+    Archive->ArchiverALOuverture();
+    const std::string premiere = defaut + "/Lycee_05032026_14h00.arch";
+    EXPECT_TRUE(fs::exists(premiere));
+    String masque;
+    Tache->MasqueFichiersArchive(String(), false, masque);
+    EXPECT_EQ(masque, FromUtf8(defaut + "/Lycee_*.arch"));
+    ComPtr<IResultat> etat;
+    Tache->VerifierEtat(etat);
+    EXPECT_FALSE(etat);
+    // Already one today: the next opening archives nothing.
+    Avancer(Minute);
+    Archive->ArchiverALOuverture();
+    EXPECT_FALSE(fs::exists(defaut + "/Lycee_05032026_14h01.arch"));
+    EXPECT_EQ(Journaux.Lignes, std::vector<String>{});
+    fs::remove(premiere);
+    fs::remove(defaut + "/Lycee_05032026_14h01.arch");
+    if (!defautExistait) fs::remove_all(defaut);
 }
 
 TEST_F(Archivage, ABaseThatIsNoTimetableFileIsNeverArchived) {

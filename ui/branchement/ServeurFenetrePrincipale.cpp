@@ -27,6 +27,7 @@
 #include "ui/administration/RestaurationBase.h"
 
 #include <filesystem>
+#include <map>
 
 namespace serveur_fenetre {
 
@@ -34,17 +35,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The latest write among the files of a mask ("folder/name_SAUV*.tmp"); the oldest time when none.
-fs::file_time_type DerniereCopie(const String& AMasque) {
-    fs::file_time_type derniere = fs::file_time_type::min();
-    if (AMasque.empty()) return derniere;
+// The files of a mask ("folder/name_SAUV*.tmp") with the time each was last written.
+std::map<fs::path, fs::file_time_type> CopiesDuMasque(const String& AMasque) {
+    std::map<fs::path, fs::file_time_type> copies;
+    if (AMasque.empty()) return copies;
     const fs::path masque(ToUtf8(AMasque));
     const String motif = FromUtf8(masque.filename().string());
     std::error_code erreur;
     for (const fs::directory_entry& e : fs::directory_iterator(masque.parent_path(), erreur))
         if (e.is_regular_file(erreur) && CorrespondMasqueFichier(FromUtf8(e.path().filename().string()), motif))
-            derniere = std::max(derniere, e.last_write_time(erreur));
-    return derniere;
+            copies[e.path()] = e.last_write_time(erreur);
+    return copies;
 }
 
 } // namespace
@@ -85,17 +86,26 @@ bool CopierMaintenant(TypeCopieMaintenant AGenre, String& AMessage) {
         AMessage = u"Aucune base n'est ouverte.";
         return false;
     }
-    // The tasks journal a failure without answering it: the copy is looked for where they
-    // write it, named as the periodic copies (it is no putting in service).
+    // The task says whether it made the copy, and journals why not; the copy is also looked for
+    // where it writes it, named as the periodic copies (it is no putting in service): an archive
+    // of a base that is no timetable file is none, and is not said to be made.
     const String nom = NomFichierBaseOuverte();
     String masque;
     if (AGenre == TypeCopieMaintenant::Sauvegarde)
         taches->MasqueFichiersSauvegarde(nom, false, masque);
     else
         taches->MasqueFichiersArchive(nom, false, masque);
-    const fs::file_time_type avant = DerniereCopie(masque);
-    taches->SauvegarderMaintenant(uint8_t(AGenre));
-    if (masque.empty() || DerniereCopie(masque) <= avant) {
+    // The copy made is a file of the mask that was not there, or was written again (the backups'
+    // rotation writes over the oldest): whatever the times of the others, one of them dated ahead
+    // of the clock (written while it was set ahead) among them.
+    const std::map<fs::path, fs::file_time_type> avant = CopiesDuMasque(masque);
+    const bool faite = taches->SauvegarderMaintenant(uint8_t(AGenre));
+    bool trouvee = false;
+    for (const auto& [chemin, ecriture] : CopiesDuMasque(masque)) {
+        const auto precedente = avant.find(chemin);
+        trouvee = trouvee || precedente == avant.end() || precedente->second != ecriture;
+    }
+    if (!faite || !trouvee) {
         AMessage = AGenre == TypeCopieMaintenant::Sauvegarde ? u"La sauvegarde de la base n'a pas pu être faite (voir le journal)."
                                                              : u"L'archive de la base n'a pas pu être faite (voir le journal).";
         return false;

@@ -162,6 +162,35 @@ TEST_F(FenetreServeurEnService, TheBackupAndArchiveLinesSayWhenTheTasksAreSuspen
     });
 }
 
+// A backup and an archive made now are said made although their folders hold copies written
+// while the clock was a day ahead (the newest by their times).
+TEST_F(FenetreServeurEnService, CopiesMadeNowAreToldMadeBesideCopiesDatedAheadOfTheClock) {
+    ParcourirFenetre([&](QWidget* fenetre) {
+        TNetBase* base = ExtensionDe<IListeNetBases>()->GetNetBase(0);
+        TTachesAutoTlx* taches = base ? GetTachesAutoTlx(base->BaseXi()) : nullptr;
+        ASSERT_TRUE(taches);
+        const auto demain = fs::file_time_type::clock::now() + std::chrono::hours(24);
+        for (const bool archive : {false, true}) {
+            String masque;
+            if (archive)
+                taches->MasqueFichiersArchive(base->NomFichier(), false, masque);
+            else
+                taches->MasqueFichiersSauvegarde(base->NomFichier(), false, masque);
+            const fs::path dossier = fs::path(ToUtf8(masque)).parent_path();
+            fs::create_directories(dossier);
+            const std::string nom = ToUtf8(ChangeFileExt(ExtractFileName(base->NomFichier()), u""));
+            const fs::path enAvance = dossier / (archive ? nom + "_01012020_10h00.arch" : nom + "_SAUV24.tmp");
+            std::ofstream(enAvance) << "copie";
+            fs::last_write_time(enAvance, demain);
+            TFermeurModales fermeur;
+            Declencher(fenetre, archive ? "CmdArchiverMaintenant" : "CmdSauvegarderMaintenant");
+            EXPECT_TRUE(fermeur.Prendre().join(QString()).contains(archive ? QStringLiteral("L'archive de la base est faite.")
+                                                                           : QStringLiteral("La sauvegarde de la base est faite.")));
+            fs::remove(enAvance);
+        }
+    });
+}
+
 // The backup settings of the base in service: set by the console's administrator, their folders
 // checked on the server, and "Voir les sauvegardes et les archives" opening the backups window.
 TEST_F(FenetreServeurEnService, TheBackupSettingsCheckTheirFoldersOnTheServerAndShowItsBackups) {

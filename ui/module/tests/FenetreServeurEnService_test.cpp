@@ -960,6 +960,7 @@ TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass
             return n;
         };
         const String absent = FromUtf8((Dossier / "absent").string());
+        const String defautSauvegardes = TParametresTachesAuto::RepertoireSauvegardesParDefaut();
         const struct {
             const char* Cas;
             bool Chargement;
@@ -972,9 +973,16 @@ TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass
             {"start base on the network", true, u"/reseau/Lycee.tlx", u"", service_systeme_messages::SBaseDistante, u""},
             {"backups on the network", true, base, u"/reseau/SAUVEGARDES", service_systeme_messages::SRepertoiresDistants, u""},
             {"a chosen backup folder missing", true, base, absent, u"", service_systeme_messages::SSauvegardeInexistant},
+            // The folder the task makes at its first backup.
+            {"the default backup folder not made yet", true, base, defautSauvegardes, u"", u""},
         };
+        // Not made yet: what it holds is set aside meanwhile.
+        const fs::path defaut(ToUtf8(defautSauvegardes)), aCote(ToUtf8(defautSauvegardes) + ".a-cote");
+        if (fs::exists(defaut)) fs::rename(defaut, aCote);
         for (const auto& c : cas) {
             SCOPED_TRACE(c.Cas);
+            // Each case from no service installed.
+            if (unitesEcrites() > 0) service_systeme::Supprimer();
             demarrage->SetChargementBase(c.Chargement);
             demarrage->SetNomBase(c.NomBase);
             TypeParametresSauvegarde sauvegarde;
@@ -995,6 +1003,10 @@ TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass
                     ToUtf8(ServiceNTVeltrane().FIdentifiant) + "/Veltrane/TLX/SERVEUR/, sur TCP 49500 et UDP 55200.";
                 EXPECT_TRUE(ToUtf8(r.Message).ends_with(serviraLeService)) << ToUtf8(r.Message);
             }
+        }
+        if (fs::exists(aCote)) {
+            fs::remove_all(defaut);
+            fs::rename(aCote, defaut);
         }
         EXPECT_TRUE(fs::exists(unites / (ToUtf8(ServiceNTVeltrane().FIdentifiant) + ".service")));
 

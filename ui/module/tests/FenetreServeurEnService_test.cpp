@@ -191,6 +191,45 @@ TEST_F(FenetreServeurEnService, CopiesMadeNowAreToldMadeBesideCopiesDatedAheadOf
     });
 }
 
+// The archive turned on with no folder (as a client may set it): the masks the restoration lists
+// the copies by name the default archive folder, and the server lists them all, the backup made
+// among them, rather than refuse the lot for a mask without a folder.
+TEST_F(FenetreServeurEnService, WithNoArchiveFolderSetTheBackupsAndArchivesAreStillListed) {
+    ParcourirFenetre([&](QWidget*) {
+        TNetBase* base = ExtensionDe<IListeNetBases>()->GetNetBase(0);
+        TTachesAutoTlx* taches = base ? GetTachesAutoTlx(base->BaseXi()) : nullptr;
+        ASSERT_TRUE(taches);
+        TypeArchivageAutomatiqueTlx archivage;
+        taches->GetParametresArchivage(archivage);
+        GetServiceParametresTachesAuto(base->ListeServices())
+            ->ModifierArchivageTlx(true, true, archivage.OptionsArchivage, archivage.HeureArchivage, u"",
+                                   archivage.NombreMax);
+        ASSERT_TRUE(taches->SauvegarderMaintenant(3));
+        std::vector<String> masques, attendus;
+        for (const bool miseEnService : {false, true}) {
+            String sauvegardes, archives;
+            taches->MasqueFichiersSauvegarde(base->NomFichier(), miseEnService, sauvegardes);
+            taches->MasqueFichiersArchive(base->NomFichier(), miseEnService, archives);
+            masques.insert(masques.end(), {sauvegardes, archives});
+        }
+        EXPECT_EQ(ToUtf8(ExtractFilePath(masques[1])),
+                  ToUtf8(IncludeTrailingPathDelimiter(TParametresTachesAuto::RepertoireArchivesParDefaut())));
+        attendus.assign(masques.size(), ChangeFileExt(ExtractFileName(base->NomFichier()), u""));
+        TClientServeurEssai& client = NouveauClient();
+        ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
+        std::vector<String> cartes, noms;
+        std::vector<int32_t> numeros;
+        std::vector<double> dates;
+        ServiceDistant<IServiceInfosFichiersServeur>(client, TGUID{})
+            ->CarteIdentiteBases(masques, attendus, cartes, numeros, noms, dates);
+        EXPECT_EQ(std::set<int32_t>(numeros.begin(), numeros.end()), (std::set<int32_t>{0, 1}))
+            << "the backup and the archive made";
+        GetServiceParametresTachesAuto(base->ListeServices())
+            ->ModifierArchivageTlx(true, archivage.Activation, archivage.OptionsArchivage, archivage.HeureArchivage,
+                                   archivage.Repertoire, archivage.NombreMax);
+    });
+}
+
 // The backup settings of the base in service: set by the console's administrator, their folders
 // checked on the server, and "Voir les sauvegardes et les archives" opening the backups window.
 TEST_F(FenetreServeurEnService, TheBackupSettingsCheckTheirFoldersOnTheServerAndShowItsBackups) {

@@ -13,14 +13,18 @@
 #include "data/xi/Publisher.h"
 #include "data/xi/XiClientServeur.h"
 #include "foundation/files/File.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/math/VqFactoryGUID.h"
 #include "foundation/objects/Progression.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Erreur.h"
+#include "platform/FileSystem.h"
 #include "platform/Memoire.h"
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <unordered_set>
 
 using namespace netbase_messages;
@@ -33,6 +37,41 @@ ComPtr<IResultat> ResultatDe(const std::exception& AException) {
     if (const auto* e = dynamic_cast<const EResultat*>(&AException); e && e->Resultat()) return e->Resultat();
     if (const auto* e = dynamic_cast<const Exception*>(&AException)) return NouvelleErreur(e->Message());
     return NouvelleErreur(FromUtf8(AException.what()));
+}
+
+// The file already under a base's name, kept reachable under a name of its own in its folder
+// while a base is created in its place (a second link to it, or a copy where links cannot be
+// made): empty when there was none, or it could not be kept.
+String GarderFichierRemplace(const String& ANom) {
+    namespace fs = std::filesystem;
+    std::error_code erreur;
+    const fs::path chemin(CheminSysteme(ANom));
+    if (!fs::is_regular_file(fs::symlink_status(chemin, erreur))) return String();
+    const String garde = ExtractFilePath(ANom) + TVqFactoryGUID::CreateGUID() + ExtractFileExt(ANom);
+    fs::create_hard_link(chemin, CheminSysteme(garde), erreur);
+    if (erreur) {
+        erreur.clear();
+        fs::copy_file(chemin, CheminSysteme(garde), erreur);
+        if (erreur) {
+            fs::remove(CheminSysteme(garde), erreur);
+            return String();
+        }
+    }
+    return garde;
+}
+
+// The file kept comes back under its name, over what the failed creation left there.
+void RemettreFichierRemplace(const String& AGarde, const String& ANom) {
+    namespace fs = std::filesystem;
+    std::error_code erreur;
+    // The name still holds the very file (the creation failed before it was emptied): a rename
+    // between two links of one file would leave both.
+    if (fs::equivalent(CheminSysteme(AGarde), CheminSysteme(ANom), erreur)) {
+        fs::remove(CheminSysteme(AGarde), erreur);
+        return;
+    }
+    fs::rename(CheminSysteme(AGarde), CheminSysteme(ANom), erreur);
+    if (!erreur) platform::SyncFolder(CheminSysteme(ExtractFilePath(ANom)));
 }
 
 // Whether a result or one of its descendants is an error.
@@ -427,6 +466,11 @@ void TNetBase::CreerFichier(const String& ANom, const TModesOuvertureFichier& AM
                             IProgression* AProgression) {
     if (const String motif = MotifNomBaseRefuse(ANom); !motif.empty()) throw EExceptionNet(NouvelleErreur(motif).get());
     const bool inclus = EtatInclus(etats_netbase::CreationFichier);
+    // A file that was there before is not this creation's: one that fails puts it back as it
+    // was, and never takes it away (opening for a creation empties the file of that name).
+    std::error_code erreurExistence;
+    const bool existait = std::filesystem::exists(std::filesystem::symlink_status(CheminSysteme(ANom), erreurExistence));
+    const String garde = existait ? GarderFichierRemplace(ANom) : String();
     InclureEtat(etats_netbase::CreationFichier);
     // The file this creation made: a creation that fails takes it away rather than leave a file
     // that looks like a base.
@@ -454,10 +498,14 @@ void TNetBase::CreerFichier(const String& ANom, const TModesOuvertureFichier& AM
         if (AProgression) AProgression->Arreter();
         if (!inclus) ExclureEtat(etats_netbase::CreationFichier);
         Fermer(false);
-        if (!cree.empty()) TFile::Delete(cree);
+        if (!garde.empty())
+            RemettreFichierRemplace(garde, ANom);
+        else if (!cree.empty() && !existait)
+            TFile::Delete(cree);
         ApresEchecLecture();
         throw;
     }
+    if (!garde.empty()) TFile::Delete(garde);
     if (!inclus) ExclureEtat(etats_netbase::CreationFichier);
 }
 

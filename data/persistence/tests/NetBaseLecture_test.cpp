@@ -362,6 +362,14 @@ TEST_F(NetBaseLecture, ACreationThatFailsLeavesNoFileBehind) {
     const String existant = FichierBase("Existant.tlx", 3);
     EXPECT_THROW(Base->CreerFichier(existant, {}, nullptr), EExceptionVerrouillageFichier);
     EXPECT_EQ(Lire("Existant.tlx"), std::string("\x53\x16\x03", 3));
+
+    // Nor is a file that was opened and failed to be written: it stays, and nothing is left
+    // beside it.
+    Perso.Fichier.ModesRefuses = {};
+    Perso.Fichier.SurEcrireTout = [](ComPtr<IResultat>&) { throw EWriteError(u"disque plein"); };
+    EXPECT_THROW(Base->CreerFichier(existant, {}, nullptr), EExceptionEcritureFichier);
+    EXPECT_EQ(Lire("Existant.tlx"), std::string("\x53\x16\x03", 3));
+    EXPECT_EQ(std::distance(fs::directory_iterator(FDossier), fs::directory_iterator()), 1);
 }
 
 TEST_F(NetBaseLecture, ABaseSentAsOneStreamIsReadFromIt) {

@@ -246,6 +246,10 @@ void TArchivageBase::DetruireAnciennesArchives(const TDossierCopies& ADossier, c
     if (archives.size() <= garder) return;
     std::stable_sort(archives.begin(), archives.end(),
                      [](const TFichierEtDate& a, const TFichierEtDate& b) { return double(a.Date) > double(b.Date); });
+    // The archive just written is kept whatever the other names say: names dated ahead of it
+    // (written while the clock was set ahead) would otherwise see it deleted as it is made.
+    std::stable_partition(archives.begin(), archives.end(),
+                          [&](const TFichierEtDate& a) { return a.Fichier == ANouvelleArchive; });
     // Listed and deleted in the folder the archive was written to, through its descriptor.
     const platform::OpenedFolder& dossier = ADossier.Systeme();
     for (size_t i = garder; i < archives.size(); ++i) {

@@ -148,6 +148,20 @@ TEST_F(Archivage, TheOldestArchivesOfTheBaseGoBeyondTheCount) {
     EXPECT_FALSE(Archive->AucuneArchiveDuJour());
 }
 
+// Archives written while the clock was set years ahead fill the count: the archive made now,
+// dated before them, is kept all the same; the purge takes the oldest of the others.
+TEST_F(Archivage, TheArchiveJustWrittenIsKeptWhenArchivesDatedAheadFillTheCount) {
+    Regler(true, {oaQuotidien}, 2);
+    std::filesystem::create_directories(Repertoire);
+    for (const char* nom : {"Lycee_01032030_13h00.arch", "Lycee_02032030_13h00.arch", "Lycee_01032026_13h00.arch"})
+        Toucher(Repertoire + "/" + nom);
+    ComPtr<IErreur> erreur;
+    Archive->Sauvegarder(erreur);
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_05032026_14h00.arch", "Lycee_02032030_13h00.arch"}));
+    EXPECT_TRUE(EstCopieServeur(FromUtf8(Repertoire + "/Lycee_05032026_14h00.arch")));
+}
+
 // Two safety copies in one minute (archives asked for before the base in service is replaced):
 // the second adds "-2" instead of writing over the first; both count among the base's archives.
 // Outside such a scope an archive of the minute is written again, as ever.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 
@@ -67,6 +68,47 @@ bool ArchiveDUneAutreHeureArchivage(const TDossierCopies& ADossier, const String
     const auto ecrite = std::chrono::system_clock::time_point(std::chrono::seconds(etat.st_mtim.tv_sec));
     const auto ecart = std::chrono::system_clock::now() - ecrite;
     return ecart > std::chrono::minutes(2) || ecart < -std::chrono::minutes(1);
+}
+
+// The archive folder held while an archive is written there: shared by every archive being
+// written (of this process or another), alone by the one that removes the partial files a
+// killed archive left, which no archive is then writing. A process that dies lets go of it.
+class TEcrituresArchives {
+public:
+    explicit TEcrituresArchives(const platform::OpenedFolder& ADossier) : FFd(ADossier.Fd()) {
+        FSeul = FFd >= 0 && ::flock(FFd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~TEcrituresArchives() {
+        if (FFd >= 0) ::flock(FFd, LOCK_UN);
+    }
+    TEcrituresArchives(const TEcrituresArchives&) = delete;
+    TEcrituresArchives& operator=(const TEcrituresArchives&) = delete;
+    bool Seul() const { return FSeul; }
+    // Shared from now on: the archive's own writing begins.
+    void Partager() {
+        if (FFd >= 0) ::flock(FFd, LOCK_SH);
+    }
+
+private:
+    int FFd;
+    bool FSeul = false;
+};
+
+// The partial files ("<archive>.ecriture") of the base's archives, periodic or made at a
+// putting in service, that an archive killed while writing left in the folder.
+void SupprimerEcrituresAbandonnees(const TDossierCopies& ADossier, const String& ABase) {
+    const String suffixe = copie_base_messages::SSuffixeEcriture;
+    for (const std::string& entree : ADossier.Systeme().List()) {
+        const String nom = CheminDeSysteme(entree);
+        if (nom.size() <= suffixe.size() || !nom.ends_with(suffixe)) continue;
+        String base, date;
+        TDateTime jour;
+        if (!TArchivageBase::AnalyserNomArchive(nom.substr(0, nom.size() - suffixe.size()), base, jour, date) ||
+            (base != ABase && base != ABase + archivage_messages::SMiseEnService))
+            continue;
+        struct stat etat {};
+        if (ADossier.Systeme().StatFile(entree, etat) && S_ISREG(etat.st_mode)) ADossier.Systeme().Remove(entree);
+    }
 }
 
 } // namespace
@@ -294,6 +336,11 @@ ComPtr<IErreur> TArchivageBase::ArchiverLaBaseCourante(bool AMiseEnService, bool
     // repeats in autumn, a clock set back): that one is the only copy of the base as it was then.
     nom = ArchiveDUneAutreHeureArchivage(dossier, nom) ? NomCopieLibre(dossier, nom) : NomCopie(dossier, nom);
     FNomArchive = dossier.Chemin(nom);
+    // The partial files of the base's archives killed while writing go, unless an archive is
+    // being written in the folder meanwhile (its own partial file among them perhaps).
+    TEcrituresArchives ecritures(dossier.Systeme());
+    if (ecritures.Seul()) SupprimerEcrituresAbandonnees(dossier, ChangeFileExt(ExtractFileName(net->NomFichier()), u""));
+    ecritures.Partager();
     // Under a wait window while the program shows its windows.
     ComPtr<IErreur> erreur;
     ExecuterAvecPatience(archivage_messages::SArchivageEnCours,

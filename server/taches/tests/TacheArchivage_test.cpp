@@ -6,12 +6,14 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/ModeFenetres.h"
 #include "host/ModuleFenetres.h"
+#include "platform/OpenedFolder.h"
 #include "server/taches/TacheArchivage.h"
 #include "server/taches/tests/CopiesEssai.h"
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 using namespace essaicopies;
@@ -160,6 +162,37 @@ TEST_F(Archivage, TheArchiveJustWrittenIsKeptWhenArchivesDatedAheadFillTheCount)
     EXPECT_FALSE(erreur);
     EXPECT_EQ(Fichiers(Repertoire), (std::set<std::string>{"Lycee_05032026_14h00.arch", "Lycee_02032030_13h00.arch"}));
     EXPECT_TRUE(EstCopieServeur(FromUtf8(Repertoire + "/Lycee_05032026_14h00.arch")));
+}
+
+// An archive killed as it wrote left its partial file, under a dated name no later archive
+// takes: the next archive of the base removes those of its archives (periodic or at a putting
+// in service), never another base's, a backup's, or any while an archive (of another process)
+// is being written in the folder.
+TEST_F(Archivage, PartialFilesOfKilledArchivesGoWithTheNextArchive) {
+    Regler(true, {oaQuotidien}, 15);
+    std::filesystem::create_directories(Repertoire);
+    const std::set<std::string> partiels{"Lycee_01032026_13h00.arch.ecriture", "Lycee-MS_02032026_08h00.arch.ecriture"};
+    const std::set<std::string> autres{"Autre_01032026_13h00.arch.ecriture", "Lycee_SAUV1.tmp.ecriture",
+                                       "Lycee_notes.ecriture"};
+    for (const std::set<std::string>* noms : {&partiels, &autres})
+        for (const std::string& nom : *noms) Toucher(Repertoire + "/" + nom);
+    std::set<std::string> tous = partiels;
+    tous.insert(autres.begin(), autres.end());
+    tous.insert("Lycee_05032026_14h00.arch");
+    ComPtr<IErreur> erreur;
+    {
+        platform::OpenedFolder ecriture;
+        ASSERT_TRUE(ecriture.Open(Repertoire));
+        ASSERT_EQ(::flock(ecriture.Fd(), LOCK_SH), 0);
+        Archive->Sauvegarder(erreur);
+        EXPECT_FALSE(erreur);
+        EXPECT_EQ(Fichiers(Repertoire), tous);
+    }
+    Archive->Sauvegarder(erreur);
+    EXPECT_FALSE(erreur);
+    std::set<std::string> restent = autres;
+    restent.insert("Lycee_05032026_14h00.arch");
+    EXPECT_EQ(Fichiers(Repertoire), restent);
 }
 
 // Two safety copies in one minute (archives asked for before the base in service is replaced):

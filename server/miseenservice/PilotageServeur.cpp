@@ -22,6 +22,8 @@
 #include "server/taches/TachesAuto.h"
 #include "transport/Serveur.h"
 
+#include <filesystem>
+
 TLX_CLASS_IMPL(TPilotageServeurSansFenetre)
 
 using namespace pilotage_messages;
@@ -273,14 +275,33 @@ bool TPilotageServeurSansFenetre::CreerNouvelleBase(const String& AFichierEnregi
     }
     const String precedente = base->NomFichier();
     const TRecitRemplacement recit{auteur, SBaseVide, cible};
+    // The new base under the name of the base in service writes over its file: the base as it
+    // was is backed up first, a safety copy as before a restoration, and a backup that cannot be
+    // made ends the request before the server stops, the base kept in service.
+    std::error_code erreur;
+    const bool surLaBaseEnService =
+        std::filesystem::equivalent(CheminSysteme(cible), CheminSysteme(precedente), erreur);
     std::vector<TEtape> etapes;
+    if (surLaBaseEnService)
+        etapes.push_back([this, recit] {
+            if (LancerTacheMaintenant(true)) return;
+            FEtapes.clear();
+            JournaliserPilotage(priorites_journal::Anomalie, SRemplacementRefuse,
+                                Format(SRecitDemandeRefusee,
+                                       {recit.Auteur, recit.Demande, String(SSauvegardeDeSureteImpossible)}));
+        });
     etapes.push_back(&ArreterServeurPourRestauration);
-    etapes.push_back([cible, precedente, AGrille, recit] {
+    etapes.push_back([cible, precedente, AGrille, recit, surLaBaseEnService] {
+        // Its backups carry on after the safety copy instead of writing over it.
+        const int32_t compteur = surLaBaseEnService ? CompteurSauvegardes(BaseEnService()) : -1;
         RemplacerBase(precedente, [&] {
             FermerBaseServeur();
             TParametrageCreationBaseTlx parametres(false);
             parametres.Parametres = AGrille;
-            return CreerBaseServeur(cible, Methode<&TParametrageCreationBaseTlx::AppliquerParametres>(&parametres));
+            const bool creee =
+                CreerBaseServeur(cible, Methode<&TParametrageCreationBaseTlx::AppliquerParametres>(&parametres));
+            if (creee) ReprendreCompteurSauvegardes(compteur);
+            return creee;
         }, recit);
     });
     etapes.push_back(&RemettreEnService);

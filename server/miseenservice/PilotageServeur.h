@@ -24,7 +24,9 @@
 // name of a file already in their folder (CopieBase.h), made whether or not the periodic copies
 // are on; the bases the replacement opens, archived as they open, take no such name either. The
 // base read takes the backup counter of the base it replaces under the same name, so that the
-// next backups do not come back onto the names of those just made.
+// next backups do not come back onto the names of those just made. A new empty base under the
+// name of the base in service is preceded by such a safety backup (asked or not), and takes its
+// counter the same way.
 
 #include "data/settings/ParametresBrv.h"
 #include "foundation/objects/ObjetInterfacable.h"

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sys/file.h>
 #include <unistd.h>
@@ -148,4 +150,54 @@ TEST_F(CopiesDeSurete, TheRestoredBasesArchiveAtItsOpeningKeepsTheSafetyArchive)
         if (nom.starts_with("base_")) noms.insert(nom);
     EXPECT_EQ(noms.size(), 2u) << "the safety archive and the opening's";
     for (const std::string& nom : noms) EXPECT_TRUE(EstCopieServeur(FromUtf8(ToUtf8(archives) + "/" + nom))) << nom;
+}
+
+namespace {
+
+// The file holds the base identifier, in the UTF-16 the base writes its strings in or in UTF-8.
+bool FichierPorteIdentifiant(const String& AFichier, const String& AIdentifiant) {
+    std::ifstream flux(CheminSysteme(AFichier), std::ios::binary);
+    const std::string octets((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
+    const std::string utf16(reinterpret_cast<const char*>(AIdentifiant.data()), AIdentifiant.size() * 2);
+    return octets.find(ToUtf8(AIdentifiant)) != std::string::npos || octets.find(utf16) != std::string::npos;
+}
+
+} // namespace
+
+// A client asks for a new empty base under the name of the base in service: the base as it was
+// is backed up first, with the periodic backups off, and the new base's backups carry on after
+// that copy rather than write over it. A backup that cannot be made keeps the base in service.
+TEST_F(CopiesDeSurete, ANewBaseUnderTheNameOfTheBaseInServiceBacksItUpFirst) {
+    using namespace pilotage_messages;
+    const String sauvegardes = Donnees.Nom("SAUVEGARDES");
+    Taches()->SetSauvegardeTlx(true, {false, 24, sauvegardes, 4, 0});
+    const String ancienne = BaseEnService()->GetIdentifiantBase();
+    TClientServeurEssai& anne = Connecte(u"anne", u"mdp-anne");
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] {
+                  ServiceDistant<IServiceInfosFichiersServeur>(anne)->CreerEtChargerBaseVideServeurEnService(u"base.tlx",
+                                                                                                              {});
+              })),
+              "");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return !Pilote->RemplacementEnCours() && Serveur->EstActif(); }, 10));
+    EXPECT_EQ(BaseEnService()->NomFichier(), FichierBase);
+    EXPECT_NE(BaseEnService()->GetIdentifiantBase(), ancienne) << "the new base is in service";
+    EXPECT_EQ(Fichiers(ToUtf8(sauvegardes)), (std::set<std::string>{"base_SAUV5.tmp"}));
+    const String copie = sauvegardes + u"/base_SAUV5.tmp";
+    EXPECT_TRUE(FichierPorteIdentifiant(copie, ancienne));
+    EXPECT_FALSE(FichierPorteIdentifiant(FichierBase, ancienne));
+    EXPECT_TRUE(EstCopieServeur(copie));
+    EXPECT_EQ(Taches()->Valeurs().SauvegardeTlx[1].CompteurDerniereSauvegarde, 5);
+    EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SBaseRemplacee), 1u);
+
+    // Its lock held by another backup: none is made, and the base stays as it is.
+    const String enService = BaseEnService()->GetIdentifiantBase();
+    const int verrou = ::open(ToUtf8(sauvegardes + u"/base_SAUV6_sem").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(::flock(verrou, LOCK_EX | LOCK_NB), 0);
+    Taches()->SetSauvegardeTlx(true, {false, 24, sauvegardes, 5, 0});
+    ASSERT_TRUE(Pilote->CreerNouvelleBase(u"base.tlx", {}));
+    ASSERT_TRUE(essaitcp::Attendre([&] { return !Pilote->RemplacementEnCours() && Serveur->EstActif(); }, 10));
+    ::close(verrou);
+    EXPECT_EQ(BaseEnService()->GetIdentifiantBase(), enService);
+    EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SBaseRemplacee), 1u);
+    EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SRemplacementRefuse), 1u);
 }

@@ -113,6 +113,18 @@ bool TDossierCopies::OuvrirOuDefaut(const String& ADossier, const String& ADefau
     return Ouvrir(ADefaut, ANetBase, ACategorie, true);
 }
 
+String DossierEcritureCopies(const String& ADossier, const String& ADefaut, const TNetBase* ANetBase) {
+    if (ADossier.empty() || ADossier == ADefaut) return ADossier;
+    TDossierCopies dossier;
+    if (dossier.Ouvrir(ADossier, ANetBase, String(), false)) return ADossier;
+    String nom = ADossier;
+    while (nom.size() > 1 && nom.back() == u'/') nom.pop_back();
+    std::error_code erreur;
+    const bool present =
+        CheminAvecNul(nom) || std::filesystem::exists(std::filesystem::symlink_status(CheminSysteme(nom), erreur));
+    return present ? ADefaut : ADossier;
+}
+
 // Safety copies ----------------------------------------------------------------------------------
 
 namespace {

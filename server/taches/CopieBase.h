@@ -65,6 +65,12 @@ String NomCopieLibre(const TDossierCopies& ADossier, const String& ANomFichier);
 // name itself.
 String NomCopie(const TDossierCopies& ADossier, const String& ANomFichier);
 
+// The folder a copy meant for ADossier is written to now, as TDossierCopies::OuvrirOuDefaut
+// chooses it: ADossier when it opens and passes the checks, or is still missing (the copy makes
+// it), else ADefaut. What looks for the copies (masks, the copy made now) looks there. Nothing
+// is made nor journalled.
+String DossierEcritureCopies(const String& ADossier, const String& ADefaut, const TNetBase* ANetBase);
+
 // Why the server would write no copy into the folder, when it exists: a link in its place, or a
 // folder another account may write in (what TDossierCopies refuses and journals); empty when it
 // may hold them, or does not exist yet (the first copy makes it private).

@@ -207,7 +207,9 @@ void TTacheArchivageTlx::VerifierEtat(ComPtr<IResultat>& AResultat) {
 
 void TTacheArchivageTlx::MasqueFichiersArchive(const String& ANomBase, bool AMiseEnService, String& AMasque) {
     const String base = ANomBase.empty() ? (FNetBase ? FNetBase->NomFichier() : String()) : ANomBase;
-    AMasque = CombinerChemin(FParametres.Repertoire,
+    // Where the archives go: the default folder when the one set is refused as it is opened.
+    AMasque = CombinerChemin(DossierEcritureCopies(FParametres.Repertoire,
+                                                   TParametresTachesAuto::RepertoireArchivesParDefaut(), FNetBase),
                              ChangeFileExt(ExtractFileName(base), AMiseEnService ? u"-MS_*.arch" : u"_*.arch"));
 }
 

@@ -180,6 +180,8 @@ void TTacheSauvegardeTlx::MasqueFichiersSauvegarde(const String& ANomBase, bool 
     if (!FSurParametresClientServeur && AMiseEnService) return;
     String repertoire;
     RepertoireSauvegarde(repertoire);
+    // Where the backups go: the default folder when the one set is refused as it is opened.
+    repertoire = DossierEcritureCopies(repertoire, TParametresTachesAuto::RepertoireSauvegardesParDefaut(), FNetBase);
     const String base = ExtractFileName(ANomBase.empty() ? (FNetBase ? FNetBase->NomFichier() : String()) : ANomBase);
     const char16_t* extension = !FSurParametresClientServeur ? u".tmp" : AMiseEnService ? u"-MS_SAUV*.tmp" : u"_SAUV*.tmp";
     AMasque = CombinerChemin(repertoire, ChangeFileExt(base, extension));

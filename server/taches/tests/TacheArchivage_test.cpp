@@ -425,6 +425,28 @@ TEST_F(Archivage, AnArchiveWithoutAFolderIsWrittenAndFoundInTheDefaultOne) {
     if (!defautExistait) fs::remove_all(defaut);
 }
 
+// The folder set is refused as it is opened (another account may write in it): the archives go
+// to the default folder, and the mask that lists them for a restoration and finds the one made
+// now names that folder.
+TEST_F(Archivage, TheMaskNamesTheFolderTheArchivesGoTo) {
+    namespace fs = std::filesystem;
+    const String defaut = TParametresTachesAuto::RepertoireArchivesParDefaut();
+    const bool defautExistait = fs::exists(CheminSysteme(defaut));
+    fs::create_directories(Repertoire);
+    Regler(true, {oaQuotidien}, 15);
+    fs::permissions(Repertoire, fs::perms::others_write, fs::perm_options::add);
+    ComPtr<IErreur> erreur;
+    Archive->Sauvegarder(erreur);
+    EXPECT_FALSE(erreur);
+    const std::string archive = CheminSysteme(CombinerChemin(defaut, u"Lycee_05032026_14h00.arch"));
+    EXPECT_TRUE(fs::exists(archive));
+    String masque;
+    Tache->MasqueFichiersArchive(String(), false, masque);
+    EXPECT_EQ(masque, CombinerChemin(defaut, u"Lycee_*.arch"));
+    fs::remove(archive);
+    if (!defautExistait) fs::remove_all(CheminSysteme(defaut));
+}
+
 TEST_F(Archivage, ABaseThatIsNoTimetableFileIsNeverArchived) {
     Regler(true, {oaQuotidien, oaAChaqueOuverture}, 15);
     Couple->Net->SetNomFichier(Dossier.Nom("Lycee.bak"), true);

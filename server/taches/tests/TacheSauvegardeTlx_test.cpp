@@ -268,6 +268,31 @@ TEST_F(SauvegardeTlx, AFolderSwappedForALinkAfterItsCheckReceivesNothing) {
     if (!defautExistait) fs::remove_all(defaut);
 }
 
+// The folder set is refused as it is opened (another account may write in it): the backups go to
+// the default folder, and the masks that list them for a restoration and find the one made now
+// name that folder. One still missing is the folder set: the first backup makes it.
+TEST_F(SauvegardeTlx, TheMasksNameTheFolderTheBackupsGoTo) {
+    namespace fs = std::filesystem;
+    const String defaut = TParametresTachesAuto::RepertoireSauvegardesParDefaut();
+    const bool defautExistait = fs::exists(CheminSysteme(defaut));
+    fs::create_directories(Repertoire);
+    Regler(true, 24);
+    fs::permissions(Repertoire, fs::perms::others_write, fs::perm_options::add);
+    ASSERT_EQ(Sauvegarder(), u"");
+    const std::string copie = CheminSysteme(CombinerChemin(defaut, u"Lycee_SAUV1.tmp"));
+    EXPECT_TRUE(fs::exists(copie));
+    String masque;
+    Tache->MasqueFichiersSauvegarde(String(), false, masque);
+    EXPECT_EQ(masque, CombinerChemin(defaut, u"Lycee_SAUV*.tmp"));
+    Tache->MasqueFichiersSauvegarde(String(), true, masque);
+    EXPECT_EQ(masque, CombinerChemin(defaut, u"Lycee-MS_SAUV*.tmp"));
+    fs::remove_all(Repertoire);
+    Tache->MasqueFichiersSauvegarde(String(), false, masque);
+    EXPECT_EQ(masque, FromUtf8(Repertoire + "/Lycee_SAUV*.tmp"));
+    fs::remove(copie);
+    if (!defautExistait) fs::remove_all(CheminSysteme(defaut));
+}
+
 // What the record notes proves the file is the server's: another file put in a copy's place
 // (the same bytes under another inode, or other bytes in the same file) is not served, and is
 // journalled. A folder others may write is neither written to nor served from.

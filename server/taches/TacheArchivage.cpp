@@ -274,7 +274,10 @@ bool TArchivageBase::AucuneArchiveDuJour() {
     TNetBase* net = FTache->NetBase();
     if (!net) return true;
     TDossierCopies dossier;
-    if (!dossier.Ouvrir(FTache->Parametres().Repertoire, net, String(), false)) return true;
+    // Looked for where the archives go: the default folder when the one set is refused.
+    const String repertoire = DossierEcritureCopies(FTache->Parametres().Repertoire,
+                                                    TParametresTachesAuto::RepertoireArchivesParDefaut(), net);
+    if (!dossier.Ouvrir(repertoire, net, String(), false)) return true;
     const double aujourdhui = std::trunc(double(Now()));
     for (const TFichierEtDate& archive : ArchivesDeBase(dossier, ChangeFileExt(ExtractFileName(net->NomFichier()), u"")))
         if (std::trunc(double(archive.Date)) == aujourdhui) return false;

@@ -427,7 +427,7 @@ TEST_F(Archivage, AnArchiveWithoutAFolderIsWrittenAndFoundInTheDefaultOne) {
 
 // The folder set is refused as it is opened (another account may write in it): the archives go
 // to the default folder, and the mask that lists them for a restoration and finds the one made
-// now names that folder.
+// now names that folder, as the first opening of the day looks there.
 TEST_F(Archivage, TheMaskNamesTheFolderTheArchivesGoTo) {
     namespace fs = std::filesystem;
     const String defaut = TParametresTachesAuto::RepertoireArchivesParDefaut();
@@ -443,6 +443,8 @@ TEST_F(Archivage, TheMaskNamesTheFolderTheArchivesGoTo) {
     String masque;
     Tache->MasqueFichiersArchive(String(), false, masque);
     EXPECT_EQ(masque, CombinerChemin(defaut, u"Lycee_*.arch"));
+    // The first opening of the day finds it there: it archives no more.
+    EXPECT_FALSE(Archive->AucuneArchiveDuJour());
     fs::remove(archive);
     if (!defautExistait) fs::remove_all(CheminSysteme(defaut));
 }

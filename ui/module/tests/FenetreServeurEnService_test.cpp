@@ -191,6 +191,43 @@ TEST_F(FenetreServeurEnService, CopiesMadeNowAreToldMadeBesideCopiesDatedAheadOf
     });
 }
 
+// The folders set for the backups and the archives are refused as they are opened (another
+// account may write in them): the copies made now go to the default folders, where the window
+// looks for them, and it says them made.
+TEST_F(FenetreServeurEnService, CopiesMadeNowInTheDefaultFolderInPlaceOfARefusedOneAreToldMade) {
+    ParcourirFenetre([&](QWidget* fenetre) {
+        TNetBase* base = ExtensionDe<IListeNetBases>()->GetNetBase(0);
+        TTachesAutoTlx* taches = base ? GetTachesAutoTlx(base->BaseXi()) : nullptr;
+        ASSERT_TRUE(taches);
+        const fs::path partage = fs::path(ToUtf8(ExtractFilePath(base->NomFichier()))) / "partage";
+        fs::create_directories(partage);
+        TypeParametresSauvegarde sauvegarde;
+        taches->GetParametresSauvegarde(sauvegarde);
+        TypeArchivageAutomatiqueTlx archivage;
+        taches->GetParametresArchivage(archivage);
+        ComPtr<IServiceParametresTachesAuto> service = GetServiceParametresTachesAuto(base->ListeServices());
+        service->ModifierSauvegardeTlx(true, sauvegarde.SauvegardeActive, sauvegarde.FrequenceSauvegarde,
+                                       FromUtf8(partage.string()), sauvegarde.CompteurDerniereSauvegarde,
+                                       sauvegarde.DateDerniereSauvegarde);
+        service->ModifierArchivageTlx(true, archivage.Activation, archivage.OptionsArchivage, archivage.HeureArchivage,
+                                      FromUtf8(partage.string()), archivage.NombreMax);
+        fs::permissions(partage, fs::perms::others_write, fs::perm_options::add);
+        for (const bool archive : {false, true}) {
+            TFermeurModales fermeur;
+            Declencher(fenetre, archive ? "CmdArchiverMaintenant" : "CmdSauvegarderMaintenant");
+            EXPECT_TRUE(fermeur.Prendre().join(QString()).contains(archive ? QStringLiteral("L'archive de la base est faite.")
+                                                                           : QStringLiteral("La sauvegarde de la base est faite.")));
+        }
+        EXPECT_TRUE(fs::is_empty(partage));
+        fs::permissions(partage, fs::perms::others_write, fs::perm_options::remove);
+        service->ModifierSauvegardeTlx(true, sauvegarde.SauvegardeActive, sauvegarde.FrequenceSauvegarde,
+                                       sauvegarde.RepertoireSauvegarde, sauvegarde.CompteurDerniereSauvegarde,
+                                       sauvegarde.DateDerniereSauvegarde);
+        service->ModifierArchivageTlx(true, archivage.Activation, archivage.OptionsArchivage, archivage.HeureArchivage,
+                                      archivage.Repertoire, archivage.NombreMax);
+    });
+}
+
 // The archive turned on with no folder (as a client may set it): the masks the restoration lists
 // the copies by name the default archive folder, and the server lists them all, the backup made
 // among them, rather than refuse the lot for a mask without a folder.

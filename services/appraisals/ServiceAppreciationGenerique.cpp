@@ -2,10 +2,26 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/progressions/DroitProgression.h"
 #include "tables/marks/TableBrv_FamilleGenerique.h"
 #include "tables/people/TableBrv_Professeur.h"
 
 TLX_CLASS_IMPL(TServiceAppreciationGenerique)
+
+namespace service_appreciation_generique {
+
+// A teacher's connection writes only its own texts; a text shared by all (no teacher) is anyone's.
+void VerifierProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur) {
+    if (AProfesseur != 0) TDroitProgression::VerifierProfesseur(ABase, AProfesseur);
+}
+
+void VerifierTexte(TBaseXiBrv* ABase, uint32_t ANumeroAppreciationGenerique) {
+    TypeAppreciationGenerique a{};
+    if (ABase->XiAppreciationGenerique()->TryLireArticle(ANumeroAppreciationGenerique, a))
+        VerifierProfesseur(ABase, a.NumeroProfesseur);
+}
+
+} // namespace service_appreciation_generique
 
 void TServiceAppreciationGenerique::DeclarerProxies() {
     TBaseXiBrv* b = Base();
@@ -23,6 +39,7 @@ void TServiceAppreciationGenerique::DeclarerProxies() {
 
 void TServiceAppreciationGenerique::CreerSurModele(TypeAppreciationGenerique& AAppreciationGenerique,
                                                    uint32_t& ANumeroCree) {
+    service_appreciation_generique::VerifierProfesseur(Base(), AAppreciationGenerique.NumeroProfesseur);
     ANumeroCree = Base()->XiAppreciationGenerique()->CreerArticle(AAppreciationGenerique);
 }
 
@@ -31,6 +48,7 @@ void TServiceAppreciationGenerique::Creer(uint32_t ANumeroFamilleGenerique, cons
     TBaseXiBrv* b = Base();
     b->XiFamilleGenerique()->VerifierArticle(ANumeroFamilleGenerique, false);
     b->XiProfesseur()->VerifierArticle(ANumeroProfesseur, true);
+    service_appreciation_generique::VerifierProfesseur(b, ANumeroProfesseur);
     TXiAppreciationGenerique* t = b->XiAppreciationGenerique();
     TypeAppreciationGenerique a{};
     t->RemplirArticleDefaut(a);
@@ -41,6 +59,7 @@ void TServiceAppreciationGenerique::Creer(uint32_t ANumeroFamilleGenerique, cons
 }
 
 void TServiceAppreciationGenerique::ModifierLibelle(uint32_t ANumeroAppreciationGenerique, const String& ALibelle) {
+    service_appreciation_generique::VerifierTexte(Base(), ANumeroAppreciationGenerique);
     ModifierLigneLue<TypeAppreciationGenerique>(Base()->XiAppreciationGenerique(), ANumeroAppreciationGenerique,
                                                 [&](TypeAppreciationGenerique& a) { a.Libelle = ALibelle; });
 }
@@ -48,6 +67,7 @@ void TServiceAppreciationGenerique::ModifierLibelle(uint32_t ANumeroAppreciation
 void TServiceAppreciationGenerique::Supprimer(uint32_t ANumeroAppreciationGenerique, bool) {
     TXiAppreciationGenerique* t = Base()->XiAppreciationGenerique();
     t->VerifierArticle(ANumeroAppreciationGenerique, false);
+    service_appreciation_generique::VerifierTexte(Base(), ANumeroAppreciationGenerique);
     t->Supprimer(ANumeroAppreciationGenerique);
 }
 

@@ -4,6 +4,7 @@
 #include "declarations/assessment/ServicesNotesEleves.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/documents/ServiceFichierExterne.h"
+#include "services/marks/DroitNotes.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/questionnaires/CorrectionQuestionnaire.h"
 #include "services/teaching/LiensModifies.h"
@@ -74,11 +75,41 @@ void TServiceQuestionnaire::VerifierProprietaireDeLaConnexion(TypeGenreProprieta
 
 void TServiceQuestionnaire::VerifierProprietaire(TypeGenreProprietaireQuestionnaire AGenre,
                                                  uint32_t AProprietaire) const {
+    VerifierProprietaire(Base(), AGenre, AProprietaire);
+}
+
+void TServiceQuestionnaire::VerifierProprietaire(TBaseXiBrv* ABase, TypeGenreProprietaireQuestionnaire AGenre,
+                                                 uint32_t AProprietaire) {
     uint32_t ident = 0;
     TypeProfesseur p{};
-    if (AGenre == GPQ_Professeur && AProprietaire != 0 && Base()->XiProfesseur()->TryLireArticle(AProprietaire, p))
+    if (AGenre == GPQ_Professeur && AProprietaire != 0 && ABase->XiProfesseur()->TryLireArticle(AProprietaire, p))
         ident = p.Ident;
     VerifierProprietaireDeLaConnexion(AGenre, ident);
+}
+
+bool TServiceQuestionnaire::EstAuProprietaire(TBaseXiBrv* ABase, uint32_t AQuestionnaire) {
+    TypeQuestionnaire q{};
+    if (!ABase->XiQuestionnaire()->TryLireArticle(AQuestionnaire, q)) return true;
+    ComPtr<IGestionUtilisateurConnecte> connecte = GetExtensionGestionUtilisateurConnecte();
+    if (!connecte || connecte->GetGenreUtilisateur() != GenreUtilisateurProfesseur) return true;
+    TypeProfesseur p{};
+    return q.GenreProprietaire == GPQ_Professeur && q.NumeroProprietaire != 0 &&
+           ABase->XiProfesseur()->TryLireArticle(q.NumeroProprietaire, p) && p.Ident != 0 &&
+           connecte->GetIdentEtendu() == p.Ident;
+}
+
+void TServiceQuestionnaire::VerifierCreationLien(TBaseXiBrv* ABase, uint32_t AQuestionnaire,
+                                                 TypeGenreExploitantQuestionnaire AGenre, uint32_t AExploitant) {
+    if (!EstAuProprietaire(ABase, AQuestionnaire)) LeverDroitsInsuffisants();
+    if (AGenre == GEQ_Devoir) TDroitNotes::VerifierDevoir(ABase, AExploitant);
+}
+
+void TServiceQuestionnaire::VerifierSuppressionLien(TBaseXiBrv* ABase, uint32_t AQuestionnaire,
+                                                    TypeGenreExploitantQuestionnaire AGenre, uint32_t AExploitant) {
+    if (EstAuProprietaire(ABase, AQuestionnaire)) return;
+    // A colleague's questionnaire leaves an assignment its teacher marks; nothing else of it.
+    if (AGenre != GEQ_Devoir) LeverDroitsInsuffisants();
+    TDroitNotes::VerifierDevoir(ABase, AExploitant);
 }
 
 void TServiceQuestionnaire::VerifierLibelle(const String& ALibelle) {
@@ -244,6 +275,7 @@ void TServiceQuestionnaire::RelierAUnExploitant(uint32_t ANumero, TypeGenreExplo
     TBaseXiBrv* b = Base();
     VerifierEnumeration(AGenre, GEQ_Competence);
     Lire(ANumero);
+    VerifierCreationLien(b, ANumero, AGenre, AExploitant);
     EnTransaction([&] {
         TXiRelationQuestionnaireExploitant* liens = b->XiRelationQuestionnaireExploitant();
         TypeRelationQuestionnaireExploitant l{};
@@ -267,6 +299,7 @@ void TServiceQuestionnaire::DetacherDunExploitant(uint32_t ANumero, TypeGenreExp
                                                   uint32_t AExploitant) {
     TXiRelationQuestionnaireExploitant* liens = Base()->XiRelationQuestionnaireExploitant();
     VerifierEnumeration(AGenre, GEQ_Competence);
+    VerifierSuppressionLien(Base(), ANumero, AGenre, AExploitant);
     for (uint32_t lien : liens->NumerosExploitantsDeQuestionnaireEtGenre(ANumero, AGenre))
         if (liens->GetArticleExistant(lien)->Contenu().NumeroExploitant == AExploitant) {
             liens->Supprimer(lien);

@@ -5,7 +5,7 @@
 // links with what uses them. The content goes back to a client through the second interface.
 //
 // A teacher's connection writes only the questionnaires it owns: creating, changing, replacing
-// the content of or deleting another owner's is refused ("Vous n'avez pas les droits
+// the content of, deleting or handing out another owner's is refused ("Vous n'avez pas les droits
 // suffisants…"). Another connection passes (its level was checked by the server).
 
 #include "declarations/assessment/ServicesQuestionnaires.h"
@@ -43,6 +43,14 @@ public:
 
     void RecupererContenuSurLeClient(uint32_t ANumeroQuestionnaire, TFluxSerialisable*& AStream) override;
 
+    // A teacher's connection links only its own questionnaires, and to an assignment only one
+    // whose marks it writes (the link writes them); it removes a link of its own questionnaire
+    // or of an assignment it marks. A missing questionnaire passes: the operation refuses it.
+    static void VerifierCreationLien(TBaseXiBrv* ABase, uint32_t AQuestionnaire,
+                                     TypeGenreExploitantQuestionnaire AGenre, uint32_t AExploitant);
+    static void VerifierSuppressionLien(TBaseXiBrv* ABase, uint32_t AQuestionnaire,
+                                        TypeGenreExploitantQuestionnaire AGenre, uint32_t AExploitant);
+
 private:
     // The stored questionnaire (EExceptionArticleInexistant when there is none).
     TypeQuestionnaire Lire(uint32_t ANumero) const;
@@ -50,6 +58,10 @@ private:
     static void VerifierProprietaireDeLaConnexion(TypeGenreProprietaireQuestionnaire AGenre,
                                                   uint32_t AIdentProprietaire);
     void VerifierProprietaire(TypeGenreProprietaireQuestionnaire AGenre, uint32_t AProprietaire) const;
+    static void VerifierProprietaire(TBaseXiBrv* ABase, TypeGenreProprietaireQuestionnaire AGenre,
+                                     uint32_t AProprietaire);
+    // Whether the connection may write the stored questionnaire (true for a missing one).
+    static bool EstAuProprietaire(TBaseXiBrv* ABase, uint32_t AQuestionnaire);
     // Labels that cannot name a content file are refused ("Contexte d'appel incorrect").
     static void VerifierLibelle(const String& ALibelle);
     static void VerifierReglages(const TypeQuestionnaire& AQuestionnaire);

@@ -89,6 +89,30 @@ protected:
                                             TypeDuree(AMinutes), ATexte);
     }
 
+    // A new teacher, made through the server, whose own login ("jmartin", "mdp-jean") the
+    // persons account lets in: his number.
+    uint32_t ProfesseurQuiSeConnecte() {
+        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+        const uint32_t comptePersonnes =
+            essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+        essai_utilisateurs::Affecter(utilisateurs, comptePersonnes, GroupeModification, Profil);
+        Serveur->NumeroComptePersonnes = comptePersonnes;
+        Identification.DefinirBase(B.Base());
+        Identification.Installer(*Serveur);
+        B.Remplacer<IServiceDisponibilite>();
+        B.Remplacer<IServiceRelationProfNiveau>();
+        B.Remplacer<IServiceRelationPersonnelRessource>();
+        ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(*FAuteur);
+        uint32_t moi = 0;
+        profs->Creer(u"Martin", u"Jean", moi);
+        EXPECT_TRUE(UnCommit());
+        profs->ModifierLoginInternet(moi, B.LoginHexa(u"jmartin"));
+        EXPECT_TRUE(UnCommit());
+        profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true);
+        EXPECT_TRUE(UnCommit());
+        return moi;
+    }
+
     // The base's teachers and staff logging in, once a test installs it.
     TIdentificationPersonnes Identification;
     TClientServeurEssai* FAuteur = nullptr;
@@ -602,24 +626,7 @@ TEST(Questionnaires, TheMarkCountsTheAnswersTextsOnly) {
 // A teacher logged in with his own login writes his own questionnaires; another teacher's, and
 // one made for another teacher, are refused with nothing written.
 TEST_F(QuestionnairesServeur, ATeacherLoggedInWritesOnlyHisOwnQuestionnaires) {
-    TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
-    const uint32_t comptePersonnes =
-        essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
-    essai_utilisateurs::Affecter(utilisateurs, comptePersonnes, GroupeModification, Profil);
-    Serveur->NumeroComptePersonnes = comptePersonnes;
-    Identification.DefinirBase(B.Base());
-    Identification.Installer(*Serveur);
-    B.Remplacer<IServiceDisponibilite>();
-    B.Remplacer<IServiceRelationProfNiveau>();
-    B.Remplacer<IServiceRelationPersonnelRessource>();
-    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(*FAuteur);
-    uint32_t moi = 0;
-    profs->Creer(u"Martin", u"Jean", moi);
-    ASSERT_TRUE(UnCommit());
-    profs->ModifierLoginInternet(moi, B.LoginHexa(u"jmartin"));
-    ASSERT_TRUE(UnCommit());
-    profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true);
-    ASSERT_TRUE(UnCommit());
+    const uint32_t moi = ProfesseurQuiSeConnecte();
     auto flux = FluxDocumentsEssai("<q/>");
     uint32_t sien = 0;
     Questionnaires->Creer(u"Du collègue", GPQ_Professeur, B.Collegue, flux.get(), 1, sien);
@@ -663,6 +670,106 @@ TEST_F(QuestionnairesServeur, ATeacherLoggedInWritesOnlyHisOwnQuestionnaires) {
     EXPECT_EQ(TailleBase(), taille);
     EXPECT_EQ(B.Contenu(sien), "<q/>");
     EXPECT_EQ(B.Base()->XiQuestionnaire()->NombreArticles(), 2u);
+}
+
+// A teacher logged in with his own login hands out his own questionnaires, to the assignments he
+// marks (his own service's, a co-taught one's); a colleague's questionnaire, or a colleague's
+// assignment whose marks the link would write, is refused with nothing written, and so is taking
+// a colleague's questionnaire off a colleague's assignment. A colleague's questionnaire leaves his
+// own assignment with it, and the administration links and unlinks any.
+TEST_F(QuestionnairesServeur, ATeacherLoggedInHandsOutOnlyHisOwnQuestionnairesToAssignmentsHeMarks) {
+    TBaseXiBrv* b = B.Base();
+    TXiRelationQuestionnaireExploitant* liens = b->XiRelationQuestionnaireExploitant();
+    const uint32_t moi = ProfesseurQuiSeConnecte();
+    // His own service and one he teaches with the fixture's teacher, an assignment in each.
+    uint32_t monService = 0, coEnseigne = 0;
+    TypeService modele = B.Modele(B.MatiereDuGroupe(u"SVT", B.Groupe), B.Classe, 0, moi);
+    Distant<IServiceService>(*FAuteur)->Creer(modele, {}, monService);
+    modele = B.Modele(B.MatiereDuGroupe(u"LATIN", B.Groupe), B.Classe, 0, B.Professeur, true);
+    const std::vector<uint32_t> coEnseignants{moi};
+    Distant<IServiceService>(*FAuteur)->Creer(modele, coEnseignants, coEnseigne);
+    ComPtr<IServiceDevoir> devoirsAdmin = Distant<IServiceDevoir>(*FAuteur);
+    uint32_t monDevoir = 0, coDevoir = 0;
+    devoirsAdmin->CreerSimple(monService, TDateTime(45000.0), 256, false, false, false, u"", NoteEssai(20), false,
+                              TDateTime(45000.0), monDevoir);
+    devoirsAdmin->CreerSimple(coEnseigne, TDateTime(45000.0), 256, false, false, false, u"", NoteEssai(20), false,
+                              TDateTime(45000.0), coDevoir);
+    // The colleague's questionnaire, used by the colleague's assignment and by his own.
+    auto flux = FluxDocumentsEssai("<q/>");
+    uint32_t sien = 0;
+    Questionnaires->Creer(u"Du collègue", GPQ_Professeur, B.Collegue, flux.get(), 1, sien);
+    Questionnaires->RelierAUnExploitant(sien, GEQ_Devoir, B.DevoirQuiz);
+    Questionnaires->RelierAUnExploitant(sien, GEQ_Devoir, monDevoir);
+    uint32_t sonLien = 0;
+    for (uint32_t l : liens->NumerosExploitantsDeQuestionnaireEtGenre(sien, GEQ_Devoir))
+        if (liens->GetArticleExistant(l)->Contenu().NumeroExploitant == B.DevoirQuiz) sonLien = l;
+    ASSERT_NE(sonLien, 0u);
+    // Counted from here.
+    essaitcp::Traiter(50);
+    Vues = Notifications(*FAutre);
+
+    TClientServeurEssai& prof = NouveauClient();
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jmartin", u"mdp-jean"), AutoriseModif);
+    ComPtr<IServiceQuestionnaire> siens = Distant<IServiceQuestionnaire>(prof);
+    ComPtr<IServiceRelationQuestionnaireExploitant> sesLiens = Distant<IServiceRelationQuestionnaireExploitant>(prof);
+    uint32_t mien = 0;
+    auto f = FluxDocumentsEssai("<mien/>");
+    siens->Creer(u"Le mien", GPQ_Professeur, moi, f.get(), 1, mien);
+    ASSERT_TRUE(UnCommit());
+    for (uint32_t devoir : {monDevoir, coDevoir}) {
+        siens->RelierAUnExploitant(mien, GEQ_Devoir, devoir);
+        EXPECT_TRUE(UnCommit());
+    }
+    siens->DetacherDunExploitant(mien, GEQ_Devoir, coDevoir);
+    EXPECT_TRUE(UnCommit());
+    ASSERT_EQ(liens->NombreArticles(), 3u);
+
+    const uintmax_t taille = TailleBase();
+    const std::vector<uint32_t> sonLienSeul{sonLien};
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+    } refus[] = {
+        {"his questionnaire handed out", [&] { siens->RelierAUnExploitant(sien, GEQ_Devoir, coDevoir); }},
+        {"mine on his assignment", [&] { siens->RelierAUnExploitant(mien, GEQ_Devoir, B.AutreDevoir); }},
+        {"his taken off his assignment", [&] { siens->DetacherDunExploitant(sien, GEQ_Devoir, B.DevoirQuiz); }},
+        {"his linked through the links",
+         [&] {
+             TypeRelationQuestionnaireExploitant l{};
+             liens->RemplirArticleDefaut(l);
+             l.NumeroQuestionnaire = sien;
+             l.GenreExploitant = GEQ_Devoir;
+             l.NumeroExploitant = coDevoir;
+             uint32_t n;
+             sesLiens->CreerSurModele(l, n);
+         }},
+        {"his link deleted", [&] { sesLiens->Supprimer(sonLien); }},
+    };
+    for (const auto& c : refus) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(c.Appel));
+    }
+    const ComPtr<IResultat> tableau = sesLiens->SupprimerTableau(sonLienSeul, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(tableau);
+    EXPECT_TRUE(tableau->EstErreur());
+    essaitcp::Traiter(30);
+    EXPECT_EQ(Notifications(*FAutre), Vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(liens->NombreArticles(), 3u);
+    EXPECT_TRUE(liens->Existe(sonLien));
+
+    // His own assignment goes with the links of both questionnaires.
+    Distant<IServiceDevoir>(prof)->Supprimer(monDevoir);
+    EXPECT_TRUE(UnCommit());
+    EXPECT_EQ(liens->NombreArticles(), 1u);
+    EXPECT_TRUE(liens->Existe(sonLien));
+    // The administration hands out and takes back anyone's.
+    Questionnaires->RelierAUnExploitant(sien, GEQ_Devoir, B.AutreDevoir);
+    EXPECT_TRUE(UnCommit());
+    Questionnaires->DetacherDunExploitant(sien, GEQ_Devoir, B.DevoirQuiz);
+    EXPECT_TRUE(UnCommit());
+    EXPECT_FALSE(liens->Existe(sonLien));
+    EXPECT_EQ(liens->ExploitantsDeQuestionnaire(sien, GEQ_Devoir), std::vector<uint32_t>{B.AutreDevoir});
 }
 
 // A teacher leaving the school takes his questionnaires with him, as a staff member does: their

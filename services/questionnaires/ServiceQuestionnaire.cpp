@@ -104,6 +104,10 @@ void TServiceQuestionnaire::VerifierCreationLien(TBaseXiBrv* ABase, uint32_t AQu
     if (AGenre == GEQ_Devoir) TDroitNotes::VerifierDevoir(ABase, AExploitant);
 }
 
+void TServiceQuestionnaire::VerifierLienRepondant(TBaseXiBrv* ABase, uint32_t AQuestionnaire) {
+    if (!EstAuProprietaire(ABase, AQuestionnaire)) LeverDroitsInsuffisants();
+}
+
 void TServiceQuestionnaire::VerifierSuppressionLien(TBaseXiBrv* ABase, uint32_t AQuestionnaire,
                                                     TypeGenreExploitantQuestionnaire AGenre, uint32_t AExploitant) {
     if (EstAuProprietaire(ABase, AQuestionnaire)) return;
@@ -234,11 +238,18 @@ void TServiceQuestionnaire::RepondreALaQuestion(uint32_t ANumero, TypeGenreRepon
             liens->ModifierArticle(lien, r);
         }
         // A content shortened below the number of questions put leaves them all to answer.
-        if (repondues == std::min(q.NombreExosSoumis, q.NombreDeQuestions)) CloturerPourRepondant(lien, EQR_Termine);
+        if (repondues == std::min(q.NombreExosSoumis, q.NombreDeQuestions)) Cloturer(lien, EQR_Termine);
     });
 }
 
 void TServiceQuestionnaire::CloturerPourRepondant(uint32_t ALien, TypeEtatQuestionnairePourRepondant AEtat) {
+    TypeRelationQuestionnaireRepondant r{};
+    if (Base()->XiRelationQuestionnaireRepondant()->TryLireArticle(ALien, r))
+        VerifierLienRepondant(Base(), r.NumeroQuestionnaire);
+    Cloturer(ALien, AEtat);
+}
+
+void TServiceQuestionnaire::Cloturer(uint32_t ALien, TypeEtatQuestionnairePourRepondant AEtat) {
     TBaseXiBrv* b = Base();
     TXiRelationQuestionnaireRepondant* liens = b->XiRelationQuestionnaireRepondant();
     VerifierEnumeration(AEtat, EQR_DureeMaxDepassee);

@@ -50,8 +50,13 @@ public:
                                      TypeGenreExploitantQuestionnaire AGenre, uint32_t AExploitant);
     static void VerifierSuppressionLien(TBaseXiBrv* ABase, uint32_t AQuestionnaire,
                                         TypeGenreExploitantQuestionnaire AGenre, uint32_t AExploitant);
+    // A teacher's connection writes (makes, closes, deletes) respondents' links only of its own
+    // questionnaires; a respondent answering is not asked.
+    static void VerifierLienRepondant(TBaseXiBrv* ABase, uint32_t AQuestionnaire);
 
 private:
+    // The closing itself, also when a respondent's last answer closes his link.
+    void Cloturer(uint32_t ANumeroRelationRepondant, TypeEtatQuestionnairePourRepondant AEtatQuestionnaire);
     // The stored questionnaire (EExceptionArticleInexistant when there is none).
     TypeQuestionnaire Lire(uint32_t ANumero) const;
     // A teacher's connection may write only its own questionnaires.

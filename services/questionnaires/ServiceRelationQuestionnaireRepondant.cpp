@@ -3,6 +3,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
 #include "services/questionnaires/CorrectionQuestionnaire.h"
+#include "services/questionnaires/ServiceQuestionnaire.h"
 #include "services/teaching/LiensModifies.h"
 
 TLX_CLASS_IMPL(TServiceRelationQuestionnaireRepondant)
@@ -23,12 +24,15 @@ void TServiceRelationQuestionnaireRepondant::CreerSurModele(TypeRelationQuestion
     VerifierEnumeration(ARelation.GenreRepondant, GRQ_Responsable);
     VerifierEnumeration(ARelation.EtatQuestionnaire, EQR_DureeMaxDepassee);
     TCorrectionQuestionnaire::VerifierDocument(ARelation.Reponses);
+    TServiceQuestionnaire::VerifierLienRepondant(Base(), ARelation.NumeroQuestionnaire);
     ANumeroCree = Base()->XiRelationQuestionnaireRepondant()->CreerArticle(ARelation);
 }
 
 void TServiceRelationQuestionnaireRepondant::Supprimer(uint32_t ANumero) {
     TXiRelationQuestionnaireRepondant* t = Base()->XiRelationQuestionnaireRepondant();
     VerifierSuppressionAutorisee(t, ANumero);
+    TypeRelationQuestionnaireRepondant l{};
+    if (t->TryLireArticle(ANumero, l)) TServiceQuestionnaire::VerifierLienRepondant(Base(), l.NumeroQuestionnaire);
     t->Supprimer(ANumero);
 }
 

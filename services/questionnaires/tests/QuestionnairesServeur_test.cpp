@@ -675,8 +675,9 @@ TEST_F(QuestionnairesServeur, ATeacherLoggedInWritesOnlyHisOwnQuestionnaires) {
 // A teacher logged in with his own login hands out his own questionnaires, to the assignments he
 // marks (his own service's, a co-taught one's); a colleague's questionnaire, or a colleague's
 // assignment whose marks the link would write, is refused with nothing written, and so is taking
-// a colleague's questionnaire off a colleague's assignment. A colleague's questionnaire leaves his
-// own assignment with it, and the administration links and unlinks any.
+// a colleague's questionnaire off a colleague's assignment, or writing its respondents' links. A
+// colleague's questionnaire leaves his own assignment with it, and the administration links and
+// unlinks any.
 TEST_F(QuestionnairesServeur, ATeacherLoggedInHandsOutOnlyHisOwnQuestionnairesToAssignmentsHeMarks) {
     TBaseXiBrv* b = B.Base();
     TXiRelationQuestionnaireExploitant* liens = b->XiRelationQuestionnaireExploitant();
@@ -704,6 +705,9 @@ TEST_F(QuestionnairesServeur, ATeacherLoggedInHandsOutOnlyHisOwnQuestionnairesTo
     for (uint32_t l : liens->NumerosExploitantsDeQuestionnaireEtGenre(sien, GEQ_Devoir))
         if (liens->GetArticleExistant(l)->Contenu().NumeroExploitant == B.DevoirQuiz) sonLien = l;
     ASSERT_NE(sonLien, 0u);
+    // A pupil and a guardian have answered his one question, which closed their links.
+    Repondre(sien, GRQ_Eleve, B.Eleves[0], 1, u"a");
+    Repondre(sien, GRQ_Responsable, B.Parent, 1, u"a");
     // Counted from here.
     essaitcp::Traiter(50);
     Vues = Notifications(*FAutre);
@@ -723,6 +727,17 @@ TEST_F(QuestionnairesServeur, ATeacherLoggedInHandsOutOnlyHisOwnQuestionnairesTo
     siens->DetacherDunExploitant(mien, GEQ_Devoir, coDevoir);
     EXPECT_TRUE(UnCommit());
     ASSERT_EQ(liens->NombreArticles(), 3u);
+    // A pupil's link to his own questionnaire, closed again by him.
+    Repondre(mien, GRQ_Eleve, B.Eleves[1], 1, u"b");
+    EXPECT_TRUE(UnCommit());
+    siens->CloturerPourRepondant(Lien(mien, GRQ_Eleve, B.Eleves[1]), EQR_ClotureDemandee);
+    EXPECT_TRUE(UnCommit());
+    EXPECT_EQ(LienLu(Lien(mien, GRQ_Eleve, B.Eleves[1])).EtatQuestionnaire, EQR_ClotureDemandee);
+    const uint32_t saReponse = Lien(sien, GRQ_Eleve, B.Eleves[0]), sonParent = Lien(sien, GRQ_Responsable, B.Parent);
+    ASSERT_NE(saReponse, 0u);
+    ASSERT_NE(sonParent, 0u);
+    ComPtr<IServiceRelationQuestionnaireRepondant> sesRepondants =
+        Distant<IServiceRelationQuestionnaireRepondant>(prof);
 
     const uintmax_t taille = TailleBase();
     const std::vector<uint32_t> sonLienSeul{sonLien};
@@ -744,6 +759,15 @@ TEST_F(QuestionnairesServeur, ATeacherLoggedInHandsOutOnlyHisOwnQuestionnairesTo
              sesLiens->CreerSurModele(l, n);
          }},
         {"his link deleted", [&] { sesLiens->Supprimer(sonLien); }},
+        {"his guardian's link closed", [&] { siens->CloturerPourRepondant(sonParent, EQR_ClotureDemandee); }},
+        {"his respondent's answers deleted", [&] { sesRepondants->Supprimer(saReponse); }},
+        {"a respondent given to his",
+         [&] {
+             TypeRelationQuestionnaireRepondant r = LienLu(saReponse);
+             r.NumeroRepondant = B.Eleves[2];
+             uint32_t n;
+             sesRepondants->CreerSurModele(r, n);
+         }},
     };
     for (const auto& c : refus) {
         SCOPED_TRACE(c.Libelle);
@@ -757,6 +781,9 @@ TEST_F(QuestionnairesServeur, ATeacherLoggedInHandsOutOnlyHisOwnQuestionnairesTo
     EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
     EXPECT_EQ(liens->NombreArticles(), 3u);
     EXPECT_TRUE(liens->Existe(sonLien));
+    EXPECT_EQ(LienLu(saReponse).EtatQuestionnaire, EQR_Termine);
+    EXPECT_EQ(LienLu(sonParent).EtatQuestionnaire, EQR_Termine);
+    EXPECT_EQ(Lien(sien, GRQ_Eleve, B.Eleves[2]), 0u);
 
     // His own assignment goes with the links of both questionnaires.
     Distant<IServiceDevoir>(prof)->Supprimer(monDevoir);

@@ -75,14 +75,9 @@ void TServiceQuestionnaire::VerifierProprietaireDeLaConnexion(TypeGenreProprieta
 
 void TServiceQuestionnaire::VerifierProprietaire(TypeGenreProprietaireQuestionnaire AGenre,
                                                  uint32_t AProprietaire) const {
-    VerifierProprietaire(Base(), AGenre, AProprietaire);
-}
-
-void TServiceQuestionnaire::VerifierProprietaire(TBaseXiBrv* ABase, TypeGenreProprietaireQuestionnaire AGenre,
-                                                 uint32_t AProprietaire) {
     uint32_t ident = 0;
     TypeProfesseur p{};
-    if (AGenre == GPQ_Professeur && AProprietaire != 0 && ABase->XiProfesseur()->TryLireArticle(AProprietaire, p))
+    if (AGenre == GPQ_Professeur && AProprietaire != 0 && Base()->XiProfesseur()->TryLireArticle(AProprietaire, p))
         ident = p.Ident;
     VerifierProprietaireDeLaConnexion(AGenre, ident);
 }

@@ -63,8 +63,6 @@ private:
     static void VerifierProprietaireDeLaConnexion(TypeGenreProprietaireQuestionnaire AGenre,
                                                   uint32_t AIdentProprietaire);
     void VerifierProprietaire(TypeGenreProprietaireQuestionnaire AGenre, uint32_t AProprietaire) const;
-    static void VerifierProprietaire(TBaseXiBrv* ABase, TypeGenreProprietaireQuestionnaire AGenre,
-                                     uint32_t AProprietaire);
     // Whether the connection may write the stored questionnaire (true for a missing one).
     static bool EstAuProprietaire(TBaseXiBrv* ABase, uint32_t AQuestionnaire);
     // Labels that cannot name a content file are refused ("Contexte d'appel incorrect").

@@ -79,8 +79,10 @@ void TGestionProfilsMessagerie::Charger() {
     if (!FPersistance) return;
     TNoeudXML section;
     int32_t version = 0;
-    bool recupere = false;
-    if (!FPersistance->ChercherNoeud(SSectionProfilsMessagerie, section, version, recupere) || !section) return;
+    // Profiles of an older version's settings are copied into the current ones: that copy is
+    // consulted only until the first settings file is saved.
+    if (!ChercherSectionApplicative(FPersistance.get(), SSectionProfilsMessagerie, section, version) || !section)
+        return;
     for (TNoeudXML noeud = section.FirstChild(); noeud; noeud = noeud.NextSibling()) {
         if (noeud.NodeType() != ntElement || noeud.NodeName() != u"PROFIL") continue;
         TypeProfilMessagerie profil;

@@ -8,6 +8,8 @@
 #include "messaging/GestionProfilsMessagerie.h"
 #include "messaging/ParametresSmtp.h"
 #include "server/application/PersistanceParametresApplicatif.h"
+#include "server/application/RecuperateurConfiguration.h"
+#include "server/application/tests/EssaiApplication.h"
 #include "server/core/AdmissionOrdres.h"
 #include "server/core/tests/ServeurEssai.h"
 
@@ -283,6 +285,45 @@ TEST_F(ProfilsMessagerie, ASaveThatFailsKeepsWhatTheFileHolds) {
     const TArrayProfilMessagerie liste = gestion->RecupererListe();
     ASSERT_EQ(liste.size(), 1u);
     EXPECT_EQ(liste[0].Nom, u"Gardé");
+}
+
+// After an upgrade the first start reads the settings of the older version's copy and saves a
+// settings file of its own, and the copy is consulted no more: the profiles read from it must be
+// in that file, else they were gone at the second start.
+TEST(ProfilsMessagerieRecuperes, ProfilesTakenOverFromAnOlderVersionAreStillThereAtTheSecondStart) {
+    const fs::path dossier = fs::temp_directory_path() / ("tlx-profils-recuperes-" + std::to_string(getpid()));
+    fs::remove_all(dossier);
+    essaiapplication::TEnvironnement env;
+    env.Definir("STATE_DIRECTORY", std::nullopt);
+    env.Definir("CONFIGURATION_DIRECTORY", std::nullopt);
+    env.Definir("XDG_CONFIG_HOME", (dossier / "config").string());
+    env.Definir("XDG_DATA_HOME", (dossier / "donnees").string());
+    const ComPtr<IInformationApplication> information =
+        essaiapplication::EnregistrerInformation(TypeVersion({25, 1, 4}, u"TLX"));
+    const fs::path configuration = dossier / "config" / "Veltrane" / "TLX" / "SERVEUR";
+    fs::create_directories(configuration);
+    std::ofstream(configuration / "25- 0.mxcfg", std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><PROFILSMESSAGERIE VERSION=\"2\"><PROFIL>"
+           "<IDENTIFIANTPROFIL>{A}</IDENTIFIANTPROFIL><NOM>Rectorat</NOM><NOMSERVEUR>smtp.example</NOMSERVEUR>"
+           "<PORTIPSERVEUR>587</PORTIPSERVEUR><TIMEOUT>30000</TIMEOUT></PROFIL></PROFILSMESSAGERIE></ROOT>";
+    const String fichier = FromUtf8((configuration / "serveur.xcfg").string());
+    for (const char* demarrage : {"first start", "second start"}) {
+        SCOPED_TRACE(demarrage);
+        ComPtr<TPersistanceParametresApplicatif> persistance(
+            new TPersistanceParametresApplicatif(fichier, new TRecuperateurConfiguration));
+        ComPtr<TGestionProfilsMessagerie> gestion(new TGestionProfilsMessagerie(persistance.get()));
+        const TArrayProfilMessagerie liste = gestion->RecupererListe();
+        ASSERT_EQ(liste.size(), 1u);
+        EXPECT_EQ(liste[0].Identifiant, u"{A}");
+        EXPECT_EQ(liste[0].Nom, u"Rectorat");
+        EXPECT_EQ(liste[0].Parametres.TimeOut, 30000u);
+        // What any start saves of its own.
+        TNoeudXML connexion;
+        persistance->DonnerNoeud(u"ParametresConnexionServeur", 1, connexion, true);
+        EXPECT_TRUE(persistance->Enregistrer());
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    fs::remove_all(dossier);
 }
 
 } // namespace

@@ -298,11 +298,16 @@ void TClientSmtp::Interrompre() {
     if (FAttente) FAttente->Interrompre();
 }
 
+uint64_t TClientSmtp::DelaiEnCours() const {
+    if (FParametres.TimeOut == 0) return 0;
+    return FAttenteFinDonnees ? std::max<uint64_t>(FParametres.TimeOut, DelaiReponseFinDonneesMs) : FParametres.TimeOut;
+}
+
 int32_t TClientSmtp::AttenteMaxMs(uint64_t ADebut) const {
     int32_t attente = -1;
-    if (FParametres.TimeOut != 0) {
+    if (const uint64_t delai = DelaiEnCours(); delai != 0) {
         const uint64_t ecoule = TicksMs() - ADebut;
-        attente = ecoule >= FParametres.TimeOut ? 0 : int32_t(std::min<uint64_t>(FParametres.TimeOut - ecoule, INT32_MAX));
+        attente = ecoule >= delai ? 0 : int32_t(std::min<uint64_t>(delai - ecoule, INT32_MAX));
     }
     if (FAttente) attente = attente < 0 ? TrancheAttenteMs : std::min(attente, TrancheAttenteMs);
     return attente;
@@ -311,7 +316,7 @@ int32_t TClientSmtp::AttenteMaxMs(uint64_t ADebut) const {
 void TClientSmtp::VerifierDelaiAttente(uint64_t ADebut, bool AFerme) {
     // A session that timed out, was closed or failed on its socket has nothing more to say:
     // its end closes it at once.
-    if (FParametres.TimeOut != 0 && TicksMs() - ADebut > FParametres.TimeOut) {
+    if (const uint64_t delai = DelaiEnCours(); delai != 0 && TicksMs() - ADebut > delai) {
         FSessionRompue = true;
         throw Exception(SDelaiSmtpDepasse);
     }
@@ -432,7 +437,7 @@ String TClientSmtp::EnvoyerCommande(const String& ACommande, bool AMasquer) {
 }
 
 void TClientSmtp::VerifierEcheance(uint64_t ADebut) {
-    if (FParametres.TimeOut != 0 && TicksMs() - ADebut > FParametres.TimeOut) {
+    if (const uint64_t delai = DelaiEnCours(); delai != 0 && TicksMs() - ADebut > delai) {
         FSessionRompue = true;
         throw Exception(SDelaiSmtpDepasse);
     }
@@ -655,7 +660,19 @@ String TClientSmtp::EnvoyerDonnees(const String& ADonnees) {
     Tracer(u">> " + texte + u".");
     EnvoyerOctets(VersAscii(texte) + ".\r\n");
     AttendreTransmission();
-    return Accepter(RecevoirReponse(), u"250");
+    // A server may scan the whole mail (an attachment's viruses) before it answers the final
+    // ".": RFC 5321 gives it ten minutes, and a mail reported failed after a shorter wait was
+    // mostly delivered, then sent twice by a retry. Only this reply waits that long.
+    FAttenteFinDonnees = true;
+    String reponse;
+    try {
+        reponse = RecevoirReponse();
+    } catch (...) {
+        FAttenteFinDonnees = false;
+        throw;
+    }
+    FAttenteFinDonnees = false;
+    return Accepter(reponse, u"250");
 }
 
 void TClientSmtp::DebutSessionSmtp() {

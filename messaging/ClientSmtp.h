@@ -38,6 +38,7 @@
 #include "messaging/SessionTLSClient.h"
 #include "foundation/objects/ObjetInterfacable.h"
 
+#include <atomic>
 #include <memory>
 #include <span>
 #include <string>
@@ -121,6 +122,10 @@ public:
     // The session timed out, was closed or failed on its socket: it can carry nothing more.
     bool SessionRompue() const { return FSessionRompue; }
 
+    // How long the reply to the end of a mail's data is awaited, when the time-out is shorter
+    // (RFC 5321 4.5.3.2: ten minutes); a time-out of 0 waits without end. Tests shorten it.
+    static inline std::atomic<uint32_t> DelaiReponseFinDonneesMs{600000};
+
 private:
     // STARTTLS is asked: neither TLS from the first byte nor a session left in clear.
     bool StartTlsDemande() const;
@@ -147,6 +152,8 @@ private:
     // Raises the time-out once the time-out has passed since ADebut, whatever came meanwhile.
     void VerifierEcheance(uint64_t ADebut);
     int32_t AttenteMaxMs(uint64_t ADebut) const;
+    // The time-out of the wait under way (0: none).
+    uint64_t DelaiEnCours() const;
     void Tracer(const String& ATexte);
     void VerifierInterruption() const;
 
@@ -173,4 +180,6 @@ private:
     TAnalyseReponse FAnalyse;
     // The session timed out, was closed or failed: its end closes it without QUIT.
     bool FSessionRompue = false;
+    // The reply awaited is the one to the end of a mail's data.
+    bool FAttenteFinDonnees = false;
 };

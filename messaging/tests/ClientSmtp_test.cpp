@@ -586,6 +586,40 @@ TEST_F(ClientSmtp, TheTimeOutBoundsAWaitInWhichTheDataDoNotMove) {
     coupe.FinSessionSmtp();
 }
 
+TEST_F(ClientSmtp, TheReplyToTheEndOfAMailsDataHasTheLongerWaitOfItsOwn) {
+    // A relay that scans an attachment answers the final "." long after the time-out: the mail
+    // it took is sent, where it was reported failed and a retry sent it twice.
+    const auto ok = [](const char* ATexte) { return TServeurBrut::TEtape{true, {{ATexte, 0}}}; };
+    TServeurBrut lent({{false, {{"220 mail.test ESMTP\r\n", 0}}}, ok("250 mail.test\r\n"), ok("250 ok\r\n"),
+                       ok("250 ok\r\n"), ok("354 go\r\n"), {false, {{"250 queued\r\n", DelaiCourt}}, true},
+                       ok("221 bye\r\n")});
+    TypeParametresSmtp p = ParametresEnClair(lent.Port);
+    p.TimeOut = 300;
+    TClientSmtp client(p, nullptr, nullptr);
+    client.DebutSessionSmtp();
+    EXPECT_EQ(ErreurSmtp([&] { client.Envoyer(u"Subject: x\r\n\r\ncorps", std::vector<String>{u"a@example.org"}); }),
+              u"");
+    client.FinSessionSmtp();
+    EXPECT_EQ(lent.Commandes().back(), "QUIT");
+
+    // That wait ends too (shortened here), and it is the failure of that mail; the other replies
+    // keep the time-out (ATimedOutSessionEndsWithinItsTimeOut).
+    const uint32_t attente = TClientSmtp::DelaiReponseFinDonneesMs.exchange(DelaiCourt);
+    TServeurBrut muet({{false, {{"220 mail.test ESMTP\r\n", 0}}}, ok("250 mail.test\r\n"), ok("250 ok\r\n"),
+                       ok("250 ok\r\n"), ok("354 go\r\n"), {false, {}, true}});
+    p = ParametresEnClair(muet.Port);
+    p.TimeOut = 300;
+    TClientSmtp coupe(p, nullptr, nullptr);
+    coupe.DebutSessionSmtp();
+    const auto debut = std::chrono::steady_clock::now();
+    EXPECT_EQ(ErreurSmtp([&] { coupe.Envoyer(u"Subject: x\r\n\r\ncorps", std::vector<String>{u"a@example.org"}); }),
+              Format(SNonDelivreA, u"a@example.org") + u"\r\n" + SDelaiSmtpDepasse);
+    EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(DelaiCourt));
+    EXPECT_TRUE(coupe.SessionRompue());
+    coupe.FinSessionSmtp();
+    TClientSmtp::DelaiReponseFinDonneesMs = attente;
+}
+
 TEST_F(ClientSmtp, AServerThatClosesWhileTheMailGoesIsHeardAndEndsTheSession) {
     // A server at its own time-limit says why and closes while a mail of megabytes is still on
     // its way: its words reach the user, and the session carries nothing more.

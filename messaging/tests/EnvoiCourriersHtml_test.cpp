@@ -284,8 +284,11 @@ TEST_F(EnvoiCourriersHtml, ASessionThatBreaksDuringAMailSendsNothingMore) {
     Ajouter(envoi, u"Trois", {u"c@example.org"});
     TypeParametresSmtp p = Parametres(serveur.Port);
     p.TimeOut = 300;
+    // The reply to a mail's data is awaited longer than the time-out: minutes, shortened here.
+    const uint32_t attente = TClientSmtp::DelaiReponseFinDonneesMs.exchange(300);
     ComPtr<IResultat> resultat;
     envoi.EnvoyerTout(p, nullptr, resultat, nullptr);
+    TClientSmtp::DelaiReponseFinDonneesMs = attente;
     EXPECT_EQ(LibelleEnvoi(resultat.get()),
               u"Un courrier électronique sur 3 a été envoyé avec succès.\r\n"
               u"2 courriers électroniques sur 3 n'ont pas pu être envoyés.\r\n"

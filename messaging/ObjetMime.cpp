@@ -565,12 +565,15 @@ void TCourrierHtml::AjouterDestinataire(std::span<const String> ADestinataires, 
     for (const String& d : ADestinataires) AjouterDestinataire(d, AType);
 }
 
-void TCourrierHtml::AjouterEnteteAdresses(std::vector<String>& AEntetes, const String& ANom,
-                                          TypeDestinataire AType) const {
-    // An entry naming nobody would put an empty address ("<>", or a line of blanks) in the
-    // header, which readers take for a fault of the mail; no server receives it either.
+namespace {
+
+// The header of an address list, one address a line after the first, those separated by
+// commas (RFC 5322 address-list). An entry naming nobody would put an empty address ("<>", or a
+// line of blanks) in the header, which readers take for a fault of the mail; no server
+// receives it either.
+void AjouterListeAdresses(std::vector<String>& AEntetes, const String& ANom, std::span<const String> AEntrees) {
     std::vector<String> liste;
-    for (const String& entree : FDestinataires[size_t(AType)])
+    for (const String& entree : AEntrees)
         if (NommeUneAdresse(entree)) liste.push_back(entree);
     if (liste.empty()) return;
     const String debut = ANom + u": ";
@@ -581,6 +584,13 @@ void TCourrierHtml::AjouterEnteteAdresses(std::vector<String>& AEntetes, const S
     AEntetes.push_back(debut + EncoderAdresse(liste[0], debut.size()) + u",");
     for (size_t i = 1; i < liste.size(); ++i)
         AEntetes.push_back(u"\t" + EncoderAdresse(liste[i], 1) + (i + 1 < liste.size() ? u"," : u""));
+}
+
+} // namespace
+
+void TCourrierHtml::AjouterEnteteAdresses(std::vector<String>& AEntetes, const String& ANom,
+                                          TypeDestinataire AType) const {
+    AjouterListeAdresses(AEntetes, ANom, FDestinataires[size_t(AType)]);
 }
 
 String TCourrierHtml::NouvelIdentifiant(const String& AAdresseExpediteur) {
@@ -611,8 +621,11 @@ String TCourrierHtml::EntetesEtContenu(const TypeParametresSmtp& AParametres) co
     entetes.push_back(u"From: " + EncoderAdresse(FormerAdresseEMail(String(), AParametres.NomExpediteur,
                                                                     AParametres.AdresseExpediteur)[0],
                                                  6));
-    if (!AParametres.AdresseReponse.empty())
-        entetes.push_back(u"Reply-To: " + EncoderAdresse(AParametres.AdresseReponse, 10));
+    // The settings hold the reply addresses ";"-separated, which a reader takes for the end of
+    // the first: they go out as the list TO is.
+    std::vector<String> reponses;
+    for (const String& piece : Decouper(AParametres.AdresseReponse, u";", -1)) reponses.push_back(Trim(piece));
+    AjouterListeAdresses(entetes, u"Reply-To", reponses);
     if (!FDeLaPartDe.empty()) entetes.push_back(u"Sender: " + EncoderAdresse(FDeLaPartDe, 8));
     AjouterEnteteAdresses(entetes, u"TO", TypeDestinataire::Direct);
     AjouterEnteteAdresses(entetes, u"CC", TypeDestinataire::EnCopie);

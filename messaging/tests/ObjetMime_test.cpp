@@ -32,8 +32,8 @@ std::unique_ptr<TCourrierHtml> CourrierEssai(const String& ATitre) {
     return c;
 }
 
-// What Python's email package reads of the text, line by line (AEntetes: also its Date and
-// Message-ID).
+// What Python's email package reads of the text, line by line (AEntetes: also its Date,
+// Message-ID and Reply-To's addresses).
 std::vector<std::string> LuParPython(const String& ATexte, bool AEntetes = false) {
     const fs::path fichier = fs::temp_directory_path() / ("tlx-courriel-" + std::to_string(getpid()) + ".eml");
     std::ofstream(fichier, std::ios::binary) << ToUtf8(ATexte);
@@ -375,6 +375,37 @@ TEST(ObjetMime, AMailWithoutDateOrIdentifierGetsBoth) {
     EXPECT_EQ(lu[0], "defects: 0");
     EXPECT_NE(lu[7], "date: None");
     EXPECT_EQ(lu[8], "message-id: <" + ToUtf8(c.Identifiant()) + ">");
+}
+
+TEST(ObjetMime, AReplyToOfSeveralAddressesIsTheListReadersRead) {
+    // Written as the settings hold it (";"-separated), a reader took the first address only.
+    struct Cas {
+        const char16_t* adresses;
+        const char16_t* entete;
+        const char* lu;
+    };
+    const Cas cas[] = {
+        {u"a@example.org", u"Reply-To: a@example.org\r\n", "a@example.org"},
+        {u"a@example.org; Vie Scolaire <vs@example.org>;",
+         u"Reply-To: a@example.org,\r\n\tVie Scolaire <vs@example.org>\r\n", "a@example.org, vs@example.org"},
+        {u"Zoé <z@example.org>;b@example.org", u"Reply-To: =?utf-8?B?Wm/DqQ==?= <z@example.org>,\r\n\tb@example.org\r\n",
+         "z@example.org, b@example.org"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.adresses));
+        const auto courrier = CourrierEssai(u"Réponses");
+        courrier->SetContenuHtml(u"<p>x</p>");
+        courrier->AjouterDestinataire(u"a@example.org", TypeDestinataire::Direct);
+        TypeParametresSmtp p = ParametresMime(u"VS", u"vs@example.org");
+        p.AdresseReponse = c.adresses;
+        const String texte = courrier->EntetesEtContenu(p);
+        EXPECT_NE(texte.find(u"\r\n" + String(c.entete) + u"TO: "), String::npos) << ToUtf8(texte);
+        if (!essai_python::PythonIndisponible().empty()) continue;
+        const std::vector<std::string> lu = LuParPython(texte, true);
+        ASSERT_GE(lu.size(), 10u) << ::testing::PrintToString(lu);
+        EXPECT_EQ(lu[0], "defects: 0");
+        EXPECT_EQ(lu[9], std::string("reply-to: ") + c.lu);
+    }
 }
 
 TEST(ObjetMime, DatesOfTheZonesBias) {

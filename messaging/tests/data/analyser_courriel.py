@@ -1,6 +1,6 @@
 # Reads a mail (the file named first) with Python's email package and prints what it found,
 # one "key: value" line each, for the tests to compare with what they built. With "entetes"
-# among the other arguments, also the Date as Python parses it and the Message-ID; with "texte",
+# among the other arguments, also the Date as Python parses it, the Message-ID and the Reply-To's addresses; with "texte",
 # last, the HTML body with its entities read as a browser reads them, in JSON (UTF-8, line ends
 # escaped).
 import email
@@ -26,5 +26,7 @@ if "entetes" in sys.argv[2:]:
     date = message["date"]
     print("date:", date.datetime.isoformat() if date is not None and date.datetime is not None else None)
     print("message-id:", message["message-id"])
+    reponse = message["reply-to"]
+    print("reply-to:", ", ".join(a.addr_spec for a in reponse.addresses) if reponse is not None else None)
 if "texte" in sys.argv[2:]:
     print("texte:", json.dumps(html.unescape(corps.get_content()) if corps else "", ensure_ascii=False))

@@ -4,6 +4,7 @@
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/Publisher.h"
+#include "data/xi/Xi.h"
 #include "declarations/calendar/ServicesCalendrier.h"
 #include "engine/constraints/JeuContraintesCours.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
@@ -26,6 +27,62 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 TLX_CLASS_IMPL(TBrvCachesCalcul)
+
+// The base's publisher holds the table events back while a transaction of the base is open, as
+// one is for every service call and every engine write: the changes made there would mark no
+// resource for a recount and leave the lunch occupation as it was. The hook a table tells of
+// each change tells the caches then, as the publisher would were the events not held (not while
+// the table's events are switched off, when the base loads or empties); outside a transaction
+// the publisher tells them and the hook says nothing. A mark made inside a transaction stays
+// right after its rollback, which marks every resource again.
+class TBrvCachesCalcul::THookTable final : public THookXi {
+public:
+    THookTable(TXi* ATable, TBrvCachesCalcul* ACaches, bool ACours)
+        : THookXi(ATable), Caches(ACaches), Cours(ACours) {}
+
+    bool AvantInsertion(uint32_t, const void*) override { return true; }
+    void ApresInsertion(uint32_t ANumero) override { Dire(cNotifApresCreation, ANumero, nullptr); }
+    bool AvantRemplacement(uint32_t ANumero, const void*, const void* ANouveau) override {
+        Dire(cNotifAvantModification, ANumero, ANouveau);
+        return true;
+    }
+    void ApresRemplacement(uint32_t ANumero) override { Dire(cNotifApresModification, ANumero, nullptr); }
+    bool AvantRetrait(uint32_t ANumero, const void*) override {
+        Dire(cNotifAvantSuppression, ANumero, nullptr);
+        return true;
+    }
+    void ApresRetrait(uint32_t ANumero) override { Dire(cNotifApresSuppression, ANumero, nullptr); }
+    THookXi* DebutNiveau() override { return nullptr; }
+    void AnnulerNiveau(THookXi*) override {}
+    void ValiderNiveau(THookXi*) override {}
+
+    // Nil: unsubscribed, the hook stays in its table and says nothing.
+    TBrvCachesCalcul* Caches;
+
+private:
+    void Dire(int32_t AOperation, uint32_t ANumero, const void* ANouveau) {
+        if (!Caches || !Retenus()) return;
+        if (Cours)
+            Caches->SurChangementCours(AOperation, ANumero, ANouveau);
+        else
+            Caches->SurChangementRelation(AOperation, ANumero, ANouveau);
+    }
+    // Whether the publisher holds the table's events back for a transaction, and would
+    // deliver them otherwise: no node of "XICS", the table's class name switched off.
+    bool Retenus() const {
+        TPublisherBaseXi* publisher = static_cast<TBaseXi*>(Caches->FBase)->Publisher();
+        if (!publisher || !publisher->NotificationsSuspendues()) return false;
+        const TNoeudEvenement* noeud = publisher->Racine();
+        if (noeud->FNbDesactivations > 0) return false;
+        for (const String& segment : {String(evenements::XICS), String(FTable->ClassName())}) {
+            noeud = noeud->Suffixe(segment, TNoeudEvenement::Hash(segment));
+            if (!noeud) return true;
+            if (noeud->FNbDesactivations > 0) return false;
+        }
+        return true;
+    }
+    bool Cours;
+};
 
 std::unique_ptr<TDiagnostics> G_DiagnosticsCours;
 std::unique_ptr<TDiagnostics> G_DiagnosticsInterdictions;
@@ -134,6 +191,13 @@ void TBrvCachesCalcul::Desabonner() {
 void TBrvCachesCalcul::AbonnerTables(bool AAbonner) {
     // The base's publisher, through its base class: this may run while the base is being
     // destroyed (its companions go first), and the tables subscribed are kept for that.
+    if (!AAbonner) {
+        // A table's transaction levels pair their saves with its hooks by rank: the hooks stay,
+        // told nothing from now on.
+        if (FHookCours) FHookCours->Caches = nullptr;
+        if (FHookRelations) FHookRelations->Caches = nullptr;
+        FHookCours = FHookRelations = nullptr;
+    }
     TPublisherBaseXi* publisher = static_cast<TBaseXi*>(FBase)->Publisher();
     if (!publisher || FTablesAbonnees == AAbonner) return;
     const TypeCallbackNotification cours{&TBrvCachesCalcul::SurPublicationCours, this};
@@ -143,11 +207,26 @@ void TBrvCachesCalcul::AbonnerTables(bool AAbonner) {
         FTableRelations = FBase->XiRelationCoursRessource();
         publisher->AbonnerTable(FTableCours, 0, 0, cours);
         publisher->AbonnerTable(FTableRelations, 0, 0, relations);
+        FHookCours = HookTable(FBase->XiCours(), true);
+        FHookRelations = HookTable(FBase->XiRelationCoursRessource(), false);
     } else {
         publisher->DesabonnerTable(FTableCours, 0, 0, cours);
         publisher->DesabonnerTable(FTableRelations, 0, 0, relations);
     }
     FTablesAbonnees = AAbonner;
+}
+
+TBrvCachesCalcul::THookTable* TBrvCachesCalcul::HookTable(TXi* ATable, bool ACours) {
+    for (THookXi* h : ATable->Hooks())
+        if (auto* hook = dynamic_cast<THookTable*>(h); hook && !hook->Caches) {
+            hook->Caches = this;
+            return hook;
+        }
+    // Added only while the table has no open level (a level tells only the hooks it began with).
+    if (ATable->TransactionCourante()) return nullptr;
+    auto* hook = new THookTable(ATable, this, ACours);
+    ATable->AjouterHook(hook);
+    return hook;
 }
 
 void TBrvCachesCalcul::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement) {
@@ -299,25 +378,28 @@ void TBrvCachesCalcul::RafraichirApresChargement(bool ADepuisFlux) {
 
 void TBrvCachesCalcul::SurPublicationCours(void* AObjet, TPublisher*, std::span<const String> AEvenement,
                                            void* AArg) {
-    auto* self = static_cast<TBrvCachesCalcul*>(AObjet);
     int32_t operation = 0;
     uint32_t article = 0;
     TPublisherStd::OpEtArticle(AEvenement, operation, article);
-    TXiCours* cours = self->FBase->XiCours();
+    static_cast<TBrvCachesCalcul*>(AObjet)->SurChangementCours(operation, article, AArg);
+}
+
+void TBrvCachesCalcul::SurChangementCours(int32_t AOperation, uint32_t AArticle, const void* ANouveau) {
+    TXiCours* cours = FBase->XiCours();
     TArticle<TypeCours>* ancien = nullptr;
-    if (article == 0 || !cours->TryGetArticle(article, ancien)) return;
-    switch (operation) {
+    if (AArticle == 0 || !cours->TryGetArticle(AArticle, ancien)) return;
+    switch (AOperation) {
     case cNotifApresCreation:
     case cNotifAvantSuppression:
         if (ancien->Contenu().StatutCours == EnseignementNormal) {
             Etape(u"MarquerOccupationsRessourcesDuCours");
-            MarquerRessourcesDuCours(self->FBase, article);
+            MarquerRessourcesDuCours(FBase, AArticle);
         }
         break;
     case cNotifAvantModification:
-        if (AArg && ChangementOccupationCours(ancien->Contenu(), *static_cast<const TypeCours*>(AArg))) {
+        if (ANouveau && ChangementOccupationCours(ancien->Contenu(), *static_cast<const TypeCours*>(ANouveau))) {
             Etape(u"MarquerOccupationsRessourcesDuCours");
-            MarquerRessourcesDuCours(self->FBase, article);
+            MarquerRessourcesDuCours(FBase, AArticle);
         }
         break;
     default:
@@ -327,42 +409,45 @@ void TBrvCachesCalcul::SurPublicationCours(void* AObjet, TPublisher*, std::span<
 
 void TBrvCachesCalcul::SurPublicationRelationCoursRessource(void* AObjet, TPublisher*,
                                                             std::span<const String> AEvenement, void* AArg) {
-    auto* self = static_cast<TBrvCachesCalcul*>(AObjet);
     int32_t operation = 0;
     uint32_t article = 0;
     TPublisherStd::OpEtArticle(AEvenement, operation, article);
-    if (operation == cNotifApresModification || operation == cNotifApresSuppression) {
-        if (self->FDemiPensionAVider) self->ViderDemiPension();
+    static_cast<TBrvCachesCalcul*>(AObjet)->SurChangementRelation(operation, article, AArg);
+}
+
+void TBrvCachesCalcul::SurChangementRelation(int32_t AOperation, uint32_t AArticle, const void* ANouveau) {
+    if (AOperation == cNotifApresModification || AOperation == cNotifApresSuppression) {
+        if (FDemiPensionAVider) ViderDemiPension();
         return;
     }
-    TXiRelationCoursRessource* relations = self->FBase->XiRelationCoursRessource();
+    TXiRelationCoursRessource* relations = FBase->XiRelationCoursRessource();
     TArticle<TypeRelationCoursRessource>* ancien = nullptr;
-    if (article == 0 || !relations->TryGetArticle(article, ancien)) return;
+    if (AArticle == 0 || !relations->TryGetArticle(AArticle, ancien)) return;
     const TypeRelationCoursRessource& lien = ancien->Contenu();
     const bool marquer =
-        operation == cNotifApresCreation || operation == cNotifAvantSuppression ||
-        (operation == cNotifAvantModification && AArg &&
-         ChangementOccupationRelation(lien, *static_cast<const TypeRelationCoursRessource*>(AArg)));
+        AOperation == cNotifApresCreation || AOperation == cNotifAvantSuppression ||
+        (AOperation == cNotifAvantModification && ANouveau &&
+         ChangementOccupationRelation(lien, *static_cast<const TypeRelationCoursRessource*>(ANouveau)));
     if (!marquer) return;
     Etape(u"MarquerOccupationARecalculer");
-    MarquerRessourceAMettreAJour(self->FBase, lien.GenreRessource, lien.NumeroRessource);
+    MarquerRessourceAMettreAJour(FBase, lien.GenreRessource, lien.NumeroRessource);
     // The lunch occupation follows the placings alone: a class or a part linked to, or taken
     // off, a placed course changes it without one. Its maps are dropped once the link is
     // written, to be rebuilt from the links when next asked, and its totals counted in full.
-    TXiCours* cours = self->FBase->XiCours();
+    TXiCours* cours = FBase->XiCours();
     auto compte = [&](const TypeRelationCoursRessource& ALien) {
         if (ALien.GenreRessource != Classe && ALien.GenreRessource != PartieDivision) return false;
         const TArticle<TypeCours>* c = cours->GetArticle(ALien.NumeroCours, 0);
         return c && c->Contenu().StatutCours == EnseignementNormal && c->Contenu().Parente != CoursPere &&
                (c->Contenu().Etat == Impose || c->Contenu().Etat == Pose);
     };
-    const bool change = compte(lien) || (operation == cNotifAvantModification && AArg &&
-                                         compte(*static_cast<const TypeRelationCoursRessource*>(AArg)));
+    const bool change = compte(lien) || (AOperation == cNotifAvantModification && ANouveau &&
+                                         compte(*static_cast<const TypeRelationCoursRessource*>(ANouveau)));
     if (!change) return;
-    if (operation == cNotifApresCreation)
-        self->ViderDemiPension();
+    if (AOperation == cNotifApresCreation)
+        ViderDemiPension();
     else
-        self->FDemiPensionAVider = true;
+        FDemiPensionAVider = true;
 }
 
 void TBrvCachesCalcul::ViderDemiPension() {

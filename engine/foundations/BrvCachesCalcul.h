@@ -27,8 +27,10 @@
 // head counts are the table of occupation/WinEffectif.h, recomputed whole by InvaliderCaches
 // (not after a simulation's rollback), which also drops the lunch occupation maps and has the
 // lunch totals next asked counted in full; a class or a part linked to, moved or taken off a
-// placed course drops them too, since no placing tells them (outside a transaction only: the
-// table events are held inside one, where the course services' write path drops them). The
+// placed course drops them too, since no placing tells them. The course and link changes reach
+// these caches through the base's publisher outside a transaction and through a hook of each
+// table inside one, where the publisher holds its table events back (every service call runs
+// in one): the resources they name are marked for a recount as the changes are made. The
 // relaxation set and the relaxed grid are those of violations/AssouplissementsViolations.h; the violation manager is G_Violations
 // (violations/GestionViolationsBase.h), told after a load (but a stream read), and the relaxation
 // set is then active when it manages violations. A base read from its file (not a stream) first
@@ -70,7 +72,8 @@ public:
 
     // Subscribes SurEvenementNetBase to the net base's events (once), SurEvenementTransaction
     // to its transactions, the object to the base's cache notifications and, with AAvecTables (the server role), the course and course-resource
-    // link publications. Without AAvecTables the base is in the inactive role: its events are
+    // link publications and, for the changes made inside a transaction, the two tables' hooks
+    // (added while the table has no open level). Without AAvecTables the base is in the inactive role: its events are
     // ignored.
     void Abonner(TNetBase* ANetBase, bool AAvecTables);
     // Removes the transaction, notification and table subscriptions; the net base's events stay
@@ -93,11 +96,19 @@ public:
 private:
     explicit TBrvCachesCalcul(TBaseXiBrv* ABase);
 
+    // The table events of the course and course-resource link tables, from the base's
+    // publisher outside a transaction, from the tables' hooks inside one (THookTable).
     static void SurPublicationCours(void* AObjet, TPublisher*, std::span<const String> AEvenement, void* AArg);
+    void SurChangementCours(int32_t AOperation, uint32_t AArticle, const void* ANouveau);
     void ViderDemiPension();
     static void SurPublicationRelationCoursRessource(void* AObjet, TPublisher*, std::span<const String> AEvenement,
                                                      void* AArg);
+    void SurChangementRelation(int32_t AOperation, uint32_t AArticle, const void* ANouveau);
     void AbonnerTables(bool AAbonner);
+
+    class THookTable;
+    // The table's hook of these caches, made or taken back; nil while the table has an open level.
+    THookTable* HookTable(TXi* ATable, bool ACours);
 
     TBaseXiBrv* FBase;
     TGestionnaireInvocateursMultiples* FEvenements = nullptr;
@@ -111,6 +122,9 @@ private:
     bool FDemiPensionAVider = false;
     const TXi* FTableCours = nullptr;
     const TXi* FTableRelations = nullptr;
+    // Left in their tables, which own them, when unsubscribed: told nothing then.
+    THookTable* FHookCours = nullptr;
+    THookTable* FHookRelations = nullptr;
 };
 
 // The caches of the base; nil when it has none.

@@ -1,0 +1,112 @@
+// The engine's occupation table (the summed duration of each resource's courses, the places of
+// a class's placed courses week by week) while a logged-in client creates, places, resizes,
+// locks and deletes courses and puts resources on and off them through the real services: after
+// each call what the table answers for a resource equals a count afresh from the courses.
+
+#include "declarations/classes/ServicesClasses.h"
+#include "engine/occupation/WinTauxOccupation.h"
+#include "services/courses/tests/ParcoursCoursEssai.h"
+#include "services/tests/MoteurBaseServieEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace essai_serveur;
+
+class OccupationsRessourcesServeur : public essai_parcours::TParcoursCoursServeurEssai {
+protected:
+    void SetUp() override {
+        TParcoursCoursServeurEssai::SetUp();
+        EnService.emplace(B.Base(), B.Couple.Net.get());
+        Auteur = &NouveauClient();
+        Autre = &NouveauClient();
+        ASSERT_EQ(Auteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        ASSERT_EQ(Autre->SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        essaitcp::Traiter(50);
+    }
+    void TearDown() override {
+        EnService.reset();
+        TParcoursCoursServeurEssai::TearDown();
+    }
+    // The resource's row as the table answers it, then as a recount gives it, as text: the
+    // duration, then the weeks holding placed places with their counts.
+    static std::string Ligne(const TypeOccupationRessource& ALigne) {
+        std::string texte = std::to_string(ALigne.Occupation.FValeur);
+        for (uint32_t w = 0; w < 52; ++w)
+            if (ALigne.DureePlacee[w] != 0)
+                texte += " w" + std::to_string(w + 1) + ":" + std::to_string(ALigne.DureePlacee[w]);
+        return texte;
+    }
+    std::pair<std::string, std::string> Occupation(TypeGenreRessource AGenre, uint32_t ANumero) {
+        OccupationDeRessource(AGenre, ANumero);
+        const std::string table = Ligne(*TableOccupations()->Lire(AGenre, ANumero));
+        MettreAJourRessource(AGenre, ANumero);
+        return {table, Ligne(*TableOccupations()->Lire(AGenre, ANumero))};
+    }
+    std::optional<TMoteurBaseServieEssai> EnService;
+    TClientServeurEssai* Auteur = nullptr;
+};
+
+// A teacher's course from creation to deletion, as a school builds its timetable: each call
+// changes what the teacher, a second teacher or the class is counted, and the counts were read
+// (so kept in the table) before it.
+TEST_F(OccupationsRessourcesServeur, TheCountsFollowEveryChangeOfACourse) {
+    ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(*Auteur);
+    ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
+    ComPtr<IServiceRessourceCoursDirect> ressources = Distant<IServiceRessourceCoursDirect>(*Auteur);
+    ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+    uint32_t classe = 0;
+    UnCommit("class", [&] { classes->Creer(u"5e B", false, classe); });
+    const uint32_t prof = B.Prof;
+    const uint32_t second = B.NouveauProfesseur(u"Nguyễn");
+    const TypeDomaineHebdomadaire annee(CDomainePlein);
+    const uint32_t profs[] = {prof};
+    uint32_t c = 0;
+    auto liste = [&] { return std::vector<uint32_t>{c}; };
+    TCardinalDynArray cousins;
+    const struct {
+        const char* Etape;
+        std::function<void()> Appel;
+    } etapes[] = {
+        {"a course created",
+         [&] {
+             c = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 2, B.Matiere, profs, Professeur, 0,
+                                          false, 0)[0];
+         }},
+        {"the class put on",
+         [&] { EXPECT_TRUE(ressources->ModifierRessources(liste(), Classe, {}, {classe}, annee, {}).empty()); }},
+        {"placed",
+         [&] { EXPECT_TRUE(placement->Placer(c, 2, SemaineAB, 2, CDomainePlein, CDomaineVide, {}, cousins).Empty()); }},
+        {"moved and made longer",
+         [&] { EXPECT_TRUE(placement->Placer(c, 4, SemaineAB, 4, CDomainePlein, CDomaineVide, {}, cousins).Empty()); }},
+        {"locked", [&] { EXPECT_TRUE(cours->ModifierVerrou(liste(), VerrouilleMemePlace).empty()); }},
+        {"unlocked", [&] { EXPECT_TRUE(cours->ModifierVerrou(liste(), NonVerrouille).empty()); }},
+        {"a second teacher in place of the first",
+         [&] { EXPECT_TRUE(ressources->ModifierRessources(liste(), Professeur, {prof}, {second}, annee, {}).empty()); }},
+        {"the first teacher put back beside him",
+         [&] { EXPECT_TRUE(ressources->ModifierRessources(liste(), Professeur, {}, {prof}, annee, {}).empty()); }},
+        {"unplaced",
+         [&] { EXPECT_TRUE(placement->Deposer(liste(), CDomainePlein, CDomaineVide, {}).empty()); }},
+        {"the course deleted", [&] { EXPECT_TRUE(cours->Supprimer(liste(), {}).empty()); }},
+    };
+    for (const auto& e : etapes) {
+        // Counted before the call, so the rows are up to date and unmarked.
+        Occupation(Professeur, prof);
+        Occupation(Professeur, second);
+        Occupation(Classe, classe);
+        UnCommit(e.Etape, e.Appel);
+        SCOPED_TRACE(e.Etape);
+        const auto [p, pFrais] = Occupation(Professeur, prof);
+        EXPECT_EQ(p, pFrais) << "teacher";
+        const auto [s, sFrais] = Occupation(Professeur, second);
+        EXPECT_EQ(s, sFrais) << "second teacher";
+        const auto [k, kFrais] = Occupation(Classe, classe);
+        EXPECT_EQ(k, kFrais) << "class";
+    }
+}
+
+} // namespace

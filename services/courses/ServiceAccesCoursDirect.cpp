@@ -12,7 +12,6 @@
 #include "declarations/staff/ServicesPersonnels.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
-#include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/SignalChangementTlx.h"
 #include "tables/common/ExceptionsServices.h"
@@ -72,27 +71,6 @@ void SupprimerDependantsParService(IListeServicesInvocables* AListe, const std::
     ComPtr<I> service;
     GetServiceDeListe(AListe, service);
     service->SupprimerTableau(ANumeros, OOT_AnnulerSiErreur);
-}
-
-// A link the lunch break's occupation holds: a class or a part of a course counted there (normal
-// teaching, placed, not a father).
-bool LienOccupeDemiPension(TBaseXiBrv* ABase, const TypeRelationCoursRessource& ALien) {
-    if (ALien.GenreRessource != Classe && ALien.GenreRessource != PartieDivision) return false;
-    const TArticle<TypeCours>* c = ABase->XiCours()->GetArticle(ALien.NumeroCours, 0);
-    return c && c->Contenu().StatutCours == EnseignementNormal && c->Contenu().Parente != CoursPere &&
-           EstPlaceAccesCours(c->Contenu());
-}
-
-// The lunch occupation is kept in step by the placings; a class or a part linked to, moved on or
-// taken off a placed course changes it without one, and the table events that would tell the
-// engine's caches are held while a transaction is open, as one is for every service call. Once
-// the link is written its maps are dropped, rebuilt from the links when next asked, and its
-// totals counted in full (a rollback puts back the maps the transaction began with).
-void ViderOccupationDemiPension(TBaseXiBrv* ABase) {
-    if (TRequetesCacheOccupation* cache = ABase->RequetesCacheOccupation()) {
-        cache->Vider();
-        cache->InvaliderRemplissage();
-    }
 }
 
 template <class T>
@@ -395,7 +373,6 @@ uint32_t TServiceAccesCoursDirect::CreerRelationDansNiveau(TypeRelationCoursRess
     RognerSemainesAccesCours(AContenuRelation);
     const uint32_t numero = Base()->XiRelationCoursRessource()->CreerArticle(AContenuRelation);
     if (numero == 0) throw EExceptionCreationImpossible(Base()->XiRelationCoursRessource());
-    if (LienOccupeDemiPension(Base(), AContenuRelation)) ViderOccupationDemiPension(Base());
     ActualiserCoursSurModificationRelation(AContenuRelation.NumeroCours, AContenuRelation.DomaineRelation);
     NotifierChangementTlx();
     return numero;
@@ -408,12 +385,7 @@ void TServiceAccesCoursDirect::ModifierRelation(uint32_t ANumeroRelation, TypeRe
         VerifierReferencesRelation(AContenuRelation);
         RognerSemainesAccesCours(AContenuRelation);
         AjusterAnnulationsSurReductionRelation(ANumeroRelation, AContenuRelation.DomaineRelation);
-        TypeRelationCoursRessource ancien;
-        relations->LireArticle(ANumeroRelation, ancien);
-        const bool demiPension =
-            LienOccupeDemiPension(Base(), ancien) || LienOccupeDemiPension(Base(), AContenuRelation);
         relations->ModifierArticle(ANumeroRelation, AContenuRelation);
-        if (demiPension) ViderOccupationDemiPension(Base());
         ActualiserCoursSurModificationRelation(AContenuRelation.NumeroCours, AContenuRelation.DomaineRelation);
         NotifierChangementTlx();
     });
@@ -425,9 +397,7 @@ void TServiceAccesCoursDirect::SupprimerRelation(uint32_t ANumeroRelation) {
         PreparerSuppressionRelation(ANumeroRelation);
         TypeRelationCoursRessource r;
         relations->LireArticle(ANumeroRelation, r);
-        const bool demiPension = LienOccupeDemiPension(Base(), r);
         relations->Supprimer(ANumeroRelation);
-        if (demiPension) ViderOccupationDemiPension(Base());
         ActualiserCoursSurModificationRelation(r.NumeroCours, r.DomaineRelation);
         NotifierChangementTlx();
     });

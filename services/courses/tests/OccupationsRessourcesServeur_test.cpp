@@ -1,10 +1,12 @@
 // The engine's occupation table (the summed duration of each resource's courses, the places of
 // a class's placed courses week by week) while a logged-in client creates, places, resizes,
 // locks and deletes courses and puts resources on and off them through the real services: after
-// each call what the table answers for a resource equals a count afresh from the courses.
+// each call what the table answers for a resource, and the statistics of its timetable the engine
+// keeps, equal a count afresh from the courses.
 
 #include "declarations/classes/ServicesClasses.h"
 #include "engine/occupation/WinTauxOccupation.h"
+#include "engine/statistics/MoteurStatistiques.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
 #include "services/tests/MoteurBaseServieEssai.h"
 
@@ -47,6 +49,19 @@ protected:
         MettreAJourRessource(AGenre, ANumero);
         return {table, Ligne(*TableOccupations()->Lire(AGenre, ANumero))};
     }
+    // The resource's statistics as the engine's cache answers them, then as computed afresh, as
+    // text: gaps, isolated courses, free half-days and days, imbalance.
+    static std::string Texte(const TypeStatistique& AStats) {
+        return "gaps " + std::to_string(AStats.FTrousGlobal) + " isolated " + std::to_string(AStats.CoursIsoles) +
+               " free half-days " + std::to_string(AStats.DJLibres) + " free days " +
+               std::to_string(AStats.JoursLibres) + " imbalance " + std::to_string(AStats.DesequilibreQuinzaine);
+    }
+    std::pair<std::string, std::string> Statistiques(TypeGenreRessource AGenre, uint32_t ANumero) {
+        TMoteurStatistiques* moteur = GetMoteurStatistiques();
+        TypeStatistique frais;
+        moteur->CalculerStatsRessource(AGenre, ANumero, frais);
+        return {Texte(moteur->GetStatsRessource(AGenre, ANumero)), Texte(frais)};
+    }
     std::optional<TMoteurBaseServieEssai> EnService;
     TClientServeurEssai* Auteur = nullptr;
 };
@@ -68,6 +83,18 @@ TEST_F(OccupationsRessourcesServeur, TheCountsFollowEveryChangeOfACourse) {
     uint32_t c = 0;
     auto liste = [&] { return std::vector<uint32_t>{c}; };
     TCardinalDynArray cousins;
+    // The teacher's and the class's first course of Monday, placed before the one followed.
+    uint32_t premier = 0;
+    UnCommit("a first course", [&] {
+        premier = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 2, B.Matiere, profs, Professeur, 0,
+                                           false, 0)[0];
+    });
+    const uint32_t lPremier[] = {premier};
+    UnCommit("the class on it",
+             [&] { EXPECT_TRUE(ressources->ModifierRessources(lPremier, Classe, {}, {classe}, annee, {}).empty()); });
+    UnCommit("placed first on Monday", [&] {
+        EXPECT_TRUE(placement->Placer(premier, 0, SemaineAB, 2, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+    });
     const struct {
         const char* Etape;
         std::function<void()> Appel;
@@ -98,6 +125,8 @@ TEST_F(OccupationsRessourcesServeur, TheCountsFollowEveryChangeOfACourse) {
         Occupation(Professeur, prof);
         Occupation(Professeur, second);
         Occupation(Classe, classe);
+        for (uint32_t p : {prof, second}) GetMoteurStatistiques()->GetStatsRessource(Professeur, p);
+        GetMoteurStatistiques()->GetStatsRessource(Classe, classe);
         UnCommit(e.Etape, e.Appel);
         SCOPED_TRACE(e.Etape);
         const auto [p, pFrais] = Occupation(Professeur, prof);
@@ -106,6 +135,12 @@ TEST_F(OccupationsRessourcesServeur, TheCountsFollowEveryChangeOfACourse) {
         EXPECT_EQ(s, sFrais) << "second teacher";
         const auto [k, kFrais] = Occupation(Classe, classe);
         EXPECT_EQ(k, kFrais) << "class";
+        const auto [sp, spFrais] = Statistiques(Professeur, prof);
+        EXPECT_EQ(sp, spFrais) << "teacher's statistics";
+        const auto [ss, ssFrais] = Statistiques(Professeur, second);
+        EXPECT_EQ(ss, ssFrais) << "second teacher's statistics";
+        const auto [sk, skFrais] = Statistiques(Classe, classe);
+        EXPECT_EQ(sk, skFrais) << "class's statistics";
     }
 }
 

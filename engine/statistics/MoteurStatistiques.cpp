@@ -35,6 +35,13 @@ uint64_t Cle(TypeGenreRessource AGenre, uint32_t ANumero) {
     return uint64_t(AGenre) << 32 | ANumero;
 }
 
+// The class of the part the link names; 0 for a link to another genre or to a part gone.
+uint32_t ClasseDuLien(TBaseXiBrv* ABase, const TypeRelationCoursRessource& ALien) {
+    if (ALien.GenreRessource != PartieDivision) return 0;
+    const TArticle<TypePartieDeClasse>* p = ABase->XiPartieDeClasse()->GetArticle(ALien.NumeroRessource, 0);
+    return p ? p->Contenu().NumeroClasse : 0;
+}
+
 std::unique_ptr<TMoteurStatistiques> g_Moteur;
 
 // Adds ANombre times the measures of one day to the statistic (weeks apart).
@@ -326,6 +333,7 @@ void TMoteurStatistiques::OublierSuivi() {
     FSuivi = false;
     FTamponVu = 0;
     FRessourceDuLien.clear();
+    FClasseDuLien.clear();
     FRessourceDeDispo.clear();
 }
 
@@ -505,12 +513,15 @@ void TMoteurStatistiques::RelireSources() {
     // The resources the links and the availabilities name now, and the stamp they are read at.
     TBaseXiBrv* base = FBaseXi;
     FRessourceDuLien.clear();
+    FClasseDuLien.clear();
     FRessourceDeDispo.clear();
     TXiRelationCoursRessource* liens = base->XiRelationCoursRessource();
     FRessourceDuLien.assign(size_t(liens->NombreLogique()) + 1, cAucuneRessource);
+    FClasseDuLien.assign(FRessourceDuLien.size(), 0);
     for (uint32_t n : liens->TousLesNumeros()) {
         const TypeRelationCoursRessource& r = liens->GetArticleExistant(n)->Contenu();
         FRessourceDuLien[n] = Cle(r.GenreRessource, r.NumeroRessource);
+        FClasseDuLien[n] = ClasseDuLien(base, r);
     }
     TXiDisponibilite* dispos = base->XiDisponibilite();
     FRessourceDeDispo.assign(size_t(dispos->NombreLogique()) + 1, cAucuneRessource);
@@ -571,12 +582,19 @@ void TMoteurStatistiques::SuivreChangements() {
     // Links and availabilities: the resource each named before and the one it names now.
     const size_t nLiens = std::max<size_t>(FRessourceDuLien.size(), size_t(liens->NombreLogique()) + 1);
     FRessourceDuLien.resize(nLiens, cAucuneRessource);
+    FClasseDuLien.resize(nLiens, 0);
+    // A link to a part: the part, and its class, whose picture holds the part's courses.
+    auto oublierLien = [&](uint32_t ALien) {
+        oublier(FRessourceDuLien[ALien]);
+        if (FClasseDuLien[ALien] != 0) oublier(Cle(Classe, FClasseDuLien[ALien]));
+    };
     for (uint32_t n = 1; n < nLiens; ++n) {
         if (tl->Article(n) <= FTamponVu) continue;
-        oublier(FRessourceDuLien[n]);
+        oublierLien(n);
         const TArticle<TypeRelationCoursRessource>* a = liens->GetArticle(n, 0);
         FRessourceDuLien[n] = a ? Cle(a->Contenu().GenreRessource, a->Contenu().NumeroRessource) : cAucuneRessource;
-        oublier(FRessourceDuLien[n]);
+        FClasseDuLien[n] = a ? ClasseDuLien(FBaseXi, a->Contenu()) : 0;
+        oublierLien(n);
     }
     const size_t nDispos = std::max<size_t>(FRessourceDeDispo.size(), size_t(dispos->NombreLogique()) + 1);
     FRessourceDeDispo.resize(nDispos, cAucuneRessource);
@@ -596,7 +614,7 @@ void TMoteurStatistiques::SuivreChangements() {
     // too, since a session's place is its father's plus its own offset.
     auto oublierLiensDuCours = [&](uint32_t ACours) {
         for (uint32_t l : liens->NumerosRelationsDuCours(ACours))
-            if (l < FRessourceDuLien.size()) oublier(FRessourceDuLien[l]);
+            if (l < FRessourceDuLien.size()) oublierLien(l);
     };
     for (uint32_t n = 1; n <= cours->NombreLogique(); ++n) {
         if (tc->Article(n) <= FTamponVu) continue;

@@ -8,9 +8,10 @@
 //
 // The cache drops an entry exactly when what it was computed from changes: a course, a link of a
 // course to a resource or an availability changed (through the services or a replay) drops the
-// entries of the resources they name, before and after the change (a father course, those its
-// sessions' links name, as a session sits at its father's place); a class or a class part drops
-// its class, every part of it and its cliques. The tables' change stamps tell what changed
+// entries of the resources they name, before and after the change (a part's class with the part,
+// even once the part is gone; a father course, those its sessions' links name, as a session sits
+// at its father's place); a class or a class part drops its class, every part of it and its
+// cliques. The tables' change stamps tell what changed
 // (engine/foundations/TamponChangementsXi.h), read when the cache is next used; a table that
 // cannot be followed, or a rollback, empties the cache. A new current base, a closed base, a
 // new display domain and ClearStats empty it too. Main thread only.
@@ -217,6 +218,9 @@ private:
     uint64_t FTamponVu = 0;
     bool FSuivi = false;
     std::vector<uint64_t> FRessourceDuLien;
+    // The class of the part a link named then (0: none): the part may be gone by the time its
+    // links change, and the class's picture held its courses.
+    std::vector<uint32_t> FClasseDuLien;
     std::vector<uint64_t> FRessourceDeDispo;
     std::unique_ptr<TOccupationStatistiques> FOccupation;
 };

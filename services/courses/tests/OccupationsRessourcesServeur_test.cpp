@@ -9,6 +9,7 @@
 #include "engine/statistics/MoteurStatistiques.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
 #include "services/tests/MoteurBaseServieEssai.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ protected:
         essaitcp::Traiter(50);
     }
     void TearDown() override {
+        LibererMoteurStatistiques();
         EnService.reset();
         TParcoursCoursServeurEssai::TearDown();
     }
@@ -142,6 +144,57 @@ TEST_F(OccupationsRessourcesServeur, TheCountsFollowEveryChangeOfACourse) {
         const auto [sk, skFrais] = Statistiques(Classe, classe);
         EXPECT_EQ(sk, skFrais) << "class's statistics";
     }
+}
+
+} // namespace
+
+namespace {
+
+// A class's timetable holds the courses of its parts: a part deleted with its courses' links
+// through the class services leaves the class's statistics as a computation afresh gives them.
+TEST_F(OccupationsRessourcesServeur, APartDeletedLeavesItsClasssStatisticsRight) {
+    ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(*Auteur);
+    ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
+    ComPtr<IServiceRessourceCoursDirect> ressources = Distant<IServiceRessourceCoursDirect>(*Auteur);
+    ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+    uint32_t classe = 0;
+    UnCommit("class", [&] { classes->Creer(u"4e C", false, classe); });
+    TypePartieDeClasse partie{};
+    B.Base()->XiPartieDeClasse()->RemplirArticleDefaut(partie);
+    partie.Nom = u"4e C groupe 2";
+    partie.NumeroClasse = classe;
+    partie.Ident = B.Base()->XiPartieDeClasse()->ProchainIdent();
+    const uint32_t groupe = B.Base()->XiPartieDeClasse()->CreerArticleSansControle(partie);
+    const uint32_t profs[] = {B.Prof};
+    const TypeDomaineHebdomadaire annee(CDomainePlein);
+    TCardinalDynArray cousins;
+    // The class at the first place of Monday, its group two places later: a gap between.
+    uint32_t c[2] = {};
+    for (uint32_t i = 0; i < 2; ++i) {
+        UnCommit("course", [&] {
+            c[i] = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 1, B.Matiere, profs, Professeur, 0,
+                                            false, 0)[0];
+        });
+        const uint32_t l[] = {c[i]};
+        UnCommit("class or group on it", [&] {
+            EXPECT_TRUE(ressources->ModifierRessources(l, i == 0 ? Classe : PartieDivision, {}, {i == 0 ? classe : groupe},
+                                                       annee, {})
+                            .empty());
+        });
+        UnCommit("placed", [&] {
+            EXPECT_TRUE(placement->Placer(c[i], 3 * i, SemaineAB, 1, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+        });
+    }
+    {
+        const auto [cache, frais] = Statistiques(Classe, classe);
+        ASSERT_EQ(cache, frais);
+        ASSERT_NE(frais.rfind("gaps 0 ", 0), 0u) << "a gap between the class and its group: " << frais;
+    }
+    UnCommit("the group deleted",
+             [&] { Distant<IServicePartieDeClasse>(*Auteur)->Supprimer(groupe, false); });
+    ASSERT_FALSE(B.Base()->XiPartieDeClasse()->Existe(groupe));
+    const auto [cache, frais] = Statistiques(Classe, classe);
+    EXPECT_EQ(cache, frais);
 }
 
 } // namespace

@@ -275,6 +275,65 @@ TEST_F(ViolationsPlacementServeur, TheClientSwitchesManagementOnAndOffInOneCommi
     EXPECT_EQ(B.Base()->XiRelationViolationCours()->NombreArticles(), 0u);
 }
 
+// Two courses over a teacher's day limit, then changes that are not placings: the course made
+// longer at its place, a second teacher put on and taken off it (the client bringing the
+// violations up to date, as after any change of resources), the other course deleted. After
+// each call the kept tables equal the rebuilt ones.
+TEST_F(ViolationsPlacementServeur, ChangesBesidePlacingsKeepTheTablesAsRebuilt) {
+    const uint32_t p = ProfLimite(u"Limite", 3);
+    const uint32_t q = B.NouveauProfesseur(u"Ødegård");
+    const uint32_t profs[] = {p};
+    const uint32_t a = NouveauCours(2, profs), b = NouveauCours(2, profs);
+    TCardinalDynArray cousins;
+    UnCommit("switched on", [&] { Placement->ActiverViolations(cActiverViolations); });
+    UnCommit("a placed", [&] { Placement->Placer(a, 0, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    UnCommit("b placed", [&] { Placement->Placer(b, 2, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins); });
+    ASSERT_EQ(B.Base()->XiViolation()->NombreArticles(), 1u);
+    ASSERT_EQ(Ecart(), "");
+    const uint32_t liste[] = {b};
+    const TCardinalDynArray second{q};
+    const struct {
+        const char* Etape;
+        std::function<void()> Appel;
+    } etapes[] = {
+        {"b made longer at its place",
+         [&] { Placement->Placer(b, 2, SemaineAB, 3, CDomainePlein, CDomaineVide, {}, cousins); }},
+        {"a second teacher on b",
+         [&] {
+             EXPECT_TRUE(Distant<IServiceRessourceCoursDirect>(*Auteur)
+                             ->ModifierRessources(liste, Professeur, {}, second, CDomainePlein.FSemaines, {})
+                             .empty());
+             Placement->MettreAJourViolations(liste, CDomainePlein, CPlaceRessourcesModifieesServeur);
+         }},
+        {"the limited teacher taken off b",
+         [&] {
+             EXPECT_TRUE(Distant<IServiceRessourceCoursDirect>(*Auteur)
+                             ->ModifierRessources(liste, Professeur, {p}, {}, CDomainePlein.FSemaines, {})
+                             .empty());
+             Placement->MettreAJourViolations(liste, CDomainePlein, CPlaceRessourcesModifieesServeur);
+         }},
+        {"the limited teacher back on b",
+         [&] {
+             EXPECT_TRUE(Distant<IServiceRessourceCoursDirect>(*Auteur)
+                             ->ModifierRessources(liste, Professeur, {}, {p}, CDomainePlein.FSemaines, {})
+                             .empty());
+             Placement->MettreAJourViolations(liste, CDomainePlein, CPlaceRessourcesModifieesServeur);
+         }},
+        {"a deleted",
+         [&] {
+             const uint32_t l[] = {a};
+             EXPECT_TRUE(CoursDirect->Supprimer(l, {}).empty());
+         }},
+    };
+    for (const auto& e : etapes) {
+        const String refus = MessageDuRefus(e.Appel);
+        SCOPED_TRACE(e.Etape);
+        EXPECT_TRUE(refus.empty()) << ToUtf8(refus);
+        essaitcp::Traiter(5);
+        EXPECT_EQ(Ecart(), "");
+    }
+}
+
 // Seeded runs: placements and moves on every week or on two weeks (the course is split),
 // unplacings, and teachers joining courses, sent by the client with management on. After each call the kept tables equal the
 // rebuilt ones; at the end the journal, read back, gives the same rows.

@@ -38,7 +38,9 @@ TLX_CLASS_IMPL(TBrvCachesCalcul)
 class TBrvCachesCalcul::THookTable final : public THookXi {
 public:
     THookTable(TXi* ATable, TBrvCachesCalcul* ACaches, bool ACours)
-        : THookXi(ATable), Caches(ACaches), Cours(ACours) {}
+        : THookXi(ATable), Caches(ACaches), Cours(ACours),
+          Chemin{String(evenements::XICS), String(ATable->ClassName())},
+          Hashes{TNoeudEvenement::Hash(Chemin[0]), TNoeudEvenement::Hash(Chemin[1])} {}
 
     bool AvantInsertion(uint32_t, const void*) override { return true; }
     void ApresInsertion(uint32_t ANumero) override { Dire(cNotifApresCreation, ANumero, nullptr); }
@@ -74,14 +76,17 @@ private:
         if (!publisher || !publisher->NotificationsSuspendues()) return false;
         const TNoeudEvenement* noeud = publisher->Racine();
         if (noeud->FNbDesactivations > 0) return false;
-        for (const String& segment : {String(evenements::XICS), String(FTable->ClassName())}) {
-            noeud = noeud->Suffixe(segment, TNoeudEvenement::Hash(segment));
+        for (size_t i = 0; i < 2; ++i) {
+            noeud = noeud->Suffixe(Chemin[i], Hashes[i]);
             if (!noeud) return true;
             if (noeud->FNbDesactivations > 0) return false;
         }
         return true;
     }
     bool Cours;
+    // The path of the table's events, made once: a change of a row allocates nothing here.
+    const String Chemin[2];
+    const uint32_t Hashes[2];
 };
 
 std::unique_ptr<TDiagnostics> G_DiagnosticsCours;

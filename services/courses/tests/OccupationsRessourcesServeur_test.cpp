@@ -1,8 +1,8 @@
 // The engine's occupation table (the summed duration of each resource's courses, the places of
 // a class's placed courses week by week) while a logged-in client creates, places, resizes,
-// locks and deletes courses and puts resources on and off them through the real services: after
-// each call what the table answers for a resource, and the statistics of its timetable the engine
-// keeps, equal a count afresh from the courses.
+// locks and deletes courses and puts teachers, classes and rooms on and off them through the
+// real services: after each call what the table answers for a resource, and the statistics of
+// its timetable the engine keeps, equal a count afresh from the courses.
 
 #include "declarations/classes/ServicesClasses.h"
 #include "engine/occupation/WinTauxOccupation.h"
@@ -80,6 +80,7 @@ TEST_F(OccupationsRessourcesServeur, TheCountsFollowEveryChangeOfACourse) {
     UnCommit("class", [&] { classes->Creer(u"5e B", false, classe); });
     const uint32_t prof = B.Prof;
     const uint32_t second = B.NouveauProfesseur(u"Nguyễn");
+    const uint32_t salle = B.NouvelleSalle(u"Salle 12 (Labo)", B.Base()->XiSalle()->ProchainIdent());
     const TypeDomaineHebdomadaire annee(CDomainePlein);
     const uint32_t profs[] = {prof};
     uint32_t c = 0;
@@ -118,6 +119,10 @@ TEST_F(OccupationsRessourcesServeur, TheCountsFollowEveryChangeOfACourse) {
          [&] { EXPECT_TRUE(ressources->ModifierRessources(liste(), Professeur, {prof}, {second}, annee, {}).empty()); }},
         {"the first teacher put back beside him",
          [&] { EXPECT_TRUE(ressources->ModifierRessources(liste(), Professeur, {}, {prof}, annee, {}).empty()); }},
+        {"a room put on",
+         [&] { EXPECT_TRUE(ressources->ModifierRessources(liste(), Salle, {}, {salle}, annee, {}).empty()); }},
+        {"the room taken off",
+         [&] { EXPECT_TRUE(ressources->ModifierRessources(liste(), Salle, {salle}, {}, annee, {}).empty()); }},
         {"unplaced",
          [&] { EXPECT_TRUE(placement->Deposer(liste(), CDomainePlein, CDomaineVide, {}).empty()); }},
         {"the course deleted", [&] { EXPECT_TRUE(cours->Supprimer(liste(), {}).empty()); }},
@@ -127,6 +132,7 @@ TEST_F(OccupationsRessourcesServeur, TheCountsFollowEveryChangeOfACourse) {
         Occupation(Professeur, prof);
         Occupation(Professeur, second);
         Occupation(Classe, classe);
+        Occupation(Salle, salle);
         for (uint32_t p : {prof, second}) GetMoteurStatistiques()->GetStatsRessource(Professeur, p);
         GetMoteurStatistiques()->GetStatsRessource(Classe, classe);
         UnCommit(e.Etape, e.Appel);
@@ -137,6 +143,8 @@ TEST_F(OccupationsRessourcesServeur, TheCountsFollowEveryChangeOfACourse) {
         EXPECT_EQ(s, sFrais) << "second teacher";
         const auto [k, kFrais] = Occupation(Classe, classe);
         EXPECT_EQ(k, kFrais) << "class";
+        const auto [r, rFrais] = Occupation(Salle, salle);
+        EXPECT_EQ(r, rFrais) << "room";
         const auto [sp, spFrais] = Statistiques(Professeur, prof);
         EXPECT_EQ(sp, spFrais) << "teacher's statistics";
         const auto [ss, ssFrais] = Statistiques(Professeur, second);

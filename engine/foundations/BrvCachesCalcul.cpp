@@ -44,6 +44,10 @@ public:
 
     bool AvantInsertion(uint32_t, const void*) override { return true; }
     void ApresInsertion(uint32_t ANumero) override { Dire(cNotifApresCreation, ANumero, nullptr); }
+    // Rows are inserted in lots only outside a transaction (a table being read), where the
+    // publisher tells the caches: the whole lot is taken, nothing said.
+    uint32_t AvantInsertionLot(uint32_t, void* const*, uint32_t ANombre) override { return ANombre; }
+    void ApresInsertionLot(uint32_t, uint32_t) override {}
     bool AvantRemplacement(uint32_t ANumero, const void*, const void* ANouveau) override {
         Dire(cNotifAvantModification, ANumero, ANouveau);
         return true;

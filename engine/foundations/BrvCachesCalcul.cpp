@@ -198,8 +198,6 @@ void TBrvCachesCalcul::Desabonner() {
 }
 
 void TBrvCachesCalcul::AbonnerTables(bool AAbonner) {
-    // The base's publisher, through its base class: this may run while the base is being
-    // destroyed (its companions go first), and the tables subscribed are kept for that.
     if (!AAbonner) {
         // A table's transaction levels pair their saves with its hooks by rank: the hooks stay,
         // told nothing from now on.
@@ -207,6 +205,8 @@ void TBrvCachesCalcul::AbonnerTables(bool AAbonner) {
         if (FHookRelations) FHookRelations->Caches = nullptr;
         FHookCours = FHookRelations = nullptr;
     }
+    // The base's publisher, through its base class: this may run while the base is being
+    // destroyed (its companions go first), and the tables subscribed are kept for that.
     TPublisherBaseXi* publisher = static_cast<TBaseXi*>(FBase)->Publisher();
     if (!publisher || FTablesAbonnees == AAbonner) return;
     const TypeCallbackNotification cours{&TBrvCachesCalcul::SurPublicationCours, this};

@@ -1,7 +1,10 @@
 #include "server/application/StockageParametresConnexionServeur.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/xml/FonctionsDOM.h"
+#include "transport/CommunicationIp.h"
 #include "transport/Serveur.h"
 
 TLX_CLASS_IMPL(TStockageParametresConnexionServeur)
@@ -40,6 +43,24 @@ constexpr TChampLimite ChampsLimites[] = {
     {u"TailleMaxTextesAppel", &TypeLimitesConnexions::TailleMaxTextesAppel, nullptr},
     {u"TailleMaxTextesParUtilisateurHeure", &TypeLimitesConnexions::TailleMaxTextesParUtilisateurHeure, nullptr},
 };
+
+constexpr const char16_t* SPortRefuse = u"Port du serveur refusé";
+constexpr const char16_t* SPortRefuseDetail =
+    u"%s \"%s\" des paramètres n'est pas un numéro de port valide : le port %s par défaut est utilisé";
+
+// The port of the file, or ADefaut (journalled) when it names none the server could listen on:
+// 0 (the system's choice, a port no client knows), a number past 65535, or a text that is
+// neither a number nor a service the system knows. The blanks a hand edit leaves around it do
+// not count. An empty text keeps ADefaut silently.
+String PortLu(const String& ATexte, const char16_t* AElement, const char* AProtocole, const String& ADefaut) {
+    const String port = Trim(ATexte);
+    if (port.empty()) return ADefaut;
+    uint16_t numero = 0;
+    if (ConvertirPortIp(port, AProtocole, numero) && numero != 0) return port;
+    JournaliserEvenement(u"Application", priorites_journal::Avertissement, SPortRefuse,
+                         Format(SPortRefuseDetail, {String(AElement), ATexte, ADefaut}));
+    return ADefaut;
+}
 
 void LireLimites(const TNoeudXML& ASection, TypeLimitesConnexions& ALimites) {
     for (const TChampLimite& champ : ChampsLimites) {
@@ -80,10 +101,11 @@ void TStockageParametresConnexionServeur::Charger(IServeur* AParametres) {
         AParametres->SetDeconnecterClientsMorts(n.Text() == u"true");
     if (const TNoeudXML n = SelectionnerNoeud(section, u"ActivationUDP/text ()"))
         AParametres->SetUtiliserUdp(n.Text() != u"false");
+    // At this point the server holds its default ports.
     if (const TNoeudXML n = SelectionnerNoeud(section, u"PortUDP/text ()"))
-        if (const String port = n.Text(); !port.empty()) AParametres->SetPortUDP(port);
+        AParametres->SetPortUDP(PortLu(n.Text(), u"PortUDP", "udp", AParametres->GetPortUDP()));
     if (const TNoeudXML n = SelectionnerNoeud(section, u"PortTCP/text ()"))
-        if (const String port = n.Text(); !port.empty()) AParametres->SetPortTCP(port);
+        AParametres->SetPortTCP(PortLu(n.Text(), u"PortTCP", "tcp", AParametres->GetPortTCP()));
     TypeLimitesConnexions limites = AParametres->GetLimitesConnexions();
     LireLimites(section, limites);
     AParametres->SetLimitesConnexions(limites);

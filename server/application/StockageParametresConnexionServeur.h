@@ -32,10 +32,12 @@
 //
 // The values live in the server; this object only moves them between it and the file. On
 // loading, the flags compare case-sensitively: dead clients are disconnected only for exactly
-// "true", UDP is off only for exactly "false"; an empty port keeps the server's; a limit that
-// is absent, or not a whole number from 0 up, keeps the server's (0 switches it off). A file
-// without the section is given it on loading, with the server's values (the defaults on the
-// first run), so that the settings to change are in the file.
+// "true", UDP is off only for exactly "false"; an empty port keeps the server's, and so does one
+// no server could listen on (0, past 65535, neither a number nor a service the system knows),
+// journalled (blanks around a port do not count); a limit that is absent, or not a whole number
+// from 0 up, keeps the server's (0 switches it off). A file without the section is given it on
+// loading, with the server's values (the defaults on the first run), so that the settings to
+// change are in the file.
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "host/ModeCommit.h"

@@ -1,8 +1,11 @@
+#include "foundation/objects/tests/JournauxEssai.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/RecuperateurConfiguration.h"
 #include "server/application/StockageParametresConnexionServeur.h"
 #include "server/application/tests/EssaiApplication.h"
 #include "server/application/tests/ServeurEssai.h"
+
+#include <netdb.h>
 
 using namespace essaiapplication;
 
@@ -72,6 +75,50 @@ TEST_F(ParametresConnexion, FlagsCompareCaseSensitivelyAndEmptyPortsKeepTheServe
         EXPECT_EQ(serveur.Udp, c.Udp);
         EXPECT_EQ(serveur.PortUdp, c.PortUdp);
         EXPECT_EQ(serveur.PortTcp, c.PortTcp);
+    }
+}
+
+// A port nobody's clients could know (0: the system's choice) or no server could listen on is read
+// as the default port, and the journal says so; a service's name the system knows is a port, as
+// the window accepts it, and blanks around a number do not count.
+TEST_F(ParametresConnexion, APortNoServerCouldListenOnIsReadAsTheDefaultPortJournalled) {
+    struct TCas {
+        const char* Texte;
+        const char16_t* Lu; // null: the default, journalled
+    };
+    const TCas cas[] = {
+        {"0", nullptr},       {"65536", nullptr}, {"-1", nullptr},     {"99999999999", nullptr},
+        {"quarante", nullptr}, {"49600", u"49600"}, {" 49600\r\n", u"49600"},
+        {"1", u"1"},          {"65535", u"65535"},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Texte);
+        TJournauxEnregistresEssai journaux;
+        EcrireSection(std::string("<PortUDP>") + c.Texte + "</PortUDP><PortTCP>" + c.Texte + "</PortTCP>");
+        TServeurEssai serveur;
+        Stockage()->Charger(&serveur);
+        EXPECT_EQ(serveur.PortUdp, c.Lu ? c.Lu : u"55200");
+        EXPECT_EQ(serveur.PortTcp, c.Lu ? c.Lu : u"49500");
+        if (c.Lu) {
+            EXPECT_TRUE(journaux.Lignes.empty());
+            continue;
+        }
+        const String texte = FromUtf8(c.Texte);
+        EXPECT_EQ(journaux.Lignes,
+                  (std::vector<String>{u"Application|Avertissement|Port du serveur refusé|PortUDP \"" + texte +
+                                           u"\" des paramètres n'est pas un numéro de port valide : le port 55200 par "
+                                           u"défaut est utilisé",
+                                       u"Application|Avertissement|Port du serveur refusé|PortTCP \"" + texte +
+                                           u"\" des paramètres n'est pas un numéro de port valide : le port 49500 par "
+                                           u"défaut est utilisé"}));
+    }
+    if (getservbyname("http", "tcp")) {
+        TJournauxEnregistresEssai journaux;
+        EcrireSection("<PortTCP>http</PortTCP>");
+        TServeurEssai serveur;
+        Stockage()->Charger(&serveur);
+        EXPECT_EQ(serveur.PortTcp, u"http");
+        EXPECT_TRUE(journaux.Lignes.empty());
     }
 }
 

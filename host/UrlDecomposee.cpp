@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QString VersQtUrl(const String& s) {
@@ -91,4 +93,28 @@ int32_t TypeUrlDecomposee::ExtraireListeParametres(std::vector<String>* AListe) 
         if (i < ExtraInfo.size() && ExtraInfo[i] == u'&') ++i;
     }
     return nombre;
+}
+
+String UrlSansMotDePasse(const String& AUrl) {
+    // The server part: after "//" (or from the start, where a scheme is left out), up to the path,
+    // the query or the fragment; the user part ends at its last "@".
+    const size_t barres = AUrl.find(u"//");
+    const size_t debut = barres != String::npos && barres == AUrl.find(u'/') && (barres == 0 || AUrl[barres - 1] == u':')
+                             ? barres + 2
+                             : 0;
+    const size_t fin = std::min(AUrl.find_first_of(u"/?#", debut), AUrl.size());
+    size_t arobase = AUrl.rfind(u'@', fin == 0 ? 0 : fin - 1);
+    if (arobase == String::npos || arobase < debut || arobase >= fin) {
+        // No user part there: unless what follows a ":" is no port, a password cut by a "/",
+        // "?" or "#", whose "@" is the text's last.
+        const size_t deuxPoints = AUrl.find(u':', debut);
+        if (deuxPoints == String::npos || deuxPoints >= fin || AUrl.find(u'[', debut) < fin) return AUrl;
+        bool port = true;
+        for (size_t i = deuxPoints + 1; i < fin; ++i) port = port && AUrl[i] >= u'0' && AUrl[i] <= u'9';
+        arobase = AUrl.rfind(u'@');
+        if (port || arobase == String::npos || arobase < fin) return AUrl;
+    }
+    const size_t deuxPoints = AUrl.find(u':', debut);
+    if (deuxPoints == String::npos || deuxPoints > arobase) return AUrl;
+    return AUrl.substr(0, deuxPoints + 1) + u"***" + AUrl.substr(arobase);
 }

@@ -46,3 +46,10 @@ struct TypeUrlDecomposee {
     // when one is given; answers their number, 0 when ExtraInfo does not begin with "?".
     int32_t ExtraireListeParametres(std::vector<String>* AListe) const;
 };
+
+// The URL as it may be journalled or shown: the password of its user part ("user:password@"
+// before the server) replaced by "***", the rest as written. Done on the text, so that a URL the
+// client refuses hides it too, and so does one whose password holds an unencoded "/", "?" or
+// "#" (the server then followed by a port of anything but digits, up to the text's last "@"):
+// "https://moi:***@maj.example/a".
+String UrlSansMotDePasse(const String& AUrl);

@@ -51,6 +51,34 @@ TEST(UrlDecomposee, AUrlIsSplitIntoItsPartsAndBuiltBack) {
     }
 }
 
+// A URL journalled or shown keeps its user's name but not his password, whether or not the
+// client could split it.
+TEST(UrlDecomposee, AUrlShownHidesItsPassword) {
+    const std::pair<const char16_t*, const char16_t*> cas[] = {
+        {u"https://moi:secret@maj.example:8443/langues/Fra.dll?v=2#x", u"https://moi:***@maj.example:8443/langues/Fra.dll?v=2#x"},
+        {u"http://moi:s%40c:r@maj.example/a@b", u"http://moi:***@maj.example/a@b"},
+        {u"https://moi:@maj.example/", u"https://moi:***@maj.example/"},
+        {u"https://u:p@[::1]:8443/", u"https://u:***@[::1]:8443/"},
+        {u"moi:secret@maj.example/a//b", u"moi:***@maj.example/a//b"},
+        {u"ftp:moi:secret@maj.example", u"ftp:***@maj.example"},
+        // A password holding what ends the server's part.
+        {u"https://moi:pa/ss@maj.example/a", u"https://moi:***@maj.example/a"},
+        {u"https://moi:pa?ss@maj.example/a", u"https://moi:***@maj.example/a"},
+        {u"https://moi:pa#ss@maj.example", u"https://moi:***@maj.example"},
+        // Nothing to hide.
+        {u"https://moi@maj.example:8443/a", u"https://moi@maj.example:8443/a"},
+        {u"https://maj.example:8443/a@b:c", u"https://maj.example:8443/a@b:c"},
+        {u"https://[::1]:8443/a@b", u"https://[::1]:8443/a@b"},
+        {u"https://maj.example/?mail=a:b@c", u"https://maj.example/?mail=a:b@c"},
+        {u"pas une url", u"pas une url"},
+        {u"", u""},
+    };
+    for (const auto& [url, montree] : cas) {
+        SCOPED_TRACE(ToUtf8(url));
+        EXPECT_EQ(UrlSansMotDePasse(url), montree);
+    }
+}
+
 TEST(UrlDecomposee, AnUnsplittableTextChangesNoPartButTheScheme) {
     TypeUrlDecomposee url;
     url.SetUrlComplete(u"http://maj.example:81/a");

@@ -172,7 +172,7 @@ String TMAJAuto::DocumentDemande() const {
 String TMAJAuto::Interroger(const String& ADemande) {
     TypeUrlDecomposee url;
     if (!url.TrySetUrlComplete(FUrlServiceWeb) || !url.Https || url.NomServeur.empty())
-        throw Exception(Format(SHttpsSeulement, FUrlServiceWeb));
+        throw Exception(Format(SHttpsSeulement, UrlSansMotDePasse(FUrlServiceWeb)));
 
     const TDocumentXML enveloppe = TDocumentXML::Creer();
     enveloppe.SetDeclaration(u"1.0", u"UTF-8");

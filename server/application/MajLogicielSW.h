@@ -10,7 +10,8 @@
 //
 // Settings (section "MiseAJourAutomatique" of the application settings): "URLService", the
 // service's https endpoint, and "MagicKey", the token by which the service knows the program.
-// Neither has a built-in value: without both, no request is made. The exchange runs over
+// Neither has a built-in value: without both, no request is made. The address is journalled
+// and shown without the password it may hold (UrlSansMotDePasse). The exchange runs over
 // https only, certificates checked, redirections not followed, given up after a minute; the
 // answer is read up to 256 KiB and refused when it, or the XML it carries, declares a DTD or
 // entities.

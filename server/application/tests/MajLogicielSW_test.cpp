@@ -363,6 +363,25 @@ TEST_F(MajLogicielSW, EachAnswerLeadsToItsOutcome) {
     }
 }
 
+// The address refused is journalled and shown without the password it holds (sent as the
+// service's Basic authentication), whether or not it could be split.
+TEST_F(MajLogicielSW, TheAddressRefusedIsToldWithoutItsPassword) {
+    const std::pair<const char16_t*, const char16_t*> cas[] = {
+        {u"http://moi:secret@127.0.0.1:9/infosdyn", u"http://moi:***@127.0.0.1:9/infosdyn"},
+        {u"https://moi:se/cret@127.0.0.1/infosdyn", u"https://moi:***@127.0.0.1/infosdyn"},
+    };
+    for (const auto& [url, montree] : cas) {
+        SCOPED_TRACE(ToUtf8(url));
+        Journaux.Lignes.clear();
+        Messages.Montres.clear();
+        Parametres.Definir({url, u"0123456789abcdefABCDEF0123456789"});
+        EXPECT_FALSE(TMajLogicielSW::MAJAuto(true, false, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}));
+        const String refus = u"L'adresse du service de mise à jour doit être en https : " + String(montree);
+        EXPECT_EQ(Journaux.Lignes, std::vector<String>{u"Une erreur est survenue pendant la mise à jour du logiciel. | " + refus});
+        EXPECT_EQ(Messages.Montres, std::vector<String>{refus});
+    }
+}
+
 // What the service's site answers instead of the service: an error page, a fault, no XML, a
 // redirection (not followed). Each is a bad connection that the site answered, told with its
 // details and shown only on the explicit command; a SOAP fault gives the server's message,

@@ -2,7 +2,9 @@
 
 #include "host/ServiceNTVeltrane.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 String LigneHorsService(const String& AMotif, const String& ADonnees) {
     String motif = AMotif.empty() ? String(u"raison inconnue") : AMotif;
@@ -11,9 +13,29 @@ String LigneHorsService(const String& AMotif, const String& ADonnees) {
     return u"tlxserveur : aucune base en service : " + motif + u", données dans " + ADonnees;
 }
 
+namespace {
+
+std::vector<String>& Remarques() {
+    static std::vector<String> remarques;
+    return remarques;
+}
+
+} // namespace
+
+void AjouterRemarqueLigneLancement(const String& ARemarque) {
+    std::vector<String>& remarques = Remarques();
+    if (std::find(remarques.begin(), remarques.end(), ARemarque) == remarques.end()) remarques.push_back(ARemarque);
+}
+
+void OublierRemarquesLigneLancement() {
+    Remarques().clear();
+}
+
 void EcrireLigneLancement(const String& ALigne) {
-    ServiceNTVeltrane().FTexteEnService = ALigne;
-    const std::string octets = ToUtf8(ALigne) + "\n";
+    String ligne = ALigne;
+    for (const String& remarque : Remarques()) ligne += u", " + remarque;
+    ServiceNTVeltrane().FTexteEnService = ligne;
+    const std::string octets = ToUtf8(ligne) + "\n";
     std::fwrite(octets.data(), 1, octets.size(), stdout);
     std::fflush(stdout);
 }

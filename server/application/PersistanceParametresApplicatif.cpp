@@ -5,6 +5,7 @@
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
+#include "host/LigneLancement.h"
 #include "host/ParametresProcessus.h"
 #include "platform/FileSystem.h"
 #include "platform/UnchangedFile.h"
@@ -23,6 +24,10 @@ constexpr const char16_t* SParametresNonEnregistres = u"Paramètres de l'applica
 constexpr const char16_t* SParametresIllisibles = u"Paramètres de l'application illisibles";
 constexpr const char16_t* SParametresMisDeCote = u"%s (%s) : mis de côté sous %s.corrompu, les paramètres repartent vides";
 constexpr const char16_t* SParametresSupprimes = u"%s (%s) : supprimé, les paramètres repartent vides";
+constexpr const char16_t* SLigneParametresMisDeCote =
+    u"paramètres de l'application illisibles, mis de côté sous %s.corrompu (voir le journal des évènements)";
+constexpr const char16_t* SLigneParametresSupprimes =
+    u"paramètres de l'application illisibles, supprimés (voir le journal des évènements)";
 
 String NomFichierParDefaut() {
     const String executable = ExtractFileName(CheminExecutable());
@@ -42,6 +47,9 @@ void MettreDeCote(const String& ANomFichier, const String& ARaison) {
     JournaliserEvenement(u"Application", priorites_journal::Anomalie, SParametresIllisibles,
                          gardee ? Format(SParametresMisDeCote, {ANomFichier, ARaison, ANomFichier})
                                 : Format(SParametresSupprimes, {ANomFichier, ARaison}));
+    // The administrator reads the start's line, not the journal: it says so too.
+    AjouterRemarqueLigneLancement(gardee ? Format(SLigneParametresMisDeCote, ANomFichier)
+                                         : String(SLigneParametresSupprimes));
 }
 
 // Something is there, be it a link.

@@ -14,7 +14,7 @@
 // 0600 in a folder of 0700, replaced atomically at each save and read without following a
 // link. A file that cannot be read as such a document is set aside as "<name>.corrompu" and
 // the settings start empty, taking over the sections of an older version's copy (see
-// RecuperateurConfiguration.h).
+// RecuperateurConfiguration.h); the journal and the start's line say so.
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "host/ModeCommit.h"

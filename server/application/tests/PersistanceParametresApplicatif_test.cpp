@@ -3,7 +3,9 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/tests/JournauxEssai.h"
 #include "foundation/xml/FonctionsDOM.h"
+#include "host/LigneLancement.h"
 #include "host/ModeCommit.h"
+#include "host/ServiceNTVeltrane.h"
 #include "host/ParametresProcessus.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/RecuperateurConfiguration.h"
@@ -242,6 +244,25 @@ TEST_F(Parametres, AnUnreadableFileIsSetAsideAndTheSettingsStartEmpty) {
         Ouvrir();
         EXPECT_TRUE(fs::exists(fichier)); // the saved file reads back, it is not set aside
     }
+}
+
+// The administrator reads the start's line, not the journal: whatever the line says, it tells
+// that the settings were set aside (the ports and the start base went back to their defaults).
+TEST_F(Parametres, TheStartLineSaysAnUnreadableFileWasSetAside) {
+    TJournauxEnregistresEssai journaux;
+    OublierRemarquesLigneLancement();
+    Ecrire(fichier, "<ROOT><MESSAGES>");
+    Ouvrir();
+    Ouvrir(); // a second read finds no file: nothing more to say
+    const String remarque = u", paramètres de l'application illisibles, mis de côté sous " + Chemin(fichier) +
+                            u".corrompu (voir le journal des évènements)";
+    for (const String& ligne : {String(u"tlxserveur : en service sur TCP 49500 et UDP 55200, données dans /d/"),
+                                LigneHorsService(u"la base de démarrage est illisible.", u"/d/")}) {
+        EcrireLigneLancement(ligne);
+        EXPECT_EQ(ServiceNTVeltrane().FTexteEnService, ligne + remarque);
+    }
+    OublierRemarquesLigneLancement();
+    ServiceNTVeltrane().FTexteEnService.clear();
 }
 
 // A save that cannot write answers false, and the journal says so once until a save succeeds.

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -1306,8 +1307,20 @@ bool TDocumentXML::Load(const String& ANomFichier) const {
 }
 
 bool TDocumentXML::LoadOctets(const std::string& AOctets) const {
+    return LoadOctets(AOctets, String());
+}
+
+bool TDocumentXML::LoadOctets(const std::string& AOctets, const String& AEncodage) const {
     auto& d = Donnees();
-    if (!Analyser(d, AOctets, nullptr)) return false;
+    std::string encodage = U8(AEncodage);
+    const bool marque = AOctets.starts_with("\xEF\xBB\xBF") || AOctets.starts_with("\xFF\xFE") ||
+                        AOctets.starts_with("\xFE\xFF");
+    if (!encodage.empty()) {
+        xmlCharEncodingHandlerPtr gestionnaire = marque ? nullptr : xmlFindCharEncodingHandler(encodage.c_str());
+        if (!gestionnaire) encodage.clear();
+        else xmlCharEncCloseFunc(gestionnaire);
+    }
+    if (!Analyser(d, AOctets, encodage.empty() ? nullptr : encodage.c_str())) return false;
     d.Encoding = d.Doc->encoding ? DeX(d.Doc->encoding) : String();
     return true;
 }

@@ -218,6 +218,10 @@ public:
     // The bytes of a document read elsewhere, in the encoding its declaration names (UTF-8
     // without one).
     bool LoadOctets(const std::string& AOctets) const;
+    // The same in the encoding named outside the document (the charset of an HTTP answer),
+    // which wins over its declaration; a byte order mark wins over both. An empty name, or one
+    // the library does not know, leaves the declaration to say.
+    bool LoadOctets(const std::string& AOctets, const String& AEncodage) const;
     const TErreurAnalyseXML& ParseError() const;
 
     bool PreserveWhiteSpace() const;

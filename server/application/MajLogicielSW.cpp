@@ -50,9 +50,12 @@ void Montrer(const String& ATexte, TypeGenreMessageSimple AGenre) {
 }
 
 // Neither a DTD nor entity declarations: the answers come from the network.
+[[noreturn]] void LeverDtdRefusee() {
+    throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide + SDtdRefusee);
+}
+
 void RefuserDtd(const String& ATexte) {
-    if (ATexte.find(u"<!DOCTYPE") != String::npos || ATexte.find(u"<!ENTITY") != String::npos)
-        throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide + SDtdRefusee);
+    if (ATexte.find(u"<!DOCTYPE") != String::npos || ATexte.find(u"<!ENTITY") != String::npos) LeverDtdRefusee();
 }
 
 String Texte(const TNoeudXML& ARacine, const String& ANom) {
@@ -67,6 +70,41 @@ bool LireXml(const String& ATexte, TDocumentXML& ADocument, String& ARaison) {
     if (ADocument.LoadXML(ATexte)) return true;
     ARaison = ADocument.ParseError().Raison;
     return false;
+}
+
+// The charset of a Content-Type ("text/xml; charset=ISO-8859-1"), quotes taken off; empty when
+// it names none.
+String CharsetDe(const String& ATypeContenu) {
+    size_t debut = ATypeContenu.find(u';');
+    while (debut != String::npos) {
+        const size_t fin = ATypeContenu.find(u';', debut + 1);
+        const String parametre = Trim(ATypeContenu.substr(debut + 1, fin == String::npos ? String::npos : fin - debut - 1));
+        if (parametre.size() > 8 && SameText(parametre.substr(0, 8), u"charset=")) {
+            String valeur = Trim(parametre.substr(8));
+            if (valeur.size() >= 2 && valeur.front() == u'"' && valeur.back() == u'"') valeur = valeur.substr(1, valeur.size() - 2);
+            return valeur;
+        }
+        debut = fin;
+    }
+    return String();
+}
+
+// The document of the service's answer, decoded as it declares (its Content-Type charset, else
+// its XML declaration, UTF-8 without either): false, with the reason, when it is no XML.
+bool LireXmlOctets(const std::string& AOctets, const String& ATypeContenu, TDocumentXML& ADocument,
+                   String& ARaison) {
+    // Before the parse where the encoding keeps the markup's bytes (UTF-8 and the one-byte
+    // sets), after it for the others (UTF-16): no DTD either way.
+    if (AOctets.find("<!DOCTYPE") != std::string::npos || AOctets.find("<!ENTITY") != std::string::npos)
+        LeverDtdRefusee();
+    ADocument = TDocumentXML::Creer();
+    if (!ADocument.LoadOctets(AOctets, CharsetDe(ATypeContenu))) {
+        ARaison = ADocument.ParseError().Raison;
+        return false;
+    }
+    for (const TNoeudXML& n : ADocument.Node().ChildNodes())
+        if (n.NodeType() == ntTypeDocument) LeverDtdRefusee();
+    return true;
 }
 
 TDocumentXML ChargerXml(const String& ATexte) {
@@ -200,13 +238,15 @@ String TMAJAuto::Interroger(const String& ADemande) {
         throw EExceptionMauvaiseConnection(TMajLogicielSW::DiagnosticConnexion(FUrlServiceWeb, e.Message()));
     }
     return ReponseHttp(requete.StrStatutReponse(), requete.LireEntete(WINHTTP_QUERY_STATUS_TEXT),
-                       std::string(requete.FReponse.begin(), requete.FReponse.end()));
+                       std::string(requete.FReponse.begin(), requete.FReponse.end()),
+                       requete.LireEntete(WINHTTP_QUERY_CONTENT_TYPE));
 }
 
-String TMAJAuto::ReponseHttp(const String& AStatut, const String& ATexteStatut, const std::string& AOctets) const {
+String TMAJAuto::ReponseHttp(const String& AStatut, const String& ATexteStatut, const std::string& AOctets,
+                             const String& ATypeContenu) const {
     TDocumentXML enveloppe;
     String raison;
-    const bool xml = LireXml(FromUtf8(AOctets), enveloppe, raison);
+    const bool xml = LireXmlOctets(AOctets, ATypeContenu, enveloppe, raison);
     // The status first: an error page or a redirection is no answer of the service, unless it
     // carries a SOAP fault.
     if (AStatut != u"200") {
@@ -222,7 +262,10 @@ String TMAJAuto::ReponseHttp(const String& AStatut, const String& ATexteStatut, 
 }
 
 String TMAJAuto::ReponseDeEnveloppe(const std::string& AOctets) {
-    const TDocumentXML enveloppe = ChargerXml(FromUtf8(AOctets));
+    TDocumentXML enveloppe;
+    String raison;
+    if (!LireXmlOctets(AOctets, String(), enveloppe, raison))
+        throw EExceptionReceptionXml(String(SErreurMAJ) + SCrLf + SReponseInvalide + raison);
     LeverFauteSoap(enveloppe);
     return TexteReponse(enveloppe);
 }

@@ -109,13 +109,15 @@ public:
     String DocumentDemande() const;
     // Reads the Reponse text; raises EExceptionReceptionXml when it is no XML.
     void LireReponse(const String& AReponse);
-    // The Reponse text of the service's SOAP answer (empty when it has none). Raises
-    // EExceptionReceptionXml when the answer is no XML or declares a DTD, Exception with the
-    // server's message for a SOAP fault.
+    // The Reponse text of the service's SOAP answer (empty when it has none), its bytes decoded
+    // as its XML declaration says. Raises EExceptionReceptionXml when the answer is no XML or
+    // declares a DTD, Exception with the server's message for a SOAP fault.
     static String ReponseDeEnveloppe(const std::string& AOctets);
     // The Reponse text of the service's answer of that status code and text, raising as said
-    // at the top.
-    String ReponseHttp(const String& AStatut, const String& ATexteStatut, const std::string& AOctets) const;
+    // at the top; its bytes are decoded in the charset of its Content-Type (ATypeContenu) when
+    // it names one, else as its XML declaration says.
+    String ReponseHttp(const String& AStatut, const String& ATexteStatut, const std::string& AOctets,
+                       const String& ATypeContenu = {}) const;
     // "Nouvelle mise à jour disponible : " and the published version; the date line; the
     // details link when it is an https address (else empty).
     String TexteNouvelleVersion() const;

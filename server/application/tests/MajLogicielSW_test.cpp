@@ -134,7 +134,8 @@ protected:
             if (tampon->size() < fin + 4 + longueur) return;
             DemandeRecue = tampon->mid(fin + 4, longueur);
             ++Demandes;
-            const QByteArray entetes = "HTTP/1.1 " + Statut + "\r\nContent-Type: text/xml\r\n" + Entetes +
+            const QByteArray type = Entetes.contains("Content-Type:") ? QByteArray() : "Content-Type: text/xml\r\n";
+            const QByteArray entetes = "HTTP/1.1 " + Statut + "\r\n" + type + Entetes +
                                        "Content-Length: " + QByteArray::number(Corps.size()) +
                                        "\r\nConnection: close\r\n\r\n";
             if (GoutteMs == 0) {
@@ -360,6 +361,70 @@ TEST_F(MajLogicielSW, EachAnswerLeadsToItsOutcome) {
         if (String(c.Schema) == u"http") {
             EXPECT_EQ(service.Connexions, 0) << "no request over http";
         }
+    }
+}
+
+// The answer's bytes in a one-byte code page (ISO-8859-1, Windows-1252, "€" as 0x80) or in
+// UTF-16 (little-endian, its byte order mark first).
+QByteArray EnOctets(const String& ATexte, const char* AEncodage) {
+    QByteArray r;
+    const bool utf16 = std::string_view(AEncodage) == "UTF-16LE";
+    if (utf16) r += "\xFF\xFE";
+    for (char16_t c : ATexte) {
+        if (utf16) {
+            r += char(c & 0xFF);
+            r += char(c >> 8);
+        } else {
+            r += c == u'€' ? '\x80' : char(uint8_t(c));
+        }
+    }
+    return r;
+}
+
+// An answer is read in the encoding it declares: its XML declaration, or the charset of its
+// Content-Type, which wins over the declaration; its byte order mark wins over both.
+TEST_F(MajLogicielSW, AnAnswerIsReadInTheEncodingItDeclares) {
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS back end";
+    const String commerciale = u"TLX Été 2026 €";
+    const String enveloppe =
+        FromUtf8(Enveloppe(u"<MiseAJour><VersionCommerciale>" + commerciale +
+                           u"</VersionCommerciale><Version>23</Version></MiseAJour>")
+                     .toStdString());
+    const String latin = u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+    struct Cas {
+        const char* Nom;
+        QByteArray Entetes, Corps;
+        const char16_t* Lu; // the commercial version read; null: refused
+    } cas[] = {
+        {"declared Windows-1252", "",
+         EnOctets(u"<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + enveloppe, "windows-1252"), u"TLX Été 2026 €"},
+        {"declared UTF-16", "", EnOctets(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + enveloppe, "UTF-16LE"),
+         u"TLX Été 2026 €"},
+        {"charset of the Content-Type, no declaration", "Content-Type: text/xml; charset=\"windows-1252\"\r\n",
+         EnOctets(enveloppe, "windows-1252"), u"TLX Été 2026 €"},
+        {"the charset wins over the declaration", "Content-Type: text/xml;charset=Windows-1252\r\n",
+         EnOctets(latin + enveloppe, "windows-1252"), u"TLX Été 2026 €"},
+        {"an unknown charset leaves the declaration", "Content-Type: text/xml; charset=x-inconnu\r\n",
+         EnOctets(u"<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + enveloppe, "windows-1252"), u"TLX Été 2026 €"},
+        {"the byte order mark wins over the charset", "Content-Type: text/xml; charset=ISO-8859-1\r\n",
+         EnOctets(enveloppe, "UTF-16LE"), u"TLX Été 2026 €"},
+        {"UTF-8 without declaration", "", QByteArray::fromStdString(ToUtf8(enveloppe)), u"TLX Été 2026 €"},
+        {"a DTD in UTF-16", "",
+         EnOctets(u"<!DOCTYPE SOAP-ENV:Envelope [<!ENTITY a \"b\">]>" + enveloppe, "UTF-16LE"), nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TServiceMajEssai service(true);
+        service.Entetes = c.Entetes;
+        service.Corps = c.Corps;
+        TMAJAuto maj(true, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}, Reglages(service));
+        if (!c.Lu) {
+            EXPECT_THROW(maj.DemanderUrlMaj(), EExceptionReceptionXml);
+            continue;
+        }
+        maj.DemanderUrlMaj();
+        EXPECT_EQ(maj.FSWVersionCommerciale, c.Lu);
+        EXPECT_EQ(maj.FSWVersion, (TypeVersion{23, 0, 0, 0}));
     }
 }
 

@@ -24,7 +24,8 @@ std::vector<String>& Remarques() {
 
 void AjouterRemarqueLigneLancement(const String& ARemarque) {
     std::vector<String>& remarques = Remarques();
-    if (std::find(remarques.begin(), remarques.end(), ARemarque) == remarques.end()) remarques.push_back(ARemarque);
+    if (std::find(remarques.begin(), remarques.end(), ARemarque) == remarques.end())
+        remarques.push_back(ARemarque);
 }
 
 void OublierRemarquesLigneLancement() {

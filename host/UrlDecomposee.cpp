@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
-
 #include <algorithm>
 
 namespace {
@@ -99,9 +98,10 @@ String UrlSansMotDePasse(const String& AUrl) {
     // The server part: after "//" (or from the start, where a scheme is left out), up to the path,
     // the query or the fragment; the user part ends at its last "@".
     const size_t barres = AUrl.find(u"//");
-    const size_t debut = barres != String::npos && barres == AUrl.find(u'/') && (barres == 0 || AUrl[barres - 1] == u':')
-                             ? barres + 2
-                             : 0;
+    const size_t debut =
+        barres != String::npos && barres == AUrl.find(u'/') && (barres == 0 || AUrl[barres - 1] == u':')
+            ? barres + 2
+            : 0;
     const size_t fin = std::min(AUrl.find_first_of(u"/?#", debut), AUrl.size());
     size_t arobase = AUrl.rfind(u'@', fin == 0 ? 0 : fin - 1);
     if (arobase == String::npos || arobase < debut || arobase >= fin) {

@@ -1316,9 +1316,12 @@ bool TDocumentXML::LoadOctets(const std::string& AOctets, const String& AEncodag
     const bool marque = AOctets.starts_with("\xEF\xBB\xBF") || AOctets.starts_with("\xFF\xFE") ||
                         AOctets.starts_with("\xFE\xFF");
     if (!encodage.empty()) {
-        xmlCharEncodingHandlerPtr gestionnaire = marque ? nullptr : xmlFindCharEncodingHandler(encodage.c_str());
-        if (!gestionnaire) encodage.clear();
-        else xmlCharEncCloseFunc(gestionnaire);
+        xmlCharEncodingHandlerPtr gestionnaire =
+            marque ? nullptr : xmlFindCharEncodingHandler(encodage.c_str());
+        if (!gestionnaire)
+            encodage.clear();
+        else
+            xmlCharEncCloseFunc(gestionnaire);
     }
     if (!Analyser(d, AOctets, encodage.empty() ? nullptr : encodage.c_str())) return false;
     d.Encoding = d.Doc->encoding ? DeX(d.Doc->encoding) : String();

@@ -55,7 +55,8 @@ TEST(UrlDecomposee, AUrlIsSplitIntoItsPartsAndBuiltBack) {
 // client could split it.
 TEST(UrlDecomposee, AUrlShownHidesItsPassword) {
     const std::pair<const char16_t*, const char16_t*> cas[] = {
-        {u"https://moi:secret@maj.example:8443/langues/Fra.dll?v=2#x", u"https://moi:***@maj.example:8443/langues/Fra.dll?v=2#x"},
+        {u"https://moi:secret@maj.example:8443/langues/Fra.dll?v=2#x",
+         u"https://moi:***@maj.example:8443/langues/Fra.dll?v=2#x"},
         {u"http://moi:s%40c:r@maj.example/a@b", u"http://moi:***@maj.example/a@b"},
         {u"https://moi:@maj.example/", u"https://moi:***@maj.example/"},
         {u"https://u:p@[::1]:8443/", u"https://u:***@[::1]:8443/"},

@@ -55,7 +55,8 @@ void Montrer(const String& ATexte, TypeGenreMessageSimple AGenre) {
 }
 
 void RefuserDtd(const String& ATexte) {
-    if (ATexte.find(u"<!DOCTYPE") != String::npos || ATexte.find(u"<!ENTITY") != String::npos) LeverDtdRefusee();
+    if (ATexte.find(u"<!DOCTYPE") != String::npos || ATexte.find(u"<!ENTITY") != String::npos)
+        LeverDtdRefusee();
 }
 
 String Texte(const TNoeudXML& ARacine, const String& ANom) {
@@ -78,10 +79,12 @@ String CharsetDe(const String& ATypeContenu) {
     size_t debut = ATypeContenu.find(u';');
     while (debut != String::npos) {
         const size_t fin = ATypeContenu.find(u';', debut + 1);
-        const String parametre = Trim(ATypeContenu.substr(debut + 1, fin == String::npos ? String::npos : fin - debut - 1));
+        const String parametre =
+            Trim(ATypeContenu.substr(debut + 1, fin == String::npos ? String::npos : fin - debut - 1));
         if (parametre.size() > 8 && SameText(parametre.substr(0, 8), u"charset=")) {
             String valeur = Trim(parametre.substr(8));
-            if (valeur.size() >= 2 && valeur.front() == u'"' && valeur.back() == u'"') valeur = valeur.substr(1, valeur.size() - 2);
+            if (valeur.size() >= 2 && valeur.front() == u'"' && valeur.back() == u'"')
+                valeur = valeur.substr(1, valeur.size() - 2);
             return valeur;
         }
         debut = fin;

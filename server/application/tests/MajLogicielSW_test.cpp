@@ -134,7 +134,8 @@ protected:
             if (tampon->size() < fin + 4 + longueur) return;
             DemandeRecue = tampon->mid(fin + 4, longueur);
             ++Demandes;
-            const QByteArray type = Entetes.contains("Content-Type:") ? QByteArray() : "Content-Type: text/xml\r\n";
+            const QByteArray type =
+                Entetes.contains("Content-Type:") ? QByteArray() : "Content-Type: text/xml\r\n";
             const QByteArray entetes = "HTTP/1.1 " + Statut + "\r\n" + type + Entetes +
                                        "Content-Length: " + QByteArray::number(Corps.size()) +
                                        "\r\nConnection: close\r\n\r\n";
@@ -386,31 +387,33 @@ QByteArray EnOctets(const String& ATexte, const char* AEncodage) {
 TEST_F(MajLogicielSW, AnAnswerIsReadInTheEncodingItDeclares) {
     if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS back end";
     const String commerciale = u"TLX Été 2026 €";
-    const String enveloppe =
-        FromUtf8(Enveloppe(u"<MiseAJour><VersionCommerciale>" + commerciale +
-                           u"</VersionCommerciale><Version>23</Version></MiseAJour>")
-                     .toStdString());
+    const String enveloppe = FromUtf8(Enveloppe(u"<MiseAJour><VersionCommerciale>" + commerciale +
+                                                u"</VersionCommerciale><Version>23</Version></MiseAJour>")
+                                          .toStdString());
     const String latin = u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
     struct Cas {
         const char* Nom;
         QByteArray Entetes, Corps;
-        const char16_t* Lu; // the commercial version read; null: refused
+        bool Lu; // false: refused
     } cas[] = {
         {"declared Windows-1252", "",
-         EnOctets(u"<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + enveloppe, "windows-1252"), u"TLX Été 2026 €"},
-        {"declared UTF-16", "", EnOctets(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + enveloppe, "UTF-16LE"),
-         u"TLX Été 2026 €"},
-        {"charset of the Content-Type, no declaration", "Content-Type: text/xml; charset=\"windows-1252\"\r\n",
-         EnOctets(enveloppe, "windows-1252"), u"TLX Été 2026 €"},
+         EnOctets(u"<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + enveloppe, "windows-1252"),
+         true},
+        {"declared UTF-16", "",
+         EnOctets(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + enveloppe, "UTF-16LE"), true},
+        {"charset of the Content-Type, no declaration",
+         "Content-Type: text/xml; charset=\"windows-1252\"\r\n", EnOctets(enveloppe, "windows-1252"),
+         true},
         {"the charset wins over the declaration", "Content-Type: text/xml;charset=Windows-1252\r\n",
-         EnOctets(latin + enveloppe, "windows-1252"), u"TLX Été 2026 €"},
+         EnOctets(latin + enveloppe, "windows-1252"), true},
         {"an unknown charset leaves the declaration", "Content-Type: text/xml; charset=x-inconnu\r\n",
-         EnOctets(u"<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + enveloppe, "windows-1252"), u"TLX Été 2026 €"},
+         EnOctets(u"<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + enveloppe, "windows-1252"),
+         true},
         {"the byte order mark wins over the charset", "Content-Type: text/xml; charset=ISO-8859-1\r\n",
-         EnOctets(enveloppe, "UTF-16LE"), u"TLX Été 2026 €"},
-        {"UTF-8 without declaration", "", QByteArray::fromStdString(ToUtf8(enveloppe)), u"TLX Été 2026 €"},
+         EnOctets(enveloppe, "UTF-16LE"), true},
+        {"UTF-8 without declaration", "", QByteArray::fromStdString(ToUtf8(enveloppe)), true},
         {"a DTD in UTF-16", "",
-         EnOctets(u"<!DOCTYPE SOAP-ENV:Envelope [<!ENTITY a \"b\">]>" + enveloppe, "UTF-16LE"), nullptr},
+         EnOctets(u"<!DOCTYPE SOAP-ENV:Envelope [<!ENTITY a \"b\">]>" + enveloppe, "UTF-16LE"), false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -423,7 +426,7 @@ TEST_F(MajLogicielSW, AnAnswerIsReadInTheEncodingItDeclares) {
             continue;
         }
         maj.DemanderUrlMaj();
-        EXPECT_EQ(maj.FSWVersionCommerciale, c.Lu);
+        EXPECT_EQ(maj.FSWVersionCommerciale, commerciale);
         EXPECT_EQ(maj.FSWVersion, (TypeVersion{23, 0, 0, 0}));
     }
 }
@@ -440,9 +443,12 @@ TEST_F(MajLogicielSW, TheAddressRefusedIsToldWithoutItsPassword) {
         Journaux.Lignes.clear();
         Messages.Montres.clear();
         Parametres.Definir({url, u"0123456789abcdefABCDEF0123456789"});
-        EXPECT_FALSE(TMajLogicielSW::MAJAuto(true, false, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}));
+        EXPECT_FALSE(
+            TMajLogicielSW::MAJAuto(true, false, {MajOR_VersionSuperieure}, TypeVersion{22, 0, 1, 11}));
         const String refus = u"L'adresse du service de mise à jour doit être en https : " + String(montree);
-        EXPECT_EQ(Journaux.Lignes, std::vector<String>{u"Une erreur est survenue pendant la mise à jour du logiciel. | " + refus});
+        EXPECT_EQ(
+            Journaux.Lignes,
+            std::vector<String>{u"Une erreur est survenue pendant la mise à jour du logiciel. | " + refus});
         EXPECT_EQ(Messages.Montres, std::vector<String>{refus});
     }
 }

@@ -5,8 +5,8 @@
 #include "foundation/xml/FonctionsDOM.h"
 #include "host/LigneLancement.h"
 #include "host/ModeCommit.h"
-#include "host/ServiceNTVeltrane.h"
 #include "host/ParametresProcessus.h"
+#include "host/ServiceNTVeltrane.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/application/RecuperateurConfiguration.h"
 #include "server/application/tests/EssaiApplication.h"
@@ -256,8 +256,9 @@ TEST_F(Parametres, TheStartLineSaysAnUnreadableFileWasSetAside) {
     Ouvrir(); // a second read finds no file: nothing more to say
     const String remarque = u", paramètres de l'application illisibles, mis de côté sous " + Chemin(fichier) +
                             u".corrompu (voir le journal des évènements)";
-    for (const String& ligne : {String(u"tlxserveur : en service sur TCP 49500 et UDP 55200, données dans /d/"),
-                                LigneHorsService(u"la base de démarrage est illisible.", u"/d/")}) {
+    for (const String& ligne :
+         {String(u"tlxserveur : en service sur TCP 49500 et UDP 55200, données dans /d/"),
+          LigneHorsService(u"la base de démarrage est illisible.", u"/d/")}) {
         EcrireLigneLancement(ligne);
         EXPECT_EQ(ServiceNTVeltrane().FTexteEnService, ligne + remarque);
     }

@@ -87,9 +87,9 @@ TEST_F(ParametresConnexion, APortNoServerCouldListenOnIsReadAsTheDefaultPortJour
         const char16_t* Lu; // null: the default, journalled
     };
     const TCas cas[] = {
-        {"0", nullptr},       {"65536", nullptr}, {"-1", nullptr},     {"99999999999", nullptr},
-        {"quarante", nullptr}, {"49600", u"49600"}, {" 49600\r\n", u"49600"},
-        {"1", u"1"},          {"65535", u"65535"},
+        {"0", nullptr},           {"65536", nullptr},    {"-1", nullptr},
+        {"99999999999", nullptr}, {"quarante", nullptr}, {"49600", u"49600"},
+        {" 49600\r\n", u"49600"}, {"1", u"1"},           {"65535", u"65535"},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Texte);
@@ -105,12 +105,13 @@ TEST_F(ParametresConnexion, APortNoServerCouldListenOnIsReadAsTheDefaultPortJour
         }
         const String texte = FromUtf8(c.Texte);
         EXPECT_EQ(journaux.Lignes,
-                  (std::vector<String>{u"Application|Avertissement|Port du serveur refusé|PortUDP \"" + texte +
-                                           u"\" des paramètres n'est pas un numéro de port valide : le port 55200 par "
-                                           u"défaut est utilisé",
-                                       u"Application|Avertissement|Port du serveur refusé|PortTCP \"" + texte +
-                                           u"\" des paramètres n'est pas un numéro de port valide : le port 49500 par "
-                                           u"défaut est utilisé"}));
+                  (std::vector<String>{
+                      u"Application|Avertissement|Port du serveur refusé|PortUDP \"" + texte +
+                          u"\" des paramètres n'est pas un numéro de port valide : le port 55200 par "
+                          u"défaut est utilisé",
+                      u"Application|Avertissement|Port du serveur refusé|PortTCP \"" + texte +
+                          u"\" des paramètres n'est pas un numéro de port valide : le port 49500 par "
+                          u"défaut est utilisé"}));
     }
     if (getservbyname("http", "tcp")) {
         TJournauxEnregistresEssai journaux;

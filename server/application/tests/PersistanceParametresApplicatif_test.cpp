@@ -23,6 +23,12 @@ protected:
         DossierEssai::SetUp();
         information = EnregistrerInformation(TypeVersion({25, 1, 4}, u"TLX"));
         fichier = Configuration() / "serveur.xcfg";
+        OublierRemarquesLigneLancement();
+    }
+    void TearDown() override {
+        // A file set aside leaves its remark for the start's line: not for the next test's.
+        OublierRemarquesLigneLancement();
+        DossierEssai::TearDown();
     }
     ComPtr<TPersistanceParametresApplicatif> Ouvrir() {
         return ComPtr<TPersistanceParametresApplicatif>(
@@ -250,7 +256,6 @@ TEST_F(Parametres, AnUnreadableFileIsSetAsideAndTheSettingsStartEmpty) {
 // that the settings were set aside (the ports and the start base went back to their defaults).
 TEST_F(Parametres, TheStartLineSaysAnUnreadableFileWasSetAside) {
     TJournauxEnregistresEssai journaux;
-    OublierRemarquesLigneLancement();
     Ecrire(fichier, "<ROOT><MESSAGES>");
     Ouvrir();
     Ouvrir(); // a second read finds no file: nothing more to say
@@ -262,7 +267,6 @@ TEST_F(Parametres, TheStartLineSaysAnUnreadableFileWasSetAside) {
         EcrireLigneLancement(ligne);
         EXPECT_EQ(ServiceNTVeltrane().FTexteEnService, ligne + remarque);
     }
-    OublierRemarquesLigneLancement();
     ServiceNTVeltrane().FTexteEnService.clear();
 }
 

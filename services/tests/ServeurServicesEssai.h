@@ -5,6 +5,7 @@
 // base file's size and a copy of it read back as a restart would.
 
 #include "server/core/tests/ServeurEssai.h"
+#include "server/donnees/IdentificationPersonnes.h"
 #include "services/people/tests/PersonnesEssai.h"
 
 #include <cstdint>
@@ -40,6 +41,10 @@ protected:
     // An in-process service called by a peer as by a client that knows its GUID.
     void AppelerEnProcessusADistance(TClientServeurEssai& AClient, const TGUID& AService);
     uintmax_t TailleBase() const;
+    // The base's teachers and staff log in with their own logins, under a persons account of the
+    // user base ("PERSONNES", of the modification group) as under the guest of a real server;
+    // undone at TearDown.
+    void IdentifierLesPersonnes();
     // A copy of the base file under ANom, read back with its journal.
     std::unique_ptr<TCoupleBrvEssai> Relue(const char* ANom);
 
@@ -53,6 +58,7 @@ private:
     ComPtr<IProxyServiceInvocable> ProxySurInfo(IInterlocuteur* AInterlocuteur, IInfoServiceInvocable* AInfo);
 
     TBasePersonnesEssai& FBaseServie;
+    std::unique_ptr<TIdentificationPersonnes> FIdentificationPersonnes;
 };
 
 // The fixture over a base of the given kind, held as B.

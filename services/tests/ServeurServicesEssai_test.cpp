@@ -27,11 +27,26 @@ void TServeurServicesEssai::SetUp() {
 }
 
 void TServeurServicesEssai::TearDown() {
+    if (FIdentificationPersonnes) {
+        TIdentificationPersonnes::Retirer(*Serveur);
+        FIdentificationPersonnes.reset();
+    }
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
     TSingletonDictionnaireExtensions::Instance().SupprimerExtension(IGestionnaireInterlocuteurs::IID);
     Registre->Vider();
     Proxies.clear();
     ServeurEssai::TearDown();
+}
+
+void TServeurServicesEssai::IdentifierLesPersonnes() {
+    TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+    const uint32_t compte =
+        essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+    essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
+    Serveur->NumeroComptePersonnes = compte;
+    FIdentificationPersonnes = std::make_unique<TIdentificationPersonnes>();
+    FIdentificationPersonnes->DefinirBase(FBaseServie.Base());
+    FIdentificationPersonnes->Installer(*Serveur);
 }
 
 size_t TServeurServicesEssai::Notifications(const TClientServeurEssai& AClient) {

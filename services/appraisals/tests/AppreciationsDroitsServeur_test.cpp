@@ -6,7 +6,6 @@
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
-#include "server/donnees/IdentificationPersonnes.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/appraisals/ServiceAppreciation.h"
 #include "services/appraisals/ServiceAppreciationAnnuelle.h"
@@ -39,25 +38,7 @@ struct TBaseAppreciationsNotesEssai : TBaseNotesEssai {
     uint32_t Famille = 0;
 };
 
-class AppreciationsDroitsServeur : public essai_services::TServeurBaseEssai<TBaseAppreciationsNotesEssai> {
-protected:
-    void TearDown() override {
-        TIdentificationPersonnes::Retirer(*Serveur);
-        TServeurBaseEssai::TearDown();
-    }
-    // The base's teachers log in under the persons account of the user base.
-    void IdentifierLesPersonnes() {
-        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
-        const uint32_t compte =
-            essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
-        essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
-        Serveur->NumeroComptePersonnes = compte;
-        Identification.DefinirBase(B.Base());
-        Identification.Installer(*Serveur);
-    }
-
-    TIdentificationPersonnes Identification;
-};
+using AppreciationsDroitsServeur = essai_services::TServeurBaseEssai<TBaseAppreciationsNotesEssai>;
 
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
-#include "server/donnees/IdentificationPersonnes.h"
 #include "services/appraisals/tests/AppreciationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
@@ -29,22 +28,6 @@ protected:
         std::function<void()> Appel;
         const char16_t* Message = nullptr;
     };
-
-    void TearDown() override {
-        if (FIdentifie) TIdentificationPersonnes::Retirer(*Serveur);
-        TServeurBaseEssai::TearDown();
-    }
-    // The base's teachers log in under the persons account of the user base.
-    void IdentifierLesPersonnes() {
-        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
-        const uint32_t compte =
-            essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
-        essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
-        Serveur->NumeroComptePersonnes = compte;
-        FIdentification.DefinirBase(B.Base());
-        FIdentification.Installer(*Serveur);
-        FIdentifie = true;
-    }
 
     void SetUp() override {
         TServeurBaseEssai::SetUp();
@@ -92,8 +75,6 @@ protected:
     }
 
 private:
-    TIdentificationPersonnes FIdentification;
-    bool FIdentifie = false;
     std::vector<TClientServeurEssai*> FClients;
     size_t FVues = 0;
     uintmax_t FTaille = 0;

@@ -8,7 +8,6 @@
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
-#include "server/donnees/IdentificationPersonnes.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/competences/tests/ValidationsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -25,29 +24,7 @@ namespace {
 
 using namespace essai_serveur;
 
-class EvaluationsServeur : public essai_services::TServeurBaseEssai<TBaseValidationsEssai> {
-protected:
-    void TearDown() override {
-        if (FIdentifie) TIdentificationPersonnes::Retirer(*Serveur);
-        TServeurBaseEssai::TearDown();
-    }
-    // The base's teachers log in under the persons account of the user base.
-    void IdentifierLesPersonnes() {
-        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
-        const uint32_t compte =
-            essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
-        essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
-        Serveur->NumeroComptePersonnes = compte;
-        Identification.DefinirBase(B.Base());
-        Identification.Installer(*Serveur);
-        FIdentifie = true;
-    }
-
-    TIdentificationPersonnes Identification;
-
-private:
-    bool FIdentifie = false;
-};
+using EvaluationsServeur = essai_services::TServeurBaseEssai<TBaseValidationsEssai>;
 
 TEST_F(EvaluationsServeur, AnEvaluationAcquiredByDefaultFillsItsResultsInOneCommitEach) {
     TBaseXiBrv* b = B.Base();

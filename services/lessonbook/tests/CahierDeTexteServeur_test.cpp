@@ -8,7 +8,6 @@
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
-#include "server/donnees/IdentificationPersonnes.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/lessonbook/ElementCahierDeTexte.h"
 #include "services/lessonbook/tests/CahierDeTexteEssai.h"
@@ -24,24 +23,7 @@ namespace {
 
 using namespace essai_serveur;
 
-class CahierDeTexteServeur : public essai_services::TServeurBaseEssai<TBaseCahierDeTexteEssai> {
-protected:
-    void TearDown() override {
-        TIdentificationPersonnes::Retirer(*Serveur);
-        TServeurBaseEssai::TearDown();
-    }
-    // The base's teachers log in under the persons account of the user base.
-    void IdentifierLesPersonnes() {
-        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
-        const uint32_t compte = essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
-        essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
-        Serveur->NumeroComptePersonnes = compte;
-        Identification.DefinirBase(B.Base());
-        Identification.Installer(*Serveur);
-    }
-
-    TIdentificationPersonnes Identification;
-};
+using CahierDeTexteServeur = essai_services::TServeurBaseEssai<TBaseCahierDeTexteEssai>;
 
 TEST_F(CahierDeTexteServeur, AnEntryWithAContentAndHomeworkIsCopiedToAnotherCourseInOneCommitEach) {
     TBaseXiBrv* b = B.Base();

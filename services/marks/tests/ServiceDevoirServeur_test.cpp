@@ -6,7 +6,6 @@
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
-#include "server/donnees/IdentificationPersonnes.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/marks/tests/NotesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -21,25 +20,7 @@ namespace {
 
 using namespace essai_serveur;
 
-class ServiceDevoirServeur : public essai_services::TServeurBaseEssai<TBaseNotesEssai> {
-protected:
-    void TearDown() override {
-        TIdentificationPersonnes::Retirer(*Serveur);
-        TServeurBaseEssai::TearDown();
-    }
-    // The base's teachers log in under the persons account of the user base.
-    void IdentifierLesPersonnes() {
-        TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
-        const uint32_t compte =
-            essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
-        essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
-        Serveur->NumeroComptePersonnes = compte;
-        Identification.DefinirBase(B.Base());
-        Identification.Installer(*Serveur);
-    }
-
-    TIdentificationPersonnes Identification;
-};
+using ServiceDevoirServeur = essai_services::TServeurBaseEssai<TBaseNotesEssai>;
 
 } // namespace
 

@@ -3,6 +3,10 @@
 // the other client receives and a copy of the base file replays; refusals come back decoded with
 // the base unchanged.
 
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "server/results/ResultatsStandards.h"
 #include "services/reports/tests/BulletinsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -259,4 +263,74 @@ TEST_F(ServicesBulletinsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     maquettes->ModifierAfficherMoyenneClasse(B.MaquetteStandard, !moyenneClasse);
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     EXPECT_EQ(B.Maquette(B.MaquetteStandard).AfficherMoyenneClasse, !moyenneClasse);
+}
+
+// A teacher logged in with his own login masks the marks of his own assignments, one commit
+// each; the masks of a colleague's marks are refused as the rights refusal, nothing written.
+TEST_F(ServicesBulletinsServeur, ATeachersConnectionMasksOnlyTheMarksOfItsAssignments) {
+    TBaseXiBrv* b = B.Base();
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    IdentifierLesPersonnes();
+    const uint32_t eleve = B.Eleves[0];
+    const uint32_t sien = B.Devoir(B.Maths);
+    const uint32_t saNote = B.Noter(sien, eleve, NoteEssai(12));
+    const uint32_t sonAutreNote = B.Noter(sien, B.Eleves[1], NoteEssai(9));
+    uint32_t sonMasque = 0;
+    B.Service<IServiceMasqueNote>()->Creer(saNote, 1, sonMasque);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    uint32_t moi = 0;
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(auteur);
+    profs->Creer(u"Dupont", u"Jean", moi);
+    profs->ModifierLoginInternet(moi, B.LoginHexa(u"jdupont"));
+    profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true);
+    uint32_t monService = 0;
+    TypeService modele = B.Modele(B.MatiereDuGroupe(u"SVT", B.Groupe), B.Classe, 0, moi);
+    Distant<IServiceService>(auteur)->Creer(modele, {}, monService);
+    uint32_t mien = 0, maNote = 0;
+    Distant<IServiceDevoir>(auteur)->CreerSimple(monService, TDateTime(45001.0), 256, false, false, false, u"",
+                                                 5120, false, TDateTime(45001.0), mien);
+    Distant<IServiceNoteDEleve>(auteur)->Creer(NoteEssai(15), eleve, mien, true, maNote);
+    essaitcp::Traiter(50);
+    ASSERT_NE(maNote, 0u);
+
+    TClientServeurEssai& prof = NouveauClient();
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"mdp-jean"), AutoriseModif);
+    ComPtr<IServiceMasqueNote> masques = Distant<IServiceMasqueNote>(prof);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    uint32_t monMasque = 0;
+    masques->Creer(maNote, 1, monMasque);
+    masques->Modifier(monMasque, 4);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    EXPECT_EQ(b->XiMasqueNote()->MasqueDeArticle(monMasque), 4);
+    masques->Supprimer(monMasque);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
+    EXPECT_FALSE(b->XiMasqueNote()->Existe(monMasque));
+    vues = Notifications(autre);
+
+    const uintmax_t taille = TailleBase();
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+    } refus[] = {
+        {"his mark masked", [&] { uint32_t n; masques->Creer(sonAutreNote, 1, n); }},
+        {"his mask changed", [&] { masques->Modifier(sonMasque, 0); }},
+        {"his mask deleted", [&] { masques->Supprimer(sonMasque); }},
+    };
+    for (const auto& c : refus) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(c.Appel));
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiMasqueNote()->MasqueDeArticle(sonMasque), 1);
+    EXPECT_TRUE(b->XiMasqueNote()->MasquesDeNote(sonAutreNote).empty());
+    EXPECT_FALSE(b->EnTransaction());
 }

@@ -2,6 +2,7 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "foundation/rtl/DateTime.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
@@ -290,8 +291,10 @@ std::vector<uint32_t> TRequetesCoursDEleve::CoursDeLEleveEntreDates(uint32_t AEl
                                                                     TypeEnsembleStatut AStatuts,
                                                                     TypeEnsembleParenteCours AParentesExclues,
                                                                     uint8_t AGenreAppartenance) {
-    const TypeEnsembleCardinal cours =
-        CoursDeLEleve(AEleve, AStatuts, AT1, AT2, AParentesExclues, {Impose, Pose}, AGenreAppartenance);
+    // Memberships hold whole days: one ending on the day of AT1 holds all of that day, so they
+    // are asked over the days of the period; its times of day only choose the places below.
+    const TypeEnsembleCardinal cours = CoursDeLEleve(AEleve, AStatuts, DateOf(AT1), DateOf(AT2), AParentesExclues,
+                                                     {Impose, Pose}, AGenreAppartenance);
     return CoursNonTouchesEntreDates(cours.Items(), AT1, AT2, ACauses);
 }
 

@@ -3,6 +3,7 @@
 #include "data/settings/OptionsBrivel.h"
 #include "data/settings/ParametresBrv_AbsenceEleve.h"
 #include "queries/absences/RequetesAbsenceEleve.h"
+#include "queries/eleves/RequetesCoursDEleve.h"
 #include "queries/eleves/tests/VieScolaireEssai.h"
 #include "tables/internships/TableBrv_DatesStage.h"
 #include "tables/internships/TableBrv_Stage.h"
@@ -165,6 +166,30 @@ TEST_F(Absences, ReportedCountsAndContiguity) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         EXPECT_EQ(R()->AbsencesContigues(vendredi, c.Suivante), c.Contigues);
+    }
+}
+
+// A pupil exempted from the class's Monday 8:00-10:00 course is absent all Monday: the two
+// exempted places of the four-place morning are not counted (150). Monday is his last day in
+// the class for one pupil (he changes class on Tuesday), in the middle of his stay for the
+// other: a membership's last day is a day of it, whatever the time of day asked.
+TEST_F(Absences, ExemptedPlacesOfTheLastDayInAClassAreNotCounted) {
+    Reglages(false, false);
+    const uint32_t classe = UneClasse(), suivante = UneClasse(), sport = 7;
+    LienRessource(UnCours(PlaceCours(0, 0), 2, Semaines(1, 44), sport), Classe, classe);
+    const uint32_t change = 1, reste = 2;
+    Membre(Classe, classe, change, Jour(1, 0), Jour(2, 0));
+    Membre(Classe, suivante, change, Jour(2, 1), Jour(44, 4));
+    Membre(Classe, classe, reste, Jour(1, 0), Jour(44, 4));
+    for (uint32_t eleve : {change, reste}) {
+        SCOPED_TRACE(eleve == change ? "his last day in the class" : "a day amid his stay");
+        Dispense(eleve, sport, Jour(1, 0), Jour(44, 4));
+        const uint32_t lundi = Absence(eleve, PlaceAnnee(2, 0, 0), PlaceAnnee(2, 0, 9));
+        EXPECT_EQ(R()->DureeAbsenceEnCentiemesComplete(lundi, SansLibres()), 150);
+        const TypeDecompteDispense x = B->RequetesDispense()->DecompteDispensesDeLEleve(
+            eleve, double(Jour(2, 0)) + 8.0 / 24, double(Jour(2, 0)) + 18.0 / 24);
+        EXPECT_EQ(x.NombrePlaces, 2);
+        EXPECT_EQ(x.NombrePlacesMatin, 2);
     }
 }
 

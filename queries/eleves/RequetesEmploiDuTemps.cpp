@@ -39,7 +39,9 @@ TDateTime TRequetesEmploiDuTemps::ProchaineSeance(uint32_t AProfesseur, uint32_t
                                                   uint32_t& ASemaineSuivante) {
     ACoursSuivant = 0;
     ASemaineSuivante = 0;
-    const uint32_t derniere = uint32_t(std::max(0, std::min(FAnnee->NombreSemaines(), 52)));
+    // The year's own last week, not the number of weeks its counts take (36 by default, while
+    // a year from September to July has some 44: May and June would have no next lesson).
+    const uint32_t derniere = std::min<uint32_t>(FAnnee->DomaineAnnee().DerniereSemaine(), 52);
     if (ASemaine < 1 || ASemaine > derniere || !FCours->Existe(ACours)) return 0;
     const TypeDomaine semaineDuCours = SemaineSeuleDeLaSeance(ASemaine);
     const int32_t reference = FPlaces->PlaceAnneeDeLaPlaceCours(FCours->PlaceEffectiveDuCours(ACours), ASemaine);

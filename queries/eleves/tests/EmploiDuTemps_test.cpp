@@ -36,7 +36,10 @@ TEST_F(EmploiDuTempsEssai, ProchaineSeance) {
     LienRessource(enAttente, Professeur, Prof);
     LienRessource(enAttente, Classe, X);
     Annulation(mercredi, cacManuelle, 0, Semaines({1}));
-    const uint32_t derniere = uint32_t(B->ParametresAnnee()->NombreSemaines());
+    // The year runs to week 44, past the 36 weeks its counts take: May and June have lessons.
+    const uint32_t derniere = B->ParametresAnnee()->DomaineAnnee().DerniereSemaine();
+    const uint32_t comptees = uint32_t(B->ParametresAnnee()->NombreSemaines());
+    ASSERT_LT(comptees + 1, derniere);
 
     const struct {
         const char* Nom;
@@ -49,6 +52,8 @@ TEST_F(EmploiDuTempsEssai, ProchaineSeance) {
         {"the same day when asked", 1, lundi, true, true, lundiSoir, 1, Jour(1, 0)},
         {"a cancelled lesson is passed over", 1, lundi, false, false, lundi, 2, Jour(2, 0)},
         {"the same course the next week", 1, autreClasse, false, true, autreClasse, 2, Jour(2, 1)},
+        {"after the weeks the year counts, the next lesson all the same", comptees + 1, lundi, false, true, mercredi,
+         comptees + 1, Jour(comptees + 1, 2)},
         {"the year's last lesson has none after it", derniere, mercredi, false, true, 0, 0, 0},
         {"a week past the year", derniere + 1, lundi, false, true, 0, 0, 0},
         {"a missing course", 1, 999, false, true, 0, 0, 0},

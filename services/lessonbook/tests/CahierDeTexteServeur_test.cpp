@@ -341,4 +341,28 @@ TEST_F(CahierDeTexteServeur, APlacementAgainKeepsTheEntryOfItsEarlierCopyWithIts
     }
 }
 
+// Homework copied onto an entry of June "for the next lesson": a year from Tuesday 1 September
+// 2026 to 2 July 2027 has 44 weeks, past the 36 its counts take. The entry of the Monday lesson
+// of week 40 (31 May 2027) gives the homework the next Monday, 7 June, not the lesson's own day.
+TEST_F(CahierDeTexteServeur, HomeworkForTheNextLessonInJuneIsDatedOnIt) {
+    TBaseXiBrv* b = B.Base();
+    b->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 2), EncodeDate(2026, 9, 1));
+    b->RequetesDomaines()->InvaliderDomaineAnnee();
+    const uint32_t cours = B.NouveauCours(), prof = B.NouveauProfesseur(u"Dupont");
+    B.Lier(cours, prof, Professeur, TBaseCahierDeTexteEssai::Semaines(1, 52));
+    ASSERT_GT(b->ParametresAnnee()->DomaineAnnee().DerniereSemaine(), 40u);
+    ASSERT_LT(b->ParametresAnnee()->NombreSemaines(), 40);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceCahierDeTexte> cahiers = Distant<IServiceCahierDeTexte>(auteur);
+    ComPtr<IServiceTravailAFaire> travaux = Distant<IServiceTravailAFaire>(auteur);
+    uint32_t mai = 0, juin = 0, contenu = 0, travail = 0, copie = 0;
+    cahiers->CreerAvecContenu(cours, B.Semaine(39), 0, u"Chapitre 9", u"Les volumes", contenu, mai);
+    cahiers->CreerAvecContenu(cours, B.Semaine(40), 0, u"Chapitre 10", u"Les probabilités", contenu, juin);
+    travaux->CreerDeCahierDeTexte(mai, G2_AFaire, u"Exercices 1 et 2", EncodeDate(2027, 5, 31), travail);
+    travaux->CopierSurCahierDeTexte(travail, juin, true, false, copie);
+    ASSERT_NE(copie, 0u);
+    EXPECT_EQ(double(B.Travail(copie).Date), double(EncodeDate(2027, 6, 7)));
+}
+
 } // namespace

@@ -33,10 +33,9 @@ TypeRefus DeposerParPlacementFractionnement(TBaseXiBrv* ABase, uint32_t ACours, 
 } // namespace
 
 TypeDomaine SemainesDeLAnneeScolaire(TBaseXiBrv* ABase) {
-    const int32_t n = ABase->ParametresAnnee()->NombreSemaines();
-    TypeDomaine y;
-    y.AjouterIntervalle(1, n >= 52 ? 52 : uint32_t(n > 0 ? n : 0));
-    return y;
+    // The weeks the year's dates cover, not the number of weeks its counts take (36 by default,
+    // while a year from September to July has some 44): a split would drop May and June.
+    return ABase->ParametresAnnee()->DomaineAnnee() * CDomainePlein;
 }
 
 std::vector<std::pair<uint32_t, uint32_t>> EtiquettesDesSemaines(TBaseXiBrv* ABase, uint32_t ACours,

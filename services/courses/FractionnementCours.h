@@ -18,7 +18,7 @@
 class TServiceCoursDirect;
 class TBaseXiBrv;
 
-// The weeks of the school year: 1 to the year's number of weeks, all 52 from 52 weeks on.
+// The weeks of the school year: 1 to the week of its last date, all 52 from 52 weeks on.
 TypeDomaine SemainesDeLAnneeScolaire(TBaseXiBrv* ABase);
 
 // The week labels of a course on some weeks, as (week, label), to go with those weeks'

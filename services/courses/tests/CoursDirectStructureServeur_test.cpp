@@ -131,11 +131,8 @@ protected:
         essaitcp::Traiter(50);
         Vues = Notifications(*Autre);
     }
-    // The weeks of the school year.
-    TypeDomaine Annee() const {
-        const int32_t n = B.Base()->ParametresAnnee()->NombreSemaines();
-        return SemainesStructure(1, n >= 52 ? 52 : uint32_t(n));
-    }
+    // The weeks of the school year's dates.
+    TypeDomaine Annee() const { return B.Base()->ParametresAnnee()->DomaineAnnee() * CDomainePlein; }
     // The second client has received AN more commits.
     bool Recu(size_t AN) {
         return essaitcp::Attendre([&] { return Notifications(*Autre) == Vues + AN; });
@@ -401,6 +398,38 @@ TEST_F(CoursDirectStructureServeur, ASplitGivesTheCopyTheOtherWeeksWithTheirCanc
     ASSERT_NE(gardeRelu, 0u);
     EXPECT_EQ(cours->GetArticleExistant(copieRelue)->Contenu().DomaineCours, SemainesStructure(11, 30));
     EXPECT_EQ(cours->GetArticleExistant(gardeRelu)->Contenu().DomainePotentiel, SemainesStructure(1, 10));
+}
+
+// A year from Tuesday 1 September 2026 to Friday 2 July 2027 has 44 weeks, past the 36 its
+// counts take: a course of the whole year split to keep weeks 1 to 20 leaves weeks 21 to 44 to
+// its copy, May and June included.
+TEST_F(CoursDirectStructureServeur, ASplitKeepsTheWeeksPastTheYearsCountedWeeks) {
+    TParametresAnnee* annee = B.Base()->ParametresAnnee();
+    annee->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 2), EncodeDate(2026, 9, 1));
+    B.Base()->RequetesDomaines()->InvaliderDomaineAnnee();
+    ASSERT_EQ(annee->DomaineAnnee(), SemainesStructure(1, 44));
+    ASSERT_LT(annee->NombreSemaines(), 44);
+    const uint32_t annuel = NouveauCours(CoursSimple, SemainesStructure(1, 44), SemainesStructure(1, 44), 30, 1);
+    B.Lier(annuel, Prof, Professeur, SemainesStructure(1, 44));
+    ComPtr<IServiceCoursDirect> s = Connecter();
+    Figer();
+    uint32_t cree = 0;
+    const TypeRefus refus = s->Fractionner(annuel, SemainesStructure(1, 20), cree);
+    EXPECT_TRUE(refus.Empty()) << ToUtf8(CodesRefusEnChaine(refus));
+    ASSERT_NE(cree, 0u);
+    EXPECT_EQ(B.Cours(annuel).DomainePotentiel, SemainesStructure(1, 20));
+    EXPECT_EQ(B.Cours(cree).DomainePotentiel, SemainesStructure(21, 44));
+    EXPECT_EQ(B.Cours(cree).DomaineCours, SemainesStructure(21, 44));
+    for (const TypeRelationCoursRessource& l : Liens(cree)) EXPECT_EQ(l.DomaineRelation, SemainesStructure(21, 44));
+
+    // Weeks 45 to 52 lie past the year's last date: a course reaching them kept on the year's
+    // weeks is not split.
+    const uint32_t auDela = NouveauCours(CoursSimple, SemainesStructure(1, 52), SemainesStructure(1, 52), 31, 1);
+    const size_t avant = NombreCours();
+    cree = 1234;
+    EXPECT_TRUE(s->Fractionner(auDela, SemainesStructure(1, 44), cree).Empty());
+    EXPECT_EQ(cree, 0u);
+    EXPECT_EQ(NombreCours(), avant);
 }
 
 TEST_F(CoursDirectStructureServeur, AnArrayOfCoursesIsSplitOnAPeriod) {

@@ -70,7 +70,7 @@ protected:
         Periode(u"T1", 1, 10);
         Periode(u"T2", 11, 26);
         Troisieme = Periode(u"T3", 27, 52);
-        Annee = SemainesSubstitution(1, uint32_t(B.Base()->ParametresAnnee()->NombreSemaines()));
+        Annee = B.Base()->ParametresAnnee()->DomaineAnnee() * CDomainePlein;
         Prof = B.NouveauProfesseur(u"Dupont");
         S1 = B.NouvelleSalle(u"S1", 5001);
         S2 = B.NouvelleSalle(u"S2", 5002);

@@ -5,6 +5,11 @@
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -96,6 +101,80 @@ TEST_F(DecomptesSaisieGrilleServeur, AnExemptedAbsenceCountsNothingWhileOpen) {
         EXPECT_EQ(B.LigneAbsence(n).DemiJourneesBulletin, ouverte) << "opened up to now";
         absences->Fermer(n, Pl(7, 1, 9));
         EXPECT_EQ(B.LigneAbsence(n).DemiJourneesBulletin, motif == sport ? 0 : 400) << "closed";
+    }
+}
+
+// A pupil exempted from his class's Monday 8:00-10:00 sport is absent all Monday of week 2: the
+// two exempted places of the four-place morning are not counted, 150 on the report card. For one
+// pupil that Monday is his last day in the class (he changes class on Tuesday), for the other
+// a day amid his stay: both count 150.
+TEST_F(DecomptesSaisieGrilleServeur, ExemptedPlacesOfAPupilsLastDayInHisClassAreNotCounted) {
+    TBaseXiBrv* b = B.Base();
+    const auto classe = [&](const char16_t* ANom) {
+        TypeClasse c;
+        b->XiClasse()->InitialiserArticle(&c);
+        c.Nom = ANom;
+        c.Ident = b->XiClasse()->ProchainIdent();
+        return b->XiClasse()->CreerArticleSansControle(c);
+    };
+    const uint32_t troisiemeA = classe(u"3e A"), troisiemeB = classe(u"3e B"), sport = 7;
+    TypeCours c;
+    b->XiCours()->InitialiserArticle(&c);
+    c.StatutCours = EnseignementNormal;
+    c.Etat = Pose;
+    c.Place = 0;
+    c.Duree = 2;
+    c.Periode = SemaineAB;
+    c.NumeroMatiere = sport;
+    c.DomaineCours = c.DomainePotentiel = CDomainePlein;
+    c.Ident = b->XiCours()->ProchainIdent();
+    const uint32_t cours = b->XiCours()->CreerArticleSansControle(c);
+    b->XiCours()->LireArticle(cours, c);
+    c.NumeroCoursPere = cours;
+    b->XiCours()->ModifierArticleSansControle(cours, c);
+    TypeRelationCoursRessource lien;
+    b->XiRelationCoursRessource()->InitialiserArticle(&lien);
+    lien.NumeroCours = cours;
+    lien.GenreRessource = Classe;
+    lien.NumeroRessource = troisiemeA;
+    lien.DomaineRelation = CDomainePlein;
+    lien.Ident = b->XiRelationCoursRessource()->ProchainIdent();
+    b->XiRelationCoursRessource()->CreerArticleSansControle(lien);
+    const auto membre = [&](uint32_t AClasse, uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
+        TypeRelationRessourceEleve l{};
+        l.GenreRessource = Classe;
+        l.NumeroRessource = AClasse;
+        l.NumeroEleve = AEleve;
+        l.DateDebut = ADebut;
+        l.DateFin = AFin;
+        l.Ident = b->XiRelationRessourceEleve()->ProchainIdent();
+        b->XiRelationRessourceEleve()->CreerArticleSansControle(l);
+    };
+    const TDateTime lundi = EncodeDate(2025, 9, 8), fin = EncodeDate(2026, 7, 3);
+    const uint32_t change = B.NouvelEleve(u"N'Diaye"), reste = B.NouvelEleve(u"Lefèvre");
+    membre(troisiemeA, change, EncodeDate(2025, 9, 1), lundi);
+    membre(troisiemeB, change, lundi + 1, fin);
+    membre(troisiemeA, reste, EncodeDate(2025, 9, 1), fin);
+    for (uint32_t eleve : {change, reste}) {
+        TypeDispense x{};
+        x.NumeroEleve = eleve;
+        x.NumeroMatiere = sport;
+        x.DateDebut = EncodeDate(2025, 9, 1);
+        x.DateFin = fin;
+        x.Ident = b->XiDispense()->ProchainIdent();
+        b->XiDispense()->CreerArticleSansControle(x);
+    }
+    const uint32_t malade = B.MotifAbsence(u"Malade");
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceAbsenceEleve> absences = Distant<IServiceAbsenceEleve>(auteur);
+    for (uint32_t eleve : {change, reste}) {
+        SCOPED_TRACE(eleve == change ? "his last day in the class" : "a day amid his stay");
+        const uint32_t eleves[] = {eleve};
+        absences->GererSaisiePourLesEleves(eleves, Pl(2, 0, 0), Pl(2, 0, 9), malade, false, false, 0);
+        const std::vector<uint32_t> siennes = b->XiAbsenceEleve()->AbsencesDEleve(eleve);
+        ASSERT_EQ(siennes.size(), 1u);
+        EXPECT_EQ(B.LigneAbsence(siennes[0]).DemiJourneesBulletin, 150);
     }
 }
 

@@ -1,6 +1,7 @@
 // The report-card half-days of absences through the data server: every absence a grid entry
-// leaves, moved, cut or new, counts the half-days of its own span, and an exempting reason counts
-// none while its absence is open.
+// leaves, moved, cut or new, counts the half-days of its own span, an exempting reason counts
+// none while its absence is open, and a pupil's exempted places are left out on his last day in
+// a class as on any other.
 
 #include "queries/absences/RequetesAbsenceEleve.h"
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"

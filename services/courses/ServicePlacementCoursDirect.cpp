@@ -115,6 +115,15 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(uint32_t ACours,
                         AQuinzaine);
             resultat = pose.ConditionsBloquantes;
             ACousinsGenants = pose.CousinsGenants;
+            // A refusal of the engine (the course's own split, or a course in the way that could
+            // not be taken off) leaves the course where it was, perhaps with courses in the way
+            // already off the grid: the whole call is taken back. The answer holds only obstacles,
+            // so the refusal is named as one, which every caller counts as blocking; an empty
+            // answer would read as the course placed.
+            if (!pose.Refus.Empty()) {
+                resultat.Include(rasGenantsAvecResiduIllicite);
+                throw TDeplacementRefuse{};
+            }
             // A father of volatile children comes off the grid before its new place is studied: a
             // move refused there must not leave it off, so the whole call is taken back.
             if (etaitPlace && APlace < places) {

@@ -464,3 +464,43 @@ TEST_F(PlacementCoursServeur, ALockedCourseThatOnlyGainsWeeksKeepsItsCancellatio
     EXPECT_EQ(B.Base()->XiAnnulationCours()->GetDomaineAnnulation(annulation) * CDomainePlein,
               TBaseCoursEssai::Semaines(22, 22));
 }
+
+// A placement on some weeks splits the course first; when the split is refused the course stays
+// where it was, and the answer names an obstacle rather than read as placed. A course in the
+// way already taken off the grid for it is put back: nothing is committed.
+TEST_F(PlacementCoursServeur, ARefusedSplitAnswersAnObstacleAndCommitsNothing) {
+    TClientServeurEssai& auteur = Connecte(u"marie", u"mdp-marie");
+    TClientServeurEssai& autre = Connecte(u"anne", u"mdp-anne");
+    ComPtr<IServicePlacementCoursDirect> service = Distant<IServicePlacementCoursDirect>(auteur);
+    CoursDirect->RefuserFractionnement = {Cours, Voisin};
+    const TypeDomaine debut = TBaseCoursEssai::Semaines(1, 26);
+    struct Cas {
+        const char* Libelle;
+        uint32_t Cours, Place;
+        TypeOptionsPlacementCours Options;
+    };
+    const Cas cas[] = {
+        {"a placed course moved on half the year", Voisin, 50, {}},
+        {"an unplaced course placed over another one, which may be taken off", Cours, 10,
+         {cAutoriserFairePlaceVerrouilles}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        essaitcp::Traiter(50);
+        const size_t vues = Notifications(autre);
+        const uintmax_t taille = TailleBase();
+        const size_t nombre = size_t(B.Base()->XiCours()->NombreArticles());
+        const TypeCours cours = B.Cours(Cours), voisin = B.Cours(Voisin);
+        TCardinalDynArray cousins;
+        const TypeObstaclesSuperposition obstacles =
+            service->Placer(c.Cours, c.Place, SemaineAB, 0, debut, CDomaineVide, c.Options, cousins);
+        EXPECT_TRUE(obstacles.Contains(rasGenantsAvecResiduIllicite));
+        EXPECT_TRUE(TXiCours_Base::ChampsModifies(cours, B.Cours(Cours)).Empty());
+        EXPECT_TRUE(TXiCours_Base::ChampsModifies(voisin, B.Cours(Voisin)).Empty()) << "still placed on every week";
+        EXPECT_EQ(size_t(B.Base()->XiCours()->NombreArticles()), nombre) << "no piece of a split kept";
+        essaitcp::Traiter(50);
+        EXPECT_LE(Notifications(autre), vues + 1) << "at most an empty commit";
+        EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+        EXPECT_FALSE(B.Base()->EnTransaction());
+    }
+}

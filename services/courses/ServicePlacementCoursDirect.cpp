@@ -183,14 +183,23 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(uint32_t ACou
     options.Include(cConserverVerrou);
     options.Exclude(cReorganiserSiFilsVolatiles);
     TypeObstaclesSuperposition resultat;
-    EnTransaction([&] {
-        TypeResultatPlacement pose;
-        PoserCoursFils(b, ACoursFils, APlaceRelative, pose, options, CDomaineVide, ADomaine * CDomainePlein, ADuree,
-                       AQuinzaine);
-        resultat = pose.ConditionsBloquantes;
-        ACousinsGenants = pose.CousinsGenants;
-        CorrigerImpressionMonoBloc(fils.NumeroCoursPere);
-    });
+    try {
+        EnTransaction([&] {
+            TypeResultatPlacement pose;
+            PoserCoursFils(b, ACoursFils, APlaceRelative, pose, options, CDomaineVide, ADomaine * CDomainePlein,
+                           ADuree, AQuinzaine);
+            resultat = pose.ConditionsBloquantes;
+            ACousinsGenants = pose.CousinsGenants;
+            // As in Placer: a course in the way that could not be taken off leaves the child where
+            // it was, the others already taken off put back.
+            if (!pose.Refus.Empty()) {
+                resultat.Include(rasGenantsAvecResiduIllicite);
+                throw TDeplacementRefuse{};
+            }
+            CorrigerImpressionMonoBloc(fils.NumeroCoursPere);
+        });
+    } catch (const TDeplacementRefuse&) {
+    }
     return resultat;
 }
 

@@ -504,3 +504,65 @@ TEST_F(PlacementCoursServeur, ARefusedSplitAnswersAnObstacleAndCommitsNothing) {
         EXPECT_FALSE(B.Base()->EnTransaction());
     }
 }
+
+// Two courses stand where a child and a simple course are placed on the first half of the year:
+// one leaves the grid whole, the other would have to be split, which is refused. The course
+// placed stays where it was, the one taken off is put back, and the answer names an obstacle.
+TEST_F(PlacementCoursServeur, ACourseInTheWayThatCannotComeOffLeavesEverythingAsItWas) {
+    TClientServeurEssai& auteur = Connecte(u"marie", u"mdp-marie");
+    TClientServeurEssai& autre = Connecte(u"anne", u"mdp-anne");
+    ComPtr<IServicePlacementCoursDirect> service = Distant<IServicePlacementCoursDirect>(auteur);
+    const uint32_t prof = B.NouveauProfesseur(u"O'Connor");
+    const uint32_t salle = B.NouvelleSalle(u"Labo de physique-chimie", 78);
+    for (uint32_t n : {Pere, Fils}) ModifierCours(n, [&](TypeCours& c) { c.NumeroCalendrier = Semestres; });
+    for (uint32_t n : {Fils, Cours}) {
+        B.Lier(n, prof, Professeur, CDomainePlein);
+        B.Lier(n, salle, Salle, CDomainePlein);
+    }
+    const TypeDomaine debut = TBaseCoursEssai::Semaines(1, 26);
+    // The teacher's course of the whole year, which only a split could free on the first half.
+    const uint32_t annuel = NouveauCours(Pose, 32, 1);
+    ModifierCours(annuel, [&](TypeCours& c) {
+        c.NumeroCalendrier = Semestres;
+        c.Fractionnable = true;
+    });
+    B.Lier(annuel, prof, Professeur, CDomainePlein);
+    CoursDirect->RefuserFractionnement = {annuel};
+    // The room's course of the first half, which leaves the grid whole.
+    const uint32_t semestre = NouveauCours(Pose, 32, 1);
+    ModifierCours(semestre, [&](TypeCours& c) {
+        c.NumeroCalendrier = Semestres;
+        c.DomainePotentiel = c.DomaineCours = debut;
+    });
+    B.Lier(semestre, salle, Salle, CDomainePlein);
+
+    TCardinalDynArray cousins;
+    struct Cas {
+        const char* Libelle;
+        std::function<TypeObstaclesSuperposition()> Appel;
+    };
+    const Cas cas[] = {
+        {"a child moved inside its father",
+         [&] { return service->PoserFils(Fils, 2, SemaineAB, 1, debut, {}, cousins); }},
+        {"a simple course placed", [&] { return service->Placer(Cours, 32, SemaineAB, 0, debut, {}, {}, cousins); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        essaitcp::Traiter(50);
+        const size_t vues = Notifications(autre);
+        const uintmax_t taille = TailleBase();
+        const size_t nombre = size_t(B.Base()->XiCours()->NombreArticles());
+        std::vector<std::pair<uint32_t, TypeCours>> avant;
+        for (uint32_t n : {Fils, Cours, annuel, semestre}) avant.emplace_back(n, B.Cours(n));
+        EXPECT_TRUE(c.Appel().Contains(rasGenantsAvecResiduIllicite));
+        for (const auto& [n, cours] : avant) {
+            SCOPED_TRACE(n);
+            EXPECT_TRUE(TXiCours_Base::ChampsModifies(cours, B.Cours(n)).Empty());
+        }
+        EXPECT_EQ(size_t(B.Base()->XiCours()->NombreArticles()), nombre);
+        essaitcp::Traiter(50);
+        EXPECT_LE(Notifications(autre), vues + 1) << "at most an empty commit";
+        EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+        EXPECT_FALSE(B.Base()->EnTransaction());
+    }
+}

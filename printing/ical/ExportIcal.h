@@ -22,7 +22,8 @@
 //     DTSTAMP:<now, UTC>Z
 //     LAST-MODIFIED:<the course's last change, UTC>Z
 //     UID:©Veltrane Cours - <school> - <course ident> - <week>
-//     SEQUENCE:<the course's last change, in seconds since 1 January 2000>
+//     SEQUENCE:<the run's time in seconds since 2000-01-01, the course's last change if later>
+//     STATUS:CANCELLED                 a lesson written "ANNULE" (cancelled courses asked for)
 //     DTSTART;TZID=<zone>:20240905T080000    floating (no TZID) without time-zone handling
 //     DTEND;TZID=<zone>:20240905T090000
 //     SUMMARY;LANGUAGE=fr:...   LOCATION;LANGUAGE=fr:...   DESCRIPTION;LANGUAGE=fr:...
@@ -41,7 +42,8 @@
 // the export again, or follows the scheduled files, updates its events instead of adding them
 // twice. <school> is the main establishment's UAI, else the base's identifier (omitted when
 // neither exists), so that two schools' idents never meet in one calendar; a lesson moved or
-// otherwise changed keeps its UID and gets a higher SEQUENCE. The calendar has no METHOD: it
+// otherwise changed, cancelled or given back keeps its UID and gets a higher SEQUENCE (that of
+// the run: the cancellations carry no time). The calendar has no METHOD: it
 // is a published file, not a scheduling message, which would need an ORGANIZER (RFC 5546).
 //
 // The folder comes from the options the clients store: it must resolve, after canonicalisation

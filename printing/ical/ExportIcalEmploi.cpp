@@ -69,10 +69,13 @@ bool EstBlanc(StringView s) {
     return std::all_of(s.begin(), s.end(), [](char16_t c) { return c <= u' '; });
 }
 
-// The revision of an event from its course's last change: the seconds since 1 January 2000,
-// which grow with every change and stay the same from one run to the next (0 before).
-int64_t SequenceDeModification(TDateTime ADerniereModif) {
-    const double secondes = std::round((ADerniereModif.Valeur - EncodeDate(2000, 1, 1).Valeur) * 86400.0);
+// The revision of an event: the seconds since 1 January 2000 of the run, or of the course's last
+// change when that is later (a clock behind the client's). A lesson is cancelled, or given back,
+// by records that leave its course untouched and carry no time: only the run's time grows past
+// every version a calendar program may hold, which ignores an event whose SEQUENCE did not grow.
+int64_t SequenceDeModification(TDateTime AMaintenant, TDateTime ADerniereModif) {
+    const TDateTime revision = ADerniereModif.Valeur > AMaintenant.Valeur ? ADerniereModif : AMaintenant;
+    const double secondes = std::round((revision.Valeur - EncodeDate(2000, 1, 1).Valeur) * 86400.0);
     return secondes > 0 && secondes < 2147483647.0 ? int64_t(secondes) : 0;
 }
 
@@ -247,11 +250,14 @@ bool TExportIcalEmploi::AjouterEvenementCours(uint32_t ACours) {
     const auto [stamp, nouveau] = FStampsModif.try_emplace(cours.DerniereModif.Valeur);
     if (nouveau) stamp->second = TexteStamp(cours.DerniereModif);
     AjouterLigne(u"LAST-MODIFIED:" + stamp->second);
-    // The same lesson (the course in that week) has the same UID at every run; its revisions
-    // follow the course's last change.
+    // The same lesson (the course in that week) has the same UID at every run, and a higher
+    // SEQUENCE at each: a program that holds it takes its move, its cancellation or its return.
     AjouterLigne(String(u"UID:©Veltrane ") + RS_Cours + u" - " + PrefixeUid() + UIntToStr(cours.Ident) + u" - " +
                  UIntToStr(semaine));
-    AjouterLigne(u"SEQUENCE:" + IntToStr(SequenceDeModification(cours.DerniereModif)));
+    AjouterLigne(u"SEQUENCE:" + IntToStr(SequenceDeModification(Now(), cours.DerniereModif)));
+    // A lesson that does not take place as planned ("ANNULE" in its texts) says so in the form
+    // calendar programs read.
+    if (CoursTouche(ACours)) AjouterLigne(u"STATUS:CANCELLED");
     AjouterLigne(u"DTSTART" + debut);
     AjouterLigne(u"DTEND" + fin);
     AjouterTextesCours(ACours);

@@ -44,6 +44,9 @@ namespace {
 
 // Thursday 5 September 2024, 10:15:30 local time: the clock of every calendar below.
 TDateTime HorlogeEssai() { return EncodeDateTime(2024, 9, 5, 10, 15, 30, 0); }
+// A clock a test moves on from one run to the next.
+TDateTime g_heureReglable;
+TDateTime HorlogeReglable() { return g_heureReglable; }
 
 TEST(ICalTexte, EchappementEtRepliement) {
     EXPECT_EQ(ical::EchapperTexte(u"a,b;c\\d\r\ne\nf"), u"a\\,b\\;c\\\\d\\ne\\nf");
@@ -230,11 +233,11 @@ TEST_F(ExportIcal, LesOctetsDUnCalendrier) {
     const std::string premier =
         "BEGIN:VEVENT\r\nCATEGORIES:Emploi du Temps\r\nDTSTAMP:" + stamp +
         "\r\nLAST-MODIFIED:20240830T070000Z\r\nUID:\xC2\xA9Veltrane Cours - " + cours +
-        " - 1\r\nSEQUENCE:778323600\r\nDTSTART:20240902T080000\r\nDTEND:20240902T090000\r\n"
+        " - 1\r\nSEQUENCE:778846530\r\nDTSTART:20240902T080000\r\nDTEND:20240902T090000\r\n"
         "SUMMARY;LANGUAGE=fr:Histoire\\, g\xC3\xA9ographie - Durand - [3A1] - 6/A - <G1>\r\n"
         "LOCATION;LANGUAGE=fr:S1\r\n";
     EXPECT_NE(octets.find(premier), std::string::npos) << octets;
-    EXPECT_NE(octets.find(" - " + cours + " - 2\r\nSEQUENCE:778323600\r\nDTSTART:20240909T080000\r\n"),
+    EXPECT_NE(octets.find(" - " + cours + " - 2\r\nSEQUENCE:778846530\r\nDTSTART:20240909T080000\r\n"),
               std::string::npos);
     const std::string toussaint = "UID:\xC2\xA9Veltrane F\xC3\xA9ri\xC3\xA9 - " + AvecIdents("#toussaint") +
                                   "\r\nDTSTART;VALUE=DATE:20241101\r\nDTEND;VALUE=DATE:20241102\r\n"
@@ -487,6 +490,53 @@ TEST_F(ExportIcal, CoursAnnules) {
     EXPECT_NE(a.find("DTSTART:20240909T080000\r\n"), std::string::npos);
     EXPECT_NE(a.find("SUMMARY;LANGUAGE=fr:ANNULE : Histoire"), std::string::npos);
     EXPECT_NE(a.find("DESCRIPTION;LANGUAGE=fr:ANNULE \\n Mati"), std::string::npos);
+}
+
+// A program that holds a lesson takes a new version only under a higher SEQUENCE: the
+// cancellation, then its removal, each reach it though the course itself never changed; the
+// cancelled version says so as programs read it.
+TEST_F(ExportIcal, UneAnnulationPuisSonRetraitMontentLaSequence) {
+    DefinirHorloge(&HorlogeReglable);
+    const std::string debutEvenement = " - " + AvecIdents("#cours") + " - 2\r\nSEQUENCE:";
+    // The SEQUENCE of the lesson of week 2, and whether it is marked cancelled.
+    const auto exporter = [&](TDateTime AHeure, bool& AAnnule) {
+        g_heureReglable = AHeure;
+        TExportIcalEmploi e(Couple.BaseXi.get(), Semaines({2}), &Titre, &Details, Dossier(), false, false, true,
+                            false);
+        e.FuseauHoraire = u"Europe/Paris";
+        const std::string o = Calendrier(e, {Martin, ProfesseurImp});
+        const size_t debut = o.find(debutEvenement);
+        if (debut == std::string::npos) {
+            ADD_FAILURE() << o;
+            return int64_t(-1);
+        }
+        const size_t valeur = debut + debutEvenement.size();
+        const size_t fin = o.find("\r\n", valeur);
+        AAnnule = o.substr(fin, 18) == "\r\nSTATUS:CANCELLED";
+        return int64_t(std::stoll(o.substr(valeur, fin - valeur)));
+    };
+    const auto transaction = [&](const std::function<void(TBaseXiBrv&)>& AFaire) {
+        ComPtr<ITransactionBase> t;
+        Couple.BaseXi->DebuterTransaction(false, t);
+        AFaire(*Couple.BaseXi);
+        t->Valider();
+    };
+    bool annule = true;
+    const int64_t avant = exporter(EncodeDateTime(2024, 9, 5, 10, 0, 0, 0), annule);
+    EXPECT_FALSE(annule);
+    uint32_t numero = 0;
+    transaction([&](TBaseXiBrv& b) {
+        TypeAnnulationCours annulation{0, Cours, cacManuelle, 0, {}};
+        annulation.DomaineAnnulation.AjouterSemaine(2);
+        numero = b.XiAnnulationCours()->CreerArticle(annulation);
+    });
+    const int64_t annulee = exporter(EncodeDateTime(2024, 9, 6, 7, 30, 0, 0), annule);
+    EXPECT_TRUE(annule);
+    EXPECT_GT(annulee, avant);
+    transaction([&](TBaseXiBrv& b) { b.XiAnnulationCours()->Supprimer(numero); });
+    const int64_t rendue = exporter(EncodeDateTime(2024, 9, 6, 18, 0, 0, 0), annule);
+    EXPECT_FALSE(annule);
+    EXPECT_GT(rendue, annulee);
 }
 
 // A calendar with holidays but no course counts as empty: skipped on request; dated names.

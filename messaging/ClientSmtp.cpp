@@ -718,13 +718,29 @@ void TClientSmtp::Envoyer(const String& ADonnees, std::span<const String> ADesti
                                  TypeBoutonsMessageSimple{BMS_OK, BMS_Annuler}, nullptr, false, true) != 1;
         });
     if (destinataires.empty()) throw Exception(SSansDestinataire);
+    FDestinatairesRefuses.clear();
     try {
         if (FReinitialisationNecessaire) EnvoyerRSet();
         EnvoyerMailFrom();
-        for (const String& d : destinataires) EnvoyerRcptTo(d);
+        // A recipient the server refuses (a parent's mailbox closed years ago) is set aside: the
+        // others still get the mail (RFC 5321 3.3). A server that ends the session ends the mail.
+        size_t acceptes = 0;
+        for (const String& d : destinataires) {
+            const String reponse = EnvoyerCommande(u"RCPT TO: <" + d + u">");
+            if (reponse.size() >= 3 && SameText(reponse.substr(0, 3), u"250")) {
+                ++acceptes;
+                continue;
+            }
+            const bool refusDuDestinataire =
+                reponse.size() >= 3 && (reponse[0] == u'4' || reponse[0] == u'5') && reponse.substr(0, 3) != u"421";
+            if (!refusDuDestinataire) Accepter(reponse, u"250");
+            FDestinatairesRefuses.push_back({d, Format(SEchecEchangeSmtp, reponse)});
+        }
+        if (acceptes == 0) throw Exception(FDestinatairesRefuses.front().Motif);
         EnvoyerData();
         EnvoyerDonnees(ADonnees);
     } catch (Exception& e) {
+        FDestinatairesRefuses.clear();
         String prefixe;
         if (destinataires.size() == 1) {
             prefixe = Format(SNonDelivreA, destinataires[0]);

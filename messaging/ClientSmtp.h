@@ -104,8 +104,19 @@ public:
     String EnvoyerDonnees(const String& ADonnees);
 
     void DebutSessionSmtp();
-    // One message to bare addresses. A failure names the recipients it was for.
+    // One message to bare addresses. A failure names the recipients it was for. A recipient the
+    // server refuses (a 4xx or 5xx reply to RCPT TO but 421) does not stop the others: the
+    // message goes to those accepted and the refused ones are listed by DestinatairesRefuses;
+    // only when every recipient is refused does the message fail, with the first refusal.
     void Envoyer(const String& ADonnees, std::span<const String> ADestinataires);
+    struct TypeDestinataireRefuse {
+        String Adresse;
+        // "Echec de l'échange SMTP. Message du serveur : " and the server's reply.
+        String Motif;
+    };
+    // The recipients of the last message sent that the server refused, in order; empty after a
+    // failure or when it went to everyone.
+    const std::vector<TypeDestinataireRefuse>& DestinatairesRefuses() const { return FDestinatairesRefuses; }
     // QUIT and disconnection; never raises.
     void FinSessionSmtp();
     // A whole session with MAIL FROM as its only transaction.
@@ -182,4 +193,5 @@ private:
     bool FSessionRompue = false;
     // The reply awaited is the one to the end of a mail's data.
     bool FAttenteFinDonnees = false;
+    std::vector<TypeDestinataireRefuse> FDestinatairesRefuses;
 };

@@ -190,7 +190,20 @@ void TEnvoiCourriersHtml::EnvoyerCourriers(const TypeParametresSmtp& AParametres
         // A mail that cannot be written (a header with a line break) is that mail's failure.
         try {
             FClientSmtp->Envoyer(courrier->EntetesEtContenu(AParametres), adresses);
-            AResultat.CompterEnvoi();
+            const auto& refuses = FClientSmtp->DestinatairesRefuses();
+            if (refuses.empty()) {
+                AResultat.CompterEnvoi();
+            } else {
+                // The mail reached the family's other addresses; those refused are its failure,
+                // so that the summary neither says it was sent to all nor names those reached.
+                std::vector<String> adressesRefusees;
+                String motifs;
+                for (const auto& r : refuses) {
+                    adressesRefusees.push_back(r.Adresse);
+                    if (motifs.find(r.Motif) == String::npos) motifs += r.Motif;
+                }
+                AResultat.AjouterEchec(NonDelivre(adressesRefusees, motifs), adressesRefusees);
+            }
         } catch (const Exception& e) {
             // The client names the recipients it tried; a mail it could try for nobody is named here.
             AResultat.AjouterEchec(adresses.empty() && !concernes.empty() ? NonDelivre(concernes, e.Message())

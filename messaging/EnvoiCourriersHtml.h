@@ -18,6 +18,8 @@
 // sent (timed out, closed) sends nothing more, since a reply that came late would be taken for
 // the next command's: the mails left are recorded as failed (SSessionRompue, after the names
 // of their recipients).
+// A mail the server refused for some of its recipients only went to the others: it counts as
+// refused, for those recipients alone (the reason of each refusal kept once).
 // A mail none of whose recipients has an address (a family whose field is empty) fails before the
 // server, named by the names its entries carry. A failed backup copy is ignored.
 

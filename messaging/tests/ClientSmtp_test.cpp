@@ -197,24 +197,35 @@ TEST_F(ClientSmtp, StartTlsAuthenticatesAndSendsMailsAsTheyWereBuilt) {
     const String texte = premier->EntetesEtContenu(p);
     client->Envoyer(texte, premier->AdressesDestinataires());
 
-    // The second of three recipients is refused: the whole message fails, naming all three.
+    // The second of three recipients is refused: the message goes to the two others, the
+    // refused one is told with the server's reason.
     const std::vector<String> trois = {u"c@example.org", u"b@example.org", u"d@example.org"};
-    const String erreur = ErreurSmtp([&] { client->Envoyer(texte, trois); });
-    EXPECT_EQ(erreur, u"Le courrier électronique n'a pas pu être délivré à :\r\n\tc@example.org\r\n\tb@example.org\r\n"
-                      u"\td@example.org\r\nEchec de l'échange SMTP. Message du serveur : "
-                      u"550 5.1.1 Destinataire inconnu\r\n");
+    client->Envoyer(texte, trois);
+    ASSERT_EQ(client->DestinatairesRefuses().size(), 1u);
+    EXPECT_EQ(client->DestinatairesRefuses()[0].Adresse, u"b@example.org");
+    EXPECT_EQ(client->DestinatairesRefuses()[0].Motif,
+              u"Echec de l'échange SMTP. Message du serveur : 550 5.1.1 Destinataire inconnu\r\n");
+    // Every recipient refused: the message fails, naming them.
+    const std::vector<String> refuse = {u"b@example.org"};
+    const String erreur = ErreurSmtp([&] { client->Envoyer(texte, refuse); });
+    EXPECT_EQ(erreur, u"Le courrier électronique n'a pas pu être délivré à b@example.org.\r\nEchec de l'échange SMTP. "
+                      u"Message du serveur : 550 5.1.1 Destinataire inconnu\r\n");
+    EXPECT_TRUE(client->DestinatairesRefuses().empty());
     client->Envoyer(texte, std::vector<String>{u"e@example.org"});
+    EXPECT_TRUE(client->DestinatairesRefuses().empty());
     client->FinSessionSmtp();
     EXPECT_EQ(client->SessionTLS().Etat(), estFinalisee);
 
     EXPECT_EQ(Message(1), ToUtf8(texte));
     EXPECT_NE(Message(1).find("\r\n.Une ligne qui commence par un point\r\n.\r\n..deux\r\n"), std::string::npos);
     EXPECT_EQ(Message(2), ToUtf8(texte));
+    EXPECT_EQ(Message(3), ToUtf8(texte));
     EXPECT_EQ(Journal(), (std::vector<std::string>{
                              "EHLO", "EHLO", "AUTH marie ok", "MAIL vs@example.org TLS", "RCPT a@example.org",
                              "DATA 1 a@example.org", "RSET", "MAIL vs@example.org TLS", "RCPT c@example.org",
-                             "RCPT b@example.org refused", "RSET", "MAIL vs@example.org TLS", "RCPT e@example.org",
-                             "DATA 2 e@example.org"}));
+                             "RCPT b@example.org refused", "RCPT d@example.org", "DATA 2 c@example.org d@example.org",
+                             "RSET", "MAIL vs@example.org TLS", "RCPT b@example.org refused", "RSET",
+                             "MAIL vs@example.org TLS", "RCPT e@example.org", "DATA 3 e@example.org"}));
     EXPECT_NE(Trace.find(u">> STARTTLS\n"), String::npos);
     EXPECT_NE(Trace.find(u"Info TLS : Protocole : TLSv1.3"), String::npos);
     EXPECT_NE(Trace.find(u">> AUTH LOGIN\n"), String::npos) << ToUtf8(Trace);

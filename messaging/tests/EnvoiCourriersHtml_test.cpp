@@ -153,7 +153,8 @@ TEST_F(EnvoiCourriersHtml, FiveMailsAndTheirCopiesGoOverOneSessionEachWithItsOwn
     EXPECT_NE(Message(2).find("aux destinataires suivants"), std::string::npos);
 }
 
-// A refused recipient fails its mail only, as does a mail that cannot be written; the others go.
+// A refused recipient fails its mail for him only: the mail goes to the family's other address;
+// a mail that cannot be written fails; the others go.
 TEST_F(EnvoiCourriersHtml, RefusedMailsAreNamedAndTheBatchGoesOn) {
     TLX_PYTHON_REQUIS("aiosmtpd");
     ASSERT_TRUE(Demarrer({"--refuser", "b@example.org"}));
@@ -169,17 +170,19 @@ TEST_F(EnvoiCourriersHtml, RefusedMailsAreNamedAndTheBatchGoesOn) {
     EXPECT_EQ(LibelleEnvoi(resultat.get()),
               u"2 courriers électroniques sur 4 ont été envoyés avec succès.\r\n"
               u"2 courriers électroniques sur 4 n'ont pas pu être envoyés.\r\n"
-              u"Les destinataires concernés sont :\r\n\tb@example.org\r\n\tc@example.org\r\n\td@example.org");
+              u"Les destinataires concernés sont :\r\n\tb@example.org\r\n\td@example.org");
     IResultats echecs;
     resultat->GetResultats(echecs);
     ASSERT_EQ(echecs.size(), 2u);
     EXPECT_TRUE(echecs[0]->EstErreur());
     EXPECT_EQ(LibelleEnvoi(echecs[0].get()),
-              u"Le courrier électronique n'a pas pu être délivré à :\r\n\tc@example.org\r\n\tb@example.org\r\n"
+              u"Le courrier électronique n'a pas pu être délivré à b@example.org.\r\n"
               u"Echec de l'échange SMTP. Message du serveur : 550 5.1.1 Destinataire inconnu\r\n");
+    const std::vector<std::string> journal = Journal();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "DATA 2 c@example.org"), journal.end());
     EXPECT_NE(LibelleEnvoi(echecs[1].get()).find(u"saut de ligne"), String::npos) << ToUtf8(LibelleEnvoi(echecs[1].get()));
-    EXPECT_NE(Journal().back().find("DATA 2 e@example.org"), std::string::npos);
-    EXPECT_FALSE(fs::exists(FichierMessage(3)));
+    EXPECT_NE(journal.back().find("DATA 3 e@example.org"), std::string::npos);
+    EXPECT_FALSE(fs::exists(FichierMessage(4)));
 }
 
 TEST_F(EnvoiCourriersHtml, NothingToSendNoServerOrIncompleteParametersGiveAnErrorResult) {

@@ -640,13 +640,21 @@ std::vector<String> TCourrierHtml::AdressesDestinataires() const {
     // Addresses as a family's field holds them ("a@x.fr; b@y.fr;"): the blanks around one, which
     // a header may carry but a server refuses in RCPT TO, are taken off, and a piece that names
     // nobody ("<>", blanks) is no recipient, whose refusal would fail the mail for the others.
-    // An entry whose address is not closed stays, empty, for the server to refuse.
+    // An entry whose address is not closed stays, empty, for the server to refuse. Two parents
+    // who share one address (typed in either case) make one recipient: a server takes RCPT TO
+    // twice and many deliver the mail twice.
     std::vector<String> adresses;
+    const auto ajouter = [&](String AAdresse) {
+        if (AAdresse.empty()) return;
+        for (const String& a : adresses)
+            if (SameText(a, AAdresse)) return;
+        adresses.push_back(std::move(AAdresse));
+    };
     for (const auto& liste : FDestinataires)
         for (const String& entree : liste) {
             const size_t ouvrant = entree.find(u'<');
             if (ouvrant == String::npos) {
-                if (String adresse = Trim(entree); !adresse.empty()) adresses.push_back(std::move(adresse));
+                ajouter(Trim(entree));
                 continue;
             }
             const size_t fermant = entree.find(u'>', ouvrant + 1);
@@ -654,8 +662,7 @@ std::vector<String> TCourrierHtml::AdressesDestinataires() const {
                 adresses.emplace_back();
                 continue;
             }
-            if (String adresse = Trim(entree.substr(ouvrant + 1, fermant - ouvrant - 1)); !adresse.empty())
-                adresses.push_back(std::move(adresse));
+            ajouter(Trim(entree.substr(ouvrant + 1, fermant - ouvrant - 1)));
         }
     return adresses;
 }

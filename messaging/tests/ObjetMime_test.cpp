@@ -445,6 +445,13 @@ TEST(ObjetMime, AddressesExtensionsAndMediaTypes) {
     famille.AjouterDestinataire(u"  ", TypeDestinataire::EnCopie);
     EXPECT_EQ(famille.AdressesDestinataires(),
               (std::vector<String>{u"pere@x.fr", u"mere@y.fr", u"tuteur@z.fr"}));
+    // Two guardians who share one address, typed in capitals by the second, get one mail.
+    TCourrierHtml partagee(u"S");
+    partagee.AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(u"Léa", u"Martin", u"famille.martin@x.fr"),
+                                 TypeDestinataire::Direct);
+    partagee.AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(u"Marc", u"Martin", u"Famille.Martin@X.fr;o@y"),
+                                 TypeDestinataire::Direct);
+    EXPECT_EQ(partagee.AdressesDestinataires(), (std::vector<String>{u"famille.martin@x.fr", u"o@y"}));
     // Nor do the headers name an empty address ("Léa Martin" <>, a line of blanks), which a
     // reader takes for a fault of the mail; a backup copy's list closed by ";" neither.
     famille.SetTitre(u"Absence");

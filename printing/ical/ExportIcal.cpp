@@ -84,6 +84,13 @@ String TExportIcal::TexteMaintenant() const {
     return FStampMaintenant;
 }
 
+String TExportIcal::TexteSequence(TDateTime ADerniereModif) {
+    const TDateTime maintenant = Now();
+    const TDateTime revision = ADerniereModif.Valeur > maintenant.Valeur ? ADerniereModif : maintenant;
+    const double secondes = std::round((revision.Valeur - EncodeDate(2000, 1, 1).Valeur) * 86400.0);
+    return IntToStr(secondes > 0 && secondes < 2147483647.0 ? int64_t(secondes) : 0);
+}
+
 // --- TExportIcalBrv ----------------------------------------------------------------------------
 
 TExportIcalBrv::TExportIcalBrv(TBaseXiBrv* ABase, const TypeDomaine& ADomaine, TRenduCoursBRV* ARenduCours,
@@ -275,6 +282,7 @@ void TExportIcalBrv::AjouterEvenementFerie(uint32_t ANumeroFerie) {
     AjouterLigne(u"DTSTAMP:" + TexteMaintenant());
     AjouterLigne(String(u"UID:©Veltrane ") + ical_messages::RS_ExportICALFerie + u" - " + PrefixeUid() +
                  UIntToStr(ferie.Ident));
+    AjouterLigne(u"SEQUENCE:" + TexteSequence());
     AjouterLigne(u"DTSTART;VALUE=DATE:" + ical::TexteDate(debut));
     AjouterLigne(u"DTEND;VALUE=DATE:" + ical::TexteDate(IncDay(fin, 1)));
     AjouterLigne(ProprieteTexte(u"SUMMARY", debut == fin ? ical_messages::RS_ExportICALFerie

@@ -32,6 +32,7 @@
 //     CATEGORIES:Tlx
 //     DTSTAMP:<now, UTC>Z
 //     UID:©Veltrane Férié - <school> - <holiday ident>
+//     SEQUENCE:<the run's time in seconds since 2000-01-01>
 //     DTSTART;VALUE=DATE:20241101
 //     DTEND;VALUE=DATE:20241102        the day after the last day
 //     SUMMARY;LANGUAGE=fr:Férié        "Vacances" for a period of several days
@@ -42,8 +43,8 @@
 // the export again, or follows the scheduled files, updates its events instead of adding them
 // twice. <school> is the main establishment's UAI, else the base's identifier (omitted when
 // neither exists), so that two schools' idents never meet in one calendar; a lesson moved or
-// otherwise changed, cancelled or given back keeps its UID and gets a higher SEQUENCE (that of
-// the run: the cancellations carry no time). The calendar has no METHOD: it
+// otherwise changed, cancelled or given back, and a holiday moved, keep their UID and get a
+// higher SEQUENCE (that of the run: cancellations and holidays carry no time). The calendar has no METHOD: it
 // is a published file, not a scheduling message, which would need an ORGANIZER (RFC 5546).
 //
 // The folder comes from the options the clients store: it must resolve, after canonicalisation
@@ -154,6 +155,11 @@ protected:
     String TexteStamp(TDateTime ALocal) const;
     // The stamp of now (the clock read each time; the text made again only for another second).
     String TexteMaintenant() const;
+    // An event's SEQUENCE: the seconds since 1 January 2000 of now, or of ADerniereModif when
+    // later (a clock behind the client's). A lesson is cancelled or given back, a holiday moved,
+    // by records that carry no time: only the run's time grows past every version a calendar
+    // program may hold, which ignores an event whose SEQUENCE did not grow.
+    static String TexteSequence(TDateTime ADerniereModif = TDateTime());
     // FuseauHoraire, looked up once for as long as it stays the same.
     const TZoneHoraire& Zone() const;
     void AjouterLigne(String ALigne) { FSourceCalendrier.push_back(std::move(ALigne)); }

@@ -69,16 +69,6 @@ bool EstBlanc(StringView s) {
     return std::all_of(s.begin(), s.end(), [](char16_t c) { return c <= u' '; });
 }
 
-// The revision of an event: the seconds since 1 January 2000 of the run, or of the course's last
-// change when that is later (a clock behind the client's). A lesson is cancelled, or given back,
-// by records that leave its course untouched and carry no time: only the run's time grows past
-// every version a calendar program may hold, which ignores an event whose SEQUENCE did not grow.
-int64_t SequenceDeModification(TDateTime AMaintenant, TDateTime ADerniereModif) {
-    const TDateTime revision = ADerniereModif.Valeur > AMaintenant.Valeur ? ADerniereModif : AMaintenant;
-    const double secondes = std::round((revision.Valeur - EncodeDate(2000, 1, 1).Valeur) * 86400.0);
-    return secondes > 0 && secondes < 2147483647.0 ? int64_t(secondes) : 0;
-}
-
 String Joindre(const std::vector<String>& ATextes) {
     String r;
     for (const String& t : ATextes) {
@@ -254,7 +244,7 @@ bool TExportIcalEmploi::AjouterEvenementCours(uint32_t ACours) {
     // SEQUENCE at each: a program that holds it takes its move, its cancellation or its return.
     AjouterLigne(String(u"UID:©Veltrane ") + RS_Cours + u" - " + PrefixeUid() + UIntToStr(cours.Ident) + u" - " +
                  UIntToStr(semaine));
-    AjouterLigne(u"SEQUENCE:" + IntToStr(SequenceDeModification(Now(), cours.DerniereModif)));
+    AjouterLigne(u"SEQUENCE:" + TexteSequence(cours.DerniereModif));
     // A lesson that does not take place as planned ("ANNULE" in its texts) says so in the form
     // calendar programs read.
     if (CoursTouche(ACours)) AjouterLigne(u"STATUS:CANCELLED");

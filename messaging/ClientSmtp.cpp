@@ -731,8 +731,8 @@ void TClientSmtp::Envoyer(const String& ADonnees, std::span<const String> ADesti
                 ++acceptes;
                 continue;
             }
-            const bool refusDuDestinataire =
-                reponse.size() >= 3 && (reponse[0] == u'4' || reponse[0] == u'5') && reponse.substr(0, 3) != u"421";
+            const bool refusDuDestinataire = reponse.size() >= 3 && (reponse[0] == u'4' || reponse[0] == u'5') &&
+                                             reponse.substr(0, 3) != u"421";
             if (!refusDuDestinataire) Accepter(reponse, u"250");
             FDestinatairesRefuses.push_back({d, Format(SEchecEchangeSmtp, reponse)});
         }

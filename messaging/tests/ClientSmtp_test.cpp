@@ -208,8 +208,8 @@ TEST_F(ClientSmtp, StartTlsAuthenticatesAndSendsMailsAsTheyWereBuilt) {
     // Every recipient refused: the message fails, naming them.
     const std::vector<String> refuse = {u"b@example.org"};
     const String erreur = ErreurSmtp([&] { client->Envoyer(texte, refuse); });
-    EXPECT_EQ(erreur, u"Le courrier électronique n'a pas pu être délivré à b@example.org.\r\nEchec de l'échange SMTP. "
-                      u"Message du serveur : 550 5.1.1 Destinataire inconnu\r\n");
+    EXPECT_EQ(erreur, u"Le courrier électronique n'a pas pu être délivré à b@example.org.\r\n"
+                      u"Echec de l'échange SMTP. Message du serveur : 550 5.1.1 Destinataire inconnu\r\n");
     EXPECT_TRUE(client->DestinatairesRefuses().empty());
     client->Envoyer(texte, std::vector<String>{u"e@example.org"});
     EXPECT_TRUE(client->DestinatairesRefuses().empty());
@@ -223,8 +223,8 @@ TEST_F(ClientSmtp, StartTlsAuthenticatesAndSendsMailsAsTheyWereBuilt) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{
                              "EHLO", "EHLO", "AUTH marie ok", "MAIL vs@example.org TLS", "RCPT a@example.org",
                              "DATA 1 a@example.org", "RSET", "MAIL vs@example.org TLS", "RCPT c@example.org",
-                             "RCPT b@example.org refused", "RCPT d@example.org", "DATA 2 c@example.org d@example.org",
-                             "RSET", "MAIL vs@example.org TLS", "RCPT b@example.org refused", "RSET",
+                             "RCPT b@example.org refused", "RCPT d@example.org",
+                             "DATA 2 c@example.org d@example.org", "RSET", "MAIL vs@example.org TLS", "RCPT b@example.org refused", "RSET",
                              "MAIL vs@example.org TLS", "RCPT e@example.org", "DATA 3 e@example.org"}));
     EXPECT_NE(Trace.find(u">> STARTTLS\n"), String::npos);
     EXPECT_NE(Trace.find(u"Info TLS : Protocole : TLSv1.3"), String::npos);

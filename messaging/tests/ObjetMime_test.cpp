@@ -449,8 +449,8 @@ TEST(ObjetMime, AddressesExtensionsAndMediaTypes) {
     TCourrierHtml partagee(u"S");
     partagee.AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(u"Léa", u"Martin", u"famille.martin@x.fr"),
                                  TypeDestinataire::Direct);
-    partagee.AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(u"Marc", u"Martin", u"Famille.Martin@X.fr;o@y"),
-                                 TypeDestinataire::Direct);
+    partagee.AjouterDestinataire(
+        TCourrierHtml::FormerAdresseEMail(u"Marc", u"Martin", u"Famille.Martin@X.fr;o@y"), TypeDestinataire::Direct);
     EXPECT_EQ(partagee.AdressesDestinataires(), (std::vector<String>{u"famille.martin@x.fr", u"o@y"}));
     // Nor do the headers name an empty address ("Léa Martin" <>, a line of blanks), which a
     // reader takes for a fault of the mail; a backup copy's list closed by ";" neither.

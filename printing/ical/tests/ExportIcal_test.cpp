@@ -240,7 +240,8 @@ TEST_F(ExportIcal, LesOctetsDUnCalendrier) {
     EXPECT_NE(octets.find(" - " + cours + " - 2\r\nSEQUENCE:778846530\r\nDTSTART:20240909T080000\r\n"),
               std::string::npos);
     const std::string toussaint = "UID:\xC2\xA9Veltrane F\xC3\xA9ri\xC3\xA9 - " + AvecIdents("#toussaint") +
-                                  "\r\nSEQUENCE:778846530\r\nDTSTART;VALUE=DATE:20241101\r\nDTEND;VALUE=DATE:20241102\r\n"
+                                  "\r\nSEQUENCE:778846530\r\nDTSTART;VALUE=DATE:20241101\r\n"
+                                  "DTEND;VALUE=DATE:20241102\r\n"
                                   "SUMMARY;LANGUAGE=fr:F\xC3\xA9ri\xC3\xA9\r\nEND:VEVENT\r\n";
     EXPECT_NE(octets.find(toussaint), std::string::npos);
     EXPECT_NE(octets.find("DTSTART;VALUE=DATE:20241221\r\nDTEND;VALUE=DATE:20250106\r\n"
@@ -501,8 +502,8 @@ TEST_F(ExportIcal, UneAnnulationPuisSonRetraitMontentLaSequence) {
     // The SEQUENCE of the lesson of week 2, and whether it is marked cancelled.
     const auto exporter = [&](TDateTime AHeure, bool& AAnnule) {
         g_heureReglable = AHeure;
-        TExportIcalEmploi e(Couple.BaseXi.get(), Semaines({2}), &Titre, &Details, Dossier(), false, false, true,
-                            false);
+        TExportIcalEmploi e(Couple.BaseXi.get(), Semaines({2}), &Titre, &Details, Dossier(), false, false,
+                            true, false);
         e.FuseauHoraire = u"Europe/Paris";
         const std::string o = Calendrier(e, {Martin, ProfesseurImp});
         const size_t debut = o.find(debutEvenement);

@@ -727,7 +727,8 @@ void TClientSmtp::Envoyer(const String& ADonnees, std::span<const String> ADesti
         size_t acceptes = 0;
         for (const String& d : destinataires) {
             const String reponse = EnvoyerCommande(u"RCPT TO: <" + d + u">");
-            if (reponse.size() >= 3 && SameText(reponse.substr(0, 3), u"250")) {
+            // 251: the server forwards the mail to where the recipient now is (RFC 5321 3.4).
+            if (reponse.starts_with(u"250") || reponse.starts_with(u"251")) {
                 ++acceptes;
                 continue;
             }

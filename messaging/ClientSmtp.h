@@ -104,8 +104,9 @@ public:
     String EnvoyerDonnees(const String& ADonnees);
 
     void DebutSessionSmtp();
-    // One message to bare addresses. A failure names the recipients it was for. A recipient the
-    // server refuses (a 4xx or 5xx reply to RCPT TO but 421) does not stop the others: the
+    // One message to bare addresses. A failure names the recipients it was for. A recipient is
+    // taken on 250 or 251 (forwarded); one the server refuses (a 4xx or 5xx reply to RCPT TO
+    // but 421, which ends the message) does not stop the others: the
     // message goes to those accepted and the refused ones are listed by DestinatairesRefuses;
     // only when every recipient is refused does the message fail, with the first refusal.
     void Envoyer(const String& ADonnees, std::span<const String> ADestinataires);

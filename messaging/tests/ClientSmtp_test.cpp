@@ -416,6 +416,49 @@ TEST_F(ClientSmtp, ACertificateThatDoesNotVerifyEndsTheSessionBeforeAuth) {
     }
 }
 
+// What a reply to RCPT TO means for the mail: a recipient forwarded (251) is one reached, one
+// refused for now or for good is set aside while the others get the mail, and a server that
+// closes (421) ends the mail before any other recipient is asked.
+TEST_F(ClientSmtp, EachReplyToARecipientDecidesForHimAlone) {
+    const struct {
+        const char* ReponseA;
+        bool Ferme;
+        std::vector<String> Refuses;
+        bool Envoye;
+    } cas[] = {
+        {"251 2.1.5 User not local; will forward\r\n", false, {}, true},
+        {"452 4.5.3 Too many recipients\r\n", false, {u"a@example.org"}, true},
+        {"421 4.3.2 Service shutting down\r\n", true, {}, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ReponseA);
+        std::vector<TServeurBrut::TEtape> etapes = {{false, {{"220 mail.test ESMTP\r\n", 0}}},
+                                                    {true, {{"250 mail.test\r\n", 0}}},
+                                                    {true, {{"250 2.1.0 Ok\r\n", 0}}},
+                                                    {true, {{c.ReponseA, 0}}, false, 0, c.Ferme}};
+        if (!c.Ferme) {
+            etapes.push_back({true, {{"250 2.1.5 Ok\r\n", 0}}});
+            etapes.push_back({true, {{"354 End data with <CR><LF>.<CR><LF>\r\n", 0}}});
+            etapes.push_back({false, {{"250 2.0.0 Ok: queued\r\n", 0}}, true});
+            etapes.push_back({true, {{"221 bye\r\n", 0}}});
+        }
+        TServeurBrut serveur(etapes);
+        auto client = Client(ParametresEnClair(serveur.Port));
+        client->DebutSessionSmtp();
+        const String erreur =
+            ErreurSmtp([&] { client->Envoyer(u"x\r\n", std::vector<String>{u"a@example.org", u"b@example.org"}); });
+        std::vector<String> refuses;
+        for (const auto& r : client->DestinatairesRefuses()) refuses.push_back(r.Adresse);
+        EXPECT_EQ(refuses, c.Refuses);
+        EXPECT_EQ(erreur.empty(), c.Envoye) << ToUtf8(erreur);
+        client->FinSessionSmtp();
+        const std::vector<std::string> commandes = serveur.Commandes();
+        const bool donnees = std::find(commandes.begin(), commandes.end(), "<data>") != commandes.end();
+        EXPECT_EQ(donnees, c.Envoye) << ::testing::PrintToString(commandes);
+        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "RCPT TO: <b@example.org>"), c.Ferme ? 0 : 1);
+    }
+}
+
 TEST_F(ClientSmtp, AnAddressTheServerWouldReadOtherwiseReachesNoServer) {
     TServeurBrut serveur({{false, {{"220 mail.test ESMTP\r\n", 0}}},
                           {true, {{"250 mail.test\r\n", 0}}},

@@ -79,9 +79,19 @@ String LignesJointesChamp(const String& AValeur, StringView AFin) {
     return r;
 }
 
+// The text without the blanks at its edges, those a web page or an office program leaves there
+// (no-break, narrow and zero-width spaces) included: a date, number or word copied with one
+// reads as typed.
+String SansBlancsDeBord(const String& AValeur) {
+    size_t debut = 0, fin = AValeur.size();
+    while (debut < fin && EstBlancDeBord(AValeur[debut])) ++debut;
+    while (fin > debut && EstBlancDeBord(AValeur[fin - 1])) --fin;
+    return AValeur.substr(debut, fin - debut);
+}
+
 // A real written with the decimal separator ASeparateur, blanks around ignored.
 bool LireReel(const String& ATexte, char16_t ASeparateur, double& AValeur) {
-    return TryStrToFloat(Trim(ATexte), StringView(&ASeparateur, 1), AValeur);
+    return TryStrToFloat(SansBlancsDeBord(ATexte), StringView(&ASeparateur, 1), AValeur);
 }
 
 String EcrireReel(double AValeur, const char* AFormat, char16_t ASeparateur) {
@@ -220,7 +230,7 @@ void TChampImportInteger::SetFrom(const String& AVal, TOptionsFormatImportExport
         return;
     }
     int32_t valeur = 0;
-    if (!TryStrToInt(AVal, valeur)) {
+    if (!TryStrToInt(SansBlancsDeBord(AVal), valeur)) {
         if (!AAutoCorrection) throw EExceptionImportExportFormatEntier::Creer(SEI_ValeurDefaut, AVal);
         FVal = FValDefaut;
         return;
@@ -286,13 +296,6 @@ void Composer(String& ATexte) {
     const icu::UnicodeString compose = nfc->normalize(source, erreur);
     if (U_FAILURE(erreur)) return;
     ATexte.assign(compose.getBuffer(), size_t(compose.length()));
-}
-
-String SansBlancsDeBord(const String& AValeur) {
-    size_t debut = 0, fin = AValeur.size();
-    while (debut < fin && EstBlancDeBord(AValeur[debut])) ++debut;
-    while (fin > debut && EstBlancDeBord(AValeur[fin - 1])) --fin;
-    return AValeur.substr(debut, fin - debut);
 }
 
 } // namespace
@@ -440,7 +443,7 @@ String ConvertirDate(const String& ATexte) {
 } // namespace
 
 void TChampImportDate::SetFrom(const String& AVal, TOptionsFormatImportExport*, bool AAutoCorrection) {
-    const String texte = Trim(AVal);
+    const String texte = SansBlancsDeBord(AVal);
     if (texte.empty()) {
         RegleValeurVide(*this, AAutoCorrection);
         FVal = FValDefaut;
@@ -556,7 +559,7 @@ bool TChampImportDuree::ConvertirDuree(const String& ATexte, TypeDuree& ADuree) 
 }
 
 void TChampImportDuree::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
-    const String texte = EnFormatTexte(AFormat) ? Trim(AVal) : String();
+    const String texte = EnFormatTexte(AFormat) ? SansBlancsDeBord(AVal) : String();
     if (texte.empty()) {
         RegleValeurVide(*this, AAutoCorrection);
         FVal = FValDefaut;
@@ -642,7 +645,7 @@ TChampImportBoolean::TChampImportBoolean(const String& ANom, bool AObligatoire)
 
 void TChampImportBoolean::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
     if (!EnFormatTexte(AFormat)) return;
-    const String texte = Trim(AVal);
+    const String texte = SansBlancsDeBord(AVal);
     for (const auto& [mot, valeur] : FListeValeurs)
         if (AnsiSameText(mot, texte)) {
             FVal = valeur;

@@ -124,6 +124,32 @@ TEST(ChampsStandards, EntiersReelsEtDates) {
         EXPECT_EQ(Convertir(date, texte, false).Classe, u"EExceptionImportExportFormatDate") << ToUtf8(texte);
 }
 
+// A cell copied from a web page or an office program keeps a no-break, narrow or zero-width
+// space at its edge: a date, number, duration or yes/no word is read as its text without them,
+// as a name is.
+TEST(ChampsStandards, LesValeursTypeesSansLesBlancsDUnePageWeb) {
+    TChampImportDate date(u"Naissance", false);
+    TChampImportInteger entier(u"Capacite", false);
+    TChampImportDouble reel(u"Note", false);
+    TChampImportDuree duree(u"Service", false);
+    TChampImportBoolean booleen(u"Transport", false);
+    TChampImportSexe sexe(u"Sexe", false);
+    const auto lu = [](auto& AChamp, const String& ATexte) {
+        const TIssue issue = Convertir(AChamp, ATexte, false);
+        EXPECT_EQ(issue.Classe, u"") << ToUtf8(ATexte) << " " << ToUtf8(issue.Message);
+        return issue.Valeur;
+    };
+    EXPECT_EQ(lu(date, u"12/03/2012\u00A0"), u"12/03/2012");
+    EXPECT_EQ(lu(date, u"\u202F12/03/2012\u200B"), u"12/03/2012");
+    EXPECT_EQ(lu(entier, u"30\u00A0"), u"30");
+    EXPECT_EQ(lu(reel, u"\u00A012,5"), u"12,5");
+    EXPECT_EQ(Minutes((lu(duree, u"18h30\u00A0"), duree.FVal)), 18 * 60 + 30);
+    EXPECT_EQ(lu(booleen, u"Oui\u00A0"), u"O");
+    EXPECT_EQ(lu(sexe, u"F\u202F"), u"F");
+    // A blank inside is still no number.
+    EXPECT_EQ(Convertir(entier, u"3\u00A00", false).Classe, u"EExceptionImportExportFormatEntier");
+}
+
 TEST(ChampsStandards, BooleensSexesEtEnumeres) {
     TChampImportBoolean booleen(u"Actif", false);
     EXPECT_EQ(Convertir(booleen, u"oui", false).Valeur, u"O");

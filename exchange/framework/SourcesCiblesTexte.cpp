@@ -527,6 +527,33 @@ void TSourceImportTxt::LireLigneCurseur() {
 
 namespace {
 
+// The count of values the line reads into (`LireTexteDelimite`): one more than its separators
+// outside quotes, a quote opening a value only at its start; none for an empty line.
+size_t NombreValeursLigne(StringView ALigne, char16_t ASeparateur) {
+    if (ALigne.empty()) return 0;
+    size_t valeurs = 1;
+    bool debutValeur = true;
+    for (size_t i = 0; i < ALigne.size(); ++i) {
+        const char16_t c = ALigne[i];
+        if (c == u'"' && debutValeur) {
+            // To the matching quote; doubled quotes stand for one; an unclosed one takes the rest.
+            for (++i; i < ALigne.size(); ++i) {
+                if (ALigne[i] != u'"') continue;
+                if (i + 1 < ALigne.size() && ALigne[i + 1] == u'"')
+                    ++i;
+                else
+                    break;
+            }
+            if (i >= ALigne.size()) break;
+            debutValeur = false;
+            continue;
+        }
+        debutValeur = c == ASeparateur;
+        if (debutValeur) ++valeurs;
+    }
+    return valeurs;
+}
+
 // The values trimmed, without the empty ones that end them.
 std::vector<String> ValeursComparees(const std::vector<String>& AValeurs) {
     std::vector<String> valeurs;
@@ -579,17 +606,14 @@ void TSourceImportTxt::InitialiserCorrespondance(TCorrespondanceImport*& ACorres
     SauterLignesIgnorees();
     FChampSource.clear();
     if (FReader->Eof()) return;
-    std::vector<String> valeurs;
-    LireLigne(FReader->Ligne(FReader->Curseur()), valeurs, nullptr);
     // Some tools leave out the empty values that end a line: the first tuple may then be
-    // shorter than the file. The header lines count too, so that a column its first tuple
-    // leaves out is still named, offered and read on the lines that fill it.
-    size_t colonnes = valeurs.size();
-    std::vector<String> entete;
-    for (int32_t ligne = 0; ligne < FNbLignesIgnorees; ++ligne) {
-        LireLigne(FReader->Ligne(ligne), entete, nullptr);
-        colonnes = std::max(colonnes, entete.size());
-    }
+    // shorter than the file. Every line counts, header lines and later tuples, so that a
+    // column the first tuple leaves out is still named, offered and read on the lines that
+    // fill it.
+    size_t colonnes = 0;
+    const size_t maximum = size_t(std::max(NombreMaximalColonnes, 1));
+    for (int32_t ligne = 0, n = FReader->GetNbLignes(); ligne < n && colonnes < maximum; ++ligne)
+        colonnes = std::max(colonnes, std::min(NombreValeursLigne(FReader->Ligne(ligne), FSeparateurChamps), maximum));
     for (size_t i = 0; i < colonnes; ++i) {
         if (i == 0) {
             if (ACorrespondance)

@@ -302,6 +302,19 @@ TEST(TexteImportExport, LignesDEnteteLignesCourtesEtLimiteDeTuples) {
     EXPECT_EQ(r.Tuples[1].Nom, u"Durand");
     EXPECT_EQ(r.Tuples[1].Age, 3);
     EXPECT_EQ(TSourceImportTxt(&flux, u';', 1, &options, nullptr).NbLignesIgnorees(), 1);
+    // Without a header line, a later line's columns are offered too; a separator inside quotes
+    // or past the cap of columns makes none.
+    Ecrire(flux, "Martin\r\n\"Petit; Lou\"\r\nDurand;3\r\n");
+    r = Importer(flux, options, false, 0);
+    ASSERT_EQ(r.Tuples.size(), 3u);
+    EXPECT_EQ(r.Tuples[1].Nom, u"Petit; Lou");
+    EXPECT_EQ(r.Tuples[2].Age, 3);
+    TSourceImportTxt sansEntete(&flux, u';', 0, &options, nullptr);
+    TCorrespondanceImport* colonnes = nullptr;
+    sansEntete.InitialiserCorrespondance(colonnes);
+    ASSERT_TRUE(colonnes);
+    EXPECT_EQ(colonnes->NbChampsSources(), 2);
+    delete colonnes;
 
     // A limit of 10 lets 11 tuples through.
     std::string texte;

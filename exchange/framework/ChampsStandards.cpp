@@ -79,16 +79,6 @@ String LignesJointesChamp(const String& AValeur, StringView AFin) {
     return r;
 }
 
-// The text without the blanks at its edges, those a web page or an office program leaves there
-// (no-break, narrow and zero-width spaces) included: a date, number or word copied with one
-// reads as typed.
-String SansBlancsDeBord(const String& AValeur) {
-    size_t debut = 0, fin = AValeur.size();
-    while (debut < fin && EstBlancDeBord(AValeur[debut])) ++debut;
-    while (fin > debut && EstBlancDeBord(AValeur[fin - 1])) --fin;
-    return AValeur.substr(debut, fin - debut);
-}
-
 // A real written with the decimal separator ASeparateur, blanks around ignored.
 bool LireReel(const String& ATexte, char16_t ASeparateur, double& AValeur) {
     return TryStrToFloat(SansBlancsDeBord(ATexte), StringView(&ASeparateur, 1), AValeur);
@@ -124,6 +114,13 @@ String Borne(bool APresente, const String& ATexte) {
 }
 
 } // namespace
+
+String SansBlancsDeBord(const String& AValeur) {
+    size_t debut = 0, fin = AValeur.size();
+    while (debut < fin && EstBlancDeBord(AValeur[debut])) ++debut;
+    while (fin > debut && EstBlancDeBord(AValeur[fin - 1])) --fin;
+    return AValeur.substr(debut, fin - debut);
+}
 
 String DureeEnHeuresMinutes(TypeDuree ADuree) {
     TFormateurDureeEnHeuresEtMinutes formateur(u"h", u"", String(1, FormatSettings().ThousandSeparator));

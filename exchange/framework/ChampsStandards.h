@@ -150,6 +150,11 @@ public:
 // The list text of accepted values: "a, b, c." with a line break after every tenth.
 String TexteListeValeurs(const std::vector<String>& AValeurs);
 
+// The text without the blanks at its edges, those a web page or an office program leaves there
+// (no-break, narrow and zero-width spaces) included: a date, number or word copied with one
+// reads as typed.
+String SansBlancsDeBord(const String& AValeur);
+
 // Import fields -------------------------------------------------------------------------------
 
 class TChampImportInteger : public TChampImport {

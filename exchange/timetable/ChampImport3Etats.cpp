@@ -11,7 +11,7 @@ TChampImport3Etats::TChampImport3Etats(const String& ANom, bool AObligatoire)
 
 void TChampImport3Etats::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool) {
     if (AFormat && AFormat->FTypeFormat != vqFormatString) return;
-    const String texte = Trim(AVal);
+    const String texte = SansBlancsDeBord(AVal);
     FVal = TE_Inconnu;
     for (const auto& [mot, valeur] : FListeValeurs)
         if (AnsiSameText(mot, texte)) {

@@ -21,7 +21,7 @@ void TChampImportDureeTlx::SetFrom(const String& AVal, TOptionsFormatImportExpor
     namespace d = champ_import_duree_tlx;
     auto* options = dynamic_cast<TOptionsFormatImportTlx*>(AFormat);
     TParametresGrille* grille = FBase ? FBase->ParametresGrille() : nullptr;
-    const String s = Trim(AVal);
+    const String s = SansBlancsDeBord(AVal);
     if (!options || !options->FDureeEnSequence || options->FTypeFormat != vqFormatString || !grille ||
         grille->PlacesParSequence() == 0 || grille->DureeSequence().FValeur <= 0 || s.empty()) {
         TChampImportDuree::SetFrom(AVal, AFormat, AAutoCorrection);

@@ -333,6 +333,8 @@ TEST_F(ImportEleve, CotisationEnTroisEtatsEtCivilite) {
     const std::pair<const char*, Type3Etats> cas[] = {
         {"OUI", TE_Oui}, {"oui", TE_Oui}, {" Oui ", TE_Oui}, {"v", TE_Oui}, {"non", TE_Non},
         {"0", TE_Non},   {"peut-etre", TE_Inconnu}, {"", TE_Inconnu},
+        // Copied from a web page with a no-break space after it.
+        {"Oui\xC2\xA0", TE_Oui},
     };
     for (const auto& [mot, attendu] : cas) {
         champ.FVal = TE_Non;

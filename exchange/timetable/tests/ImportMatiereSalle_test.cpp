@@ -504,6 +504,8 @@ TEST_F(ImportMatiereSalle, ChampsDeLaGrille) {
     const uint32_t n = grille->PlacesParSequence();
     duree.SetFrom(u"2", &options, false);
     EXPECT_NEAR(duree.FVal.FValeur, 2 * n * place, 1e-9);
+    duree.SetFrom(u"2\u00A0", &options, false);
+    EXPECT_NEAR(duree.FVal.FValeur, 2 * n * place, 1e-9) << "a no-break space after it";
     duree.SetFrom(u"0,5", &options, true);
     EXPECT_NEAR(duree.FVal.FValeur, std::round(0.5 * n) * place, 1e-9);
     EXPECT_THROW(duree.SetFrom(u"deux", &options, false), EExceptionImportExportFormatDouble);

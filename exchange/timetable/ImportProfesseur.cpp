@@ -299,10 +299,10 @@ void TImportProfesseur::MettreAJourProfesseur(TCorrespondanceImport* ACorresp, u
         std::vector<String> autres;
         TypeCoordonnees coordonnees{};
         if (FCoordonnees->MettreAJourLesCoordonnees(ACorresp, prof.NumeroCoordonnees, autres, coordonnees)) {
+            // Only the sub-fields whose value differs from the stored one: a line that gives the
+            // address as stored and a new phone changed the phone alone.
             std::vector<TChampImport*> sousChamps;
-            for (TIterateurSousChamps it(FCoordonnees->GetListeSousChamps()); it.MoveNext();)
-                if (auto* champ = dynamic_cast<TChampImport*>(it.GetCurrent()); associe(champ))
-                    sousChamps.push_back(champ);
+            FCoordonnees->RapportDeModification(ACorresp, prof.NumeroCoordonnees, coordonnees, sousChamps);
             const bool ecrit = AppelerService(&IServiceProfesseur::ModifierCoordonnees, ANumero, coordonnees);
             if (FRapportDetaille) {
                 for (TChampImport* champ : sousChamps) {

@@ -398,3 +398,28 @@ TEST_F(ImportProfesseur, UnNombreDuTableurNeRemplacePasUnNumeroNiUneDate) {
         << ligne;
     EXPECT_NE(ligne.find("Le format de date est incorrect."), std::string::npos) << ligne;
 }
+
+// Next year's file gives a teacher's address as stored and a new phone: the report lists the
+// phone as changed, not the address nor the postal code.
+TEST_F(ImportProfesseur, LeRapportNeDitModifieesQueLesCoordonneesQuiOntChange) {
+    auto colonnes = [](TImportProfesseur& I) {
+        return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FCoordonnees->SousChamp(u"ADRESSE1"),
+                                          I.FCoordonnees->SousChamp(u"CODEPOSTAL"),
+                                          I.FCoordonnees->SousChamp(u"TEL")};
+    };
+    ASSERT_EQ(Importer<TImportProfesseur>("Dupont;Marc;3 rue Haute;01000;0298000000\r\n", u"Professeurs", colonnes),
+              1);
+    ASSERT_EQ(Importer<TImportProfesseur>("Dupont;Marc;3 rue Haute;01000;0298111111\r\n", u"Professeurs", colonnes),
+              1);
+    TXiProfesseur* profs = B.Base()->XiProfesseur();
+    TypeProfesseur p{};
+    ASSERT_TRUE(profs->TryLireArticle(profs->ChercherParNomEtPrenom(u"Dupont", u"Marc"), p));
+    TypeCoordonnees coordonnees{};
+    ASSERT_TRUE(B.Base()->XiCoordonnees()->TryLireArticle(p.NumeroCoordonnees, coordonnees));
+    EXPECT_EQ(coordonnees.TelephoneFixe, u"0298111111");
+    EXPECT_EQ(coordonnees.CodePostal, u"01000");
+    const std::string ligne = ToUtf8(LigneDuRapport(*Rapport, 1));
+    EXPECT_NE(ligne.find("<Champ nom=\"TEL\" modif=\"1\""), std::string::npos) << ligne;
+    EXPECT_EQ(ligne.find("<Champ nom=\"ADRESSE1\" modif=\"1\""), std::string::npos) << ligne;
+    EXPECT_EQ(ligne.find("<Champ nom=\"CODEPOSTAL\" modif=\"1\""), std::string::npos) << ligne;
+}

@@ -167,7 +167,8 @@ void TImportProfesseur::ImporterDiscipline(TCorrespondanceImport* ACorresp, uint
 uint32_t TImportProfesseur::ChercherSousUnAutreNom(TCorrespondanceImport* ACorresp, const String& ANom,
                                                    const String& APrenom) {
     TXiProfesseur* professeurs = TableBaseCourante<TXiProfesseur>();
-    if (!professeurs || professeurs->ChercherParNomEtPrenom(ANom, APrenom) != 0) return 0;
+    // A teacher of the line's name (whatever apostrophe it is written with) is the line's.
+    if (!professeurs || TUtilitaireImport::Instance().ChercherProfesseur(ANom, APrenom) != 0) return 0;
     auto donne = [&](TChampImportString* AChamp) {
         return AChamp && ACorresp->EstAssocie(AChamp) && !Trim(AChamp->FVal).empty();
     };

@@ -202,10 +202,23 @@ uint32_t TUtilitaireImport::ChercherProfesseur(const String& ANom, const String&
     TXiProfesseur* professeurs = TableBaseCourante<TXiProfesseur>();
     if (!professeurs) return 0;
     if (const uint32_t exact = professeurs->ChercherParNomEtPrenom(ANom, APrenom)) return exact;
-    if (!APrenom.empty()) return 0;
-    TypeProfesseur cle{};
-    cle.Nom = ANom;
-    return utilitaire_import::Unique(professeurs->IndexNomPrenom->NumerosCorrespondants(cle, 1));
+    // The name and first name as written with the other apostrophe ("N’DIAYE" pasted from a word
+    // processor, "N'DIAYE" typed): the same teacher, never a second one.
+    const std::vector<String> noms = VariantesApostrophes(ANom);
+    if (!APrenom.empty()) {
+        for (const String& nom : noms)
+            for (const String& prenom : VariantesApostrophes(APrenom))
+                if (const uint32_t numero = professeurs->ChercherParNomEtPrenom(nom, prenom)) return numero;
+        return 0;
+    }
+    std::vector<uint32_t> numeros;
+    for (const String& nom : noms) {
+        TypeProfesseur cle{};
+        cle.Nom = nom;
+        for (uint32_t numero : professeurs->IndexNomPrenom->NumerosCorrespondants(cle, 1))
+            if (std::find(numeros.begin(), numeros.end(), numero) == numeros.end()) numeros.push_back(numero);
+    }
+    return utilitaire_import::Unique(numeros);
 }
 
 uint32_t TUtilitaireImport::ChercherOuCreerProfesseur(const String& ANom, const String& APrenom, bool& ACree) {

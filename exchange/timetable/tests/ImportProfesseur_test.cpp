@@ -423,3 +423,27 @@ TEST_F(ImportProfesseur, LeRapportNeDitModifieesQueLesCoordonneesQuiOntChange) {
     EXPECT_EQ(ligne.find("<Champ nom=\"ADRESSE1\" modif=\"1\""), std::string::npos) << ligne;
     EXPECT_EQ(ligne.find("<Champ nom=\"CODEPOSTAL\" modif=\"1\""), std::string::npos) << ligne;
 }
+
+// A name the file writes with the other apostrophe ("N’DIAYE" from a word processor, "D'Almeida"
+// typed) names the teacher the base holds: he is updated, keeps the base's spelling, and no
+// second teacher is made; the course and class imports find him alike.
+TEST_F(ImportProfesseur, UnNomAvecLAutreApostropheEstLeProfesseurDeLaBase) {
+    const auto colonnes = [](TImportProfesseur& I) { return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FAbreviation}; };
+    ASSERT_EQ(Importer<TImportProfesseur>("N'DIAYE;Aïssatou;\r\nD\xE2\x80\x99""ALMEIDA;Jo\xC3\xABl;\r\n", u"Professeurs",
+                                          colonnes),
+              2);
+    TXiProfesseur* profs = B.Base()->XiProfesseur();
+    const uint32_t diaye = profs->ChercherParNomEtPrenom(u"N'DIAYE", u"Aïssatou");
+    const uint32_t almeida = profs->ChercherParNomEtPrenom(u"D\u2019ALMEIDA", u"Joël");
+    ASSERT_NE(diaye, 0u);
+    ASSERT_NE(almeida, 0u);
+    const uint32_t avant = profs->NombreArticles();
+    EXPECT_EQ(Importer<TImportProfesseur>("N\xE2\x80\x99""DIAYE;Aïssatou;NDI\r\nD'ALMEIDA;Jo\xC3\xABl;DAL\r\n",
+                                          u"Professeurs", colonnes),
+              2);
+    EXPECT_EQ(profs->NombreArticles(), avant);
+    EXPECT_EQ(profs->GetArticleExistant(diaye)->Contenu().AbreviationNom, u"NDI");
+    EXPECT_EQ(profs->GetArticleExistant(diaye)->Contenu().Nom, u"N'DIAYE");
+    EXPECT_EQ(profs->GetArticleExistant(almeida)->Contenu().AbreviationNom, u"DAL");
+    EXPECT_EQ(TUtilitaireImport::Instance().ChercherProfesseur(u"N\u2019DIAYE", u""), diaye);
+}

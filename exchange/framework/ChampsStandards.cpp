@@ -315,6 +315,7 @@ void TChampImportString::AppliquerReglesChaine(bool AAutoCorrection) {
             FVal = std::move(coupe);
         }
     }
+    if (FSansEspacesInternes) std::erase_if(FVal, [](char16_t c) { return c >= u' ' && EstBlancDeBord(c); });
     if (FRefuserNotationScientifique && EstNotationScientifique(FVal)) {
         if (!AAutoCorrection) throw EExceptionImportExportNotationScientifique::Creer(SEI_AIgnorer, FVal);
         FVal = FValDefaut;

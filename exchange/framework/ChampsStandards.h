@@ -199,6 +199,10 @@ public:
     // number writes it in scientific notation ("1,85012E+14"), its last digits lost; such a
     // value is refused (ignored under auto-correction), never stored for the number.
     bool FRefuserNotationScientifique = false;
+    // An identification number written in spaced groups, as a card prints it ("1 80 01 75 001
+    // 001 12"): its spaces (no-break ones too) are no part of it and are dropped, so that it
+    // is never cut at the field's length to its first groups.
+    bool FSansEspacesInternes = false;
     // The column takes several lines: its line breaks are kept, each as CR LF. Elsewhere a value
     // on several lines is refused (never glued into one line).
     bool FMultiLigne = false;

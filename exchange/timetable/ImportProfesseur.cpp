@@ -60,6 +60,7 @@ void TImportProfesseur::DeclarerChamps() {
                      false, u""));
     texte(FINSEE, u"NINSEE", TExportProfesseur::LongueurNumeroInsee);
     FINSEE->FRefuserNotationScientifique = true;
+    FINSEE->FSansEspacesInternes = true;
     AjouterChamp(FApport = new TChampImportDuree(u"APPORT", false));
     // An empty cell (or one corrected away) says nothing of the service quota: it leaves the
     // stored one, never sets it to zero.

@@ -397,6 +397,12 @@ TEST_F(ImportProfesseur, UnNombreDuTableurNeRemplacePasUnNumeroNiUneDate) {
         std::string::npos)
         << ligne;
     EXPECT_NE(ligne.find("Le format de date est incorrect."), std::string::npos) << ligne;
+
+    // The number as a card prints it, its groups spaced (a no-break space among them): the
+    // same number, never cut to its first fifteen characters.
+    EXPECT_EQ(Importer<TImportProfesseur>("DURANT;Paul;;1 80 01 75 001\xC2\xA0""001 12\r\n", u"Professeurs", colonnes), 1);
+    EXPECT_EQ(profs->GetArticleExistant(paul)->Contenu().NumeroInsee, u"180017500100112");
+    EXPECT_EQ(ToUtf8(LigneDuRapport(*Rapport, 1)).find("trop longue"), std::string::npos) << ToUtf8(LigneDuRapport(*Rapport, 1));
 }
 
 // Next year's file gives a teacher's address as stored and a new phone: the report lists the

@@ -31,6 +31,17 @@ void TChampImportEmail::InitialiserValeur() {
 
 void TChampImportEmail::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
     FRefusee = false;
+    // Longer than its column, an address is refused whole: cut, a domain cut after one of its
+    // dots still looks like an address, and the mails would go to nobody.
+    if (FLongueurMax > 0 && (!AFormat || AFormat->FTypeFormat == vqFormatString)) {
+        const String lue = SansBlancsDeBord(AVal);
+        if (int32_t(lue.size()) > FLongueurMax) {
+            FRefusee = true;
+            FVal = FValDefaut;
+            if (!AAutoCorrection) throw EExceptionImportExportChaineTropLongue(SEI_AIgnorer, FLongueurMax, lue);
+            return;
+        }
+    }
     TChampImportString::SetFrom(AVal, AFormat, AAutoCorrection);
     if (FVal.empty() || EstAdresseValide(FVal)) return;
     FRefusee = true;

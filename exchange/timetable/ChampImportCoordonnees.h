@@ -43,7 +43,7 @@ inline constexpr const char16_t* RS_EmailInvalide =
 
 // An e-mail address: after the string rules, a text that is not one address (a name, one "@",
 // a domain with a dot inside; no blank, no control character, none of the signs that separate
-// addresses) is refused, and the stored address stays.
+// addresses) is refused, and the stored address stays; so is one longer than its column.
 class TChampImportEmail : public TChampImportString {
     TLX_CLASS(TChampImportEmail, TChampImportString)
 public:

@@ -855,3 +855,26 @@ TEST(ChampImportEmail, AdressesValidesOuNon) {
           u"ines\t@ecole.fr"})
         EXPECT_FALSE(TChampImportEmail::EstAdresseValide(mauvaise)) << ToUtf8(mauvaise);
 }
+
+// An address longer than its column is refused whole, the stored one kept: cut to the column's
+// length, its domain cut after a dot would still look like an address and take the mails.
+TEST(ChampImportEmail, UneAdresseTropLongueEstRefuseeJamaisCoupee) {
+    const String longue = u"jean-christophe.de-la-rochefoucauld-montbel@lycee-exemple.education.fr";
+    ASSERT_GT(longue.size(), 60u);
+    ASSERT_TRUE(TChampImportEmail::EstAdresseValide(longue.substr(0, 60)));
+    TChampImportEmail champ(u"EMAIL", false, 60);
+    champ.SetFrom(longue, nullptr, true);
+    EXPECT_TRUE(champ.FRefusee);
+    EXPECT_EQ(champ.FVal, u"");
+    try {
+        champ.SetFrom(longue, nullptr, false);
+        ADD_FAILURE() << "not refused";
+    } catch (const EExceptionImportStatut& e) {
+        EXPECT_EQ(e.FSolution, SEI_AIgnorer);
+        EXPECT_NE(e.Message().find(u"trop longue (60 caractères maximum)"), String::npos) << ToUtf8(e.Message());
+    }
+    EXPECT_TRUE(champ.FRefusee);
+    champ.SetFrom(u"ines@ecole.fr", nullptr, false);
+    EXPECT_FALSE(champ.FRefusee);
+    EXPECT_EQ(champ.FVal, u"ines@ecole.fr");
+}

@@ -88,6 +88,7 @@ int32_t LigneDePositionTexte(const String& ATexte, size_t APosition) {
 }
 
 constexpr int PageMacRoman = 10000;
+constexpr int PageDos = 850;
 
 // The name of an encoding as a report shows it.
 String NomEncodage(const TEncoding& AEncodage) {
@@ -99,6 +100,7 @@ String NomEncodage(const TEncoding& AEncodage) {
     case 28591: return u"ISO-8859-1";
     case 28605: return u"ISO-8859-15";
     case PageMacRoman: return u"Mac Roman";
+    case PageDos: return u"MS-DOS 850";
     default: return page >= 874 && page <= 1258 ? Format(u"Windows-%d", page) : Format(u"page de codes %d", page);
     }
 }
@@ -141,6 +143,48 @@ bool LignesFiniesParCRSeul(const std::string& AOctets, char16_t ASeparateur) {
         debutValeur = c == separateur;
     }
     return crHors && !entreGuillemets;
+}
+
+// Whether a text of one byte a character is in the DOS code page (850) rather than in
+// Windows-1252: a spreadsheet saves its "CSV (MS-DOS)" so, "é" as 0x82 and "è" as 0x8A, which
+// Windows-1252 reads as punctuation ("H‚lŠne"). The bytes beyond ASCII are counted as French
+// letters (and the signs a French text holds) in either page: the DOS page is taken when nine
+// in ten of them, and more than in Windows-1252, are so there, one at least being a letter
+// that Windows-1252 reads as a sign no French text holds ("é", "è", "ç", "ê" or "â").
+bool EstTexteDos(const std::string& AOctets) {
+    struct TTables {
+        bool Dos[128] = {}, Windows[128] = {}, Preuve[128] = {};
+        TTables() {
+            const StringView francais = u"àâäçéèêëîïôöùûüÿœÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒ";
+            const StringView signesWindows = u"’‘“”«»€…°–—";
+            const StringView signesDos = u"«»°";
+            std::string hauts(128, '\0');
+            for (size_t i = 0; i < 128; ++i) hauts[i] = char(0x80 + i);
+            const auto* p = reinterpret_cast<const uint8_t*>(hauts.data());
+            const String dos = TEncoding::GetEncoding(PageDos)->GetString(p, hauts.size());
+            const String windows = TEncoding::Default()->GetString(p, hauts.size());
+            for (size_t i = 0; i < 128; ++i) {
+                if (i < dos.size())
+                    Dos[i] = francais.find(dos[i]) != StringView::npos || signesDos.find(dos[i]) != StringView::npos;
+                if (i < windows.size())
+                    Windows[i] = francais.find(windows[i]) != StringView::npos ||
+                                 signesWindows.find(windows[i]) != StringView::npos;
+                Preuve[i] = i < dos.size() && StringView(u"éèçêâ").find(dos[i]) != StringView::npos && !Windows[i];
+            }
+        }
+    };
+    static const TTables tables;
+    size_t hauts = 0, dos = 0, windows = 0;
+    bool preuve = false;
+    for (char c : AOctets) {
+        const uint8_t o = uint8_t(c);
+        if (o < 0x80) continue;
+        ++hauts;
+        dos += tables.Dos[o - 0x80];
+        windows += tables.Windows[o - 0x80];
+        preuve |= tables.Preuve[o - 0x80];
+    }
+    return preuve && dos > windows && dos * 10 >= hauts * 9;
 }
 
 bool AOctetsNonAscii(const std::string& AOctets) {
@@ -333,6 +377,9 @@ void TTextStreamReader::ChargerLignes() {
             // turn into other letters or control characters ("é" into "Ž", "è" into U+008F).
             FTexte = TEncoding::GetEncoding(PageMacRoman)->GetString(p, octets.size());
             FNomEncodageLu = u"Mac Roman";
+        } else if (FAutomatique && AOctetsNonAscii(octets) && EstTexteDos(octets)) {
+            FTexte = TEncoding::GetEncoding(PageDos)->GetString(p, octets.size());
+            FNomEncodageLu = NomEncodage(*TEncoding::GetEncoding(PageDos));
         } else {
             FTexte = FDefaultEncoding->GetString(p, octets.size());
             FNomEncodageLu = NomEncodage(*FDefaultEncoding);

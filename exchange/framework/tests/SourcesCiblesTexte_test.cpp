@@ -367,6 +367,13 @@ TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
          u"Hélène;Françoise;üàô", u"Mac Roman"},
         {"UTF-8, lines ended by CR alone", "H\xC3\xA9l\xC3\xA8ne\r", nullptr, u"Hélène", u"UTF-8"},
         {"Windows-1252, lines ended by CR LF", "H\xE9l\xE8ne\r\nZo\xEB\r\n", nullptr, u"Hélène", u"Windows-1252"},
+        // A spreadsheet's "CSV (MS-DOS)": the DOS code page, where "é" is 0x82 and "è" 0x8A, read
+        // as such; Windows-1252 text, its quotes, ellipsis and "œ" among the same bytes, stays.
+        {"MS-DOS 850", "H\x82l\x8Ane;Fran\x87oise;J\x82r\x93me;\xD4VE\r\nZo\x89\r\n", nullptr,
+         u"Hélène;Françoise;Jérôme;ÈVE", u"MS-DOS 850"},
+        {"Windows-1252 punctuation", "\x93Jo\x94;\x85;c\x9Cur;l\x92\xE9t\xE9\r\n", nullptr, u"“Jo”;…;cœur;l’été",
+         u"Windows-1252"},
+        {"Windows-1252 quotes alone", "\x93Jo\x94 \x85\r\n", nullptr, u"“Jo” …", u"Windows-1252"},
         {"Windows-1252 chosen, lines ended by CR alone", "H\xE9l\xE8ne\r", TEncoding::Default(), u"Hélène",
          u"Windows-1252"},
         {"UTF-16 default", std::string("M\0\xFC\0", 4), TEncoding::Unicode(), u"Mü", u"UTF-16"},

@@ -150,7 +150,7 @@ bool LignesFiniesParCRSeul(const std::string& AOctets, char16_t ASeparateur) {
 // Windows-1252 reads as punctuation ("H‚lŠne"). The bytes beyond ASCII are counted as French
 // letters (and the signs a French text holds) in either page: the DOS page is taken when nine
 // in ten of them, and more than in Windows-1252, are so there, one at least being a letter
-// that Windows-1252 reads as a sign no French text holds ("é", "è", "ç", "ê" or "â").
+// that Windows-1252 reads as a sign no French text holds ("é", "è", "ç", "ê", "â" or "É").
 bool EstTexteDos(const std::string& AOctets) {
     struct TTables {
         bool Dos[128] = {}, Windows[128] = {}, Preuve[128] = {};
@@ -169,7 +169,7 @@ bool EstTexteDos(const std::string& AOctets) {
                 if (i < windows.size())
                     Windows[i] = francais.find(windows[i]) != StringView::npos ||
                                  signesWindows.find(windows[i]) != StringView::npos;
-                Preuve[i] = i < dos.size() && StringView(u"éèçêâ").find(dos[i]) != StringView::npos && !Windows[i];
+                Preuve[i] = i < dos.size() && StringView(u"éèçêâÉ").find(dos[i]) != StringView::npos && !Windows[i];
             }
         }
     };

@@ -371,6 +371,7 @@ TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
         // as such; Windows-1252 text, its quotes, ellipsis and "œ" among the same bytes, stays.
         {"MS-DOS 850", "H\x82l\x8Ane;Fran\x87oise;J\x82r\x93me;\xD4VE\r\nZo\x89\r\n", nullptr,
          u"Hélène;Françoise;Jérôme;ÈVE", u"MS-DOS 850"},
+        {"MS-DOS 850 in capitals", "H\x90L\xD4NE;\x90MILE\r\n", nullptr, u"HÉLÈNE;ÉMILE", u"MS-DOS 850"},
         {"Windows-1252 punctuation", "\x93Jo\x94;\x85;c\x9Cur;l\x92\xE9t\xE9\r\n", nullptr, u"“Jo”;…;cœur;l’été",
          u"Windows-1252"},
         {"Windows-1252 quotes alone", "\x93Jo\x94 \x85\r\n", nullptr, u"“Jo” …", u"Windows-1252"},

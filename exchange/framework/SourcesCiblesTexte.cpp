@@ -1,6 +1,7 @@
 #include "exchange/framework/SourcesCiblesTexte.h"
 
 #include "exchange/framework/ChampsStandards.h"
+#include "exchange/framework/TexteDelimite.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
@@ -397,6 +398,13 @@ void TTextStreamReader::ChargerLignes() {
     // A separator that is the quote itself leaves no quoted value.
     const size_t ouverte = Decouper(0, FSeparateur == u'"' ? char16_t(0) : FSeparateur);
     if (ouverte != String::npos) Decouper(ouverte, 0);
+    // A CSV written for a spreadsheet may begin with the line that names its separator
+    // ("sep=;"), which the spreadsheet reads as no row: taken for the header, it would make the
+    // real header a tuple (a pupil "Nom Prénom").
+    if (!FDebuts.empty() && EstLigneDuSeparateur(StringView(FTexte).substr(FDebuts[0], FFins[0] - FDebuts[0]))) {
+        FDebuts.erase(FDebuts.begin());
+        FFins.erase(FFins.begin());
+    }
 }
 
 void TTextStreamReader::LireUtf16(const uint8_t* AOctets, size_t ATaille, bool APoidsFortEnPremier,

@@ -106,6 +106,15 @@ bool DoitEtreEntreQuotes(const String& AValeur, char16_t ASeparateur, char16_t A
 
 } // namespace
 
+// A line of five characters beginning "sep=" (any case): what a spreadsheet, and the text
+// sources, take at a text's start for the name of its separator, no row.
+bool EstLigneDuSeparateur(StringView ALigne) {
+    const auto est = [&](size_t AI, char16_t AMinuscule) {
+        return ALigne[AI] == AMinuscule || ALigne[AI] == char16_t(AMinuscule - 32);
+    };
+    return ALigne.size() == 5 && est(0, u's') && est(1, u'e') && est(2, u'p') && ALigne[3] == u'=';
+}
+
 String EcrireTexteDelimite(const std::vector<String>& AValeurs, char16_t ASeparateur, char16_t AQuote) {
     if (AValeurs.size() == 1 && AValeurs[0].empty()) return String(2, AQuote);
     String ligne;
@@ -115,6 +124,12 @@ String EcrireTexteDelimite(const std::vector<String>& AValeurs, char16_t ASepara
             AjouterEntreQuotes(ligne, AValeurs[i], AQuote);
         else
             ligne += AValeurs[i];
+    }
+    // Such a line, first in a text, would be no row: its first value quoted, it is one.
+    if (EstLigneDuSeparateur(ligne) && !AValeurs.empty() && AValeurs[0].size() >= 4) {
+        String quotee;
+        AjouterEntreQuotes(quotee, AValeurs[0], AQuote);
+        ligne.replace(0, AValeurs[0].size(), quotee);
     }
     return ligne;
 }

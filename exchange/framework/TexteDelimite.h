@@ -13,7 +13,8 @@
 // Writing: values joined by the separator; a value holding the quote character, the separator,
 // a CR or a LF is written between quotes, its quotes doubled (RFC 4180: a line break inside
 // quotes belongs to the value, so the line reads back as one record); a single empty value is
-// written as two quotes.
+// written as two quotes; a line that would read as the one naming a text's separator ("sep=;")
+// has its first value quoted.
 
 #include "foundation/rtl/String.h"
 
@@ -49,6 +50,8 @@ struct TOptionsLectureDelimitee {
 void LireTexteDelimite(StringView ALigne, const TOptionsLectureDelimitee& AOptions, std::vector<String>& AValeurs,
                        std::vector<size_t>* ATropLongues = nullptr);
 std::vector<String> LireTexteDelimite(StringView ALigne, char16_t ASeparateur, bool ABlancsHorsQuotes = false);
+bool EstLigneDuSeparateur(StringView ALigne);
+// A line that would read as the separator's line ("sep=;") has its first value quoted.
 String EcrireTexteDelimite(const std::vector<String>& AValeurs, char16_t ASeparateur, char16_t AQuote = u'"');
 // A list field's values as an export writes them: joined by the separator and a space; a value
 // that is empty, begins or ends with a blank, or holds the separator, a double quote, a CR or a

@@ -248,6 +248,35 @@ TEST(TexteImportExport, LaFinDeFichierDOSNEstPasUneLigne) {
     }
 }
 
+// A CSV written for a spreadsheet may begin with the line naming its separator ("sep=;"),
+// which the spreadsheet takes for no row: neither the header nor a tuple. Elsewhere, or with
+// more after it, it is a line of the text.
+TEST(TexteImportExport, LaLigneDuSeparateurNEstNiEnteteNiTuple) {
+    struct Cas {
+        const char* Texte;
+        int32_t Entetes;
+        std::vector<std::vector<String>> Lignes;
+    } cas[] = {
+        {"sep=;\r\nNom;Pr\xC3\xA9nom\r\nDurand;Luc\r\n", 1, {{u"Durand", u"Luc"}}},
+        {"\xEF\xBB\xBFSEP=,\nDurand;Luc", 0, {{u"Durand", u"Luc"}}},
+        {"sep=;x\r\nDurand\r\n", 0, {{u"sep=", u"x"}, {u"Durand"}}},
+        {"Durand;Luc\r\nsep=;\r\n", 0, {{u"Durand", u"Luc"}, {u"sep=", u""}}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Texte);
+        TMemoryStream flux;
+        Ecrire(flux, k.Texte);
+        EXPECT_EQ(LignesLuesSourceTexte(flux, k.Entetes), k.Lignes);
+    }
+    // Written first, a row that would read so has its first value quoted, and reads back.
+    EXPECT_EQ(EcrireTexteDelimite({u"sep=", u""}, u';'), u"\"sep=\";");
+    EXPECT_EQ(EcrireTexteDelimite({u"Sep=x"}, u';'), u"\"Sep=x\"");
+    EXPECT_EQ(EcrireTexteDelimite({u"sep=", u"x"}, u';'), u"sep=;x");
+    TMemoryStream flux;
+    Ecrire(flux, ToUtf8(EcrireTexteDelimite({u"sep=", u""}, u';')) + "\r\nDurand;Luc\r\n");
+    EXPECT_EQ(LignesLuesSourceTexte(flux, 0), (std::vector<std::vector<String>>{{u"sep=", u""}, {u"Durand", u"Luc"}}));
+}
+
 TEST(TexteImportExport, LaProtectionDesFormulesSeDesactiveEtNeTouchePasAuxNombres) {
     TOptionsFormatImportExport options;
     auto exportation = TImportExport::Creer<TExportEssai>();

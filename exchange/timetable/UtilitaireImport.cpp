@@ -167,16 +167,28 @@ uint32_t TUtilitaireImport::ChercherOuCreerMatiere(const String& ALibelle, const
     ACree = false;
     TXiMatiere* matieres = TableBaseCourante<TXiMatiere>();
     if (!matieres) return 0;
+    // The label as written, and with the other apostrophe ("l’Antiquité" of the national lists,
+    // "l'Antiquité" typed): the same subject, never a second one.
+    const std::vector<String> libelles = VariantesApostrophes(ALibelle);
     String code = ACode;
     if (code.empty()) {
-        TypeMatiere cle{};
-        cle.Libelle = ALibelle;
-        if (const uint32_t seule = utilitaire_import::Unique(matieres->IndexLibelleCode->NumerosCorrespondants(cle, 1)))
-            return seule;
+        std::vector<uint32_t> numeros;
+        for (const String& libelle : libelles) {
+            TypeMatiere cle{};
+            cle.Libelle = libelle;
+            for (uint32_t numero : matieres->IndexLibelleCode->NumerosCorrespondants(cle, 1))
+                if (std::find(numeros.begin(), numeros.end(), numero) == numeros.end()) numeros.push_back(numero);
+        }
+        if (const uint32_t seule = utilitaire_import::Unique(numeros)) return seule;
         code = CodeDepuisLibelle(ALibelle);
     }
+    const auto chercher = [&] {
+        for (const String& libelle : libelles)
+            if (const uint32_t numero = matieres->ChercherParLibelleEtCode(libelle, code)) return numero;
+        return uint32_t(0);
+    };
     return utilitaire_import::ChercherOuCreer(
-        ACree, [&] { return matieres->ChercherParLibelleEtCode(ALibelle, code); },
+        ACree, chercher,
         [&] {
             return CreerParService(&IServiceMatiere::Creer, ALibelle, code, uint32_t(0), TXiMatiere::CouleurParDefaut,
                                    false, true) != 0;

@@ -714,3 +714,21 @@ TEST_F(ImportMatiereSalle, DepuisUnFormatSauvegardeEtUnFichierTexte) {
     EXPECT_NE(Matiere(u"Histoire", u"HG"), 0u);
     EXPECT_NE(Matiere(u"Géographie", u"GE"), 0u);
 }
+
+// A label the file writes with the other apostrophe ("Culture de l’Antiquité" from the national
+// lists, "l'Antiquité" typed) is the subject the base holds, with or without its code.
+TEST_F(ImportMatiereSalle, UnLibelleAvecLAutreApostropheEstLaMatiereDeLaBase) {
+    const uint32_t lca = NouvelleMatiere(u"Culture de l'Antiquité", u"LCA");
+    const uint32_t eo = NouvelleMatiere(u"Éducation à l\u2019orientation", u"EO");
+    const uint32_t avant = B.Base()->XiMatiere()->NombreArticles();
+    EXPECT_EQ(ImporterMatieres("Culture de l\xE2\x80\x99" "Antiquit\xC3\xA9;LCA;255;\r\n"
+                               "\xC3\x89" "ducation \xC3\xA0 l'orientation;;65280;\r\n"),
+              2);
+    EXPECT_EQ(B.Base()->XiMatiere()->NombreArticles(), avant);
+    TypeMatiere m{};
+    B.Base()->XiMatiere()->LireArticle(lca, m);
+    EXPECT_EQ(m.CouleurMatiere, TColor(255));
+    EXPECT_EQ(m.Libelle, u"Culture de l'Antiquité");
+    B.Base()->XiMatiere()->LireArticle(eo, m);
+    EXPECT_EQ(m.CouleurMatiere, TColor(65280));
+}

@@ -58,6 +58,10 @@ public:
     void GetVersionProgramme(TypeVersion& AVersion) override { AVersion = FVersionAEcrire; }
 
     const TypeVersion& VersionAEcrire() const { return FVersionAEcrire; }
+    // The whole saves its tables made after a change, counted: a caller whose call failed
+    // after one of them knows the file holds part of what its rollback took back.
+    void CompterSauvegarde() { ++FSauvegardes; }
+    uint64_t NombreSauvegardes() const { return FSauvegardes; }
     TBaseXiUtilisateurs* BaseUtilisateurs() const { return FBaseUtilisateurs; }
     IInterventionsBaseUtilisateurs* Interventions() const { return FInterventions.get(); }
     void SetInterventions(IInterventionsBaseUtilisateurs* AInterventions) { FInterventions = AInterventions; }
@@ -82,6 +86,7 @@ private:
     ComPtr<IInterventionsBaseUtilisateurs> FInterventions;
     ComPtr<IGestionnaireArticlesInitiaux> FGestionnaires[4];
     bool FModeClient = false;
+    uint64_t FSauvegardes = 0;
     TBaseXiUtilisateurs* FBaseUtilisateurs = nullptr;
     TNetXiBaseUtilisateurs* FNetRazeVer = nullptr;
     TNetProfilServeur* FNetProfils = nullptr;

@@ -6,6 +6,7 @@
 #include "foundation/crypto/Hexa.h"
 #include "foundation/rtl/Format.h"
 #include "storage/ReferencesStockees.h"
+#include "users/NetBaseUtilisateurs.h"
 
 #include <exception>
 
@@ -134,8 +135,16 @@ void TNetXiBaseUtilisateurs::ApresOperation(int32_t AGenre, uint32_t ANumero) {
     try {
         ComPtr<IResultat> resultat;
         base->Ecrire(nullptr, nullptr, resultat);
+        if (auto* utilisateurs = dynamic_cast<TNetBaseUtilisateurs*>(base)) utilisateurs->CompterSauvegarde();
     } catch (const std::exception&) {
-        // The file stays as it was on disk, the change in memory.
+        // The file stays as it was on disk. Inside a transaction the failure goes back to the
+        // caller, whose rollback takes the change out of memory too: answered as done, it was
+        // lost at the next start. Outside one, nothing could take it back: the change stays in
+        // memory and reaches the file at the next save.
+        auto* transactions = dynamic_cast<TNetBaseTrans*>(base);
+        ComPtr<ITransactionNetBase> transaction;
+        if (transactions) transactions->GetTransactionCourante(transaction);
+        if (transaction && !transaction->EstSimulation()) throw;
     }
 }
 

@@ -22,7 +22,9 @@
 //
 // The user base is never journalled: after each change of an article the table publishes it,
 // then, while the stored base has its file open for writing and is not reading, it saves the
-// whole base; a failed save leaves the file as it was and the change in memory.
+// whole base; a failed save leaves the file as it was. Inside a transaction the failure raises,
+// so that the caller's rollback takes the change out of memory too; outside one the change
+// stays in memory and reaches the file at the next save.
 //
 // A table carried in a stream is checked by its count (EcrireControleNombreArticles: i32
 // 0x01020304 | i32 count); the profiles add their state: per profile in number order, Ident

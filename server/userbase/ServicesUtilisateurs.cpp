@@ -16,6 +16,7 @@
 #include "transport/invocation/InvocateursMultiplesCS.h"
 #include "transport/invocation/NotificationsReseau.h"
 #include "users/BaseXiUtilisateurs.h"
+#include "users/NetBaseUtilisateurs.h"
 
 #include <algorithm>
 #include <string_view>
@@ -31,6 +32,7 @@ TLX_CLASS_IMPL(TServiceProfilServeur)
 TLX_CLASS_IMPL(TServiceImportBaseUtilisateurs)
 TLX_CLASS_IMPL(TServiceRazeVer)
 TLX_CLASS_IMPL(TProxiesServicesLocauxUTI)
+TLX_CLASS_IMPL(TProxyServicesUtilisateurs)
 
 namespace {
 
@@ -124,6 +126,41 @@ void JournaliserCompteServices(const String& AInfos, const String& ADetail) {
 
 } // namespace
 
+// TProxyServicesUtilisateurs --------------------------------------------------------------------------
+
+TProxyServicesUtilisateurs::TProxyServicesUtilisateurs(TBaseXiUtilisateurs* ABase, IInfoServiceInvocable* AInfo,
+                                                       int32_t ATypesDeClient)
+    : TProxyGeneriqueServiceInvocable(AInfo, false, ATypesDeClient), FBase(ABase) {}
+
+void TProxyServicesUtilisateurs::Invoquer(int32_t ANumeroMethode, IContexteSerialisation* AContexte,
+                                          const TBytes& ARequete, TBytes& AReponse) {
+    // A user base without its stored base (a copy in memory) has no transactions.
+    auto* netBase = FBase ? dynamic_cast<TNetBaseUtilisateurs*>(FBase->GestionnaireTransactions()) : nullptr;
+    if (!netBase) {
+        TProxyGeneriqueServiceInvocable::Invoquer(ANumeroMethode, AContexte, ARequete, AReponse);
+        return;
+    }
+    ComPtr<ITransactionBase> transaction;
+    FBase->DebuterTransaction(false, transaction);
+    const uint64_t sauvegardes = netBase->NombreSauvegardes();
+    try {
+        TProxyGeneriqueServiceInvocable::Invoquer(ANumeroMethode, AContexte, ARequete, AReponse);
+        transaction->Valider();
+    } catch (...) {
+        transaction->Annuler();
+        // A save of this call had written part of what the rollback took back: the file holds
+        // the base as it is again, if the disk lets it.
+        if (netBase->NombreSauvegardes() != sauvegardes) {
+            try {
+                ComPtr<IResultat> resultat;
+                netBase->Ecrire(nullptr, nullptr, resultat);
+            } catch (const std::exception&) {
+            }
+        }
+        throw;
+    }
+}
+
 // TServiceBaseUtilisateurs ----------------------------------------------------------------------------
 
 TServiceBaseUtilisateurs::TServiceBaseUtilisateurs(TListeProxiesServicesInvocables* AListe, TBaseXiUtilisateurs* ABase)
@@ -134,7 +171,7 @@ void TServiceBaseUtilisateurs::EnregistrerService(const TDeclarationService& ADe
                                                   int32_t ATypesDeClient) {
     ComPtr<IInfoServiceInvocable> info = CreerInfoService(ADeclaration);
     for (const TParametreArticle& a : AArticles) DeclarerParametreNumeroArticle(info.get(), a.Methode, a.Chemin, a.Table);
-    EnregistrerProxy(CreerProxy(info.get(), false, ATypesDeClient).get());
+    EnregistrerProxy(ComPtr<IProxyServiceInvocable>(new TProxyServicesUtilisateurs(FBase, info.get(), ATypesDeClient)).get());
 }
 
 // Assignments -----------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 // file is open (CablageServicesUtilisateurs.cpp).
 
 #include "server/core/ServicesInvocables.h"
+#include "transport/invocation/ProxyServiceInvocable.h"
 #include "transport/orders/Interlocuteur.h"
 #include "users/ServicesBaseUtilisateurs.h"
 
@@ -22,6 +23,23 @@ class TNetBaseTrans;
 
 // The client types of the user base's proxies and notifications.
 inline constexpr int32_t TypesClientBaseUtilisateurs = 16;
+
+// The proxy of a user-base service: each call runs in one transaction of the user base. A call
+// whose change cannot reach the file (a full disk, a folder gone read-only) raises and is rolled
+// back whole, so that the file and the memory stay the same base; when a save of the call had
+// already written part of it, the base as rolled back is saved again.
+class TProxyServicesUtilisateurs : public TProxyGeneriqueServiceInvocable {
+    TLX_CLASS(TProxyServicesUtilisateurs, TProxyGeneriqueServiceInvocable)
+public:
+    explicit TProxyServicesUtilisateurs(bool = true) {}
+    TProxyServicesUtilisateurs(TBaseXiUtilisateurs* ABase, IInfoServiceInvocable* AInfo, int32_t ATypesDeClient);
+
+    void Invoquer(int32_t ANumeroMethode, IContexteSerialisation* AContexte, const TBytes& ARequete,
+                  TBytes& AReponse) override;
+
+private:
+    TBaseXiUtilisateurs* FBase = nullptr;
+};
 
 class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
     TLX_CLASS(TServiceBaseUtilisateurs, TServicesBaseTransactionnel)

@@ -1,5 +1,7 @@
+#include "platform/tests/PlafondFichiers.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "server/userbase/ServicesUtilisateurs.h"
+#include "users/tests/FichierUtilisateursEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +28,19 @@ protected:
         Liste.reset();
         ServeurEssai::TearDown();
     }
+    // Another list of the user base's services, published on another interlocutor.
+    void Publier(int32_t AInterlocuteur, TListeProxiesServicesInvocables* AListe) {
+        Serveur->GestionnaireInterlocuteurs->Ajouter(
+            {AInterlocuteur},
+            ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(AInterlocuteur,
+                                                                  static_cast<ICommuniquantReseau*>(Serveur.get()), AListe))
+                .get());
+    }
     template <class I>
-    ComPtr<I> ServiceDe(TClientServeurEssai& AClient) {
+    ComPtr<I> ServiceDe(TClientServeurEssai& AClient, int32_t AInterlocuteur = InterlocuteurBaseUtilisateurs) {
         ComPtr<IInterlocuteur> interlocuteur;
-        CreerInterlocuteurClientUnique(InterlocuteurBaseUtilisateurs, &AClient.Point, GenreCommunicationTcp,
-                                       AClient.Connexion, interlocuteur);
+        CreerInterlocuteurClientUnique(AInterlocuteur, &AClient.Point, GenreCommunicationTcp, AClient.Connexion,
+                                       interlocuteur);
         ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
         ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
         proxy->SetInvocateur(
@@ -140,6 +150,58 @@ TEST_F(ServicesUtilisateursServeur, ALoginTheLogInCannotTellFromAnothersIsRefuse
 
     TClientServeurEssai& client = NouveauClient();
     EXPECT_EQ(client.SeConnecter(u"Иван", u"мой пароль"), AutoriseModif);
+}
+
+// A change the disk cannot take (full, or a quota reached) is refused to its author and taken
+// back whole, a call of several changes too: the file and the memory stay the same base, and
+// the next start finds what the author was told. It was answered as done, kept in memory only,
+// and lost at the next start.
+TEST_F(ServicesUtilisateursServeur, AChangeTheDiskCannotTakeIsRefusedAndTakenBackWhole) {
+    using namespace essai_fichier_utilisateurs;
+    TDossierUtilisateursEssai dossier;
+    TMessagesEssai messages;
+    const String nom = dossier.Nom("Tlx2012.profils");
+    uint32_t compte = 0;
+    {
+        TGestionEssai fichier(dossier);
+        ASSERT_TRUE(fichier.Gestion->Ouvrir(true));
+        TBaseXiUtilisateurs& base = fichier.Base();
+        using namespace essai_utilisateurs;
+        const uint32_t profil = AjouterProfil(base, u"Profil", u"0");
+        const uint32_t groupe = AjouterGroupe(base, u"Équipe de vie scolaire", GA_Modif);
+        compte = AjouterUtilisateur(base, u"obrien", u"O'Brien-Lefèvre");
+        Affecter(base, compte, groupe, profil);
+        const TBytes avant = LireOctetsUtilisateurs(nom);
+        // The services the stored base holds, as the server's wiring publishes them.
+        auto* liste = dynamic_cast<TProxiesServicesLocauxUTI*>(
+            fichier.Net().ObjetAttache(&TProxiesServicesLocauxUTI::ClassInfo));
+        ASSERT_TRUE(liste);
+        constexpr int32_t interlocuteur = 9;
+        Publier(interlocuteur, liste);
+        TClientServeurEssai& anne = NouveauClient();
+        ASSERT_EQ(anne.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        ComPtr<IServiceUtilisateur> utilisateurs = ServiceDe<IServiceUtilisateur>(anne, interlocuteur);
+        {
+            TPlafondFichiers plein(64);
+            using netbase_messages::SErreurEcritureBase;
+            EXPECT_EQ(MessageDuRefus([&] { utilisateurs->ModifierNom(compte, u"Dupont"); }), SErreurEcritureBase);
+            // Its assignment first, then the account: both stay.
+            EXPECT_EQ(MessageDuRefus([&] { utilisateurs->Supprimer(compte); }), SErreurEcritureBase);
+        }
+        TypeUtilisateur u;
+        ASSERT_TRUE(base.Utilisateurs()->LireUtilisateur(compte, u));
+        EXPECT_EQ(u.Nom, u"O'Brien-Lefèvre");
+        EXPECT_EQ(base.Affectations()->AffectationsDeUtilisateur(compte).size(), 1u);
+        EXPECT_EQ(LireOctetsUtilisateurs(nom), avant);
+
+        // With room again, the same call is done and kept.
+        utilisateurs->ModifierNom(compte, u"Dupont");
+    }
+    TGestionEssai relue(dossier);
+    ASSERT_TRUE(relue.Gestion->Ouvrir(false));
+    TypeUtilisateur u;
+    ASSERT_TRUE(relue.Base().Utilisateurs()->LireUtilisateur(relue.Base().Utilisateurs()->ChercherParLoginTexte(u"obrien"), u));
+    EXPECT_EQ(u.Nom, u"Dupont");
 }
 
 } // namespace

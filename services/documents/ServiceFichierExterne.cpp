@@ -2,6 +2,9 @@
 
 #include "data/persistence/NetBase.h"
 #include "data/settings/FluxSerialisable.h"
+#include "data/xi/BaseXi.h"
+#include "data/xi/TransactionBase.h"
+#include "data/xi/TransactionXi.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/text/Comparaisons.h"
@@ -13,6 +16,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 TLX_CLASS_IMPL(TServiceFichierExterne)
@@ -32,6 +37,104 @@ fs::path CheminFichiersExternes(const String& AChemin) {
 bool EcrireFichierExterne(const String& AChemin, TStream& AFlux, bool AExclusif = false) {
     return EcrireContenuFichierExterne(AChemin, AFlux, 0600, false, AExclusif);
 }
+
+// What a transaction changed in the store's files, undone when it is rolled back: the rows of
+// the external file table go back with the transaction, and their files go back with them (a
+// new file was left behind, a replaced content or a deleted file lost, while the row kept its
+// old size and checksum). A level that commits hands its changes to the level around it; the
+// outermost one's commit forgets them.
+constexpr const char16_t* SInfosRollbackFichiersExternes = u"TInfosRollbackFichiersExternes";
+
+class TInfosRollbackFichiersExternes : public TInfosTransactionSupplementaire {
+public:
+    explicit TInfosRollbackFichiersExternes(ITransactionBase* ANiveau)
+        : TInfosTransactionSupplementaire(SInfosRollbackFichiersExternes), FNiveau(ANiveau) {}
+
+    // The level's record, made at its first change; nil outside a transaction or in a simulation.
+    static TInfosRollbackFichiersExternes* De(ITransactionBase* ANiveau) {
+        if (!ANiveau || ANiveau->EstSimulation()) return nullptr;
+        if (auto* infos = dynamic_cast<TInfosRollbackFichiersExternes*>(
+                ANiveau->GetInfosSupplementaire(SInfosRollbackFichiersExternes)))
+            return infos;
+        auto* infos = new TInfosRollbackFichiersExternes(ANiveau);
+        TInfosTransactionSupplementaire* liste[1] = {infos};
+        ANiveau->AjouterInfosSupplementaires(liste);
+        return infos;
+    }
+
+    // The file at the path as it is before it changes: its content, or that it is not there.
+    void NoterAvantChangement(const fs::path& AChemin) {
+        TEtape etape;
+        etape.Chemin = AChemin;
+        std::error_code erreur;
+        const fs::file_status etat = fs::symlink_status(AChemin, erreur);
+        etape.Existait = !erreur && fs::exists(etat);
+        // A link or a folder at a file's path is nothing the store wrote: it is not put back.
+        if (etape.Existait && !fs::is_regular_file(etat)) return;
+        if (etape.Existait) {
+            std::ifstream f(AChemin, std::ios::binary);
+            etape.Contenu.assign(std::istreambuf_iterator<char>(f), {});
+            if (!f.good() && !f.eof()) return;
+        }
+        FEtapes.push_back(std::move(etape));
+    }
+    // A file moved from one name to another.
+    void NoterRenommage(const fs::path& AAncien, const fs::path& ANouveau) {
+        TEtape etape;
+        etape.Chemin = ANouveau;
+        etape.Ancien = AAncien;
+        etape.Renommage = true;
+        FEtapes.push_back(std::move(etape));
+    }
+
+    void Rollback(bool) override {
+        for (auto it = FEtapes.rbegin(); it != FEtapes.rend(); ++it) {
+            // One file that cannot be put back does not stop the others.
+            try {
+                Defaire(*it);
+            } catch (...) {
+            }
+        }
+        FEtapes.clear();
+    }
+    void Commit() override {
+        ComPtr<ITransactionBase> parent;
+        if (FNiveau) FNiveau->GetParent(parent);
+        TInfosRollbackFichiersExternes* englobant = De(parent.get());
+        if (englobant)
+            englobant->FEtapes.insert(englobant->FEtapes.end(), std::make_move_iterator(FEtapes.begin()),
+                                      std::make_move_iterator(FEtapes.end()));
+        FEtapes.clear();
+    }
+
+private:
+    struct TEtape {
+        fs::path Chemin;
+        fs::path Ancien; // a rename's former name
+        std::string Contenu;
+        bool Existait = false;
+        bool Renommage = false;
+    };
+
+    static void Defaire(const TEtape& AEtape) {
+        std::error_code erreur;
+        if (AEtape.Renommage) {
+            if (fs::exists(fs::symlink_status(AEtape.Ancien, erreur))) return;
+            platform::CreatePrivateFolders(AEtape.Ancien.parent_path().string());
+            fs::rename(AEtape.Chemin, AEtape.Ancien, erreur);
+            return;
+        }
+        if (!AEtape.Existait) {
+            fs::remove(AEtape.Chemin, erreur);
+            return;
+        }
+        platform::CreatePrivateFolders(AEtape.Chemin.parent_path().string());
+        platform::ReplaceFileContent(AEtape.Chemin.string(), AEtape.Contenu.data(), AEtape.Contenu.size(), 0600, false);
+    }
+
+    ITransactionBase* FNiveau; // the level that owns the record
+    std::vector<TEtape> FEtapes;
+};
 
 [[noreturn]] void LeverCreationFichierExterne(const String& AChemin) {
     throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, AChemin, String(u"")));
@@ -103,6 +206,24 @@ String TServiceFichierExterne::RepertoireRollBack() const {
     return principal.empty() ? String() : FromUtf8((CheminFichiersExternes(principal) / "_SysTransaction").string());
 }
 
+void TServiceFichierExterne::NoterAvantChangement(const String& AChemin) {
+    IBaseTrans* transactions = BaseXi() ? BaseXi()->GestionnaireTransactions() : nullptr;
+    if (!transactions || AChemin.empty()) return;
+    ComPtr<ITransactionNetBase> courante;
+    transactions->GetTransactionCourante(courante);
+    if (auto* infos = TInfosRollbackFichiersExternes::De(courante.get()))
+        infos->NoterAvantChangement(CheminFichiersExternes(AChemin));
+}
+
+void TServiceFichierExterne::NoterRenommage(const String& AAncien, const String& ANouveau) {
+    IBaseTrans* transactions = BaseXi() ? BaseXi()->GestionnaireTransactions() : nullptr;
+    if (!transactions) return;
+    ComPtr<ITransactionNetBase> courante;
+    transactions->GetTransactionCourante(courante);
+    if (auto* infos = TInfosRollbackFichiersExternes::De(courante.get()))
+        infos->NoterRenommage(CheminFichiersExternes(AAncien), CheminFichiersExternes(ANouveau));
+}
+
 String TServiceFichierExterne::CheminDe(uint32_t AGenre, const String& ANomRelatif) const {
     return CheminFichierExterneDansRacine(FTable->GetRepertoireRacine(AGenre), ANomRelatif);
 }
@@ -155,6 +276,7 @@ void TServiceFichierExterne::CreerFichier(const String& ANomFichierRelatif, uint
         CreerEnregistrement(ANomFichierRelatif, AGenre, AStream->Size(), TXiFichierExterne::Checksum(*AStream),
                             ANumeroCree);
         CreerRepertoiresFichierExterne(chemin);
+        NoterAvantChangement(chemin);
         if (!EcrireFichierExterne(chemin, *AStream)) LeverCreationFichierExterne(chemin);
     });
 }
@@ -193,6 +315,7 @@ void TServiceFichierExterne::ModifierNomFichier(uint32_t ANumeroFichierExterne, 
             TResultatFichierExterne::Lever(CodeFichierExterneErreurRenommage);
         fs::rename(CheminFichiersExternes(ancien), CheminFichiersExternes(nouveau), erreur);
         if (erreur) TResultatFichierExterne::Lever(CodeFichierExterneErreurRenommage);
+        NoterRenommage(ancien, nouveau);
     });
     SauverCopieRollBack(ANumeroFichierExterne, contenu.get());
 }
@@ -208,6 +331,7 @@ void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne, TFl
     const String chemin = CheminDe(f.Genre, f.CheminRelatif);
     if (chemin.empty()) TResultatFichierExterne::Lever(CodeFichierExterneErreurRepertoires, f.CheminRelatif);
     CreerRepertoiresFichierExterne(chemin);
+    NoterAvantChangement(chemin);
     if (!EcrireFichierExterne(chemin, *AStream)) LeverCreationFichierExterne(chemin);
     if (AFichierPhysiqueSeulement) return;
     f.Taille = AStream->Size();
@@ -234,7 +358,9 @@ bool TServiceFichierExterne::RenommerFichierPhysique(const String& AAncienFichie
     // The system's move: no folder created, no file replaced.
     if (fs::exists(CheminFichiersExternes(nouveau), erreur)) return false;
     fs::rename(CheminFichiersExternes(ancien), CheminFichiersExternes(nouveau), erreur);
-    return !erreur;
+    if (erreur) return false;
+    NoterRenommage(ancien, nouveau);
+    return true;
 }
 
 void TServiceFichierExterne::GestionFichierPhysiqueAbsent(uint32_t ANumeroFichierExterne) {
@@ -259,6 +385,7 @@ void TServiceFichierExterne::SupprimerFichier(uint32_t ANumeroFichierExterne, bo
         if (chemin.empty()) TResultatFichierExterne::Lever(CodeFichierExterneErreurSuppression);
         std::error_code erreur;
         const fs::path p = CheminFichiersExternes(chemin);
+        NoterAvantChangement(chemin);
         const bool supprime = fs::remove(p, erreur) && !erreur;
         if (!supprime && !(AAccepteFichierPhysiqueAbsent && !fs::exists(fs::symlink_status(p, erreur))))
             TResultatFichierExterne::Lever(CodeFichierExterneErreurSuppression);
@@ -270,8 +397,10 @@ void TServiceFichierExterne::SupprimerFichier(uint32_t ANumeroFichierExterne, bo
 bool TServiceFichierExterne::SupprimerFichierPhysique(uint32_t ANumeroFichierExterne) {
     if (!FTable->Existe(ANumeroFichierExterne)) return false;
     const String chemin = FTable->CheminComplet(ANumeroFichierExterne);
+    if (chemin.empty()) return false;
+    NoterAvantChangement(chemin);
     std::error_code erreur;
-    return !chemin.empty() && fs::remove(CheminFichiersExternes(chemin), erreur) && !erreur;
+    return fs::remove(CheminFichiersExternes(chemin), erreur) && !erreur;
 }
 
 void TServiceFichierExterne::SupprimerArticle(uint32_t ANumeroFichierExterne) {

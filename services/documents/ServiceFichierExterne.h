@@ -3,7 +3,9 @@
 // kind, described by one row of the external file table (kind, relative name, size, MD5). The
 // record and the file change together; before an existing file changes, while the base journals
 // nothing, its content is kept once in "_SysTransaction" under the main root folder (named by
-// the row's decimal ident), so that RollBack can put it back.
+// the row's decimal ident), so that RollBack can put it back. Inside a transaction of the base,
+// every file written, moved or removed is put back as it was when the transaction is rolled
+// back, with the rows.
 //
 // Every path goes through one rule (tables/establishment/CheminFichierExterne.h): a name from a
 // caller that is refused, or a kind the configuration does not know, gives "Contexte d'appel
@@ -63,6 +65,10 @@ private:
     // The content kept for the rollback copy (null while the base journals, or unreadable).
     std::unique_ptr<TFluxSerialisable> ContenuAvantChangement(uint32_t ANumero);
     void SauverCopieRollBack(uint32_t ANumero, TFluxSerialisable* AContenu);
+    // Inside a transaction of the base, what the file at the path is before it changes, and a
+    // move of a file, put back if the transaction is rolled back.
+    void NoterAvantChangement(const String& AChemin);
+    void NoterRenommage(const String& AAncien, const String& ANouveau);
 
     TXiFichierExterne* FTable;
     ComPtr<IControleBase> FControleBase;

@@ -7,6 +7,8 @@
 #include "tables/web/TableBrv_DocJointEtablissement.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <vector>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
 TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
@@ -193,6 +195,58 @@ TEST_F(ServiceFichierExterne, TheRollbackFolderKeepsTheOldestContentAndRollBackP
     B.Controle->JournalActif = true;
     B.Store->ModifierFichier(n, FluxDocumentsEssai("v4").get(), false);
     EXPECT_TRUE(fs::is_empty(B.Principal() / "_SysTransaction"));
+}
+
+// A service that changes files and then fails later in its transaction: the rows go back with
+// the rollback, and so do the files, at every level (an inner level committed into an outer one
+// that rolls back; an inner one rolled back inside an outer one that commits). A new file was
+// left behind, a replaced content or a deleted file lost, and a moved file kept its new name
+// while its row named the old one.
+TEST_F(ServiceFichierExterne, ARolledBackTransactionPutsTheFilesBackWithTheRows) {
+    B.Controle->JournalActif = true; // the server's case: the rows are journalled, no copies kept
+    const uint32_t remplace = Creer(u"Lettres\\relance d'Émilie.txt", "première version");
+    const uint32_t renomme = Creer(u"photos/élève 12.jpg", "photo");
+    const uint32_t supprime = Creer(u"bulletins/3e B.pdf", "bulletin");
+    const std::set<std::string> avant = Fichiers();
+    const auto contenus = [&] {
+        return std::vector<std::string>{LireFichierDocumentsEssai(B.Racine(1) / "Lettres/relance d'Émilie.txt"),
+                                        LireFichierDocumentsEssai(B.Racine(1) / "photos/élève 12.jpg"),
+                                        LireFichierDocumentsEssai(B.Racine(1) / "bulletins/3e B.pdf")};
+    };
+    const std::vector<std::string> contenusAvant = contenus();
+    const size_t lignes = B.Fichiers()->NombreArticles();
+
+    for (bool interieurValide : {true, false}) {
+        SCOPED_TRACE(interieurValide);
+        ComPtr<ITransactionBase> exterieur;
+        B.Couple.BaseXi->DebuterTransaction(false, exterieur);
+        ComPtr<ITransactionBase> interieur;
+        exterieur->CreerTransaction(interieur);
+        Creer(u"nouveau/courrier.txt", "nouveau");
+        B.Store->ModifierFichier(remplace, FluxDocumentsEssai("seconde version").get(), false);
+        B.Store->ModifierFichier(remplace, FluxDocumentsEssai("troisième version").get(), false);
+        B.Store->ModifierNomFichier(renomme, u"photos/élève 12 (2019).jpg");
+        B.Store->SupprimerFichier(supprime, false);
+        EXPECT_NE(Fichiers(), avant);
+        if (interieurValide) {
+            interieur->Valider();
+            exterieur->Annuler();
+        } else {
+            interieur->Annuler();
+            exterieur->Valider();
+        }
+        EXPECT_EQ(B.Fichiers()->NombreArticles(), lignes);
+        EXPECT_EQ(Fichiers(), avant);
+        EXPECT_EQ(contenus(), contenusAvant);
+        EXPECT_EQ(Lire(renomme), "photo");
+    }
+
+    // What a committed transaction changed stays.
+    ComPtr<ITransactionBase> transaction;
+    B.Couple.BaseXi->DebuterTransaction(false, transaction);
+    B.Store->ModifierFichier(remplace, FluxDocumentsEssai("gardée").get(), false);
+    transaction->Valider();
+    EXPECT_EQ(Lire(remplace), "gardée");
 }
 
 // The stored table calls the store of its base: writing the base drops the kept contents, a read

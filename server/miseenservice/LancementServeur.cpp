@@ -1,6 +1,7 @@
 #include "server/miseenservice/LancementServeur.h"
 
 #include "data/persistence/ExceptionNet.h"
+#include "data/persistence/FichiersAnnexes.h"
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/Rapport.h"
@@ -214,10 +215,33 @@ bool OuvrirBaseDemarrage() {
     return true;
 }
 
-bool CreerBaseServeur(const String& ANomFichier, TMethode<void(TNetBase*)> AInitialiseur) {
+namespace {
+
+// A file already at the name of a base about to be created (last year's base, another school's)
+// is copied beside it first, as "<file>.<n>.remplace" under the first number free, synced: the
+// creation writes over it. Its name, empty when there was no file; raises when it cannot be made.
+String GarderFichierAvantCreation(const String& ANomFichier) {
+    namespace fs = std::filesystem;
+    std::error_code erreur;
+    if (!fs::is_regular_file(fs::symlink_status(CheminSysteme(ANomFichier), erreur))) return String();
+    for (int n = 1; n < 10000; ++n) {
+        const String copie = ANomFichier + u"." + IntToStr(int64_t(n)) + u".remplace";
+        if (fs::exists(fs::symlink_status(CheminSysteme(copie), erreur))) continue;
+        if (!CopierFichierEntier(ANomFichier, copie)) break;
+        return copie;
+    }
+    throw Exception(Format(SCopieAvantCreationImpossible, ANomFichier));
+}
+
+} // namespace
+
+bool CreerBaseServeur(const String& ANomFichier, TMethode<void(TNetBase*)> AInitialiseur, bool AGarderFichierExistant) {
     ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
     if (!liste) return false;
     try {
+        if (AGarderFichierExistant)
+            if (const String copie = GarderFichierAvantCreation(ANomFichier); !copie.empty())
+                JournaliserLancement(u"Informations", u"Fichier remplacé gardé", ANomFichier + u" - " + copie);
         TNetBase* base = liste->GetNetBase(0) ? liste->GetNetBase(0) : liste->CreerBase(0, nullptr);
         base->InitialiserBaseVide(AInitialiseur, false);
         base->CreerFichier(ANomFichier, {2}, nullptr);

@@ -52,7 +52,11 @@ void RetirerBaseEnService();
 bool OuvrirBaseServeur(const String& ANomFichier);
 // Creates an empty base in the file as base number 0 (AInitialiseur, when given, sets its
 // settings first); False (the failure journalled, nothing left open) when it cannot be made.
-bool CreerBaseServeur(const String& ANomFichier, TMethode<void(TNetBase*)> AInitialiseur);
+// A file already at that name is first copied beside it as "<file>.<n>.remplace" (journalled),
+// unless AGarderFichierExistant is false (its caller has backed it up); a copy that cannot be
+// made refuses the creation.
+bool CreerBaseServeur(const String& ANomFichier, TMethode<void(TNetBase*)> AInitialiseur,
+                      bool AGarderFichierExistant = true);
 // Withdraws base number 0 from the clients and closes it without saving (its journal holds
 // what was committed).
 void FermerBaseServeur();
@@ -72,6 +76,9 @@ void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFic
 inline constexpr const char16_t* SLectureBaseAvecProblemes = u"Lecture de la base";
 // The journal's title of the save that follows a read of tables cut short.
 inline constexpr const char16_t* SBaseEnregistreeSectionsCoupees = u"Base enregistrée après la lecture de sections coupées";
+// Why a creation over an existing file was refused: its copy could not be made.
+inline constexpr const char16_t* SCopieAvantCreationImpossible =
+    u"Le fichier %s ne peut pas être gardé avant la création de la base";
 inline constexpr const char16_t* SLigneBaseLueAvecProblemes =
     u", base lue avec des problèmes (voir le journal des évènements)";
 

@@ -277,7 +277,8 @@ bool TPilotageServeurSansFenetre::CreerNouvelleBase(const String& AFichierEnregi
     const TRecitRemplacement recit{auteur, SBaseVide, cible};
     // The new base under the name of the base in service writes over its file: the base as it
     // was is backed up first, a safety copy as before a restoration, and a backup that cannot be
-    // made ends the request before the server stops, the base kept in service.
+    // made ends the request before the server stops, the base kept in service. Another file at
+    // that name is copied beside it by the creation.
     std::error_code erreur;
     const bool surLaBaseEnService =
         std::filesystem::equivalent(CheminSysteme(cible), CheminSysteme(precedente), erreur);
@@ -299,7 +300,8 @@ bool TPilotageServeurSansFenetre::CreerNouvelleBase(const String& AFichierEnregi
             TParametrageCreationBaseTlx parametres(false);
             parametres.Parametres = AGrille;
             const bool creee =
-                CreerBaseServeur(cible, Methode<&TParametrageCreationBaseTlx::AppliquerParametres>(&parametres));
+                CreerBaseServeur(cible, Methode<&TParametrageCreationBaseTlx::AppliquerParametres>(&parametres),
+                                 !surLaBaseEnService);
             if (creee) ReprendreCompteurSauvegardes(compteur);
             return creee;
         }, recit);

@@ -201,3 +201,27 @@ TEST_F(CopiesDeSurete, ANewBaseUnderTheNameOfTheBaseInServiceBacksItUpFirst) {
     EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SBaseRemplacee), 1u);
     EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SRemplacementRefuse), 1u);
 }
+
+// A new empty base asked under the name of another file than the base in service (last year's
+// base beside it): that file is kept beside the new one before the creation writes over it. It
+// was overwritten, its former content lost without a copy.
+TEST_F(CopiesDeSurete, ANewBaseOverAnotherFileKeepsThatFileBesideIt) {
+    using namespace pilotage_messages;
+    const String autre = Dossier.Nom("Lycée d'Été 2025-2026.tlx");
+    ASSERT_FALSE(EnregistrerUneCopieSous(BaseEnService(), autre));
+    const String ancienne = BaseEnService()->GetIdentifiantBase();
+    TClientServeurEssai& anne = Connecte(u"anne", u"mdp-anne");
+    EXPECT_EQ(ToUtf8(MessageDuRefus([&] {
+                  ServiceDistant<IServiceInfosFichiersServeur>(anne)->CreerEtChargerBaseVideServeurEnService(
+                      u"Lycée d'Été 2025-2026.tlx", {});
+              })),
+              "");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return !Pilote->RemplacementEnCours() && Serveur->EstActif(); }, 10));
+    EXPECT_EQ(BaseEnService()->NomFichier(), autre);
+    EXPECT_NE(BaseEnService()->GetIdentifiantBase(), ancienne) << "the new base is in service";
+    const String copie = autre + u".1.remplace";
+    EXPECT_TRUE(FichierPorteIdentifiant(copie, ancienne));
+    EXPECT_FALSE(FichierPorteIdentifiant(autre, ancienne));
+    EXPECT_TRUE(FichierPorteIdentifiant(FichierBase, ancienne)) << "the base in service before is untouched";
+    EXPECT_EQ(NombreRemplacements(Journaux.Lignes, SBaseRemplacee), 1u);
+}

@@ -6,6 +6,7 @@
 #include "data/xi/TransactionBase.h"
 #include "data/xi/TransactionXi.h"
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/math/VqFactoryGUID.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/text/Comparaisons.h"
 #include "platform/FileSystem.h"
@@ -62,7 +63,12 @@ public:
         return infos;
     }
 
-    // The file at the path as it is before it changes: its content, or that it is not there.
+    ~TInfosRollbackFichiersExternes() override { OublierGardes(FEtapes); }
+
+    // The file at the path as it is before it changes: its content, or that it is not there. The
+    // content is kept as a second link to the file beside it (a write puts a new file at the
+    // name, a deletion takes the name only), so that a transaction replacing a school's photos
+    // holds none of them in memory; in memory where the folder takes no link.
     void NoterAvantChangement(const fs::path& AChemin) {
         TEtape etape;
         etape.Chemin = AChemin;
@@ -72,9 +78,15 @@ public:
         // A link or a folder at a file's path is nothing the store wrote: it is not put back.
         if (etape.Existait && !fs::is_regular_file(etat)) return;
         if (etape.Existait) {
-            std::ifstream f(AChemin, std::ios::binary);
-            etape.Contenu.assign(std::istreambuf_iterator<char>(f), {});
-            if (!f.good() && !f.eof()) return;
+            const fs::path garde = AChemin.parent_path() / ("." + ToUtf8(TVqFactoryGUID::CreateGUIDHexa()) + ".avant");
+            fs::create_hard_link(AChemin, garde, erreur);
+            if (!erreur) {
+                etape.Garde = garde;
+            } else {
+                std::ifstream f(AChemin, std::ios::binary);
+                etape.Contenu.assign(std::istreambuf_iterator<char>(f), {});
+                if (!f.good() && !f.eof()) return;
+            }
         }
         FEtapes.push_back(std::move(etape));
     }
@@ -95,6 +107,7 @@ public:
             } catch (...) {
             }
         }
+        OublierGardes(FEtapes);
         FEtapes.clear();
     }
     void Commit() override {
@@ -104,6 +117,8 @@ public:
         if (englobant)
             englobant->FEtapes.insert(englobant->FEtapes.end(), std::make_move_iterator(FEtapes.begin()),
                                       std::make_move_iterator(FEtapes.end()));
+        else
+            OublierGardes(FEtapes);
         FEtapes.clear();
     }
 
@@ -111,6 +126,7 @@ private:
     struct TEtape {
         fs::path Chemin;
         fs::path Ancien; // a rename's former name
+        fs::path Garde;  // the second link to the former content, when made
         std::string Contenu;
         bool Existait = false;
         bool Renommage = false;
@@ -129,7 +145,27 @@ private:
             return;
         }
         platform::CreatePrivateFolders(AEtape.Chemin.parent_path().string());
+        if (!AEtape.Garde.empty()) {
+            // The name still holds that very content (the change failed before it took the name):
+            // nothing to put back, and a rename between two links of one file would leave both.
+            if (fs::equivalent(AEtape.Garde, AEtape.Chemin, erreur)) return;
+            // Linked again, not moved: an earlier step of the same file may still need it.
+            const fs::path retour = AEtape.Chemin.parent_path() /
+                                    ("." + ToUtf8(TVqFactoryGUID::CreateGUIDHexa()) + ".retour");
+            fs::create_hard_link(AEtape.Garde, retour, erreur);
+            if (!erreur) fs::rename(retour, AEtape.Chemin, erreur);
+            if (erreur) fs::remove(retour, erreur);
+            return;
+        }
         platform::ReplaceFileContent(AEtape.Chemin.string(), AEtape.Contenu.data(), AEtape.Contenu.size(), 0600, false);
+    }
+    static void OublierGardes(std::vector<TEtape>& AEtapes) {
+        std::error_code erreur;
+        for (TEtape& etape : AEtapes)
+            if (!etape.Garde.empty()) {
+                fs::remove(etape.Garde, erreur);
+                etape.Garde.clear();
+            }
     }
 
     ITransactionBase* FNiveau; // the level that owns the record

@@ -247,6 +247,7 @@ TEST_F(ServiceFichierExterne, ARolledBackTransactionPutsTheFilesBackWithTheRows)
     B.Store->ModifierFichier(remplace, FluxDocumentsEssai("gardée").get(), false);
     transaction->Valider();
     EXPECT_EQ(Lire(remplace), "gardée");
+    EXPECT_EQ(Fichiers(), avant) << "nothing kept for the rollback stays behind";
 }
 
 // The stored table calls the store of its base: writing the base drops the kept contents, a read

@@ -134,9 +134,10 @@ TProxyServicesUtilisateurs::TProxyServicesUtilisateurs(TBaseXiUtilisateurs* ABas
 
 void TProxyServicesUtilisateurs::Invoquer(int32_t ANumeroMethode, IContexteSerialisation* AContexte,
                                           const TBytes& ARequete, TBytes& AReponse) {
-    // A user base without its stored base (a copy in memory) has no transactions.
+    // A user base without its stored base (a copy in memory) has no transactions, and one that
+    // does not serve its own list would only simulate them.
     auto* netBase = FBase ? dynamic_cast<TNetBaseUtilisateurs*>(FBase->GestionnaireTransactions()) : nullptr;
-    if (!netBase) {
+    if (!netBase || FBase->ListeServices() != netBase->ListeServicesPropre()) {
         TProxyGeneriqueServiceInvocable::Invoquer(ANumeroMethode, AContexte, ARequete, AReponse);
         return;
     }

@@ -75,6 +75,31 @@ int32_t TNetBaseUtilisateurs::VerifierVersionLue(IListeNetFormatterClass* AClass
     return reponse < 0 ? reponse : 1;
 }
 
+void TNetBaseUtilisateurs::AppelerEnTransaction(const std::function<void()>& AAppel) {
+    TBaseXiUtilisateurs* base = FBaseUtilisateurs;
+    if (!base || base->ListeServices() != ListeServicesPropre()) {
+        AAppel();
+        return;
+    }
+    ComPtr<ITransactionBase> transaction;
+    base->DebuterTransaction(false, transaction);
+    const uint64_t sauvegardes = FSauvegardes;
+    try {
+        AAppel();
+        transaction->Valider();
+    } catch (...) {
+        transaction->Annuler();
+        if (FSauvegardes != sauvegardes) {
+            try {
+                ComPtr<IResultat> resultat;
+                Ecrire(nullptr, nullptr, resultat);
+            } catch (const std::exception&) {
+            }
+        }
+        throw;
+    }
+}
+
 void TNetBaseUtilisateurs::CopierDepuis(TNetBase* ABase) {
     TNetBaseTrans::CopierDepuis(ABase);
     if (auto* autre = dynamic_cast<TNetBaseUtilisateurs*>(ABase)) FVersionAEcrire = autre->FVersionAEcrire;

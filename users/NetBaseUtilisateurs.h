@@ -21,6 +21,7 @@
 #include "users/BaseXiUtilisateurs.h"
 #include "users/InterventionsBaseUtilisateurs.h"
 
+#include <functional>
 #include <vector>
 
 class TNetAffectationUtilisateur;
@@ -62,6 +63,12 @@ public:
     // after one of them knows the file holds part of what its rollback took back.
     void CompterSauvegarde() { ++FSauvegardes; }
     uint64_t NombreSauvegardes() const { return FSauvegardes; }
+    // A call of the user base's services as one transaction of it: a change that cannot reach
+    // the file (a full disk, a folder gone read-only) raises and is rolled back whole, so that
+    // the file and the memory stay the same base; when a save of the call had already written
+    // part of it, the base as rolled back is saved again. A base that does not serve its own
+    // list would only simulate transactions: the call is made as it is.
+    void AppelerEnTransaction(const std::function<void()>& AAppel);
     TBaseXiUtilisateurs* BaseUtilisateurs() const { return FBaseUtilisateurs; }
     IInterventionsBaseUtilisateurs* Interventions() const { return FInterventions.get(); }
     void SetInterventions(IInterventionsBaseUtilisateurs* AInterventions) { FInterventions = AInterventions; }

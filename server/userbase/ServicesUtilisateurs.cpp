@@ -134,32 +134,13 @@ TProxyServicesUtilisateurs::TProxyServicesUtilisateurs(TBaseXiUtilisateurs* ABas
 
 void TProxyServicesUtilisateurs::Invoquer(int32_t ANumeroMethode, IContexteSerialisation* AContexte,
                                           const TBytes& ARequete, TBytes& AReponse) {
-    // A user base without its stored base (a copy in memory) has no transactions, and one that
-    // does not serve its own list would only simulate them.
+    // A user base without its stored base (a copy in memory) has no transactions.
     auto* netBase = FBase ? dynamic_cast<TNetBaseUtilisateurs*>(FBase->GestionnaireTransactions()) : nullptr;
-    if (!netBase || FBase->ListeServices() != netBase->ListeServicesPropre()) {
-        TProxyGeneriqueServiceInvocable::Invoquer(ANumeroMethode, AContexte, ARequete, AReponse);
-        return;
-    }
-    ComPtr<ITransactionBase> transaction;
-    FBase->DebuterTransaction(false, transaction);
-    const uint64_t sauvegardes = netBase->NombreSauvegardes();
-    try {
-        TProxyGeneriqueServiceInvocable::Invoquer(ANumeroMethode, AContexte, ARequete, AReponse);
-        transaction->Valider();
-    } catch (...) {
-        transaction->Annuler();
-        // A save of this call had written part of what the rollback took back: the file holds
-        // the base as it is again, if the disk lets it.
-        if (netBase->NombreSauvegardes() != sauvegardes) {
-            try {
-                ComPtr<IResultat> resultat;
-                netBase->Ecrire(nullptr, nullptr, resultat);
-            } catch (const std::exception&) {
-            }
-        }
-        throw;
-    }
+    const auto appel = [&] { TProxyGeneriqueServiceInvocable::Invoquer(ANumeroMethode, AContexte, ARequete, AReponse); };
+    if (netBase)
+        netBase->AppelerEnTransaction(appel);
+    else
+        appel();
 }
 
 // TServiceBaseUtilisateurs ----------------------------------------------------------------------------

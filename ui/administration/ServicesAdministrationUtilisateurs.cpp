@@ -26,7 +26,10 @@ bool TServicesAdministrationUtilisateurs::Appeler(F AAppel) {
         return false;
     }
     try {
-        AAppel(*service);
+        if (FEnveloppe)
+            FEnveloppe([&] { AAppel(*service); });
+        else
+            AAppel(*service);
         return true;
     } catch (const Exception& e) {
         FDernierRefus = e.Message();

@@ -15,13 +15,18 @@ struct IServiceCopieUtilisateur;
 struct IServiceCopieGroupeUtilisateur;
 
 using TSourceServicesUtilisateurs = std::function<ComPtr<IInterface>(const TGUID& AIID)>;
+// What a call runs within: on the server, one transaction of the user base (the services are
+// then called as objects, not through the proxies that give a client's call its transaction).
+using TEnveloppeAppelsUtilisateurs = std::function<void(const std::function<void()>& AAppel)>;
 
 // The source over a list of service proxies (the user base's, or a school base's).
 TSourceServicesUtilisateurs SourceDeListe(IListeServicesInvocables* AListe);
 
 class TServicesAdministrationUtilisateurs {
 public:
-    explicit TServicesAdministrationUtilisateurs(TSourceServicesUtilisateurs ASource) : FSource(std::move(ASource)) {}
+    explicit TServicesAdministrationUtilisateurs(TSourceServicesUtilisateurs ASource,
+                                                 TEnveloppeAppelsUtilisateurs AEnveloppe = {})
+        : FSource(std::move(ASource)), FEnveloppe(std::move(AEnveloppe)) {}
 
     // The typed services; nil when the source has none.
     ComPtr<IServiceGroupeUtilisateurs> ServiceGroupes() const;
@@ -71,5 +76,6 @@ private:
     bool Appeler(F AAppel);
 
     TSourceServicesUtilisateurs FSource;
+    TEnveloppeAppelsUtilisateurs FEnveloppe;
     String FDernierRefus;
 };

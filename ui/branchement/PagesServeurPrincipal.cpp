@@ -203,7 +203,15 @@ std::shared_ptr<const TContexteAdministrationUtilisateurs> ContexteUtilisateursS
     TNetBaseUtilisateurs* stockee = gestion->GetNetBase();
     IListeServicesInvocables* liste = stockee && stockee->ListeServicesPropre() ? stockee->ListeServicesPropre()
                                                                                 : static_cast<TBaseXi*>(base)->ListeServices();
-    possede->Services = std::make_unique<TServicesAdministrationUtilisateurs>(SourceDeListe(liste));
+    // Each change in one transaction of the user base, as a client's call: a change the disk
+    // cannot take is refused and taken back, never answered as done.
+    const TEnveloppeAppelsUtilisateurs enveloppe = [gestion](const std::function<void()>& AAppel) {
+        if (TNetBaseUtilisateurs* net = gestion->GetNetBase())
+            net->AppelerEnTransaction(AAppel);
+        else
+            AAppel();
+    };
+    possede->Services = std::make_unique<TServicesAdministrationUtilisateurs>(SourceDeListe(liste), enveloppe);
     possede->Contexte = {base, possede->Administration.get(), possede->Services.get()};
     return std::shared_ptr<const TContexteAdministrationUtilisateurs>(possede, &possede->Contexte);
 }

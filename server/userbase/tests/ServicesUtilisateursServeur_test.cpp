@@ -194,6 +194,24 @@ TEST_F(ServicesUtilisateursServeur, AChangeTheDiskCannotTakeIsRefusedAndTakenBac
         EXPECT_EQ(base.Affectations()->AffectationsDeUtilisateur(compte).size(), 1u);
         EXPECT_EQ(LireOctetsUtilisateurs(nom), avant);
 
+        // The server's own window calls the services as objects, not through a client's
+        // proxy: each of its calls runs in the same transaction, refused and taken back alike.
+        ComPtr<IInterface> objet;
+        liste->GetService(IServiceUtilisateur::IID, objet);
+        ComPtr<IServiceUtilisateur> console = Supports<IServiceUtilisateur>(objet);
+        ASSERT_TRUE(console);
+        {
+            TPlafondFichiers plein(64);
+            using netbase_messages::SErreurEcritureBase;
+            EXPECT_EQ(MessageDuRefus([&] {
+                          fichier.Net().AppelerEnTransaction([&] { console->ModifierNom(compte, u"Martin"); });
+                      }),
+                      SErreurEcritureBase);
+        }
+        ASSERT_TRUE(base.Utilisateurs()->LireUtilisateur(compte, u));
+        EXPECT_EQ(u.Nom, u"O'Brien-Lefèvre");
+        EXPECT_EQ(LireOctetsUtilisateurs(nom), avant);
+
         // With room again, the same call is done and kept.
         utilisateurs->ModifierNom(compte, u"Dupont");
     }

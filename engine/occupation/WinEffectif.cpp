@@ -324,7 +324,9 @@ int32_t EffectifRessourcePourSemaine(TypeGenreRessource AGenre, bool AParSemaine
     if (!base || AGenre == Professeur) return 0;
     const uint32_t numero = NumeroRessourceCourante(base, AGenre);
     const TParametresAnnee* annee = base->ParametresAnnee();
-    if (AParSemaine && ASemaine >= 1 && int64_t(ASemaine) <= annee->NombreSemaines() && base->RequetesGAEV() &&
+    // The weeks of the year are those its dates cover, not its counted weeks (36 by default,
+    // while a year from September to July has some 44): May and June need their own pupils too.
+    if (AParSemaine && annee->DomaineAnnee().Contient(ASemaine) && base->RequetesGAEV() &&
         base->RequetesGAEV()->EstGAEV(AGenre, numero) && base->RequetesEleve()) {
         TypeDomaine semaine;
         semaine.AjouterSemaine(ASemaine);

@@ -181,13 +181,15 @@ TEST_F(Effectifs, VariablePartsAndTheGroupsHoldingThem) {
 }
 
 // Per week, a GAEV group or part answers the pupils it holds that week, whatever was entered;
-// weeks outside the year, or not asking per week, give the ordinary count.
+// weeks outside the year, or not asking per week, give the ordinary count. The year's weeks
+// are those its dates cover (44, to Friday 3 July 2026), not its counted weeks (36).
 TEST_F(Effectifs, PerWeekForPupilsThatChange) {
     const uint32_t k = UneClasse(), p = Partie(k, PartitionGaev(k)), g = UnGroupe();
     Composante(g, PartieDivision, p);
     Saisir(Groupe, g, 30);
     Eleves(PartieDivision, p, 1, Lundi(1), Dimanche(2));
     Eleves(PartieDivision, p, 2, Lundi(3), Dimanche(4));
+    Eleves(PartieDivision, p, 4, Lundi(40), Dimanche(40));
     Eleves(PartieDivision, p, 3, Debut(), Fin());
     const uint32_t fixe = UnGroupe(), q = Partie(k);
     Composante(fixe, PartieDivision, q);
@@ -199,9 +201,9 @@ TEST_F(Effectifs, PerWeekForPupilsThatChange) {
         uint32_t semaine;
         int32_t groupe, partie;
     };
-    const uint32_t semaines = uint32_t(B->ParametresAnnee()->NombreSemaines());
-    const Cas cas[] = {{true, 1, 4, 4},     {true, 3, 5, 5},  {true, semaines, 3, 3},
-                       {false, 3, 30, -1},  {true, 0, 30, -1}, {true, semaines + 1, 30, -1}};
+    ASSERT_EQ(B->ParametresAnnee()->NombreSemaines(), 36);
+    const Cas cas[] = {{true, 1, 4, 4},    {true, 3, 5, 5},   {true, 36, 3, 3},  {true, 40, 7, 7},
+                       {true, 44, 3, 3},   {false, 3, 30, -1}, {true, 0, 30, -1}, {true, 45, 30, -1}};
     for (const Cas& c : cas) {
         EXPECT_EQ(EffectifRessource(Groupe, g, c.parSemaine, c.semaine), c.groupe) << c.semaine;
         EXPECT_EQ(EffectifRessource(PartieDivision, p, c.parSemaine, c.semaine), c.partie) << c.semaine;

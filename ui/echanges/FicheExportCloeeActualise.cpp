@@ -30,8 +30,10 @@ TFicheExportCloeeActualise::TFicheExportCloeeActualise(TBaseXiBrv& ABase, QWidge
     EditeurSemaines->setObjectName(QStringLiteral("EditeurSemaines"));
     EditeurSemaines->SetModeEdition(meDomaine);
     const TParametresAnnee& annee = *ABase.ParametresAnnee();
-    EditeurSemaines->SetPremierJour(annee.PremiereDate());
-    EditeurSemaines->SetDernierJour(annee.DerniereDate());
+    // The editor's cells are the year's weeks: week 1 starts on the first day of the week holding
+    // the year's first date, not on that date (a year starting on a Tuesday would shift the months).
+    EditeurSemaines->SetPremierJour(annee.DateDebutPremiereSemaine());
+    EditeurSemaines->SetDernierJour(annee.DateFinDerniereSemaine());
     EditeurSemaines->SetInfosMois(true);
     EditeurSemaines->SetAfficherTotal(true);
     EditeurSemaines->SetOptions({Ocd_Nombres, Ocd_Rect3d});

@@ -6,6 +6,8 @@
 
 #include "ui/echanges/tests/serveur/PiloteExportationEssai.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "exchange/exports/ClesPartenaires.h"
 #include "exchange/exports/ExportCLOEE.h"
 #include "exchange/exports/ExportCharlemagne.h"
@@ -463,6 +465,20 @@ TEST_F(ExportationFiche, TheWeeksChosenInTheFormAreTheWeeksTheFileGivesTheCourse
     std::string attendu = "\xFF\xFE";
     for (char16_t c : FromUtf8(lignes)) attendu += {char(c & 0xFF), char(c >> 8)};
     EXPECT_EQ(LireFichierEssai(ToUtf8(fichier)), attendu);
+}
+
+// A year starting on a Tuesday: the editor's weeks are the year's, Monday to Sunday, so the
+// weeks from Monday 1 to Sunday 28 February 2027 make February on the months strip, and the
+// weeks chosen are the ones the file is written with.
+TEST_F(ExportationFiche, TheWeeksFormCountsTheYearsWeeksFromItsFirstMonday) {
+    Couple.BaseXi->ParametresGrille()->SetPremierJourSemaine(2); // Monday
+    Couple.BaseXi->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 2), EncodeDate(2026, 9, 1));
+    const String fichier = FromUtf8((Racine.Chemin() / "fiche" / "EPX_CRS_SEMAINE.TXT").string());
+    const TSemainesCLOEE fevrier = ChoisirSemainesCLOEE(Couple.BaseXi.get(), {23, 24, 25, 26}, fichier);
+    EXPECT_EQ(fevrier.PremierJour.Valeur, EncodeDate(2026, 8, 31).Valeur);
+    EXPECT_EQ(fevrier.MoisChoisis, std::vector<int>{2});
+    ASSERT_TRUE(fevrier.Resultat);
+    EXPECT_EQ(fevrier.Semaines, u"[23..26]");
 }
 
 // The national administration export asks its XML file in the same dialog: the establishment,

@@ -3,6 +3,7 @@
 
 #include "ui/echanges/tests/serveur/PiloteExportationEssai.h"
 
+#include "foundation/calendar/MethodesCalendrier.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/Patience.h"
@@ -366,8 +367,12 @@ TSemainesCLOEE ChoisirSemainesCLOEE(TBaseXiBrv* ABase, const std::vector<int>& A
         choix.AideSemaine2 = AFiche.EditeurSemaines->SurAccederInfoFantome(AFiche.EditeurSemaines, 2).toStdU16String();
         choix.ExporterActifAvant = AFiche.BtnExporter->isEnabled();
         TVqSkinCustomPanelDomaine* grille = AFiche.EditeurSemaines->Grille();
+        choix.PremierJour = AFiche.EditeurSemaines->PremierJour();
         for (int s : ASemaines) QTest::mouseClick(grille, Qt::LeftButton, Qt::NoModifier, grille->RectSemaine(s).center());
         choix.ExporterActifApres = AFiche.BtnExporter->isEnabled();
+        for (int32_t rang = 1; rang <= 15; ++rang)
+            if (AFiche.EditeurSemaines->MoisSelectionne(rang))
+                choix.MoisChoisis.push_back(TMethodesCalendrier::NumeroDuMoisDeRang(choix.PremierJour, rang));
         TDialoguesRepondus reponse(choix.DialogueFichier, QString::fromStdU16String(AFichier));
         QTest::mouseClick(AFiche.BtnExporter, Qt::LeftButton);
         if (AFiche.isVisible()) QTest::mouseClick(AFiche.BtnAnnuler, Qt::LeftButton);

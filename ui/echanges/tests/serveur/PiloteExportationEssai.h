@@ -2,6 +2,7 @@
 // What a user does in the export dialog of a manual export run from the menu's entry, over the
 // base given; declared without the windows' headers, for the tests that hold the server's.
 
+#include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/String.h"
 
 #include <cstdint>
@@ -101,12 +102,15 @@ struct TParcoursExportAuto {
 TParcoursExportAuto ParcourirExportAuto(TBaseXiBrv* ABase, int AGenre, const String& AFolder);
 
 // The weeks form of the school software's weekly file: its caption and label, the hint of
-// week 2, whether "Exporter" was enabled before and after the weeks were clicked on the
-// editor's grid, the save dialog as it showed ("title | button | filters"), and what came back.
+// week 2, the editor's first day, whether "Exporter" was enabled before and after the weeks were
+// clicked on the editor's grid, the months (1 to 12) its strip then shows wholly chosen, the save
+// dialog as it showed ("title | button | filters"), and what came back.
 struct TSemainesCLOEE {
     String Titre;
     String Libelle;
     String AideSemaine2;
+    TDateTime PremierJour;
+    std::vector<int> MoisChoisis;
     bool ExporterActifAvant = true;
     bool ExporterActifApres = false;
     String DialogueFichier;

@@ -36,6 +36,10 @@ void TPersonnalisationCalendrierBrv::Personnaliser(IGestionCalendrier& ACalendri
     }
 }
 
+TDateTime TPersonnalisationCalendrierBrv::DebutDeSemaine(TDateTime ADate) const {
+    return FBase && FBase->ParametresGrille() ? FBase->ParametresGrille()->DebutDeSemaine(ADate) : ADate;
+}
+
 namespace {
 
 // The calendar settings as a week-set editor takes them.
@@ -57,8 +61,11 @@ public:
     void SetModeAffichageMois(TypeModeAffichageMois) override {}
     void AjouterJourInterdit(TbsDaysOfWeek AJour) override { FJoursOff.Include(AJour); }
 
-    void Appliquer(TVqSkinCustomDomaine& AEditeur) const {
-        if (FMin.Valeur != 0) AEditeur.SetPremierJour(FMin);
+    // Week 1 starts on the first day of the grid's week holding the first date: from the date itself,
+    // a year starting on a Tuesday would count its weeks Tuesday to Monday, and a fortnight of
+    // holidays from a Monday would mark one week only.
+    void Appliquer(TVqSkinCustomDomaine& AEditeur, const TPersonnalisationCalendrierBrv& ASemaines) const {
+        if (FMin.Valeur != 0) AEditeur.SetPremierJour(ASemaines.DebutDeSemaine(FMin));
         if (FMax.Valeur != 0) AEditeur.SetDernierJour(FMax);
         TypeDomaine feries;
         const double premier = std::floor(AEditeur.PremierJour().Valeur);
@@ -84,8 +91,8 @@ private:
 
 } // namespace
 
-void PersonnaliserEditeurDomaine(TVqSkinCustomDomaine& AEditeur, IPersonnalisationCalendrier& APersonnalisation) {
+void PersonnaliserEditeurDomaine(TVqSkinCustomDomaine& AEditeur, TPersonnalisationCalendrierBrv& APersonnalisation) {
     TGestionCalendrierEditeurDomaine gestion;
     APersonnalisation.Personnaliser(gestion);
-    gestion.Appliquer(AEditeur);
+    gestion.Appliquer(AEditeur, APersonnalisation);
 }

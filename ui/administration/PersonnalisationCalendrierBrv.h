@@ -16,6 +16,8 @@ public:
     TPersonnalisationCalendrierBrv(TBaseXiBrv* ABase, uint8_t AOptions = 0, TDateTime ADateMin = 0, TDateTime ADateMax = 0);
 
     void Personnaliser(IGestionCalendrier& ACalendrier) override;
+    // The first day of the grid's week holding ADate (ADate itself without a grid or a first day).
+    TDateTime DebutDeSemaine(TDateTime ADate) const;
     void MarquerDates(TDatesMarquees&, const TypeStyleDateMarquees&, TDateTime, TDateTime) override {}
     void AjusterAffichage(int&, int&, bool&, bool&) override {}
 
@@ -25,7 +27,8 @@ private:
     TDateTime FDateMin, FDateMax;
 };
 
-// The same settings on a week-set editor, whose cells are weeks: the year runs from the first
-// date to the week of the last one, and a week whose working days are all holidays is marked as
-// a holiday week (the days off of the grid are no holidays).
-void PersonnaliserEditeurDomaine(TVqSkinCustomDomaine& AEditeur, IPersonnalisationCalendrier& APersonnalisation);
+// The same settings on a week-set editor, whose cells are the year's weeks: they run from the
+// first day of the grid's week holding the first date to the week of the last one, and a week
+// whose working days are all holidays is marked as a holiday week (the days off of the grid are
+// no holidays).
+void PersonnaliserEditeurDomaine(TVqSkinCustomDomaine& AEditeur, TPersonnalisationCalendrierBrv& APersonnalisation);

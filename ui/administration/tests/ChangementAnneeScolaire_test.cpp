@@ -239,6 +239,26 @@ TEST_F(ChangementAnneeScolaire, ACalendarControlTakesTheBasesSchoolYear) {
     EXPECT_TRUE(sansMarque.DomaineFeries.EstVide());
 }
 
+// A year starting on Tuesday 1 September 2026: the editor's weeks run Monday to Sunday from 31
+// August, so both weeks of the Christmas holidays (Saturday 19 December to Sunday 3 January) are
+// holiday weeks.
+TEST_F(ChangementAnneeScolaire, TheWeekSetEditorCountsTheYearsWeeksFromItsFirstMonday) {
+    B.Base()->Grille->SetJoursOuvres({true, true, true, true, true, false, false}); // Monday to Friday
+    B.Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 2), EncodeDate(2026, 9, 1));
+    TypeJourFerie ferie{};
+    ferie.Ident = B.Base()->XiJourFerie()->ProchainIdent();
+    ferie.DateDebut = EncodeDate(2026, 12, 19);
+    ferie.DateFin = EncodeDate(2027, 1, 3);
+    ferie.Libelle = u"Noël";
+    B.Base()->XiJourFerie()->CreerArticleSansControle(ferie);
+    TVqSkinCustomDomaine semaines;
+    TPersonnalisationCalendrierBrv annee(B.Base());
+    PersonnaliserEditeurDomaine(semaines, annee);
+    EXPECT_EQ(semaines.PremierJour().Valeur, EncodeDate(2026, 8, 31).Valeur);
+    EXPECT_EQ(semaines.NombreSemaines(), 44); // to Sunday 4 July
+    EXPECT_EQ(semaines.DomaineFeries.ToString(), u"[17..18]");
+}
+
 // What the base holds decides the options offered.
 TEST_F(ChangementAnneeScolaire, TheOptionsFollowWhatTheBaseHolds) {
     const auto cachee = [](const std::vector<QWidget*>& ASection) {

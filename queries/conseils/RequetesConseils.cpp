@@ -209,7 +209,9 @@ TypeEnsembleCardinal TRequetesConseils::ConseilsDuConvoqueDepuisDate(TypeGenreCo
     FSessions->TousLesNumeros(sessions);
     for (uint32_t s : sessions) {
         TypeSessionConseil session;
-        if (!FSessions->TryLireArticle(s, session) || session.DateFin < ADate) continue;
+        // Days compared: a session ending today is still to come at any hour of the day, so that
+        // its councils later today are not taken for former ones.
+        if (!FSessions->TryLireArticle(s, session) || DateOf(session.DateFin) < DateOf(ADate)) continue;
         TypeGenresConvocationConseil genres;
         genres.Include(AGenre);
         for (uint32_t n : ConseilsDuConvoque(s, genres, APersonne, false)) resultat.Add(n);

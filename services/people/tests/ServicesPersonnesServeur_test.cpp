@@ -7,6 +7,7 @@
 #include "foundation/rtl/Format.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/assessment/ServicesConseils.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
@@ -30,7 +31,10 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
 #include "tables/references/TableBrv_MotifDeSortie.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
@@ -1225,6 +1229,59 @@ TEST_F(ServicesPersonnesServeur, AGuardianDetachedAndADelegateAreCommittedAndRep
     EXPECT_EQ(relue->BaseXi->XiResponsable()->NumeroDeIdent(r.Ident), 0u);
     EXPECT_EQ(relue->BaseXi->XiRelationEleveResponsable()->NombreArticles(), 0u);
     EXPECT_EQ(relue->BaseXi->XiEleve()->NumeroDeIdent(parti), 0u);
+}
+
+// A guardian no longer a delegate but kept in the former councils loses the convocations to the
+// councils of sessions not ended yet, one ending today included whatever the hour, and keeps
+// those of a session ended yesterday; in one commit.
+TEST_F(ServicesPersonnesServeur, ADelegateKeptInFormerCouncilsLosesThoseOfASessionEndingToday) {
+    TBaseXiBrvEssai* b = B.Base();
+    TRemplacantEssai& convocations = B.Remplacer<IServiceConvocationConseil>();
+    convocations.Actions[IServiceConvocationConseil::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
+        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) b->XiConvocationConseil()->Supprimer(n);
+    };
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    TypeResponsable r{};
+    b->XiResponsable()->RemplirArticleDefaut(r);
+    r.Nom = u"Délégué";
+    r.EstDelegue = true;
+    r.Ident = b->XiResponsable()->ProchainIdent();
+    const uint32_t responsable = b->XiResponsable()->CreerArticleSansControle(r);
+    auto convocation = [&](double AFin) {
+        TypeSessionConseil s{};
+        b->XiSessionConseil()->RemplirArticleDefaut(s);
+        s.Libelle = u"S" + IntToStr(int32_t(AFin));
+        s.DateDebut = TDateTime(AFin - 4);
+        s.DateFin = TDateTime(AFin);
+        s.Ident = b->XiSessionConseil()->ProchainIdent();
+        TypeConseilDeClasse k{};
+        b->XiConseilDeClasse()->RemplirArticleDefaut(k);
+        k.NumeroSession = b->XiSessionConseil()->CreerArticleSansControle(s);
+        k.Ident = b->XiConseilDeClasse()->ProchainIdent();
+        k.NumeroCours = k.Ident; // one council per course
+        TypeConvocationConseil c{};
+        b->XiConvocationConseil()->RemplirArticleDefaut(c);
+        c.NumeroConseil = b->XiConseilDeClasse()->CreerArticleSansControle(k);
+        c.GenreConvoque = GCC_Responsable;
+        c.NumeroConvoque = responsable;
+        c.Ident = b->XiConvocationConseil()->ProchainIdent();
+        return b->XiConvocationConseil()->CreerArticleSansControle(c);
+    };
+    const double aujourdhui = double(Date());
+    const uint32_t hier = convocation(aujourdhui - 1), ceJour = convocation(aujourdhui),
+                   demain = convocation(aujourdhui + 1);
+    essaitcp::Traiter(20);
+    const size_t commits = Notifications(autre);
+
+    Distant<IServiceResponsable>(auteur)->EnleverContraintesDelegue(r.Ident, true);
+    EXPECT_TRUE(b->XiConvocationConseil()->Existe(hier));
+    EXPECT_FALSE(b->XiConvocationConseil()->Existe(ceJour));
+    EXPECT_FALSE(b->XiConvocationConseil()->Existe(demain));
+    EXPECT_EQ(convocations.Nombre(IServiceConvocationConseil::kNumero_SupprimerTableau), 1u);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == commits + 1; })) << "one commit";
 }
 
 // A pupil's photo through the server and the base's file store: stored as received under

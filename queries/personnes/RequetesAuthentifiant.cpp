@@ -35,12 +35,24 @@ String NomNettoyeAuthentifiant(StringView ATexte) {
     return r;
 }
 
-// Through US-ASCII: an accented letter becomes the same letter without accent, any other
-// character outside ASCII a question mark.
+// Through US-ASCII: an accented letter becomes the same letter without accent, the ligatures
+// of French names their two letters (no accent removal splits them), any other character
+// outside ASCII a question mark.
 String EnAsciiAuthentifiant(StringView ATexte) {
     // A text already in ASCII is its own: neither step would change it.
     if (std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x80; })) return String(ATexte);
-    return FiltrerParEncodage(String(platform::RemoveAccents(ATexte)), *TEncoding::ASCII());
+    String r;
+    r.reserve(ATexte.size() + 2);
+    for (char16_t c : platform::RemoveAccents(ATexte)) {
+        switch (c) {
+        case u'Œ': r += u"OE"; break;
+        case u'œ': r += u"oe"; break;
+        case u'Æ': r += u"AE"; break;
+        case u'æ': r += u"ae"; break;
+        default: r.push_back(c);
+        }
+    }
+    return FiltrerParEncodage(r, *TEncoding::ASCII());
 }
 
 // A digit from 0 to 8, uniformly.

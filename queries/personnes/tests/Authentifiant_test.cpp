@@ -101,6 +101,9 @@ TEST_F(Authentifiants, LoginsBuiltFromNames) {
         {u"Martin", u"Anne", GAut_ENT, MCL_3LettresNomEt2LettresPrenom, "MARAN[0-8]{11}"},
         {u"Li", u"Jo", GAut_ENT, MCL_Nom, "LIJO[0-8]{12}"},
         {u"Ø", u"", GAut_Brivel, MCL_Nom, "\\?[0-8]{4}"},
+        {u"Lœuillet", u"Anne", GAut_Brivel, MCL_Nom, "LOEUILLET"}, // ligatures give their two letters
+        {u"Cæsar", u"Anne", GAut_Brivel, MCL_Nom, "CAESAR"},
+        {u"Œuvrard", u"Æmilia", GAut_Brivel, MCL_3LettresNomEt2LettresPrenom, "OEUVAEM"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(ToUtf8(String(c.Nom)) + " " + ToUtf8(String(c.Prenom)));

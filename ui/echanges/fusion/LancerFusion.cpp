@@ -112,6 +112,11 @@ bool LancerConversionDeBase(QWidget* AParent) {
         dialogue.setDirectory(QFileInfo(QTexte(ouverte->NomFichier())).absolutePath());
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
     const String fichier = STexte(dialogue.selectedFiles().first());
+    // Refused before the grid window, whose grid is written into the open base.
+    if (const String refus = RefusFichierFusion(fichier); !refus.empty()) {
+        MessageSimple(true, refus, u"", GMS_Erreur, {BMS_OK}, nullptr, false, true);
+        return false;
+    }
     // The grid the converted base takes, the course lengths' factor and the sequences added.
     TypeParametresGrilleNouvelleBase grille = GrilleDeBase(*base->ParametresGrille());
     double coefficient = 1.0;

@@ -378,6 +378,30 @@ TEST_F(FusionMenuServeur, AConversionFromTheMenuShowsTheGridWindowThenItsReport)
     EXPECT_EQ(Journal(B.Base()), (TJournal{{IBO_ConversionGrilleHoraire, IBR_Ok}}));
 }
 
+// A file the conversion refuses (the open base itself, a structures base) is refused as soon as it
+// is chosen: the grid window, whose grid is written into the open base, does not open.
+TEST_F(FusionMenuServeur, AConversionOfARefusedFileIsRefusedBeforeTheGridWindow) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    const std::string structures = B.Dossier.Chemin + "/annee.str.tlx";
+    std::ofstream(structures) << "x";
+    const struct {
+        std::string Fichier;
+        String Message;
+    } cas[] = {{ToUtf8(B.Couple.Net->NomFichier()), fusion_bases_tlx::RS_BaseOuverte},
+               {structures, fusion_bases_tlx::RS_BaseStructures}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Fichier);
+        const TResultatPiloteFusion r = PiloterConversion({.Fichier = c.Fichier});
+        EXPECT_FALSE(r.Lancee);
+        ASSERT_EQ(r.Vues.size(), 2u);
+        EXPECT_EQ(r.Vues[0], "DialogueConversionBase");
+        EXPECT_EQ(r.Vues[1].rfind("boîte: ", 0), 0u) << r.Vues[1];
+        EXPECT_NE(std::find(r.Messages.begin(), r.Messages.end(), ToUtf8(c.Message)), r.Messages.end());
+        EXPECT_TRUE(r.TextesPatience.empty());
+    }
+    EXPECT_TRUE(Journal(B.Base()).empty());
+}
+
 namespace essai_fusion_menu {
 // The open base's import service, whose clean-up at the end of every run raises.
 class TImportationLeveeMenuEssai : public TObjetInterfacable, public virtual IServiceGestionImportation {

@@ -128,6 +128,8 @@ String RefusFichierFusion(const String& AFichier);
 bool ConvertirBaseOuverte(const String& AFichier, double ARapportConversionDuree, int32_t ANbSequencesDebut);
 
 namespace fusion_bases_tlx {
+// A structural-forecast base (".Str.Tlx", without case), which no run takes as its source.
+bool EstBaseStructures(const String& AFichier);
 inline constexpr const char16_t* RS_FusionImpossible = u"Fusion impossible !";
 inline constexpr const char16_t* RS_PremiersJoursDifferents =
     u"les premiers jours de la semaine de chaque base doivent être identiques";

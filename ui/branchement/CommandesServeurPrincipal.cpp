@@ -107,6 +107,11 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     dialogue.setNameFilter(QString::fromUtf16(rapport_fusion::RS_FiltreBases));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
     const String source = STexte(dialogue.selectedFiles().first());
+    // What the conversion would refuse is refused before anything opens or closes.
+    if (fusion_bases_tlx::EstBaseStructures(source)) {
+        MessageCommande(fusion_bases_tlx::RS_BaseStructures, GMS_Erreur);
+        return;
+    }
     // The grid of the chosen base, read from it opened aside, read-only.
     TypeParametresGrilleNouvelleBase grille;
     {
@@ -121,8 +126,14 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     if (!ChoisirGrilleConversion(grille, coefficient, sequencesDebut)) return;
     QString destination;
     // The open base closed (its changes saved or not as asked) only once everything is chosen.
-    if (!ChoisirFichierBase(&AFiche, true, destination) || !DemanderFermetureBase() || !CreerBase(destination, true))
+    if (!ChoisirFichierBase(&AFiche, true, destination)) return;
+    // The new base written over its source would leave nothing to convert, the source lost.
+    const QString sourceCanonique = QFileInfo(QTexte(source)).canonicalFilePath();
+    if (!sourceCanonique.isEmpty() && QFileInfo(destination).canonicalFilePath() == sourceCanonique) {
+        MessageCommande(fusion_bases_tlx::RS_BaseOuverte, GMS_Erreur);
         return;
+    }
+    if (!DemanderFermetureBase() || !CreerBase(destination, true)) return;
     TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
     if (!base || !base->ParametresGrille()) return;
     EcrireGrilleDansBase(base, grille);

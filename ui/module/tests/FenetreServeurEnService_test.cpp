@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "merge/FusionBasesTlx.h"
 #include "server/miseenservice/ConnexionAdministration.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "services/calendar/UtilitaireAnneeScolaire.h"
@@ -1304,6 +1305,53 @@ TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCourse
         EXPECT_TRUE(repondeur.Fini()) << repondeur.Textes.join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(NomFichierNetBase(0), convertie.toStdU16String());
         verifier("read back");
+    });
+}
+
+// A conversion that could only be refused is refused before the open base closes: a new base
+// named as its source (written over it, it would leave nothing to convert) or a structures base
+// as the source. The source's file keeps its bytes and the open base stays open.
+TEST_F(FenetreServeurMenus, AConversionOverItsOwnSourceOrFromAStructuresBaseIsRefusedBeforeTheBaseCloses) {
+    const QString sauvee = QString::fromStdString((Dossier / "Horaires.tlx").string());
+    const QString structures = QString::fromStdString((Dossier / "Horaires.Str.Tlx").string());
+    ParcourirFenetre([&](QWidget* fenetre) {
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        ASSERT_TRUE(activation);
+        activation->click();
+        TRepondeurModal repondeur;
+        repondeur.Fichier(sauvee);
+        Declencher(fenetre, "CmdEnregistrerSous");
+        ASSERT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
+        fs::copy_file(sauvee.toStdString(), structures.toStdString());
+        const auto octets = [](const QString& AFichier) {
+            QFile f(AFichier);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray avant = octets(sauvee);
+        ASSERT_FALSE(avant.isEmpty());
+
+        repondeur.Fichier(sauvee);
+        repondeur.Bouton(QStringLiteral("Valider"));
+        repondeur.Fichier(sauvee);
+        repondeur.Bouton(QStringLiteral("&Oui"));
+        repondeur.Bouton(QStringLiteral("&Fermer"));
+        Declencher(fenetre, "CmdConvertirunebase");
+        EXPECT_TRUE(repondeur.Fini()) << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(repondeur.Textes.contains(QString::fromUtf16(fusion_bases_tlx::RS_BaseOuverte)))
+            << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
+        EXPECT_EQ(octets(sauvee), avant);
+
+        repondeur.Textes.clear();
+        repondeur.Fichier(structures);
+        repondeur.Bouton(QStringLiteral("&Fermer"));
+        Declencher(fenetre, "CmdConvertirunebase");
+        EXPECT_TRUE(repondeur.Fini()) << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(repondeur.Textes.contains(QString::fromUtf16(fusion_bases_tlx::RS_BaseStructures)))
+            << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
+        EXPECT_EQ(octets(sauvee), avant);
     });
 }
 

@@ -357,7 +357,8 @@ private:
             Proposes << QDir(dialogue->directory().absolutePath()).filePath(edit ? edit->text() : QString());
             dialogue->selectFile(reponse.Valeur);
             if (edit) edit->setText(reponse.Valeur);
-            QMetaObject::invokeMethod(dialogue, "accept");
+            // Out of this timer's call: a box the dialog asks first (replace a file?) must be answered.
+            QMetaObject::invokeMethod(dialogue, "accept", Qt::QueuedConnection);
             return;
         }
         Textes << modale->windowTitle();

@@ -259,7 +259,8 @@ void TServiceDevoir::ModifierParametrage(uint32_t ANumeroDevoir, const TDateTime
         ModifierCommentaire(ANumeroDevoir, ACommentaire);
         ModifierRamenerSur20(ANumeroDevoir, ARamenerSur20);
         ModifierDate(ANumeroDevoir, ADateDevoir);
-        ModifierBareme(ANumeroDevoir, ABareme);
+        // The scale sent back unchanged leaves the marks above it (bonus marks) as they are.
+        if (Lire(ANumeroDevoir).Bareme != ABareme) ModifierBareme(ANumeroDevoir, ABareme);
         ModifierDatePublication(ANumeroDevoir, ADatePublication);
         if (!ATableauServices.empty())
             Fournisseur<IServiceRelationDevoirService>()->ModifierPeriodesDuDevoirNumeroPourTableau(

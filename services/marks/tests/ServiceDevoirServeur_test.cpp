@@ -169,6 +169,42 @@ TEST_F(ServiceDevoirServeur, ALinkTakenAwayLeavesTheMarksAnotherLinkOfTheClassSt
     EXPECT_FALSE(b->EnTransaction());
 }
 
+// Editing an assignment's settings leaves its bonus marks (above the scale) as they are while the
+// scale stays; a lowered scale still brings them down. One commit each.
+TEST_F(ServiceDevoirServeur, ASettingsEditKeepsTheMarksAboveTheScaleUnlessTheScaleChanges) {
+    const uint32_t devoir = B.Devoir(B.Maths);
+    const uint32_t bonus = B.Noter(devoir, B.Eleves[0], NoteEssai(22));
+    const uint32_t simple = B.Noter(devoir, B.Eleves[1], NoteEssai(14));
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceDevoir> devoirs = Distant<IServiceDevoir>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+    const std::vector<uint32_t> aucun{};
+
+    devoirs->ModifierParametrage(devoir, TDateTime(45000.0), 256, false, false, false, u"Rattrapage", NoteEssai(20),
+                                 false, TDateTime(45000.0), aucun, aucun, aucun);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.LeDevoir(devoir).Commentaire, u"Rattrapage");
+    EXPECT_EQ(B.NoteDe(bonus), NoteEssai(22)) << "the scale did not change";
+    EXPECT_EQ(B.NoteDe(simple), NoteEssai(14));
+    EXPECT_EQ(B.LeDevoir(devoir).Moyenne, NoteEssai(18));
+
+    devoirs->ModifierParametrage(devoir, TDateTime(45000.0), 256, false, false, false, u"Rattrapage", NoteEssai(10),
+                                 false, TDateTime(45000.0), aucun, aucun, aucun);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.LeDevoir(devoir).Bareme, NoteEssai(10));
+    EXPECT_EQ(B.NoteDe(bonus), NoteEssai(10));
+    EXPECT_EQ(B.NoteDe(simple), NoteEssai(10));
+    EXPECT_EQ(B.LeDevoir(devoir).Moyenne, NoteEssai(10));
+}
+
 TEST_F(ServiceDevoirServeur, RefusalsComeBackAndChangeNothing) {
     TBaseXiBrv* b = B.Base();
     const uint32_t eleve = B.Eleves[0];

@@ -43,12 +43,13 @@ TypeRelationRessourceEleve Lien(TXiRelationRessourceEleve* ALiens, uint32_t ANum
 
 void TServiceEleve::SupprimerNotesEntreLesDates(uint32_t ANumeroEleve, TDateTime ADebut, TDateTime AFin) {
     if (double(AFin) < double(ADebut)) return;
-    // Each is the marks' service's to delete; the exams are left as they are.
+    // Each is the marks' service's to delete, with its assignment's average recomputed from the
+    // marks left; the exams are left as they are.
     const std::vector<uint32_t> notes = Base()->XiNoteDEleve()->NotesDeLEleveEntreLesDates(ANumeroEleve, ADebut, AFin);
     if (notes.empty()) return;
     ComPtr<IServiceNoteDEleve> s;
     GetServiceDeListe(GetListeProxiesServices(), s);
-    for (uint32_t n : notes) s->Supprimer(n, false);
+    for (uint32_t n : notes) s->Supprimer(n, true);
 }
 
 void TServiceEleve::AjusterDateEntree(uint32_t ANumeroEleve, TDateTime& AEntree) {

@@ -3,6 +3,7 @@
 // base file's journal replays; refusals come back with the base unchanged.
 
 #include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/classes/ServicesGroupes.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
@@ -203,6 +204,48 @@ TEST_F(ServiceDevoirServeur, ASettingsEditKeepsTheMarksAboveTheScaleUnlessTheSca
     EXPECT_EQ(B.NoteDe(bonus), NoteEssai(10));
     EXPECT_EQ(B.NoteDe(simple), NoteEssai(10));
     EXPECT_EQ(B.LeDevoir(devoir).Moyenne, NoteEssai(10));
+}
+
+// A pupil's entry moved after an assignment, or his exit before one, takes his mark off it and
+// the assignment's average is recomputed from the marks left: an assignment whose only mark was
+// his absence has no average any more. One commit each.
+TEST_F(ServiceDevoirServeur, MarksTakenByAPupilsNewEntryOrExitDateLeaveTheAssignmentsRecomputed) {
+    TBaseXiBrv* b = B.Base();
+    // The pupil's classes follow his dates elsewhere; only the marks are looked at here.
+    B.Remplacer<IServiceGestionRessourcesDeleve>();
+    const double p = b->ParametresAnnee()->PremiereDate(), d = b->ParametresAnnee()->DerniereDate();
+    const uint32_t arrive = B.Eleves[0], parti = B.Eleves[1], reste = B.Eleves[2];
+    const uint32_t debut = B.Devoir(B.Maths, p + 5), fin = B.Devoir(B.Maths, d - 5);
+    B.Noter(debut, arrive, NoteAbsent);
+    B.Noter(fin, parti, NoteAbsent);
+    B.Noter(fin, reste, NoteEssai(12));
+    const uint32_t seul = B.Devoir(B.Physique, d - 5);
+    B.Noter(seul, parti, NoteAbsent);
+    ASSERT_EQ(B.LeDevoir(debut).Moyenne, NoteAbsent);
+    ASSERT_EQ(B.LeDevoir(seul).Moyenne, NoteAbsent);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceEleve> eleves = Distant<IServiceEleve>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+
+    eleves->ModifierDateEntreeEtablissement(arrive, TDateTime(p + 10), false);
+    ASSERT_TRUE(unCommit());
+    EXPECT_TRUE(b->XiNoteDEleve()->NotesDuDevoir(debut).empty());
+    EXPECT_EQ(B.LeDevoir(debut).Moyenne, NoteNonCalculable);
+
+    eleves->ModifierDateSortieEtablissement(parti, TDateTime(d - 10), false);
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(b->XiNoteDEleve()->NotesDuDevoir(fin).size(), 1u);
+    EXPECT_EQ(B.LeDevoir(fin).Moyenne, NoteEssai(12));
+    EXPECT_TRUE(b->XiNoteDEleve()->NotesDuDevoir(seul).empty());
+    EXPECT_EQ(B.LeDevoir(seul).Moyenne, NoteNonCalculable);
 }
 
 TEST_F(ServiceDevoirServeur, RefusalsComeBackAndChangeNothing) {

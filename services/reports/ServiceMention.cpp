@@ -1,9 +1,6 @@
 #include "services/reports/ServiceMention.h"
 
-#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "queries/schema/BaseXiBrv.h"
-#include "services/people/ServicesPersonnes.h"
-#include "tables/marks/TableBrv_RelationPeriodeNotationEleve.h"
 
 TLX_CLASS_IMPL(TServiceMention)
 
@@ -35,13 +32,11 @@ void TServiceMention::ModifierLibelle(uint32_t ANumeroMention, const String& ALi
 }
 
 void TServiceMention::Supprimer(uint32_t ANumeroMention) {
-    TBaseXiBrv* b = Base();
-    b->XiMention()->VerifierArticle(ANumeroMention, false);
-    EnTransaction([&] {
-        SupprimerParLeurService<IServiceRelationPeriodeNotationEleve>(
-            *this, b->XiRelationPeriodeNotationEleve()->NumerosRelationsDeMention(ANumeroMention));
-        b->XiMention()->Supprimer(ANumeroMention);
-    });
+    // A pupil's record for a period must name a mention, and holds the council's comment: a
+    // mention still carried is refused by the table's references rather than taking them along.
+    TXiMention* t = Base()->XiMention();
+    t->VerifierArticle(ANumeroMention, false);
+    t->Supprimer(ANumeroMention);
 }
 
 ComPtr<IResultat> TServiceMention::SupprimerTableau(std::span<const uint32_t> ATableauMentions,

@@ -1,7 +1,7 @@
 #pragma once
 // The mentions a class council gives a pupil for a period. The predefined ones are renamed and
-// deleted like the users' own; a deleted mention takes with it the pupil/period links that
-// carried it, comments included.
+// deleted like the users' own; a mention that a pupil/period record still carries is not
+// deleted (the record requires one, and keeps the council's comment).
 
 #include "declarations/assessment/ServicesConseils.h"
 #include "services/ServiceBrivel.h"

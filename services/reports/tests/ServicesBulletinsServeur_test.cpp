@@ -50,6 +50,7 @@ TEST_F(ServicesBulletinsServeur, LayoutsTemplatesMasksAndMentionsChangeInOneComm
     const uint32_t note = B.Noter(devoir, B.Eleves[0], NoteEssai(12));
     const uint32_t felicitations = B.MentionEnTable(u"Félicitations du conseil");
     const uint32_t lienEleve = B.LienEleve(B.Eleves[1], B.Trimestre(0), felicitations, u"Très bon trimestre");
+    const uint32_t passable = B.MentionEnTable(u"Passable");
 
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
@@ -119,15 +120,15 @@ TEST_F(ServicesBulletinsServeur, LayoutsTemplatesMasksAndMentionsChangeInOneComm
     unCommit("a mark deleted with its mask");
     EXPECT_EQ(b->XiMasqueNote()->NombreArticles(), 0u);
 
-    // Mentions: one made and renamed, the council's deleted with the pupil's link carrying it.
+    // Mentions: one made and renamed, one that no pupil carries deleted.
     uint32_t mention = 0;
     mentions->Creer(u"Compliments", mention);
     unCommit("a mention");
     mentions->ModifierLibelle(mention, u"Compliments du conseil");
     unCommit("a mention renamed");
-    mentions->Supprimer(felicitations);
-    unCommit("a mention deleted with its pupil link");
-    EXPECT_FALSE(b->XiRelationPeriodeNotationEleve()->Existe(lienEleve));
+    mentions->Supprimer(passable);
+    unCommit("a mention deleted");
+    EXPECT_TRUE(b->XiRelationPeriodeNotationEleve()->Existe(lienEleve));
     EXPECT_FALSE(b->EnTransaction());
 
     auto relue = Relue("copie-bulletins.tlx");
@@ -153,8 +154,9 @@ TEST_F(ServicesBulletinsServeur, LayoutsTemplatesMasksAndMentionsChangeInOneComm
     EXPECT_TRUE(m.AfficherEnteteEtablissement);
     EXPECT_EQ(m.EsthetiqueReleve[BPR_Appreciation].CouleurFond, TColor(0x0000FF));
     EXPECT_EQ(c->XiMasqueNote()->NombreArticles(), 0u);
-    EXPECT_EQ(relu(b->XiMention(), c->XiMention(), felicitations), 0u);
-    EXPECT_EQ(relu(b->XiRelationPeriodeNotationEleve(), c->XiRelationPeriodeNotationEleve(), lienEleve), 0u);
+    EXPECT_EQ(relu(b->XiMention(), c->XiMention(), passable), 0u);
+    EXPECT_NE(relu(b->XiMention(), c->XiMention(), felicitations), 0u);
+    EXPECT_NE(relu(b->XiRelationPeriodeNotationEleve(), c->XiRelationPeriodeNotationEleve(), lienEleve), 0u);
     TypeMention lue{};
     c->XiMention()->LireArticle(relu(b->XiMention(), c->XiMention(), mention), lue);
     EXPECT_EQ(lue.Libelle, u"Compliments du conseil");
@@ -168,6 +170,10 @@ TEST_F(ServicesBulletinsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     uint32_t masque = 0;
     B.Service<IServiceMasqueNote>()->Creer(note, 1, masque);
     const std::vector<uint32_t> mentions{B.MentionEnTable(u"Avertissement")};
+    // A council's mention a pupil carries for the period, with the council's comment.
+    const uint32_t felicitations = B.MentionEnTable(u"Félicitations du conseil");
+    const uint32_t lienEleve = B.LienEleve(B.Eleves[1], B.Trimestre(0), felicitations, u"Très bon trimestre");
+    const std::vector<uint32_t> portees{felicitations};
     // A class whose ident no mark bears.
     uint32_t identClasse = b->XiClasse()->IdentDeNumero(B.Classe);
     for (int32_t k = 0; k < 8 && b->XiNoteDEleve()->NumeroDeIdent(identClasse) != 0; ++k)
@@ -237,6 +243,10 @@ TEST_F(ServicesBulletinsServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"no letterhead", [&] { maquettes->ModifierNumeroEntete(maquette, 0); }, nullptr},
         {"a second mask on a mark", [&] { uint32_t n; masques->Creer(note, 4, n); }, nullptr},
         {"a template's name already used", [&] { uint32_t n; maquettes->Creer(u"Relevé", n); }, nullptr},
+        // Its deletion would take the pupil's record for the period, comment included.
+        {"a mention a pupil carries", [&] { Distant<IServiceMention>(auteur)->Supprimer(felicitations); }, nullptr},
+        {"mentions a pupil carries, all or none",
+         [&] { Distant<IServiceMention>(auteur)->SupprimerTableau(portees, OOT_AnnulerSiErreur); }, nullptr},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Libelle);
@@ -256,6 +266,11 @@ TEST_F(ServicesBulletinsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(b->XiMasqueNote()->MasqueDeArticle(masque), 1);
     EXPECT_EQ(b->XiMasqueNote()->NombreArticles(), 1u);
     EXPECT_EQ(b->XiMention()->NombreArticles(), mentionsAvant);
+    ASSERT_TRUE(b->XiRelationPeriodeNotationEleve()->Existe(lienEleve));
+    const TypeRelationPeriodeNotationEleve garde =
+        b->XiRelationPeriodeNotationEleve()->GetArticleExistant(lienEleve)->Contenu();
+    EXPECT_EQ(garde.NumeroMention, felicitations);
+    EXPECT_EQ(garde.Commentaire, u"Très bon trimestre");
     EXPECT_FALSE(b->EnTransaction());
 
     // The predefined template's other options stay open.

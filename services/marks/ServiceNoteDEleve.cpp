@@ -1,5 +1,6 @@
 #include "services/marks/ServiceNoteDEleve.h"
 
+#include "data/valuetypes/Notes.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -29,8 +30,15 @@ void TServiceNoteDEleve::RecalculerDevoir(uint32_t ANumeroDevoir) {
     devoirs->CalculerMoyenneEtEcartType(ANumeroDevoir);
 }
 
+// A mark below zero (its sign bit set, not a special mark) would be summed in the averages as
+// one above 128 and raised to the scale when the scale is lowered: refused before anything is read.
+void TServiceNoteDEleve::VerifierValeur(uint16_t ANote) {
+    if (SigneNote(ANote) < 0) LeverValeurHorsLimites(ANote);
+}
+
 void TServiceNoteDEleve::Creer(uint16_t ANote, uint32_t ANumeroEleve, uint32_t ANumeroDevoir, bool AMAJDevoir,
                                uint32_t& ANumeroCree) {
+    VerifierValeur(ANote);
     const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     EnTransaction([&] {
         TBaseXiBrv* b = Base();
@@ -47,6 +55,7 @@ void TServiceNoteDEleve::Creer(uint16_t ANote, uint32_t ANumeroEleve, uint32_t A
 }
 
 void TServiceNoteDEleve::ModifierValeur(uint32_t ANumeroNoteDEleve, uint16_t ANote, bool AMAJDevoir) {
+    VerifierValeur(ANote);
     const TDroitNotes::TAccord accord = TDroitNotes::Note(Base(), ANumeroNoteDEleve);
     EnTransaction([&] {
         TXiNoteDEleve* t = Base()->XiNoteDEleve();

@@ -21,4 +21,5 @@ public:
 
 private:
     void RecalculerDevoir(uint32_t ANumeroDevoir);
+    static void VerifierValeur(uint16_t ANote);
 };

@@ -304,6 +304,11 @@ TEST_F(ServiceDevoirServeur, RefusalsComeBackAndChangeNothing) {
         // A scale of nothing would bring every mark down to 0.00, for good.
         {"a scale of 0.00", [&] { devoirs->ModifierBareme(devoir, 0); }},
         {"a code for a scale", [&] { devoirs->ModifierBareme(devoir, CodeEssai(-3)); }},
+        // A mark below zero would be summed as one above 128 and raised to the scale when it is
+        // lowered; the special marks (-7 to -1) stay open.
+        {"a negative mark", [&] { uint32_t n; Distant<IServiceNoteDEleve>(auteur)->Creer(0x8200, B.Eleves[1], devoir, true, n); }},
+        {"a mark changed to a negative one", [&] { Distant<IServiceNoteDEleve>(auteur)->ModifierValeur(note, 0x8019, true); }},
+        {"a negative zero", [&] { Distant<IServiceNoteDEleve>(auteur)->ModifierValeur(note, 0x8000, true); }},
         {"a scale of 0.00 among the settings",
          [&] {
              devoirs->ModifierParametrage(devoir, TDateTime(45000.0), 256, false, false, false, u"", 0, false,

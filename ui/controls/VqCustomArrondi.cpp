@@ -138,6 +138,14 @@ QRegion TVqCustomArrondi::CalculerRegion(const QRect& ARect, TCoinsArrondis ACoi
     return region;
 }
 
+void TVqCustomArrondi::AppliquerMasque(const QRect& ARect) {
+    if (FWindowRgn || !FParent) return;
+    FWindowRgn = true;
+    FParent->setMask(CalculerRegion(ARect, FCoinsArrondis, FRayonCourbure));
+    FWindowRgn = false;
+    FMAJregion = true;
+}
+
 void TVqCustomArrondi::AppliquerArrondis(bool APourContour, QPainter& ACanvas, QRegion& ARegion, const QRect& ARect,
                                          bool) {
     if (FWindowRgn || !FParent) return;

@@ -74,6 +74,11 @@ public:
     bool GetMAJRegion() const { return FMAJregion; }
     void SetMAJRegion(bool AMAJRegion) { FMAJregion = AMAJRegion; }
     void AppliquerArrondis(bool APourContour, QPainter& ACanvas, QRegion& ARegion, const QRect& ARect, bool APaint);
+    // Contour mode, for an owner just resized: the rounded shape of ARect as its mask at once.
+    // An owner whose opaque children cover it gets no paint of its own, and the mask built at
+    // its last paint would go on clipping them to its former size. Its next paint still
+    // rebuilds the region it frames.
+    void AppliquerMasque(const QRect& ARect);
     void InvalidateNC();
 
     // The rounded shape of ARect (Right and Bottom one past its last pixel), within it: the

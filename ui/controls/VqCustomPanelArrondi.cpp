@@ -20,6 +20,6 @@ void TVqCustomPanelArrondi::paintEvent(QPaintEvent*) {
 }
 
 void TVqCustomPanelArrondi::resizeEvent(QResizeEvent* AEvent) {
-    FArrondi.SetMAJRegion(true);
+    FArrondi.AppliquerMasque(rect());
     QWidget::resizeEvent(AEvent);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A panel with rounded corners: its rounded shape is its mask, rebuilt at the next paint after
-// a resize; the container from which rounded children inherit their radius and corners.
+// A panel with rounded corners: its rounded shape is its mask, rebuilt as it is resized; the
+// container from which rounded children inherit their radius and corners.
 
 #include "ui/controls/VqCustomArrondi.h"
 

@@ -3,8 +3,11 @@
 
 #include "ui/controls/VqCustomPanelArrondi.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,45 @@ TEST(VqCustomPanelArrondi, ItsMaskExcludesTheCornersAndFollowsResizes) {
     panneau->grab();
     EXPECT_TRUE(panneau->mask().contains(QPoint(59, 30))) << "rebuilt after the resize";
     EXPECT_FALSE(panneau->mask().contains(QPoint(59, 59)));
+}
+
+// A panel wholly covered by an opaque child, as a list in its rounded frame: Qt paints the
+// child and never the panel, so the mask cannot wait for the panel's own paint. Enlarged as a
+// window is, the panel and what it holds are seen whole on the screen, not clipped to the
+// shape of its former size.
+TEST(VqCustomPanelArrondi, ItsMaskFollowsAResizeWithoutAPaintOfItsOwn) {
+    QWidget fond;
+    fond.setAutoFillBackground(true);
+    fond.setPalette(QPalette(Qt::gray));
+    auto* panneau = new TVqPanelArrondi(&fond);
+    auto* contenu = new QWidget(panneau);
+    contenu->setAutoFillBackground(true);
+    contenu->setPalette(QPalette(Qt::green));
+    panneau->setGeometry(10, 10, 200, 100);
+    contenu->setGeometry(panneau->rect());
+    contenu->hide(); // the panel first seen empty, as a list before it is filled
+    fond.resize(500, 400);
+    fond.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fond));
+    QTest::qWait(20);
+    contenu->show();
+    QTest::qWait(20);
+    ASSERT_TRUE(panneau->mask().contains(QPoint(100, 50)));
+    ASSERT_FALSE(panneau->mask().contains(QPoint(199, 99))) << "the rounded corner of the first size";
+
+    for (const QSize taille : {QSize(450, 360), QSize(120, 60), QSize(300, 300)}) {
+        panneau->resize(taille);
+        contenu->setGeometry(panneau->rect());
+        QTest::qWait(20);
+        const QRect r = panneau->rect();
+        EXPECT_EQ(panneau->mask().boundingRect(), r) << taille.width() << "x" << taille.height();
+        EXPECT_FALSE(panneau->mask().contains(r.bottomRight())) << "rounded at its new corner";
+        const QImage ecran = fond.screen()->grabWindow(fond.winId()).toImage();
+        const QPoint dedans = panneau->mapTo(&fond, QPoint(r.width() - 20, r.height() - 20));
+        EXPECT_EQ(ecran.pixelColor(dedans), QColor(Qt::green)) << taille.width() << "x" << taille.height();
+        const QPoint dehors = panneau->mapTo(&fond, QPoint(r.width() + 5, r.height() / 2));
+        EXPECT_EQ(ecran.pixelColor(dehors), QColor(Qt::gray)) << "nothing left past its right side";
+    }
 }
 
 TEST(VqCustomPanelArrondi, RadiusAndCornersAreInheritedAndPushedDown) {

@@ -187,7 +187,7 @@ void TVqCustomBoiteDeDialogue::ConfigurerPanelTitre(TVqCustomPanelTitre* APanel)
     // The content keeps its height: the box grows or shrinks with its band.
     APanel->SurHauteurChange = [this](TVqCustomPanelTitre*, int AAncienne, int ANouvelle) {
         if (!FTitreVisible) return;
-        resize(width(), height() + ANouvelle - AAncienne);
+        RedimensionnerBoite(width(), height() + ANouvelle - AAncienne);
         Disposer();
     };
 }
@@ -306,7 +306,7 @@ void TVqCustomBoiteDeDialogue::ClicBouton(TVqBDBouton ATypeBouton) {
 void TVqCustomBoiteDeDialogue::RecalculerBoutons() {
     if (!FInitialise) return;
     if (!FRangee) {
-        setMinimumWidth(0);
+        SetLargeurBoutons(0);
         AjusterTailleAuCadre();
         return;
     }
@@ -316,9 +316,9 @@ void TVqCustomBoiteDeDialogue::RecalculerBoutons() {
         largeur = 1;
         for (int k = PremierBouton; k <= DernierBouton; ++k)
             if (FBoutons.Contains(TVqBDBouton(k))) largeur += FLargeurs[k] + (sansSkin ? MesureBoite(u"ecartBoutons") : 0);
-        setMinimumWidth(largeur + MesureBoite(u"margeLargeurMin"));
+        SetLargeurBoutons(largeur + MesureBoite(u"margeLargeurMin"));
     } else {
-        setMinimumWidth(0);
+        SetLargeurBoutons(0);
     }
     AjusterTailleAuCadre();
     PlacerBoutons();
@@ -368,16 +368,27 @@ int TVqCustomBoiteDeDialogue::ClientWidth() const { return width() - 2 * FBorder
 
 void TVqCustomBoiteDeDialogue::SetClientHeight(int AValue) {
     FDansClientHeight = true;
-    resize(width(), height() + AValue - ClientHeight());
+    RedimensionnerBoite(width(), height() + AValue - ClientHeight());
     FDansClientHeight = false;
     Disposer();
 }
 
 void TVqCustomBoiteDeDialogue::SetClientWidth(int AValue) {
     FDansClientWidth = true;
-    resize(std::max(minimumWidth(), width() + AValue - ClientWidth()), height());
+    RedimensionnerBoite(std::max(FLargeurBoutons, width() + AValue - ClientWidth()), height());
     FDansClientWidth = false;
     Disposer();
+}
+
+void TVqCustomBoiteDeDialogue::SetLargeurBoutons(int ALargeur) {
+    FLargeurBoutons = ALargeur;
+    setMinimumWidth(isVisible() ? std::max(ALargeur, width()) : ALargeur);
+}
+
+void TVqCustomBoiteDeDialogue::RedimensionnerBoite(int ALargeur, int AHauteur) {
+    setMinimumSize(FLargeurBoutons, 0);
+    resize(ALargeur, AHauteur);
+    if (isVisible()) setMinimumSize(size());
 }
 
 void TVqCustomBoiteDeDialogue::AjusterTailleAuCadre() {
@@ -541,6 +552,8 @@ bool TVqCustomBoiteDeDialogue::event(QEvent* AEvent) {
 void TVqCustomBoiteDeDialogue::showEvent(QShowEvent* AEvent) {
     FVqSkinInformations.InitSiNecessaire();
     QDialog::showEvent(AEvent);
+    // Laid out for the size it has: no smaller while shown.
+    setMinimumSize(size());
 }
 
 // --- TVqBoiteDeDialogueGenerale

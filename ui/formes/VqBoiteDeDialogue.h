@@ -171,6 +171,10 @@ private:
     void TitreFermer();
     int PartieTitre() const;
     int BordurePanneau() const;
+    // The box sizes itself: laid out for the size it takes, it keeps that size as its least once
+    // shown, so that a window manager's resize cannot cut its text or its buttons.
+    void RedimensionnerBoite(int ALargeur, int AHauteur);
+    void SetLargeurBoutons(int ALargeur);
 
     int FBorderWidth = 0;
     int FBordurePanneau = 0;
@@ -185,6 +189,8 @@ private:
     std::array<TNotifyEvent, 12> FClics{};
     TVqBDBouton FBoutonClique = VqBAucun;
     int FModalResult = 0;
+    // The least width of the button row (0 without buttons).
+    int FLargeurBoutons = 0;
     bool FDansClientHeight = false;
     bool FDansClientWidth = false;
     bool FInitialise = false;

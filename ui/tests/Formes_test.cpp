@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -470,6 +471,32 @@ TEST(BoiteDeDialogue, TheRowEscapeAndTheContentSize) {
         });
         EXPECT_EQ(boite.ShowModal(), k.Echappement) << "the band's close button";
     }
+}
+
+// A box is laid out for the size it gives itself: shown, a window manager's resize (Qt's resize
+// here, both bounded by the least size) cannot shrink it over its text and buttons, while the
+// box still grows and shrinks as its content asks.
+TEST(BoiteDeDialogue, ShownItKeepsItsSizeAgainstAResizeFromOutsideButStillSizesItself) {
+    TVqCustomBoiteDeDialogue boite(nullptr, {VqBYes, VqBNo}, QStringLiteral("Boîte"), nullptr, QImage(), nullptr);
+    boite.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&boite));
+    const QSize taille = boite.size();
+    boite.resize(100, 60);
+    EXPECT_EQ(boite.size(), taille) << "held at its size as shown";
+    boite.resize(taille.width() + 200, taille.height() + 100);
+    EXPECT_EQ(boite.size(), QSize(taille.width() + 200, taille.height() + 100)) << "a larger one is taken";
+
+    boite.SetClientWidth(250);
+    boite.SetClientHeight(40);
+    EXPECT_EQ(boite.ClientWidth(), 250) << "the box shrinks itself to its content";
+    EXPECT_EQ(boite.ClientHeight(), 40);
+    const QSize reduite = boite.size();
+    boite.resize(100, 60);
+    EXPECT_EQ(boite.size(), reduite) << "and keeps that size";
+    boite.SetClientWidth(10);
+    EXPECT_EQ(boite.width(), boite.minimumWidth()) << "never narrower than its buttons";
+    EXPECT_GT(boite.Bouton(VqBYes)->x(), 0);
+    boite.close();
 }
 
 TEST(BoiteDeDialogue, WithoutSkinTheButtonsKeepTwoPixelsApartWithSkinTheyTouch) {

@@ -117,6 +117,8 @@ TFicheConfigAdminWindowsSkinnee::TFicheConfigAdminWindowsSkinnee(QWidget* AOwner
     QObject::connect(FFermer, &QAbstractButton::clicked, this, [this] { Fermer(); });
     SetClientWidth(560);
     SetClientHeight(330);
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }

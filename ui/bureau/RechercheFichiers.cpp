@@ -190,6 +190,8 @@ TRechercheFichiers::TRechercheFichiers(QWidget* AOwner) : TVqSkinFormArrondie(AO
     Client()->layout()->activate();
     SetClientWidth(colonne->sizeHint().width());
     SetClientHeight(colonne->sizeHint().height() + 80);
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }

@@ -30,6 +30,8 @@ void Ajuster(TFicheModaleEchange& AFiche) {
         AFiche.SetClientWidth(colonne->sizeHint().width());
         AFiche.SetClientHeight(colonne->sizeHint().height());
     }
+    // Laid out for its size: a window manager's resize must not cut it.
+    AFiche.SetTailleMinimale(TVqCustomFormArrondie::TTailleMinimale::Taille);
     if (QScreen* ecran = AFiche.screen()) AFiche.move(ecran->availableGeometry().center() - AFiche.rect().center());
 }
 

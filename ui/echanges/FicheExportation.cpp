@@ -426,6 +426,8 @@ void TFicheExportation::Ajuster() {
     SetClientHeight(Client()->layout()->hasHeightForWidth()
                         ? Client()->layout()->heightForWidth(std::max(cLargeur, taille.width()))
                         : taille.height());
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
 }
 
 void TFicheExportation::BtnParcourirClick() {

@@ -201,6 +201,8 @@ void TFicheImportSconet::ConstruireControles(bool AAvecTraces) {
     });
     SetClientWidth(ligne->sizeHint().width());
     SetClientHeight(ligne->sizeHint().height());
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
 }
 
 void TFicheImportSconet::OuvrirDossier(const QString& ADossier) {

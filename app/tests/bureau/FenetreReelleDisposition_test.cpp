@@ -283,18 +283,33 @@ TEST_F(FenetreReelleDisposition, EveryWindowOfTheDayShrunkByTheWindowManagerKeep
         {"FicheRestaurationBase", {"FileMenu", "Utilitaires1", "CmdRestaurerSauvegarde"}},
         {"FicheExportIcalAuto", {"FileMenu", "CmdExporterAutoICAL"}},
         {"FicheExportationAutoVarenta", {"FileMenu", "VARENTATitre", "CmdConfigExportAutoVarenta"}},
+        {"FicheExportation", {"FileMenu", "VARENTATitre", "CmdPreparerBasePourVarenta"}},
+        {"RechercheFichiers", {"FileMenu", "Utilitaires1", "CmdRechercherBase"}},
+        {"FicheConfigAdminWindows", {"Assistance2", "CmdConfigurationAdminWindowsC"}},
+        // A message box: "La sauvegarde de la base est faite."
+        {"Information - TLX 2012", {"FileMenu", "Utilitaires1", "CmdSauvegarderMaintenant"}},
     };
     for (const TOuverture& o : jour) {
         ASSERT_TRUE(Ouvrir(o)) << o.Fenetre;
         verifier(o.Fenetre);
         ASSERT_TRUE(AttendreFermeture(o.Fenetre)) << o.Fenetre;
     }
-    // Out of service: the text import's window, then the new year's.
+    // Out of service: the text import's window, the STSWEB and SIECLE imports' first windows, then
+    // the new year's.
     const fs::path source = Dossier / "matieres.csv";
     std::ofstream(source) << "Code;Libellé\nMATH;Mathématiques\nFRAN;Français\n";
     ASSERT_TRUE(OuvrirImportTexte(source));
     verifier("FicheNewImport");
     ASSERT_TRUE(FormatDecline());
+    const TOuverture horsService[] = {
+        {"FicheChoixImportSTS", {"FileMenu", "STSTitre", "STSWEBConstruireBase"}},
+        {"FicheImportSconet", {"FileMenu", "SCONETTitre", "CmdRecupererElevesSCONET"}},
+    };
+    for (const TOuverture& o : horsService) {
+        ASSERT_TRUE(Ouvrir(o)) << o.Fenetre;
+        verifier(o.Fenetre);
+        ASSERT_TRUE(AttendreFermeture(o.Fenetre)) << o.Fenetre;
+    }
     ASSERT_TRUE(Menu({"FileMenu", "NouvelleBase", "CmdNouvelleBaseApartirduneanciennebase"}));
     ASSERT_TRUE(AttendreFenetre("Ouvrir une base"));
     ASSERT_TRUE(Saisir("fileNameEdit", (DossierDonnees() / "BaseServeur.tlx").string(), "Ouvrir une base"));

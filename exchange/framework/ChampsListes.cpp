@@ -44,17 +44,18 @@ String ValeurDe(const std::vector<String>& AValeurs, int32_t APosition) {
     return APosition >= 0 && size_t(APosition) < AValeurs.size() ? AValeurs[size_t(APosition)] : String();
 }
 
-// "<a> b": a and b trimmed (b at most 255 characters); otherwise no a and the whole text as b.
+// "<a> b": a and b trimmed of their blanks, no-break spaces included (b at most 255
+// characters); otherwise no a and the whole text as b.
 bool DecomposerChevrons(const String& AValeur, String& AAvant, String& AApres) {
-    const String texte = Trim(AValeur);
+    const String texte(SansBlancsAuxBords(AValeur));
     const size_t fin = texte.find(u'>');
     if (texte.empty() || texte[0] != u'<' || fin == String::npos) {
         AAvant.clear();
         AApres = texte;
         return false;
     }
-    AAvant = Trim(StringView(texte).substr(1, fin - 1));
-    AApres = Trim(StringView(texte).substr(fin + 1)).substr(0, LongueurMaxNomSalle);
+    AAvant = String(SansBlancsAuxBords(StringView(texte).substr(1, fin - 1)));
+    AApres = String(SansBlancsAuxBords(StringView(texte).substr(fin + 1))).substr(0, LongueurMaxNomSalle);
     return true;
 }
 

@@ -32,6 +32,15 @@ inline bool EstBlancDeBord(char16_t c) {
            c == u'\u205F' || c == u'\u3000' || c == u'\uFEFF';
 }
 
+// The text without the blanks (`EstBlancDeBord`) at its edges: a designation pasted with a
+// no-break space beside its parts names what it names typed.
+inline StringView SansBlancsAuxBords(StringView ATexte) {
+    size_t debut = 0, fin = ATexte.size();
+    while (debut < fin && EstBlancDeBord(ATexte[debut])) ++debut;
+    while (fin > debut && EstBlancDeBord(ATexte[fin - 1])) --fin;
+    return ATexte.substr(debut, fin - debut);
+}
+
 struct TOptionsLectureDelimitee {
     char16_t Separateur = u',';
     char16_t Quote = u'"';

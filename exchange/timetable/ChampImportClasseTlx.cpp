@@ -1,18 +1,21 @@
 #include "exchange/timetable/ChampImportClasseTlx.h"
 
+#include "exchange/framework/TexteDelimite.h"
+
 TLX_CLASS_IMPL(TChampImportClasseTlx)
 
 namespace champ_import_classe_tlx {
 
 constexpr size_t LongueurMaximalePartie = 255;
 
-// The trimmed text between a leading "<" and the first ">", and the trimmed rest after it.
+// The text between a leading "<" and the first ">", and the rest after it, both without the
+// blanks at their edges (a no-break space after "<A>" is no part of the name).
 bool EntreChevrons(const String& ATexte, String& ADedans, String& AApres) {
     if (ATexte.empty() || ATexte.front() != u'<') return false;
     const size_t fin = ATexte.find(u'>');
     if (fin == String::npos) return false;
-    ADedans = Trim(StringView(ATexte).substr(1, fin - 1));
-    AApres = Trim(StringView(ATexte).substr(fin + 1));
+    ADedans = String(SansBlancsAuxBords(StringView(ATexte).substr(1, fin - 1)));
+    AApres = String(SansBlancsAuxBords(StringView(ATexte).substr(fin + 1)));
     return true;
 }
 
@@ -23,12 +26,12 @@ bool TChampImportClasseTlx::DecomposerDesignation(const String& ATexte, bool APa
     namespace c = champ_import_classe_tlx;
     String reste;
     if (!c::EntreChevrons(ATexte, AClasse, reste)) return false;
-    reste = Trim(reste.substr(0, c::LongueurMaximalePartie));
+    reste = String(SansBlancsAuxBords(StringView(reste).substr(0, c::LongueurMaximalePartie)));
     if (APartieLibre && !reste.empty()) APartie = reste;
     String partition, partie;
     if (c::EntreChevrons(reste, partition, partie)) {
         APartition = partition;
-        APartie = Trim(partie.substr(0, c::LongueurMaximalePartie));
+        APartie = String(SansBlancsAuxBords(StringView(partie).substr(0, c::LongueurMaximalePartie)));
         AGenre = PartieDivision;
     }
     return true;
@@ -44,7 +47,7 @@ void TChampImportClasseTlx::InitialiserValeur() {
 
 void TChampImportClasseTlx::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
     TChampImportString::SetFrom(AVal, AFormat, AAutoCorrection);
-    const String s = Trim(FVal);
+    const String s(SansBlancsAuxBords(FVal));
     FClasse = s;
     FPartition.clear();
     FPartie.clear();

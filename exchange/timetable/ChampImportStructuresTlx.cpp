@@ -1,5 +1,6 @@
 #include "exchange/timetable/ChampImportStructuresTlx.h"
 
+#include "exchange/framework/TexteDelimite.h"
 #include "exchange/timetable/ChampImportClasseTlx.h"
 
 TLX_CLASS_IMPL(TChampImportStructuresTlx)
@@ -11,14 +12,15 @@ void TChampImportStructuresTlx::InitialiserValeur() {
 
 typeStructure TChampImportStructuresTlx::Decomposer(const String& AValeur) {
     typeStructure r;
-    String s = Trim(AValeur);
+    // Blanks at the edges of each part, no-break spaces included, are no part of its name.
+    String s(SansBlancsAuxBords(AValeur));
     if (!s.empty() && s.front() == u'[') {
         const size_t fin = s.find(u']');
         if (fin != String::npos) {
-            r.FGroupe = Trim(StringView(s).substr(1, fin - 1));
-            s = Trim(Trim(StringView(s).substr(fin + 1)).substr(0, 255));
+            r.FGroupe = String(SansBlancsAuxBords(StringView(s).substr(1, fin - 1)));
+            s = String(SansBlancsAuxBords(SansBlancsAuxBords(StringView(s).substr(fin + 1)).substr(0, 255)));
         } else {
-            r.FGroupe = Trim(StringView(s).substr(1));
+            r.FGroupe = String(SansBlancsAuxBords(StringView(s).substr(1)));
             s.clear();
         }
         if (s.empty()) r.FGenre = Groupe;

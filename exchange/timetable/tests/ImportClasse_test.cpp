@@ -47,6 +47,8 @@ TEST_F(ImportClasse, ClassesPartiesEtProfesseursPrincipaux) {
     }
     TypeProfesseur nonDesigne{};
     profs->LireArticle(profs->NumeroProfesseurNonDesigne(), nonDesigne);
+    // The partitions and parts the base held before each case.
+    uint32_t partitions = 0, parties = 0;
 
     const struct Cas {
         const char* Nom;
@@ -88,12 +90,20 @@ TEST_F(ImportClasse, ClassesPartiesEtProfesseursPrincipaux) {
              EXPECT_NE(c.NumeroProfPrincipal2, 0u);
              EXPECT_EQ(c.NumeroProfPrincipal2, Professeur(u"MARTIN", u"Paul"));
          }},
+        {"a part pasted with no-break spaces is the one stored",
+         "<6A>\xC2\xA0<Langues>\xC2\xA0" "Allemand\t\t\t\t\r\n<6A> <Langues>\xC2\xA0" "Allemand\t\t\t\t\r\n", 2,
+         [&] {
+             EXPECT_EQ(B.Base()->XiPartition()->NombreArticles(), partitions);
+             EXPECT_EQ(B.Base()->XiPartieDeClasse()->NombreArticles(), parties);
+         }},
         {"the placeholder teacher clears nothing", "6B\t\t\t" + ToUtf8(nonDesigne.Nom) + "/\t\r\n", 1,
          [&] { EXPECT_EQ(LireClasse(u"6B").NumeroProfPrincipal, Professeur(u"DUPONT", u"Jean")); }},
         {"no name: refused", "\t25\t\t\t\r\n", 0, [&] { EXPECT_EQ(LireClasse(u"6A").Effectif, 30u); }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
+        partitions = B.Base()->XiPartition()->NombreArticles();
+        parties = B.Base()->XiPartieDeClasse()->NombreArticles();
         EXPECT_EQ(ImporterClasses(c.Texte), c.Acceptees);
         c.Verifier();
     }

@@ -482,10 +482,34 @@ uint32_t ChercherOuCreerProfesseurDepuisTexte(const String& ATexte, bool& ACree)
     return numero;
 }
 
+String ApostrophesDroites(String ANom) {
+    for (char16_t& c : ANom)
+        if (c == u'\u2019' || c == u'\u2018' || c == u'\u02BC') c = u'\'';
+    return ANom;
+}
+
+std::vector<String> VariantesApostrophes(const String& ANom) {
+    std::vector<String> variantes{ANom};
+    const auto ajouter = [&variantes](String AVariante) {
+        if (std::find(variantes.begin(), variantes.end(), AVariante) == variantes.end())
+            variantes.push_back(std::move(AVariante));
+    };
+    ajouter(ApostrophesDroites(ANom));
+    String typographique = ANom;
+    std::replace(typographique.begin(), typographique.end(), u'\'', u'\u2019');
+    ajouter(std::move(typographique));
+    return variantes;
+}
+
 uint32_t ChercherOuCreerSalle(const String& ANom, bool& ACree) {
+    // The room as named, or as written with the other apostrophe ("Salle d’arts plastiques"
+    // pasted, "Salle d'arts plastiques" typed): the same room, never a second one.
     auto chercher = [&] {
         TXiSalle* t = TableBaseCourante<TXiSalle>();
-        return t ? t->ChercherParNom(ANom) : 0u;
+        if (!t) return 0u;
+        for (const String& nom : VariantesApostrophes(ANom))
+            if (const uint32_t numero = t->ChercherParNom(nom)) return numero;
+        return 0u;
     };
     const uint32_t numero = ChercherOuCreerAvec(ACree, chercher, [&] { return CreerSalle(ANom) != 0; });
     if (ACree) ExtraireSalle(numero, true);

@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // The week set the client routines work over (the courses of a resource, new alternations):
 // the whole year until a routine narrows it.
@@ -122,6 +123,14 @@ bool MarquerMatiereExtraite(uint32_t AMatiere);
 uint32_t CreerDisciplineDepuisDisciplineGEP(uint32_t ADisciplineGEP);
 
 // --- Find-or-create helpers ------------------------------------------------------------------
+
+// A name as the base may hold it, whatever apostrophe it was typed with ("D’Almeida" from a word
+// processor, "D'Almeida" from a keyboard): the name itself, then with its typographic apostrophes
+// (’ ‘ ʼ) made straight, then with its straight ones made typographic; each once.
+std::vector<String> VariantesApostrophes(const String& ANom);
+// The name with its typographic apostrophes made straight: two spellings of one name, one text.
+String ApostrophesDroites(String ANom);
+
 
 uint32_t ChercherOuCreerPartition(const String& ANom, uint32_t AClasse, bool& ACree);
 uint32_t ChercherOuCreerPartieDeClasse(const String& ANom, uint32_t AClasse, uint32_t APartition, bool& ACree);

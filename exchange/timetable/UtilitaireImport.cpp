@@ -76,25 +76,6 @@ inline uint32_t Unique(const std::vector<uint32_t>& ANumeros) {
 
 } // namespace utilitaire_import
 
-String ApostrophesDroites(String ANom) {
-    for (char16_t& c : ANom)
-        if (c == u'\u2019' || c == u'\u2018' || c == u'\u02BC') c = u'\'';
-    return ANom;
-}
-
-std::vector<String> VariantesApostrophes(const String& ANom) {
-    std::vector<String> variantes{ANom};
-    const auto ajouter = [&variantes](String AVariante) {
-        if (std::find(variantes.begin(), variantes.end(), AVariante) == variantes.end())
-            variantes.push_back(std::move(AVariante));
-    };
-    ajouter(ApostrophesDroites(ANom));
-    String typographique = ANom;
-    std::replace(typographique.begin(), typographique.end(), u'\'', u'\u2019');
-    ajouter(std::move(typographique));
-    return variantes;
-}
-
 TUtilitaireImport& TUtilitaireImport::Instance() {
     static TUtilitaireImport instance;
     return instance;
@@ -126,12 +107,18 @@ uint32_t TUtilitaireImport::ChercherOuCreerFamille(const String& ANom, TypeGenre
     ACree = false;
     TXiFamille* familles = TableBaseCourante<TXiFamille>();
     if (!familles) return 0;
-    if (const uint32_t famille = familles->ChercherFamilleParNom(ANom)) {
+    // The family as named, or as written with the other apostrophe: the same family.
+    const auto chercher = [&] {
+        for (const String& nom : VariantesApostrophes(ANom))
+            if (const uint32_t famille = familles->ChercherFamilleParNom(nom)) return famille;
+        return uint32_t(0);
+    };
+    if (const uint32_t famille = chercher()) {
         if (familles->GenresDeLaFamille(famille).Contains(AGenre)) return famille;
         return AppelerService(&IServiceFamille::AjouterGenre, famille, AGenre) ? famille : 0;
     }
     return utilitaire_import::ChercherOuCreer(
-        ACree, [&] { return familles->ChercherFamilleParNom(ANom); },
+        ACree, chercher,
         [&] { return CreerParService(&IServiceFamille::Creer, ANom, TypeGenresFamille{AGenre}) != 0; });
 }
 
@@ -143,7 +130,12 @@ uint32_t TUtilitaireImport::ChercherOuCreerSousFamille(const String& ANom, uint3
     TypeFamille famille{};
     if (!familles->TryLireArticle(AFamille, famille) || famille.Nom.empty()) return 0;
     return utilitaire_import::ChercherOuCreer(
-        ACree, [&] { return sousFamilles->ChercherSousFamille(AFamille, ANom); },
+        ACree,
+        [&] {
+            for (const String& nom : VariantesApostrophes(ANom))
+                if (const uint32_t sousFamille = sousFamilles->ChercherSousFamille(AFamille, nom)) return sousFamille;
+            return uint32_t(0);
+        },
         [&] { return CreerParService(&IServiceSousFamille::Creer, ANom, AFamille) != 0; });
 }
 

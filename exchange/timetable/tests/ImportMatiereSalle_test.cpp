@@ -191,26 +191,31 @@ TEST_F(ImportMatiereSalle, SallesEtGroupesDeSalles) {
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 1);
 }
 
-// Rooms and families of years of files, pasted from a web page with a no-break space after the
-// group or family in angle brackets: each is the room or family already there, never a second one.
-TEST_F(ImportMatiereSalle, UneSalleOuUneFamilleColleeNEnFaitPasUneSeconde) {
+// Rooms and families of years of files: pasted from a web page with a no-break space after the
+// group or family in angle brackets, or written with the word processor's apostrophe where the
+// base holds the typed one. Each is the room or family already there, never a second one.
+TEST_F(ImportMatiereSalle, UneSalleOuUneFamilleSousUneAutreGraphieNEnFaitPasUneSeconde) {
     auto importer = [&](const std::string& ATexte) {
         return Importer<TImportSalle>(ATexte, u"Salles", [](TImportSalle& I) {
             return std::vector<TChampImport*>{I.FNom, I.FCapacite, I.FNombre, I.FInfos, I.FEmail, I.FFamille};
         });
     };
-    EXPECT_EQ(importer("<Bâtiment A> A1;;;;;<Etage> Premier\r\n"), 1);
+    EXPECT_EQ(importer("<Bâtiment A> A1;;;;;<Etage> Premier\r\n"
+                       "Salle d'arts plastiques;;;;;<Atelier d'art> Peinture\r\n"),
+              2);
     TXiSalle* salles = B.Base()->XiSalle();
     TXiFamille* familles = B.Base()->XiFamille();
     const uint32_t nbSalles = salles->NombreArticles(), nbFamilles = familles->NombreArticles();
     const uint32_t nbSousFamilles = B.Base()->XiSousFamille()->NombreArticles();
     EXPECT_EQ(importer("<Bâtiment A>\xC2\xA0" "A1;30;;;;<Etage>\xC2\xA0Premier\r\n"
-                       "<Bâtiment A\xE2\x80\xAF>\xE2\x80\xAF" "A1;;;;;<\xE2\x80\xAF" "Etage>Premier\r\n"),
-              2);
+                       "<Bâtiment A\xE2\x80\xAF>\xE2\x80\xAF" "A1;;;;;<\xE2\x80\xAF" "Etage>Premier\r\n"
+                       "Salle d\xE2\x80\x99" "arts plastiques;12;;;;<Atelier d\xE2\x80\x99" "art> Peinture\r\n"),
+              3);
     EXPECT_EQ(salles->NombreArticles(), nbSalles);
     EXPECT_EQ(familles->NombreArticles(), nbFamilles);
     EXPECT_EQ(B.Base()->XiSousFamille()->NombreArticles(), nbSousFamilles);
     EXPECT_EQ(Salle(u"A1").Capacite, 30u);
+    EXPECT_EQ(Salle(u"Salle d'arts plastiques").Capacite, 12u) << "the base's spelling kept";
 }
 
 // A quoted line break: kept in the room's information, which takes several lines; a name on two

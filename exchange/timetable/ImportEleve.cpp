@@ -6,6 +6,7 @@
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "engine/client/AppelsServices.h"
+#include "exchange/framework/TexteDelimite.h"
 #include "exchange/framework/VuesImportExport.h"
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
@@ -56,6 +57,27 @@ bool SecondResponsableDestinataireDuCourrier(uint32_t AEleve, uint32_t ASecond) 
     return !AnsiSameText(a.Adresse1, b.Adresse1) || !AnsiSameText(a.Adresse2, b.Adresse2) ||
            !AnsiSameText(a.Adresse3, b.Adresse3) || !AnsiSameText(a.Adresse4, b.Adresse4) ||
            !AnsiSameText(a.CodePostal, b.CodePostal) || a.NumeroVille != b.NumeroVille;
+}
+
+// A national number in its one form: without the spaces a printed list or a spreadsheet puts
+// between its groups (no-break ones included), in capitals; "070 000 001ab" is "070000001AB".
+String NumeroNationalNormalise(const String& ANumero) {
+    String numero;
+    for (char16_t c : ANumero)
+        if (!EstBlancDeBord(c)) numero += c;
+    return UpperCase(numero);
+}
+
+// The pupil holding the national number: written in its one form, or as the line writes it (a
+// number stored by an earlier import as it was typed). 0 when none.
+uint32_t DetenteurNumeroNational(TXiEleve* AEleves, const String& ANumeroLu) {
+    TypeEleve cle{};
+    for (const String& numero : {NumeroNationalNormalise(ANumeroLu), Trim(ANumeroLu)}) {
+        if (numero.empty()) continue;
+        cle.NumeroNational = numero;
+        if (const uint32_t detenteur = AEleves->IndexNumeroNational->Chercher(cle)) return detenteur;
+    }
+    return 0;
 }
 
 } // namespace
@@ -323,9 +345,7 @@ uint32_t TImportEleve::ChercherParNumeroNational(const String& ANumero, const St
                                                 TDateTime ADateNaissance) {
     TXiEleve* eleves = TableBaseCourante<TXiEleve>();
     if (!eleves || ANumero.empty()) return 0;
-    TypeEleve cle{};
-    cle.NumeroNational = ANumero;
-    const uint32_t detenteur = eleves->IndexNumeroNational->Chercher(cle);
+    const uint32_t detenteur = DetenteurNumeroNational(eleves, ANumero);
     TypeEleve eleve{};
     if (!detenteur || !eleves->TryLireArticle(detenteur, eleve)) return 0;
     // A number mistyped on the line must not rename another pupil: one named otherwise is taken
@@ -420,11 +440,10 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& A
     if (donne(FNation))
         remplacer(eleve.InfoNaissance.NumeroPaysNat, ::ChercherOuCreerPays(Trim(FNation->FVal), cree), FNation);
     // A national number unless another pupil holds it.
-    const String numNation = Trim(FNumNation->FVal);
-    if (associe(FNumNation) && !numNation.empty() && numNation != eleve.NumeroNational) {
-        TypeEleve cle{};
-        cle.NumeroNational = numNation;
-        const uint32_t detenteur = eleves->IndexNumeroNational->Chercher(cle);
+    // Written in spaced groups or in lower case, it is the same number, stored in its one form.
+    const String numNation = NumeroNationalNormalise(FNumNation->FVal);
+    if (associe(FNumNation) && !numNation.empty() && numNation != NumeroNationalNormalise(eleve.NumeroNational)) {
+        const uint32_t detenteur = DetenteurNumeroNational(eleves, FNumNation->FVal);
         if (detenteur && detenteur != ANumeroEleve) {
             if (FRapportDetaille) AjouterErreurChamp(FNumNation->Nom(), m::RS_NumeroNationalDejaAffecte);
         } else {

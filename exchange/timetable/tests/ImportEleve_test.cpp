@@ -106,6 +106,28 @@ TEST_F(ImportEleve, LeNumeroNationalRetrouveLEleveDontLeNomAChange) {
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 1) << "Léa renamed; the second Paul unchanged";
 }
 
+// A national number copied from a printed list, in spaced groups, or typed in lower case is the
+// number the base holds: its pupil is found by it and keeps it as stored, a new pupil receives it
+// in its one form, and a pupil of another name and birth never takes another pupil's number.
+TEST_F(ImportEleve, UnNumeroNationalEspaceOuEnMinusculesEstLeMeme) {
+    const uint32_t lea = NouvelEleve(u"DUPONT", u"Léa", EncodeDate(2010, 3, 12), u"070000001AB");
+    const uint32_t avant = B.Eleves()->NombreArticles();
+    EXPECT_EQ(ImporterIdentites("DUPONT-MARTIN;Léa;12/03/2010;070 000 001ab\r\n"
+                                "NEUF;Eve;01/01/2012;070\xC2\xA0" "000\xC2\xA0" "009 ab\r\n"
+                                "BERNARD;Zoé;02/02/2012;070000001 Ab\r\n"),
+              3);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 2) << "only Eve and Zoé are new";
+    EXPECT_EQ(B.Eleve(lea).Nom, u"DUPONT-MARTIN");
+    EXPECT_EQ(B.Eleve(lea).NumeroNational, u"070000001AB");
+    const std::vector<uint32_t> eve = Homonymes(u"NEUF", u"Eve");
+    ASSERT_EQ(eve.size(), 1u);
+    EXPECT_EQ(B.Eleve(eve[0]).NumeroNational, u"070000009AB");
+    const std::vector<uint32_t> zoe = Homonymes(u"BERNARD", u"Zoé");
+    ASSERT_EQ(zoe.size(), 1u);
+    EXPECT_EQ(B.Eleve(zoe[0]).NumeroNational, u"");
+    EXPECT_NE(Rapport->Octets().find("Ce numéro national est déjà affecté à un autre élève"), std::string::npos);
+}
+
 // A Mac's file writes accents decomposed (a letter, then its mark): the pupil is found by his
 // name as the base holds it, and a new one is named as typed elsewhere, a first name of 22
 // letters within its 25 whatever its accents (decomposed, 26 units).

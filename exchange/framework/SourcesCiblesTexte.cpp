@@ -632,6 +632,12 @@ void TSourceImportTxt::InitialiserSource() {
     }
     SauterLignesIgnorees();
     FCompteur = 0;
+    const auto vide = [this](StringView ALigne) {
+        return std::all_of(ALigne.begin(), ALigne.end(),
+                           [this](char16_t c) { return c == FSeparateurChamps || EstBlancDeBord(c); });
+    };
+    FFinDonnees = FReader->GetNbLignes();
+    while (FFinDonnees > FReader->Curseur() && vide(FReader->Ligne(FFinDonnees - 1))) --FFinDonnees;
 }
 
 bool TSourceImportTxt::EntreeCouranteRepeteLEntete() {
@@ -684,7 +690,7 @@ void TSourceImportTxt::InitialiserCorrespondance(TCorrespondanceImport*& ACorres
 
 bool TSourceImportTxt::ProchainTupleImport() {
     if (FNombreTuple != -1 && FNombreTuple < FCompteur) return false;
-    return !FReader->Eof();
+    return !FReader->Eof() && FReader->Curseur() < FFinDonnees;
 }
 
 void TSourceImportTxt::ImporterTuple(TCorrespondanceImport* ACorresp) {

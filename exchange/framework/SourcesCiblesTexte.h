@@ -161,6 +161,8 @@ public:
 
     void InitialiserSource() override;
     // False past the last line, or once the limit was passed (a limit N lets N + 1 through).
+    // The empty rows that end the text (nothing but separators and blanks, what a spreadsheet
+    // saves below its last row) are no lines; an empty row between two lines keeps its place.
     bool ProchainTupleImport() override;
     void ImporterTuple(TCorrespondanceImport* ACorresp) override;
     // The columns "1", "2"... of the first line after the headers, each ignored.
@@ -208,6 +210,8 @@ protected:
     std::vector<std::vector<String>> FEntetes;
     int32_t FCurseurLu = -1;
     int32_t FNbLignesIgnorees = 0;
+    // The line after the last one holding a value; read by InitialiserSource.
+    int32_t FFinDonnees = INT32_MAX;
 };
 
 // The text in memory, made before the source reads it.

@@ -218,6 +218,21 @@ TEST_F(ImportMatiereSalle, UneSalleOuUneFamilleSousUneAutreGraphieNEnFaitPasUneS
     EXPECT_EQ(Salle(u"Salle d'arts plastiques").Capacite, 12u) << "the base's spelling kept";
 }
 
+// A spreadsheet saves the empty rows below its last one that were ever formatted (";;;;;"),
+// and blanks typed there: no line of the file, none refused in the report, whose notice then
+// tells every line imported. An empty row between two rows stays a line of its number.
+TEST_F(ImportMatiereSalle, LesLignesVidesDeFinDuTableurNeSontPasDesLignes) {
+    const auto colonnes = [](TImportSalle& I) { return std::vector<TChampImport*>{I.FNom, I.FCapacite}; };
+    EXPECT_EQ(Importer<TImportSalle>("B12;30;;;;\r\n;;;;;\r\nB14;20;;;;\r\n;;;;;\r\n; ;\t;\xC2\xA0;;\r\n;;;;;",
+                                     u"Salles", colonnes),
+              2);
+    std::vector<String> numeros;
+    for (const TNoeudXML& l : Rapport->Document().DocumentElement().SelectNodes(u"Lecture/Ligne"))
+        numeros.push_back(l.GetAttribute(u"numero"));
+    EXPECT_EQ(numeros, (std::vector<String>{u"1", u"2", u"3"}));
+    EXPECT_EQ(Salle(u"B14").Capacite, 20u);
+}
+
 // A quoted line break: kept in the room's information, which takes several lines; a name on two
 // lines is not glued into one but refused, the report saying why.
 TEST_F(ImportMatiereSalle, UneValeurSurDeuxLignesGardeeDansLesInformationsRefuseeDansLeNom) {

@@ -22,6 +22,7 @@
 #include "declarations/pupils/ServicesResponsables.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/people/TableBrv_Statut.h"
+#include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_CompagnieAssurance.h"
 #include "tables/references/TableBrv_ModaliteAffectation.h"
 #include "tables/references/TableBrv_ModaliteService.h"
@@ -452,6 +453,26 @@ String SansEspacesAuxBords(const String& ATexte) {
     return ATexte.substr(debut, ATexte.find_last_not_of(u" \t") - debut + 1);
 }
 
+// A civility written before a name ("M. DUPONT", "Mme Martin"): the usual words, and the
+// civilities of the base. It names nobody: a teacher "M." would be made of it.
+bool EstCivilite(const String& AMot) {
+    static constexpr const char16_t* civilites[] = {
+        u"M",   u"M.",   u"Mr",   u"Mr.",   u"Mrs",      u"Mrs.",   u"Ms",          u"Ms.",
+        u"Mme", u"Mme.", u"Mlle", u"Mlle.", u"Monsieur", u"Madame", u"Mademoiselle"};
+    for (const char16_t* civilite : civilites)
+        if (AnsiSameText(AMot, civilite)) return true;
+    TXiCivilite* table = TableBaseCourante<TXiCivilite>();
+    return table && table->ChercherParNom(AMot) != 0;
+}
+
+// The words of a name without the civility before them; a civility alone is kept (then it is
+// all the text says).
+std::vector<String> MotsSansCivilite(const String& ATexte) {
+    std::vector<String> mots = Mots(ATexte);
+    if (mots.size() > 1 && EstCivilite(mots.front())) mots.erase(mots.begin());
+    return mots;
+}
+
 } // namespace
 
 uint32_t ChercherOuCreerProfesseurDepuisTexte(const String& ATexte, bool& ACree) {
@@ -460,9 +481,12 @@ uint32_t ChercherOuCreerProfesseurDepuisTexte(const String& ATexte, bool& ACree)
     const size_t barre = ATexte.find(u'/');
     if (barre != String::npos) {
         nom = SansEspacesAuxBords(ATexte.substr(0, barre));
+        const std::vector<String> motsNom = Mots(nom);
+        if (motsNom.size() > 1 && EstCivilite(motsNom.front()))
+            nom = SansEspacesAuxBords(nom.substr(motsNom.front().size()));
         prenom = SansEspacesAuxBords(ATexte.substr(barre + 1));
     } else {
-        const std::vector<String> mots = Mots(ATexte);
+        const std::vector<String> mots = MotsSansCivilite(ATexte);
         TXiProfesseur* professeurs = TableBaseCourante<TXiProfesseur>();
         // From the shortest name on: the first split that names an existing teacher, else the
         // last one tried (the whole text as name when it is one word).

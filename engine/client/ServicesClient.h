@@ -143,7 +143,8 @@ uint32_t ChercherOuCreerComposanteGroupe(uint32_t AGroupe, TypeGenreRessource AG
 uint32_t ChercherOuCreerClasseAvecCalendrier(const String& ANom, bool& ACree);
 // A created teacher is extracted.
 uint32_t ChercherOuCreerProfesseur(const String& ANom, const String& APrenom, bool& ACree);
-// "Name/First name", or words tried as name and first name from the shortest name on.
+// "Name/First name", or words tried as name and first name from the shortest name on; a
+// civility written before the name ("M. DUPONT", "Mme Martin") is no part of it.
 uint32_t ChercherOuCreerProfesseurDepuisTexte(const String& ATexte, bool& ACree);
 // A created room is extracted; the double form gives it two occurrences.
 uint32_t ChercherOuCreerSalle(const String& ANom, bool& ACree);

@@ -96,6 +96,18 @@ TEST_F(ImportClasse, ClassesPartiesEtProfesseursPrincipaux) {
              EXPECT_EQ(B.Base()->XiPartition()->NombreArticles(), partitions);
              EXPECT_EQ(B.Base()->XiPartieDeClasse()->NombreArticles(), parties);
          }},
+        {"a civility before a main teacher is no part of the name",
+         "6C\t\t\tM. DUPONT,Mme MARTIN Paul\t\r\n6D\t\t\tMonsieur DUPONT Jean\t\r\n6E\t\t\tMlle LEROY / Anne\t\r\n", 3,
+         [&] {
+             EXPECT_EQ(LireClasse(u"6C").NumeroProfPrincipal, Professeur(u"DUPONT", u"Jean"));
+             EXPECT_EQ(LireClasse(u"6C").NumeroProfPrincipal2, Professeur(u"MARTIN", u"Paul"));
+             EXPECT_EQ(LireClasse(u"6D").NumeroProfPrincipal, Professeur(u"DUPONT", u"Jean"));
+             EXPECT_NE(LireClasse(u"6E").NumeroProfPrincipal, 0u);
+             EXPECT_EQ(LireClasse(u"6E").NumeroProfPrincipal, Professeur(u"LEROY", u"Anne"));
+             for (const char16_t* civilite : {u"M.", u"Mme", u"Monsieur", u"Mlle"})
+                 EXPECT_TRUE(B.Base()->XiProfesseur()->IndexNomPrenom->NumerosCorrespondants(
+                     [&] { TypeProfesseur p{}; p.Nom = civilite; return p; }(), 1).empty()) << ToUtf8(civilite);
+         }},
         {"the placeholder teacher clears nothing", "6B\t\t\t" + ToUtf8(nonDesigne.Nom) + "/\t\r\n", 1,
          [&] { EXPECT_EQ(LireClasse(u"6B").NumeroProfPrincipal, Professeur(u"DUPONT", u"Jean")); }},
         {"no name: refused", "\t25\t\t\t\r\n", 0, [&] { EXPECT_EQ(LireClasse(u"6A").Effectif, 30u); }},

@@ -222,6 +222,7 @@ void TImportEleve::DeclarerChamps() {
     AjouterChamp(FSexe = new TChampImportSexe(u"SEXE", false));
     AjouterChamp(FNumNation = new TChampImportString(u"NUMERONATI", false, 16));
     FNumNation->FRefuserNotationScientifique = true;
+    FNumNation->FSansEspacesInternes = true;
     AjouterChamp(FFamille = new TChampImportFamillesTlx(u"FAMILLE", FAM_Eleve, false));
     AjouterChamp(FDateSortie = new TChampImportDate(u"DateSortie", false));
     FMotifSortie = new TChampImportString(u"MotifLib", true, 40);

@@ -114,9 +114,10 @@ TEST_F(ImportEleve, UnNumeroNationalEspaceOuEnMinusculesEstLeMeme) {
     const uint32_t avant = B.Eleves()->NombreArticles();
     EXPECT_EQ(ImporterIdentites("DUPONT-MARTIN;Léa;12/03/2010;070 000 001ab\r\n"
                                 "NEUF;Eve;01/01/2012;070\xC2\xA0" "000\xC2\xA0" "009 ab\r\n"
-                                "BERNARD;Zoé;02/02/2012;070000001 Ab\r\n"),
-              3);
-    EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 2) << "only Eve and Zoé are new";
+                                "BERNARD;Zoé;02/02/2012;070000001 Ab\r\n"
+                                "PETIT;Noé;03/03/2012;0 7 0 0 0 0 0 0 8 A B\r\n"),
+              4);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 3) << "only Eve, Zoé and Noé are new";
     EXPECT_EQ(B.Eleve(lea).Nom, u"DUPONT-MARTIN");
     EXPECT_EQ(B.Eleve(lea).NumeroNational, u"070000001AB");
     const std::vector<uint32_t> eve = Homonymes(u"NEUF", u"Eve");
@@ -125,6 +126,10 @@ TEST_F(ImportEleve, UnNumeroNationalEspaceOuEnMinusculesEstLeMeme) {
     const std::vector<uint32_t> zoe = Homonymes(u"BERNARD", u"Zoé");
     ASSERT_EQ(zoe.size(), 1u);
     EXPECT_EQ(B.Eleve(zoe[0]).NumeroNational, u"");
+    // Spaced out longer than its column, the number is read whole, never cut first.
+    const std::vector<uint32_t> noe = Homonymes(u"PETIT", u"Noé");
+    ASSERT_EQ(noe.size(), 1u);
+    EXPECT_EQ(B.Eleve(noe[0]).NumeroNational, u"070000008AB");
     EXPECT_NE(Rapport->Octets().find("Ce numéro national est déjà affecté à un autre élève"), std::string::npos);
 }
 

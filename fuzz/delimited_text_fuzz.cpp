@@ -3,16 +3,19 @@
 // their marks, read without a chosen encoding as a file is; Windows-1252, read with it chosen)
 // and whether a header line is written; the rest, as UTF-8 text, holds the rows (cut at U+001E),
 // their values (cut at U+001F: three free texts, then a list whose values are cut at U+001D).
-// Every row must come back: each text as the encoding holds it, formula protection taken off,
+// Every row must come back, each text as the encoding holds it, formula protection taken off,
 // and each list value with its edge blanks (the export quotes a value that has them); but a row
-// that repeats the header is refused, and a file whose first value begins as another kind of
-// document does is refused as no text.
+// that repeats the header is refused, a file whose first value begins as another kind of
+// document does is refused as no text, and the rows written blank below the last that is not,
+// as a spreadsheet's empty rows under its data, are no lines.
 
 #include "exchange/framework/ChampsListes.h"
 #include "exchange/framework/SourcesCiblesTexte.h"
+#include "exchange/framework/TexteDelimite.h"
 #include "foundation/rtl/Encoding.h"
 #include "fuzz/CibleFuzz.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -144,7 +147,21 @@ extern "C" int TLX_FUZZ_ENTREE(delimited_text)(const uint8_t* AData, size_t ATai
         for (size_t i = 0; i < l.Liste.size(); ++i)
             if (liste.GetValeur(int32_t(i)) != ecrit.TexteEcrit(l.Liste[i])) std::abort();
     }
-    if (n != exportation->Lignes.size()) std::abort();
+    // Rows below the last one that holds anything but blanks read as a spreadsheet's empty rows
+    // under its data, which are no lines: they alone do not come back.
+    const auto celluleVide = [&](const String& AValeur) {
+        const String v = ProtegerFormule(ecrit.TexteEcrit(AValeur));
+        return std::all_of(v.begin(), v.end(), [&](char16_t c) {
+            return EstBlancDeBord(c) && c != u'\r' && c != u'\n' && c != separateur;
+        });
+    };
+    size_t attendues = exportation->Lignes.size();
+    while (attendues > 0) {
+        const TLigneTexteFuzz& l = exportation->Lignes[attendues - 1];
+        if (!l.Liste.empty() || !std::all_of(std::begin(l.Textes), std::end(l.Textes), celluleVide)) break;
+        --attendues;
+    }
+    if (n != attendues) std::abort();
     return 0;
 }
 

@@ -226,9 +226,13 @@ void TServiceProfesseurPrevisionnel::ModifierDuree(uint32_t ANumeroProfesseurPre
     TEntreeParcoursPrevisionnel entree(FParcoursDuree, ANumeroProfesseurPrevisionnel);
     if (!entree.Entre()) return;
     EnTransaction([&] {
-        if (const uint32_t pere = Pere(ANumeroProfesseurPrevisionnel)) ModifierDuree(pere, ADuree);
-        p = Lire(ANumeroProfesseurPrevisionnel);
+        // A cut below zero stops at zero, and the father loses only what the child did lose: it
+        // carries the sum of its children, and the other children keep their hours.
         const TypeDuree somme = p.Duree + ADuree;
+        const TypeDuree applique = somme < 0.0 ? -p.Duree : ADuree;
+        if (const uint32_t pere = Pere(ANumeroProfesseurPrevisionnel); pere != 0 && applique != 0.0)
+            ModifierDuree(pere, applique);
+        p = Lire(ANumeroProfesseurPrevisionnel);
         p.Duree = somme < 0.0 ? TypeDuree() : somme;
         Ecrire(ANumeroProfesseurPrevisionnel, p);
         if (p.EtatService != VerrouilleRepart)

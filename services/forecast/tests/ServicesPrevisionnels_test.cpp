@@ -366,12 +366,18 @@ TEST_F(ServicesPrevisionnels, ForecastTeachersHoursStatesAndGroupings) {
     ASSERT_NE(pere, a);
     EXPECT_TRUE(Prof(pere).Duree == HeurePrevisionnel * 5);
     EXPECT_EQ(Prof(pere).NumeroProfSouhaite, 0u) << "different wished teachers";
-    // A child's hours move its father by the same amount; below zero they stop at zero.
+    // A child's hours move its father by the same amount; below zero they stop at zero, and the
+    // father then loses only the child's hours: it still carries the other child's 3 h.
+    Profs->ModifierDuree(a, HeurePrevisionnel * -0.5);
+    EXPECT_TRUE(Prof(a).Duree == HeurePrevisionnel * 1.5);
+    EXPECT_TRUE(Prof(pere).Duree == HeurePrevisionnel * 4.5);
     Profs->ModifierDuree(a, HeurePrevisionnel * -5);
     EXPECT_TRUE(Prof(a).Duree == 0.0);
-    EXPECT_TRUE(Prof(pere).Duree == 0.0);
-    Profs->ModifierDuree(a, HeurePrevisionnel);
-    EXPECT_TRUE(Prof(pere).Duree == HeurePrevisionnel);
+    EXPECT_TRUE(Prof(pere).Duree == HeurePrevisionnel * 3) << "2 h + 3 h - 1/2 h - 3/2 h";
+    Profs->ModifierDuree(a, HeurePrevisionnel * -1);
+    EXPECT_TRUE(Prof(pere).Duree == HeurePrevisionnel * 3) << "a child at zero takes nothing more";
+    Profs->ModifierDuree(a, HeurePrevisionnel * 0.75);
+    EXPECT_TRUE(Prof(pere).Duree == HeurePrevisionnel * 3.75);
     // A locked distribution keeps its state and proposed teacher.
     const uint32_t verrouille = ProfLibre(2);
     Profs->ModifierChangementEtatProfPrevisionnel(verrouille, true, VerrouilleRepart, ceInconnu, durand);

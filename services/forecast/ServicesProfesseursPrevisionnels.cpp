@@ -271,8 +271,15 @@ void TServiceProfesseurPrevisionnel::Regroupement(uint32_t ANumeroProfesseurPrev
             std::vector<uint32_t> restants;
             for (uint32_t f : fils)
                 if (f != autre && b->XiProfesseurPrevisionnel()->Existe(f)) restants.push_back(f);
-            if (!restants.empty() && b->XiProfesseurPrevisionnel()->Existe(autre))
-                RegroupementTableau(restants, autre, OOT_AnnulerSiErreur);
+            // Grouped with another grouping, the children join it through one of its own children:
+            // grouped with the grouping itself, the first would take it apart and the next find
+            // it gone.
+            uint32_t cible = autre;
+            if (b->XiProfesseurPrevisionnel()->Existe(autre) &&
+                TXiProfesseurPrevisionnel::EstRegroupementDeProfesseurs(Lire(autre)))
+                if (const std::vector<uint32_t> siens = Fils(autre); !siens.empty()) cible = siens.front();
+            if (!restants.empty() && b->XiProfesseurPrevisionnel()->Existe(cible))
+                RegroupementTableau(restants, cible, OOT_AnnulerSiErreur);
             return;
         }
         ComPtr<IServiceRelationProfesseurPrevisionnel> liens;

@@ -478,3 +478,25 @@ TEST_F(ServicesPrevisionnels, AGroupingRegroupedHandsItsChildrenOnInTheOrderOfTh
     EXPECT_EQ(Prof(pere).NumeroProfSouhaite, dupont);
     EXPECT_TRUE(Prof(pere).Duree == HeurePrevisionnel * 3);
 }
+
+TEST_F(ServicesPrevisionnels, TwoGroupingsGroupedMakeOneGroupingOfAllTheirTeachers) {
+    B.MatiereMEF(Maths, Mef, 3, 0, 0);
+    Inscrire(C1, Mef, 25);
+    const uint32_t a = ProfLibre(1), b = ProfLibre(1.5), c = ProfLibre(2), d = ProfLibre(0.75);
+    Profs->Regroupement(a, b);
+    Profs->Regroupement(c, d);
+    TXiRelationProfesseurPrevisionnel* liens = B.Base()->XiRelationProfesseurPrevisionnel();
+    const uint32_t ab = liens->NumeroPereDuProfesseurPrev(a), cd = liens->NumeroPereDuProfesseurPrev(c);
+    ASSERT_NE(ab, a);
+    ASSERT_NE(cd, c);
+    ASSERT_NE(ab, cd);
+    Profs->Regroupement(ab, cd);
+    const uint32_t pere = liens->NumeroPereDuProfesseurPrev(a);
+    ASSERT_NE(pere, a);
+    for (uint32_t f : {b, c, d}) EXPECT_EQ(liens->NumeroPereDuProfesseurPrev(f), pere) << f;
+    EXPECT_TRUE(Prof(pere).Duree == HeurePrevisionnel * 5.25) << "1 h + 1.5 h + 2 h + 0.75 h";
+    size_t peres = 0;
+    for (uint32_t n : *B.Base()->XiProfesseurPrevisionnel())
+        if (TXiProfesseurPrevisionnel::EstRegroupementDeProfesseurs(Prof(n))) ++peres;
+    EXPECT_EQ(peres, 1u) << "no father left over";
+}

@@ -358,3 +358,65 @@ TEST_F(PrevisionnelServeur, AServiceSetToNoHoursLeavesTheAlignmentItSharesToTheO
     EXPECT_EQ(relue->BaseXi->XiAlignementPrevisionnel()->NombreArticles(), b->XiAlignementPrevisionnel()->NombreArticles());
     EXPECT_EQ(relue->BaseXi->XiCoursPrevisionnel()->NombreArticles(), cours->NombreArticles());
 }
+
+TEST_F(PrevisionnelServeur, GroupingsOfForecastTeachersGroupedAndCutKeepTheirChildrensHours) {
+    const uint32_t maths = B.Matiere(u"MATHS");
+    const uint32_t mef = B.MEF(u"5GEN", 100);
+    B.MatiereMEF(maths, mef, 1.5, 0, 0);
+    std::vector<uint32_t> profs;
+    for (const char16_t* nom : {u"5A", u"5B", u"5C", u"5D"}) {
+        const uint32_t classe = B.ClassePrev(nom);
+        uint32_t rc = 0;
+        B.Service<IServiceRelationClassePrevMEF>()->Creer(classe, mef, 25, rc);
+        const std::vector<uint32_t> p = B.ProfesseursDe(B.FilsDuGenre(B.Racines(classe, maths)[0], gdpClasse));
+        ASSERT_EQ(p.size(), 1u);
+        profs.push_back(p[0]);
+    }
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceProfesseurPrevisionnel> service = Distant<IServiceProfesseurPrevisionnel>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+    TXiRelationProfesseurPrevisionnel* liens = B.Base()->XiRelationProfesseurPrevisionnel();
+    auto duree = [&](uint32_t AProf) {
+        TypeProfesseurPrevisionnel p;
+        B.Base()->XiProfesseurPrevisionnel()->LireArticle(AProf, p);
+        return p.Duree;
+    };
+    service->Regroupement(profs[0], profs[1]);
+    ASSERT_TRUE(unCommit());
+    service->Regroupement(profs[2], profs[3]);
+    ASSERT_TRUE(unCommit());
+    const uint32_t ab = liens->NumeroPereDuProfesseurPrev(profs[0]);
+    const uint32_t cd = liens->NumeroPereDuProfesseurPrev(profs[2]);
+    ASSERT_NE(ab, profs[0]);
+    ASSERT_NE(cd, profs[2]);
+    EXPECT_TRUE(duree(ab) == HeurePrevisionnel * 3);
+
+    // The two groupings grouped: one father of the four teachers, 4 x 1.5 h.
+    service->Regroupement(ab, cd);
+    ASSERT_TRUE(unCommit());
+    const uint32_t pere = liens->NumeroPereDuProfesseurPrev(profs[0]);
+    ASSERT_NE(pere, profs[0]);
+    for (uint32_t p : profs) EXPECT_EQ(liens->NumeroPereDuProfesseurPrev(p), pere) << p;
+    EXPECT_TRUE(duree(pere) == HeurePrevisionnel * 6);
+    EXPECT_EQ(B.Base()->XiProfesseurPrevisionnel()->NombreArticles(), 5u) << "four teachers and one father";
+
+    // One teacher's 1.5 h cut by 3 h: he stops at zero, the father keeps the other three's 4.5 h.
+    service->ModifierDuree(profs[1], HeurePrevisionnel * -3);
+    ASSERT_TRUE(unCommit());
+    EXPECT_TRUE(duree(profs[1]) == 0.0);
+    EXPECT_TRUE(duree(pere) == HeurePrevisionnel * 4.5);
+    service->InitialiserDuree(profs[1], HeurePrevisionnel * 0.75);
+    ASSERT_TRUE(unCommit());
+    EXPECT_TRUE(duree(pere) == HeurePrevisionnel * 5.25);
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), attendues);
+    EXPECT_FALSE(B.Base()->EnTransaction());
+}

@@ -139,7 +139,11 @@ void TServiceStructureClassePrev::Supprimer(uint32_t ANumeroStructureClassePrev)
     });
 }
 
-std::vector<uint32_t> TServiceStructureClassePrev::FeuillesDesServices(std::span<const uint32_t> AServices) {
+// The leaves a structure of one kind of duration stands for: a service's leaves of the other
+// kinds are taught apart (a whole class and its half groups are never at the same time) and keep
+// the alignments their own structures give them.
+std::vector<uint32_t> TServiceStructureClassePrev::FeuillesDesServices(std::span<const uint32_t> AServices,
+                                                                       TypeGenreDureePrev AGenre) {
     TBaseXiBrv* b = Base();
     TypeEnsembleCardinal feuilles;
     TypeServicePrevisionnel f;
@@ -148,8 +152,9 @@ std::vector<uint32_t> TServiceStructureClassePrev::FeuillesDesServices(std::span
         b->XiRelationServicesPrevisionnels()->ServicesFils(service, false, fils);
         fils.Remove(service);
         for (uint32_t n : fils)
-            if (fils.Count() == 1 ||
-                (b->XiServicePrevisionnel()->TryLireArticle(n, f) && !f.CreationManuelle))
+            if ((fils.Count() == 1 ||
+                 (b->XiServicePrevisionnel()->TryLireArticle(n, f) && !f.CreationManuelle)) &&
+                !(b->XiServicePrevisionnel()->DureeDuGenre(AGenre, n) == 0.0))
                 feuilles.Add(n);
     }
     return feuilles.GetItems();
@@ -164,6 +169,8 @@ void TServiceStructureClassePrev::Regrouper(std::span<const uint32_t> ATableauSt
     EnTransaction([&] {
         TXiRelationStructureServiceClassePrev* liens = b->XiRelationStructureServiceClassePrev();
         ANumeroStructure = ATableauStructuresClassePrev[0];
+        TypeStructureClassePrev regroupement;
+        b->XiStructureClassePrev()->LireArticle(ANumeroStructure, regroupement);
         TypeEnsembleCardinal collectes;
         for (uint32_t structure : ATableauStructuresClassePrev.subspan(1)) {
             if (structure == ANumeroStructure || !b->XiStructureClassePrev()->Existe(structure)) continue;
@@ -178,7 +185,7 @@ void TServiceStructureClassePrev::Regrouper(std::span<const uint32_t> ATableauSt
             l->Creer(ANumeroStructure, s, lien);
         }
         const std::vector<uint32_t> feuilles =
-            FeuillesDesServices(liens->NumerosServicesDeLaStructure(ANumeroStructure));
+            FeuillesDesServices(liens->NumerosServicesDeLaStructure(ANumeroStructure), regroupement.GenreDuree);
         if (feuilles.size() <= 1) return;
         ComPtr<IServiceServicePrevisionnel> services;
         GetServiceDeListe(GetListeProxiesServices(), services);
@@ -216,7 +223,7 @@ void TServiceStructureClassePrev::SupprimerLeRegroupement(uint32_t ANumeroStruct
         Supprimer(ANumeroStructureClassePrev);
         for (uint32_t service : services)
             CreerDeServicePrevPourGenresDuree(service, TypeGenresDureePrev{s.GenreDuree});
-        if (const std::vector<uint32_t> feuilles = FeuillesDesServices(services); !feuilles.empty()) {
+        if (const std::vector<uint32_t> feuilles = FeuillesDesServices(services, s.GenreDuree); !feuilles.empty()) {
             ComPtr<IServiceServicePrevisionnel> sp;
             GetServiceDeListe(GetListeProxiesServices(), sp);
             sp->DetacherTableauDAlignement(feuilles, true, OOT_AnnulerSiErreur);

@@ -37,6 +37,6 @@ public:
 
 private:
     // The leaves of the services whose leaves are aligned: the children not made by hand, plus
-    // an only child.
-    std::vector<uint32_t> FeuillesDesServices(std::span<const uint32_t> AServices);
+    // an only child, that carry hours of the structure's kind.
+    std::vector<uint32_t> FeuillesDesServices(std::span<const uint32_t> AServices, TypeGenreDureePrev AGenre);
 };

@@ -500,3 +500,32 @@ TEST_F(ServicesPrevisionnels, TwoGroupingsGroupedMakeOneGroupingOfAllTheirTeache
         if (TXiProfesseurPrevisionnel::EstRegroupementDeProfesseurs(Prof(n))) ++peres;
     EXPECT_EQ(peres, 1u) << "no father left over";
 }
+
+TEST_F(ServicesPrevisionnels, GroupedNeedsAlignOnlyTheLeavesOfTheirKind) {
+    B.MatiereMEF(Maths, Mef, 3, 1, 0);
+    Inscrire(C1, Mef, 25);
+    Inscrire(C2, Mef, 25);
+    const uint32_t r1 = Racine(C1, Maths), r2 = Racine(C2, Maths);
+    const uint32_t classe1 = B.FilsDuGenre(r1, gdpClasse), classe2 = B.FilsDuGenre(r2, gdpClasse);
+    const uint32_t moitie1 = B.FilsDuGenre(r1, gdpDedoublee), moitie2 = B.FilsDuGenre(r2, gdpDedoublee);
+    uint32_t groupe = 0;
+    Structures->Regrouper(
+        std::vector<uint32_t>{B.StructureDuGenre(r1, gdpClasse), B.StructureDuGenre(r2, gdpClasse)}, groupe);
+    ASSERT_NE(B.Alignement(classe1), 0u);
+    EXPECT_EQ(B.Alignement(classe1), B.Alignement(classe2)) << "the two classes' 3 h together";
+    for (uint32_t moitie : {moitie1, moitie2})
+        EXPECT_NE(B.Alignement(moitie), B.Alignement(classe1)) << "a class's half groups apart from it";
+    EXPECT_NE(B.Alignement(moitie1), B.Alignement(moitie2)) << "split needs not grouped";
+    uint32_t moities = 0;
+    Structures->Regrouper(
+        std::vector<uint32_t>{B.StructureDuGenre(r1, gdpDedoublee), B.StructureDuGenre(r2, gdpDedoublee)},
+        moities);
+    EXPECT_EQ(B.Alignement(moitie1), B.Alignement(moitie2));
+    EXPECT_NE(B.Alignement(moitie1), B.Alignement(classe1));
+    // The whole-class needs ungrouped: the split ones stay grouped and aligned.
+    Structures->SupprimerLeRegroupement(groupe);
+    EXPECT_NE(B.Alignement(classe1), B.Alignement(classe2));
+    ASSERT_NE(B.Alignement(moitie1), 0u);
+    EXPECT_EQ(B.Alignement(moitie1), B.Alignement(moitie2));
+    EXPECT_EQ(B.StructureDuGenre(r2, gdpDedoublee), moities);
+}

@@ -184,8 +184,8 @@ void TServiceStructureClassePrev::Regrouper(std::span<const uint32_t> ATableauSt
             uint32_t lien = 0;
             l->Creer(ANumeroStructure, s, lien);
         }
-        const std::vector<uint32_t> feuilles =
-            FeuillesDesServices(liens->NumerosServicesDeLaStructure(ANumeroStructure), regroupement.GenreDuree);
+        const std::vector<uint32_t> feuilles = FeuillesDesServices(
+            liens->NumerosServicesDeLaStructure(ANumeroStructure), regroupement.GenreDuree);
         if (feuilles.size() <= 1) return;
         ComPtr<IServiceServicePrevisionnel> services;
         GetServiceDeListe(GetListeProxiesServices(), services);
@@ -223,7 +223,8 @@ void TServiceStructureClassePrev::SupprimerLeRegroupement(uint32_t ANumeroStruct
         Supprimer(ANumeroStructureClassePrev);
         for (uint32_t service : services)
             CreerDeServicePrevPourGenresDuree(service, TypeGenresDureePrev{s.GenreDuree});
-        if (const std::vector<uint32_t> feuilles = FeuillesDesServices(services, s.GenreDuree); !feuilles.empty()) {
+        if (const std::vector<uint32_t> feuilles = FeuillesDesServices(services, s.GenreDuree);
+            !feuilles.empty()) {
             ComPtr<IServiceServicePrevisionnel> sp;
             GetServiceDeListe(GetListeProxiesServices(), sp);
             sp->DetacherTableauDAlignement(feuilles, true, OOT_AnnulerSiErreur);

@@ -368,7 +368,8 @@ TEST_F(PrevisionnelServeur, GroupingsOfForecastTeachersGroupedAndCutKeepTheirChi
         const uint32_t classe = B.ClassePrev(nom);
         uint32_t rc = 0;
         B.Service<IServiceRelationClassePrevMEF>()->Creer(classe, mef, 25, rc);
-        const std::vector<uint32_t> p = B.ProfesseursDe(B.FilsDuGenre(B.Racines(classe, maths)[0], gdpClasse));
+        const std::vector<uint32_t> p =
+            B.ProfesseursDe(B.FilsDuGenre(B.Racines(classe, maths)[0], gdpClasse));
         ASSERT_EQ(p.size(), 1u);
         profs.push_back(p[0]);
     }

@@ -156,6 +156,20 @@ TEST_F(FusionProfesseur, UnProfesseurDesDeuxBasesGardeSaFicheEtRecoitLesLiensDeL
     EXPECT_TRUE(lignes.count("incompatibles Durand Paul Martin Anne"));
 }
 
+// A pair of incompatible teachers is the same whichever comes first: the destination holding it
+// the other way round receives no second row.
+TEST_F(FusionProfesseur, DesProfesseursIncompatiblesDansLAutreOrdreNeFontQuUnePaire) {
+    RemplirSource();
+    const uint32_t martin = Professeur(Destination, u"Martin", u"Anne");
+    const uint32_t durand = Professeur(Destination, u"Durand", u"Paul");
+    TypeRelationProfsIncompatibles inverse{0, martin, durand};
+    Destination.Base()->XiRelationProfsIncompatibles()->CreerArticle(inverse);
+
+    EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+    EXPECT_EQ(Destination.Base()->XiRelationProfsIncompatibles()->NombreArticles(), 1u);
+    EXPECT_TRUE(Lignes(Destination.Base()).count("incompatibles Martin Anne Durand Paul"));
+}
+
 TEST_F(FusionProfesseur, UnProfesseurSansStatutTraduitEstLaisseAvecToutCeQuiLeNomme) {
     RemplirSource();
     TypeStatut vacataire{0, OCST_Utilisateur, u"Vacataire", {}};

@@ -6,6 +6,34 @@
 #include "tables/references/TableBrv_Profession.h"
 #include "tables/references/TableBrv_Situation.h"
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A name as the destination may hold it: as written, trimmed of its edge blanks, with its
+// typographic apostrophes (’ ‘ ʼ) made straight and its straight ones made typographic, as the
+// imports recognise a person typed over the years in different programs.
+std::vector<String> VariantesNom(const String& ANom) {
+    std::vector<String> variantes{ANom};
+    const auto ajouter = [&variantes](String AVariante) {
+        if (std::find(variantes.begin(), variantes.end(), AVariante) == variantes.end())
+            variantes.push_back(std::move(AVariante));
+    };
+    const String nettoye = Trim(ANom);
+    ajouter(nettoye);
+    String droit = nettoye;
+    for (char16_t& c : droit)
+        if (c == u'\u2019' || c == u'\u2018' || c == u'\u02BC') c = u'\'';
+    ajouter(std::move(droit));
+    String typographique = nettoye;
+    std::replace(typographique.begin(), typographique.end(), u'\'', u'\u2019');
+    ajouter(std::move(typographique));
+    return variantes;
+}
+
+} // namespace
+
 void TFusionResponsable::FusionnerArticleType(uint32_t ANumeroSrc, const TypeResponsable& AArticle,
                                               ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
@@ -20,10 +48,15 @@ void TFusionResponsable::FusionnerArticleType(uint32_t ANumeroSrc, const TypeRes
                          f->TranslaterCle(ClassOf<TXiAuthentifiant>(), r.NumeroAuthentifiantENT, true) &&
                          f->TranslaterCle(ClassOf<TXiAuthentifiant>(), r.NumeroAuthentifiantCAS, false);
     if (!traduit) return;
-    if (const uint32_t trouve =
-            FTableDestT->ChercherParIdentiteEtAdresse(r.Nom, r.Prenoms, adresse1, r.NumeroCivilite, false)) {
-        CreerTranslationIdent(ANumeroSrc, trouve);
-        return;
-    }
+    // The destination's guardian keeps his spelling; the source's one of the same identity,
+    // written with an edge blank or the other apostrophe, is him.
+    for (const String& adresse : {adresse1, Trim(adresse1)})
+        for (const String& nom : VariantesNom(r.Nom))
+            for (const String& prenoms : VariantesNom(r.Prenoms))
+                if (const uint32_t trouve =
+                        FTableDestT->ChercherParIdentiteEtAdresse(nom, prenoms, adresse, r.NumeroCivilite, false)) {
+                    CreerTranslationIdent(ANumeroSrc, trouve);
+                    return;
+                }
     CreerArticleDest(ANumeroSrc, r, AErreur);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Guardians, recognised in the destination by surname, first names, civility and first address
-// line (exact); one found keeps its destination record. A guardian whose two main logins did
-// not come in is left out.
+// line, each as written or trimmed of edge blanks, names with either apostrophe; one found keeps
+// its destination record. A guardian whose two main logins did not come in is left out.
 
 #include "merge/FusionBases.h"
 #include "tables/people/TableBrv_Responsable.h"

@@ -533,6 +533,30 @@ TEST_F(FusionEtablissementEleve,
               adresses + Src().Base()->XiCoordonnees()->NombreArticles());
 }
 
+// A guardian the source wrote with an edge blank or the other apostrophe (names and address kept
+// over years by several programs) is the destination's, who keeps his spelling.
+TEST_F(FusionEtablissementEleve, UnResponsableEcritAvecUnBlancOuLAutreApostropheEstCeluiDeLaDestination) {
+    const struct {
+        String NomDest, NomSrc, PrenomsSrc, AdresseSrc;
+    } cas[] = {
+        {u"Dupont", u"Dupont ", u"Anne", u"1 rue Haute"},
+        {u"Dupont", u" Dupont", u" Anne ", u"1 rue Haute "},
+        {u"D'Almeida", u"D\u2019Almeida", u"Anne", u"1 rue Haute"},
+        {u"D\u2019Almeida", u"D'Almeida ", u"Anne", u"1 rue Haute"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.NomSrc + u"|" + c.PrenomsSrc + u"|" + c.AdresseSrc));
+        Nouvelles();
+        const uint32_t dest = Responsable(Dst(), c.NomDest, u"Anne", u"1 rue Haute");
+        Responsable(Src(), c.NomSrc, c.PrenomsSrc, c.AdresseSrc);
+        const uint32_t avant = Dst().Base()->XiResponsable()->NombreArticles();
+
+        EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+        EXPECT_EQ(Dst().Base()->XiResponsable()->NombreArticles(), avant);
+        EXPECT_EQ(NomResponsable(Dst(), dest), ToUtf8(c.NomDest + u" Anne / 1 rue Haute"));
+    }
+}
+
 // An address or establishment comes in even when a list it names did not (no town merger is
 // registered here): the reference is dropped, the rest kept.
 TEST_F(FusionEtablissementEleve, UneAdresseArriveSansLaVilleQuiNEstPasVenue) {

@@ -97,7 +97,8 @@ TDonneesAProposBase DonneesAProposBaseOuverte() {
 // grid window, then the open base closed (its changes saved or not as the administrator
 // answers), a new base created in the file the administrator names with that grid, and the
 // chosen base converted into it under the wait window, its report shown; the new base stays
-// open. Cancelled on the way, the open base stays as it was.
+// open, or closes unsaved when nothing could be converted. Cancelled on the way, the open base
+// stays as it was.
 void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     QFileDialog dialogue(&AFiche);
     dialogue.setObjectName(QStringLiteral("DialogueConversionBase"));
@@ -141,7 +142,12 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     // the conversion left it open).
     if (ConvertirSousPatience(&AFiche, base, source, coefficient, sequencesDebut)) {
         serveur_fenetre::MarquerCoursExtraits(serveur_fenetre::BaseOuverte());
+        return;
     }
+    // Nothing converted (the source could not be read): the new base, empty on its grid, is no
+    // conversion of it and does not stay open as one; it closes without being saved.
+    AFiche.AvantFermetureBase();
+    FermerBase(false);
 }
 
 // "Ouvrir une copie": a base file copied beside itself under "_tmp_" and its name, and the copy

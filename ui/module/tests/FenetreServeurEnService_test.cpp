@@ -1355,6 +1355,38 @@ TEST_F(FenetreServeurMenus, AConversionOverItsOwnSourceOrFromAStructuresBaseIsRe
     });
 }
 
+// A conversion whose source cannot be read once the grid is chosen converts nothing: the new
+// base, empty on the chosen grid, closes without being saved instead of staying open as if it
+// were the conversion.
+TEST_F(FenetreServeurMenus, AConversionWhoseSourceCannotBeReadClosesTheNewBaseUnsaved) {
+    const QString sauvee = QString::fromStdString((Dossier / "Horaires.tlx").string());
+    const QString convertie = QString::fromStdString((Dossier / "Convertie.tlx").string());
+    ParcourirFenetre([&](QWidget* fenetre) {
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        ASSERT_TRUE(activation);
+        activation->click();
+        TRepondeurModal repondeur;
+        repondeur.Fichier(sauvee);
+        Declencher(fenetre, "CmdEnregistrerSous");
+        ASSERT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
+
+        repondeur.Fichier(sauvee);
+        // The source spoilt while the grid is chosen: its grid was read, the base no longer reads.
+        repondeur.Bouton(QStringLiteral("Valider"), [&](QWidget*) {
+            QFile f(sauvee);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("ceci n'est pas une base");
+        });
+        repondeur.Fichier(convertie);
+        repondeur.Bouton(QStringLiteral("&Fermer"));
+        Declencher(fenetre, "CmdConvertirunebase");
+        EXPECT_TRUE(repondeur.Fini()) << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(NomFichierNetBase(0).empty()) << ToUtf8(NomFichierNetBase(0));
+        EXPECT_FALSE(ExtensionDe<IListeNetBases>()->NetBaseChargee(0));
+    });
+}
+
 // Another program holds the server's port and says nothing: the window offers no piloting of it
 // (no log-in box), opens its own base and says it cannot listen; while that box is up the title
 // does not say the base is in service.

@@ -38,7 +38,8 @@ bool LancerFusionDeBase(QWidget* AParent = nullptr);
 // "DialogueConversionBase", the grid the open base takes chosen in the grid window in conversion
 // mode (the course lengths' factor and the sequences added at the start of the day), the grid
 // written into the open base, then the conversion under the wait window "Conversion en cours"
-// and its report. True when the base was converted; the caller saves the open base then.
+// and its report. True when the base was converted; the caller saves the open base then. When
+// the source could not be read, the open base (which holds the new grid) closes unsaved.
 bool LancerConversionDeBase(QWidget* AParent = nullptr);
 
 // The conversion of AFichier into the open base ABase under the wait window "Conversion en

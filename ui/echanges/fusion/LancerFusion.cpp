@@ -13,6 +13,8 @@
 #include "ui/controls/ChainesQt.h"
 #include "ui/echanges/fusion/GrilleConversion.h"
 #include "ui/echanges/fusion/FenetresFusion.h"
+#include "ui/principale/ActionsFichierBase.h"
+#include "ui/principale/FenetrePrincipale.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -123,7 +125,12 @@ bool LancerConversionDeBase(QWidget* AParent) {
     int sequencesDebut = 0;
     if (!ChoisirGrilleConversion(grille, coefficient, sequencesDebut)) return false;
     EcrireGrilleDansBase(base, grille);
-    return ConvertirSousPatience(AParent, base, fichier, coefficient, sequencesDebut);
+    if (ConvertirSousPatience(AParent, base, fichier, coefficient, sequencesDebut)) return true;
+    // Nothing converted (the source could not be read), yet the open base holds the new grid:
+    // it closes without being saved, its file as it was before the conversion.
+    if (TFenetrePrincipale* fenetre = FenetrePrincipale()) fenetre->AvantFermetureBase();
+    FermerBase(false);
+    return false;
 }
 
 bool ConvertirSousPatience(QWidget* AParent, TBaseXi* ABase, const String& AFichier, double ACoefficient,

@@ -402,6 +402,20 @@ TEST_F(FusionMenuServeur, AConversionOfARefusedFileIsRefusedBeforeTheGridWindow)
     EXPECT_TRUE(Journal(B.Base()).empty());
 }
 
+// A source that cannot be read once the grid is chosen converts nothing, yet the open base took
+// the new grid: it closes without being saved.
+TEST_F(FusionMenuServeur, AConversionWhoseSourceCannotBeReadClosesTheOpenBaseUnsaved) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    const std::string illisible = B.Dossier.Chemin + "/illisible.tlx";
+    std::ofstream(illisible) << "ceci n'est pas une base";
+    const TResultatPiloteFusion r = PiloterConversion({.Fichier = illisible, .FenetrePrincipale = true});
+    EXPECT_FALSE(r.Lancee);
+    ASSERT_GE(r.Vues.size(), 2u);
+    EXPECT_EQ(r.Vues[1], "FicheParametresGrille");
+    EXPECT_EQ(r.FermeturesBase, 1);
+    EXPECT_EQ(r.EcrituresBase, 0);
+}
+
 namespace essai_fusion_menu {
 // The open base's import service, whose clean-up at the end of every run raises.
 class TImportationLeveeMenuEssai : public TObjetInterfacable, public virtual IServiceGestionImportation {

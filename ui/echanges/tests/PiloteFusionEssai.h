@@ -13,6 +13,8 @@ struct TReponsesFusion {
     bool AnnulerOptions = false;      // the options form cancelled
     bool AjouterCours = true;         // the differing years' box ticked
     std::vector<size_t> Rencontres{}; // meeting sessions ticked, from 0
+    // The run under the process's main window, over a server that counts what it is asked.
+    bool FenetrePrincipale = false;
 };
 
 struct TResultatPiloteFusion {
@@ -32,6 +34,8 @@ struct TResultatPiloteFusion {
     bool PatienceAuRapport = false;    // a wait window still showed when the report did
     std::string DonneesNonFusionnees;  // the report's list of what was left out
     std::vector<std::string> Modifications; // a conversion report's details shown
+    int FermeturesBase = 0; // with FenetrePrincipale: the open base closed, written
+    int EcrituresBase = 0;
 };
 
 TResultatPiloteFusion PiloterFusion(const TReponsesFusion& AReponses);

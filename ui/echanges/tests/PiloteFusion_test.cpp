@@ -10,11 +10,14 @@
 #include "ui/echanges/tests/FenetresEssai.h"
 #include "ui/formes/VqEcranPatience.h"
 #include "ui/administration/FicParametresGrille.h"
+#include "ui/principale/FenetrePrincipale.h"
 
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <optional>
 
 namespace {
 
@@ -116,6 +119,38 @@ private:
     TResultatPiloteFusion& R;
 };
 
+// The server under the test's main window, which counts the closings and writes of its open base.
+struct TServeurFermeturesEssai : IAdministrationServeur {
+    bool BaseChargee() override { return true; }
+    String NomFichierBase() override { return {}; }
+    bool EnService() override { return false; }
+    bool Modifiee() override { return false; }
+    bool Archive() override { return false; }
+    bool ModeExclusif() override { return false; }
+    bool ServiceInstalle() override { return false; }
+    bool ServicesInstalles() override { return false; }
+    bool Administrateur() override { return true; }
+    void DemarrerBaseAuLancement() override {}
+    void BasculerMiseEnService() override {}
+    bool ArreterServeur() override { return true; }
+    TypeEcritureBase EcrireBase() override { return ++Ecritures, TypeEcritureBase{}; }
+    TypeEcritureBase EcrireBaseSous(const String&) override { return ++Ecritures, TypeEcritureBase{}; }
+    TypeEcritureBase EcrireCopieBase(const String&) override { return {}; }
+    void FermerBase() override { ++Fermetures; }
+    bool OuvrirBase(const String&) override { return false; }
+    bool CreerBase(const String&) override { return false; }
+    void Quitter() override {}
+    int Fermetures = 0, Ecritures = 0;
+};
+struct TFenetrePrincipaleEssai : TFenetrePrincipale {
+    using TFenetrePrincipale::TFenetrePrincipale;
+    void ActualiserTitre() override {}
+    void ExecuterTraitementsDifferes() override {}
+    void ActualiserAffichage() override {}
+    void ActualiserPanneaux() override {}
+    bool Enregistrer(QObject*) override { return true; }
+    bool OuvrirBase(const QString&, bool, bool, TypeOptionsOuvertureBase) override { return false; }
+};
 } // namespace
 
 TResultatPiloteFusion PiloterFusion(const TReponsesFusion& AReponses) {
@@ -130,6 +165,11 @@ TResultatPiloteFusion PiloterConversion(const TReponsesFusion& AReponses) {
     TResultatPiloteFusion r;
     TModeFenetresEssai fenetres;
     TUtilisateurFusion utilisateur(AReponses, r);
+    TServeurFermeturesEssai serveur;
+    std::optional<TFenetrePrincipaleEssai> fenetre;
+    if (AReponses.FenetrePrincipale) fenetre.emplace(&serveur);
     r.Lancee = LancerConversionDeBase();
+    r.FermeturesBase = serveur.Fermetures;
+    r.EcrituresBase = serveur.Ecritures;
     return r;
 }

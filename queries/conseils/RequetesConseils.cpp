@@ -219,6 +219,27 @@ TypeEnsembleCardinal TRequetesConseils::ConseilsDuConvoqueDepuisDate(TypeGenreCo
     return resultat;
 }
 
+void TRequetesConseils::ConvocationsAVenirDuConvoque(TypeGenreConvocationConseil AGenre, uint32_t APersonne,
+                                                     TypeEnsembleCardinal& AConvocations, TDateTime AMoment) {
+    AConvocations.Clear();
+    const TDateTime jour = DateOf(AMoment);
+    for (uint32_t n : FConvocations->ConvocationsDeLaPersonne(APersonne, AGenre)) {
+        TypeConvocationConseil v;
+        TypeConseilDeClasse conseil;
+        TypeSessionConseil session;
+        if (!FConvocations->TryLireArticle(n, v) || !FConseils->TryLireArticle(v.NumeroConseil, conseil) ||
+            !FSessions->TryLireArticle(conseil.NumeroSession, session))
+            continue;
+        TDateTime date = session.DateFin;
+        TypeCours c;
+        if (FCours->TryLireArticle(conseil.NumeroCours, c) && EstPlace(c)) {
+            const uint32_t jours = session.DureeParJour ? c.Place / session.DureeParJour : 0;
+            date = jours ? FGrille->AjouterJoursOuvres(int32_t(jours), session.DateDebut) : session.DateDebut;
+        }
+        if (!(DateOf(date) < jour)) AConvocations.Add(n);
+    }
+}
+
 TypeEnsembleCardinal TRequetesConseils::ConseilsDeLaClasse(uint32_t AClasse) {
     TypeEnsembleCardinal resultat;
     TypeEnsembleStatut statuts;

@@ -110,6 +110,11 @@ public:
                                              uint32_t APersonne, bool AObligatoiresSeuls);
     TypeEnsembleCardinal ConseilsDuConvoqueDepuisDate(TypeGenreConvocationConseil AGenre, uint32_t APersonne,
                                                       TDateTime ADate);
+    // The person's convocations of that genre to the councils held on the moment's day or later:
+    // a placed council is dated by its own day in its session, an unplaced one by the session's
+    // last day (not held while its session runs).
+    void ConvocationsAVenirDuConvoque(TypeGenreConvocationConseil AGenre, uint32_t APersonne,
+                                      TypeEnsembleCardinal& AConvocations, TDateTime AMoment);
     TypeEnsembleCardinal ConseilsDeLaClasse(uint32_t AClasse);
     TypeEnsembleCardinal ClassesDuConseil(uint32_t AConseil);
     TypeEnsembleCardinal ClassesDeLaSession(uint32_t ASession);

@@ -477,8 +477,11 @@ void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool ALaiss
         std::vector<uint32_t> aSupprimer;
         if (ALaisserDelegueDansAnciensConseils) {
             const TDateTime reference = double(ADateReference) == 1.0 ? Now() : ADateReference;
-            for (uint32_t conseil : b->RequetesConseils()->ConseilsDuConvoqueDepuisDate(GCC_Eleve, ANumeroEleve, reference))
-                if (const uint32_t c = convocations->NumeroDeConvocation(GCC_Eleve, ANumeroEleve, conseil)) aSupprimer.push_back(c);
+            // By each council's own day: in a session still running, the councils already held
+            // are former ones and their convocations stay.
+            TypeEnsembleCardinal aVenir;
+            b->RequetesConseils()->ConvocationsAVenirDuConvoque(GCC_Eleve, ANumeroEleve, aVenir, reference);
+            aSupprimer = aVenir.Items();
         } else {
             aSupprimer = convocations->ConvocationsDeLaPersonne(ANumeroEleve, GCC_Eleve);
         }

@@ -46,11 +46,11 @@ void TServiceResponsable::EnleverContraintesDelegue(uint32_t ANumeroResponsable,
     EnTransaction([&] {
         std::vector<uint32_t> convocations;
         if (ALaisserDansAnciensConseils) {
-            for (uint32_t conseil : b->RequetesConseils()->ConseilsDuConvoqueDepuisDate(
-                     GCC_Responsable, ANumeroResponsable, Now()))
-                if (const uint32_t c = b->XiConvocationConseil()->NumeroDeConvocation(
-                        GCC_Responsable, ANumeroResponsable, conseil))
-                    convocations.push_back(c);
+            // By each council's own day: in a session still running, the councils already held
+            // are former ones and their convocations stay.
+            TypeEnsembleCardinal aVenir;
+            b->RequetesConseils()->ConvocationsAVenirDuConvoque(GCC_Responsable, ANumeroResponsable, aVenir, Now());
+            convocations = aVenir.Items();
         } else {
             convocations =
                 b->XiConvocationConseil()->ConvocationsDeLaPersonne(ANumeroResponsable, GCC_Responsable);

@@ -40,6 +40,7 @@
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/schoollife/TableBrv_AbsenceRepas.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -50,6 +51,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -1282,6 +1284,95 @@ TEST_F(ServicesPersonnesServeur, ADelegateKeptInFormerCouncilsLosesThoseOfASessi
     EXPECT_FALSE(b->XiConvocationConseil()->Existe(demain));
     EXPECT_EQ(convocations.Nombre(IServiceConvocationConseil::kNumero_SupprimerTableau), 1u);
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == commits + 1; })) << "one commit";
+}
+
+// A delegate kept in the former councils of a session still running: each council is judged by
+// its own day in the session, so the convocation to a council held earlier in the session stays,
+// those of the councils today, later and not placed yet go; a pupil and a guardian alike.
+TEST_F(ServicesPersonnesServeur, ADelegateKeptInFormerCouncilsKeepsThoseAlreadyHeldInARunningSession) {
+    TBaseXiBrvEssai* b = B.Base();
+    TRemplacantEssai& convocations = B.Remplacer<IServiceConvocationConseil>();
+    convocations.Actions[IServiceConvocationConseil::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
+        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) b->XiConvocationConseil()->Supprimer(n);
+    };
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    // One council a day, one place a day: a council's place is its working day in the session.
+    const double aujourdhui = double(Date());
+    TypeSessionConseil s{};
+    b->XiSessionConseil()->RemplirArticleDefaut(s);
+    s.Libelle = u"Conseils du 2e trimestre";
+    s.DateDebut = TDateTime(aujourdhui - 10);
+    s.DateFin = TDateTime(aujourdhui + 10);
+    s.DureeParJour = 1;
+    s.Ident = b->XiSessionConseil()->ProchainIdent();
+    const uint32_t session = b->XiSessionConseil()->CreerArticleSansControle(s);
+    int32_t hier = -1, demain = -1, ceJour = -1;
+    for (int32_t j = 0; j < 20; ++j) {
+        const double d = double(DateOf(b->ParametresGrille()->AjouterJoursOuvres(j, s.DateDebut)));
+        if (d < aujourdhui) hier = j;
+        if (d == aujourdhui) ceJour = j;
+        if (d > aujourdhui && demain < 0) demain = j;
+    }
+    ASSERT_GE(hier, 0);
+    ASSERT_GE(demain, 0);
+    auto conseil = [&](int32_t AJour) {
+        TypeCours c{};
+        b->XiCours()->RemplirArticleDefaut(c);
+        c.StatutCours = ConseilDeClasse;
+        c.Etat = AJour < 0 ? APoser : Pose;
+        c.Place = AJour < 0 ? 0 : uint32_t(AJour);
+        c.Duree = 1;
+        c.Ident = b->XiCours()->ProchainIdent();
+        TypeConseilDeClasse k{};
+        b->XiConseilDeClasse()->RemplirArticleDefaut(k);
+        k.NumeroSession = session;
+        k.NumeroCours = b->XiCours()->CreerArticleSansControle(c);
+        k.Ident = b->XiConseilDeClasse()->ProchainIdent();
+        return b->XiConseilDeClasse()->CreerArticleSansControle(k);
+    };
+    const uint32_t tenu = conseil(hier), aVenir = conseil(demain), nonPlace = conseil(-1),
+                   duJour = ceJour >= 0 ? conseil(ceJour) : 0;
+    auto convoquer = [&](TypeGenreConvocationConseil AGenre, uint32_t APersonne, uint32_t AConseil) {
+        TypeConvocationConseil c{};
+        b->XiConvocationConseil()->RemplirArticleDefaut(c);
+        c.NumeroConseil = AConseil;
+        c.GenreConvoque = AGenre;
+        c.NumeroConvoque = APersonne;
+        c.Ident = b->XiConvocationConseil()->ProchainIdent();
+        return b->XiConvocationConseil()->CreerArticleSansControle(c);
+    };
+
+    TypeResponsable r{};
+    b->XiResponsable()->RemplirArticleDefaut(r);
+    r.Nom = u"D'Aubigné-Lefèvre";
+    r.EstDelegue = true;
+    r.Ident = b->XiResponsable()->ProchainIdent();
+    const uint32_t responsable = b->XiResponsable()->CreerArticleSansControle(r);
+    uint32_t identEleve = 0;
+    Distant<IServiceEleve>(auteur)->Creer(u"N'Diaye", u"Aïssatou", TDateTime(40000), identEleve);
+    const uint32_t eleve = B.Eleves()->NumeroDeIdent(identEleve);
+    const std::array<std::tuple<TypeGenreConvocationConseil, uint32_t, std::function<void()>>, 2> cas{{
+        {GCC_Responsable, responsable,
+         [&] { Distant<IServiceResponsable>(auteur)->EnleverContraintesDelegue(r.Ident, true); }},
+        {GCC_Eleve, eleve,
+         [&] { Distant<IServiceEleve>(auteur)->EnleverContraintesDelegue(identEleve, true, TDateTime(1.0)); }},
+    }};
+    for (const auto& [genre, personne, enlever] : cas) {
+        SCOPED_TRACE(int(genre));
+        const uint32_t cTenu = convoquer(genre, personne, tenu), cAVenir = convoquer(genre, personne, aVenir),
+                       cNonPlace = convoquer(genre, personne, nonPlace),
+                       cDuJour = duJour ? convoquer(genre, personne, duJour) : 0;
+        essaitcp::Traiter(20);
+        enlever();
+        EXPECT_TRUE(b->XiConvocationConseil()->Existe(cTenu)) << "held earlier in the session";
+        EXPECT_FALSE(b->XiConvocationConseil()->Existe(cAVenir));
+        EXPECT_FALSE(b->XiConvocationConseil()->Existe(cNonPlace)) << "not held yet";
+        if (cDuJour) {
+            EXPECT_FALSE(b->XiConvocationConseil()->Existe(cDuJour)) << "today";
+        }
+    }
 }
 
 // A pupil's photo through the server and the base's file store: stored as received under

@@ -236,6 +236,8 @@ void TServiceConseilDeClasse::AjouterClassesAuConseil(uint32_t AConseil, std::sp
     TypeConseilDeClasse conseil;
     b->XiConseilDeClasse()->LireArticle(AConseil, conseil);
     const uint32_t cours = conseil.NumeroCours;
+    TypeSessionConseil session;
+    b->XiSessionConseil()->LireArticle(conseil.NumeroSession, session);
     // The teaching team of a class over some weeks: the teachers of its ordinary courses.
     auto equipe = [&](uint32_t AClasse, const TypeDomaine& ASemaines) {
         for (uint32_t l : relations->NumerosRelationsDeLaRessource(AClasse, Classe)) {
@@ -257,7 +259,10 @@ void TServiceConseilDeClasse::AjouterClassesAuConseil(uint32_t AConseil, std::sp
         TypeClasse classe;
         b->XiClasse()->LireArticle(c, classe);
         CreerRelationCoursRessourceConseil(Classe, c, cours, true);
-        for (uint32_t e : b->XiRelationRessourceEleve()->TousLesElevesDeLaRessource(c, Classe)) {
+        // The delegates of the class during the session: one who left it before, delegate of
+        // another class since, is not that class's delegate at its council.
+        for (uint32_t e : b->XiRelationRessourceEleve()->NumerosElevesDeLaRessource(c, Classe, DateOf(session.DateDebut),
+                                                                                     DateOf(session.DateFin))) {
             TypeEleve eleve;
             if (!b->XiEleve()->TryLireArticle(e, eleve) || !eleve.EstDelegue) continue;
             if (b->XiConvocationConseil()->NumeroDeConvocation(GCC_Eleve, e, AConseil) != 0) continue;
@@ -286,8 +291,6 @@ void TServiceConseilDeClasse::AjouterClassesAuConseil(uint32_t AConseil, std::sp
         if (classe.NumeroProfPrincipal != 0) M.insert(classe.NumeroProfPrincipal);
         if (classe.NumeroProfPrincipal2 != 0) M.insert(classe.NumeroProfPrincipal2);
     }
-    TypeSessionConseil session;
-    b->XiSessionConseil()->LireArticle(conseil.NumeroSession, session);
     for (uint32_t p : M) CreerRelationCoursRessourceConseil(Professeur, p, cours, true);
     for (uint32_t p : N)
         if (!M.contains(p)) CreerRelationCoursRessourceConseil(Professeur, p, cours, false);

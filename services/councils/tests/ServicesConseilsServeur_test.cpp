@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -207,6 +208,55 @@ TEST_F(ServicesConseilsServeur, AnEndMovedEarlierUnplacesALockedCouncilOfTheDrop
     EXPECT_EQ(B.CoursDuConseil(verrouille).Etat, APoser);
     EXPECT_EQ(B.CoursDuConseil(verrouille).Place, 0xFFFFu);
     EXPECT_EQ(B.CoursDuConseil(dedans).Place, 20u) << "a council inside keeps its place";
+}
+
+// The delegates convened when a class's council is made through the server are the class's
+// delegates during the session: one who left the class in October, delegate of another class
+// since, is not convened to it; one who joins it during the session is.
+TEST_F(ServicesConseilsServeur, ACouncilConvenesTheDelegatesOfItsClassDuringTheSession) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t session = B.NouvelleSession(u"Trimestre 1"); // 3 to 14 November 2025
+    const uint32_t seconde = B.NouvelleClasse(u"2nde 3", TColor(0x0000FF)), autre = B.NouvelleClasse(u"2nde 5", TColor(0));
+    auto eleve = [&](const String& ANom, std::initializer_list<std::tuple<uint32_t, TDateTime, TDateTime>> AClasses) {
+        TypeEleve e;
+        b->XiEleve()->InitialiserArticle(&e);
+        e.Nom = ANom;
+        e.EstDelegue = true;
+        e.Ident = b->XiEleve()->ProchainIdent();
+        const uint32_t n = b->XiEleve()->CreerArticleSansControle(e);
+        for (const auto& [classe, debut, fin] : AClasses) {
+            TypeRelationRessourceEleve membre{};
+            membre.GenreRessource = Classe;
+            membre.NumeroRessource = classe;
+            membre.NumeroEleve = n;
+            membre.DateDebut = debut;
+            membre.DateFin = fin;
+            membre.Ident = b->XiRelationRessourceEleve()->ProchainIdent();
+            b->XiRelationRessourceEleve()->CreerArticleSansControle(membre);
+        }
+        return n;
+    };
+    const TDateTime rentree = EncodeDate(2025, 9, 1), juillet = EncodeDate(2026, 7, 4);
+    const uint32_t reste = eleve(u"Lefèvre-D'Almeida", {{seconde, rentree, juillet}});
+    const uint32_t parti = eleve(u"N'Guessan", {{seconde, rentree, EncodeDate(2025, 10, 17)},
+                                                {autre, EncodeDate(2025, 11, 3), juillet}});
+    const uint32_t arrive = eleve(u"Öztürk", {{autre, rentree, EncodeDate(2025, 11, 9)},
+                                             {seconde, EncodeDate(2025, 11, 10), juillet}});
+    const uint32_t sortiAvant = eleve(u"Élodie", {{seconde, rentree, EncodeDate(2025, 11, 2)}});
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    uint32_t conseil = 0;
+    Distant<IServiceConseilDeClasse>(auteur)->NouveauAvecClasses(session, std::span<const uint32_t>(&seconde, 1), {}, 0,
+                                                                  false, false, conseil);
+    essaitcp::Traiter(50);
+    ASSERT_NE(conseil, 0u);
+    const uint32_t numero = conseil;
+    TXiConvocationConseil* convocations = b->XiConvocationConseil();
+    EXPECT_NE(convocations->NumeroDeConvocation(GCC_Eleve, reste, numero), 0u);
+    EXPECT_NE(convocations->NumeroDeConvocation(GCC_Eleve, arrive, numero), 0u) << "joined during the session";
+    EXPECT_EQ(convocations->NumeroDeConvocation(GCC_Eleve, parti, numero), 0u) << "left the class in October";
+    EXPECT_EQ(convocations->NumeroDeConvocation(GCC_Eleve, sortiAvant, numero), 0u) << "left the day before";
+    EXPECT_EQ(convocations->ConvocationsDuConseil(numero).size(), 2u);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -707,6 +708,20 @@ ComPtr<IResultat> TServiceConseilDeClasse::RendreObligatoireEnLAjoutantSiNecessa
 
 // Copies and deletions -------------------------------------------------------------------------
 
+namespace {
+bool EstToujoursDelegue(TBaseXiBrv* ABase, const TypeConvocationConseil& AConvocation) {
+    if (AConvocation.GenreConvoque == GCC_Eleve) {
+        TypeEleve e;
+        return ABase->XiEleve()->TryLireArticle(AConvocation.NumeroConvoque, e) && e.EstDelegue;
+    }
+    if (AConvocation.GenreConvoque == GCC_Responsable) {
+        TypeResponsable r;
+        return ABase->XiResponsable()->TryLireArticle(AConvocation.NumeroConvoque, r) && r.EstDelegue;
+    }
+    return true;
+}
+} // namespace
+
 void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClasse, uint32_t ANoSessionCible,
                                                    bool ADepositionnerConseils, bool ADupliquerIndispos,
                                                    uint32_t& ANoConseilCree) {
@@ -783,6 +798,9 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
             for (uint32_t n : convocations) {
                 TypeConvocationConseil r;
                 b->XiConvocationConseil()->LireArticle(n, r);
+                // A pupil or guardian who has stopped being a delegate keeps his convocation to
+                // the council he sat on, and is not convened to the copy.
+                if (!EstToujoursDelegue(b, r)) continue;
                 r.NumeroConseil = ANoConseilCree;
                 uint32_t cree = 0;
                 s->CreerSurModele(r, cree);

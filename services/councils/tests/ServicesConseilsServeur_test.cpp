@@ -6,6 +6,7 @@
 // copy of the base file replays; refusals come back decoded with the base unchanged.
 
 #include "services/councils/tests/ConseilsEssai.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "services/structure/ServiceClasse.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -257,6 +258,67 @@ TEST_F(ServicesConseilsServeur, ACouncilConvenesTheDelegatesOfItsClassDuringTheS
     EXPECT_EQ(convocations->NumeroDeConvocation(GCC_Eleve, parti, numero), 0u) << "left the class in October";
     EXPECT_EQ(convocations->NumeroDeConvocation(GCC_Eleve, sortiAvant, numero), 0u) << "left the day before";
     EXPECT_EQ(convocations->ConvocationsDuConseil(numero).size(), 2u);
+}
+
+// Term 1's session copied into term 2 through the server: a pupil and a parents' delegate who
+// stopped being delegates in between, kept in the term 1 council they sat on, are not convened
+// to its copy; the delegates still in office and the president are.
+TEST_F(ServicesConseilsServeur, ASessionCopiedConvenesOnlyThoseStillDelegates) {
+    TBaseXiBrv* b = B.Base();
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    const uint32_t session = B.NouvelleSession(u"Trimestre 1");
+    const uint32_t classe = B.NouvelleClasse(u"4e B", TColor(0));
+    const uint32_t delegue = B.EleveDe(classe, u"Lefèvre", true), ancien = B.EleveDe(classe, u"N'Diaye", true);
+    uint32_t conseil = 0;
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, conseil);
+    auto responsable = [&](const String& ANom) {
+        TypeResponsable r{};
+        b->XiResponsable()->RemplirArticleDefaut(r);
+        r.Nom = ANom;
+        r.EstDelegue = true;
+        r.Ident = b->XiResponsable()->ProchainIdent();
+        return b->XiResponsable()->CreerArticleSansControle(r);
+    };
+    const uint32_t parent = responsable(u"Dupont-Aïdi"), ancienParent = responsable(u"O'Connor");
+    const uint32_t president = B.NouveauPersonnel(u"Principal");
+    auto convoquer = [&](TypeGenreConvocationConseil AGenre, uint32_t APersonne) {
+        TypeConvocationConseil c{};
+        b->XiConvocationConseil()->RemplirArticleDefaut(c);
+        c.NumeroConseil = conseil;
+        c.GenreConvoque = AGenre;
+        c.NumeroConvoque = APersonne;
+        c.EstObligatoire = AGenre == GCC_President;
+        c.Ident = b->XiConvocationConseil()->ProchainIdent();
+        b->XiConvocationConseil()->CreerArticleSansControle(c);
+    };
+    convoquer(GCC_Responsable, parent);
+    convoquer(GCC_Responsable, ancienParent);
+    convoquer(GCC_President, president);
+    // Both leave office after the council, kept in it.
+    TypeEleve e;
+    b->XiEleve()->LireArticle(ancien, e);
+    e.EstDelegue = false;
+    b->XiEleve()->ModifierArticle(ancien, e);
+    TypeResponsable r;
+    b->XiResponsable()->LireArticle(ancienParent, r);
+    r.EstDelegue = false;
+    b->XiResponsable()->ModifierArticle(ancienParent, r);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    uint32_t copieSession = 0;
+    Distant<IServiceSessionConseil>(auteur)->Dupliquer(session, u"Trimestre 2", EncodeDate(2026, 3, 2), false, false,
+                                                      copieSession);
+    essaitcp::Traiter(50);
+    const std::vector<uint32_t> copies = b->XiConseilDeClasse()->ConseilsDeLaSession(copieSession);
+    ASSERT_EQ(copies.size(), 1u);
+    TXiConvocationConseil* t = b->XiConvocationConseil();
+    EXPECT_NE(t->NumeroDeConvocation(GCC_Eleve, delegue, copies[0]), 0u);
+    EXPECT_NE(t->NumeroDeConvocation(GCC_Responsable, parent, copies[0]), 0u);
+    EXPECT_NE(t->NumeroDeConvocation(GCC_President, president, copies[0]), 0u);
+    EXPECT_EQ(t->NumeroDeConvocation(GCC_Eleve, ancien, copies[0]), 0u) << "no longer a delegate";
+    EXPECT_EQ(t->NumeroDeConvocation(GCC_Responsable, ancienParent, copies[0]), 0u) << "no longer a delegate";
+    EXPECT_EQ(t->ConvocationsDuConseil(conseil).size(), 5u) << "the term 1 council keeps all of them";
 }
 
 } // namespace

@@ -561,6 +561,13 @@ void TServicePersonnel::RemplacerPresidentDuConseilDeClassePar(uint32_t ANumeroC
         Table()->VerifierArticle(ANumeroPresident, false);
         const uint32_t actuel = Base()->RequetesConseils()->PresidentDuConseil(ANumeroConseil);
         if (Table()->Existe(actuel)) EnleverPresidentDuConseilDeClasse(ANumeroConseil, actuel);
+        // A president no longer allowed to preside is no current president, yet his convocation
+        // stays, and the council holds one: every president convocation of the council goes.
+        for (uint32_t n : Base()->XiConvocationConseil()->ConvocationsDuConseilParGenre(ANumeroConseil, GCC_President)) {
+            TypeConvocationConseil c;
+            if (Base()->XiConvocationConseil()->TryLireArticle(n, c))
+                EnleverPresidentDuConseilDeClasse(ANumeroConseil, c.NumeroConvoque);
+        }
         ComPtr<IServiceConvocationConseil> convocations;
         GetServiceConvocationConseil(GetListeProxiesServices(), convocations);
         uint32_t cree = 0;

@@ -535,4 +535,11 @@ TEST_F(ServicesPersonnels, ACouncilsPresidentIsReplacedThroughItsConvocations) {
     EXPECT_EQ(creees, (std::vector<std::pair<TypeGenreConvocationConseil, uint32_t>>{{GCC_President, premier},
                                                                                      {GCC_President, second}}));
     EXPECT_EQ(b->XiConvocationConseil()->NombreArticles(), 1u);
+
+    // A president no longer allowed to preside is replaced all the same: his convocation goes.
+    Personnels->ModifierPresidentConseil(second, false);
+    Personnels->RemplacerPresidentDuConseilDeClassePar(conseil, premier);
+    EXPECT_EQ(b->XiConvocationConseil()->NombreArticles(), 1u) << "one president convened";
+    EXPECT_EQ(b->XiConvocationConseil()->NumeroDeConvocation(GCC_President, second, conseil), 0u);
+    EXPECT_NE(b->XiConvocationConseil()->NumeroDeConvocation(GCC_President, premier, conseil), 0u);
 }

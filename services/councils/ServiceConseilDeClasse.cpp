@@ -262,8 +262,8 @@ void TServiceConseilDeClasse::AjouterClassesAuConseil(uint32_t AConseil, std::sp
         CreerRelationCoursRessourceConseil(Classe, c, cours, true);
         // The delegates of the class during the session: one who left it before, delegate of
         // another class since, is not that class's delegate at its council.
-        for (uint32_t e : b->XiRelationRessourceEleve()->NumerosElevesDeLaRessource(c, Classe, DateOf(session.DateDebut),
-                                                                                     DateOf(session.DateFin))) {
+        for (uint32_t e : b->XiRelationRessourceEleve()->NumerosElevesDeLaRessource(
+                 c, Classe, DateOf(session.DateDebut), DateOf(session.DateFin))) {
             TypeEleve eleve;
             if (!b->XiEleve()->TryLireArticle(e, eleve) || !eleve.EstDelegue) continue;
             if (b->XiConvocationConseil()->NumeroDeConvocation(GCC_Eleve, e, AConseil) != 0) continue;

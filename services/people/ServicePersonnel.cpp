@@ -563,9 +563,10 @@ void TServicePersonnel::RemplacerPresidentDuConseilDeClassePar(uint32_t ANumeroC
         if (Table()->Existe(actuel)) EnleverPresidentDuConseilDeClasse(ANumeroConseil, actuel);
         // A president no longer allowed to preside is no current president, yet his convocation
         // stays, and the council holds one: every president convocation of the council goes.
-        for (uint32_t n : Base()->XiConvocationConseil()->ConvocationsDuConseilParGenre(ANumeroConseil, GCC_President)) {
+        TXiConvocationConseil* t = Base()->XiConvocationConseil();
+        for (uint32_t n : t->ConvocationsDuConseilParGenre(ANumeroConseil, GCC_President)) {
             TypeConvocationConseil c;
-            if (Base()->XiConvocationConseil()->TryLireArticle(n, c))
+            if (t->TryLireArticle(n, c))
                 EnleverPresidentDuConseilDeClasse(ANumeroConseil, c.NumeroConvoque);
         }
         ComPtr<IServiceConvocationConseil> convocations;

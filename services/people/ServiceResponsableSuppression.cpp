@@ -49,7 +49,8 @@ void TServiceResponsable::EnleverContraintesDelegue(uint32_t ANumeroResponsable,
             // By each council's own day: in a session still running, the councils already held
             // are former ones and their convocations stay.
             TypeEnsembleCardinal aVenir;
-            b->RequetesConseils()->ConvocationsAVenirDuConvoque(GCC_Responsable, ANumeroResponsable, aVenir, Now());
+            b->RequetesConseils()->ConvocationsAVenirDuConvoque(GCC_Responsable, ANumeroResponsable, aVenir,
+                                                                Now());
             convocations = aVenir.Items();
         } else {
             convocations =

@@ -45,25 +45,52 @@ uint16_t ArrondirSelonRegle(uint16_t ANote, Type_Arrondi::TypeArrondi AArrondi) 
     return note;
 }
 
+// A numeric mark's value in hundredths, negative when its sign bit is set: a mark below zero
+// (kept by older bases) is not one above 128.
+int64_t CentiemesSignes(uint16_t ANote) {
+    const int64_t valeur = int64_t((ANote >> 8) & 0x7F) * 100 + (ANote & 0xFF);
+    return (ANote & 0x8000) != 0 ? -valeur : valeur;
+}
+
+uint32_t ValeurDepuisCentiemes(uint64_t ACentiemes) {
+    return uint32_t((ACentiemes / 100) << 8 | (ACentiemes % 100));
+}
+
 // The plain sum of the numeric marks and their number, summed in hundredths (what adding the
 // words with their carries gives). A mark both optional and bonus raises both counters of the
-// set but is one mark: the plain average divides by the marks themselves.
+// set but is one mark: the plain average divides by the marks themselves. Centiemes keeps the
+// sign of the marks below zero, which Valeur (unsigned) cannot hold.
 struct TSommeSimple {
     uint32_t Valeur = 0;
     uint32_t Nombre = 0;
+    int64_t Centiemes = 0;
+    bool AvecNegatives = false;
 };
 TSommeSimple SommeSimple(const TypeTableauDeNotes& ANotes) {
     uint64_t centiemes = 0;
+    int64_t signes = 0;
     uint32_t nombre = 0;
+    bool negatives = false;
     const uint16_t* notes = ANotes.FTableNotes.data();
     for (int32_t i = 0; i < ANotes.NombreTotalNotes; ++i) {
         const uint16_t note = notes[i];
         // EstNoteNumerique, without a call per mark: the codes are the words 0xFFF9 to 0xFFFF.
         if (note >= 0xFFF9) continue;
         centiemes += uint64_t(note >> 8) * 100 + (note & 0xFF);
+        signes += CentiemesSignes(note);
+        negatives = negatives || (note & 0x8000) != 0;
         ++nombre;
     }
-    return {uint32_t((centiemes / 100) << 8 | (centiemes % 100)), nombre};
+    return {ValeurDepuisCentiemes(centiemes), nombre, signes, negatives};
+}
+
+// The plain mean of marks some of which are below zero: the hundredths rounded half away from
+// zero, the sign bit set for a mean below zero.
+uint16_t MoyenneSignee(const TSommeSimple& ASomme) {
+    if (ASomme.Nombre == 0) return NoteDivisionParZero;
+    const uint64_t absolue = uint64_t(ASomme.Centiemes < 0 ? -ASomme.Centiemes : ASomme.Centiemes);
+    const uint16_t moyenne = EnNote(ValeurDepuisCentiemes((absolue + ASomme.Nombre / 2) / ASomme.Nombre));
+    return ASomme.Centiemes < 0 && moyenne != 0 ? NoteNegative(moyenne) : moyenne;
 }
 
 } // namespace
@@ -259,6 +286,7 @@ uint16_t TRequetesCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ANote
             return EnNote(DiviserValeurs(ProduitValeurs(SommeNotes(ANotes, false), NoteMaximale()),
                                          SommePoids(ANotes, false)));
         const TSommeSimple somme = SommeSimple(ANotes);
+        if (somme.AvecNegatives) return MoyenneSignee(somme);
         return EnNote(DiviserValeurParEntier(somme.Valeur, somme.Nombre));
     }
     uint32_t moyenne = MoyenneAvecRegles(ANotes, ACoefficientMeilleure, ACoefficientPire, surBaremes);
@@ -278,21 +306,28 @@ void TRequetesCalculMoyenne::Ecarts(const TypeTableauDeNotes& ANotes, uint16_t& 
                                     uint16_t AReference, Type_Arrondi::TypeArrondi AArrondi) const {
     AEcartHaut = AEcartBas = 0;
     if (!EstNoteNumerique(AReference) || ANotes.NombreTotalNotes == 0 || ANotes.NombreNotes == 0) return;
-    uint32_t sommeHaut = 0, sommeBas = 0, nombreHaut = 0, nombreBas = 0;
+    // Marks and reference compare by their signed values, in hundredths: a mark below zero lies
+    // below every other, not above 128.
+    const int64_t reference = CentiemesSignes(AReference);
+    uint64_t sommeHaut = 0, sommeBas = 0;
+    uint32_t nombreHaut = 0, nombreBas = 0;
     for (int32_t i = 1; i <= ANotes.NombreTotalNotes; ++i) {
         const uint16_t note = ANotes.Note(i);
-        if (!EstNoteNumerique(note) || note == AReference) continue;
-        if (note > AReference) {
-            sommeHaut = SommeValeurs(sommeHaut, EcartValeurs(note, AReference));
+        if (!EstNoteNumerique(note)) continue;
+        const int64_t valeur = CentiemesSignes(note);
+        if (valeur == reference) continue;
+        if (valeur > reference) {
+            sommeHaut += uint64_t(valeur - reference);
             ++nombreHaut;
         } else {
-            sommeBas = SommeValeurs(sommeBas, EcartValeurs(AReference, note));
+            sommeBas += uint64_t(reference - valeur);
             ++nombreBas;
         }
     }
     // Rounded without the limit to M: a deviation is not a mark.
-    auto arrondi = [AArrondi](uint32_t ASomme, uint32_t ANombre) {
-        const uint16_t ecart = ANombre == 0 ? 0 : EnNote(DiviserValeurParEntier(ASomme, ANombre));
+    auto arrondi = [AArrondi](uint64_t ASomme, uint32_t ANombre) {
+        const uint16_t ecart =
+            ANombre == 0 ? 0 : EnNote(DiviserValeurParEntier(ValeurDepuisCentiemes(ASomme), ANombre));
         return ArrondirSelonRegle(ecart, AArrondi);
     };
     AEcartHaut = arrondi(sommeHaut, nombreHaut);

@@ -370,7 +370,9 @@ void TServiceDevoir::ModifierBareme(uint32_t ANumeroDevoir, uint16_t ABareme) {
         TypeNoteDEleve note{};
         for (uint32_t n : b->XiNoteDEleve()->NotesDuDevoir(ANumeroDevoir)) {
             b->XiNoteDEleve()->LireArticle(n, note);
-            if (EstNoteNumerique(note.Note) && note.Note > ABareme) auDessus.push_back(n);
+            // A mark below zero kept by an older base is below any scale: compared by its sign,
+            // not by its word.
+            if (SigneNote(note.Note) > 0 && note.Note > ABareme) auDessus.push_back(n);
         }
         if (!auDessus.empty()) {
             ComPtr<IServiceNoteDEleve> notes = Fournisseur<IServiceNoteDEleve>();

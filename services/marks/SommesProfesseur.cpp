@@ -11,20 +11,30 @@
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_Service.h"
 
+namespace {
+
+// The sums hold no sign: an average below zero (of marks below zero kept by an older base)
+// counts as 0.00, the same way on its way in and out, instead of as one above 128.
+uint32_t MoyenneDesSommes(uint16_t AMoyenne) {
+    return (AMoyenne & 0x8000) != 0 ? 0 : AMoyenne;
+}
+
+} // namespace
+
 void AjouterTermes(TypeRelationProfMetaMatiere& ALien, const TTermesDevoir& AValeurs, uint16_t ACoefficient) {
-    ALien.Moyennes = SommeValeurs(ALien.Moyennes, ProduitValeurs(AValeurs.Moyenne, ACoefficient));
+    ALien.Moyennes = SommeValeurs(ALien.Moyennes, ProduitValeurs(MoyenneDesSommes(AValeurs.Moyenne), ACoefficient));
     ALien.EcartsSup = SommeValeurs(ALien.EcartsSup, ProduitValeurs(AValeurs.EcartSup, ACoefficient));
     ALien.EcartsInf = SommeValeurs(ALien.EcartsInf, ProduitValeurs(AValeurs.EcartInf, ACoefficient));
 }
 
 void RetirerTermes(TypeRelationProfMetaMatiere& ALien, const TTermesDevoir& AValeurs, uint16_t ACoefficient) {
-    ALien.Moyennes = EcartValeurs(ALien.Moyennes, ProduitValeurs(AValeurs.Moyenne, ACoefficient));
+    ALien.Moyennes = EcartValeurs(ALien.Moyennes, ProduitValeurs(MoyenneDesSommes(AValeurs.Moyenne), ACoefficient));
     ALien.EcartsSup = EcartValeurs(ALien.EcartsSup, ProduitValeurs(AValeurs.EcartSup, ACoefficient));
     ALien.EcartsInf = EcartValeurs(ALien.EcartsInf, ProduitValeurs(AValeurs.EcartInf, ACoefficient));
 }
 
 void PoserTermes(TypeRelationProfMetaMatiere& ALien, const TTermesDevoir& AValeurs, uint16_t ACoefficient) {
-    ALien.Moyennes = ProduitValeurs(AValeurs.Moyenne, ACoefficient);
+    ALien.Moyennes = ProduitValeurs(MoyenneDesSommes(AValeurs.Moyenne), ACoefficient);
     ALien.EcartsSup = ProduitValeurs(AValeurs.EcartSup, ACoefficient);
     ALien.EcartsInf = ProduitValeurs(AValeurs.EcartInf, ACoefficient);
 }

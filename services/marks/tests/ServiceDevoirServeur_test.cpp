@@ -248,6 +248,70 @@ TEST_F(ServiceDevoirServeur, MarksTakenByAPupilsNewEntryOrExitDateLeaveTheAssign
     EXPECT_EQ(B.LeDevoir(seul).Moyenne, NoteNonCalculable);
 }
 
+// Marks below zero kept by an older base (the sign bit set on a value): a lowered scale leaves
+// them, the averages and deviations count them below zero, and the teacher's sums, which hold
+// no sign, take an average below zero as 0.00. One commit each.
+TEST_F(ServiceDevoirServeur, MarksBelowZeroKeptByAnOlderBaseAreNeitherRaisedNorCountedAbove128) {
+    TBaseXiBrv* b = B.Base();
+    auto ancienne = [&](uint32_t ADevoir, uint32_t AEleve, uint16_t ANote) {
+        TypeNoteDEleve n{};
+        b->XiNoteDEleve()->RemplirArticleDefaut(n);
+        n.Note = ANote;
+        n.NumeroEleve = AEleve;
+        n.NumeroDevoir = ADevoir;
+        return b->XiNoteDEleve()->CreerArticle(n);
+    };
+    const uint32_t devoir = B.Devoir(B.Maths);
+    const uint32_t moins2 = ancienne(devoir, B.Eleves[0], 0x8200);
+    const uint32_t douze = ancienne(devoir, B.Eleves[1], NoteEssai(12));
+    const uint32_t negatif = B.Devoir(B.Maths, 45001.0);
+    ancienne(negatif, B.Eleves[0], 0x8300);
+    ancienne(negatif, B.Eleves[1], NoteEssai(1));
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceDevoir> devoirs = Distant<IServiceDevoir>(auteur);
+    essaitcp::Traiter(50);
+    size_t attendues = Notifications(autre);
+    auto unCommit = [&] {
+        ++attendues;
+        return essaitcp::Attendre([&] { return Notifications(autre) == attendues; });
+    };
+
+    devoirs->ModifierBareme(devoir, NoteEssai(10));
+    ASSERT_TRUE(unCommit());
+    EXPECT_EQ(B.NoteDe(moins2), 0x8200) << "-2.00 is below the scale";
+    EXPECT_EQ(B.NoteDe(douze), NoteEssai(10));
+    devoirs->CalculerMoyenneEtEcartType(devoir);
+    ASSERT_TRUE(unCommit());
+    TypeDevoir d = B.LeDevoir(devoir);
+    EXPECT_EQ(d.Moyenne, NoteEssai(4)) << "(10.00 - 2.00) / 2";
+    EXPECT_EQ(d.EcartSup, NoteEssai(6));
+    EXPECT_EQ(d.EcartInf, NoteEssai(6));
+
+    devoirs->CalculerMoyenneEtEcartType(negatif);
+    ASSERT_TRUE(unCommit());
+    d = B.LeDevoir(negatif);
+    EXPECT_EQ(d.Moyenne, 0x8100) << "(1.00 - 3.00) / 2 = -1.00";
+    EXPECT_EQ(d.EcartSup, NoteEssai(2));
+    EXPECT_EQ(d.EcartInf, NoteEssai(2));
+
+    const uint32_t lien = b->XiRelationProfMetaMatiere()->NumeroDeRelation(B.Groupe, B.Niveau, B.Professeur);
+    ASSERT_NE(lien, 0u);
+    const TypeRelationProfMetaMatiere sommes = b->XiRelationProfMetaMatiere()->GetArticleExistant(lien)->Contenu();
+    EXPECT_EQ(sommes.Moyennes, ValeurDepuisEntierEtCentiemes(4, 0)) << "4.00, and 0.00 for -1.00";
+    EXPECT_EQ(sommes.EcartsSup, ValeurDepuisEntierEtCentiemes(8, 0));
+    EXPECT_EQ(sommes.Coefficients, NoteEssai(2));
+
+    // The average below zero leaves the sums as it came in.
+    devoirs->Supprimer(negatif);
+    ASSERT_TRUE(unCommit());
+    const TypeRelationProfMetaMatiere apres = b->XiRelationProfMetaMatiere()->GetArticleExistant(lien)->Contenu();
+    EXPECT_EQ(apres.Moyennes, ValeurDepuisEntierEtCentiemes(4, 0));
+    EXPECT_EQ(apres.Coefficients, NoteEssai(1));
+}
+
 TEST_F(ServiceDevoirServeur, RefusalsComeBackAndChangeNothing) {
     TBaseXiBrv* b = B.Base();
     const uint32_t eleve = B.Eleves[0];

@@ -64,6 +64,13 @@ ComPtr<IResultat> TServiceDevoir::Tableau(std::span<const uint32_t> ANumeros, Ty
     return r;
 }
 
+// A scale is a mark's maximum: one with its sign bit set (below zero, or a special mark's code)
+// or a low byte above 99 (no count of hundredths) would make every mark out of range; refused
+// before anything is read.
+void TServiceDevoir::VerifierBareme(uint16_t ABareme) {
+    if ((ABareme & 0x8000) != 0 || CentiemesNote(ABareme) > 99) LeverValeurHorsLimites(ABareme);
+}
+
 // Creation ----------------------------------------------------------------------------------------
 
 void TServiceDevoir::CreerSurModele(TypeDevoir& ADevoir, uint32_t& ANumeroCree) {
@@ -80,6 +87,7 @@ void TServiceDevoir::CreerSimple(uint32_t ANumeroService, const TDateTime& ADate
                                  bool AVerrouille, bool AFacultatif, bool ABonus, const String& ACommentaire,
                                  uint16_t ABareme, bool ARamenerSur20, const TDateTime& ADatePublication,
                                  uint32_t& ANumeroCree) {
+    VerifierBareme(ABareme);
     const TDroitNotes::TAccord accord = TDroitNotes::Service(Base(), ANumeroService);
     TBaseXiBrv* b = Base();
     VerifierReferenceObligatoire(b->XiService(), ANumeroService);
@@ -109,6 +117,7 @@ void TServiceDevoir::Creer(uint32_t ANumeroService, const TDateTime& ADateDevoir
     if (ANombreServices > ATableauServices.size() || ANombreServices > ATableauPeriodesNotation1.size() ||
         ANombreServices > ATableauPeriodesNotation2.size())
         LeverContexteIncorrect();
+    VerifierBareme(ABareme);
     // Nor is the assignment given in a colleague's service.
     for (uint32_t i = 0; i < ANombreServices; ++i) TDroitNotes::VerifierService(Base(), ATableauServices[i]);
     const TDroitNotes::TAccord accord = TDroitNotes::Service(Base(), ANumeroService);
@@ -251,6 +260,7 @@ void TServiceDevoir::ModifierParametrage(uint32_t ANumeroDevoir, const TDateTime
                                          std::span<const uint32_t> ATableauServices,
                                          std::span<const uint32_t> ATableauPeriodesNotation1,
                                          std::span<const uint32_t> ATableauPeriodesNotation2) {
+    VerifierBareme(ABareme);
     const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     EnTransaction([&] {
         ModifierCoefficient(ANumeroDevoir, ACoefficient);
@@ -359,9 +369,10 @@ void TServiceDevoir::ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoeff
 }
 
 void TServiceDevoir::ModifierBareme(uint32_t ANumeroDevoir, uint16_t ABareme) {
-    // A scale of nothing (0.00, or a special mark's code) would bring every mark above it down
-    // to it, for good: refused before anything is read.
-    if (ABareme == 0 || !EstNoteNumerique(ABareme)) LeverValeurHorsLimites(ABareme);
+    // A scale of nothing (0.00) would bring every mark above it down to it, for good: refused
+    // with the other words that are no scale, before anything is read.
+    if (ABareme == 0) LeverValeurHorsLimites(ABareme);
+    VerifierBareme(ABareme);
     const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     EnTransaction([&] {
         TBaseXiBrv* b = Base();

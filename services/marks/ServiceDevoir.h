@@ -75,6 +75,7 @@ public:
                                        TypeOptionOperationTableau AOption) override;
 
 private:
+    static void VerifierBareme(uint16_t ABareme);
     TypeDevoir Lire(uint32_t ANumero) const;
     template <class F>
     void Changer(uint32_t ANumero, F&& AChangement);

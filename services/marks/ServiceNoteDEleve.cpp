@@ -31,9 +31,11 @@ void TServiceNoteDEleve::RecalculerDevoir(uint32_t ANumeroDevoir) {
 }
 
 // A mark below zero (its sign bit set, not a special mark) would be summed in the averages as
-// one above 128 and raised to the scale when the scale is lowered: refused before anything is read.
+// one above 128 and raised to the scale when the scale is lowered; a low byte above 99 is no
+// count of hundredths. Both refused before anything is read.
 void TServiceNoteDEleve::VerifierValeur(uint16_t ANote) {
-    if (SigneNote(ANote) < 0) LeverValeurHorsLimites(ANote);
+    if (SigneNote(ANote) < 0 || (EstNoteNumerique(ANote) && CentiemesNote(ANote) > 99))
+        LeverValeurHorsLimites(ANote);
 }
 
 void TServiceNoteDEleve::Creer(uint16_t ANote, uint32_t ANumeroEleve, uint32_t ANumeroDevoir, bool AMAJDevoir,

@@ -22,13 +22,15 @@ uint32_t MoyenneDesSommes(uint16_t AMoyenne) {
 } // namespace
 
 void AjouterTermes(TypeRelationProfMetaMatiere& ALien, const TTermesDevoir& AValeurs, uint16_t ACoefficient) {
-    ALien.Moyennes = SommeValeurs(ALien.Moyennes, ProduitValeurs(MoyenneDesSommes(AValeurs.Moyenne), ACoefficient));
+    ALien.Moyennes =
+        SommeValeurs(ALien.Moyennes, ProduitValeurs(MoyenneDesSommes(AValeurs.Moyenne), ACoefficient));
     ALien.EcartsSup = SommeValeurs(ALien.EcartsSup, ProduitValeurs(AValeurs.EcartSup, ACoefficient));
     ALien.EcartsInf = SommeValeurs(ALien.EcartsInf, ProduitValeurs(AValeurs.EcartInf, ACoefficient));
 }
 
 void RetirerTermes(TypeRelationProfMetaMatiere& ALien, const TTermesDevoir& AValeurs, uint16_t ACoefficient) {
-    ALien.Moyennes = EcartValeurs(ALien.Moyennes, ProduitValeurs(MoyenneDesSommes(AValeurs.Moyenne), ACoefficient));
+    ALien.Moyennes =
+        EcartValeurs(ALien.Moyennes, ProduitValeurs(MoyenneDesSommes(AValeurs.Moyenne), ACoefficient));
     ALien.EcartsSup = EcartValeurs(ALien.EcartsSup, ProduitValeurs(AValeurs.EcartSup, ACoefficient));
     ALien.EcartsInf = EcartValeurs(ALien.EcartsInf, ProduitValeurs(AValeurs.EcartInf, ACoefficient));
 }

@@ -299,7 +299,8 @@ TEST_F(ServiceDevoirServeur, MarksBelowZeroKeptByAnOlderBaseAreNeitherRaisedNorC
 
     const uint32_t lien = b->XiRelationProfMetaMatiere()->NumeroDeRelation(B.Groupe, B.Niveau, B.Professeur);
     ASSERT_NE(lien, 0u);
-    const TypeRelationProfMetaMatiere sommes = b->XiRelationProfMetaMatiere()->GetArticleExistant(lien)->Contenu();
+    const TypeRelationProfMetaMatiere sommes =
+        b->XiRelationProfMetaMatiere()->GetArticleExistant(lien)->Contenu();
     EXPECT_EQ(sommes.Moyennes, ValeurDepuisEntierEtCentiemes(4, 0)) << "4.00, and 0.00 for -1.00";
     EXPECT_EQ(sommes.EcartsSup, ValeurDepuisEntierEtCentiemes(8, 0));
     EXPECT_EQ(sommes.Coefficients, NoteEssai(2));
@@ -307,7 +308,8 @@ TEST_F(ServiceDevoirServeur, MarksBelowZeroKeptByAnOlderBaseAreNeitherRaisedNorC
     // The average below zero leaves the sums as it came in.
     devoirs->Supprimer(negatif);
     ASSERT_TRUE(unCommit());
-    const TypeRelationProfMetaMatiere apres = b->XiRelationProfMetaMatiere()->GetArticleExistant(lien)->Contenu();
+    const TypeRelationProfMetaMatiere apres =
+        b->XiRelationProfMetaMatiere()->GetArticleExistant(lien)->Contenu();
     EXPECT_EQ(apres.Moyennes, ValeurDepuisEntierEtCentiemes(4, 0));
     EXPECT_EQ(apres.Coefficients, NoteEssai(1));
 }
@@ -378,6 +380,34 @@ TEST_F(ServiceDevoirServeur, RefusalsComeBackAndChangeNothing) {
              devoirs->ModifierParametrage(devoir, TDateTime(45000.0), 256, false, false, false, u"", 0, false,
                                           TDateTime(45000.0), aucun, aucun, aucun);
          }},
+        // A scale below zero (-20.00) would leave every mark above it; a low byte above 99 is no
+        // count of hundredths, in a scale or in a mark.
+        {"a negative scale", [&] { devoirs->ModifierBareme(devoir, 0x8014); }},
+        {"a scale of 10.100", [&] { devoirs->ModifierBareme(devoir, 0x0A64); }},
+        {"a new assignment on a negative scale",
+         [&] {
+             uint32_t n;
+             devoirs->CreerSimple(B.Maths, TDateTime(45000.0), 256, false, false, false, u"", 0x8014, false,
+                                  TDateTime(45000.0), n);
+         }},
+        {"a new assignment with its links on a negative scale",
+         [&] {
+             uint32_t n;
+             devoirs->Creer(B.Maths, TDateTime(45000.0), 256, false, false, false, u"", 0x8014, false,
+                            TDateTime(45000.0), 0, aucun, aucun, aucun, n);
+         }},
+        {"a negative scale among the settings",
+         [&] {
+             devoirs->ModifierParametrage(devoir, TDateTime(45000.0), 256, false, false, false, u"", 0x8014,
+                                          false, TDateTime(45000.0), aucun, aucun, aucun);
+         }},
+        {"a mark of 12.100",
+         [&] {
+             uint32_t n;
+             Distant<IServiceNoteDEleve>(auteur)->Creer(0x0C64, B.Eleves[1], devoir, true, n);
+         }},
+        {"a mark changed to 12.255",
+         [&] { Distant<IServiceNoteDEleve>(auteur)->ModifierValeur(note, 0x0CFF, true); }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Libelle);

@@ -542,7 +542,12 @@ uint32_t ChercherOuCreerSalle(const String& ANom, bool& ACree) {
 
 uint32_t ChercherOuCreerSalleDouble(const String& ANom, bool& ACree) {
     const uint32_t numero = ChercherOuCreerSalle(ANom, ACree);
-    if (ACree) ModifierNombreDOccurencesSalle(numero, 2);
+    // A single room found under the group's name (a room of its own in earlier lists) becomes a
+    // group too: the rooms about to be put in it would otherwise hang under a room that holds one
+    // course at a time. A room the service may not make a group (one inside another group) is
+    // left as it is.
+    if (ACree || (numero && LireOuVide<TXiSalle, TypeSalle>(numero).NombreDOccurences == 1))
+        ModifierNombreDOccurencesSalle(numero, 2);
     return numero;
 }
 

@@ -146,7 +146,7 @@ uint32_t ChercherOuCreerProfesseur(const String& ANom, const String& APrenom, bo
 // "Name/First name", or words tried as name and first name from the shortest name on; a
 // civility written before the name ("M. DUPONT", "Mme Martin") is no part of it.
 uint32_t ChercherOuCreerProfesseurDepuisTexte(const String& ATexte, bool& ACree);
-// A created room is extracted; the double form gives it two occurrences.
+// A created room is extracted; the double form gives it, or a single room found, two occurrences.
 uint32_t ChercherOuCreerSalle(const String& ANom, bool& ACree);
 uint32_t ChercherOuCreerSalleDouble(const String& ANom, bool& ACree);
 // The link of the room group AGroupe with the room; 0 unless both exist. A group left with more

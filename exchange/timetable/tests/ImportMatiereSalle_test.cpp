@@ -218,6 +218,25 @@ TEST_F(ImportMatiereSalle, UneSalleOuUneFamilleSousUneAutreGraphieNEnFaitPasUneS
     EXPECT_EQ(Salle(u"Salle d'arts plastiques").Capacite, 12u) << "the base's spelling kept";
 }
 
+// The list of earlier years names the laboratories' group as a room of its own; this year's
+// file puts two rooms in it. The room found under the group's name becomes a group of two, as a
+// group the import makes does: left a single room, it held both rooms but one course at a time.
+TEST_F(ImportMatiereSalle, UneSalleSimpleNommeeCommeGroupeDevientUnGroupe) {
+    auto importer = [&](const std::string& ATexte) {
+        return Importer<TImportSalle>(ATexte, u"Salles", [](TImportSalle& I) {
+            return std::vector<TChampImport*>{I.FNom, I.FCapacite, I.FNombre, I.FInfos, I.FEmail, I.FFamille};
+        });
+    };
+    ASSERT_EQ(importer("Laboratoires;;;;;\r\nCDI;;;;;\r\n"), 2);
+    ASSERT_EQ(Salle(u"Laboratoires").NombreDOccurences, 1);
+    EXPECT_EQ(importer("<Laboratoires> Labo 1;;;;;\r\n<Laboratoires> Labo 2;;;;;\r\n"), 2);
+    TXiSalle* salles = B.Base()->XiSalle();
+    const uint32_t groupe = salles->ChercherParNom(u"Laboratoires");
+    EXPECT_EQ(Salle(u"Laboratoires").NombreDOccurences, 2);
+    EXPECT_EQ(B.Base()->XiRelationSalles()->NumerosSallesDirectesDuGroupe(groupe).size(), 2u);
+    EXPECT_EQ(Salle(u"CDI").NombreDOccurences, 1) << "a room no line names as a group stays single";
+}
+
 // A spreadsheet saves the empty rows below its last one that were ever formatted (";;;;;"),
 // and blanks typed there: no line of the file, none refused in the report, whose notice then
 // tells every line imported. An empty row between two rows stays a line of its number.

@@ -525,17 +525,19 @@ std::vector<String> VariantesApostrophes(const String& ANom) {
     return variantes;
 }
 
-uint32_t ChercherOuCreerSalle(const String& ANom, bool& ACree) {
+uint32_t ChercherSalle(const String& ANom) {
     // The room as named, or as written with the other apostrophe ("Salle d’arts plastiques"
     // pasted, "Salle d'arts plastiques" typed): the same room, never a second one.
-    auto chercher = [&] {
-        TXiSalle* t = TableBaseCourante<TXiSalle>();
-        if (!t) return 0u;
-        for (const String& nom : VariantesApostrophes(ANom))
-            if (const uint32_t numero = t->ChercherParNom(nom)) return numero;
-        return 0u;
-    };
-    const uint32_t numero = ChercherOuCreerAvec(ACree, chercher, [&] { return CreerSalle(ANom) != 0; });
+    TXiSalle* t = TableBaseCourante<TXiSalle>();
+    if (!t) return 0u;
+    for (const String& nom : VariantesApostrophes(ANom))
+        if (const uint32_t numero = t->ChercherParNom(nom)) return numero;
+    return 0u;
+}
+
+uint32_t ChercherOuCreerSalle(const String& ANom, bool& ACree) {
+    const uint32_t numero =
+        ChercherOuCreerAvec(ACree, [&] { return ChercherSalle(ANom); }, [&] { return CreerSalle(ANom) != 0; });
     if (ACree) ExtraireSalle(numero, true);
     return numero;
 }
@@ -555,7 +557,8 @@ uint32_t ChercherOuCreerRelationSalles(uint32_t AGroupe, uint32_t ASalle, uint32
     ACree = false;
     TXiSalle* salles = TableBaseCourante<TXiSalle>();
     TXiRelationSalles* relations = TableBaseCourante<TXiRelationSalles>();
-    if (!salles || !relations || !salles->Existe(AGroupe) || !salles->Existe(ASalle)) return 0;
+    // A room is never listed inside itself.
+    if (!salles || !relations || AGroupe == ASalle || !salles->Existe(AGroupe) || !salles->Existe(ASalle)) return 0;
     const uint32_t numero = ChercherOuCreerAvec(
         ACree, [&] { return relations->ChercherRelation(AGroupe, ASalle); },
         [&] { return CreerParService(&IServiceRelationSalles::Creer, AGroupe, ASalle, APriorite) != 0; });

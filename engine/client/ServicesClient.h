@@ -148,9 +148,11 @@ uint32_t ChercherOuCreerProfesseur(const String& ANom, const String& APrenom, bo
 uint32_t ChercherOuCreerProfesseurDepuisTexte(const String& ATexte, bool& ACree);
 // A created room is extracted; the double form gives it, or a single room found, two occurrences.
 uint32_t ChercherOuCreerSalle(const String& ANom, bool& ACree);
+// The room of that name (or written with the other apostrophe); 0 when none.
+uint32_t ChercherSalle(const String& ANom);
 uint32_t ChercherOuCreerSalleDouble(const String& ANom, bool& ACree);
-// The link of the room group AGroupe with the room; 0 unless both exist. A group left with more
-// links than occurrences gets as many occurrences as links.
+// The link of the room group AGroupe with the room; 0 unless both exist and differ. A group left
+// with more links than occurrences gets as many occurrences as links.
 uint32_t ChercherOuCreerRelationSalles(uint32_t AGroupe, uint32_t ASalle, uint32_t APriorite, bool& ACree);
 // A first site added beside a single one switches the site activation on.
 uint32_t ChercherOuCreerSite(const String& ANom, bool& ACree);

@@ -65,7 +65,8 @@ bool TImportSalle::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACo
 
     if (FFamille->ValeurEstRenseignee()) FFamille->CreerEtAssocierFamilles(numero);
 
-    if (!FNom->FGroupe.empty()) {
+    // "<B12> B12" names the room as its own group: no group is made of it.
+    if (!FNom->FGroupe.empty() && ChercherSalle(FNom->FGroupe) != numero) {
         bool groupeCree = false;
         const uint32_t groupe = ChercherOuCreerSalleDouble(FNom->FGroupe, groupeCree);
         if (groupeCree && FRapportDetaille)

@@ -793,3 +793,18 @@ TEST_F(ImportMatiereSalle, UnLibelleAvecLAutreApostropheEstLaMatiereDeLaBase) {
     B.Base()->XiMatiere()->LireArticle(eo, m);
     EXPECT_EQ(m.CouleurMatiere, TColor(65280));
 }
+
+// A room written as its own group ("<B12> B12", the name typed in both places) is the room
+// alone: listed inside itself, it became a group of itself.
+TEST_F(ImportMatiereSalle, UneSalleEcriteCommeSonPropreGroupeResteUneSalle) {
+    const auto colonnes = [](TImportSalle& I) { return std::vector<TChampImport*>{I.FNom, I.FCapacite}; };
+    EXPECT_EQ(Importer<TImportSalle>("B14;20\r\n<B12> B12;30\r\n<B14> B14;\r\n", u"Salles", colonnes), 3);
+    for (const char16_t* nom : {u"B12", u"B14"}) {
+        SCOPED_TRACE(ToUtf8(nom));
+        const uint32_t salle = B.Base()->XiSalle()->ChercherParNom(nom);
+        ASSERT_NE(salle, 0u);
+        EXPECT_EQ(B.Base()->XiRelationSalles()->ChercherRelation(salle, salle), 0u);
+        EXPECT_EQ(Salle(nom).NombreDOccurences, 1);
+    }
+    EXPECT_EQ(Salle(u"B12").Capacite, 30u);
+}

@@ -221,7 +221,8 @@ void TImportCours::LireSalles(TCorrespondanceImport* ACorresp) {
                 AjouterErreurChamp(FSalleNom->Nom(), Format(m::RS_CreationSalleImpossible, {nomSalle}));
             continue;
         }
-        if (nomGroupe.empty()) {
+        // "<B12> B12" names the room as its own group: the room alone, no group made of it.
+        if (nomGroupe.empty() || ChercherSalle(nomGroupe) == salle) {
             if (cree && FRapportDetaille) AjouterCreationEntite(m::RS_EntiteSalle, salle, {FSalleNom->Nom(), nomSalle});
         } else {
             bool groupeCree = false;

@@ -156,6 +156,14 @@ TEST_F(ImportCours, UnCoursParLigneAvecSesRessources) {
              EXPECT_NE(Site(u"Nord"), 0u);
              EXPECT_EQ(LireCours(ACours[0]).NumeroSite, Site(u"Nord"));
          }},
+        {"a room written as its own group is the room alone",
+         "Musique\tMU\tDUPONT\tJean\t6A\t<B12> B12\t" + duree + "\tH\tNon placé\t\t\r\n", 1, 1,
+         [&](const std::vector<uint32_t>& ACours) {
+             const uint32_t b12 = b->XiSalle()->ChercherParNom(u"B12");
+             EXPECT_EQ(b->XiSalle()->GetNombreDOccurences(b12), 1);
+             EXPECT_EQ(b->XiRelationSalles()->ChercherRelation(b12, b12), 0u);
+             EXPECT_EQ(Nombre(ACours[0], Salle), 1u);
+         }},
         {"no subject label: refused", "\tXX\tDUPONT\tJean\t6A\t\t" + duree + "\tH\tNon placé\t\t\r\n", 0, 0,
          [&](const std::vector<uint32_t>&) {}},
     };

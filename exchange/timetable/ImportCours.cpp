@@ -8,6 +8,7 @@
 #include "engine/grid/PoidsCours.h"
 #include "engine/meetings/UtilitaireExtraction.h"
 #include "exchange/framework/ChampsListes.h"
+#include "exchange/framework/TexteDelimite.h"
 #include "exchange/framework/VuesImportExport.h"
 #include "exchange/timetable/ChampImportAlternanceTlx.h"
 #include "exchange/timetable/ChampImportDureeTlx.h"
@@ -248,15 +249,16 @@ void TImportCours::LireSallesDesSites(TCorrespondanceImport* ACorresp) {
     namespace m = import_cours_messages;
     if (!ACorresp->EstAssocie(FSite)) return;
     const bool sallesImportees = ACorresp->EstAssocie(FSalleNom);
-    TXiSalle* salles = TableBaseCourante<TXiSalle>();
     for (int32_t i = 0; i < int32_t(FSite->FTableau.size()) && !FSite->GetSalle(i).empty(); ++i) {
-        const String nomSalle = FSite->GetSalle(i);
+        // "Nord (B12 )" pasted with a no-break space inside the brackets still names B12.
+        const String nomSalle = String(SansBlancsAuxBords(FSite->GetSalle(i)));
+        if (nomSalle.empty()) continue;
         bool cree = false;
         const uint32_t site = ChercherOuCreerSite(FSite->GetSite(i), cree);
         uint32_t salle = 0;
         if (sallesImportees) {
             // Only a room of the line's own rooms takes the site.
-            const uint32_t trouvee = salles ? salles->ChercherParNom(nomSalle) : 0;
+            const uint32_t trouvee = ChercherSalle(nomSalle);
             const std::vector<uint32_t>& liste = FListes[lSalles];
             if (!trouvee || std::find(liste.begin(), liste.end(), trouvee) == liste.end()) continue;
             salle = trouvee;

@@ -151,6 +151,16 @@ TEST_F(ImportCours, UnCoursParLigneAvecSesRessources) {
              EXPECT_EQ(s.NumeroSite, sud);
              EXPECT_EQ(LireCours(ACours[0]).NumeroSite, 0u);
          }},
+        {"a site's room written with the other apostrophe and a no-break space is the line's room",
+         "Arts\tAP\tDUPONT\tJean\t6A\tSalle d'arts plastiques\t" + duree +
+             "\tH\tNon placé\t\tOuest (Salle d’arts plastiques\xC2\xA0)\r\n",
+         1, 1,
+         [&](const std::vector<uint32_t>&) {
+             TypeSalle s{};
+             ASSERT_TRUE(b->XiSalle()->TryLireArticle(b->XiSalle()->ChercherParNom(u"Salle d'arts plastiques"), s));
+             EXPECT_NE(Site(u"Ouest"), 0u);
+             EXPECT_EQ(s.NumeroSite, Site(u"Ouest"));
+         }},
         {"a site without a room is the course's", "Chimie\tCH\tDUPONT\tJean\t6A\t\t" + duree + "\tH\tNon placé\t\tNord\r\n", 1, 1,
          [&](const std::vector<uint32_t>& ACours) {
              EXPECT_NE(Site(u"Nord"), 0u);

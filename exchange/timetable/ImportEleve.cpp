@@ -68,19 +68,37 @@ String NumeroNationalNormalise(const String& ANumero) {
     return UpperCase(numero);
 }
 
-// The pupil holding the national number: written in its one form, or as the line writes it (a
-// number stored by an earlier import as it was typed). 0 when none.
-uint32_t DetenteurNumeroNational(TXiEleve* AEleves, const String& ANumeroLu) {
+} // namespace
+
+uint32_t TImportEleve::DetenteurNumeroNational(TXiEleve* AEleves, const String& ANumeroLu) {
+    const String normal = NumeroNationalNormalise(ANumeroLu);
+    if (normal.empty()) return 0;
     TypeEleve cle{};
-    for (const String& numero : {NumeroNationalNormalise(ANumeroLu), Trim(ANumeroLu)}) {
-        if (numero.empty()) continue;
+    for (const String& numero : {normal, Trim(ANumeroLu)}) {
         cle.NumeroNational = numero;
         if (const uint32_t detenteur = AEleves->IndexNumeroNational->Chercher(cle)) return detenteur;
     }
+    // A number an earlier import stored as it was typed ("070000001ab", "070 000 001AB") is the
+    // same number written otherwise. The pupils holding such a number are read once a run, by
+    // the number's one form; each found is read again, the run having maybe changed his number.
+    if (!FNumerosNonNormauxLus) {
+        FNumerosNonNormauxLus = true;
+        FNumerosNonNormaux.clear();
+        for (uint32_t numero : AEleves->TousLesNumeros()) {
+            TypeEleve eleve{};
+            if (!AEleves->TryLireArticle(numero, eleve) || eleve.NumeroNational.empty()) continue;
+            String forme = NumeroNationalNormalise(eleve.NumeroNational);
+            if (forme != eleve.NumeroNational) FNumerosNonNormaux.try_emplace(std::move(forme), numero);
+        }
+    }
+    const auto trouve = FNumerosNonNormaux.find(normal);
+    if (trouve == FNumerosNonNormaux.end()) return 0;
+    TypeEleve eleve{};
+    if (AEleves->TryLireArticle(trouve->second, eleve) && NumeroNationalNormalise(eleve.NumeroNational) == normal)
+        return trouve->second;
+    FNumerosNonNormaux.erase(trouve);
     return 0;
 }
-
-} // namespace
 
 std::vector<TypeViewImportExportChamp> TImportEleve::Colonnes() {
     static const TypeViewImportExportChamp table[] = {
@@ -262,6 +280,8 @@ void TImportEleve::DeclarerChamps() {
 void TImportEleve::InitialiserImport(TCorrespondanceImport* ACorresp) {
     TImportTlx::InitialiserImport(ACorresp);
     FColonnesResponsablesConnues = {};
+    FNumerosNonNormauxLus = false;
+    FNumerosNonNormaux.clear();
     FFamille->FRapport = nullptr;
     if (!FEnSimulation && FRapportDetaille) {
         FRapportDetaille->DefinirEntitePrincipale(import_eleve_messages::RS_EntiteEleve, u"Eleve");

@@ -10,12 +10,14 @@
 #include "exchange/timetable/ImportTlx.h"
 
 #include <array>
+#include <unordered_map>
 
 class TChampImport3Etats;
 class TChampImportCoordonnees;
 class TChampImportFamillesTlx;
 class TChampImportResponsable;
 class TChampImportStructuresTlx;
+class TXiEleve;
 struct TypeEleve;
 
 namespace import_eleve_messages {
@@ -86,8 +88,8 @@ public:
     // date (his or the line's) says he is another; named otherwise (his name changed from one
     // year's file to the next), only when born on the line's date; 0 otherwise. One of two
     // namesakes, or a pupil renamed, is found by it.
-    static uint32_t ChercherParNumeroNational(const String& ANumero, const String& ANom, const String& APrenom,
-                                              TDateTime ADateNaissance);
+    uint32_t ChercherParNumeroNational(const String& ANumero, const String& ANom, const String& APrenom,
+                                       TDateTime ADateNaissance);
     // The study code of that long label, else the first split of the text into a first code (at
     // most 6 characters) and a second one (at most 5) that names one; 0 for none.
     static uint32_t TrouverMEF(const String& ATexte);
@@ -133,6 +135,14 @@ private:
     // Each guardian's mapped columns, found at the run's first line that imports the guardian.
     std::array<std::vector<TChampImport*>, 2> FColonnesResponsables;
     std::array<bool, 2> FColonnesResponsablesConnues{};
+    // The pupils whose stored national number is not in its one form (spaced, in lower case),
+    // by that form; read at the run's first number the index does not find.
+    std::unordered_map<String, uint32_t> FNumerosNonNormaux;
+    bool FNumerosNonNormauxLus = false;
+
+    // The pupil holding the national number, however the line and the base write it (spaced
+    // groups, lower case). 0 when none.
+    uint32_t DetenteurNumeroNational(TXiEleve* AEleves, const String& ANumeroLu);
 
     void DeclarerAnnee(TypeImportInfoAnnee& AAnnee, const String& ASuffixe);
     // A base not yet managed per pupil is switched to it; asked first, a yes clears the head

@@ -133,6 +133,25 @@ TEST_F(ImportEleve, UnNumeroNationalEspaceOuEnMinusculesEstLeMeme) {
     EXPECT_NE(Rapport->Octets().find("Ce numéro national est déjà affecté à un autre élève"), std::string::npos);
 }
 
+// A number an earlier import stored as it was typed, spaced or in lower case, is the same number
+// when the file writes it otherwise: its pupil is found by it (renamed, not created a second
+// time), and no other pupil takes it.
+TEST_F(ImportEleve, UnNumeroNationalStockeSousUneAutreFormeEstLeMeme) {
+    const uint32_t lea = NouvelEleve(u"DUPONT", u"Léa", EncodeDate(2010, 3, 12), u"070 000 001AB");
+    const uint32_t paul = NouvelEleve(u"MARTIN", u"Paul", EncodeDate(2010, 5, 5), u"070000002ab");
+    const uint32_t avant = B.Eleves()->NombreArticles();
+    EXPECT_EQ(ImporterIdentites("DUPONT-MARTIN;Léa;12/03/2010;070000001AB\r\n"
+                                "NEUF;Eve;01/01/2012;070 000 002 AB\r\n"),
+              2);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 1) << "only Eve is new";
+    EXPECT_EQ(B.Eleve(lea).Nom, u"DUPONT-MARTIN");
+    EXPECT_EQ(B.Eleve(paul).NumeroNational, u"070000002ab");
+    const std::vector<uint32_t> eve = Homonymes(u"NEUF", u"Eve");
+    ASSERT_EQ(eve.size(), 1u);
+    EXPECT_EQ(B.Eleve(eve[0]).NumeroNational, u"");
+    EXPECT_NE(Rapport->Octets().find("Ce numéro national est déjà affecté à un autre élève"), std::string::npos);
+}
+
 // A Mac's file writes accents decomposed (a letter, then its mark): the pupil is found by his
 // name as the base holds it, and a new one is named as typed elsewhere, a first name of 22
 // letters within its 25 whatever its accents (decomposed, 26 units).

@@ -122,7 +122,23 @@ extern "C" int TLX_FUZZ_ENTREE(delimited_text)(const uint8_t* AData, size_t ATai
     source.InitialiserSource();
     size_t n = 0;
     const TEcrivainTexte ecrit(nullptr, encodage);
+    // A row that holds nothing but blanks reads as a spreadsheet's empty row, which is no line:
+    // it alone does not come back.
+    const auto celluleVide = [&](const String& AValeur) {
+        const String v = ProtegerFormule(ecrit.TexteEcrit(AValeur));
+        return std::all_of(v.begin(), v.end(), [&](char16_t c) {
+            return EstBlancDeBord(c) && c != u'\r' && c != u'\n' && c != separateur;
+        });
+    };
+    const auto ligneVide = [&](const TLigneTexteFuzz& ALigne) {
+        return ALigne.Liste.empty() &&
+               std::all_of(std::begin(ALigne.Textes), std::end(ALigne.Textes), celluleVide);
+    };
+    const auto sauterVides = [&] {
+        while (n < exportation->Lignes.size() && ligneVide(exportation->Lignes[n])) ++n;
+    };
     while (source.ProchainTupleImport()) {
+        sauterVides();
         const std::vector<String> lus = source.EntreeCourante();
         // A row whose texts are the column titles repeats the header: refused, never imported.
         if (source.EntreeCouranteRepeteLEntete()) {
@@ -147,21 +163,8 @@ extern "C" int TLX_FUZZ_ENTREE(delimited_text)(const uint8_t* AData, size_t ATai
         for (size_t i = 0; i < l.Liste.size(); ++i)
             if (liste.GetValeur(int32_t(i)) != ecrit.TexteEcrit(l.Liste[i])) std::abort();
     }
-    // Rows below the last one that holds anything but blanks read as a spreadsheet's empty rows
-    // under its data, which are no lines: they alone do not come back.
-    const auto celluleVide = [&](const String& AValeur) {
-        const String v = ProtegerFormule(ecrit.TexteEcrit(AValeur));
-        return std::all_of(v.begin(), v.end(), [&](char16_t c) {
-            return EstBlancDeBord(c) && c != u'\r' && c != u'\n' && c != separateur;
-        });
-    };
-    size_t attendues = exportation->Lignes.size();
-    while (attendues > 0) {
-        const TLigneTexteFuzz& l = exportation->Lignes[attendues - 1];
-        if (!l.Liste.empty() || !std::all_of(std::begin(l.Textes), std::end(l.Textes), celluleVide)) break;
-        --attendues;
-    }
-    if (n != attendues) std::abort();
+    sauterVides();
+    if (n != exportation->Lignes.size()) std::abort();
     return 0;
 }
 

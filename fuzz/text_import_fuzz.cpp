@@ -10,6 +10,7 @@
 
 #include "exchange/framework/ChampsListes.h"
 #include "exchange/framework/SourcesCiblesTexte.h"
+#include "exchange/framework/TexteDelimite.h"
 #include "exchange/timetable/ChampImportAlternanceTlx.h"
 #include "exchange/timetable/ChampImportClasseTlx.h"
 #include "exchange/timetable/ChampImportDisciplineTlx.h"
@@ -19,6 +20,7 @@
 #include "foundation/rtl/Encoding.h"
 #include "fuzz/CibleFuzz.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -86,15 +88,23 @@ void AllerRetourTexteImportFuzz(TStream& AFlux, char16_t ASeparateur, TEncoding*
         return;
     }
     TMemoryStream ecrit;
+    // A row written with nothing but separators and blanks (its values empty or blank, as a
+    // quoted "" reads) is an empty row read back, which is no line: it alone does not come back.
+    std::vector<std::vector<String>> attendues;
     {
         TEcrivainTexte ecrivain(&ecrit, TEncoding::Unicode());
-        for (std::vector<String> valeurs : lignes) {
+        for (const std::vector<String>& lue : lignes) {
+            std::vector<String> valeurs = lue;
             for (String& v : valeurs) v = ProtegerFormule(v);
-            ecrivain.EcrireLigne(EcrireTexteDelimite(valeurs, ASeparateur));
+            const String ligne = EcrireTexteDelimite(valeurs, ASeparateur);
+            ecrivain.EcrireLigne(ligne);
+            if (!std::all_of(ligne.begin(), ligne.end(),
+                             [&](char16_t c) { return c == ASeparateur || EstBlancDeBord(c); }))
+                attendues.push_back(lue);
         }
     }
     ecrit.SetPosition(0);
-    if (LignesTexteImportFuzz(ecrit, ASeparateur, nullptr) != lignes) std::abort();
+    if (LignesTexteImportFuzz(ecrit, ASeparateur, nullptr) != attendues) std::abort();
 }
 
 } // namespace

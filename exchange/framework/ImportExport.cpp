@@ -148,7 +148,7 @@ int32_t TImport::LancerImport(TSourceImport* ASource, TCorrespondanceImport* ACo
         try {
             int32_t tuple = 0;
             while (ASource->ProchainTupleImport()) {
-                ++tuple;
+                tuple += 1 + ASource->LignesSauteesAvantTuple();
                 InitialiserTuple(tuple, ASource, ACorresp);
                 InitialiserChamps();
                 try {

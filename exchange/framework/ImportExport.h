@@ -140,6 +140,9 @@ public:
     // The same, kept by the source until it reads or moves.
     virtual const std::vector<String>& EntreeCourante();
     virtual int32_t GetNumeroEntreeCourante() = 0;
+    // The entries the last ProchainTupleImport passed over as no tuple (empty rows): the
+    // tuples after them keep the numbers of their place in the source.
+    virtual int32_t LignesSauteesAvantTuple() const { return 0; }
 
     ComPtr<IProgression> FProgression;
     TOptionsFormatImportExport* FOptionsFormat = nullptr; // not owned

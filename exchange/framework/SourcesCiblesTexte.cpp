@@ -632,12 +632,14 @@ void TSourceImportTxt::InitialiserSource() {
     }
     SauterLignesIgnorees();
     FCompteur = 0;
-    const auto vide = [this](StringView ALigne) {
-        return std::all_of(ALigne.begin(), ALigne.end(),
-                           [this](char16_t c) { return c == FSeparateurChamps || EstBlancDeBord(c); });
-    };
+    FLignesSautees = 0;
     FFinDonnees = FReader->GetNbLignes();
-    while (FFinDonnees > FReader->Curseur() && vide(FReader->Ligne(FFinDonnees - 1))) --FFinDonnees;
+    while (FFinDonnees > FReader->Curseur() && LigneVide(FReader->Ligne(FFinDonnees - 1))) --FFinDonnees;
+}
+
+bool TSourceImportTxt::LigneVide(StringView ALigne) const {
+    return std::all_of(ALigne.begin(), ALigne.end(),
+                       [this](char16_t c) { return c == FSeparateurChamps || EstBlancDeBord(c); });
 }
 
 bool TSourceImportTxt::EntreeCouranteRepeteLEntete() {
@@ -689,7 +691,17 @@ void TSourceImportTxt::InitialiserCorrespondance(TCorrespondanceImport*& ACorres
 }
 
 bool TSourceImportTxt::ProchainTupleImport() {
+    FLignesSautees = 0;
     if (FNombreTuple != -1 && FNombreTuple < FCompteur) return false;
+    // An empty row between two lines (";;;;" left in a spreadsheet) is no line to import:
+    // read as one, it lacked every mandatory value and was refused in the report.
+    while (!FReader->Eof() && FReader->Curseur() < FFinDonnees &&
+           LigneVide(FReader->Ligne(FReader->Curseur()))) {
+        FReader->ReadLineVue();
+        FCurseurLu = -1;
+        ++FLignesSautees;
+        if (FProgression) FProgression->Avancer(1);
+    }
     return !FReader->Eof() && FReader->Curseur() < FFinDonnees;
 }
 

@@ -162,8 +162,10 @@ public:
     void InitialiserSource() override;
     // False past the last line, or once the limit was passed (a limit N lets N + 1 through).
     // The empty rows that end the text (nothing but separators and blanks, what a spreadsheet
-    // saves below its last row) are no lines; an empty row between two lines keeps its place.
+    // saves below its last row) are no lines; nor is an empty row between two lines, passed
+    // over (`LignesSauteesAvantTuple`) so that the lines after it keep their numbers.
     bool ProchainTupleImport() override;
+    int32_t LignesSauteesAvantTuple() const override { return FLignesSautees; }
     void ImporterTuple(TCorrespondanceImport* ACorresp) override;
     // The columns "1", "2"... of the first line after the headers, each ignored.
     void InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) override;
@@ -197,6 +199,8 @@ protected:
     void LireLigneCurseur();
     // Back to the text's start, which is read again.
     void Rembobiner();
+    // Nothing but separators and blanks: a row a spreadsheet saved empty.
+    bool LigneVide(StringView ALigne) const;
 
     std::unique_ptr<TTextStreamReader> FReader;
     char16_t FSeparateurChamps;
@@ -212,6 +216,8 @@ protected:
     int32_t FNbLignesIgnorees = 0;
     // The line after the last one holding a value; read by InitialiserSource.
     int32_t FFinDonnees = INT32_MAX;
+    // The empty rows the last ProchainTupleImport passed over.
+    int32_t FLignesSautees = 0;
 };
 
 // The text in memory, made before the source reads it.

@@ -239,7 +239,8 @@ TEST_F(ImportMatiereSalle, UneSalleSimpleNommeeCommeGroupeDevientUnGroupe) {
 
 // A spreadsheet saves the empty rows below its last one that were ever formatted (";;;;;"),
 // and blanks typed there: no line of the file, none refused in the report, whose notice then
-// tells every line imported. An empty row between two rows stays a line of its number.
+// tells every line imported. Nor is an empty row between two rows; the rows after it keep the
+// numbers of their place in the file.
 TEST_F(ImportMatiereSalle, LesLignesVidesDeFinDuTableurNeSontPasDesLignes) {
     const auto colonnes = [](TImportSalle& I) { return std::vector<TChampImport*>{I.FNom, I.FCapacite}; };
     EXPECT_EQ(Importer<TImportSalle>("B12;30;;;;\r\n;;;;;\r\nB14;20;;;;\r\n;;;;;\r\n; ;\t;\xC2\xA0;;\r\n;;;;;",
@@ -248,7 +249,7 @@ TEST_F(ImportMatiereSalle, LesLignesVidesDeFinDuTableurNeSontPasDesLignes) {
     std::vector<String> numeros;
     for (const TNoeudXML& l : Rapport->Document().DocumentElement().SelectNodes(u"Lecture/Ligne"))
         numeros.push_back(l.GetAttribute(u"numero"));
-    EXPECT_EQ(numeros, (std::vector<String>{u"1", u"2", u"3"}));
+    EXPECT_EQ(numeros, (std::vector<String>{u"1", u"3"}));
     EXPECT_EQ(Salle(u"B14").Capacite, 20u);
 }
 

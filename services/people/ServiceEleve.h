@@ -279,6 +279,7 @@ private:
     void SortirDesClasses(uint32_t ANumeroEleve, TDateTime ADebut, TDateTime AFin, bool APartiel);
     // The meals planned as missed after the exit day, unplanned through the meal service.
     void DeplanifierRepasApresLaSortie(uint32_t ANumeroEleve, const TDateTime& ASortie);
+    void RetirerDesConseilsApresLaSortie(uint32_t ANumeroEleve, const TDateTime& ASortie);
     // The change of school year of one pupil; kept without its schooling carried, it empties the
     // base's GAEV parts when asked (they are when it returns true: the pupil was kept so).
     bool ChangerAnneeScolaire(uint32_t ANumeroEleve, bool AConserverLesEleves, bool ATransfererInfosScolariteEleves,

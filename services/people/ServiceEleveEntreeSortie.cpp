@@ -10,18 +10,23 @@
 // nothing of the pupil's to change calls nobody.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
+#include "declarations/assessment/ServicesConseils.h"
 #include "declarations/assessment/ServicesNotesEleves.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesRepasInternat.h"
 #include "queries/competences/RequetesCompetenceEleve.h"
+#include "queries/conseils/RequetesConseils.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServiceEleve.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
@@ -150,6 +155,29 @@ void TServiceEleve::DeplanifierRepasApresLaSortie(uint32_t ANumeroEleve, const T
         repas->CreerSupprimerOuModifierPourEleveNumeroALaDate(ANumeroEleve, date, genre, EAR_Prevue, tGEAR_Change, true);
 }
 
+// The councils held after the exit day lose the pupil: his convocations to them and his
+// unavailabilities starting after it go. Those of the councils he sat on, or will sit on before
+// leaving, stay; they are his record as a delegate.
+void TServiceEleve::RetirerDesConseilsApresLaSortie(uint32_t ANumeroEleve, const TDateTime& ASortie) {
+    TBaseXiBrv* b = Base();
+    const TDateTime lendemain(std::floor(double(ASortie)) + 1);
+    TypeEnsembleCardinal convocations;
+    b->RequetesConseils()->ConvocationsAVenirDuConvoque(GCC_Eleve, ANumeroEleve, convocations, lendemain);
+    SupprimerParLeurService<IServiceConvocationConseil>(*this, convocations.Items());
+    std::vector<uint32_t> indisponibilites;
+    TXiIndisponibiliteParticipantConseil* t = b->XiIndisponibiliteParticipantConseil();
+    for (uint32_t n : t->IndisponibilitesDuParticipant(ANumeroEleve, PC_Eleve)) {
+        TypeIndisponibiliteParticipantConseil r;
+        TypeSessionConseil s;
+        if (!t->TryLireArticle(n, r) || !b->XiSessionConseil()->TryLireArticle(r.NumeroSession, s)) continue;
+        const uint32_t jours = s.DureeParJour ? r.PlaceDebut / s.DureeParJour : 0;
+        const TDateTime jour = jours ? b->ParametresGrille()->AjouterJoursOuvres(int32_t(jours), s.DateDebut)
+                                     : s.DateDebut;
+        if (!(DateOf(jour) < lendemain)) indisponibilites.push_back(n);
+    }
+    SupprimerParLeurService<IServiceIndisponibiliteParticipantConseil>(*this, indisponibilites);
+}
+
 void TServiceEleve::TtSurEntreeEtablissement(uint32_t ANumeroEleve, const TDateTime& AAncienneDateEntree,
                                              const TDateTime& ADateEntree, bool ARepercuterAuxRessourcesDeLEleve) {
     TypeEleve e;
@@ -176,9 +204,7 @@ void TServiceEleve::TtSurSortieEtablissement(uint32_t ANumeroEleve, const TDateT
         const double ancienne = AAncienneDateSortie, nouvelle = ADateSortie;
         ComPtr<IServiceEleve> moi;
         GetServiceEleve(liste, moi);
-        if (!Dependants(ANumeroEleve, b->XiConvocationConseil()).empty() ||
-            !Dependants(ANumeroEleve, b->XiIndisponibiliteParticipantConseil()).empty())
-            moi->EnleverContraintesDelegue(ANumeroEleve, false, TDateTime(1.0));
+        if (nouvelle > 0) RetirerDesConseilsApresLaSortie(ANumeroEleve, ADateSortie);
         // An exit date of 0 is the open end: the pupil has not left.
         if (e.EstDelegue && nouvelle > 0 && double(Date()) >= nouvelle) moi->ModifierEstDelegue(ANumeroEleve, false);
         const double l = FinDerniereClasse(ANumeroEleve);

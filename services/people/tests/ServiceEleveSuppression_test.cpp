@@ -449,20 +449,41 @@ TEST_F(ServiceEleveSuppression, ADelegateKeptInItsPastCouncilsLosesOnlyTheComing
     EXPECT_FALSE(b->XiConvocationConseil()->Existe(aVenir));
 }
 
-// A delegate leaving in the future stays one but loses every council convocation at once.
-TEST_F(ServiceEleveSuppression, ADelegateLeavingLaterKeepsItsStatusButNotItsConvocations) {
+// A delegate leaving in the future stays one until then and loses at once the convocations to
+// the councils after his exit; the one to a council before it stays.
+TEST_F(ServiceEleveSuppression, ADelegateLeavingLaterKeepsItsStatusAndItsCouncilsBeforeTheExit) {
+    TBaseXiBrvEssai* b = B.Base();
     const uint32_t a = Creer(u"Martin");
     Creer(u"Durand");
     Eleves->ChangerStatutDelegue(a, true, false, TDateTime(1.0));
-    TypeConvocationConseil c{};
-    B.Base()->XiConvocationConseil()->RemplirArticleDefaut(c);
-    c.GenreConvoque = GCC_Eleve;
-    c.NumeroConvoque = a;
-    c.Ident = B.Base()->XiConvocationConseil()->ProchainIdent();
-    const uint32_t convocation = B.Base()->XiConvocationConseil()->CreerArticleSansControle(c);
-    Eleves->ModifierDateSortieEtablissement(a, TDateTime(double(Date()) + 30), false);
+    auto convocation = [&](const String& ASession, double AFin) {
+        TypeSessionConseil s{};
+        b->XiSessionConseil()->RemplirArticleDefaut(s);
+        s.Libelle = ASession;
+        s.DateDebut = TDateTime(AFin - 5);
+        s.DateFin = TDateTime(AFin);
+        s.Ident = b->XiSessionConseil()->ProchainIdent();
+        TypeConseilDeClasse k{};
+        b->XiConseilDeClasse()->RemplirArticleDefaut(k);
+        k.NumeroSession = b->XiSessionConseil()->CreerArticleSansControle(s);
+        k.Ident = b->XiConseilDeClasse()->ProchainIdent();
+        k.NumeroCours = k.Ident; // not placed: held by the session's last day
+        TypeConvocationConseil c{};
+        b->XiConvocationConseil()->RemplirArticleDefaut(c);
+        c.NumeroConseil = b->XiConseilDeClasse()->CreerArticleSansControle(k);
+        c.GenreConvoque = GCC_Eleve;
+        c.NumeroConvoque = a;
+        c.Ident = b->XiConvocationConseil()->ProchainIdent();
+        return b->XiConvocationConseil()->CreerArticleSansControle(c);
+    };
+    const double aujourdhui = double(Date());
+    const uint32_t avant = convocation(u"Avant", aujourdhui + 10), apres = convocation(u"Après", aujourdhui + 60),
+                   apres2 = convocation(u"Après 2", aujourdhui + 90);
+    Eleves->ModifierDateSortieEtablissement(a, TDateTime(aujourdhui + 30), false);
     EXPECT_TRUE(B.Eleve(a).EstDelegue);
-    EXPECT_FALSE(B.Base()->XiConvocationConseil()->Existe(convocation));
+    EXPECT_TRUE(b->XiConvocationConseil()->Existe(avant));
+    EXPECT_FALSE(b->XiConvocationConseil()->Existe(apres));
+    EXPECT_FALSE(b->XiConvocationConseil()->Existe(apres2));
     EXPECT_EQ(Convocations.Nombre(IServiceConvocationConseil::kNumero_SupprimerTableau), 1u) << "at once";
 }
 

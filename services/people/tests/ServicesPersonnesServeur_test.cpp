@@ -7,6 +7,7 @@
 #include "foundation/rtl/Format.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/mirrors/ServicesGEP.h"
@@ -33,6 +34,7 @@
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/marks/TableBrv_NoteDEleve.h"
@@ -52,6 +54,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -1372,6 +1375,110 @@ TEST_F(ServicesPersonnesServeur, ADelegateKeptInFormerCouncilsKeepsThoseAlreadyH
         if (cDuJour) {
             EXPECT_FALSE(b->XiConvocationConseil()->Existe(cDuJour)) << "today";
         }
+    }
+}
+
+// A delegate's exit date takes him out of the councils held after it only: the councils he sat
+// on, and the one on his exit day, keep his convocation and his unavailabilities; clearing a
+// mistaken exit date, or moving it past the session, takes nothing.
+TEST_F(ServicesPersonnesServeur, AnExitDateTakesTheDelegateOutOfTheCouncilsAfterItOnly) {
+    TBaseXiBrvEssai* b = B.Base();
+    TRemplacantEssai& convocations = B.Remplacer<IServiceConvocationConseil>();
+    convocations.Actions[IServiceConvocationConseil::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
+        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) b->XiConvocationConseil()->Supprimer(n);
+    };
+    TRemplacantEssai& indispos = B.Remplacer<IServiceIndisponibiliteParticipantConseil>();
+    indispos.Actions[IServiceIndisponibiliteParticipantConseil::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
+        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1]))
+            b->XiIndisponibiliteParticipantConseil()->Supprimer(n);
+    };
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    // One place a day: a council's place is its working day in the session.
+    const double aujourdhui = double(Date());
+    TypeSessionConseil s{};
+    b->XiSessionConseil()->RemplirArticleDefaut(s);
+    s.Libelle = u"Conseils du 3e trimestre";
+    s.DateDebut = TDateTime(aujourdhui - 10);
+    s.DateFin = TDateTime(aujourdhui + 10);
+    s.DureeParJour = 1;
+    s.Ident = b->XiSessionConseil()->ProchainIdent();
+    const uint32_t session = b->XiSessionConseil()->CreerArticleSansControle(s);
+    auto conseil = [&](int32_t AJour) {
+        TypeCours c{};
+        b->XiCours()->RemplirArticleDefaut(c);
+        c.StatutCours = ConseilDeClasse;
+        c.Etat = AJour < 0 ? APoser : Pose;
+        c.Place = AJour < 0 ? 0 : uint32_t(AJour);
+        c.Duree = 1;
+        c.Ident = b->XiCours()->ProchainIdent();
+        TypeConseilDeClasse k{};
+        b->XiConseilDeClasse()->RemplirArticleDefaut(k);
+        k.NumeroSession = session;
+        k.NumeroCours = b->XiCours()->CreerArticleSansControle(c);
+        k.Ident = b->XiConseilDeClasse()->ProchainIdent();
+        return b->XiConseilDeClasse()->CreerArticleSansControle(k);
+    };
+    const uint32_t tenu = conseil(1), jourDeSortie = conseil(2), apres = conseil(5), nonPlace = conseil(-1);
+    const double sortie = double(DateOf(b->ParametresGrille()->AjouterJoursOuvres(2, s.DateDebut)));
+
+    uint32_t identEleve = 0;
+    Distant<IServiceEleve>(auteur)->Creer(u"Le Bihan", u"Maël", TDateTime(40000), identEleve);
+    const uint32_t eleve = B.Eleves()->NumeroDeIdent(identEleve);
+    TypeEleve e;
+    B.Eleves()->LireArticle(eleve, e);
+    e.EstDelegue = true;
+    B.Eleves()->ModifierArticle(eleve, e);
+
+    struct Cas {
+        const char* Nom;
+        double Sortie;
+        bool ApresGardes; // the convocations and unavailability after the exit day
+    };
+    const Cas cas[] = {
+        {"an exit within the session", sortie, false},
+        {"a mistaken exit cleared", 0, true},
+        {"an exit after the session", aujourdhui + 15, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        std::map<uint32_t, uint32_t> convoque; // council -> convocation
+        for (uint32_t k : {tenu, jourDeSortie, apres, nonPlace}) {
+            TypeConvocationConseil v{};
+            b->XiConvocationConseil()->RemplirArticleDefaut(v);
+            v.NumeroConseil = k;
+            v.GenreConvoque = GCC_Eleve;
+            v.NumeroConvoque = eleve;
+            v.Ident = b->XiConvocationConseil()->ProchainIdent();
+            convoque[k] = b->XiConvocationConseil()->CreerArticleSansControle(v);
+        }
+        auto indisponible = [&](uint32_t APlace) {
+            TypeIndisponibiliteParticipantConseil r{};
+            b->XiIndisponibiliteParticipantConseil()->RemplirArticleDefaut(r);
+            r.NumeroSession = session;
+            r.PlaceDebut = r.PlaceFin = APlace;
+            r.GenreParticipant = PC_Eleve;
+            r.NumeroParticipant = eleve;
+            r.Ident = b->XiIndisponibiliteParticipantConseil()->ProchainIdent();
+            return b->XiIndisponibiliteParticipantConseil()->CreerArticleSansControle(r);
+        };
+        const uint32_t indispoAvant = indisponible(1), indispoApres = indisponible(5);
+        essaitcp::Traiter(20);
+
+        Distant<IServiceEleve>(auteur)->ModifierDateSortieEtablissement(identEleve, TDateTime(c.Sortie), false);
+        B.Eleves()->LireArticle(eleve, e);
+        EXPECT_EQ(double(e.DateSortieEtablissement), c.Sortie);
+        EXPECT_TRUE(b->XiConvocationConseil()->Existe(convoque[tenu])) << "held before he left";
+        EXPECT_TRUE(b->XiConvocationConseil()->Existe(convoque[jourDeSortie])) << "held on his exit day";
+        EXPECT_EQ(b->XiConvocationConseil()->Existe(convoque[apres]), c.ApresGardes);
+        EXPECT_EQ(b->XiConvocationConseil()->Existe(convoque[nonPlace]), c.ApresGardes) << "not held yet";
+        EXPECT_TRUE(b->XiIndisponibiliteParticipantConseil()->Existe(indispoAvant));
+        EXPECT_EQ(b->XiIndisponibiliteParticipantConseil()->Existe(indispoApres), c.ApresGardes);
+        for (const auto& [k, n] : convoque)
+            if (b->XiConvocationConseil()->Existe(n)) b->XiConvocationConseil()->Supprimer(n);
+        for (uint32_t n : {indispoAvant, indispoApres})
+            if (b->XiIndisponibiliteParticipantConseil()->Existe(n)) b->XiIndisponibiliteParticipantConseil()->Supprimer(n);
     }
 }
 

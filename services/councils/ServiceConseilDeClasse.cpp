@@ -794,6 +794,16 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
         const std::vector<uint32_t> convocations =
             b->XiConvocationConseil()->ConvocationsDuConseil(ANumeroConseilDeClasse);
         if (!convocations.empty()) {
+            // The pupils of the copy's classes on some day of the target session: a delegate
+            // who has left the class is not its delegate at the copy.
+            std::set<uint32_t> elevesDesClasses;
+            for (uint32_t l : relations->NumerosRelationsDuCours(cours)) {
+                TypeRelationCoursRessource r;
+                if (!relations->TryLireArticle(l, r) || r.GenreRessource != Classe) continue;
+                for (uint32_t e : b->XiRelationRessourceEleve()->NumerosElevesDeLaRessource(
+                         r.NumeroRessource, Classe, DateOf(cible.DateDebut), DateOf(cible.DateFin)))
+                    elevesDesClasses.insert(e);
+            }
             ComPtr<IServiceConvocationConseil> s = Fournisseur<IServiceConvocationConseil>();
             for (uint32_t n : convocations) {
                 TypeConvocationConseil r;
@@ -801,6 +811,7 @@ void TServiceConseilDeClasse::DupliquerDansSession(uint32_t ANumeroConseilDeClas
                 // A pupil or guardian who has stopped being a delegate keeps his convocation to
                 // the council he sat on, and is not convened to the copy.
                 if (!EstToujoursDelegue(b, r)) continue;
+                if (r.GenreConvoque == GCC_Eleve && !elevesDesClasses.contains(r.NumeroConvoque)) continue;
                 r.NumeroConseil = ANoConseilCree;
                 uint32_t cree = 0;
                 s->CreerSurModele(r, cree);

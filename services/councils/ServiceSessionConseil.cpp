@@ -227,6 +227,13 @@ void TServiceSessionConseil::TraiterSurModificationPlageHoraire(uint32_t ANumero
     const int64_t len = int64_t(ANouvellePlaceFin) - int64_t(ANouvellePlaceDebut);
     const int64_t decalage = int64_t(ANouvellePlaceDebut) - lo;
     EnTransaction([&] {
+        // The session takes its new day first: the councils' places written below are on it,
+        // and each is checked against the session it lies in.
+        if (len != DPJ || int64_t(s.PlacesDansSession) != int64_t(s.JoursDansSession) * len)
+            ModifierSession(ANumeroSessionConseil, [&](TypeSessionConseil& ASession) {
+                ASession.DureeParJour = uint32_t(len);
+                ASession.PlacesDansSession = uint32_t(int64_t(ASession.JoursDansSession) * len);
+            });
         const std::vector<uint32_t> conseils =
             b->XiConseilDeClasse()->ConseilsDeLaSession(ANumeroSessionConseil);
         for (uint32_t c : conseils) {

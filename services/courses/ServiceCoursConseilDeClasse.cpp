@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/timetable/TableBrv_Cours.h"
 
 TLX_CLASS_IMPL(TServiceCoursConseilDeClasse)
@@ -86,6 +87,17 @@ void TServiceCoursConseilDeClasse::ModifieEtatPlaceEtDuree(uint32_t ANumeroCours
         throw EArgumentInvalide(u"Cours de conseil : état invalide");
     TypeCours k;
     if (!LireCoursConseil(ANumeroCours, k)) return;
+    // A council placed past its session's day window or its last place would never be held.
+    if (AEtatConseil == Pose || AEtatConseil == Impose) {
+        TBaseXiBrv* b = Base();
+        TypeConseilDeClasse conseil;
+        TypeSessionConseil session;
+        if (b->XiConseilDeClasse()->TryLireArticle(b->XiConseilDeClasse()->ConseilDuCours(ANumeroCours), conseil) &&
+            b->XiSessionConseil()->TryLireArticle(conseil.NumeroSession, session) &&
+            (session.DureeParJour == 0 || uint64_t(APlace % session.DureeParJour) + ADuree > session.DureeParJour ||
+             uint64_t(APlace) + ADuree > session.PlacesDansSession))
+            throw EArgumentInvalide(u"Cours de conseil : place invalide");
+    }
     EnTransaction([&] {
         k.Etat = AEtatConseil;
         k.Place = (AEtatConseil == EnEchec || AEtatConseil == APoser) ? kPlaceConseilNonPlace : APlace;

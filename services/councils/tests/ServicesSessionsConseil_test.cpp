@@ -116,4 +116,19 @@ TEST_F(ServicesSessionsConseil, ANarrowerWindowReprojectsCouncilsAndUnavailabili
     EXPECT_EQ(B.Indisponibilites(tient), (TPlagesSession{{9, 9}, {10, 11}, {29, 29}, {30, 31}}));
 }
 
+// The window of six places from grid place 2 widened to eight: a council at the end of the
+// session's last day keeps its day and position, though its new place lies past the old count.
+TEST_F(ServicesSessionsConseil, AWiderWindowKeepsTheCouncilsOfTheLastDay) {
+    const uint32_t session = B.NouvelleSession(u"T1");
+    const uint32_t dernier = ConseilDe(session, u"A");
+    B.PlacerConseil(dernier, 58, Pose, 2); // tenth day, positions 4 and 5
+    B.Sessions->TraiterSurModificationPlageHoraire(session, 2, 10, 1);
+    EXPECT_EQ(B.CoursDuConseil(dernier).Etat, Pose);
+    EXPECT_EQ(B.CoursDuConseil(dernier).Place, 76u);
+    TypeSessionConseil s{};
+    B.Base()->XiSessionConseil()->LireArticle(session, s);
+    EXPECT_EQ(s.DureeParJour, 8u);
+    EXPECT_EQ(s.PlacesDansSession, 80u);
+}
+
 } // namespace

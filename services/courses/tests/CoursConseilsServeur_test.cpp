@@ -33,6 +33,8 @@ protected:
         s.DateFin = TDateTime(double(lundi) + 7 * 10 + 4);
         s.PlacesParSequence = B.Base()->ParametresGrille()->PlacesParSequence();
         s.DureeParJour = B.Base()->ParametresGrille()->PlacesParJour();
+        s.JoursDansSession = 10;
+        s.PlacesDansSession = 10 * s.DureeParJour;
         s.Ident = sessions->ProchainIdent();
         Session = sessions->CreerArticleSansControle(s);
         Conseil = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(10, 11), ConseilDeClasse);
@@ -51,6 +53,8 @@ protected:
         B.Base()->XiCours()->ModifierArticle(ACours, k);
     }
     uint32_t Ident(uint32_t ACours) const { return B.Base()->XiCours()->IdentDeNumero(ACours); }
+    uint32_t PlacesParJour() const { return B.Base()->ParametresGrille()->PlacesParJour(); }
+    uint32_t DernierePlace() const { return 10 * PlacesParJour() - 1; }
 
     uint32_t Session = 0, Conseil = 0, Ordinaire = 0;
 };
@@ -85,6 +89,9 @@ TEST_F(CoursConseilsServeur, ACouncilCourseChangesOnlyWhereItsRulesAllowInOneCom
          [&](uint32_t k) { conseils->ModifieEtatPlaceEtDuree(k, APoser, 7, 2); }, APoser, 0xFFFF, true},
         {"locked at the place given", Conseil, APoser,
          [&](uint32_t k) { conseils->ModifieEtatPlaceEtDuree(k, Impose, 7, 2); }, Impose, 7, true},
+        {"locked on the session's last places", Conseil, APoser,
+         [&](uint32_t k) { conseils->ModifieEtatPlaceEtDuree(k, Impose, DernierePlace() - 1, 2); }, Impose,
+         DernierePlace() - 1, true},
         {"an ordinary course's state, place and duration", Ordinaire, Pose,
          [&](uint32_t k) { conseils->ModifieEtatPlaceEtDuree(k, APoser, 7, 2); }, Pose, 3, false},
         {"a council's last change dated", Conseil, Pose, [&](uint32_t k) { conseils->ModifierDerniereModif(k, date); },
@@ -154,6 +161,22 @@ TEST_F(CoursConseilsServeur, RefusalsComeBackAndChangeNothing) {
          [&] { conseils->ModifieEtatPlaceEtDuree(Ident(Conseil), TypeEtatCours(4), 7, 2); }},
     };
     for (const auto& c : cas) EXPECT_FALSE(MessageDuRefus(c.Appel).empty()) << c.Libelle;
+    // A council placed outside its session would never be held.
+    const struct {
+        const char* Libelle;
+        TypeEtatCours Etat;
+        uint32_t Place, Duree;
+    } dehors[] = {
+        {"running past the session's day", Pose, PlacesParJour() - 1, 2},
+        {"across two session days", Impose, 2 * PlacesParJour() - 1, 3},
+        {"on the day after the session", Pose, DernierePlace() + 1, 1},
+        {"no place, yet placed", Pose, 0xFFFF, 1},
+        {"a duration longer than the session's day", Pose, 0, PlacesParJour() + 1},
+    };
+    for (const auto& d : dehors)
+        EXPECT_EQ(MessageDuRefus([&] { conseils->ModifieEtatPlaceEtDuree(Ident(Conseil), d.Etat, d.Place, d.Duree); }),
+                  String(u"Cours de conseil : place invalide"))
+            << d.Libelle;
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
     EXPECT_EQ(TailleBase(), taille) << "nothing journaled";

@@ -38,6 +38,8 @@ protected:
         s.PlaceRelativeATlx = 0;
         s.PlacesParSequence = B.Base()->ParametresGrille()->PlacesParSequence();
         s.DureeParJour = B.Base()->ParametresGrille()->PlacesParJour();
+        s.JoursDansSession = 10;
+        s.PlacesDansSession = 10 * s.DureeParJour;
         s.Ident = sessions->ProchainIdent();
         Session = sessions->CreerArticleSansControle(s);
         Semaines = B.Base()->RequetesSessionsConseil()->DomaineDeLaSession(Session);

@@ -92,9 +92,11 @@ void TServiceCoursConseilDeClasse::ModifieEtatPlaceEtDuree(uint32_t ANumeroCours
         TBaseXiBrv* b = Base();
         TypeConseilDeClasse conseil;
         TypeSessionConseil session;
-        if (b->XiConseilDeClasse()->TryLireArticle(b->XiConseilDeClasse()->ConseilDuCours(ANumeroCours), conseil) &&
+        if (b->XiConseilDeClasse()->TryLireArticle(b->XiConseilDeClasse()->ConseilDuCours(ANumeroCours),
+                                                   conseil) &&
             b->XiSessionConseil()->TryLireArticle(conseil.NumeroSession, session) &&
-            (session.DureeParJour == 0 || uint64_t(APlace % session.DureeParJour) + ADuree > session.DureeParJour ||
+            (session.DureeParJour == 0 ||
+             uint64_t(APlace % session.DureeParJour) + ADuree > session.DureeParJour ||
              uint64_t(APlace) + ADuree > session.PlacesDansSession))
             throw EArgumentInvalide(u"Cours de conseil : place invalide");
     }

@@ -171,8 +171,8 @@ void TServiceEleve::RetirerDesConseilsApresLaSortie(uint32_t ANumeroEleve, const
         TypeSessionConseil s;
         if (!t->TryLireArticle(n, r) || !b->XiSessionConseil()->TryLireArticle(r.NumeroSession, s)) continue;
         const uint32_t jours = s.DureeParJour ? r.PlaceDebut / s.DureeParJour : 0;
-        const TDateTime jour = jours ? b->ParametresGrille()->AjouterJoursOuvres(int32_t(jours), s.DateDebut)
-                                     : s.DateDebut;
+        const TDateTime jour =
+            jours ? b->ParametresGrille()->AjouterJoursOuvres(int32_t(jours), s.DateDebut) : s.DateDebut;
         if (!(DateOf(jour) < lendemain)) indisponibilites.push_back(n);
     }
     SupprimerParLeurService<IServiceIndisponibiliteParticipantConseil>(*this, indisponibilites);

@@ -328,8 +328,10 @@ TEST_F(ServicesConseilsServeur, ASessionCopiedLeavesOutTheDelegatesWhoLeftTheCla
     TBaseXiBrv* b = B.Base();
     B.Remplacer<IServiceRelationCoursEtiquette>();
     const uint32_t session = B.NouvelleSession(u"Trimestre 1"); // 3 to 14 November 2025
-    const uint32_t classe = B.NouvelleClasse(u"3e A", TColor(0)), autre = B.NouvelleClasse(u"3e C", TColor(0));
-    auto eleve = [&](const String& ANom, std::initializer_list<std::tuple<uint32_t, TDateTime, TDateTime>> AClasses) {
+    const uint32_t classe = B.NouvelleClasse(u"3e A", TColor(0)),
+                   autre = B.NouvelleClasse(u"3e C", TColor(0));
+    auto eleve = [&](const String& ANom,
+                     std::initializer_list<std::tuple<uint32_t, TDateTime, TDateTime>> AClasses) {
         TypeEleve e;
         b->XiEleve()->InitialiserArticle(&e);
         e.Nom = ANom;
@@ -350,18 +352,19 @@ TEST_F(ServicesConseilsServeur, ASessionCopiedLeavesOutTheDelegatesWhoLeftTheCla
     };
     const TDateTime rentree = EncodeDate(2025, 9, 1), juillet = EncodeDate(2026, 7, 4);
     const uint32_t reste = eleve(u"Lefèvre", {{classe, rentree, juillet}});
-    const uint32_t parti = eleve(u"N'Guessan", {{classe, rentree, EncodeDate(2026, 1, 30)},
-                                                {autre, EncodeDate(2026, 2, 2), juillet}});
+    const uint32_t parti = eleve(
+        u"N'Guessan", {{classe, rentree, EncodeDate(2026, 1, 30)}, {autre, EncodeDate(2026, 2, 2), juillet}});
     uint32_t conseil = 0;
-    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false, conseil);
+    B.Conseils->NouveauAvecClasses(session, std::span<const uint32_t>(&classe, 1), {}, 0, false, false,
+                                   conseil);
     TXiConvocationConseil* t = b->XiConvocationConseil();
     ASSERT_NE(t->NumeroDeConvocation(GCC_Eleve, parti, conseil), 0u) << "a pupil of the class in November";
 
     TClientServeurEssai& auteur = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     uint32_t copieSession = 0;
-    Distant<IServiceSessionConseil>(auteur)->Dupliquer(session, u"Trimestre 2", EncodeDate(2026, 3, 2), false, false,
-                                                      copieSession);
+    Distant<IServiceSessionConseil>(auteur)->Dupliquer(session, u"Trimestre 2", EncodeDate(2026, 3, 2), false,
+                                                       false, copieSession);
     essaitcp::Traiter(50);
     const std::vector<uint32_t> copies = b->XiConseilDeClasse()->ConseilsDeLaSession(copieSession);
     ASSERT_EQ(copies.size(), 1u);

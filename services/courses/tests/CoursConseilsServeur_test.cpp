@@ -174,7 +174,8 @@ TEST_F(CoursConseilsServeur, RefusalsComeBackAndChangeNothing) {
         {"a duration longer than the session's day", Pose, 0, PlacesParJour() + 1},
     };
     for (const auto& d : dehors)
-        EXPECT_EQ(MessageDuRefus([&] { conseils->ModifieEtatPlaceEtDuree(Ident(Conseil), d.Etat, d.Place, d.Duree); }),
+        EXPECT_EQ(MessageDuRefus(
+                      [&] { conseils->ModifieEtatPlaceEtDuree(Ident(Conseil), d.Etat, d.Place, d.Duree); }),
                   String(u"Cours de conseil : place invalide"))
             << d.Libelle;
     essaitcp::Traiter(50);

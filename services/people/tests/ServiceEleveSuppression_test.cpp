@@ -477,7 +477,8 @@ TEST_F(ServiceEleveSuppression, ADelegateLeavingLaterKeepsItsStatusAndItsCouncil
         return b->XiConvocationConseil()->CreerArticleSansControle(c);
     };
     const double aujourdhui = double(Date());
-    const uint32_t avant = convocation(u"Avant", aujourdhui + 10), apres = convocation(u"Après", aujourdhui + 60),
+    const uint32_t avant = convocation(u"Avant", aujourdhui + 10),
+                   apres = convocation(u"Après", aujourdhui + 60),
                    apres2 = convocation(u"Après 2", aujourdhui + 90);
     Eleves->ModifierDateSortieEtablissement(a, TDateTime(aujourdhui + 30), false);
     EXPECT_TRUE(B.Eleve(a).EstDelegue);

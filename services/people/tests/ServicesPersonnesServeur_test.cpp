@@ -1385,13 +1385,15 @@ TEST_F(ServicesPersonnesServeur, AnExitDateTakesTheDelegateOutOfTheCouncilsAfter
     TBaseXiBrvEssai* b = B.Base();
     TRemplacantEssai& convocations = B.Remplacer<IServiceConvocationConseil>();
     convocations.Actions[IServiceConvocationConseil::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) b->XiConvocationConseil()->Supprimer(n);
+        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1]))
+            b->XiConvocationConseil()->Supprimer(n);
     };
     TRemplacantEssai& indispos = B.Remplacer<IServiceIndisponibiliteParticipantConseil>();
-    indispos.Actions[IServiceIndisponibiliteParticipantConseil::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-        for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1]))
-            b->XiIndisponibiliteParticipantConseil()->Supprimer(n);
-    };
+    indispos.Actions[IServiceIndisponibiliteParticipantConseil::kNumero_SupprimerTableau] =
+        [b](TCadreAppel c) {
+            for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1]))
+                b->XiIndisponibiliteParticipantConseil()->Supprimer(n);
+        };
     TClientServeurEssai& auteur = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
 
@@ -1466,7 +1468,8 @@ TEST_F(ServicesPersonnesServeur, AnExitDateTakesTheDelegateOutOfTheCouncilsAfter
         const uint32_t indispoAvant = indisponible(1), indispoApres = indisponible(5);
         essaitcp::Traiter(20);
 
-        Distant<IServiceEleve>(auteur)->ModifierDateSortieEtablissement(identEleve, TDateTime(c.Sortie), false);
+        Distant<IServiceEleve>(auteur)->ModifierDateSortieEtablissement(identEleve, TDateTime(c.Sortie),
+                                                                        false);
         B.Eleves()->LireArticle(eleve, e);
         EXPECT_EQ(double(e.DateSortieEtablissement), c.Sortie);
         EXPECT_TRUE(b->XiConvocationConseil()->Existe(convoque[tenu])) << "held before he left";
@@ -1478,7 +1481,8 @@ TEST_F(ServicesPersonnesServeur, AnExitDateTakesTheDelegateOutOfTheCouncilsAfter
         for (const auto& [k, n] : convoque)
             if (b->XiConvocationConseil()->Existe(n)) b->XiConvocationConseil()->Supprimer(n);
         for (uint32_t n : {indispoAvant, indispoApres})
-            if (b->XiIndisponibiliteParticipantConseil()->Existe(n)) b->XiIndisponibiliteParticipantConseil()->Supprimer(n);
+            if (b->XiIndisponibiliteParticipantConseil()->Existe(n))
+                b->XiIndisponibiliteParticipantConseil()->Supprimer(n);
     }
 }
 

@@ -87,16 +87,17 @@ void TServiceCoursConseilDeClasse::ModifieEtatPlaceEtDuree(uint32_t ANumeroCours
         throw EArgumentInvalide(u"Cours de conseil : état invalide");
     TypeCours k;
     if (!LireCoursConseil(ANumeroCours, k)) return;
-    // A council placed past its session's day window or its last place would never be held.
+    // A council placed past its session's day window or its last place would never be held. A
+    // session without its counts (a record an older version or a hand wrote) is not judged.
     if (AEtatConseil == Pose || AEtatConseil == Impose) {
         TBaseXiBrv* b = Base();
         TypeConseilDeClasse conseil;
         TypeSessionConseil session;
         if (b->XiConseilDeClasse()->TryLireArticle(b->XiConseilDeClasse()->ConseilDuCours(ANumeroCours),
                                                    conseil) &&
-            b->XiSessionConseil()->TryLireArticle(conseil.NumeroSession, session) &&
-            (session.DureeParJour == 0 ||
-             uint64_t(APlace % session.DureeParJour) + ADuree > session.DureeParJour ||
+            b->XiSessionConseil()->TryLireArticle(conseil.NumeroSession, session) && session.DureeParJour != 0 &&
+            session.PlacesDansSession != 0 &&
+            (uint64_t(APlace % session.DureeParJour) + ADuree > session.DureeParJour ||
              uint64_t(APlace) + ADuree > session.PlacesDansSession))
             throw EArgumentInvalide(u"Cours de conseil : place invalide");
     }

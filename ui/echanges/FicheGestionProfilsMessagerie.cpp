@@ -148,6 +148,8 @@ TFicheGestionProfilsMessagerie::TFicheGestionProfilsMessagerie(QWidget* AOwner) 
     const int largeurListe = 240;
     SetClientWidth(FFrameMessagerie->width() + largeurListe + 20);
     SetClientHeight(FFrameMessagerie->height() + PanelBoutons->sizeHint().height() + 16);
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     Disposer();
 }
 

@@ -326,6 +326,8 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AOwner) : TFormeArro
     QObject::connect(BtnRecuperationProfils, &QPushButton::clicked, this, [this] { BtnRecuperationProfilsClick(); });
 
     SetClientWidth(600);
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     DefinirServiceProfils(nullptr);
 }
 

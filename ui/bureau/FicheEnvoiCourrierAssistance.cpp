@@ -170,6 +170,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     Client()->layout()->activate();
     SetClientWidth(std::max(550, colonne->sizeHint().width()));
     SetClientHeight(std::max(468, colonne->sizeHint().height()));
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }

@@ -201,6 +201,8 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(QWidget* AOwner)
     Client()->layout()->activate();
     SetClientWidth(std::max(780, colonne->sizeHint().width()));
     SetClientHeight(std::max(474, colonne->sizeHint().height()));
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }

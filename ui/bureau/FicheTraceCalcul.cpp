@@ -178,6 +178,8 @@ TFicheTraceCalcul::TFicheTraceCalcul(const QString& ADossier, QWidget* AOwner) :
     // The list, the seven memos in two columns and the margins.
     SetClientWidth(std::max(colonne->sizeHint().width(), 300 + 2 * 110 + 80));
     SetClientHeight(std::max(colonne->sizeHint().height(), 480));
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
 }
 
 void TFicheTraceCalcul::Rafraichir() {

@@ -43,6 +43,8 @@ TFicheChoixHeure::TFicheChoixHeure(const QString& ATitre, uint32_t AMinutes, QWi
     QObject::connect(BtnValider, &QPushButton::clicked, this, [this] { SetModalResult(cResultatOK); });
     SetClientWidth(220);
     SetClientHeight(colonne->sizeHint().height());
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
 }
 
 uint32_t TFicheChoixHeure::Minutes() const {

@@ -121,6 +121,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(QWidget* AOwner) : TFic
     const int hauteurBoutons = 40;
     SetClientWidth(ae::cLargeurEtapes + ae::cLargeurPage + 20);
     SetClientHeight(ae::cHauteurPage + hauteurBoutons + 10);
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     FEtapeAssistant->setGeometry(0, 0, ae::cLargeurEtapes, ClientHeight());
     FPanelListeEtape->setGeometry(0, 0, ae::cLargeurEtapes, ClientHeight());
     FPanelParent->setGeometry(ae::cLargeurEtapes + 10, 10, ae::cLargeurPage, ae::cHauteurPage);

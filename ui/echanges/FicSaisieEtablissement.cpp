@@ -109,6 +109,8 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* AOwner) : TFicheMo
     QObject::connect(FBtnValider, &QAbstractButton::clicked, FBtnValider, [this] { BtnValiderClick(); });
     QObject::connect(FBtnAnnuler, &QAbstractButton::clicked, FBtnAnnuler, [this] { Terminer(cModalAnnuler); });
     MettreAJour();
+    // Laid out for its size: a window manager's resize must not cut it (sized as it is prepared).
+    SetTailleMinimale(TTailleMinimale::Taille);
 }
 
 void TFicheSaisieEtablissement::Preparer(TBaseXiBrv* ABase, uint32_t AEtablissementBase) {

@@ -55,6 +55,9 @@ TFicheCertificatSynchro::TFicheCertificatSynchro(QWidget* AOwner) : TFicheModale
     boutons->addWidget(FBtnFermer);
     colonne->addLayout(boutons);
     QObject::connect(FBtnFermer, &QAbstractButton::clicked, FBtnFermer, [this] { Terminer(cModalOK); });
+    // Laid out for its size: a window manager's resize must not cut it (sized to the
+    // certificate it shows).
+    SetTailleMinimale(TTailleMinimale::Taille);
 }
 
 void TFicheCertificatSynchro::Afficher(const echange_national::TCertificatSynchro& ACertificat, const String& ARNE) {

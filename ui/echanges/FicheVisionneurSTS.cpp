@@ -108,6 +108,9 @@ TFicheVisionneurSTSWeb::TFicheVisionneurSTSWeb(QWidget* AOwner) : TFicheModaleEc
     FGroupBoxOption->setVisible(false);
     FBtnParcourirAssocier->setEnabled(false);
     MettreAJourBoutonVisionner();
+    // Laid out for its size: a window manager's resize must not cut it; it keeps
+    // the size it takes as its panels come and go.
+    SetTailleMinimale(TTailleMinimale::Taille);
     DisposerPanneaux();
 }
 

@@ -2,8 +2,17 @@
 // themselves, offscreen: a resize far below that size, as a window manager's (Alt and the right
 // button under openbox) asks it, leaves each form whole, its buttons inside it.
 
+#include "ui/bureau/CourrierAssistance.h"
+#include "ui/bureau/FicheEnvoiCourrierAssistance.h"
+#include "ui/bureau/FichePartieElevesEnCommun.h"
+#include "ui/bureau/FicheTraceCalcul.h"
+#include "ui/echanges/ChoixHeure.h"
+#include "ui/echanges/FicSTSWEBAssistantExport.h"
+#include "ui/echanges/FicSaisieEtablissement.h"
+#include "ui/echanges/FicheCertificatSynchro.h"
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
+#include "ui/echanges/FicheVisionneurSTS.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -21,9 +30,24 @@ struct TCasFiche {
 };
 
 TEST(FichesTailleMinimale, AFormShrunkByTheWindowManagerKeepsTheSizeItGaveItself) {
+    TCourrierAssistance courrier;
     const TCasFiche cas[] = {
         {"FicheParametresInternet", [] { return std::make_unique<TFicheParametresInternet>(); }},
         {"FicheGestionProfilsMessagerie", [] { return std::make_unique<TFicheGestionProfilsMessagerie>(); }},
+        {"FicheSaisieEtablissement",
+         [] {
+             auto fiche = std::make_unique<TFicheSaisieEtablissement>();
+             fiche->Preparer(nullptr, 0);
+             return fiche;
+         }},
+        {"FicheVisionneurSTSWeb", [] { return std::make_unique<TFicheVisionneurSTSWeb>(); }},
+        {"FicheSTSWEBAssistantExport", [] { return std::make_unique<TFicheSTSWEBAssistantExport>(); }},
+        {"FicheCertificatSynchro", [] { return std::make_unique<TFicheCertificatSynchro>(); }},
+        {"FicheChoixHeure", [] { return std::make_unique<TFicheChoixHeure>(QStringLiteral("Heure"), 8 * 60); }},
+        {"FicheTraceCalcul", [] { return std::make_unique<TFicheTraceCalcul>(); }},
+        {"FichePartieElevesEnCommun", [] { return std::make_unique<TFichePartieElevesEnCommun>(); }},
+        {"FicheEnvoiCourrierAssistance",
+         [&courrier] { return std::make_unique<TFicheEnvoiCourrierAssistance>(&courrier, 2); }},
     };
     for (const TCasFiche& c : cas) {
         SCOPED_TRACE(c.Nom);

@@ -140,6 +140,8 @@ TFicheCorrespondanceClasse::TFicheCorrespondanceClasse(QWidget* AOwner, TBaseXiB
     Redessiner();
     SetClientWidth(662);
     SetClientHeight(453);
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     if (QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
 }
 

@@ -75,6 +75,10 @@ TResultatPiloteSconet PiloterImportSconet(TBaseXiBrv* ABase, const std::string& 
     });
     Utilisateur.Quand(QStringLiteral("FicheCorrespondanceClasse"), [&](QWidget* AFiche) {
         auto* fiche = static_cast<TFicheCorrespondanceClasse*>(AFiche);
+        // A window manager's resize far below its size leaves it whole.
+        const QSize donnee = fiche->size();
+        fiche->resize(100, 100);
+        EXPECT_EQ(fiche->size(), donnee);
         QTableWidget* liste = fiche->Liste();
         ASSERT_EQ(liste->rowCount(), 2) << "3A found its class by name";
         const int l3B = Ligne(liste, QStringLiteral("3B")), l3C = Ligne(liste, QStringLiteral("3C"));

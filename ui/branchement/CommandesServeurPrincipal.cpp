@@ -136,16 +136,18 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     }
     if (!DemanderFermetureBase() || !CreerBase(destination, true)) return;
     TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
-    if (!base || !base->ParametresGrille()) return;
-    EcrireGrilleDansBase(base, grille);
-    // The converted courses come out extracted, as every conversion leaves them (in the base as
-    // the conversion left it open).
-    if (ConvertirSousPatience(&AFiche, base, source, coefficient, sequencesDebut)) {
-        serveur_fenetre::MarquerCoursExtraits(serveur_fenetre::BaseOuverte());
-        return;
+    if (base && base->ParametresGrille()) {
+        EcrireGrilleDansBase(base, grille);
+        // The converted courses come out extracted, as every conversion leaves them (in the base
+        // as the conversion left it open).
+        if (ConvertirSousPatience(&AFiche, base, source, coefficient, sequencesDebut)) {
+            serveur_fenetre::MarquerCoursExtraits(serveur_fenetre::BaseOuverte());
+            return;
+        }
     }
-    // Nothing converted (the source could not be read): the new base, empty on its grid, is no
-    // conversion of it and does not stay open as one; it closes without being saved.
+    // Nothing converted (the new base without a grid to write, or the source unreadable): the new
+    // base, empty, is no conversion of it and does not stay open as one; it closes unsaved.
+    if (!serveur_fenetre::NetBaseOuverte()) return;
     AFiche.AvantFermetureBase();
     FermerBase(false);
 }

@@ -28,6 +28,8 @@ TFicheApercuImpConfiguration::TFicheApercuImpConfiguration(TVqbsSkinData* ASkin,
     : TFormeArrondieModale(AParent) {
     SetClientWidth(285);
     SetClientHeight(143);
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     QWidget* client = Client();
     GroupBoxSelectionPage = new TVqSkinGroupBox(client);
     GroupBoxSelectionPage->setGeometry(8, 6, 269, 74);

@@ -255,6 +255,10 @@ TEST_F(ApercuImp, DialoguePagesAImprimer) {
     d.Document() = {5, 0, 0, 4, 2};
     Montrer(d);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Pages à imprimer"));
+    // A window manager's resize far below its size leaves it whole.
+    const QSize donnee = d.size();
+    d.resize(100, 60);
+    EXPECT_EQ(d.size(), donnee);
     EXPECT_TRUE(d.RadioBoutonToutesLesPages->Checked());
     EXPECT_EQ(d.RadioBoutonPageEnCours->Caption(), QStringLiteral("Page en cours (n°4)"));
     EXPECT_EQ(d.Document().FPremierePage, 1);

@@ -68,6 +68,8 @@ TFicheExportCloeeActualise::TFicheExportCloeeActualise(TBaseXiBrv& ABase, QWidge
     colonne->activate();
     SetClientWidth(colonne->sizeHint().width());
     SetClientHeight(colonne->sizeHint().height());
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     ActualiserBoutons();
 }
 

@@ -363,6 +363,10 @@ TSemainesCLOEE ChoisirSemainesCLOEE(TBaseXiBrv* ABase, const std::vector<int>& A
     TypeDomaine semaines;
     SurFormeOuverte<TFicheExportCloeeActualise>([&](TFicheExportCloeeActualise& AFiche) {
         choix.Titre = AFiche.Caption().toStdU16String();
+        // A window manager's resize far below its size leaves it whole.
+        const QSize donnee = AFiche.size();
+        AFiche.resize(100, 100);
+        EXPECT_EQ(AFiche.size(), donnee);
         choix.Libelle = AFiche.LabelSemaines->text().toStdU16String();
         choix.AideSemaine2 = AFiche.EditeurSemaines->SurAccederInfoFantome(AFiche.EditeurSemaines, 2).toStdU16String();
         choix.ExporterActifAvant = AFiche.BtnExporter->isEnabled();

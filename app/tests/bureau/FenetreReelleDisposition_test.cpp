@@ -294,14 +294,17 @@ TEST_F(FenetreReelleDisposition, EveryWindowOfTheDayShrunkByTheWindowManagerKeep
         verifier(o.Fenetre);
         ASSERT_TRUE(AttendreFermeture(o.Fenetre)) << o.Fenetre;
     }
-    // Out of service: the text import's window, the STSWEB and SIECLE imports' first windows, then
-    // the new year's.
+    // Out of service: the text import's window, the mail's settings and profiles, the STSWEB and
+    // SIECLE imports' first windows, then the new year's.
     const fs::path source = Dossier / "matieres.csv";
     std::ofstream(source) << "Code;Libellé\nMATH;Mathématiques\nFRAN;Français\n";
     ASSERT_TRUE(OuvrirImportTexte(source));
     verifier("FicheNewImport");
     ASSERT_TRUE(FormatDecline());
     const TOuverture horsService[] = {
+        // The mail's settings, given only while no client can be sending any.
+        {"FicheParametresInternet", {"Assistance2", "CmdParametresConnexion"}},
+        {"FicheGestionProfilsMessagerie", {"Assistance2", "CmdGererProfilsMessagerie"}},
         {"FicheChoixImportSTS", {"FileMenu", "STSTitre", "STSWEBConstruireBase"}},
         {"FicheImportSconet", {"FileMenu", "SCONETTitre", "CmdRecupererElevesSCONET"}},
     };

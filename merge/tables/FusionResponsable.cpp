@@ -1,5 +1,6 @@
 #include "merge/tables/FusionResponsable.h"
 
+#include "engine/client/ServicesClient.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Coordonnees.h"
@@ -11,24 +12,14 @@
 
 namespace {
 
-// A name as the destination may hold it: as written, trimmed of its edge blanks, with its
-// typographic apostrophes (’ ‘ ʼ) made straight and its straight ones made typographic, as the
-// imports recognise a person typed over the years in different programs.
+// A name as the destination may hold it: as written, then trimmed of its edge blanks and with
+// the other apostrophe, as the imports recognise a person typed over the years in different
+// programs.
 std::vector<String> VariantesNom(const String& ANom) {
     std::vector<String> variantes{ANom};
-    const auto ajouter = [&variantes](String AVariante) {
-        if (std::find(variantes.begin(), variantes.end(), AVariante) == variantes.end())
-            variantes.push_back(std::move(AVariante));
-    };
-    const String nettoye = Trim(ANom);
-    ajouter(nettoye);
-    String droit = nettoye;
-    for (char16_t& c : droit)
-        if (c == u'\u2019' || c == u'\u2018' || c == u'\u02BC') c = u'\'';
-    ajouter(std::move(droit));
-    String typographique = nettoye;
-    std::replace(typographique.begin(), typographique.end(), u'\'', u'\u2019');
-    ajouter(std::move(typographique));
+    for (String& variante : VariantesApostrophes(Trim(ANom)))
+        if (std::find(variantes.begin(), variantes.end(), variante) == variantes.end())
+            variantes.push_back(std::move(variante));
     return variantes;
 }
 

@@ -74,6 +74,7 @@ void TServiceDevoir::VerifierBareme(uint16_t ABareme) {
 // Creation ----------------------------------------------------------------------------------------
 
 void TServiceDevoir::CreerSurModele(TypeDevoir& ADevoir, uint32_t& ANumeroCree) {
+    VerifierBareme(ADevoir.Bareme);
     const TDroitNotes::TAccord accord = TDroitNotes::Service(Base(), ADevoir.NumeroService);
     // A model's average comes with it: its share goes into the teacher's sums, as its first
     // recomputation takes the share out again.
@@ -140,6 +141,7 @@ void TServiceDevoir::Creer(uint32_t ANumeroService, const TDateTime& ADateDevoir
 // Setters -----------------------------------------------------------------------------------------
 
 void TServiceDevoir::Modifier(uint32_t ANumeroDevoir, TypeDevoir& ADevoir) {
+    VerifierBareme(ADevoir.Bareme);
     TDroitNotes::VerifierService(Base(), ADevoir.NumeroService);
     const TDroitNotes::TAccord accord = TDroitNotes::Devoir(Base(), ANumeroDevoir);
     const TypeDevoir stocke = Lire(ANumeroDevoir);

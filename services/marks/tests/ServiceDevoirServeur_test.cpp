@@ -396,6 +396,22 @@ TEST_F(ServiceDevoirServeur, RefusalsComeBackAndChangeNothing) {
              devoirs->Creer(B.Maths, TDateTime(45000.0), 256, false, false, false, u"", 0x8014, false,
                             TDateTime(45000.0), 0, aucun, aucun, aucun, n);
          }},
+        // The whole record, made on a model or rewritten, carries its scale too.
+        {"a model on a negative scale",
+         [&] {
+             TypeDevoir d = B.LeDevoir(devoir), neuf{};
+             B.Base()->XiDevoir()->RemplirArticleDefaut(neuf);
+             d.IdentifiantGUID = neuf.IdentifiantGUID;
+             d.Bareme = 0x8014;
+             uint32_t n;
+             devoirs->CreerSurModele(d, n);
+         }},
+        {"a record rewritten on a scale of 10.100",
+         [&] {
+             TypeDevoir d = B.LeDevoir(devoir);
+             d.Bareme = 0x0A64;
+             devoirs->Modifier(devoir, d);
+         }},
         {"a negative scale among the settings",
          [&] {
              devoirs->ModifierParametrage(devoir, TDateTime(45000.0), 256, false, false, false, u"", 0x8014,

@@ -116,10 +116,7 @@ String Borne(bool APresente, const String& ATexte) {
 } // namespace
 
 String SansBlancsDeBord(const String& AValeur) {
-    size_t debut = 0, fin = AValeur.size();
-    while (debut < fin && EstBlancDeBord(AValeur[debut])) ++debut;
-    while (fin > debut && EstBlancDeBord(AValeur[fin - 1])) --fin;
-    return AValeur.substr(debut, fin - debut);
+    return String(SansBlancsAuxBords(AValeur));
 }
 
 String DureeEnHeuresMinutes(TypeDuree ADuree) {

@@ -152,7 +152,7 @@ String TexteListeValeurs(const std::vector<String>& AValeurs);
 
 // The text without the blanks at its edges, those a web page or an office program leaves there
 // (no-break, narrow and zero-width spaces) included: a date, number or word copied with one
-// reads as typed.
+// reads as typed (`SansBlancsAuxBords` of TexteDelimite.h, as a text of its own).
 String SansBlancsDeBord(const String& AValeur);
 
 // Import fields -------------------------------------------------------------------------------

@@ -51,8 +51,10 @@ constexpr TypeDomaine ToutesSemaines() { return TypeDomaine::DepuisBits(MasqueBi
 const bool g_creationPatcheurs = [] {
     TInstanciateurBaseServeur::InstallerCreationPatcheurs([](TNetBase* ANetBase) -> ComPtr<IListePatcheursNetBase> {
         if (!ANetBase || !dynamic_cast<TBaseXiBrv*>(ANetBase->BaseXi())) return nullptr;
-        return TListePatcheursNetBase::Creer<TListePatcheursNetBaseTLX>(ANetBase->BaseXi(),
-                                                                       ANetBase->GetVersionProgramme());
+        ComPtr<TListePatcheursNetBaseTLX> liste = TListePatcheursNetBase::Creer<TListePatcheursNetBaseTLX>(
+            ANetBase->BaseXi(), ANetBase->GetVersionProgramme());
+        liste->SetNetBase(ANetBase);
+        return liste;
     });
     return true;
 }();
@@ -263,6 +265,9 @@ void TListePatcheursNetBaseTLX::RenumeroterIdentsSiCompteurEnFin() {
         for (auto it = numeros.rbegin(); it != numeros.rend(); ++it) ecrire(*it, table->IdentDeNumero(*it) + 1);
         table->RendreTampon(record);
     }
+    // The file still holds the former idents, which the commands appended from now on would
+    // not name: it is to be written whole before the base takes any change.
+    if (FNetBase) FNetBase->DemanderEnregistrementEntier();
 }
 
 void TListePatcheursNetBaseTLX::CorrigerModeRepartitionCoursSimples() {

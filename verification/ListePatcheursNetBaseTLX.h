@@ -11,6 +11,7 @@
 #include "foundation/collections/EnsembleDe.h"
 
 class TBaseXiBrv;
+class TNetBase;
 
 class TListePatcheursNetBaseTLX : public TListePatcheursNetBase {
     TLX_CLASS(TListePatcheursNetBaseTLX, TListePatcheursNetBase)
@@ -19,6 +20,8 @@ public:
     TListePatcheursNetBaseTLX(TBaseXi* ABase, TypeVersion AVersionApplication);
 
     TBaseXiBrv* BaseXiBrv() const { return FBaseXiBrv; }
+    // The net base being read, which a repair the journal cannot follow asks to be saved whole.
+    void SetNetBase(TNetBase* ANetBase) { FNetBase = ANetBase; }
 
     // The ident counter at or above which the course, course-resource and rights-precision
     // tables are renumbered (2^32 - 101).
@@ -67,5 +70,6 @@ private:
     void SansVerrouSemaines(F AOperation);
 
     TBaseXiBrv* FBaseXiBrv = nullptr;
+    TNetBase* FNetBase = nullptr;
     TypeVersion FVersionApplication;
 };

@@ -300,6 +300,12 @@ public:
     uint64_t GenerationNetDonnees() const { return FGenerationNetDonnees; }
     bool TraduitNomsNetDonnees() const { return FTranslateur != nullptr; }
 
+    // A repair made while the base was read that the file's journal cannot follow (persistent
+    // idents renumbered: the commands appended from then on name the new ones): whoever puts the
+    // base in service saves it whole before appending to it. Cleared by each read and each save.
+    void DemanderEnregistrementEntier() { FEnregistrementEntierDemande = true; }
+    bool EnregistrementEntierDemande() const { return FEnregistrementEntierDemande; }
+
     // Reads a whole file. Every failure but the version check (EExceptionNet) reaches the
     // caller as EExceptionAbandonLecture carrying the report, the base cleared. AResultat:
     // what the read reported without failing.
@@ -461,6 +467,7 @@ private:
     ComPtr<IFichierNetBase> FFichier;
     bool FJournalActif = false;
     bool FCommandesActives = false;
+    bool FEnregistrementEntierDemande = false;
     ComPtr<IEcouteurModeOuverture> FEcouteurModeOuverture;
     ComPtr<TCustomGestionnaireResultatVerrouillageFichier> FGestionnaireVerrouillage;
     ComPtr<ICompactageNetBase> FCompactage;

@@ -187,6 +187,7 @@ void TNetBase::LireBase(const String& ANom, const TModesOuvertureFichier& AModes
     if (const String motif = MotifNomBaseRefuse(ANom); !motif.empty()) throw EExceptionNet(NouvelleErreur(motif).get());
     for (;;) {
         AResultat = nullptr;
+        FEnregistrementEntierDemande = false;
         FIdentifiantBase.clear();
         FModeOuverture = 0;
         TypeProduitVeltrane produit;
@@ -555,6 +556,7 @@ void TNetBase::Enregistrer(IProgression* AProgression, ComPtr<IResultat>& AResul
         if (AProgression) AProgression->Arreter();
         throw;
     }
+    FEnregistrementEntierDemande = false;
     if (AProgression) AProgression->Arreter();
     if (AvecParametresUtilisateurs(true)) {
         ComPtr<IResultat> resultat;

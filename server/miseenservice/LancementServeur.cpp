@@ -128,16 +128,20 @@ void ActiverBase(TNetBase* ANetBase) {
 }
 
 // A base read with tables whose sections were cut short (the file as it was read is kept beside
-// it) is saved whole at once: clients take the base from its file, and refuse such a section.
-void EnregistrerSiSectionsCoupees(TNetBase* ABase, const String& ANomFichier) {
+// it) is saved whole at once: clients take the base from its file, and refuse such a section. So
+// is a base whose read made a repair that the journal cannot follow (idents renumbered): the
+// commands appended next name what the memory holds, which the file must hold too.
+void EnregistrerEntierSiDemande(TNetBase* ABase, const String& ANomFichier) {
     auto* fichier = dynamic_cast<TFichierNetBase*>(ABase->Fichier());
-    if (!fichier || !fichier->SectionsCoupeesLues()) return;
+    const bool coupees = fichier && fichier->SectionsCoupeesLues();
+    if (!coupees && !ABase->EnregistrementEntierDemande()) return;
+    const String titre = coupees ? SBaseEnregistreeSectionsCoupees : SBaseEnregistreeApresCorrection;
     try {
         ComPtr<IResultat> resultat;
         ABase->Enregistrer(nullptr, resultat);
-        JournaliserLancement(u"Informations", SBaseEnregistreeSectionsCoupees, ANomFichier);
+        JournaliserLancement(u"Informations", titre, ANomFichier);
     } catch (const Exception& e) {
-        JournaliserLancement(u"Anomalie", SBaseEnregistreeSectionsCoupees, ANomFichier + u" - " + e.Message());
+        JournaliserLancement(u"Anomalie", titre, ANomFichier + u" - " + e.Message());
     }
 }
 
@@ -186,7 +190,7 @@ bool OuvrirBaseServeur(const String& ANomFichier) {
         base->LireBase(ANomFichier, {2}, nullptr, resultat);
         ActiverBase(base);
         JournaliserRapportLecture(ANomFichier, resultat.get());
-        EnregistrerSiSectionsCoupees(base, ANomFichier);
+        EnregistrerEntierSiDemande(base, ANomFichier);
         return true;
     } catch (const Exception& e) {
         JournaliserLancement(u"Anomalie", u"Ouverture de la base impossible", ANomFichier + u" - " + TexteRefusLecture(e));

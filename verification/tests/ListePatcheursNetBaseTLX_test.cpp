@@ -3,6 +3,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
@@ -265,6 +266,52 @@ TEST_F(ListePatcheursNetBaseTLX, AnIdentCounterNearItsEndRenumbersTheIdentsInThe
         EXPECT_EQ(cours->CompteurIdent(), renumerote ? 4u : compteur);
         Liste->GetNetBase(0)->Fermer(false);
     }
+}
+
+// The idents renumbered on a read are those the journal's later commands name: a course deleted
+// once the base is in service is the one gone when the base is read again, the others kept.
+TEST_F(ListePatcheursNetBaseTLX, ACourseDeletedAfterARenumberingStaysDeletedOnTheNextRead) {
+    const std::vector<uint32_t> idents = {4294967000u, 70u, 4294967100u};
+    EcrireBase({22, 0, 1, 11}, [&](TBaseXiBrv& ABase) {
+        TXiCours* cours = ABase.XiCours();
+        for (size_t i = 0; i < idents.size(); ++i) {
+            cours->SetCompteurIdent(idents[i] - 1);
+            const uint32_t numero = CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun);
+            TypeCours c;
+            cours->LireArticle(numero, c);
+            c.IdentifiantCours = uint32_t(i + 1);
+            cours->ModifierArticleSansControle(numero, c);
+        }
+        cours->SetCompteurIdent(TListePatcheursNetBaseTLX::SeuilCompteurIdents);
+    });
+    // The markers of the courses the base holds, in increasing order.
+    auto marques = [this] {
+        std::vector<uint32_t> lues;
+        TXiCours* cours = Base().XiCours();
+        for (uint32_t numero : cours->TousLesNumeros()) {
+            TypeCours c;
+            cours->LireArticle(numero, c);
+            if (c.IdentifiantCours >= 1 && c.IdentifiantCours <= 3) lues.push_back(c.IdentifiantCours);
+        }
+        std::sort(lues.begin(), lues.end());
+        return lues;
+    };
+    // Put in service as the server does: its journal is written from then on.
+    ASSERT_TRUE(OuvrirBaseServeur(Nom));
+    TNetBase* net = Liste->GetNetBase(0);
+    uint32_t premier = 0;
+    for (uint32_t numero : Base().XiCours()->TousLesNumeros()) {
+        TypeCours c;
+        Base().XiCours()->LireArticle(numero, c);
+        if (c.IdentifiantCours == 1) premier = numero;
+    }
+    ASSERT_NE(premier, 0u);
+    ASSERT_TRUE(Base().GetService<IServiceCours>()->SupprimerCours(premier, {}).Empty());
+    EXPECT_EQ(marques(), (std::vector<uint32_t>{2, 3}));
+    net->Fermer(false);
+
+    const ComPtr<IResultat> relue = LireBase({22, 0, 1, 11});
+    EXPECT_EQ(marques(), (std::vector<uint32_t>{2, 3}));
 }
 
 // A course whose family fields disagree with the family links, and a substitute course without

@@ -300,9 +300,11 @@ public:
     uint64_t GenerationNetDonnees() const { return FGenerationNetDonnees; }
     bool TraduitNomsNetDonnees() const { return FTranslateur != nullptr; }
 
-    // A repair made while the base was read that the file's journal cannot follow (persistent
-    // idents renumbered: the commands appended from then on name the new ones): whoever puts the
-    // base in service saves it whole before appending to it. Cleared by each read and each save.
+    // The file read cannot take the journal of the base as read: it is older than the program
+    // (converted in memory; a journal is never replayed onto an older file), or a repair made
+    // while it was read changed what the commands appended from then on name (persistent idents
+    // renumbered). Whoever puts the base in service saves it whole before appending to it.
+    // Cleared by each read and each save.
     void DemanderEnregistrementEntier() { FEnregistrementEntierDemande = true; }
     bool EnregistrementEntierDemande() const { return FEnregistrementEntierDemande; }
 

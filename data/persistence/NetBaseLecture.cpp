@@ -220,6 +220,9 @@ void TNetBase::LireBase(const String& ANom, const TModesOuvertureFichier& AModes
             ApresLectureVersion(FVersionEcriture, AProgression);
             ApresChargement();
             Declencher(evt_FinLectureBase);
+            // A file older than the program was converted in memory: it may carry no journal of
+            // today's commands, which its next read would refuse.
+            if (FVersionEcriture < TypeVersion(GetVersionProgramme(), 3)) FEnregistrementEntierDemande = true;
             if (AProgression) AProgression->Arreter();
             AResultat = rapport;
             return;

@@ -129,13 +129,14 @@ void ActiverBase(TNetBase* ANetBase) {
 
 // A base read with tables whose sections were cut short (the file as it was read is kept beside
 // it) is saved whole at once: clients take the base from its file, and refuse such a section. So
-// is a base whose read made a repair that the journal cannot follow (idents renumbered): the
-// commands appended next name what the memory holds, which the file must hold too.
+// is a base whose file cannot take its journal (TNetBase::EnregistrementEntierDemande): a file
+// older than the program, whose next read would refuse the commands appended to it, or one
+// whose read renumbered the idents the commands name.
 void EnregistrerEntierSiDemande(TNetBase* ABase, const String& ANomFichier) {
     auto* fichier = dynamic_cast<TFichierNetBase*>(ABase->Fichier());
     const bool coupees = fichier && fichier->SectionsCoupeesLues();
     if (!coupees && !ABase->EnregistrementEntierDemande()) return;
-    const String titre = coupees ? SBaseEnregistreeSectionsCoupees : SBaseEnregistreeApresCorrection;
+    const String titre = coupees ? SBaseEnregistreeSectionsCoupees : SBaseEnregistreeEntiere;
     try {
         ComPtr<IResultat> resultat;
         ABase->Enregistrer(nullptr, resultat);

@@ -76,9 +76,9 @@ void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFic
 inline constexpr const char16_t* SLectureBaseAvecProblemes = u"Lecture de la base";
 // The journal's title of the save that follows a read of tables cut short.
 inline constexpr const char16_t* SBaseEnregistreeSectionsCoupees = u"Base enregistrée après la lecture de sections coupées";
-// The journal's title of the save that follows a repair of the read that the journal cannot
-// follow (the persistent idents of the courses renumbered).
-inline constexpr const char16_t* SBaseEnregistreeApresCorrection = u"Base enregistrée après la correction de sa lecture";
+// The journal's title of the save that follows the read of a file that cannot take the base's
+// journal (older than the program, or its idents renumbered by the read).
+inline constexpr const char16_t* SBaseEnregistreeEntiere = u"Base enregistrée entière après sa lecture";
 // Why a creation over an existing file was refused: its copy could not be made.
 inline constexpr const char16_t* SCopieAvantCreationImpossible =
     u"Le fichier %s ne peut pas être gardé avant la création de la base";

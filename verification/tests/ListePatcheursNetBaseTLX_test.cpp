@@ -314,6 +314,24 @@ TEST_F(ListePatcheursNetBaseTLX, ACourseDeletedAfterARenumberingStaysDeletedOnTh
     EXPECT_EQ(marques(), (std::vector<uint32_t>{2, 3}));
 }
 
+// A file older than the program (its first three numbers) put in service takes the changes made
+// since: it is saved whole in today's version first, since a journal is never replayed onto an
+// older file; its next read refused the base.
+TEST_F(ListePatcheursNetBaseTLX, AnOlderFilePutInServiceIsReadAgainWithTheChangesMadeSince) {
+    EcrireBase({22, 0, 0, 1}, [&](TBaseXiBrv& ABase) {
+        for (int i = 0; i < 2; ++i) CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun);
+    });
+    Version.Version = {22, 0, 1, 11};
+    ASSERT_TRUE(OuvrirBaseServeur(Nom));
+    const uint32_t premier = Base().XiCours()->TousLesNumeros().front();
+    ASSERT_TRUE(Base().GetService<IServiceCours>()->SupprimerCours(premier, {}).Empty());
+    Liste->GetNetBase(0)->Fermer(false);
+
+    ASSERT_TRUE(OuvrirBaseServeur(Nom));
+    EXPECT_EQ(Base().XiCours()->NombreArticles(), 1u);
+    EXPECT_TRUE(Liste->GetNetBase(0)->GetVersionEcriture() == TypeVersion({22, 0, 1, 11}));
+}
+
 // A course whose family fields disagree with the family links, and a substitute course without
 // any resource, are deleted through the course service on every read, each reported.
 TEST_F(ListePatcheursNetBaseTLX, GhostAndEmptySubstituteCoursesAreDeletedThroughTheCourseService) {

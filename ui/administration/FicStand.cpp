@@ -152,6 +152,12 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
     QObject::connect(fermer, &QAbstractButton::clicked, this, [this] { BtnAnnulerClick(); });
     ChoisirPinceau(indDure);
     SetGenre(GA_Professeur);
+    AjusterTaille();
+    // Laid out for its grid: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Disposition);
+}
+
+void TFicheStandard::AjusterTaille() {
     Client()->layout()->activate();
     SetClientWidth(Client()->layout()->minimumSize().width());
     SetClientHeight(Client()->layout()->minimumSize().height());
@@ -219,6 +225,8 @@ void TFicheStandard::SetChoixPeriodes(TBaseXiBrv* ABase, uint32_t APeriode) {
     const bool visible = FChoixPeriodes->InitialiserDepuisBase(ABase, APeriode);
     FPanelChoixPeriodes->setVisible(visible);
     if (visible) FPanelChoixPeriodes->setFixedHeight(22 * FChoixPeriodes->NombreCalendrier() + 8);
+    // The strips below the grid, not over its last rows.
+    AjusterTaille();
 }
 
 void TFicheStandard::ChoisirPinceau(TypeAffDispo APinceau) {

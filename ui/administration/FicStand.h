@@ -56,6 +56,8 @@ public:
 
 private:
     void DessinerCellule(int ACol, int ARow, const QRect& ARect);
+    // The form at its layout's least size, each control whole.
+    void AjusterTaille();
 
     uint32_t FPlacesParSequence;
     TypeDomaine FDomaineAnnee;

@@ -136,6 +136,33 @@ TEST(GrilleStandardService, CellsPaintedOnTheTeachersGridAreWhatANewTeacherRecei
 
 namespace {
 
+// A calendar of the base cut in two semesters, weeks 1 to 26 (green) and 27 to 52 (blue): their
+// periods' numbers.
+std::vector<uint32_t> Semestres(TBaseXiBrv* ABase, const String& ALibelle, uint32_t ARang) {
+    TypeCalendrier calendrier{};
+    ABase->XiCalendrier()->RemplirArticleDefaut(calendrier);
+    calendrier.Libelle = ALibelle;
+    calendrier.Rang = ARang;
+    const uint32_t c = ABase->XiCalendrier()->CreerArticle(calendrier);
+    std::vector<uint32_t> periodes;
+    for (auto [debut, fin, couleur] : {std::tuple{1u, 26u, TColor(0x00FF00)}, std::tuple{27u, 52u, TColor(0x0000FF)}}) {
+        TypePeriodeCalendrier p{};
+        ABase->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
+        p.Libelle = u"Semestre " + UIntToStr(debut == 1 ? 1 : 2);
+        p.Abreviation = debut == 1 ? u"S1" : u"S2";
+        p.DomainePeriode = TBaseCoursEssai::Semaines(debut, fin);
+        p.Couleur = couleur;
+        periodes.push_back(ABase->XiPeriodeCalendrier()->CreerArticle(p));
+        TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+        ABase->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+        r.NumeroAlternance = ABase->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+        r.NumeroPeriodeCalendrier = periodes.back();
+        r.NumeroCalendrier = c;
+        ABase->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+    }
+    return periodes;
+}
+
 // With the base's calendar under the grid: a period chosen there is the weeks painted; the strip
 // shows the periods with their colours, names and dates.
 TEST(GrilleStandardService, APeriodChosenUnderTheGridIsTheWeeksEdited) {
@@ -146,27 +173,7 @@ TEST(GrilleStandardService, APeriodChosenUnderTheGridIsTheWeeksEdited) {
     fiche.SetChoixPeriodes(base);
     EXPECT_TRUE(fiche.findChild<QWidget*>(QStringLiteral("PanelChoixPeriodes"))->isHidden()) << "no calendar";
 
-    TypeCalendrier calendrier{};
-    base->XiCalendrier()->RemplirArticleDefaut(calendrier);
-    calendrier.Libelle = u"Semestres";
-    calendrier.Rang = 1;
-    const uint32_t c = base->XiCalendrier()->CreerArticle(calendrier);
-    std::vector<uint32_t> periodes;
-    for (auto [debut, fin, couleur] : {std::tuple{1u, 26u, TColor(0x00FF00)}, std::tuple{27u, 52u, TColor(0x0000FF)}}) {
-        TypePeriodeCalendrier p{};
-        base->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
-        p.Libelle = u"Semestre " + UIntToStr(debut == 1 ? 1 : 2);
-        p.Abreviation = debut == 1 ? u"S1" : u"S2";
-        p.DomainePeriode = TBaseCoursEssai::Semaines(debut, fin);
-        p.Couleur = couleur;
-        periodes.push_back(base->XiPeriodeCalendrier()->CreerArticle(p));
-        TypeRelationAlternancePeriodeCalendrierCalendrier r{};
-        base->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
-        r.NumeroAlternance = base->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
-        r.NumeroPeriodeCalendrier = periodes.back();
-        r.NumeroCalendrier = c;
-        base->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
-    }
+    const std::vector<uint32_t> periodes = Semestres(base, u"Semestres", 1);
     fiche.SetChoixPeriodes(base, periodes[1]);
     EXPECT_FALSE(fiche.findChild<QWidget*>(QStringLiteral("PanelChoixPeriodes"))->isHidden());
     EXPECT_EQ(fiche.DomaineEdite().ToString(), TBaseCoursEssai::Semaines(27, 52).ToString());
@@ -185,6 +192,42 @@ TEST(GrilleStandardService, APeriodChosenUnderTheGridIsTheWeeksEdited) {
     TypeDomaine aucun;
     choix->SurSelectionPeriode(choix, 0, aucun);
     EXPECT_EQ(fiche.DomaineEdite().ToString(), annee.ToString());
+}
+
+} // namespace
+
+namespace {
+
+// The calendar's strip shown under the grid takes room of its own: the grid's last rows are not
+// hidden under it or under the comment, the buttons stay below it, and a window manager's resize
+// (under openbox, Alt and the right button) leaves every control whole.
+TEST(GrilleStandardService, TheCalendarsStripUnderTheGridHidesNoRowAndAResizeCutsNothing) {
+    TBaseCoursEssai b;
+    TBaseXiBrv* base = b.Base();
+    Semestres(base, u"Semestres", 1);
+    TFicheStandard fiche(nullptr, 5, 8, 2, TBaseCoursEssai::Semaines(1, 52), {}, {});
+    fiche.SetChoixPeriodes(base);
+    fiche.show();
+    QApplication::processEvents();
+    const auto place = [&](const char* ANom) {
+        const QWidget* w = fiche.findChild<QWidget*>(QLatin1String(ANom));
+        return QRect(w->mapTo(&fiche, QPoint(0, 0)), w->size());
+    };
+    const auto verifier = [&] {
+        const QRect grille = place("GrilleStandard"), commentaire = place("LabelCommentaire"),
+                    bande = place("PanelChoixPeriodes"), valider = place("BtnValider");
+        EXPECT_LE(grille.bottom(), commentaire.top()) << "the comment over the grid's last rows";
+        EXPECT_LE(commentaire.bottom(), bande.top());
+        EXPECT_LE(bande.bottom(), valider.top()) << "the strip over the buttons";
+        for (const char* nom : {"GrilleStandard", "PanelChoixPeriodes", "BtnValider", "BtnFermer"})
+            EXPECT_TRUE(fiche.rect().contains(place(nom))) << nom << " outside the window";
+    };
+    verifier();
+    const QSize donnee = fiche.size();
+    fiche.resize(100, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(fiche.size(), donnee);
+    verifier();
 }
 
 } // namespace

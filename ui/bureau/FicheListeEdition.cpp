@@ -141,6 +141,8 @@ TFicheListeEdition::TFicheListeEdition(QWidget* AOwner) : TVqSkinFormArrondie(AO
     setObjectName(QStringLiteral("FicheListeEdition"));
     SetCaption(QStringLiteral("Edition "));
     setMinimumSize(100, 100);
+    // Sized to its lines, with a list of a fixed size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     auto* colonne = new QVBoxLayout(Client());
     colonne->setContentsMargins(4, 4, 4, 4);
     colonne->setSpacing(4);

@@ -1,7 +1,8 @@
 // The list edition window over the establishment kinds of a base served by a server in the test's
 // process: what the user types on the creation line or over a line, and deletes, goes through the
 // kinds' service (a logged-in client receives each commit); the refusals are said in boxes; the
-// window's height follows its lines; closing it with a line selected leaves that kind current.
+// window's height follows its lines and holds against a window manager's resize; closing it with a
+// line selected leaves that kind current.
 
 #include "declarations/references/ServicesReferences.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -128,6 +129,8 @@ TEST_F(ListeEditionBureau, TheHeightFollowsTheLinesAndTheTitleBandCancels) {
         if (Libelles().size() != c.Genres) continue; // the base's own kinds are more
         const bool choix = EditerGenresEtablissementEssai(Base(), [&](TPiloteListeEdition& P) {
             EXPECT_EQ(P.LignesVisibles(), c.Visibles) << c.Genres << " kinds and the creation line";
+            EXPECT_EQ(P.CoupesApresRedimensionnement(100, 100), std::vector<std::string>{})
+                << "a window manager's resize cuts nothing";
             P.Selectionner(1);
             P.FermerParLeTitre();
         });

@@ -78,6 +78,9 @@ public:
     void Quitter();
     // The title band's close button.
     void FermerParLeTitre();
+    // The window resized to that size, as a window manager's resize asks it: the names of the
+    // controls it cuts then, none when it keeps its size.
+    std::vector<std::string> CoupesApresRedimensionnement(int ALargeur, int AHauteur);
 };
 // The establishment kinds' list edited over the base; AAction runs while it shows. Its answer.
 bool EditerGenresEtablissementEssai(TBaseXiBrv* ABase, const std::function<void(TPiloteListeEdition&)>& AAction);

@@ -85,6 +85,16 @@ void TPiloteListeEdition::FermerParLeTitre() {
     F()->close();
 }
 
+std::vector<std::string> TPiloteListeEdition::CoupesApresRedimensionnement(int ALargeur, int AHauteur) {
+    F()->resize(ALargeur, AHauteur);
+    QApplication::processEvents();
+    std::vector<std::string> coupes;
+    for (const QWidget* w : {static_cast<QWidget*>(F()->ListeEdition()), static_cast<QWidget*>(F()->BtnValider())})
+        if (!F()->rect().contains(QRect(w->mapTo(F(), QPoint(0, 0)), w->size())))
+            coupes.push_back(w->objectName().toStdString());
+    return coupes;
+}
+
 bool EditerGenresEtablissementEssai(TBaseXiBrv* ABase, const std::function<void(TPiloteListeEdition&)>& AAction) {
     QuandLaListeSAffiche(AAction);
     return EditerEtSelectionnerGenreEtablissement(ABase, QPoint(60, 60));

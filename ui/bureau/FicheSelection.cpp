@@ -107,6 +107,8 @@ TFicheSelection::TFicheSelection(QWidget* AOwner) : TVqSkinFormArrondie(AOwner),
     SetCaption(QStringLiteral("Sélectionner"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMinimumSize(100, 100);
+    // Sized to its list and panels at each showing: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     auto* colonne = new QVBoxLayout(Client());
     colonne->setContentsMargins(8, 8, 8, 8);
     colonne->setSpacing(6);

@@ -39,6 +39,8 @@ public:
     void ChoisirCorrespondance();
     void CocherSansCorrespondance(bool AValeur);
     bool Visible() const;
+    // As the list edition's: the controls a resize to that size cuts.
+    std::vector<std::string> CoupesApresRedimensionnement(int ALargeur, int AHauteur);
 };
 
 struct TFinSelection {

@@ -144,6 +144,17 @@ bool TPiloteSelection::Visible() const {
     return F()->isVisible();
 }
 
+std::vector<std::string> TPiloteSelection::CoupesApresRedimensionnement(int ALargeur, int AHauteur) {
+    F()->resize(ALargeur, AHauteur);
+    QApplication::processEvents();
+    std::vector<std::string> coupes;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{F()->ListeSelection(), F()->BoutonValider(),
+                                                                    F()->BoutonAnnuler()})
+        if (!F()->rect().contains(QRect(w->mapTo(F(), QPoint(0, 0)), w->size())))
+            coupes.push_back(w->objectName().toStdString());
+    return coupes;
+}
+
 TFinSelection SelectionnerClasseEssai(TBaseXiBrv* ABase, const std::function<void(TPiloteSelection&)>& AAction,
                                       const std::function<bool(uint32_t)>& ATenues, TDroitSelectionEssai ADroit) {
     F()->ClasseTenueParAppelant = ATenues;

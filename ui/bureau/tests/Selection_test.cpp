@@ -234,6 +234,8 @@ TEST_F(SelectionBureau, TheCallersLinesAreListedAndOneIsChosen) {
     const TFinSelection fin = SelectionnerLigneAppelantEssai({"COLLEGE", "LYCEE", "LYCEE AGRICOLE"}, [](TPiloteSelection& P) {
         EXPECT_EQ(P.Lignes(), (std::vector<std::string>{"COLLEGE", "LYCEE", "LYCEE AGRICOLE"}));
         EXPECT_FALSE(P.ValiderActif());
+        EXPECT_EQ(P.CoupesApresRedimensionnement(100, 100), std::vector<std::string>{})
+            << "a window manager's resize cuts nothing";
         P.Selectionner(2);
         P.Valider();
     });

@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -541,11 +542,18 @@ TCadreAdminListeUtilisateurs::TCadreAdminListeUtilisateurs(QWidget* AOwner, cons
         FModalResult = 2;
         close();
     });
-    const int largeur = FFrame->LargeurNecessaire() + 6;
-    client->resize(largeur + 12, 300);
-    FFrame->setGeometry(6, 6, largeur, 300 - 6 - 26 - 12);
-    fermer->setGeometry(client->width() - 75 - 6, 300 - 26 - 6, 75, 26);
-    resize(client->width() + 12, 300 + 40);
+    fermer->setFixedSize(75, 26);
+    // The list takes the room the window is given, the button under it on the right.
+    auto* colonne = new QVBoxLayout(client);
+    colonne->setContentsMargins(6, 6, 6, 6);
+    colonne->setSpacing(6);
+    colonne->addWidget(FFrame, 1);
+    colonne->addWidget(fermer, 0, Qt::AlignRight);
+    SetClientWidth(FFrame->LargeurNecessaire() + 6 + 12);
+    SetClientHeight(300);
+    // Its size as opened is its least: a window manager's resize must not cut the list's columns
+    // or the button.
+    SetTailleMinimale(TTailleMinimale::Taille);
     // The creation of a user starts as the window opens.
     FFrame->DemarrerEdition();
 }

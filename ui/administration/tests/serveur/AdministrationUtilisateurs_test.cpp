@@ -306,6 +306,10 @@ TEST_F(AdministrationUtilisateurs, DragAndDropMovesAUserAndDeletingAGroupWithUse
     EXPECT_EQ(f.OuvrirUtilisateursDuGroupe(u"paul", &creation),
               (std::pair<String, int>{u"Administration des utilisateurs du groupe Consultation", 1}));
     EXPECT_TRUE(creation) << "the creation line's entry runs as the window shows";
+    // Resized small, it cuts nothing; large, its list takes the room.
+    std::vector<std::string> defauts;
+    f.OuvrirUtilisateursDuGroupe(u"paul", nullptr, &defauts);
+    EXPECT_EQ(defauts, std::vector<std::string>{});
 
     // The tree deployed: "Replier" folds a group, then "Déployer" only is offered.
     EXPECT_FALSE(f.CommandeGroupe(u"Consultation", "CmdPopUpGroupeDeployer"));

@@ -338,7 +338,8 @@ void TPiloteFenetreUtilisateurs::SaisirDelai(const String& AMinutes, bool AAband
     F->Saisies.Vider();
 }
 
-std::pair<String, int> TPiloteFenetreUtilisateurs::OuvrirUtilisateursDuGroupe(const String& ALogin, bool* ACreationEnCours) {
+std::pair<String, int> TPiloteFenetreUtilisateurs::OuvrirUtilisateursDuGroupe(const String& ALogin, bool* ACreationEnCours,
+                                                                             std::vector<std::string>* ADefautsTaille) {
     std::pair<String, int> vu;
     QTimer attente;
     attente.setInterval(20);
@@ -348,6 +349,20 @@ std::pair<String, int> TPiloteFenetreUtilisateurs::OuvrirUtilisateursDuGroupe(co
                 attente.stop();
                 vu = {cadre->Caption().toStdU16String(), cadre->FrameUtilisateurs()->ListeUtilisateurs()->NombreLignes()};
                 if (ACreationEnCours) *ACreationEnCours = SaisieDynamiqueEnCours();
+                if (ADefautsTaille) {
+                    TerminerSaisieDynamique(false);
+                    QWidget* liste = cadre->FrameUtilisateurs()->ListeUtilisateurs();
+                    const QSize donnee = liste->size();
+                    cadre->resize(100, 100);
+                    QApplication::processEvents();
+                    for (const QWidget* c : {liste, cadre->findChild<QWidget*>(QStringLiteral("BtnFermer"))})
+                        if (!cadre->rect().contains(QRect(c->mapTo(cadre, QPoint(0, 0)), c->size())))
+                            ADefautsTaille->push_back("cut: " + c->objectName().toStdString());
+                    cadre->resize(1000, 700);
+                    QApplication::processEvents();
+                    if (liste->width() <= donnee.width() || liste->height() <= donnee.height())
+                        ADefautsTaille->push_back("the list does not grow");
+                }
                 // Offscreen, nothing activates a window by itself: the click must find it active.
                 cadre->activateWindow();
                 QApplication::setActiveWindow(cadre);

@@ -88,8 +88,11 @@ public:
 
     // A double click on a user's line of the tree: the caption of the window of his group's
     // users and the number of its lines (ACreationEnCours: an entry ran as it showed), then the
-    // window closed.
-    std::pair<String, int> OuvrirUtilisateursDuGroupe(const String& ALogin, bool* ACreationEnCours = nullptr);
+    // window closed. ADefautsTaille: the window resized first to 100 x 100 pixels, as a window
+    // manager's resize asks it, then to 1000 x 700: the controls it cut, and the list when it did
+    // not grow with it.
+    std::pair<String, int> OuvrirUtilisateursDuGroupe(const String& ALogin, bool* ACreationEnCours = nullptr,
+                                                      std::vector<std::string>* ADefautsTaille = nullptr);
 
     // A double click on the type cell of the tree's line of that group.
     void BasculerType(const String& AGroupe);

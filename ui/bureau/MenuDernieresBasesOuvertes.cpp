@@ -127,6 +127,8 @@ TFicheNombreBases::TFicheNombreBases(int ANombre, int AMaximum, QWidget* AOwner)
     Client()->layout()->activate();
     SetClientWidth(std::max(334, colonne->sizeHint().width()));
     SetClientHeight(std::max(85, colonne->sizeHint().height()));
+    // Laid out for its size: a window manager's resize must not cut it.
+    SetTailleMinimale(TTailleMinimale::Taille);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }

@@ -75,6 +75,7 @@ TEST_F(DernieresBasesBureau, TheDialogChangesTheNumberShown) {
     EXPECT_EQ(fin.Lignes, (std::vector<std::string>{"1", "2", "3", "4", "5"})) << "up to the number remembered";
     EXPECT_FALSE(fin.ValiderAuDebut);
     EXPECT_FALSE(fin.ValiderApresChoix) << "the number in force";
+    EXPECT_EQ(fin.Coupes, std::vector<std::string>{}) << "a window manager's resize cuts nothing";
     fin = ParametrerNombreBasesEssai(Liste.get(), 5);
     EXPECT_TRUE(fin.ValiderApresChoix);
     EXPECT_EQ(Liste->GetNbMaxBasesVisibles(), 5);

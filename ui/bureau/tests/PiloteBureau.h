@@ -148,6 +148,8 @@ struct TFinNombreBases {
     bool ValiderAuDebut = false;
     bool ValiderApresChoix = false;
     std::vector<std::string> Lignes;
+    // The buttons a window manager's resize to 100 x 60 pixels cut.
+    std::vector<std::string> Coupes;
 };
 TFinNombreBases ParametrerNombreBasesEssai(IGestionDernieresBasesOuvertes* AGestion, int ANombre);
 

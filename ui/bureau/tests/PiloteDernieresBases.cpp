@@ -52,6 +52,13 @@ TFinNombreBases ParametrerNombreBasesEssai(IGestionDernieresBasesOuvertes* AGest
         for (int i = 0; i < f->ComboNombreBases()->count(); ++i)
             fin.Lignes.push_back(f->ComboNombreBases()->itemText(i).toStdString());
         fin.ValiderAuDebut = f->BtnValider()->isEnabled();
+        const QSize donnee = f->size();
+        f->resize(100, 60);
+        QApplication::processEvents();
+        for (const QWidget* b : {static_cast<QWidget*>(f->BtnValider()), static_cast<QWidget*>(f->BtnAnnuler())})
+            if (!f->rect().contains(QRect(b->mapTo(f, QPoint(0, 0)), b->size())))
+                fin.Coupes.push_back(b->objectName().toStdString());
+        f->resize(donnee);
         f->Choisir(ANombre);
         fin.ValiderApresChoix = f->BtnValider()->isEnabled();
         QTest::mouseClick(fin.ValiderApresChoix ? f->BtnValider() : f->BtnAnnuler(), Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/LongueurSaisie.h"
 #include "ui/controls/VqbsSkinButton.h"
 
 #include <QApplication>
@@ -36,14 +37,16 @@ TFicheListeEdition* g_ouverte = nullptr;
 TXiEdition g_table;
 uint32_t g_pointeurSauve = 0;
 
-// The cell's in-place entry: at most 25 characters, empty on the creation line, the whole label
-// selected on a line; the text validated goes to the window, never into the cell.
+// The cell's in-place entry: at most 25 characters (a longer key or paste refused whole and told,
+// never cut), empty on the creation line, the whole label selected on a line; the text validated
+// goes to the window, never into the cell.
 class TDelegueEdition : public QStyledItemDelegate {
 public:
     explicit TDelegueEdition(TFicheListeEdition* AFiche) : QStyledItemDelegate(AFiche), FFiche(AFiche) {}
     QWidget* createEditor(QWidget* AParent, const QStyleOptionViewItem&, const QModelIndex&) const override {
         auto* e = new QLineEdit(AParent);
-        e->setMaxLength(cLongueurLibelle);
+        LimiterLongueurSaisie(e, cLongueurLibelle,
+                              [e] { AvisSousChamp(e, TexteLimiteLongueurSaisie(cLongueurLibelle)); });
         e->setFrame(false);
         return e;
     }

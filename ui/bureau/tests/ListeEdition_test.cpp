@@ -80,6 +80,9 @@ TEST_F(ListeEditionBureau, EntriesAreCreatedRenamedAndDeletedThroughTheService) 
         P.Saisir(0, "LYCEE HORTICOLE");
         EXPECT_EQ(g_messages, std::vector<std::string>{"Ce type d'établissement existe déjà."});
         EXPECT_EQ(P.Lignes(), attendues) << "nothing more";
+        // A label of more than 25 characters pasted is refused whole, never cut.
+        P.Coller(0, "LYCEE PROFESSIONNEL AGRICOLE");
+        EXPECT_EQ(P.Lignes(), attendues) << "no kind of a cut label";
 
         const auto ligne = [&](const std::string& ALibelle) {
             const auto l = P.Lignes();

@@ -73,6 +73,8 @@ public:
     bool AvecLigneCreation() const;
     // Typed in place on the creation line, or over a line (from 1), and validated with Enter.
     void Saisir(int ALigne, const std::string& ATexte);
+    // The same, the text pasted from the clipboard in place of what the entry holds.
+    void Coller(int ALigne, const std::string& ATexte);
     void Selectionner(int ALigne);
     // The Delete key on the list.
     void Supprimer();

@@ -5,6 +5,8 @@
 #include "ui/controls/VqbsSkinButton.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -61,6 +63,21 @@ void TPiloteListeEdition::Saisir(int ALigne, const std::string& ATexte) {
     QTest::keyClicks(editeur, QString::fromStdString(ATexte));
     QTest::keyClick(editeur, Qt::Key_Return);
     // The entry ends, then the text validated reaches the window.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TPiloteListeEdition::Coller(int ALigne, const std::string& ATexte) {
+    QTableWidget* l = F()->ListeEdition();
+    const int r = ALigne - 1 + F()->LignesFixes();
+    l->setCurrentCell(r, 0);
+    l->editItem(l->item(r, 0));
+    auto* editeur = l->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editeur, nullptr) << "no entry opened";
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ATexte));
+    QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editeur, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editeur, Qt::Key_Return);
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -115,6 +115,9 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     MemoDescription = new QPlainTextEdit(Client());
     MemoDescription->setObjectName(QStringLiteral("MemoDescription"));
     MemoDescription->setMinimumHeight(140);
+    // Tab goes on to the next control, as in every other field of the form: a tab typed in the
+    // description would keep the keyboard from reaching the buttons.
+    MemoDescription->setTabChangesFocus(true);
     colonne->addWidget(MemoDescription, 1);
     CBAvecCaptureEcran =
         fabrique::Case<TVqSkinCheckBox>(QStringLiteral("Insérer la capture écran (Vous pouvez faire une "

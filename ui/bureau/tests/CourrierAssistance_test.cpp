@@ -453,6 +453,28 @@ TEST_F(CourrierAssistanceBureau, ThePhoneTakesDigitsTypedAfterAClickInItsMiddle)
     EXPECT_EQ(lus, (std::vector<std::string>{"01 23 -- -- -- --", "01 23 45 67 89 --"}));
 }
 
+// Tab goes from field to field through the description too, as far as "Envoyer": the description
+// takes no tab character of it.
+TEST_F(CourrierAssistanceBureau, TabGoesThroughTheDescriptionToTheButtons) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    std::vector<std::string> focus;
+    std::string description;
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        P.Saisir("EditEmailDest", "support@example.org");
+        for (int i = 0; i < 8 && P.Focus() != "BtnValider"; ++i) {
+            P.Tabulation();
+            focus.push_back(P.Focus());
+        }
+        description = P.Texte("MemoDescription");
+        P.Annuler();
+    });
+    EXPECT_FALSE(LancerCourrierAssistance(Parametres()));
+    EXPECT_NE(std::find(focus.begin(), focus.end(), "MemoDescription"), focus.end()) << "the description is reached";
+    EXPECT_EQ(focus.empty() ? std::string() : focus.back(), "BtnValider") << "and left for the buttons";
+    EXPECT_EQ(description.find('\t'), std::string::npos);
+}
+
 TEST_F(CourrierAssistanceBureau, AFailingConnectionAsksTheParametersAgain) {
     // No server on the port: the test fails, the parameters are asked again and given up.
     Port = PortFerme();

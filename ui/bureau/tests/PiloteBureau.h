@@ -161,7 +161,7 @@ public:
     void Saisir(const char* AChamp, const std::string& ATexte); // a QLineEdit or the description by name
     // A field clicked at that fraction of its width, then the keys typed there; what it shows.
     void CliquerPuisTaper(const char* AChamp, double AFraction, const std::string& ATexte);
-    std::string Texte(const char* AChamp) const;
+    std::string Texte(const char* AChamp) const; // the description too
     void CocherBase(bool AValeur);
     bool BaseActive() const;
     bool CaptureActive() const;
@@ -179,6 +179,8 @@ public:
     bool Visible() const;
     // The object name of the widget that has the focus.
     std::string Focus() const;
+    // Tab pressed where the focus is.
+    void Tabulation();
 };
 void QuandLeCourrierSAffiche(const std::function<void(TPiloteCourrier&)>& AAction);
 

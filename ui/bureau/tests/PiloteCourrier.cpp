@@ -54,6 +54,7 @@ void TPiloteCourrier::CliquerPuisTaper(const char* AChamp, double AFraction, con
 }
 
 std::string TPiloteCourrier::Texte(const char* AChamp) const {
+    if (std::string(AChamp) == "MemoDescription") return F()->MemoDescription->toPlainText().toStdString();
     const auto* e = F()->findChild<QLineEdit*>(QString::fromLatin1(AChamp));
     return e ? e->displayText().toStdString() : std::string();
 }
@@ -107,6 +108,10 @@ void TPiloteCourrier::Annuler() {
 
 bool TPiloteCourrier::Visible() const {
     return F() && F()->isVisible();
+}
+
+void TPiloteCourrier::Tabulation() {
+    if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_Tab);
 }
 
 std::string TPiloteCourrier::Focus() const {

@@ -374,9 +374,30 @@ void TServiceRencontre::SeparerResponsablesDElevePourSession(uint32_t ANumeroEle
     const uint32_t r2 = b->XiRelationEleveResponsable()->ResponsableLegal2(ANumeroEleve);
     EnTransaction([&] {
         TXiRelationRencontreResponsable* liens = b->XiRelationRencontreResponsable();
+        TXiRencontre* rencontres = b->XiRencontre();
+        TXiRelationRencontreMatiere* matieres = b->XiRelationRencontreMatiere();
         ComPtr<IServiceRelationRencontreResponsable> service = Fournisseur<IServiceRelationRencontreResponsable>();
+        // Guardian 2's meetings of her own, each standing for at most one of guardian 1's.
+        std::vector<uint32_t> propres2;
+        for (uint32_t m : liens->RencontresDuResponsablePourEleveEnSession(r2, ANumeroEleve, ANumeroSession))
+            if (liens->ResponsablesDeLaRencontre(m).size() == 1) propres2.push_back(m);
+        // A meeting of guardian 1 alone, already matched by one of guardian 2's own with the same
+        // teacher and subjects, is separate already: a copy would give her that meeting twice.
+        auto dejaSeparee = [&](uint32_t AMeeting) {
+            const TypeRencontre& r = rencontres->GetArticleExistant(AMeeting)->Contenu();
+            const std::vector<uint32_t> sujets = matieres->NumerosMatieresDeRencontre(AMeeting);
+            for (auto p = propres2.begin(); p != propres2.end(); ++p)
+                if (rencontres->GetArticleExistant(*p)->Contenu().NumeroProfesseur == r.NumeroProfesseur &&
+                    matieres->NumerosMatieresDeRencontre(*p) == sujets) {
+                    propres2.erase(p);
+                    return true;
+                }
+            return false;
+        };
         for (uint32_t m : liens->RencontresDuResponsablePourEleveEnSession(r1, ANumeroEleve, ANumeroSession)) {
-            if (const uint32_t lien = liens->ChercherRelation(m, r2)) service->Supprimer(lien);
+            const uint32_t lien2 = liens->ChercherRelation(m, r2);
+            if (lien2 == 0 && dejaSeparee(m)) continue;
+            if (lien2 != 0) service->Supprimer(lien2);
             uint32_t copie = 0, cree = 0;
             Dupliquer(m, copie);
             service->Creer(copie, r2, cree);

@@ -157,3 +157,21 @@ TEST_F(GenerationRencontres, AClassNoLongerInTheSessionLosesItsMeetingsAndLonely
     EXPECT_FALSE(B.Base()->XiDisponibiliteRencontre()->Existe(dispoPere));
     EXPECT_TRUE(B.Base()->XiDisponibiliteRencontre()->Existe(dispoMere));
 }
+
+TEST_F(GenerationRencontres, SeparatingGuardiansCopiesOnlyWhatTheSecondLacks) {
+    const uint32_t prof2 = B.NouveauProfesseur(u"Petit"), prof3 = B.NouveauProfesseur(u"O'Brien");
+    const uint32_t anglais = B.NouvelleMatiere(u"ANG");
+    const uint32_t s = B.NouvelleSession(u"S");
+    // One teacher already meets each guardian apart, one meets them together, one the father only.
+    B.CreerRencontre(s, B.Eleve1, Prof, {B.Pere}, {Maths});
+    B.CreerRencontre(s, B.Eleve1, Prof, {B.Mere}, {Maths});
+    B.CreerRencontre(s, B.Eleve1, prof2, {B.Pere, B.Mere}, {Physique});
+    B.CreerRencontre(s, B.Eleve1, prof3, {B.Pere}, {anglais});
+    Rencontres()->SeparerResponsablesDElevePourSession(B.Eleve1, s);
+    std::vector<TVue> attendu;
+    for (uint32_t g : {B.Pere, B.Mere})
+        for (uint32_t m : {Maths, Physique, anglais}) attendu.push_back({{g}, {m}, 10});
+    std::sort(attendu.begin(), attendu.end());
+    EXPECT_EQ(Vues(s), attendu)
+        << "one meeting per guardian and teacher, the mother's maths meeting not doubled";
+}

@@ -246,9 +246,11 @@ std::vector<uint32_t> TInternesServiceRencontre::CreerRencontre(const std::vecto
     return creees;
 }
 
+// Only for a guardian who attends: with one guardian chosen, the other is given no meeting.
 uint32_t TInternesServiceRencontre::CreerPartenaire(uint32_t ARencontre) {
     const auto autre = FAutreResponsableEleveSepareParResponsable.find(PremierResponsable(ARencontre));
-    if (autre == FAutreResponsableEleveSepareParResponsable.end()) return 0;
+    if (autre == FAutreResponsableEleveSepareParResponsable.end() || !FResponsables.Contains(autre->second))
+        return 0;
     return CreerRencontre({}, autre->second).front();
 }
 

@@ -175,3 +175,16 @@ TEST_F(GenerationRencontres, SeparatingGuardiansCopiesOnlyWhatTheSecondLacks) {
     EXPECT_EQ(Vues(s), attendu)
         << "one meeting per guardian and teacher, the mother's maths meeting not doubled";
 }
+
+TEST_F(GenerationRencontres, OneGuardianChosenWhenMeetingsAreApartMeetsForEverySubject) {
+    B.Enseigner(Prof, Maths, B.Classe1);
+    B.Enseigner(Prof, Physique, B.Classe1);
+    const uint32_t s = B.NouvelleSession(u"S", GCMR_NMatieresNRencontres);
+    B.LierClasse(B.Classe1, s);
+    B.Separer(B.Eleve1, true);
+    // The father already meets the teacher about maths; only the father is chosen.
+    B.CreerRencontre(s, B.Eleve1, Prof, {B.Pere}, {Maths});
+    Rencontres()->MAJDElevePourSession(B.Eleve1, s, 1);
+    EXPECT_EQ(Vues(s), (std::vector<TVue>{{{B.Pere}, {Maths}, 10}, {{B.Pere}, {Physique}, 10}}))
+        << "no meeting for the mother, who was not chosen, and physics not left out";
+}

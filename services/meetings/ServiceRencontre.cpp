@@ -443,7 +443,14 @@ void TServiceRencontre::ViderRencontresDeClasse(uint32_t ANumeroClasse, uint32_t
     TBaseXiBrv* b = Base();
     TRequetesRencontres* requetes = b->RequetesRencontres();
     TXiDisponibiliteRencontre* dispos = b->XiDisponibiliteRencontre();
+    // A pupil who moved to another class of the session is met there: his meetings and his
+    // guardians' records stay.
+    std::set<uint32_t> ailleurs;
+    for (uint32_t c : b->XiRelationClasseSessionRencontre()->ClassesDeLaSession(ANumeroSession))
+        if (c != ANumeroClasse)
+            for (uint32_t e : requetes->ElevesDeLaClassePourLaSession(c, ANumeroSession)) ailleurs.insert(e);
     for (uint32_t e : b->XiRelationRessourceEleve()->TousLesElevesDeLaRessource(ANumeroClasse, Classe)) {
+        if (ailleurs.count(e)) continue;
         std::vector<uint32_t> aSupprimer;
         for (uint32_t g : b->XiRelationEleveResponsable()->NumerosResponsablesLegauxDeLEleve(e, 3)) {
             if (requetes->AutreEnfantAvecRencontreDansLaSession(g, e, ANumeroSession)) continue;

@@ -188,3 +188,38 @@ TEST_F(GenerationRencontres, OneGuardianChosenWhenMeetingsAreApartMeetsForEveryS
     EXPECT_EQ(Vues(s), (std::vector<TVue>{{{B.Pere}, {Maths}, 10}, {{B.Pere}, {Physique}, 10}}))
         << "no meeting for the mother, who was not chosen, and physics not left out";
 }
+
+// The pupil left 3A for 3B a month into the year, both classes in the session with the same
+// teacher: 3A leaving the session leaves him his meeting and his guardians' records.
+TEST_F(GenerationRencontres, APupilWhoMovedToAnotherClassOfTheSessionKeepsHisMeetingsWhenTheFirstLeavesIt) {
+    const uint32_t classe2 = B.NouvelleClasse(u"3B");
+    B.Enseigner(Prof, Maths, B.Classe1);
+    B.Enseigner(Prof, Maths, classe2);
+    TXiRelationRessourceEleve* t = B.Base()->XiRelationRessourceEleve();
+    for (uint32_t n = 1; n <= t->NombreArticles(); ++n) {
+        TypeRelationRessourceEleve l;
+        t->LireArticle(n, l);
+        if (l.NumeroEleve != B.Eleve1) continue;
+        const TDateTime fin = l.DateFin;
+        l.DateFin = TDateTime(double(l.DateDebut) + 30);
+        t->ModifierArticle(n, l);
+        l.NumeroRessource = classe2;
+        l.DateDebut = TDateTime(double(l.DateFin) + 1);
+        l.DateFin = fin;
+        l.Ident = t->ProchainIdent();
+        t->CreerArticle(l);
+        break;
+    }
+    const uint32_t s = B.NouvelleSession(u"S");
+    const uint32_t lien1 = B.LierClasse(B.Classe1, s);
+    B.LierClasse(classe2, s);
+    Rencontres()->ActualiserDeSession(s);
+    const std::vector<uint32_t> rencontres = B.RencontresDe(s, B.Eleve1);
+    ASSERT_EQ(rencontres.size(), 1u);
+    uint32_t dispo = 0;
+    B.Service<IServiceDisponibiliteRencontre>()->Creer(s, GR_Responsable, B.Mere, {}, dispo);
+    B.Service<IServiceRelationClasseSessionRencontre>()->Supprimer(lien1);
+    Rencontres()->ActualiserDeClassePourSession(B.Classe1, s);
+    EXPECT_EQ(B.RencontresDe(s, B.Eleve1), rencontres);
+    EXPECT_TRUE(B.Base()->XiDisponibiliteRencontre()->Existe(dispo));
+}

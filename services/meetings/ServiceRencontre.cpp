@@ -415,9 +415,29 @@ void TServiceRencontre::ReunirResponsablesDElevePourSession(uint32_t ANumeroElev
     TXiRelationRencontreResponsable* liens = b->XiRelationRencontreResponsable();
     if (liens->RencontresDuResponsablePourEleveEnSession(g1, ANumeroEleve, ANumeroSession).empty()) std::swap(g1, g2);
     EnTransaction([&] {
-        for (uint32_t m : liens->RencontresDuResponsablePourEleveEnSession(g2, ANumeroEleve, ANumeroSession))
-            SupprimerOuDetacherResponsable(m, g2);
         ComPtr<IServiceRelationRencontreResponsable> service = Fournisseur<IServiceRelationRencontreResponsable>();
+        TXiRencontre* rencontres = b->XiRencontre();
+        const std::vector<uint32_t> deG1 =
+            liens->RencontresDuResponsablePourEleveEnSession(g1, ANumeroEleve, ANumeroSession);
+        auto professeurMeteG1 = [&](uint32_t AProfesseur) {
+            return std::ranges::any_of(deG1, [&](uint32_t m) {
+                return rencontres->GetArticleExistant(m)->Contenu().NumeroProfesseur == AProfesseur;
+            });
+        };
+        const std::vector<uint32_t> deG2 =
+            liens->RencontresDuResponsablePourEleveEnSession(g2, ANumeroEleve, ANumeroSession);
+        for (uint32_t m : deG2) {
+            // Her only meeting with a teacher the other does not meet is kept, place and all, for
+            // both guardians: deleted, it would be lost for both.
+            const uint32_t professeur = rencontres->GetArticleExistant(m)->Contenu().NumeroProfesseur;
+            if (!liens->ExisteRelation(m, g1) && !professeurMeteG1(professeur)) {
+                uint32_t cree = 0;
+                service->Creer(m, g1, cree);
+                if (EnConflitPourResponsable(m, g1)) Deposer(m);
+                continue;
+            }
+            SupprimerOuDetacherResponsable(m, g2);
+        }
         for (uint32_t m : liens->RencontresDuResponsablePourEleveEnSession(g1, ANumeroEleve, ANumeroSession)) {
             if (!liens->ExisteRelation(m, g2)) {
                 uint32_t cree = 0;

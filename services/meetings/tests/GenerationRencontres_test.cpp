@@ -223,3 +223,19 @@ TEST_F(GenerationRencontres, APupilWhoMovedToAnotherClassOfTheSessionKeepsHisMee
     EXPECT_EQ(B.RencontresDe(s, B.Eleve1), rencontres);
     EXPECT_TRUE(B.Base()->XiDisponibiliteRencontre()->Existe(dispo));
 }
+
+TEST_F(GenerationRencontres, BringingGuardiansTogetherKeepsAMeetingOnlyOneOfThemHadWithATeacher) {
+    const uint32_t prof2 = B.NouveauProfesseur(u"Petit");
+    const uint32_t s = B.NouvelleSession(u"S");
+    B.CreerRencontre(s, B.Eleve1, Prof, {B.Pere}, {Maths});
+    const uint32_t separee = B.CreerRencontre(s, B.Eleve1, Prof, {B.Mere}, {Maths});
+    // Only the mother asked to meet the physics teacher, and that meeting is placed.
+    const uint32_t seule = B.CreerRencontre(s, B.Eleve1, prof2, {B.Mere}, {Physique});
+    B.Placer(seule, 1030);
+    Rencontres()->ReunirResponsablesDElevePourSession(B.Eleve1, s);
+    const std::vector<uint32_t> lesDeux{B.Pere, B.Mere};
+    EXPECT_EQ(Vues(s), (std::vector<TVue>{{lesDeux, {Maths}, 10}, {lesDeux, {Physique}, 10}}));
+    EXPECT_FALSE(B.Base()->XiRencontre()->Existe(separee)) << "the mother's copy of a joint meeting goes";
+    ASSERT_TRUE(B.Base()->XiRencontre()->Existe(seule));
+    EXPECT_EQ(B.Rencontre(seule).Place, 1030u) << "her only meeting with that teacher kept, with its place";
+}

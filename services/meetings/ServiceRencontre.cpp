@@ -348,6 +348,15 @@ void TServiceRencontre::RemplacerResponsableAVenirDEleve(uint32_t ANumeroEleve, 
     const double aujourdhui = std::floor(double(Date()));
     EnTransaction([&] {
         TXiRelationRencontreResponsable* liens = b->XiRelationRencontreResponsable();
+        TXiRencontre* rencontres = b->XiRencontre();
+        auto dejaAvecLeProfesseur = [&](uint32_t ARencontre) {
+            const TypeRencontre& r = rencontres->GetArticleExistant(ARencontre)->Contenu();
+            for (uint32_t autre : rencontres->NumerosRencontresDeSessionEleveProfesseur(
+                     r.NumeroSessionRencontre, ANumeroEleve, r.NumeroProfesseur))
+                if (autre != ARencontre && liens->ExisteRelation(autre, ANumeroNouveauResponsable))
+                    return true;
+            return false;
+        };
         for (uint32_t m : b->XiRencontre()->NumerosRencontresDeLEleve(ANumeroEleve)) {
             if (std::floor(double(b->XiRencontre()->JourDeLaRencontre(m))) <= aujourdhui) continue;
             const uint32_t lien = liens->ChercherRelation(m, ANumeroAncienResponsable);
@@ -357,6 +366,13 @@ void TServiceRencontre::RemplacerResponsableAVenirDEleve(uint32_t ANumeroEleve, 
             if (ANumeroNouveauResponsable != ANumeroAncienResponsable &&
                 liens->ChercherRelation(m, ANumeroNouveauResponsable) != 0) {
                 Fournisseur<IServiceRelationRencontreResponsable>()->Supprimer(lien);
+                continue;
+            }
+            // The old guardian's own meeting, met apart, while the new one already has hers with
+            // that teacher in that session: handed over, she would be met twice.
+            if (ANumeroNouveauResponsable != ANumeroAncienResponsable &&
+                liens->ResponsablesDeLaRencontre(m).size() == 1 && dejaAvecLeProfesseur(m)) {
+                Supprimer(m);
                 continue;
             }
             Fournisseur<IServiceRelationRencontreResponsable>()->ModifierResponsable(lien, ANumeroNouveauResponsable);

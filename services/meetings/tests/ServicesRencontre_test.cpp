@@ -137,6 +137,24 @@ TEST_F(ServicesRencontre, AGuardianIsReplacedInSessionsToComeOnly) {
     EXPECT_EQ(calculateur->Deposees, std::vector<uint32_t>{r2}) << "unplaced where the new guardian is busy";
 }
 
+// Parents met apart, the father's meetings to come handed to the mother: where she has her own
+// with the same teacher, his goes rather than giving her that teacher twice.
+TEST_F(ServicesRencontre, AGuardianReplacedByTheOtherMetApartLeavesNoSecondMeetingWithATeacher) {
+    const double aujourdhui = std::floor(double(Date()));
+    const uint32_t autre = B.NouveauProfesseur(u"Petit");
+    uint32_t demain = 0;
+    Sessions->Creer(u"Demain", TDateTime(aujourdhui + 1), 1020, 120, 5, B.Periode, false, false,
+                    GCMR_LaPlusEnseignee, GCCR_Toutes, demain);
+    const uint32_t sien = B.CreerRencontre(demain, B.Eleve1, Prof, {B.Pere});
+    const uint32_t sienne = B.CreerRencontre(demain, B.Eleve1, Prof, {B.Mere});
+    const uint32_t seul = B.CreerRencontre(demain, B.Eleve1, autre, {B.Pere});
+    Rencontres->RemplacerResponsableAVenirDEleve(B.Eleve1, B.Pere, B.Mere);
+    EXPECT_FALSE(B.Base()->XiRencontre()->Existe(sien));
+    EXPECT_EQ(B.Responsables(sienne), std::vector<uint32_t>{B.Mere});
+    EXPECT_EQ(B.Responsables(seul), std::vector<uint32_t>{B.Mere})
+        << "a teacher she did not meet: handed over";
+}
+
 TEST_F(ServicesRencontre, PlacesFollowANewSessionStart) {
     TCalculateurRencontresEssai* calculateur = B.AvecCalculateur();
     const uint32_t a = B.CreerRencontre(Session, B.Eleve1, Prof);

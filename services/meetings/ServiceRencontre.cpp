@@ -349,11 +349,14 @@ void TServiceRencontre::RemplacerResponsableAVenirDEleve(uint32_t ANumeroEleve, 
     EnTransaction([&] {
         TXiRelationRencontreResponsable* liens = b->XiRelationRencontreResponsable();
         TXiRencontre* rencontres = b->XiRencontre();
+        TXiRelationRencontreMatiere* matieres = b->XiRelationRencontreMatiere();
         auto dejaAvecLeProfesseur = [&](uint32_t ARencontre) {
             const TypeRencontre& r = rencontres->GetArticleExistant(ARencontre)->Contenu();
+            const std::vector<uint32_t> sujets = matieres->NumerosMatieresDeRencontre(ARencontre);
             for (uint32_t autre : rencontres->NumerosRencontresDeSessionEleveProfesseur(
                      r.NumeroSessionRencontre, ANumeroEleve, r.NumeroProfesseur))
-                if (autre != ARencontre && liens->ExisteRelation(autre, ANumeroNouveauResponsable))
+                if (autre != ARencontre && liens->ExisteRelation(autre, ANumeroNouveauResponsable) &&
+                    matieres->NumerosMatieresDeRencontre(autre) == sujets)
                     return true;
             return false;
         };
@@ -369,7 +372,8 @@ void TServiceRencontre::RemplacerResponsableAVenirDEleve(uint32_t ANumeroEleve, 
                 continue;
             }
             // The old guardian's own meeting, met apart, while the new one already has hers with
-            // that teacher in that session: handed over, she would be met twice.
+            // that teacher about the same subjects in that session: handed over, she would be met
+            // twice.
             if (ANumeroNouveauResponsable != ANumeroAncienResponsable &&
                 liens->ResponsablesDeLaRencontre(m).size() == 1 && dejaAvecLeProfesseur(m)) {
                 Supprimer(m);

@@ -145,12 +145,15 @@ TEST_F(ServicesRencontre, AGuardianReplacedByTheOtherMetApartLeavesNoSecondMeeti
     uint32_t demain = 0;
     Sessions->Creer(u"Demain", TDateTime(aujourdhui + 1), 1020, 120, 5, B.Periode, false, false,
                     GCMR_LaPlusEnseignee, GCCR_Toutes, demain);
-    const uint32_t sien = B.CreerRencontre(demain, B.Eleve1, Prof, {B.Pere});
-    const uint32_t sienne = B.CreerRencontre(demain, B.Eleve1, Prof, {B.Mere});
+    const uint32_t sien = B.CreerRencontre(demain, B.Eleve1, Prof, {B.Pere}, {Maths});
+    const uint32_t sienne = B.CreerRencontre(demain, B.Eleve1, Prof, {B.Mere}, {Maths});
+    const uint32_t physiqueDuPere = B.CreerRencontre(demain, B.Eleve1, Prof, {B.Pere}, {Physique});
     const uint32_t seul = B.CreerRencontre(demain, B.Eleve1, autre, {B.Pere});
     Rencontres->RemplacerResponsableAVenirDEleve(B.Eleve1, B.Pere, B.Mere);
     EXPECT_FALSE(B.Base()->XiRencontre()->Existe(sien));
     EXPECT_EQ(B.Responsables(sienne), std::vector<uint32_t>{B.Mere});
+    EXPECT_EQ(B.Responsables(physiqueDuPere), std::vector<uint32_t>{B.Mere})
+        << "a subject she was not met about: handed over";
     EXPECT_EQ(B.Responsables(seul), std::vector<uint32_t>{B.Mere})
         << "a teacher she did not meet: handed over";
 }

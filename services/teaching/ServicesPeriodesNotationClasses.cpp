@@ -222,8 +222,9 @@ void TServiceRelationPeriodeNotationClasse::ModifierDateConseilClasse(uint32_t A
         if (lien == 0) return;
         TypeRelationPeriodeNotationClasse r;
         t->LireArticle(lien, r);
-        // The closing date follows the council date only while it stood on the council's day.
-        if (ADateClotureVS && std::floor(double(r.DateClotureVS)) == double(r.DateConseilSaisie))
+        // The closing date follows the council date only while it stood on the council's day: the
+        // days compared, a council being held at an hour.
+        if (ADateClotureVS && std::floor(double(r.DateClotureVS)) == std::floor(double(r.DateConseilSaisie)))
             r.DateClotureVS = ADateConseil;
         r.DateConseilSaisie = ADateConseil;
         t->ModifierArticle(lien, r);

@@ -184,6 +184,24 @@ TEST_F(ServicesPeriodesNotationClassesServeur, TheCouncilDateCarriesTheClosingDa
     EXPECT_EQ(Supports<IResultatOperationTableau>(r)->NombreReussites(), 2);
     EXPECT_EQ(double(LienClasse(lien).DateClotureVS), 45016.0);
     EXPECT_EQ(double(LienClasse(autre).DateClotureVS), clotureSansConseil);
+
+    // A council held at an hour (17:30, 10:00): the closing date set from it is on its day, and
+    // goes on following it.
+    const struct {
+        const char* Libelle;
+        double Conseil;
+        double Cloture;
+    } aUneHeure[] = {
+        {"a council at 17:30 on the closing day", 45016.72916, 45016.72916},
+        {"moved to another day at 10:00", 45018.41666, 45018.41666},
+        {"moved again", 45021.5, 45021.5},
+    };
+    for (const auto& e : aUneHeure) {
+        SCOPED_TRACE(e.Libelle);
+        classes->ModifierDateConseilClasse(classe, TDateTime(e.Conseil), examen, true);
+        EXPECT_EQ(double(LienClasse(lien).DateConseilSaisie), e.Conseil);
+        EXPECT_EQ(double(LienClasse(lien).DateClotureVS), e.Cloture);
+    }
 }
 
 TEST_F(ServicesPeriodesNotationClassesServeur, RefusalsComeBackAndChangeNothing) {

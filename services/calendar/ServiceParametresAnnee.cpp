@@ -139,7 +139,9 @@ void TServiceParametresAnnee::ModifierDateFinPeriodeNotationOfficielle(
     ComPtr<IServiceRelationPeriodeNotationClasse> service;
     for (uint32_t n : liens->RelationsDeLaPeriode(periode)) {
         TypeRelationPeriodeNotationClasse r;
-        if (!liens->TryLireArticle(n, r) || std::trunc(double(r.DateClotureVS)) != double(ancienne)) continue;
+        // The days compared: an end entered with its hour is the day its links were closed on.
+        if (!liens->TryLireArticle(n, r) || std::trunc(double(r.DateClotureVS)) != std::trunc(double(ancienne)))
+            continue;
         if (!service) GetServiceRelationPeriodeNotationClasse(GetListeProxiesServices(), service);
         service->ModifierDateClotureVS(n, ADate);
     }

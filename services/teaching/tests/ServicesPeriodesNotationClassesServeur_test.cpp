@@ -3,6 +3,7 @@
 // the other client receives and the base file's journal replays; a new class link's dates; the
 // council date carrying the closing date; refusals come back with the base unchanged.
 
+#include "services/calendar/ServiceParametresAnnee.h"
 #include "services/teaching/tests/PeriodesNotationEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -201,6 +202,43 @@ TEST_F(ServicesPeriodesNotationClassesServeur, TheCouncilDateCarriesTheClosingDa
         classes->ModifierDateConseilClasse(classe, TDateTime(e.Conseil), examen, true);
         EXPECT_EQ(double(LienClasse(lien).DateConseilSaisie), e.Conseil);
         EXPECT_EQ(double(LienClasse(lien).DateClotureVS), e.Cloture);
+    }
+}
+
+// A trimester's end moved in the year settings carries the closing date of the class links still
+// on its former end, an end entered with an hour (18:00) as one on a whole day; a link closed on
+// another day keeps its date.
+TEST_F(ServicesPeriodesNotationClassesServeur, ATrimestersNewEndCarriesTheClosingDatesOnItsFormerEnd) {
+    TServiceInvocable::Creer<TServiceParametresAnnee>(B.Liste.get(), B.Base());
+    IServiceParametresAnnee* annee = B.Service<IServiceParametresAnnee>().get();
+    IServiceRelationPeriodeNotationClasse* classes = B.Service<IServiceRelationPeriodeNotationClasse>().get();
+    const uint32_t trimestre2 = B.Officielle(1);
+    const double fin = B.Base()->ParametresAnnee()->GetDateFinPeriodeNotation(SecondTrimestre);
+    ASSERT_GT(fin, 0.0);
+    annee->ModifierDateFinPeriodeNotationOfficielle(SecondTrimestre, TDateTime(fin + 0.75));
+    auto lienT2 = [&](const String& ANom) {
+        const uint32_t classe = B.NouvelleClasse(ANom);
+        uint32_t lien = B.Base()->XiRelationPeriodeNotationClasse()->NumeroDeRelation(classe, trimestre2);
+        if (lien == 0) classes->Creer(trimestre2, classe, lien);
+        classes->ModifierDateClotureVS(lien, TDateTime(fin + 0.75));
+        return lien;
+    };
+    const uint32_t suit = lienT2(u"ESSAI 2A"), autreJour = lienT2(u"ESSAI 2B");
+    classes->ModifierDateClotureVS(autreJour, TDateTime(fin - 3));
+    const struct {
+        const char* Libelle;
+        double Fin;
+        double Cloture;
+    } etapes[] = {
+        {"a week later, on a whole day", fin + 7, fin + 7},
+        {"back, at 18:00", fin + 0.75, fin + 0.75},
+        {"a week earlier, at noon", fin - 7 + 0.5, fin - 7 + 0.5},
+    };
+    for (const auto& e : etapes) {
+        SCOPED_TRACE(e.Libelle);
+        annee->ModifierDateFinPeriodeNotationOfficielle(SecondTrimestre, TDateTime(e.Fin));
+        EXPECT_EQ(double(LienClasse(suit).DateClotureVS), e.Cloture);
+        EXPECT_EQ(double(LienClasse(autreJour).DateClotureVS), fin - 3);
     }
 }
 

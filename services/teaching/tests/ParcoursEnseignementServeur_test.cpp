@@ -18,7 +18,10 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
 #include "tables/competences/TableBrv_Palier.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_RelationExamenScolaireMetaMatiere.h"
@@ -411,4 +414,80 @@ TEST_F(ParcoursEnseignementServeur, APupilsChangeOfExamMovesItsSubjectGroupLinks
         matieres.Add(liens->GetArticleExistant(l)->Contenu().NumeroMatiere);
     EXPECT_EQ(matieres.Items(), (std::vector<uint32_t>{m1, m2})) << "one link per subject of the new group";
     EXPECT_EQ(B.Eleve(eleve).NumeroExamenScolaire, nouvel);
+}
+
+// The responsible teacher of a co-taught service leaves the school: the service goes on with its
+// co-teachers, the one of the smallest number now responsible, each keeping his marks, and the
+// leaver's own marks stay on the service; with one co-teacher left it is no longer co-taught. The
+// teacher's deletion used to delete the service whole, with the co-teachers' sub-services and
+// their marks.
+TEST_F(ParcoursEnseignementServeur, AResponsibleTeachersDeletionLeavesTheCoTaughtServiceToItsCoTeachers) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* t = b->XiService();
+    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
+    const uint32_t z1 = B.ClasseTrimestrielle(u"Z1"), z2 = B.ClasseTrimestrielle(u"Z2");
+    uint32_t part = 0, deux = 0, trois = 0, histoire = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"D'ARTOIS", u"Hélène", part);
+    B.Service<IServiceProfesseur>()->Creer(u"DEUX", u"Jean", deux);
+    B.Service<IServiceProfesseur>()->Creer(u"TROIS", u"Jean", trois);
+    B.Service<IServiceMatiere>()->Creer(u"Histoire-géographie", u"HG", 0, 0, false, false, histoire);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    essaitcp::Traiter(50);
+    // Z1 by three teachers, Z2 by two; the leaver responsible of both.
+    uint32_t deZ1 = 0, deZ2 = 0;
+    UnCommit("Z1's service", [&] {
+        TypeService m = B.Modele(histoire, z1, 0, part);
+        services->Creer(m, {}, deZ1);
+    });
+    UnCommit("Z2's service", [&] {
+        TypeService m = B.Modele(histoire, z2, 0, part);
+        services->Creer(m, {}, deZ2);
+    });
+    UnCommit("Z1 co-taught", [&] { services->ModifierLesProfesseurs(deZ1, part, std::vector<uint32_t>{trois, deux}); });
+    UnCommit("Z2 co-taught", [&] { services->ModifierLesProfesseurs(deZ2, part, std::vector<uint32_t>{trois}); });
+    uint32_t compteur = 0;
+    auto noteSur = [&](uint32_t AService) {
+        TypeDevoir d{};
+        b->XiDevoir()->RemplirArticleDefaut(d);
+        d.Ident = b->XiDevoir()->ProchainIdent();
+        d.IdentifiantGUID.D1 = ++compteur;
+        d.NumeroService = AService;
+        d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
+        const uint32_t devoir = b->XiDevoir()->CreerArticleSansControle(d);
+        TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), devoir, AService, t1, 0};
+        b->XiRelationDevoirService()->CreerArticleSansControle(r);
+        return devoir;
+    };
+    auto sousServiceDe = [&](uint32_t AService, uint32_t AProfesseur) {
+        const std::vector<uint32_t> n = t->EnsembleSousServicesDuProfesseur(AService, AProfesseur).Items();
+        return n.size() == 1 ? n.front() : 0u;
+    };
+    const uint32_t deDeux = sousServiceDe(deZ1, deux), deTroisZ1 = sousServiceDe(deZ1, trois);
+    const uint32_t deTroisZ2 = sousServiceDe(deZ2, trois), duPartant = sousServiceDe(deZ1, part);
+    ASSERT_NE(deDeux * deTroisZ1 * deTroisZ2 * duPartant, 0u);
+    const uint32_t noteDeux = noteSur(deDeux), noteTrois = noteSur(deTroisZ2), notePartant = noteSur(duPartant);
+
+    UnCommit("the responsible teacher deleted", [&] { Distant<IServiceProfesseur>(auteur)->Supprimer(part); });
+    ASSERT_TRUE(t->Existe(deZ1) && t->Existe(deZ2));
+    EXPECT_EQ(B.LeService(deZ1).NumeroProfesseur, std::min(deux, trois)) << "the smaller number responsible";
+    EXPECT_TRUE(B.LeService(deZ1).EstEnCoEnseignement) << "two co-teachers left";
+    EXPECT_EQ(B.SousServices(deZ1), (std::vector<uint32_t>{std::min(deDeux, deTroisZ1), std::max(deDeux, deTroisZ1)}));
+    EXPECT_EQ(B.LeService(deZ2).NumeroProfesseur, trois);
+    EXPECT_FALSE(B.LeService(deZ2).EstEnCoEnseignement) << "one teacher left";
+    for (const auto& [note, service] :
+         {std::pair{noteDeux, deDeux}, std::pair{noteTrois, deTroisZ2}, std::pair{notePartant, deZ1}}) {
+        ASSERT_TRUE(b->XiDevoir()->Existe(note));
+        EXPECT_EQ(b->XiDevoir()->GetArticleExistant(note)->Contenu().NumeroService, service);
+    }
+    EXPECT_TRUE(t->NumerosServicesDuProfesseur(part).empty());
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie.tlx");
+    const uint32_t relu = relue->BaseXi->XiService()->NumeroDeIdent(B.LeService(deZ1).Ident);
+    ASSERT_NE(relu, 0u);
+    EXPECT_EQ(relue->BaseXi->XiService()->GetArticleExistant(relu)->Contenu().NumeroProfesseur, std::min(deux, trois));
 }

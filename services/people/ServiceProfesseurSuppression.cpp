@@ -250,25 +250,29 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
         });
     }
     {
-        // A co-taught service he is responsible for goes on with its co-teachers: the one of the
-        // smallest number takes it, as when a responsible teacher's sub-service goes. Deleted with
-        // his services, it took the co-teachers' sub-services and their marks along; now only his
-        // own sub-services go below, their marks left on the service.
+        // A service he holds with sub-services of other teachers goes on with them: the one of the
+        // smallest number takes it (a co-taught service as when a responsible teacher's sub-service
+        // goes; another, his predecessor's marks kept on a sub-service, as given back to him).
+        // Deleted with his services, it took the others' sub-services and their marks along; now
+        // only his own sub-services go below, their marks left on the service.
         TXiService* services = b->XiService();
-        std::vector<uint32_t> coEnseignes, repreneurs;
+        std::vector<uint32_t> repris, repreneurs;
         for (uint32_t s : de(services)) {
-            if (!services->EstServiceDeMatiere(s) || services->EstServiceDeGroupeDeClasse(s) ||
-                !services->EstEnCoEnseignementEffectif(s))
-                continue;
+            if (!services->EstServiceDeMatiere(s) || services->EstServiceDeGroupeDeClasse(s)) continue;
             TypeEnsembleCardinal autres;
             for (uint32_t u : services->EnsembleSousServices(s))
                 if (const uint32_t p = services->NumeroProfesseurDuService(u); p != t) autres.Add(p);
             if (autres.Count() == 0) continue;
-            coEnseignes.push_back(s);
+            repris.push_back(s);
             repreneurs.push_back(*autres.begin());
         }
-        AppelerSiReferencants<IServiceService>(*this, coEnseignes, [&](IServiceService* s) {
-            for (size_t i = 0; i < coEnseignes.size(); ++i) s->ModifierProfesseurResponsable(coEnseignes[i], repreneurs[i]);
+        AppelerSiReferencants<IServiceService>(*this, repris, [&](IServiceService* s) {
+            for (size_t i = 0; i < repris.size(); ++i) {
+                if (services->EstEnCoEnseignementEffectif(repris[i]))
+                    s->ModifierProfesseurResponsable(repris[i], repreneurs[i]);
+                else
+                    s->ModifierProfesseur(repris[i], repreneurs[i]);
+            }
         });
     }
     supprimerTableau(std::type_identity<IServiceService>{}, b->XiService(), continuer);

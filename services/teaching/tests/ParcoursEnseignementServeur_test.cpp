@@ -416,16 +416,17 @@ TEST_F(ParcoursEnseignementServeur, APupilsChangeOfExamMovesItsSubjectGroupLinks
     EXPECT_EQ(B.Eleve(eleve).NumeroExamenScolaire, nouvel);
 }
 
-// The responsible teacher of a co-taught service leaves the school: the service goes on with its
-// co-teachers, the one of the smallest number now responsible, each keeping his marks, and the
-// leaver's own marks stay on the service; with one co-teacher left it is no longer co-taught. The
-// teacher's deletion used to delete the service whole, with the co-teachers' sub-services and
-// their marks.
-TEST_F(ParcoursEnseignementServeur, AResponsibleTeachersDeletionLeavesTheCoTaughtServiceToItsCoTeachers) {
+// A teacher leaves the school: the responsible of two co-taught services, and the replacement of
+// a teacher whose marks stayed on a sub-service. Each service goes on with its other teachers,
+// the one of the smallest number taking it, each keeping his marks, and the leaver's own marks
+// stay on the service; with one teacher left it is no longer co-taught. The teacher's deletion
+// used to delete these services whole, with the others' sub-services and their marks.
+TEST_F(ParcoursEnseignementServeur, ATeachersDeletionLeavesHisServicesToTheirOtherTeachers) {
     TBaseXiBrv* b = B.Base();
     TXiService* t = b->XiService();
     const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
     const uint32_t z1 = B.ClasseTrimestrielle(u"Z1"), z2 = B.ClasseTrimestrielle(u"Z2");
+    const uint32_t z3 = B.ClasseTrimestrielle(u"Z3");
     uint32_t part = 0, deux = 0, trois = 0, histoire = 0;
     B.Service<IServiceProfesseur>()->Creer(u"D'ARTOIS", u"Hélène", part);
     B.Service<IServiceProfesseur>()->Creer(u"DEUX", u"Jean", deux);
@@ -450,6 +451,11 @@ TEST_F(ParcoursEnseignementServeur, AResponsibleTeachersDeletionLeavesTheCoTaugh
     });
     UnCommit("Z1 co-taught", [&] { services->ModifierLesProfesseurs(deZ1, part, std::vector<uint32_t>{trois, deux}); });
     UnCommit("Z2 co-taught", [&] { services->ModifierLesProfesseurs(deZ2, part, std::vector<uint32_t>{trois}); });
+    uint32_t deZ3 = 0;
+    UnCommit("Z3's service", [&] {
+        TypeService m = B.Modele(histoire, z3, 0, deux);
+        services->Creer(m, {}, deZ3);
+    });
     uint32_t compteur = 0;
     auto noteSur = [&](uint32_t AService) {
         TypeDevoir d{};
@@ -471,6 +477,13 @@ TEST_F(ParcoursEnseignementServeur, AResponsibleTeachersDeletionLeavesTheCoTaugh
     const uint32_t deTroisZ2 = sousServiceDe(deZ2, trois), duPartant = sousServiceDe(deZ1, part);
     ASSERT_NE(deDeux * deTroisZ1 * deTroisZ2 * duPartant, 0u);
     const uint32_t noteDeux = noteSur(deDeux), noteTrois = noteSur(deTroisZ2), notePartant = noteSur(duPartant);
+    // Z3's teacher replaced after his first marks: they stay on his sub-service.
+    const uint32_t premiereNoteZ3 = noteSur(deZ3);
+    UnCommit("Z3's teacher replaced", [&] { services->ModifierProfesseur(deZ3, part); });
+    const uint32_t deDeuxZ3 = sousServiceDe(deZ3, deux);
+    ASSERT_NE(deDeuxZ3, 0u);
+    ASSERT_EQ(b->XiDevoir()->GetArticleExistant(premiereNoteZ3)->Contenu().NumeroService, deDeuxZ3);
+    const uint32_t noteRemplacant = noteSur(deZ3);
 
     UnCommit("the responsible teacher deleted", [&] { Distant<IServiceProfesseur>(auteur)->Supprimer(part); });
     ASSERT_TRUE(t->Existe(deZ1) && t->Existe(deZ2));
@@ -479,8 +492,11 @@ TEST_F(ParcoursEnseignementServeur, AResponsibleTeachersDeletionLeavesTheCoTaugh
     EXPECT_EQ(B.SousServices(deZ1), (std::vector<uint32_t>{std::min(deDeux, deTroisZ1), std::max(deDeux, deTroisZ1)}));
     EXPECT_EQ(B.LeService(deZ2).NumeroProfesseur, trois);
     EXPECT_FALSE(B.LeService(deZ2).EstEnCoEnseignement) << "one teacher left";
-    for (const auto& [note, service] :
-         {std::pair{noteDeux, deDeux}, std::pair{noteTrois, deTroisZ2}, std::pair{notePartant, deZ1}}) {
+    ASSERT_TRUE(t->Existe(deZ3));
+    EXPECT_EQ(B.LeService(deZ3).NumeroProfesseur, deux) << "given back to the teacher he replaced";
+    for (const auto& [note, service] : {std::pair{noteDeux, deDeux}, std::pair{noteTrois, deTroisZ2},
+                                        std::pair{notePartant, deZ1}, std::pair{premiereNoteZ3, deDeuxZ3},
+                                        std::pair{noteRemplacant, deZ3}}) {
         ASSERT_TRUE(b->XiDevoir()->Existe(note));
         EXPECT_EQ(b->XiDevoir()->GetArticleExistant(note)->Contenu().NumeroService, service);
     }

@@ -268,10 +268,16 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
         }
         AppelerSiReferencants<IServiceService>(*this, repris, [&](IServiceService* s) {
             for (size_t i = 0; i < repris.size(); ++i) {
-                if (services->EstEnCoEnseignementEffectif(repris[i]))
-                    s->ModifierProfesseurResponsable(repris[i], repreneurs[i]);
-                else
-                    s->ModifierProfesseur(repris[i], repreneurs[i]);
+                // A service that cannot be handed over goes with his services, as it always did.
+                try {
+                    EnTransaction([&] {
+                        if (services->EstEnCoEnseignementEffectif(repris[i]))
+                            s->ModifierProfesseurResponsable(repris[i], repreneurs[i]);
+                        else
+                            s->ModifierProfesseur(repris[i], repreneurs[i]);
+                    });
+                } catch (const Exception&) {
+                }
             }
         });
     }

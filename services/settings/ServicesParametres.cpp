@@ -496,7 +496,11 @@ void TServiceParametresCalculateur::DeclarerProxies() {
     EnregistrerService(IServiceParametresCalculateur::Declaration(), TypesDeClientParametres);
 }
 
+// The calculation settings hold one element per kind of option, relaxation and optimisation: a
+// kind a peer sent beyond its enumeration would be an element past their end, read and written
+// over the settings beside them. Refused before anything is read.
 void TServiceParametresCalculateur::ModifierOptionCalcul(TypeGenreOption AGenre, int32_t AVal) {
+    VerifierEnumeration(AGenre, TrouQuinzaine);
     ParametresDeLaBase(Base()->ParametresCalculateur())->SetOptionCalcul(AGenre, AVal);
 }
 
@@ -553,6 +557,7 @@ void TServiceParametresCalculateur::ModifierAutoriserDepassementSeuils(bool AVal
 
 template <class F>
 void TServiceParametresCalculateur::ModifierAssouplissement(TypeGenreAssouplissement AGenre, F AModifier) {
+    VerifierEnumeration(AGenre, aspJoursEcourtesGarantisClasse);
     auto* p = ParametresDeLaBase(Base()->ParametresCalculateur());
     TypeAssouplissement a = p->Valeurs().Assouplissements[AGenre];
     AModifier(a);
@@ -591,6 +596,9 @@ void TServiceParametresCalculateur::ModifierViolationsActives(bool AValeur) {
 }
 
 void TServiceParametresCalculateur::ModifierPrioritesOptimisation(TypeTypeOptim AGenre, const TypeListePrioOptim& AListe) {
+    VerifierEnumeration(AGenre, ttoClasses);
+    // A priority no member names would reach the engine as a choice it does not know.
+    for (const TypeChoixOptim choix : AListe) VerifierEnumeration(choix, tcoAucun);
     ParametresDeLaBase(Base()->ParametresCalculateur())->SetPrioritesOptimisation(AGenre, AListe);
 }
 

@@ -407,6 +407,42 @@ TEST_F(ServicesParametres, APeerCallReachesTheSettingsThroughTheWire) {
     EXPECT_EQ(Base->Calculateur->Valeurs().Assouplissements[aspSuccessionMatiere].Seuil2, 7);
 }
 
+TEST_F(ServicesParametres, APeerKindBeyondItsEnumerationIsRefusedAndTheSettingsStayWhole) {
+    const auto& v = Base->Calculateur->Valeurs();
+    const auto options = v.OptionsCalcul;
+    const auto assouplissements = v.Assouplissements;
+    const auto priorites = v.PrioritesOptimisation;
+    const TypeInfosPoids poids = v.InfosPoids;
+    const uint32_t maxContraintes = v.MaxContraintesParRessource;
+    struct TCas {
+        int32_t Methode;
+        const char* Octets;
+        const char16_t* Message;
+    };
+    // The kind byte 0xFF is past each table of one element per kind; a priority of 9 names no
+    // choice.
+    for (const TCas& c : {TCas{3, "FF 05 00 00 00", u"Valeur hors limites : 255"},
+                          TCas{15, "FF 01", u"Valeur hors limites : 255"},
+                          TCas{16, "FF 03", u"Valeur hors limites : 255"},
+                          TCas{17, "FF 02", u"Valeur hors limites : 255"},
+                          TCas{18, "FF 01 02", u"Valeur hors limites : 255"},
+                          TCas{20, "FF 01 02 03", u"Valeur hors limites : 255"},
+                          TCas{20, "01 01 02 09", u"Valeur hors limites : 9"}}) {
+        TBytes reponse;
+        EXPECT_EQ(MessageDeRefusParametres([&] {
+                      Liste->InvoquerViaProxy(IServiceParametresCalculateur::IID, c.Methode, nullptr, Hex(c.Octets),
+                                              {}, reponse);
+                  }),
+                  String(c.Message))
+            << "method " << c.Methode << ": " << c.Octets;
+    }
+    EXPECT_EQ(v.OptionsCalcul, options);
+    EXPECT_EQ(v.Assouplissements, assouplissements);
+    EXPECT_EQ(v.PrioritesOptimisation, priorites);
+    EXPECT_EQ(v.InfosPoids, poids);
+    EXPECT_EQ(v.MaxContraintesParRessource, maxContraintes);
+}
+
 TEST_F(ServicesParametres, LabelsReachTheirSetters) {
     ComPtr<IInterface> i;
     Liste->GetService(IServiceParametresLibelle::IID, i);

@@ -8,6 +8,7 @@
 #include "engine/client/AppelsServices.h"
 #include "engine/meetings/DomainesAnnee.h"
 #include "exchange/exports/ClesPartenaires.h"
+#include "exchange/exports/ContexteTablesVarenta.h"
 #include "exchange/exports/DiagnosticCoursVarenta.h"
 #include "exchange/exports/EnsembleTablesVarenta.h"
 #include "exchange/exports/ExportCharlemagne.h"
@@ -535,13 +536,28 @@ bool TExportationVarenta::ExporterVersFichier(bool AManuel) {
         pertes = RapportPertesDBase(*flux);
         TMemoryStream contenu;
         ZipperFlux(*flux, contenu);
-        TypeEtablissementBase principal{};
-        TypeEtablissement etablissement{};
-        if (FBase->XiEtablissementBase()->TryLireArticle(FBase->XiEtablissementBase()->NumeroEtablissementPrincipal(),
-                                                         principal))
-            FBase->XiEtablissement()->TryLireArticle(principal.NumeroEtablissement, etablissement);
-        TFluxCrypteExport crypte(SEEIE_ExportENTV1, String(), String(), etablissement.NumeroRNE, String(),
-                                 etablissement.Nom, String());
+        // The envelope names the establishments the file holds, as the recipient files it: one
+        // establishment of several is that one, not the principal.
+        // The three lists keep one place per establishment, an empty value included.
+        String rne, noms, codesPostaux;
+        bool premier = true;
+        for (uint32_t e : etablissements) {
+            TypeEtablissementBase base{};
+            TypeEtablissement etablissement{};
+            if (!FBase->XiEtablissementBase()->TryLireArticle(e, base) ||
+                !FBase->XiEtablissement()->TryLireArticle(base.NumeroEtablissement, etablissement))
+                continue;
+            if (!premier) {
+                rne += u';';
+                noms += u';';
+                codesPostaux += u';';
+            }
+            premier = false;
+            rne += etablissement.NumeroRNE;
+            noms += etablissement.Nom;
+            codesPostaux += CoordonneesVarenta(*FBase, etablissement.NumeroCoordonnees).CodePostal;
+        }
+        TFluxCrypteExport crypte(SEEIE_ExportENTV1, String(), String(), rne, String(), noms, codesPostaux);
         crypte.FBlob = &contenu;
         for (const auto& d : destinataires) crypte.AjouterDestinataireExport(d);
         // The new file is written whole and synced beside the previous one first: a write that

@@ -26,6 +26,7 @@
 #include "tables/common/PartenairesENT.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "transport/tests/FluxCrypteEssai.h"
 
@@ -197,6 +198,54 @@ TEST_F(ExportationVarenta, TheWorkspacePartnerOfTheEstablishmentsDepartmentRecei
         EXPECT_EQ(Entrees(ContenuPour(enveloppe, u"AC-RENNES")), "TLX_JOURFERIE.DBF True True\nTLX_JOURFERIE.XML True True\n");
     }
     EXPECT_NE(LireFichierEssai((Ecole / "BaseTlx.ini").string()).find("[SectionAC-RENNES]\r\n"), std::string::npos);
+}
+
+// The envelope names the establishments the file holds: a partner files it by their numbers.
+TEST_F(ExportationVarenta, TheEnvelopeNamesTheEstablishmentsTheFileHolds) {
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    TXiEtablissementBase& bases = *b.XiEtablissementBase();
+    uint32_t secondaire = 0;
+    {
+        ComPtr<ITransactionBase> t;
+        b.DebuterTransaction(false, t);
+        TypeCoordonnees c = Defaut(*b.XiCoordonnees());
+        c.CodePostal = u"35400";
+        const TypeEtablissementBase principal = bases.GetArticleExistant(bases.NumeroEtablissementPrincipal())->Contenu();
+        TypeEtablissement lycee = b.XiEtablissement()->GetArticleExistant(principal.NumeroEtablissement)->Contenu();
+        lycee.NumeroCoordonnees = Creer(*b.XiCoordonnees(), c, "c-lycee");
+        b.XiEtablissement()->ModifierArticle(principal.NumeroEtablissement, lycee);
+        c.CodePostal = u"29200";
+        TypeEtablissement college = lycee;
+        college.Nom = u"Collège d'Ouessant";
+        college.NumeroRNE = u"0290002B";
+        college.NumeroCoordonnees = Creer(*b.XiCoordonnees(), c, "c-college");
+        TypeEtablissementBase second = principal;
+        second.Rang = Et_Secondaire;
+        second.NumeroEtablissement = Creer(*b.XiEtablissement(), college, "college");
+        secondaire = Creer(bases, second, "college-base");
+        t->Valider();
+    }
+    const auto champs = [&] {
+        TDocumentXML document = TDocumentXML::Creer();
+        EXPECT_TRUE(document.LoadOctets(LireFichierEssai((Ecole / "TLX_VARENTA.xml").string())));
+        const TNoeudXML racine = document.DocumentElement();
+        const auto cle = essai_flux_crypte::OuvrirBlocCle(racine.SelectSingleNode(u"CLES").SelectSingleNode(u"VARENTA").Text());
+        std::string texte;
+        // An empty text is an empty field.
+        for (const char16_t* nom : {u"RNE", u"NOMETABLISSEMENT", u"CODEPOSTALVILLE"}) {
+            const String chiffre = racine.SelectSingleNode(nom).Text();
+            texte += (chiffre.empty() ? std::string() : essai_flux_crypte::Dechiffrer(cle, chiffre)) + "|";
+        }
+        return texte;
+    };
+    TExportationVarenta seul = Export(DEV_Local, Ecole);
+    seul.SetNumeroEtablissement(secondaire);
+    ASSERT_TRUE(seul.Exporter(false, false));
+    EXPECT_EQ(champs(), "0290002B|Collège d'Ouessant|29200|");
+    TExportationVarenta tous = Export(DEV_Local, Ecole);
+    tous.SetNumeroEtablissement(uint32_t(-1));
+    ASSERT_TRUE(tous.Exporter(false, false));
+    EXPECT_EQ(champs(), "0350001A;0290002B|Lycée de la mer;Collège d'Ouessant|35400;29200|");
 }
 
 // A value the dBase file cannot hold in its code page is written "?", and the export says so

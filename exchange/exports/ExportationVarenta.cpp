@@ -19,7 +19,9 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/text/ControleUtf8.h"
 #include "host/ApplicationServeurTlx.h"
 #include "host/CablageServeur.h"
 #include "host/ModeCommit.h"
@@ -43,6 +45,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <sys/stat.h>
 
 String TExportationVarenta::RacineExports;
@@ -68,10 +72,19 @@ fs::path Chemin(const String& ATexte) { return fs::path(ToUtf8(ATexte)); }
 class TFichierIni {
 public:
     explicit TFichierIni(fs::path AChemin) : FChemin(std::move(AChemin)) {
-        std::ifstream f(FChemin);
+        std::ifstream f(FChemin, std::ios::binary);
+        std::string texte{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        // The file an editor saved with its byte-order mark, or that the program wrote in the
+        // ANSI code page in its Windows years (the establishments' labels with their accents):
+        // read as its own text, kept in UTF-8 when written again.
+        if (texte.starts_with("\xEF\xBB\xBF")) texte.erase(0, 3);
+        if (std::any_of(texte.begin(), texte.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+            !EstUtf8AuDelaDAscii(texte))
+            texte = ToUtf8(TEncoding::Default()->GetString(reinterpret_cast<const uint8_t*>(texte.data()), texte.size()));
+        std::istringstream lignes(texte);
         std::string ligne;
         TSection* courante = nullptr;
-        while (std::getline(f, ligne)) {
+        while (std::getline(lignes, ligne)) {
             if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
             if (ligne.size() > 1 && ligne.front() == '[' && ligne.back() == ']') {
                 courante = &Section(ligne.substr(1, ligne.size() - 2));

@@ -266,6 +266,30 @@ TEST_F(ExportationVarenta, AValueADBaseFileCannotHoldIsReportedAfterTheExport) {
                                        "ne peut pas contenir, écrits \"?\" :\r\n\tLIBELLE = \"Grec ancien Ω\"");
 }
 
+// The ini file the program wrote in the ANSI code page in its Windows years: the establishment it
+// names is this one, and the file goes on in UTF-8 with its other sections.
+TEST_F(ExportationVarenta, AnIniOfTheAnsiYearsNamesTheSameEstablishment) {
+    for (const char* debut : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(*debut ? "UTF-8 with its mark" : "ANSI");
+        const std::string ansi = *debut ? "\xC3\xA9" : "\xE9", ansiE = *debut ? "\xC3\xA8" : "\xE8";
+        Racine.Ecrire("ecole/TLX_VARENTA.xml", "previous");
+        Racine.Ecrire("ecole/BaseTlx.ini", std::string(debut) + "[SectionVARENTA]\r\nNomCompletBase=/ecoles/ecole.tlx\r\n"
+                                           "Etab1=Lyc" + ansi + "e de la mer - 0350001A\r\nNbreEtab=1\r\n"
+                                           "[SectionAC-RENNES]\r\nEtab1=Coll" + ansiE + "ge - 0290002B\r\nNbreEtab=1\r\n");
+        g_MessagesExport.clear();
+        ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(
+            ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&NoterMessageExport, false, nullptr)).get()));
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+        const bool exporte = Export(DEV_Local, Ecole).Exporter(true, false);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        EXPECT_TRUE(exporte);
+        EXPECT_EQ(g_MessagesExport, std::vector<std::string>{}) << "no other establishment to overwrite";
+        EXPECT_EQ(LireFichierEssai((Ecole / "BaseTlx.ini").string()),
+                  "[SectionVARENTA]\r\nNomCompletBase=/ecoles/ecole.tlx\r\nEtab1=Lycée de la mer - 0350001A\r\n"
+                  "NbreEtab=1\r\n[SectionAC-RENNES]\r\nEtab1=Collège - 0290002B\r\nNbreEtab=1\r\n");
+    }
+}
+
 TEST_F(ExportationVarenta, RefusalsWriteNothing) {
     TDossierEssai ailleurs("tlx-exports-ailleurs-");
     fs::create_directory_symlink(Ecole, Racine.Chemin() / "lien");

@@ -105,7 +105,11 @@ void TServiceParametresConfiguration::ModifierGestionAppelsNonFaits(bool AGestio
     ParametresDeLaBase(Base()->ParametresConfiguration())->SetGestionAppelsNonFaits(AGestionAppelsNonFaits);
 }
 
+// A value beyond its enumeration, or a slot or position the setting does not hold, is refused
+// before anything changes: the setters would drop it or the base file's reading would, so that
+// the call would pass for done, or the live server keep what a restarted one forgets.
 void TServiceParametresConfiguration::ModifierActivationParGenreRepas(bool AActivation, TypeGenreRepasEleve AGenreRepasEleve) {
+    VerifierEnumeration(AGenreRepasEleve, RepasSoir);
     ParametresDeLaBase(Base()->ParametresConfiguration())->SetActivationGestionRepas(AGenreRepasEleve, AActivation);
 }
 
@@ -174,9 +178,9 @@ void TServiceParametresConfiguration::ModifierDateFinSuspensionImport(const TDat
 void TServiceParametresConfiguration::ModifierCreneauxSuspensionImport(uint32_t ANumeroCreneau, bool AActive,
                                                                        const TDateTime& AHeureDebut,
                                                                        const TDateTime& AHeureFin) {
-    if (ANumeroCreneau < 1 || ANumeroCreneau > 2) return;
     auto* p = ParametresDeLaBase(Base()->ParametresConfiguration());
     TypeCreneauxSuspensionImport creneaux = p->Valeurs().CreneauxSuspensionImport;
+    if (ANumeroCreneau < 1 || ANumeroCreneau > creneaux.size()) LeverValeurHorsLimites(ANumeroCreneau);
     creneaux[ANumeroCreneau - 1] = {AActive, AHeureDebut, AHeureFin};
     p->SetSuspensionImport(p->Valeurs().DateFinSuspensionImport, creneaux);
 }
@@ -340,6 +344,7 @@ void TServiceParametresTachesAuto::ModifierExportationSocleEnt(bool ASurParametr
     auto e = ExportServicesParametres<TypeExportAutoSocleEnt>(AActiver, ATypeModif, AExportOnSave,
                                                               AExportPourTousEtabs, AHeureExport, AHeureFixe,
                                                               APeriodeExport);
+    VerifierEnumeration(ASocleEntPartenaire, TSEP_ENT02);
     e.SocleEntPartenaire = ASocleEntPartenaire;
     ParametresDeLaBase(Base()->ParametresTachesAuto())->SetExportationSocleEnt(ASurParametresClientServeur, e);
 }
@@ -358,6 +363,8 @@ void TServiceParametresTachesAuto::ModifierInfoExportCasIdProduit(const TypeInfo
 
 void TServiceParametresTachesAuto::ModifierParametresExportAutoICAL(TypeExportAutoICal AType,
                                                                     const TypeParametresExportAutoICal& AInfo) {
+    // Calendars of the first kinds only are exported automatically.
+    if (size_t(AType) >= NombreExportsAutoICal) LeverValeurHorsLimites(int64_t(AType));
     ParametresDeLaBase(Base()->ParametresTachesAuto())->SetParametresExportAutoICal(AType, AInfo);
 }
 
@@ -617,6 +624,7 @@ void TServiceParametresImportTlx::ModifierLecture(F AModifier) {
 }
 
 void TServiceParametresImportTlx::ModifierFrequenceDActivation(TypeFrequenceDActivation AFrequenceDActivation) {
+    VerifierEnumeration(AFrequenceDActivation, FA_Permanente);
     ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.FrequenceDActivation = AFrequenceDActivation; });
 }
 
@@ -636,7 +644,7 @@ void TServiceParametresImportTlx::ModifierRepertoireDeLecture(const String& ARep
 }
 
 void TServiceParametresImportTlx::ModifierDateGenerationTlx(const TDateTime& ADateGenerationTlx, uint32_t AIndice) {
-    if (AIndice >= NombreDatesGenerationTlx) return;
+    if (AIndice >= NombreDatesGenerationTlx) LeverValeurHorsLimites(AIndice);
     ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.DateGenerationTlx[AIndice] = ADateGenerationTlx; });
 }
 
@@ -655,6 +663,7 @@ void TServiceParametresImportTlx::ViderMessagesDAlerteImportAutoTlx() {
 }
 
 void TServiceParametresImportTlx::ModifierImportAutomatiqueDe(TypeImportAutomatique AImportAutomatiqueDe) {
+    VerifierEnumeration(AImportAutomatiqueDe, TI_STV);
     ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.ImportAutomatiqueDe = AImportAutomatiqueDe; });
 }
 

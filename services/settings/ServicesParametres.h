@@ -45,7 +45,7 @@ public:
     void ModifierGestionFilieres(bool AGestionFilieres) override;
     void ModifierTailleMaxDocJointEtablissement(int32_t ATailleMaxDocJointEtablissement) override;
     void ModifierDateFinSuspensionImport(const TDateTime& ADateFin) override;
-    // Slots 1 and 2; another number changes nothing.
+    // Slots 1 and 2; another number is refused ("Valeur hors limites : N").
     void ModifierCreneauxSuspensionImport(uint32_t ANumeroCreneau, bool AActive, const TDateTime& AHeureDebut,
                                           const TDateTime& AHeureFin) override;
     void IncrementerNumeroCourrier() override;

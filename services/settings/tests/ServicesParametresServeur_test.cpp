@@ -1,8 +1,11 @@
-// The calculation settings behind the data server, called by logged-in clients over real loopback
-// connections: a relaxation switched on is one commit the other client receives; a kind beyond
-// its enumeration comes back refused, the settings and the base file as they were.
+// The calculation, configuration, automatic-task and timetable-import settings behind the data
+// server, called by logged-in clients over real loopback connections: a change in range is one
+// commit the other client receives; a kind beyond its enumeration, or a slot or position the
+// setting does not hold, comes back refused, the settings and the base file as they were.
 
 #include "data/settings/ParametresBrv_Calculateur.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "services/settings/ServicesParametres.h"
 #include "services/tests/ServeurServicesEssai.h"
 
@@ -66,5 +69,73 @@ TEST_F(ServicesParametresServeur, AKindBeyondItsEnumerationIsRefusedAndARelaxati
     calcul->ModifierAssouplissement_SetActif(aspJoursEcourtesGarantisClasse, true);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     EXPECT_EQ(v.Assouplissements[aspJoursEcourtesGarantisClasse], (TypeAssouplissement{true, 1, 0, 0}));
+    EXPECT_GT(TailleBase(), taille) << "journaled";
+}
+
+// Each of these was kept by the live server while the base file's reading dropped it, or was
+// answered as done while nothing changed.
+TEST_F(ServicesParametresServeur, AValueASettingDoesNotHoldIsRefusedAndTheLastPositionIsOneCommit) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    // The automatic tasks are an administrator's.
+    ASSERT_EQ(auteur.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceParametresConfiguration> configuration = Distant<IServiceParametresConfiguration>(auteur);
+    ComPtr<IServiceParametresTachesAuto> taches = Distant<IServiceParametresTachesAuto>(auteur);
+    ComPtr<IServiceParametresImportTlx> import = Distant<IServiceParametresImportTlx>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const TParametresConfiguration::TValeurs& vc = B.Base()->ParametresConfiguration()->Valeurs();
+    const TParametresTachesAuto::TValeurs& vt = B.Base()->ParametresTachesAuto()->Valeurs();
+    const TParametresConfiguration::TValeurs avantConfiguration = vc;
+    const TParametresTachesAuto::TValeurs avantTaches = vt;
+    const TypeParametresExportAutoICal ical{true, true, true, 480, TypeDuree(1.5)};
+
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Attendu;
+    } cas[] = {
+        {"an import frequency", [&] { import->ModifierFrequenceDActivation(TypeFrequenceDActivation(4)); },
+         u"Valeur hors limites : 4"},
+        {"the program imported from", [&] { import->ModifierImportAutomatiqueDe(TypeImportAutomatique(2)); },
+         u"Valeur hors limites : 2"},
+        {"a generation date past the eighth", [&] { import->ModifierDateGenerationTlx(TDateTime(45000), 8); },
+         u"Valeur hors limites : 8"},
+        {"a workspace partner",
+         [&] {
+             taches->ModifierExportationSocleEnt(false, true, {}, true, false, 600, true, 1.0,
+                                                 TypeSocleEntPartenaire(10));
+         },
+         u"Valeur hors limites : 10"},
+        {"a calendar kind not exported automatically",
+         [&] { taches->ModifierParametresExportAutoICAL(teiCal_Conseil, ical); }, u"Valeur hors limites : 5"},
+        {"a calendar kind beyond its enumeration",
+         [&] { taches->ModifierParametresExportAutoICAL(TypeExportAutoICal(200), ical); },
+         u"Valeur hors limites : 200"},
+        {"suspension slot 0",
+         [&] { configuration->ModifierCreneauxSuspensionImport(0, true, TDateTime(0.5), TDateTime(0.75)); },
+         u"Valeur hors limites : 0"},
+        {"suspension slot 3",
+         [&] { configuration->ModifierCreneauxSuspensionImport(3, true, TDateTime(0.5), TDateTime(0.75)); },
+         u"Valeur hors limites : 3"},
+        {"a meal kind", [&] { configuration->ModifierActivationParGenreRepas(true, TypeGenreRepasEleve(2)); },
+         u"Valeur hors limites : 2"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_EQ(MessageDuRefus(c.Appel), c.Attendu);
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_TRUE(vc == avantConfiguration) << "the configuration as it was";
+    EXPECT_TRUE(vt == avantTaches) << "the automatic tasks as they were";
+
+    // The eighth date is the last one held: set, one commit.
+    import->ModifierDateGenerationTlx(TDateTime(45000), 7);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_EQ(vt.LectureAutoTlx.DateGenerationTlx[7], TDateTime(45000));
     EXPECT_GT(TailleBase(), taille) << "journaled";
 }

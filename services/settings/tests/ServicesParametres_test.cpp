@@ -305,7 +305,7 @@ TEST_F(ServicesParametres, TheImportRecordChangesOneMemberAndAlertsAreASet) {
     EXPECT_EQ(Journal.size(), publies);
     EXPECT_EQ(l.MessagesDAlerte, TypeEnsembleMessagesDAlerte{MessageIA_NbrProf});
     service->ModifierDateGenerationTlx(EncodeDate(2025, 2, 1), 7);
-    service->ModifierDateGenerationTlx(EncodeDate(2025, 2, 1), 8); // beyond the dates
+    EXPECT_THROW(service->ModifierDateGenerationTlx(EncodeDate(2025, 2, 1), 8), Exception); // beyond the dates
     EXPECT_EQ(double(l.DateGenerationTlx[7]), double(EncodeDate(2025, 2, 1)));
     service->ViderMessagesDAlerteImportAutoTlx();
     EXPECT_TRUE(l.MessagesDAlerte.Empty());
@@ -336,7 +336,7 @@ TEST_F(ServicesParametres, ConfigurationChangesOneMemberOfItsCompoundSettings) {
     service->ModifierCreneauxSuspensionImport(1, true, 8 * (1.0 / 24), 9 * (1.0 / 24));
     service->ModifierCreneauxSuspensionImport(2, true, 13 * (1.0 / 24), 14 * (1.0 / 24));
     service->ModifierCreneauxSuspensionImport(1, false, 8 * (1.0 / 24), 9 * (1.0 / 24));
-    service->ModifierCreneauxSuspensionImport(3, true, 0, 0); // no such slot
+    EXPECT_THROW(service->ModifierCreneauxSuspensionImport(3, true, 0, 0), Exception); // no such slot
     EXPECT_EQ(double(c.DateFinSuspensionImport), double(EncodeDate(2025, 6, 30)));
     EXPECT_FALSE(c.CreneauxSuspensionImport[0].Active);
     EXPECT_TRUE(c.CreneauxSuspensionImport[1].Active);

@@ -31,6 +31,9 @@ constexpr const char16_t* SReponseTropGrande = u"La réponse du service d'export
 constexpr const char16_t* SReussi = u"Export réussi\r\n\r\nL'export des fichiers vers VARENTA s'est déroulé avec succès";
 constexpr const char16_t* SEchec = u"Echec de l'export\r\n\r\n";
 constexpr const char16_t* SServeur = u"Message du serveur : ";
+constexpr const char16_t* SRienEnvoye =
+    u"Le service d'export vers VARENTA n'a pas répondu comme attendu : aucun fichier n'a été envoyé.\r\n"
+    u"Réessayez l'export.";
 
 std::string Echapper(const String& ATexte) { return ToUtf8(TFormateurXml::Echapper(ATexte)); }
 
@@ -216,11 +219,12 @@ String TExportDBF::ConstruitMessageIntelligible(const Exception* AException) {
                 if (faute->Classe == classe) cause = message;
         return texte + SServeur + cause;
     }
-    if (!FZipRecu && !ServeurActif()) {
-        FCodeStatut = 0;
-        texte = String(SEchec) + CauseSansReponse();
-    }
-    return texte;
+    if (FZipRecu) return texte;
+    // Nothing was uploaded: the run failed whether the service answers now or not. Answering
+    // now, it had not answered as it should when the run began, and the user must not read a
+    // success for files that were never sent.
+    FCodeStatut = 0;
+    return String(SEchec) + (ServeurActif() ? String(SRienEnvoye) : CauseSansReponse());
 }
 
 TSondesConnexion TExportDBF::Sondes = {&TSondesConnexion::MachineConnecteeSysteme,

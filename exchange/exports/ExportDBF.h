@@ -66,7 +66,8 @@ public:
     bool EnvoiFlux(TMemoryStream& AZip);
     // The report of the run (AException: its failure, or null); sets FCodeStatut. Without a
     // failure the service is asked again only when no zip was received: an upload that went
-    // through stays a success whatever that extra call would meet.
+    // through stays a success whatever that extra call would meet; without one the run failed,
+    // the report saying why the service is silent, or that nothing was sent when it answers.
     String ConstruitMessageIntelligible(const Exception* AException);
     // FAuthentification := "Authorization: Basic " and the Base64 of the upper-cased
     // "user:password" in the ANSI code page.

@@ -326,6 +326,41 @@ TEST_F(ExportationVarenta, RefusalsWriteNothing) {
     EXPECT_TRUE(Fichiers(ailleurs.Chemin()).empty());
 }
 
+// The hosted service that does not answer as it should at the start of the run but does when
+// the report is built: nothing was uploaded, and the user reads that, not a success.
+TEST_F(ExportationVarenta, AHostedServiceThatAnswersOnlyOnTheSecondEchoIsAFailureSaid) {
+    int argc = 1;
+    char nom[8] = "test";
+    char* argv[2] = {nom, nullptr};
+    TApplicationQt qt(argc, argv);
+    essaihttp::TServeurEssai serveur(
+        [echos = 0](const essaihttp::TRequeteRecue&) mutable {
+            const char* reponse = ++echos == 1 ? "Occupe" : "Serveur_Actif";
+            return essaihttp::Reponse("200 OK", QByteArray("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/"
+                                                           "envelope/\"><s:Body><EchoResponse xmlns=\"http://"
+                                                           "tempuri.org/\"><EchoResult>") +
+                                                    reponse + "</EchoResult></EchoResponse></s:Body></s:Envelope>");
+        },
+        false);
+    TExportationVarenta::IdentifiantCompte = u"C-1234";
+    TExportationVarenta e = Export(DEV_Distant, fs::path());
+    e.FAdresseServiceWeb = u"http://127.0.0.1:" + IntToStr(serveur.Port()) + u"/svc";
+    e.FNumeroHebergement = u"H56";
+    g_MessagesExport.clear();
+    ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(
+        ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&NoterMessageExport, false, nullptr)).get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    const bool envoye = e.Exporter(true, true);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    TExportationVarenta::IdentifiantCompte.clear();
+    EXPECT_FALSE(envoye);
+    EXPECT_EQ(serveur.Recues().size(), 2u) << "two echoes, nothing uploaded";
+    EXPECT_EQ(g_MessagesExport,
+              std::vector<std::string>{ToUtf8(e.GetTitre()) +
+                                       ": Echec de l'export\r\n\r\nLe service d'export vers VARENTA n'a pas répondu "
+                                       "comme attendu : aucun fichier n'a été envoyé.\r\nRéessayez l'export."});
+}
+
 // A previous file that cannot be moved aside (a folder holds its ".BAK" name) stops the run:
 // the file stays as it was, and the ini file does not record the run that did not happen.
 TEST_F(ExportationVarenta, APreviousFileThatCannotBeKeptStopsTheRun) {

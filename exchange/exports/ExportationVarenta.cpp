@@ -523,9 +523,12 @@ bool TExportationVarenta::ExporterVersFichier(bool AManuel) {
     const String fichier = NomFichierExport(dossier, nom);
     const String section = u"Section" + nom;
     std::error_code e;
-    if (fs::is_symlink(Chemin(fichier), e)) return false;
-    // The ini file is written last, once the export is in place; a link planted in its name
-    // stops the run before anything is written.
+    // A link planted in the name of the export or of the ini file (written last, once the export
+    // is in place) is not written through: the run stops, said, before anything is written.
+    if (fs::is_symlink(Chemin(fichier), e)) {
+        Signaler(Format(rtl_messages::SFCreateErrorEx, fichier, SysErrorMessage(ELOOP)), GetTitre());
+        return false;
+    }
     const fs::path cheminIni = Chemin(dossier) / ToUtf8(SNomIni);
     if (fs::is_symlink(cheminIni, e)) {
         Signaler(Format(rtl_messages::SFCreateErrorEx, FromUtf8(cheminIni.string()), SysErrorMessage(ELOOP)),

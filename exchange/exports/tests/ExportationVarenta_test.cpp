@@ -326,6 +326,31 @@ TEST_F(ExportationVarenta, RefusalsWriteNothing) {
     EXPECT_TRUE(Fichiers(ailleurs.Chemin()).empty());
 }
 
+// A link planted in the name of the export or of its ini file is not written through: a manual
+// export stops before writing anything, and says why.
+TEST_F(ExportationVarenta, ALinkPlantedInAFilesNameStopsTheExportAndIsSaid) {
+    for (const char* nom : {"TLX_VARENTA.xml", "BaseTlx.ini"}) {
+        SCOPED_TRACE(nom);
+        TDossierEssai ailleurs("tlx-exports-ailleurs-");
+        fs::remove_all(Ecole);
+        fs::create_directories(Ecole);
+        fs::create_symlink(ailleurs.Chemin() / "cible", Ecole / nom);
+        g_MessagesExport.clear();
+        ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(
+            ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&NoterMessageExport, false, nullptr)).get()));
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+        TExportationVarenta e = Export(DEV_Local, Ecole);
+        const bool exporte = e.Exporter(true, false);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        EXPECT_FALSE(exporte);
+        EXPECT_EQ(g_MessagesExport,
+                  std::vector<std::string>{ToUtf8(e.GetTitre()) + ": Impossible de créer le fichier \"" +
+                                           (Ecole / nom).string() + "\". " + ToUtf8(SysErrorMessage(ELOOP))});
+        EXPECT_EQ(Fichiers(Ecole), std::vector<std::string>{nom});
+        EXPECT_TRUE(Fichiers(ailleurs.Chemin()).empty());
+    }
+}
+
 // The hosted service that does not answer as it should at the start of the run but does when
 // the report is built: nothing was uploaded, and the user reads that, not a success.
 TEST_F(ExportationVarenta, AHostedServiceThatAnswersOnlyOnTheSecondEchoIsAFailureSaid) {

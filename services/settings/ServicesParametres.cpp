@@ -355,6 +355,8 @@ String TServiceParametresTachesAuto::NumeroEtablissementBase() const {
 }
 
 void TServiceParametresTachesAuto::ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AInfo) {
+    // A recipient beyond its enumeration is one the base file's reading drops.
+    VerifierEnumeration(AInfo.Destinataire, DEIP_Kosmos);
     String message;
     TypeInfoExportCasIdProduit::Verifier(AInfo, NumeroEtablissementBase(), message);
     if (!message.empty()) throw Exception(message);
@@ -655,6 +657,8 @@ void TServiceParametresImportTlx::ModifierDateTimeProchainImportAutoTlx(const TD
 
 void TServiceParametresImportTlx::AjouterMessageDAlerteImportAutoTlx(
     TypeMessageAlerteImportAutoTlx AMessageAlerteImportAutoTlx) {
+    // The set holds no such message: it would be answered as added while nothing changes.
+    VerifierEnumeration(AMessageAlerteImportAutoTlx, MessageIA_PremierJourSemaine);
     ModifierLecture([&](TypeParametresLectureAutoTlx& l) { l.MessagesDAlerte.Include(AMessageAlerteImportAutoTlx); });
 }
 

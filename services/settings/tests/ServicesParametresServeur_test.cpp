@@ -101,6 +101,14 @@ TEST_F(ServicesParametresServeur, AValueASettingDoesNotHoldIsRefusedAndTheLastPo
          u"Valeur hors limites : 4"},
         {"the program imported from", [&] { import->ModifierImportAutomatiqueDe(TypeImportAutomatique(2)); },
          u"Valeur hors limites : 2"},
+        {"an alert message", [&] { import->AjouterMessageDAlerteImportAutoTlx(TypeMessageAlerteImportAutoTlx(14)); },
+         u"Valeur hors limites : 14"},
+        {"the recipient of the export by product identifier",
+         [&] {
+             taches->ModifierInfoExportCasIdProduit(
+                 {true, TypeDestExportCasIdProduit(2), u"R-0350001A", u"https://ent.example/depot", true});
+         },
+         u"Valeur hors limites : 2"},
         {"a generation date past the eighth", [&] { import->ModifierDateGenerationTlx(TDateTime(45000), 8); },
          u"Valeur hors limites : 8"},
         {"a workspace partner",

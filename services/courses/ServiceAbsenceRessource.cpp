@@ -476,6 +476,8 @@ void TServiceAbsenceRessource::ModifierLesPlaces(uint32_t ANumeroAbsenceRessourc
     TXiAbsenceRessource* t = Base()->XiAbsenceRessource();
     TypeAbsenceRessource x;
     t->LireArticle(ANumeroAbsenceRessource, x);
+    // An absence ending before it starts would hold no place and hit no course, yet be kept.
+    if (APlaceFin < APlaceDebut) throw EArgumentInvalide(u"Absence : fin avant le début");
     x.PlaceDebut = APlaceDebut;
     x.PlaceFin = APlaceFin;
     EnTransaction([&] {

@@ -231,3 +231,25 @@ TEST_F(AbsencesServeur, MovingAnAbsencesEndCancelsExactlyTheCoursesItThenHits) {
     AucunCommit();
     EXPECT_EQ(Absence(absence).PlaceFin, lundi6 + 5 * ParJour - 1);
 }
+
+
+// Places given whole to an absence, its end before its start (a typing slip in the dates, or a
+// peer's record): refused as the other ways of giving an absence its places refuse it, the absence
+// kept as it was and nothing committed; given in order, the places are written.
+TEST_F(AbsencesServeur, AnAbsenceGivenItsPlacesWholeRefusesAnEndBeforeItsStart) {
+    const uint32_t debut = uint32_t(DebutSemaine(5)), fin = debut + 2 * ParJour - 1;
+    Connecter();
+    uint32_t absence = 0;
+    Absences()->Ajouter(TypeAbsenceRessource{0, debut, fin, Motif, Professeur, Dupont, {}}, absence);
+    AttendreCommits(1);
+
+    EXPECT_FALSE(MessageDuRefus([&] { Absences()->ModifierLesPlaces(absence, fin + ParJour, debut + ParJour); }).empty());
+    AucunCommit();
+    EXPECT_EQ(Absence(absence).PlaceDebut, debut);
+    EXPECT_EQ(Absence(absence).PlaceFin, fin);
+
+    Absences()->ModifierLesPlaces(absence, debut + ParJour, fin + ParJour);
+    AttendreCommits(1);
+    EXPECT_EQ(Absence(absence).PlaceDebut, debut + ParJour);
+    EXPECT_EQ(Absence(absence).PlaceFin, fin + ParJour);
+}

@@ -495,6 +495,7 @@ void TServiceAbsenceRessource::ModifierPlaceFin(uint32_t ANumeroAbsenceRessource
         // The courses it hits change with its end: the places it gains are first freed of the
         // resource's other absences, and its cancellations are made again over its new places.
         if (APlaceFin > x.PlaceFin) LibererPlaces(x.PlaceFin + 1, APlaceFin, x.GenreRessource, x.NumeroRessource);
+        if (APlaceFin < x.PlaceFin) RendreCoursQuittes(ANumeroAbsenceRessource, APlaceFin);
         DesannulerCoursDeLAbsence(ANumeroAbsenceRessource, false);
         x.PlaceFin = APlaceFin;
         t->ModifierArticle(ANumeroAbsenceRessource, x);
@@ -502,6 +503,34 @@ void TServiceAbsenceRessource::ModifierPlaceFin(uint32_t ANumeroAbsenceRessource
         SignalerChangement();
         RegrouperContinues(x.NumeroRessource, x.GenreRessource, ANumeroAbsenceRessource);
     });
+}
+
+void TServiceAbsenceRessource::RendreCoursQuittes(uint32_t AAbsence, uint32_t APlaceFin) {
+    TBaseXiBrv* b = Base();
+    TRequetesPlaces* places = b->RequetesPlaces();
+    // By course, the weeks on which the absence no longer hits it, and those on which it still does.
+    std::map<uint32_t, TypeDomaine> quittees, gardees;
+    TInfosAbsences infos(b, AAbsence, false, TInfosAbsences::COptionsUsuelles);
+    infos.ParcourirCours(
+        [&](uint32_t ACours, const TInfosCoursSurAbsence& AInfos, uint32_t) {
+            const uint8_t w = AInfos.Semaine();
+            if (w < 1 || w > 52) return false;
+            const int64_t debut = places->PlaceAnneeDeLaPlaceCours(AInfos.Place(), w);
+            (debut > int64_t(APlaceFin) ? quittees : gardees)[ACours].AjouterSemaine(w);
+            return false;
+        },
+        TypeEnsembleStatut{EnseignementNormal}, 0, 0);
+    ComPtr<IServiceSubstitut> substitut;
+    for (const auto& quittee : quittees) {
+        const uint32_t cours = quittee.first;
+        TypeCours k;
+        if (!b->XiCours()->TryLireArticle(cours, k) || k.Parente == CoursPere) continue;
+        TypeDomaine semaines = quittee.second - gardees[cours];
+        semaines = semaines * b->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(cours, cacAbsence, AAbsence);
+        if (semaines.EstVide()) continue;
+        if (!substitut) GetServiceDeListe(GetListeProxiesServices(), substitut);
+        substitut->DesannulerCours(cours, semaines, cacAbsence, AAbsence, true);
+    }
 }
 
 void TServiceAbsenceRessource::ModifierMemo(uint32_t ANumeroAbsenceRessource, const String& AMemo) {

@@ -253,3 +253,61 @@ TEST_F(AbsencesServeur, AnAbsenceGivenItsPlacesWholeRefusesAnEndBeforeItsStart) 
     EXPECT_EQ(Absence(absence).PlaceDebut, debut + ParJour);
     EXPECT_EQ(Absence(absence).PlaceFin, fin + ParJour);
 }
+
+// A teacher off for weeks 5 to 7, Martin replacing his Monday course of the 4B on each of them
+// and his two-hour Tuesday course held in part (its first hour) by the absence's end: the
+// absence brought to an end on Sunday of week 6 (he is back on week 7) gives him his courses of
+// week 7 back and takes Martin's replacement and the automatic part off that week alone, so the
+// class has one course at each hour; weeks 5 and 6 keep their cancellations and replacement.
+TEST_F(AbsencesServeur, ShorteningAnAbsenceTakesTheReplacementsOffTheWeeksItLeaves) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t classe = NouvelleClasse(u"4B");
+    const uint32_t lundi = CoursDuProf(Dupont, 1);
+    B.Lier(lundi, classe, Classe, CDomainePlein);
+    const uint32_t mardi = CoursDuProf(Dupont, ParJour + 2, 2);
+    B.Lier(mardi, classe, Classe, CDomainePlein);
+    Connecter();
+    uint32_t absence = 0;
+    // On the week: the courses holding the class at the place, not cancelled by the absence.
+    auto coursDeLaClasse = [&](uint32_t APlace, uint32_t ASemaine) {
+        std::vector<uint32_t> r;
+        for (auto p = b->XiCours()->GetEnumerator(); p.Suivant();) {
+            const TypeCours& c = p.Article();
+            if (c.DomaineCours.Contient(ASemaine) && c.Place <= APlace && APlace < c.Place + c.Duree &&
+                b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(p.Numero(), Semaine(ASemaine))[Classe].Contains(classe) &&
+                !Annule(p.Numero(), cacAbsence, absence).Contient(ASemaine))
+                r.push_back(p.Numero());
+        }
+        return r;
+    };
+    // To Tuesday of week 7 after the first hour of his course.
+    Absences()->Ajouter(
+        TypeAbsenceRessource{0, uint32_t(DebutSemaine(5)), uint32_t(DebutSemaine(7)) + ParJour + 2, Motif, Professeur, Dupont, {}},
+        absence);
+    AttendreCommits(1);
+    ASSERT_EQ(Annule(lundi, cacAbsence, absence), Semaine(5) + Semaine(6) + Semaine(7));
+    ASSERT_EQ(Annule(mardi, cacAbsence, absence), Semaine(5) + Semaine(6) + Semaine(7));
+    ASSERT_EQ(coursDeLaClasse(ParJour + 3, 7).size(), 1u) << "the second hour of week 7 held by an automatic part";
+    uint32_t remplacant = 0;
+    for (uint32_t w : {5u, 6u, 7u}) {
+        remplacant = Client->RemplacerRessource(lundi, Professeur, Dupont, GARPAucune, Martin, absence, Semaine(w),
+                                                InitPlaceEtDuree(1, 1, SemaineAB, Semaine(w)), cRemplacerSansForcer);
+        AttendreCommits(1);
+    }
+    ASSERT_EQ(B.Cours(remplacant).DomaineCours, Semaine(5) + Semaine(6) + Semaine(7));
+
+    Absences()->ModifierPlaceFin(absence, uint32_t(DebutSemaine(7)) - 1);
+    AttendreCommits(1);
+    EXPECT_EQ(Annule(lundi, cacAbsence, absence), Semaine(5) + Semaine(6));
+    EXPECT_EQ(Annule(mardi, cacAbsence, absence), Semaine(5) + Semaine(6));
+    ASSERT_TRUE(b->XiCours()->Existe(remplacant));
+    EXPECT_EQ(B.Cours(remplacant).DomaineCours, Semaine(5) + Semaine(6)) << "Martin no longer replaces on week 7";
+    EXPECT_EQ(coursDeLaClasse(1, 7), std::vector<uint32_t>{lundi});
+    EXPECT_EQ(coursDeLaClasse(1, 6), std::vector<uint32_t>{remplacant});
+    EXPECT_EQ(coursDeLaClasse(ParJour + 2, 7), std::vector<uint32_t>{mardi});
+    EXPECT_EQ(coursDeLaClasse(ParJour + 3, 7), std::vector<uint32_t>{mardi}) << "no part left beside the course";
+    {
+        std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue-raccourcie.tlx");
+        EXPECT_EQ(relue->BaseXi->XiCours()->NombreArticles(), b->XiCours()->NombreArticles());
+    }
+}

@@ -526,7 +526,8 @@ void TServiceAbsenceRessource::RendreCoursQuittes(uint32_t AAbsence, uint32_t AP
         TypeCours k;
         if (!b->XiCours()->TryLireArticle(cours, k) || k.Parente == CoursPere) continue;
         TypeDomaine semaines = quittee.second - gardees[cours];
-        semaines = semaines * b->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(cours, cacAbsence, AAbsence);
+        semaines = semaines *
+                   b->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(cours, cacAbsence, AAbsence);
         if (semaines.EstVide()) continue;
         if (!substitut) GetServiceDeListe(GetListeProxiesServices(), substitut);
         substitut->DesannulerCours(cours, semaines, cacAbsence, AAbsence, true);

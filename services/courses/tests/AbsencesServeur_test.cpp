@@ -232,7 +232,6 @@ TEST_F(AbsencesServeur, MovingAnAbsencesEndCancelsExactlyTheCoursesItThenHits) {
     EXPECT_EQ(Absence(absence).PlaceFin, lundi6 + 5 * ParJour - 1);
 }
 
-
 // Places given whole to an absence, its end before its start (a typing slip in the dates, or a
 // peer's record): refused as the other ways of giving an absence its places refuse it, the absence
 // kept as it was and nothing committed; given in order, the places are written.
@@ -243,7 +242,9 @@ TEST_F(AbsencesServeur, AnAbsenceGivenItsPlacesWholeRefusesAnEndBeforeItsStart) 
     Absences()->Ajouter(TypeAbsenceRessource{0, debut, fin, Motif, Professeur, Dupont, {}}, absence);
     AttendreCommits(1);
 
-    EXPECT_FALSE(MessageDuRefus([&] { Absences()->ModifierLesPlaces(absence, fin + ParJour, debut + ParJour); }).empty());
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     Absences()->ModifierLesPlaces(absence, fin + ParJour, debut + ParJour);
+                 }).empty());
     AucunCommit();
     EXPECT_EQ(Absence(absence).PlaceDebut, debut);
     EXPECT_EQ(Absence(absence).PlaceFin, fin);
@@ -274,24 +275,27 @@ TEST_F(AbsencesServeur, ShorteningAnAbsenceTakesTheReplacementsOffTheWeeksItLeav
         for (auto p = b->XiCours()->GetEnumerator(); p.Suivant();) {
             const TypeCours& c = p.Article();
             if (c.DomaineCours.Contient(ASemaine) && c.Place <= APlace && APlace < c.Place + c.Duree &&
-                b->XiRelationCoursRessource()->RessourcesDuCoursParGenre(p.Numero(), Semaine(ASemaine))[Classe].Contains(classe) &&
+                b->XiRelationCoursRessource()
+                    ->RessourcesDuCoursParGenre(p.Numero(), Semaine(ASemaine))[Classe]
+                    .Contains(classe) &&
                 !Annule(p.Numero(), cacAbsence, absence).Contient(ASemaine))
                 r.push_back(p.Numero());
         }
         return r;
     };
     // To Tuesday of week 7 after the first hour of his course.
-    Absences()->Ajouter(
-        TypeAbsenceRessource{0, uint32_t(DebutSemaine(5)), uint32_t(DebutSemaine(7)) + ParJour + 2, Motif, Professeur, Dupont, {}},
-        absence);
+    const uint32_t debut = uint32_t(DebutSemaine(5)), mardi7 = uint32_t(DebutSemaine(7)) + ParJour;
+    Absences()->Ajouter(TypeAbsenceRessource{0, debut, mardi7 + 2, Motif, Professeur, Dupont, {}}, absence);
     AttendreCommits(1);
     ASSERT_EQ(Annule(lundi, cacAbsence, absence), Semaine(5) + Semaine(6) + Semaine(7));
     ASSERT_EQ(Annule(mardi, cacAbsence, absence), Semaine(5) + Semaine(6) + Semaine(7));
-    ASSERT_EQ(coursDeLaClasse(ParJour + 3, 7).size(), 1u) << "the second hour of week 7 held by an automatic part";
+    ASSERT_EQ(coursDeLaClasse(ParJour + 3, 7).size(), 1u)
+        << "the second hour of week 7 held by an automatic part";
     uint32_t remplacant = 0;
     for (uint32_t w : {5u, 6u, 7u}) {
-        remplacant = Client->RemplacerRessource(lundi, Professeur, Dupont, GARPAucune, Martin, absence, Semaine(w),
-                                                InitPlaceEtDuree(1, 1, SemaineAB, Semaine(w)), cRemplacerSansForcer);
+        remplacant =
+            Client->RemplacerRessource(lundi, Professeur, Dupont, GARPAucune, Martin, absence, Semaine(w),
+                                       InitPlaceEtDuree(1, 1, SemaineAB, Semaine(w)), cRemplacerSansForcer);
         AttendreCommits(1);
     }
     ASSERT_EQ(B.Cours(remplacant).DomaineCours, Semaine(5) + Semaine(6) + Semaine(7));
@@ -301,11 +305,13 @@ TEST_F(AbsencesServeur, ShorteningAnAbsenceTakesTheReplacementsOffTheWeeksItLeav
     EXPECT_EQ(Annule(lundi, cacAbsence, absence), Semaine(5) + Semaine(6));
     EXPECT_EQ(Annule(mardi, cacAbsence, absence), Semaine(5) + Semaine(6));
     ASSERT_TRUE(b->XiCours()->Existe(remplacant));
-    EXPECT_EQ(B.Cours(remplacant).DomaineCours, Semaine(5) + Semaine(6)) << "Martin no longer replaces on week 7";
+    EXPECT_EQ(B.Cours(remplacant).DomaineCours, Semaine(5) + Semaine(6))
+        << "Martin no longer replaces on week 7";
     EXPECT_EQ(coursDeLaClasse(1, 7), std::vector<uint32_t>{lundi});
     EXPECT_EQ(coursDeLaClasse(1, 6), std::vector<uint32_t>{remplacant});
     EXPECT_EQ(coursDeLaClasse(ParJour + 2, 7), std::vector<uint32_t>{mardi});
-    EXPECT_EQ(coursDeLaClasse(ParJour + 3, 7), std::vector<uint32_t>{mardi}) << "no part left beside the course";
+    EXPECT_EQ(coursDeLaClasse(ParJour + 3, 7), std::vector<uint32_t>{mardi})
+        << "no part left beside the course";
     {
         std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue-raccourcie.tlx");
         EXPECT_EQ(relue->BaseXi->XiCours()->NombreArticles(), b->XiCours()->NombreArticles());

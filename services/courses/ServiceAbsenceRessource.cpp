@@ -495,7 +495,13 @@ void TServiceAbsenceRessource::ModifierPlaceFin(uint32_t ANumeroAbsenceRessource
         // The courses it hits change with its end: the places it gains are first freed of the
         // resource's other absences, and its cancellations are made again over its new places.
         if (APlaceFin > x.PlaceFin) LibererPlaces(x.PlaceFin + 1, APlaceFin, x.GenreRessource, x.NumeroRessource);
-        if (APlaceFin < x.PlaceFin) RendreCoursQuittes(ANumeroAbsenceRessource, APlaceFin);
+        if (APlaceFin < x.PlaceFin) {
+            TRequetesPlaces* places = Base()->RequetesPlaces();
+            RendreCoursQuittes(ANumeroAbsenceRessource, [&](const TInfosCoursSurAbsence& AInfos) {
+                return places->PlaceAnneeDeLaPlaceCours(AInfos.Place(), AInfos.Semaine()) >
+                       int64_t(APlaceFin);
+            });
+        }
         DesannulerCoursDeLAbsence(ANumeroAbsenceRessource, false);
         x.PlaceFin = APlaceFin;
         t->ModifierArticle(ANumeroAbsenceRessource, x);
@@ -505,9 +511,9 @@ void TServiceAbsenceRessource::ModifierPlaceFin(uint32_t ANumeroAbsenceRessource
     });
 }
 
-void TServiceAbsenceRessource::RendreCoursQuittes(uint32_t AAbsence, uint32_t APlaceFin) {
+void TServiceAbsenceRessource::RendreCoursQuittes(
+    uint32_t AAbsence, const std::function<bool(const TInfosCoursSurAbsence&)>& AQuittee) {
     TBaseXiBrv* b = Base();
-    TRequetesPlaces* places = b->RequetesPlaces();
     // By course, the weeks on which the absence no longer hits it, and those on which it still does.
     std::map<uint32_t, TypeDomaine> quittees, gardees;
     TInfosAbsences infos(b, AAbsence, false, TInfosAbsences::COptionsUsuelles);
@@ -515,8 +521,7 @@ void TServiceAbsenceRessource::RendreCoursQuittes(uint32_t AAbsence, uint32_t AP
         [&](uint32_t ACours, const TInfosCoursSurAbsence& AInfos, uint32_t) {
             const uint8_t w = AInfos.Semaine();
             if (w < 1 || w > 52) return false;
-            const int64_t debut = places->PlaceAnneeDeLaPlaceCours(AInfos.Place(), w);
-            (debut > int64_t(APlaceFin) ? quittees : gardees)[ACours].AjouterSemaine(w);
+            (AQuittee(AInfos) ? quittees : gardees)[ACours].AjouterSemaine(w);
             return false;
         },
         TypeEnsembleStatut{EnseignementNormal}, 0, 0);
@@ -562,9 +567,19 @@ void TServiceAbsenceRessource::Trouer(uint32_t ANumeroAbsenceRessource, uint32_t
         throw EArgumentInvalide(u"Trouer : places du trou invalides");
     TRequetesPlaces* places = b->RequetesPlaces();
     EnConservantAmenagements([&] {
-        DesannulerCoursDeLAbsence(ANumeroAbsenceRessource, ASupprimerSubstitutsStd);
-        if (ASupprimerSubstituts) RetirerSubstitutsSousTrou(ANumeroAbsenceRessource, APlaceTlxTrouDebut,
-                                                            APlaceTlxTrouFin, ADomaineTrou);
+        // Only the courses the hole frees lose their standard substitutes: the others are
+        // cancelled again at once by the parts that remain and keep the replacements made for them.
+        if (ASupprimerSubstitutsStd)
+            RendreCoursQuittes(ANumeroAbsenceRessource, [&](const TInfosCoursSurAbsence& AInfos) {
+                const uint8_t w = AInfos.Semaine();
+                return AInfos.Place() <= APlaceTlxTrouFin &&
+                       uint64_t(AInfos.Place()) + AInfos.Duree() > uint64_t(APlaceTlxTrouDebut) &&
+                       ADomaineTrou.Contains(TypeIntervalleDomaineHebdomadaire(w));
+            });
+        DesannulerCoursDeLAbsence(ANumeroAbsenceRessource, false);
+        if (ASupprimerSubstituts)
+            RetirerSubstitutsSousTrou(ANumeroAbsenceRessource, APlaceTlxTrouDebut, APlaceTlxTrouFin,
+                                      ADomaineTrou);
         uint32_t premiere = 0, derniere = 0, place = 0;
         places->SemaineEtPlaceDeLaPlaceAnnee(int32_t(x.PlaceDebut), premiere, place);
         places->SemaineEtPlaceDeLaPlaceAnnee(int32_t(x.PlaceFin), derniere, place);

@@ -78,10 +78,11 @@ private:
     // their parts outside the places created again.
     void LibererPlaces(uint32_t APlaceDebut, uint32_t APlaceFin, TypeGenreRessource AGenre,
                        uint32_t ARessource);
-    // An absence about to end at APlaceFin gives back the courses it then leaves on whole weeks:
-    // their cancellations on those weeks are lifted with the substitutes made for them (the
-    // automatic parts, the replacements at the course's time).
-    void RendreCoursQuittes(uint32_t AAbsence, uint32_t APlaceFin);
+    // An absence about to lose the hits AQuittee tells gives back the courses it then leaves on
+    // whole weeks: their cancellations on those weeks are lifted with the standard substitutes
+    // made for them (the automatic parts, the replacements at the course's time).
+    void RendreCoursQuittes(uint32_t AAbsence,
+                            const std::function<bool(const TInfosCoursSurAbsence&)>& AQuittee);
     // Lifts every cancellation the absence made.
     void DesannulerCoursDeLAbsence(uint32_t AAbsence, bool ASupprimerSubstitutsStandard);
     // Each course the absence hits, on each hit week: cancelled (always with AOption, a normal

@@ -317,3 +317,34 @@ TEST_F(AbsencesServeur, ShorteningAnAbsenceTakesTheReplacementsOffTheWeeksItLeav
         EXPECT_EQ(relue->BaseXi->XiCours()->NombreArticles(), b->XiCours()->NombreArticles());
     }
 }
+
+// The same teacher off for weeks 5 to 7 and replaced by Martin on each, back for Monday of week 6:
+// a hole over that Monday taking the standard substitutes off takes Martin's replacement off
+// week 6 alone; on weeks 5 and 7, where the course stays cancelled, the class keeps it.
+TEST_F(AbsencesServeur, AHoleTakesOffOnlyTheReplacementsOfTheWeeksItFrees) {
+    const uint32_t classe = NouvelleClasse(u"4B");
+    const uint32_t lundi = CoursDuProf(Dupont, 1);
+    B.Lier(lundi, classe, Classe, CDomainePlein);
+    Connecter();
+    uint32_t absence = 0;
+    const uint32_t debut = uint32_t(DebutSemaine(5)), fin = uint32_t(DebutSemaine(8)) - 1;
+    Absences()->Ajouter(TypeAbsenceRessource{0, debut, fin, Motif, Professeur, Dupont, {}}, absence);
+    AttendreCommits(1);
+    uint32_t remplacant = 0;
+    for (uint32_t w : {5u, 6u, 7u}) {
+        remplacant =
+            Client->RemplacerRessource(lundi, Professeur, Dupont, GARPAucune, Martin, absence, Semaine(w),
+                                       InitPlaceEtDuree(1, 1, SemaineAB, Semaine(w)), cRemplacerSansForcer);
+        AttendreCommits(1);
+    }
+    ASSERT_EQ(B.Cours(remplacant).DomaineCours, Semaine(5) + Semaine(6) + Semaine(7));
+
+    Absences()->Trouer(absence, 0, ParJour - 1, TypeDomaineHebdomadaire{6}, true, true);
+    AttendreCommits(1);
+    TypeDomaine annule;
+    for (uint32_t a : AbsencesDe(Dupont, Professeur)) annule = annule + Annule(lundi, cacAbsence, a);
+    EXPECT_EQ(annule, Semaine(5) + Semaine(7));
+    ASSERT_TRUE(B.Base()->XiCours()->Existe(remplacant)) << "Martin still replaces on weeks 5 and 7";
+    EXPECT_EQ(B.Cours(remplacant).DomaineCours, Semaine(5) + Semaine(7));
+    EXPECT_EQ(Substituts(lundi), std::vector<uint32_t>{remplacant});
+}

@@ -427,11 +427,22 @@ void TServiceAbsenceRessource::TraiterSuppression(uint32_t ANumeroAbsenceRessour
                                                   bool AGererSubstitutsLies,
                                                   bool AConserverAbsencesAccompagnateursLiees) {
     Base()->XiAbsenceRessource()->VerifierArticle(ANumeroAbsenceRessource, false);
+    const TypeGenreRessource genre =
+        Base()->XiAbsenceRessource()->GetArticleExistant(ANumeroAbsenceRessource)->Contenu().GenreRessource;
     EnTransaction([&] {
         DesannulerCoursDeLAbsence(ANumeroAbsenceRessource, ASupprimerSubstitutsStandard);
         if (AGererSubstitutsLies) RetirerSubstitutsLies(ANumeroAbsenceRessource);
         // Without links, no teacher's absence accompanies this one any more: they stay.
-        if (AConserverAbsencesAccompagnateursLiees) SupprimerLiensAccompagnateurs(ANumeroAbsenceRessource);
+        if (AConserverAbsencesAccompagnateursLiees) {
+            SupprimerLiensAccompagnateurs(ANumeroAbsenceRessource);
+        } else if (EstGenreEleves(genre)) {
+            // Otherwise they go with it as it goes: their courses given back with the substitutes
+            // made for them, as this absence's are.
+            const std::vector<uint32_t> accompagnatrices = AbsencesAccompagnatrices(ANumeroAbsenceRessource);
+            if (!accompagnatrices.empty())
+                TraiterSuppressionTableau(accompagnatrices, ASupprimerSubstitutsStandard,
+                                          AGererSubstitutsLies, false, OOT_AnnulerSiErreur);
+        }
         Supprimer(ANumeroAbsenceRessource);
     });
 }

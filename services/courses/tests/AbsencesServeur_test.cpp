@@ -348,3 +348,45 @@ TEST_F(AbsencesServeur, AHoleTakesOffOnlyTheReplacementsOfTheWeeksItFrees) {
     EXPECT_EQ(B.Cours(remplacant).DomaineCours, Semaine(5) + Semaine(7));
     EXPECT_EQ(Substituts(lundi), std::vector<uint32_t>{remplacant});
 }
+
+// A class away for week 5 with Dupont accompanying it, Martin replacing Dupont's Monday course of
+// another class: the trip called off, its absence deleted with its substitutes, takes Dupont's
+// absence along and Martin's replacement with it, so the other class has Dupont's course alone.
+TEST_F(AbsencesServeur, ATripCalledOffTakesTheAccompanyingTeachersReplacementsAlong) {
+    TBaseXiBrv* b = B.Base();
+    TServiceInvocable::Creer<TServiceRelationAbsenceRessourceProf>(B.Liste.get(), b);
+    TypeMotifAbsenceRessource m{};
+    b->XiMotifAbsenceRessource()->RemplirArticleDefaut(m);
+    m.Libelle = u"Voyage scolaire";
+    m.Ident = b->XiMotifAbsenceRessource()->ProchainIdent();
+    m.StatutMotif[Professeur] = Accompagnateur;
+    const uint32_t voyage = b->XiMotifAbsenceRessource()->CreerArticle(m);
+    const uint32_t classe = NouvelleClasse(u"4A");
+    const uint32_t autre = NouvelleClasse(u"3ème C");
+    const uint32_t cours = CoursDuProf(Dupont, 1);
+    B.Lier(cours, autre, Classe, CDomainePlein);
+    Connecter();
+    uint32_t semaine5 = 0;
+    const uint32_t debut = uint32_t(DebutSemaine(5)), fin = uint32_t(DebutSemaine(6)) - 1;
+    Absences()->Ajouter(TypeAbsenceRessource{0, debut, fin, voyage, Classe, classe, {}}, semaine5);
+    AttendreCommits(1);
+    TCardinalDynArray modifies;
+    Absences()->AffecterAccompagnateursANumero(semaine5, std::vector<uint32_t>{Dupont}, false, false,
+                                               modifies);
+    AttendreCommits(1);
+    const std::vector<uint32_t> duProf = AbsencesDe(Dupont, Professeur);
+    ASSERT_EQ(duProf.size(), 1u);
+    ASSERT_EQ(Annule(cours, cacAbsence, duProf[0]), Semaine(5));
+    const uint32_t remplacant =
+        Client->RemplacerRessource(cours, Professeur, Dupont, GARPAucune, Martin, duProf[0], Semaine(5),
+                                   InitPlaceEtDuree(1, 1, SemaineAB, Semaine(5)), cRemplacerSansForcer);
+    AttendreCommits(1);
+    ASSERT_NE(remplacant, 0u);
+
+    Absences()->TraiterSuppression(semaine5, true, true, false);
+    AttendreCommits(1);
+    EXPECT_TRUE(AbsencesDe(Dupont, Professeur).empty());
+    EXPECT_TRUE(b->XiAnnulationCours()->NumerosAnnulationsDuCours(cours).empty());
+    EXPECT_FALSE(b->XiCours()->Existe(remplacant)) << "Martin no longer replaces Dupont, back from no trip";
+    EXPECT_TRUE(Substituts(cours).empty());
+}

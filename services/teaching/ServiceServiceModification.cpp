@@ -78,6 +78,14 @@ void TServiceService::AffecterRattachement(uint32_t ANumeroService, uint32_t ANu
     t->VerifierArticle(ANumeroServiceRattachement, true);
     TypeService s = Lire(ANumeroService);
     if (s.GenreService != GS_Matiere || s.NumeroClasse == 0 || s.NumeroGroupe == 0) return;
+    // A class part is attached to a whole-class subject service only: a sub-service's number is a
+    // sub-subject's, and a group service or class part would be given a sub-service and lose its
+    // assignments to it, for an attachment the base's verification then takes away.
+    if (ANumeroServiceRattachement != 0) {
+        const TypeService r = Lire(ANumeroServiceRattachement);
+        if (r.GenreService != GS_Matiere || r.NumeroClasse == 0 || r.NumeroGroupe != 0)
+            LeverErreurLogiqueMetierDeService();
+    }
     EnTransaction([&] {
         uint32_t ident = 0;
         if (ANumeroServiceRattachement != 0) {

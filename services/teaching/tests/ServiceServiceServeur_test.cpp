@@ -160,7 +160,13 @@ TEST_F(TServiceServiceServeur, RefusalsComeBackAndChangeNothing) {
     local->Creer(m, {}, efface);
     const uint32_t identEfface = B.LeService(efface).Ident;
     local->Supprimer(efface);
+    uint32_t sousMatiere = 0, sous = 0;
+    B.Service<IServiceSousMatiere>()->CreerDeMatiere(maths, sousMatiere);
+    local->CreerSousService(classe, sousMatiere, 256, true, false, p2, sous);
+    ASSERT_NE(sous, 0u);
+    const uint32_t partie = B.Base()->XiService()->NumerosServicesFils(g).front();
     const size_t nombre = B.Base()->XiService()->NombreArticles();
+    const size_t sousMatieres = B.Base()->XiSousMatiere()->NombreArticles();
 
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& lecteur = NouveauClient();
@@ -191,6 +197,13 @@ TEST_F(TServiceServiceServeur, RefusalsComeBackAndChangeNothing) {
         {"an option beyond its enumeration",
          [&] { services->SupprimerTableau(std::vector<uint32_t>{classe}, TypeOptionOperationTableau(7)); }},
         {"a consulting user's deletion", [&] { Distant<IServiceService>(lecteur)->Supprimer(classe); }},
+        // A class part is attached to a whole-class subject service, nothing else.
+        {"a class part attached to a sub-service", [&] { services->AffecterRattachement(partie, sous); },
+         u"Erreur logique metier"},
+        {"a class part attached to its group service", [&] { services->AffecterRattachement(partie, g); },
+         u"Erreur logique metier"},
+        {"a class part attached to itself", [&] { services->AffecterRattachement(partie, partie); },
+         u"Erreur logique metier"},
         {"a consulting user's co-teachers",
          [&] { Distant<IServiceService>(lecteur)->ModifierLesProfesseurs(classe, p1, std::vector<uint32_t>{p2}); }},
     };
@@ -206,6 +219,8 @@ TEST_F(TServiceServiceServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
     EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
     EXPECT_EQ(B.Base()->XiService()->NombreArticles(), nombre);
+    EXPECT_EQ(B.Base()->XiSousMatiere()->NombreArticles(), sousMatieres);
+    EXPECT_EQ(B.LeService(partie).IdentServiceRattachement, 0u);
     EXPECT_EQ(B.LeService(classe).NumeroProfesseur, p1);
     EXPECT_FALSE(B.LeService(classe).EstEnCoEnseignement);
     EXPECT_FALSE(B.Base()->EnTransaction());

@@ -266,6 +266,29 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
             repris.push_back(s);
             repreneurs.push_back(*autres.begin());
         }
+        // A class part of a group service another teacher holds goes back to that teacher, the
+        // group service given its own teacher again (so without dividing it). Deleted with his
+        // services, the part took its class's links to the group's assignments, and their
+        // marks, along, and the class was left out of the group's service.
+        std::vector<uint32_t> groupes, professeursDesGroupes;
+        for (uint32_t s : de(services)) {
+            if (!services->EstServiceDeMatiere(s) || !services->EstServiceDeGroupeDeClasse(s)) continue;
+            const uint32_t groupe = services->NumeroServicePere(s);
+            if (groupe == 0 || groupe == s) continue;
+            const uint32_t p = services->NumeroProfesseurDuService(groupe);
+            if (p == 0 || p == t || std::find(groupes.begin(), groupes.end(), groupe) != groupes.end()) continue;
+            groupes.push_back(groupe);
+            professeursDesGroupes.push_back(p);
+        }
+        AppelerSiReferencants<IServiceService>(*this, groupes, [&](IServiceService* s) {
+            for (size_t i = 0; i < groupes.size(); ++i) {
+                // A part that cannot be handed back goes with his services, as it always did.
+                try {
+                    EnTransaction([&] { s->ModifierProfesseur(groupes[i], professeursDesGroupes[i]); });
+                } catch (const Exception&) {
+                }
+            }
+        });
         AppelerSiReferencants<IServiceService>(*this, repris, [&](IServiceService* s) {
             for (size_t i = 0; i < repris.size(); ++i) {
                 // A service that cannot be handed over goes with his services, as it always did.

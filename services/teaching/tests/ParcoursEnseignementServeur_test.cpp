@@ -507,3 +507,62 @@ TEST_F(ParcoursEnseignementServeur, ATeachersDeletionLeavesHisServicesToTheirOth
     ASSERT_NE(relu, 0u);
     EXPECT_EQ(relue->BaseXi->XiService()->GetArticleExistant(relu)->Contenu().NumeroProfesseur, std::min(deux, trois));
 }
+
+// A teacher given one class's part of a group service another teacher holds leaves the school:
+// the part goes back to the group's teacher with its class's links to the group's assignments.
+// The deletion used to take the part along, with those links (and the class's marks on them),
+// and left the class out of the group's service.
+TEST_F(ParcoursEnseignementServeur, ATeachersDeletionGivesHisClassPartBackToTheGroupsTeacher) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* t = b->XiService();
+    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
+    const uint32_t z1 = B.ClasseTrimestrielle(u"Z1"), z2 = B.ClasseTrimestrielle(u"Z2");
+    const uint32_t groupe = B.GroupeDeClasses(u"Latin 4e", {z1, z2});
+    uint32_t part = 0, deux = 0, latin = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"D'ARTOIS", u"Hélène", part);
+    B.Service<IServiceProfesseur>()->Creer(u"DEUX", u"Jean", deux);
+    B.Service<IServiceMatiere>()->Creer(u"Langues et cultures de l'Antiquité", u"LCA", 0, 0, false, false, latin);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    essaitcp::Traiter(50);
+    uint32_t g = 0;
+    UnCommit("the group's service", [&] {
+        TypeService m = B.Modele(latin, 0, groupe, deux);
+        services->Creer(m, {}, g);
+    });
+    const uint32_t partieZ1 = t->ChercherService(GS_Matiere, latin, z1, groupe, deux);
+    const uint32_t partieZ2 = t->ChercherService(GS_Matiere, latin, z2, groupe, deux);
+    ASSERT_NE(partieZ1 * partieZ2, 0u);
+    UnCommit("Z1's part given to the leaver", [&] { services->ModifierProfesseur(partieZ1, part); });
+    ASSERT_EQ(B.LeService(partieZ1).NumeroProfesseur, part);
+    TypeDevoir d{};
+    b->XiDevoir()->RemplirArticleDefaut(d);
+    d.Ident = b->XiDevoir()->ProchainIdent();
+    d.IdentifiantGUID.D1 = 1;
+    d.NumeroService = g;
+    d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
+    const uint32_t devoir = b->XiDevoir()->CreerArticleSansControle(d);
+    std::vector<uint32_t> liens;
+    for (uint32_t partie : {partieZ1, partieZ2}) {
+        TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), devoir, partie, t1, 0};
+        liens.push_back(b->XiRelationDevoirService()->CreerArticleSansControle(r));
+    }
+
+    UnCommit("the leaver deleted", [&] { Distant<IServiceProfesseur>(auteur)->Supprimer(part); });
+    ASSERT_TRUE(t->Existe(g) && t->Existe(partieZ1) && t->Existe(partieZ2));
+    EXPECT_EQ(B.LeService(partieZ1).NumeroProfesseur, deux);
+    EXPECT_EQ(B.LeService(g).NumeroProfesseur, deux);
+    EXPECT_TRUE(B.SousServices(g).empty()) << "the group's service not divided";
+    ASSERT_TRUE(b->XiDevoir()->Existe(devoir));
+    EXPECT_EQ(b->XiDevoir()->GetArticleExistant(devoir)->Contenu().NumeroService, g);
+    for (size_t i = 0; i < liens.size(); ++i) {
+        ASSERT_TRUE(b->XiRelationDevoirService()->Existe(liens[i]));
+        EXPECT_EQ(b->XiRelationDevoirService()->GetArticleExistant(liens[i])->Contenu().NumeroService,
+                  i == 0 ? partieZ1 : partieZ2);
+    }
+    EXPECT_TRUE(t->NumerosServicesDuProfesseur(part).empty());
+}

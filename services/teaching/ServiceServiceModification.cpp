@@ -10,6 +10,7 @@
 #include "tables/common/ServicesBase.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/marks/TableBrv_Appreciation.h"
+#include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_AppreciationAnnuelle.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
@@ -193,7 +194,10 @@ void TServiceService::ModifierProfesseur(uint32_t ANumeroService, uint32_t ANume
     VerifierModificationAutorisee(t, ANumeroService);
     EnTransaction([&] {
         const TypeService s = Lire(ANumeroService);
-        const bool devoirs = ADesDevoirs(ANumeroService);
+        // A subject service's assignments are its own; a class part holds only its class's links
+        // to its group's, which stay with it: counting them divided the whole group service.
+        const bool devoirs = s.GenreService == GS_SousMatiere ? ADesDevoirs(ANumeroService)
+                                                              : !b->XiDevoir()->DevoirsDuService(ANumeroService).empty();
         // A sub-service with assignments keeps its teacher.
         if (s.GenreService == GS_SousMatiere && devoirs) return;
         // The teacher it has already (a selection given one teacher, some of it his): nothing

@@ -954,3 +954,52 @@ TEST_F(TServiceServiceServeur, AGroupServiceWithMarksInOneClassChangesTeacher) {
     EXPECT_EQ(B.LeService(b->XiRelationDevoirService()->GetArticleExistant(lien)->Contenu().NumeroService).NumeroClasse, c1);
     EXPECT_FALSE(b->EnTransaction());
 }
+
+// One class's part of a group service with marks given another teacher: only that part changes
+// teacher, its class's links to the group's assignments staying on it. The part's links were
+// taken for assignments of its own, which divided the whole group service: the new teacher got a
+// sub-service in every class of the group and all the group's assignments moved to another.
+TEST_F(TServiceServiceServeur, AClassPartWithMarksChangesTeacherAlone) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* t = b->XiService();
+    TServiceInvocable::Creer<TServiceDevoir>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceRelationDevoirService>(B.Liste.get(), b);
+    b->XiPeriodeNotation()->TrouverOuCreerPeriodesPredefinies(false);
+    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
+    const uint32_t maths = B.NouvelleMatiere(u"MATHS");
+    const uint32_t c1 = B.NouvelleClasse(u"Z1"), c2 = B.NouvelleClasse(u"Z2");
+    const uint32_t groupe = B.GroupeDeClasses(u"G1", {c1, c2});
+    const uint32_t p1 = B.NouveauProfesseur(u"Un"), p2 = B.NouveauProfesseur(u"Deux");
+    uint32_t g = 0;
+    TypeService m = B.Modele(maths, 0, groupe, p1);
+    B.Service<IServiceService>()->Creer(m, {}, g);
+    TypeDevoir d{};
+    b->XiDevoir()->RemplirArticleDefaut(d);
+    d.Ident = b->XiDevoir()->ProchainIdent();
+    d.IdentifiantGUID.D1 = 1;
+    d.NumeroService = g;
+    d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
+    const uint32_t devoir = b->XiDevoir()->CreerArticleSansControle(d);
+    const uint32_t partie1 = t->ChercherService(GS_Matiere, maths, c1, groupe, p1);
+    const uint32_t partie2 = t->ChercherService(GS_Matiere, maths, c2, groupe, p1);
+    std::vector<uint32_t> liens;
+    for (uint32_t partie : {partie1, partie2}) {
+        TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), devoir, partie, t1, 0};
+        liens.push_back(b->XiRelationDevoirService()->CreerArticleSansControle(r));
+    }
+    const size_t nombre = t->NombreArticles();
+
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    Distant<IServiceService>(auteur)->ModifierProfesseur(partie1, p2);
+
+    EXPECT_EQ(B.LeService(partie1).NumeroProfesseur, p2);
+    EXPECT_EQ(B.LeService(partie2).NumeroProfesseur, p1);
+    EXPECT_EQ(B.LeService(g).NumeroProfesseur, p1);
+    EXPECT_EQ(t->NombreArticles(), nombre) << "no sub-service made";
+    EXPECT_TRUE(t->NumerosServicesDuProfesseur(p2) == std::vector<uint32_t>{partie1});
+    EXPECT_EQ(b->XiDevoir()->GetArticleExistant(devoir)->Contenu().NumeroService, g);
+    EXPECT_EQ(b->XiRelationDevoirService()->GetArticleExistant(liens[0])->Contenu().NumeroService, partie1);
+    EXPECT_EQ(b->XiRelationDevoirService()->GetArticleExistant(liens[1])->Contenu().NumeroService, partie2);
+    EXPECT_FALSE(b->EnTransaction());
+}

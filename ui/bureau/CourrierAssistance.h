@@ -138,8 +138,9 @@ struct TParametresCourrierAssistance {
 };
 
 // The whole sequence: the connection tested, the form filled by the administrator, the warning
-// before a base is attached, the question to save the loaded base first, the zip, the mail.
-// True when a mail was sent.
+// before a base is attached, the question to save the loaded base first, the zip, the mail. A
+// mail not sent brings the form back with all that was typed, until it goes or the administrator
+// cancels. True when a mail was sent.
 bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres);
 
 // The support mail of the main window's "Assistance" menu, over the base loaded in this

@@ -160,7 +160,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     QString description;
     for (const String& l : ACourrier->Description) description += QTexte(l) + QLatin1Char('\n');
     MemoDescription->setPlainText(description.trimmed());
-    CBAvecCaptureEcran->SetCheckedSansClic(false);
+    // Off at first; as the administrator left it when the form comes back after a failed send.
+    CBAvecCaptureEcran->SetCheckedSansClic(ACourrier->InclureCaptureEcran && !ACourrier->CaptureEcran.empty());
     CBAvecCaptureEcran->setEnabled(!ACourrier->CaptureEcran.empty());
 
     // One mail per click: a double click never sends it twice.
@@ -364,40 +365,48 @@ bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) 
             return false;
         }
     }
-    {
-        TFicheEnvoiCourrierAssistance fiche(&courrier, 2 | (AParametres.EnvoiBaseEnMemoire ? 1 : 0));
-        if (fiche.ShowModal() != 1) return false;
-    }
-    // The base holds the users' passwords: it goes only when the administrator says so again.
-    bool avecBase = courrier.AvecBase && TCourrierAssistance::VerificationExistenceBase(courrier.NomBase);
-    if (avecBase) avecBase = oui(SAvertissementBaseAvecMotsDePasse, u"Envoi de la base");
-    String annexes;
-    if (avecBase && !AParametres.EnvoiBaseEnMemoire && chargee &&
-        AnsiSameText(ExpandFileName(courrier.NomBase), ExpandFileName(nomChargee))) {
-        const bool modifiee = AParametres.BaseModifiee
-                                  ? AParametres.BaseModifiee()
-                                  : chargee->ControleurModifications() && chargee->ControleurModifications()->GetModifiee();
-        if (modifiee && AParametres.EnregistrerBase && oui(SEnregistrerAvantEnvoi, u"")) AParametres.EnregistrerBase();
-        // Never the file the server appends its commits to: a copy from memory, with the
-        // companions that lie beside the loaded base.
-        const String copie = copier();
-        if (copie.empty()) {
-            informer(SCopieBaseImpossible);
-            avecBase = false;
-        } else {
-            courrier.NomBase = copie;
-            annexes = nomChargee;
+    // A mail that could not be sent brings the form back with everything typed in it: the
+    // administrator mends what the failure names, or gives up with Annuler.
+    for (;;) {
+        {
+            TFicheEnvoiCourrierAssistance fiche(&courrier, 2 | (AParametres.EnvoiBaseEnMemoire ? 1 : 0));
+            if (fiche.ShowModal() != 1) return false;
         }
+        const String nomSaisi = courrier.NomBase;
+        courrier.NomFichierZip.clear();
+        // The base holds the users' passwords: it goes only when the administrator says so again.
+        bool avecBase = courrier.AvecBase && TCourrierAssistance::VerificationExistenceBase(courrier.NomBase);
+        if (avecBase) avecBase = oui(SAvertissementBaseAvecMotsDePasse, u"Envoi de la base");
+        String annexes;
+        if (avecBase && !AParametres.EnvoiBaseEnMemoire && chargee &&
+            AnsiSameText(ExpandFileName(courrier.NomBase), ExpandFileName(nomChargee))) {
+            const bool modifiee = AParametres.BaseModifiee
+                                      ? AParametres.BaseModifiee()
+                                      : chargee->ControleurModifications() && chargee->ControleurModifications()->GetModifiee();
+            if (modifiee && AParametres.EnregistrerBase && oui(SEnregistrerAvantEnvoi, u"")) AParametres.EnregistrerBase();
+            // Never the file the server appends its commits to: a copy from memory, with the
+            // companions that lie beside the loaded base.
+            const String copie = copier();
+            if (copie.empty()) {
+                informer(SCopieBaseImpossible);
+                avecBase = false;
+            } else {
+                courrier.NomBase = copie;
+                annexes = nomChargee;
+            }
+        }
+        if (avecBase)
+            ExecuterAvecPatience(u"Compactage de la base en cours ...",
+                                 [&] { courrier.Compacter(avecBase, AParametres.Journal, annexes); });
+        String resultat;
+        bool envoye = false;
+        ExecuterAvecPatience(u"Envoi de l'e-mail en cours", [&] { envoye = courrier.EnvoyerMailAssistance(smtp, &resultat); });
+        MessageSimple(true, resultat, u"", envoye ? GMS_Information : GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
+                      false, true);
+        if (envoye) return true;
+        // The form shows the base chosen, never the copy made for this mail.
+        courrier.NomBase = nomSaisi;
     }
-    if (avecBase)
-        ExecuterAvecPatience(u"Compactage de la base en cours ...",
-                             [&] { courrier.Compacter(avecBase, AParametres.Journal, annexes); });
-    String resultat;
-    bool envoye = false;
-    ExecuterAvecPatience(u"Envoi de l'e-mail en cours", [&] { envoye = courrier.EnvoyerMailAssistance(smtp, &resultat); });
-    MessageSimple(true, resultat, u"", envoye ? GMS_Information : GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
-                  false, true);
-    return envoye;
 }
 
 bool LancerCourrierAssistanceBaseChargee(bool AEnvoiBaseEnMemoire,

@@ -112,9 +112,11 @@ protected:
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
         TBureauEssai::TearDown();
     }
-    bool Demarrer() {
-        Serveur = std::make_unique<essai_python::TProcessusPython>(std::vector<std::string>{
-            TLX_DONNEES_MESSAGERIE "/tests/data/serveur_smtp.py", "--journal", Dossier + "/journal", "--dossier", Dossier});
+    bool Demarrer(const std::vector<std::string>& AOptions = {}) {
+        std::vector<std::string> arguments{TLX_DONNEES_MESSAGERIE "/tests/data/serveur_smtp.py", "--journal",
+                                           Dossier + "/journal", "--dossier", Dossier};
+        arguments.insert(arguments.end(), AOptions.begin(), AOptions.end());
+        Serveur = std::make_unique<essai_python::TProcessusPython>(arguments);
         const std::string ligne = Serveur->Ligne();
         if (!ligne.starts_with("PORT ")) return false;
         Port = uint16_t(std::stoi(ligne.substr(5)));
@@ -433,6 +435,41 @@ TEST_F(CourrierAssistanceBureau, CancellingSendsNothing) {
     EXPECT_FALSE(LancerCourrierAssistance(Parametres()));
     EXPECT_TRUE(g_messages.empty());
     EXPECT_FALSE(fs::exists(Dossier + "/message1.eml"));
+}
+
+// A send the server refuses: the failure is said and the form comes back with all that was typed
+// (the long description first); the address mended, the mail goes with that description.
+TEST_F(CourrierAssistanceBureau, AFailedSendBringsTheFormBackWithWhatWasTyped) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer({"--refuser", "assistance@example.org"}));
+    std::string description;
+    for (int i = 0; i < 40; ++i) description += "Ligne " + std::to_string(i) + " : l'élève « Zoé » n'apparaît plus.\n";
+    description += "Fin.";
+    g_reponses = {7}; // no base joined
+    bool revue = false;
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        Remplir(P);
+        P.Saisir("MemoDescription", description);
+        P.Saisir("EditContact", "Mme O'Brien");
+        P.Envoyer();
+        QuandLeCourrierSAffiche([&](TPiloteCourrier& Q) {
+            revue = true;
+            EXPECT_EQ(Q.Texte("MemoDescription"), description);
+            EXPECT_EQ(Q.Texte("EditNomExpediteur"), "M. Durand");
+            EXPECT_EQ(Q.Texte("EditContact"), "Mme O'Brien");
+            EXPECT_TRUE(Q.Texte("EditTelephone").starts_with("01 23 45 67 89")) << Q.Texte("EditTelephone");
+            EXPECT_EQ(Q.NomFichier(), B.Dossier.Chemin + "/ecole.tlx");
+            g_reponses = {7};
+            Q.Saisir("EditEmailDest", "support@example.org");
+            Q.Envoyer();
+        });
+    });
+    EXPECT_TRUE(LancerCourrierAssistance(Parametres()));
+    EXPECT_TRUE(revue) << "the form came back after the refused send";
+    ASSERT_GE(g_messages.size(), 2u);
+    const std::string message = Message();
+    EXPECT_NE(message.find("TO: <support@example.org>"), std::string::npos);
+    EXPECT_NE(message.find("Ligne 39"), std::string::npos) << "the description typed before the failure went";
 }
 
 // The phone number typed after a click in the middle of its empty field, or on its blanks after

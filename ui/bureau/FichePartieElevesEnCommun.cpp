@@ -5,6 +5,7 @@
 #include "engine/client/AppelsServices.h"
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/pupils/PartiesElevesEnCommun.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -292,12 +293,13 @@ void TFichePartieElevesEnCommun::InitialiserAffichageListeEleveEnCommun() {
     FTitreEleves->setText(QStringLiteral("  Élèves concernés : ") + QTexte(TexteCompteElevesEnCommun()));
     if (!paires || !eleves || paires->NumeroCourant() == 0) return;
     const TypePartieEleveEnCommun p = paires->Lire(paires->NumeroCourant());
-    const QString partie1 =
-        FBase ? QTexte(FBase->XiPartieDeClasse()->GetArticleExistant(p.NumeroPartie1)->Contenu().Nom)
-              : QString();
-    const QString partie2 =
-        FBase ? QTexte(FBase->XiPartieDeClasse()->GetArticleExistant(p.NumeroPartie2)->Contenu().Nom)
-              : QString();
+    // Read as they stand: a part deleted meanwhile has no name to show, never an exception.
+    const auto nomPartie = [this](uint32_t APartie) {
+        TypePartieDeClasse partie;
+        return FBase && FBase->XiPartieDeClasse()->TryLireArticle(APartie, partie) ? QTexte(partie.Nom) : QString();
+    };
+    const QString partie1 = nomPartie(p.NumeroPartie1);
+    const QString partie2 = nomPartie(p.NumeroPartie2);
     FEleves->setHorizontalHeaderLabels({QStringLiteral("Élèves"), partie1, partie2});
     FEleves->setColumnWidth(0, 140);
     FEleves->setColumnWidth(1, 98);
@@ -336,9 +338,28 @@ void TFichePartieElevesEnCommun::SelectionnerPremierePaire() {
     InitialiserAffichageListeEleveEnCommun();
 }
 
+bool TFichePartieElevesEnCommun::PartiesToujoursPresentes() {
+    TXiPartieEleveEnCommun* paires = XiPartieEleveEnCommun();
+    if (!paires || !FBase) return true;
+    bool presentes = true;
+    for (uint32_t n : paires->NumerosDansOrdre()) {
+        const TypePartieEleveEnCommun p = paires->Lire(n);
+        if (p.NumeroPartie1 == 0 && p.NumeroPartie2 == 0) continue;
+        presentes = presentes && FBase->XiPartieDeClasse()->Existe(p.NumeroPartie1) &&
+                    FBase->XiPartieDeClasse()->Existe(p.NumeroPartie2);
+    }
+    if (presentes) return true;
+    MessageSimple(true,
+                  u"Des parties de classe ont été supprimées pendant la mise en conformité des liens : la gestion "
+                  u"des élèves n'est pas activée.",
+                  u"", GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+    close();
+    return false;
+}
+
 void TFichePartieElevesEnCommun::SelectionnerPaire(int ALigne) {
     TXiPartieEleveEnCommun* paires = XiPartieEleveEnCommun();
-    if (!paires) return;
+    if (!paires || !PartiesToujoursPresentes()) return;
     const std::vector<uint32_t> ordre = paires->NumerosDansOrdre();
     if (ALigne < 1 || size_t(ALigne) > ordre.size()) return;
     const TypePartieEleveEnCommun p = paires->Lire(ordre[size_t(ALigne - 1)]);
@@ -365,7 +386,7 @@ void TFichePartieElevesEnCommun::RafraichirLiens() {
 
 void TFichePartieElevesEnCommun::BasculerLien(int ALigne) {
     TXiPartieEleveEnCommun* paires = XiPartieEleveEnCommun();
-    if (!paires) return;
+    if (!paires || !PartiesToujoursPresentes()) return;
     const std::vector<uint32_t> ordre = paires->NumerosDansOrdre();
     if (ALigne < 1 || size_t(ALigne) > ordre.size()) return;
     const TypePartieEleveEnCommun p = paires->Lire(ordre[size_t(ALigne - 1)]);
@@ -381,6 +402,7 @@ void TFichePartieElevesEnCommun::CliquerEleve(int ALigne, int AColonne) {
     TXiPartieEleveEnCommun* paires = XiPartieEleveEnCommun();
     TXiEleveEnCommun* eleves = XiEleveEnCommun();
     if (!paires || !eleves || paires->NumeroCourant() == 0 || (AColonne != 1 && AColonne != 2)) return;
+    if (!PartiesToujoursPresentes()) return;
     const std::vector<uint32_t> rangees = eleves->NumerosDeLaPartie(paires->NumeroCourant());
     if (ALigne < 1 || size_t(ALigne) > rangees.size()) return;
     AccederEleveDeRang(ALigne);
@@ -397,7 +419,7 @@ void TFichePartieElevesEnCommun::MettreAJourValider() {
 }
 
 void TFichePartieElevesEnCommun::Valider() {
-    if (ExisteLienEnConflit()) return;
+    if (ExisteLienEnConflit() || !PartiesToujoursPresentes()) return;
     FValidee = true;
     ValiderPartiesElevesEnCommun();
     close();

@@ -5,7 +5,7 @@
 // up); unticking a common pupil in one part takes him out of it (in every pair with that part).
 // "Valider" (enabled once no pair still shares pupils) applies the choices through the services
 // (the engine's ValiderPartiesElevesEnCommun); "Annuler" or closing switches pupil management
-// back off. The tables are the engine's (engine/pupils/PartiesElevesEnCommun.h).
+// back off. A part of the pairs deleted meanwhile closes it, said, as "Annuler" does. The tables are the engine's (engine/pupils/PartiesElevesEnCommun.h).
 
 #include "ui/formes/VqFormArrondie.h"
 
@@ -50,6 +50,9 @@ private:
     void MettreAJourValider();
     // The link cells after a change of the pairs' states.
     void RafraichirLiens();
+    // False, once said and the window closed, when a part of the pairs has been deleted since
+    // the review was made (another client, on the server): its choices no longer apply.
+    bool PartiesToujoursPresentes();
 
     TBaseXiBrv* FBase = nullptr;
     bool FValidee = false;

@@ -8,7 +8,10 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "engine/pupils/GestionEleve.h"
 #include "engine/pupils/PartiesElevesEnCommun.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "tables/common/ServicesBase.h"
+#include "declarations/classes/ServicesClasses.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -27,6 +30,12 @@
 namespace {
 
 using namespace essai_bureau;
+
+std::vector<std::string> g_messages;
+int32_t Noter(const String& AMessage, const String&, TypeGenreMessageSimple) {
+    g_messages.push_back(ToUtf8(AMessage));
+    return cReponseMessageSimpleOui;
+}
 
 class PartiesElevesEnCommunBureau : public TBureauEssai {
 protected:
@@ -167,3 +176,54 @@ TEST_F(PartiesElevesEnCommunBureau, CancellingChangesNothingAndLeavesPupilManage
     EXPECT_TRUE(EnCommun(P1, P3));
     EXPECT_FALSE(Base()->ParametresConfiguration()->Valeurs().GestionParEleves);
 }
+
+// A part of a pair deleted while the review is open (by another client, on the server): the next
+// click in the window neither reads the part that is gone nor applies choices made on parts that
+// changed; the window closes saying so, nothing is applied and pupil management stays off. Each
+// user action that meets it: the pair shown, another pair, a pupil's tick, the link of a pair,
+// "Valider".
+class PartieSupprimeePendantLaRevue : public PartiesElevesEnCommunBureau, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PartieSupprimeePendantLaRevue, TheWindowClosesWithAMessageAndAppliesNothing) {
+    g_messages.clear();
+    ComPtr<TPileGestionMessageSimple> pile(new TPileGestionMessageSimple(
+        ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&Noter, false, nullptr)).get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    Base()->GetService<IServiceParametresConfiguration>()->ModifierGestionParEleves(true);
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    bool fermee = false;
+    QuandPartiesEnCommunSAffiche([&](TPilotePartiesEnCommun& P) {
+        P.DoubleCliquerLien(3); // a choice on the pair that stays
+        if (GetParam() == 2) P.Selectionner(2); // Latin's pair shown
+        if (GetParam() == 4) {
+            P.Selectionner(2);
+            P.Cliquer(1, 2); // Martin out of Latin: Valider enabled
+            ASSERT_TRUE(P.ValiderActif());
+        }
+        // Latin, of the second pair, goes: deleted by another client.
+        Distant<IServicePartieDeClasse>(autre)->Supprimer(P2, false);
+        ASSERT_FALSE(Base()->XiPartieDeClasse()->Existe(P2));
+        g_messages.clear();
+        switch (GetParam()) {
+        case 0: P.Selectionner(2); break;
+        case 1: P.Selectionner(3); break;
+        case 2: P.Cliquer(1, 2); break;
+        case 3: P.DoubleCliquerLien(3); break;
+        default: P.Valider(); break;
+        }
+        fermee = !P.Visible();
+    });
+    ActiverGestionParEleve(false);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    EXPECT_TRUE(fermee) << "the window closed on the click";
+    // Said first; switching pupil management off then asks its own question.
+    ASSERT_FALSE(g_messages.empty());
+    EXPECT_EQ(g_messages[0], "Des parties de classe ont été supprimées pendant la mise en conformité des liens : la "
+                             "gestion des élèves n'est pas activée.");
+    EXPECT_FALSE(Base()->XiRelationPartiesDeClasse()->ExisteRelation(P1, P3)) << "the choice was not applied";
+    EXPECT_TRUE(EnCommun(P1, P3));
+    EXPECT_FALSE(Base()->ParametresConfiguration()->Valeurs().GestionParEleves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, PartieSupprimeePendantLaRevue, ::testing::Range(0, 5));

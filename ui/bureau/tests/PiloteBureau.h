@@ -108,6 +108,8 @@ public:
     bool ValiderActif() const;
     void Valider();
     void Annuler();
+    // The window still shows.
+    bool Visible() const;
 };
 // AAction once the review window shows (ADD_FAILURE when it never does); it is cancelled after
 // when left open. The window is installed as the engine's review (InstallerFichePartieElevesEnCommun).

@@ -94,6 +94,10 @@ void TPilotePartiesEnCommun::Annuler() {
     QTest::mouseClick(F()->BoutonAnnuler(), Qt::LeftButton);
 }
 
+bool TPilotePartiesEnCommun::Visible() const {
+    return F() && F()->isVisible();
+}
+
 void QuandPartiesEnCommunSAffiche(const std::function<void(TPilotePartiesEnCommun&)>& AAction) {
     InstallerFichePartieElevesEnCommun();
     Attendre(AAction, 200);

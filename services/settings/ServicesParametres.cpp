@@ -723,6 +723,25 @@ void TServiceParametresGrille::DeclarerProxies() {
     EnregistrerService(IServiceParametresGrille::Declaration(), TypesDeClientParametres);
 }
 
+// A lunch service (0 to 3), a break between classes (1 or 2), a half-day or a working-day rank
+// (0 to 6) the grid does not hold is refused before anything changes: the setters leave such a
+// cell alone, so that the call would pass for done while nothing changed.
+namespace {
+
+void VerifierServiceDemiPension(uint32_t AService) {
+    if (AService >= std::tuple_size_v<TypeTabServiceDP>) TServiceBrivel::LeverValeurHorsLimites(AService);
+}
+
+void VerifierInterClasse(TypeInterClasseDemiJournee AInterClasse) {
+    if (AInterClasse < 1 || AInterClasse > 2) TServiceBrivel::LeverValeurHorsLimites(AInterClasse);
+}
+
+void VerifierJourGrille(uint32_t AJour) {
+    if (AJour >= 7) TServiceBrivel::LeverValeurHorsLimites(AJour);
+}
+
+} // namespace
+
 void TServiceParametresGrille::ModifierPremierJourSemaine(uint32_t, bool AAvecMiseAjourBase) {
     // A base without year settings has no year to realign.
     const TParametresAnnee* annee = Base()->ParametresAnnee();
@@ -749,14 +768,17 @@ void TServiceParametresGrille::ModifierDureeSequence(double AValeur) {
 }
 
 void TServiceParametresGrille::ModifierJoursConcernesDemiPension(uint32_t AJour, bool AValeur) {
+    VerifierJourGrille(AJour);
     ParametresDeLaBase(Base()->ParametresGrille())->SetJoursConcernesDemiPension(AJour, AValeur);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceRemplissage(uint32_t AService, const TypeRemplissage& AValeur) {
+    VerifierServiceDemiPension(AService);
     ParametresDeLaBase(Base()->ParametresGrille())->SetDemiPensionServiceRemplissageTout(AService, AValeur);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceActif(uint32_t AService, bool AValeur) {
+    VerifierServiceDemiPension(AService);
     ParametresDeLaBase(Base()->ParametresGrille())->SetDemiPensionServiceActif(AService, AValeur);
 }
 
@@ -765,10 +787,12 @@ void TServiceParametresGrille::MettreDemiPensionServicesInactifFrom(uint32_t ASe
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceEffectif(uint32_t AService, uint32_t AValeur) {
+    VerifierServiceDemiPension(AService);
     ParametresDeLaBase(Base()->ParametresGrille())->SetDemiPensionServiceEffectif(AService, AValeur);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceDebutFin(uint32_t AService, uint32_t ADebut, uint32_t AFin) {
+    VerifierServiceDemiPension(AService);
     ParametresDeLaBase(Base()->ParametresGrille())->SetDemiPensionServiceDebutFin(AService, ADebut, AFin);
 }
 
@@ -785,14 +809,18 @@ void TServiceParametresGrille::ModifierJourneeContinue(bool AValeur) {
 }
 
 void TServiceParametresGrille::ModifierInterClasseActive(TypeInterClasseDemiJournee AInterClasse, bool AValeur) {
+    VerifierInterClasse(AInterClasse);
     ParametresDeLaBase(Base()->ParametresGrille())->SetInterClasseActive(AInterClasse, AValeur);
 }
 
 void TServiceParametresGrille::ModifierInterClassePlace(TypeInterClasseDemiJournee AInterClasse, uint8_t AValeur) {
+    VerifierInterClasse(AInterClasse);
     ParametresDeLaBase(Base()->ParametresGrille())->SetInterClassePlace(AInterClasse, AValeur);
 }
 
 void TServiceParametresGrille::ModifierJoursLibres(TypeDemiJournee ADemiJour, uint32_t AJour, bool AVAleur) {
+    TServiceBrivel::VerifierEnumeration(ADemiJour, ApresMidi);
+    VerifierJourGrille(AJour);
     ParametresDeLaBase(Base()->ParametresGrille())->SetJoursLibres(ADemiJour, AJour, AVAleur);
 }
 

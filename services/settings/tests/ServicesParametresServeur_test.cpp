@@ -1,10 +1,12 @@
-// The calculation, configuration, automatic-task and timetable-import settings behind the data
-// server, called by logged-in clients over real loopback connections: a change in range is one
-// commit the other client receives; a kind beyond its enumeration, or a slot or position the
-// setting does not hold, comes back refused, the settings and the base file as they were.
+// The calculation, configuration, grid, automatic-task and timetable-import settings behind the
+// data server, called by logged-in clients over real loopback connections: a change in range is
+// one commit the other client receives; a kind beyond its enumeration, or a slot, position or
+// cell the setting does not hold, comes back refused, the settings and the base file as they
+// were.
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "services/settings/ServicesParametres.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -145,5 +147,71 @@ TEST_F(ServicesParametresServeur, AValueASettingDoesNotHoldIsRefusedAndTheLastPo
     import->ModifierDateGenerationTlx(TDateTime(45000), 7);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     EXPECT_EQ(vt.LectureAutoTlx.DateGenerationTlx[7], TDateTime(45000));
+    EXPECT_GT(TailleBase(), taille) << "journaled";
+}
+
+// A lunch service, a break between classes, a half-day or a working-day rank the grid does not
+// hold was answered as done while nothing changed.
+TEST_F(ServicesParametresServeur, ACellTheGridDoesNotHoldIsRefusedAndTheLastOneIsOneCommit) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceParametresGrille> grille = Distant<IServiceParametresGrille>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const TParametresGrille::TValeurs& v = B.Base()->ParametresGrille()->Valeurs();
+    const TParametresGrille::TValeurs avant = v;
+    TypeRemplissage remplissage{};
+    remplissage[0][0] = 120;
+
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Attendu;
+    } cas[] = {
+        {"a fifth lunch service's filling", [&] { grille->ModifierDemiPensionServiceRemplissage(4, remplissage); },
+         u"Valeur hors limites : 4"},
+        {"a fifth lunch service switched on", [&] { grille->ModifierDemiPensionServiceActif(4, true); },
+         u"Valeur hors limites : 4"},
+        {"a lunch service's head count", [&] { grille->ModifierDemiPensionServiceEffectif(5, 80); },
+         u"Valeur hors limites : 5"},
+        {"a lunch service's places", [&] { grille->ModifierDemiPensionServiceDebutFin(7, 8, 9); },
+         u"Valeur hors limites : 7"},
+        {"break 0 switched on", [&] { grille->ModifierInterClasseActive(TypeInterClasseDemiJournee(0), true); },
+         u"Valeur hors limites : 0"},
+        {"break 3 switched on", [&] { grille->ModifierInterClasseActive(TypeInterClasseDemiJournee(3), true); },
+         u"Valeur hors limites : 3"},
+        {"break 0's place", [&] { grille->ModifierInterClassePlace(TypeInterClasseDemiJournee(0), 5); },
+         u"Valeur hors limites : 0"},
+        {"break 3's place", [&] { grille->ModifierInterClassePlace(TypeInterClasseDemiJournee(3), 5); },
+         u"Valeur hors limites : 3"},
+        {"an eighth day with a lunch break", [&] { grille->ModifierJoursConcernesDemiPension(7, false); },
+         u"Valeur hors limites : 7"},
+        {"a third half-day free", [&] { grille->ModifierJoursLibres(TypeDemiJournee(2), 0, true); },
+         u"Valeur hors limites : 2"},
+        {"an eighth day's afternoon free", [&] { grille->ModifierJoursLibres(ApresMidi, 7, true); },
+         u"Valeur hors limites : 7"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_EQ(MessageDuRefus(c.Appel), c.Attendu);
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_TRUE(v == avant) << "the grid as it was";
+
+    // The last service, the afternoon's break and the seventh rank are held: one commit each.
+    grille->ModifierDemiPensionServiceActif(3, true);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_TRUE(v.DemiPension.FServices[3].FServiceActif);
+    grille->ModifierInterClasseActive(TypeInterClasseDemiJournee(2), true);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit";
+    EXPECT_TRUE(v.InterClasse.FActive[1]);
+    grille->ModifierJoursLibres(ApresMidi, 6, !avant.JoursLibres[ApresMidi][6]);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; })) << "one commit";
+    EXPECT_NE(v.JoursLibres[ApresMidi][6], avant.JoursLibres[ApresMidi][6]);
     EXPECT_GT(TailleBase(), taille) << "journaled";
 }

@@ -270,7 +270,7 @@ void TServiceBrivel::LeverArticleInexistant(TXiClientServeur_* ATable) {
 }
 
 void TServiceBrivel::LeverValeurHorsLimites(int64_t AValeur) {
-    throw EArgumentInvalide(Format(u"Valeur hors limites : %d", int32_t(AValeur)));
+    throw EArgumentInvalide(Format(u"Valeur hors limites : %d", AValeur));
 }
 
 void TServiceBrivel::LeverContexteIncorrect() {

@@ -29,7 +29,10 @@
 #include "services/ParametresDeLaBase.h"
 #include "foundation/rtl/Format.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/common/ExceptionsServices.h"
 #include "tables/marks/TableBrv_Bulletin.h"
+
+#include <cmath>
 
 TLX_CLASS_IMPL(TServiceParametresConfiguration)
 TLX_CLASS_IMPL(TServiceParametresTachesAuto)
@@ -763,7 +766,11 @@ void TServiceParametresGrille::ModifierSequencesParJour(uint32_t AValeur) {
     ParametresDeLaBase(Base()->ParametresGrille())->SetSequencesParJour(AValeur);
 }
 
+// A sequence lasts some time: a length that is no positive finite number is refused before
+// anything changes (not a number would be stored first and then fail the grid's sizes).
 void TServiceParametresGrille::ModifierDureeSequence(double AValeur) {
+    if (!std::isfinite(AValeur) || AValeur <= 0)
+        throw EArgumentInvalide(Format(u"Valeur hors limites : %s", FloatToStr(AValeur)));
     ParametresDeLaBase(Base()->ParametresGrille())->SetDureeSequence(TypeDuree(AValeur));
 }
 

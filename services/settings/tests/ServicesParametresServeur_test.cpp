@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -151,7 +152,8 @@ TEST_F(ServicesParametresServeur, AValueASettingDoesNotHoldIsRefusedAndTheLastPo
 }
 
 // A lunch service, a break between classes, a half-day or a working-day rank the grid does not
-// hold was answered as done while nothing changed.
+// hold was answered as done while nothing changed; a sequence's length that is no positive
+// number is no grid either.
 TEST_F(ServicesParametresServeur, ACellTheGridDoesNotHoldIsRefusedAndTheLastOneIsOneCommit) {
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
@@ -193,6 +195,12 @@ TEST_F(ServicesParametresServeur, ACellTheGridDoesNotHoldIsRefusedAndTheLastOneI
          u"Valeur hors limites : 2"},
         {"an eighth day's afternoon free", [&] { grille->ModifierJoursLibres(ApresMidi, 7, true); },
          u"Valeur hors limites : 7"},
+        // Not a number was kept by the live grid although the call came back refused.
+        {"a sequence lasting no number", [&] { grille->ModifierDureeSequence(std::nan("")); },
+         u"Valeur hors limites : NAN"},
+        {"a sequence lasting nothing", [&] { grille->ModifierDureeSequence(0); }, u"Valeur hors limites : 0"},
+        {"a sequence lasting less than nothing", [&] { grille->ModifierDureeSequence(-1); },
+         u"Valeur hors limites : -1"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Libelle);

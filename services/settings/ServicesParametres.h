@@ -257,7 +257,9 @@ public:
 };
 
 // The grid's operations forward, but two: the open days are not set here, and the first day of
-// the week is not stored by its operation.
+// the week is not stored by its operation. A lunch service, break, half-day or working-day rank
+// the grid does not hold, and a sequence length that is no positive number, are refused
+// ("Valeur hors limites : N") before anything changes.
 class TServiceParametresGrille : public TServiceBrivel, public virtual IServiceParametresGrille {
     TLX_CLASS(TServiceParametresGrille, TServiceBrivel)
     TLX_INTERFACES(IServiceParametresGrille)

@@ -11,10 +11,10 @@
 #include "services/settings/ServicesParametres.h"
 #include "services/tests/ServeurServicesEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -24,7 +24,28 @@ struct TBaseParametresServeurEssai : TBasePersonnesEssai {
     TBaseParametresServeurEssai() { CreerServicesParametres(Liste.get(), Base()); }
 };
 
-class ServicesParametresServeur : public essai_services::TServeurBaseEssai<TBaseParametresServeurEssai> {};
+// A call and the refusal it comes back with.
+struct TRefusAttendu {
+    const char* Libelle;
+    std::function<void()> Appel;
+    String Attendu;
+};
+
+class ServicesParametresServeur : public essai_services::TServeurBaseEssai<TBaseParametresServeurEssai> {
+protected:
+    // Each call comes back with its refusal; none reaches AAutre (who had seen AVues commits) nor
+    // the base file (ATaille bytes).
+    void VerifierRefus(const std::vector<TRefusAttendu>& ACas, TClientServeurEssai& AAutre, size_t AVues,
+                       uintmax_t ATaille) {
+        for (const TRefusAttendu& c : ACas) {
+            SCOPED_TRACE(c.Libelle);
+            EXPECT_EQ(MessageDuRefus(c.Appel), c.Attendu);
+        }
+        essaitcp::Traiter(50);
+        EXPECT_EQ(Notifications(AAutre), AVues) << "nothing committed";
+        EXPECT_EQ(TailleBase(), ATaille) << "nothing journaled";
+    }
+};
 
 } // namespace
 
@@ -40,32 +61,28 @@ TEST_F(ServicesParametresServeur, AKindBeyondItsEnumerationIsRefusedAndARelaxati
     const TParametresCalculateur::TValeurs& v = B.Base()->ParametresCalculateur()->Valeurs();
     const TParametresCalculateur::TValeurs avant = v;
 
-    const struct {
-        const char* Libelle;
-        std::function<void()> Appel;
-        String Attendu;
-    } cas[] = {
-        {"an option", [&] { calcul->ModifierOptionCalcul(TypeGenreOption(11), 3); }, u"Valeur hors limites : 11"},
-        {"a relaxation switched on",
-         [&] { calcul->ModifierAssouplissement_SetActif(TypeGenreAssouplissement(11), true); },
-         u"Valeur hors limites : 11"},
-        {"a relaxation's thresholds",
-         [&] { calcul->ModifierAssouplissement_SetSeuils(TypeGenreAssouplissement(200), 1, 2); },
-         u"Valeur hors limites : 200"},
-        {"an optimisation's kind",
-         [&] { calcul->ModifierPrioritesOptimisation(TypeTypeOptim(2), {tcoTrous, tcoIsoles, tcoAucun}); },
-         u"Valeur hors limites : 2"},
-        {"an optimisation's priority",
-         [&] { calcul->ModifierPrioritesOptimisation(ttoProfs, {tcoTrous, TypeChoixOptim(4), tcoAucun}); },
-         u"Valeur hors limites : 4"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.Libelle);
-        EXPECT_EQ(MessageDuRefus(c.Appel), c.Attendu);
-    }
-    essaitcp::Traiter(50);
-    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
-    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    VerifierRefus(
+        {
+            {"an option", [&] { calcul->ModifierOptionCalcul(TypeGenreOption(11), 3); },
+             u"Valeur hors limites : 11"},
+            {"a relaxation switched on",
+             [&] { calcul->ModifierAssouplissement_SetActif(TypeGenreAssouplissement(11), true); },
+             u"Valeur hors limites : 11"},
+            {"a relaxation's thresholds",
+             [&] { calcul->ModifierAssouplissement_SetSeuils(TypeGenreAssouplissement(200), 1, 2); },
+             u"Valeur hors limites : 200"},
+            {"an optimisation's kind",
+             [&] {
+                 calcul->ModifierPrioritesOptimisation(TypeTypeOptim(2), {tcoTrous, tcoIsoles, tcoAucun});
+             },
+             u"Valeur hors limites : 2"},
+            {"an optimisation's priority",
+             [&] {
+                 calcul->ModifierPrioritesOptimisation(ttoProfs, {tcoTrous, TypeChoixOptim(4), tcoAucun});
+             },
+             u"Valeur hors limites : 4"},
+        },
+        autre, vues, taille);
     EXPECT_TRUE(v == avant) << "the settings as they were";
 
     // The last kind is in range: switched on with one violation, one commit.
@@ -95,52 +112,52 @@ TEST_F(ServicesParametresServeur, AValueASettingDoesNotHoldIsRefusedAndTheLastPo
     const TParametresTachesAuto::TValeurs avantTaches = vt;
     const TypeParametresExportAutoICal ical{true, true, true, 480, TypeDuree(1.5)};
 
-    const struct {
-        const char* Libelle;
-        std::function<void()> Appel;
-        String Attendu;
-    } cas[] = {
-        {"an import frequency", [&] { import->ModifierFrequenceDActivation(TypeFrequenceDActivation(4)); },
-         u"Valeur hors limites : 4"},
-        {"the program imported from", [&] { import->ModifierImportAutomatiqueDe(TypeImportAutomatique(2)); },
-         u"Valeur hors limites : 2"},
-        {"an alert message", [&] { import->AjouterMessageDAlerteImportAutoTlx(TypeMessageAlerteImportAutoTlx(14)); },
-         u"Valeur hors limites : 14"},
-        {"the recipient of the export by product identifier",
-         [&] {
-             taches->ModifierInfoExportCasIdProduit(
-                 {true, TypeDestExportCasIdProduit(2), u"R-0350001A", u"https://ent.example/depot", true});
-         },
-         u"Valeur hors limites : 2"},
-        {"a generation date past the eighth", [&] { import->ModifierDateGenerationTlx(TDateTime(45000), 8); },
-         u"Valeur hors limites : 8"},
-        {"a workspace partner",
-         [&] {
-             taches->ModifierExportationSocleEnt(false, true, {}, true, false, 600, true, 1.0,
-                                                 TypeSocleEntPartenaire(10));
-         },
-         u"Valeur hors limites : 10"},
-        {"a calendar kind not exported automatically",
-         [&] { taches->ModifierParametresExportAutoICAL(teiCal_Conseil, ical); }, u"Valeur hors limites : 5"},
-        {"a calendar kind beyond its enumeration",
-         [&] { taches->ModifierParametresExportAutoICAL(TypeExportAutoICal(200), ical); },
-         u"Valeur hors limites : 200"},
-        {"suspension slot 0",
-         [&] { configuration->ModifierCreneauxSuspensionImport(0, true, TDateTime(0.5), TDateTime(0.75)); },
-         u"Valeur hors limites : 0"},
-        {"suspension slot 3",
-         [&] { configuration->ModifierCreneauxSuspensionImport(3, true, TDateTime(0.5), TDateTime(0.75)); },
-         u"Valeur hors limites : 3"},
-        {"a meal kind", [&] { configuration->ModifierActivationParGenreRepas(true, TypeGenreRepasEleve(2)); },
-         u"Valeur hors limites : 2"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.Libelle);
-        EXPECT_EQ(MessageDuRefus(c.Appel), c.Attendu);
-    }
-    essaitcp::Traiter(50);
-    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
-    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    VerifierRefus(
+        {
+            {"an import frequency",
+             [&] { import->ModifierFrequenceDActivation(TypeFrequenceDActivation(4)); },
+             u"Valeur hors limites : 4"},
+            {"the program imported from",
+             [&] { import->ModifierImportAutomatiqueDe(TypeImportAutomatique(2)); },
+             u"Valeur hors limites : 2"},
+            {"an alert message",
+             [&] { import->AjouterMessageDAlerteImportAutoTlx(TypeMessageAlerteImportAutoTlx(14)); },
+             u"Valeur hors limites : 14"},
+            {"the recipient of the export by product identifier",
+             [&] {
+                 taches->ModifierInfoExportCasIdProduit({true, TypeDestExportCasIdProduit(2), u"R-0350001A",
+                                                         u"https://ent.example/depot", true});
+             },
+             u"Valeur hors limites : 2"},
+            {"a generation date past the eighth",
+             [&] { import->ModifierDateGenerationTlx(TDateTime(45000), 8); }, u"Valeur hors limites : 8"},
+            {"a workspace partner",
+             [&] {
+                 taches->ModifierExportationSocleEnt(false, true, {}, true, false, 600, true, 1.0,
+                                                     TypeSocleEntPartenaire(10));
+             },
+             u"Valeur hors limites : 10"},
+            {"a calendar kind not exported automatically",
+             [&] { taches->ModifierParametresExportAutoICAL(teiCal_Conseil, ical); },
+             u"Valeur hors limites : 5"},
+            {"a calendar kind beyond its enumeration",
+             [&] { taches->ModifierParametresExportAutoICAL(TypeExportAutoICal(200), ical); },
+             u"Valeur hors limites : 200"},
+            {"suspension slot 0",
+             [&] {
+                 configuration->ModifierCreneauxSuspensionImport(0, true, TDateTime(0.5), TDateTime(0.75));
+             },
+             u"Valeur hors limites : 0"},
+            {"suspension slot 3",
+             [&] {
+                 configuration->ModifierCreneauxSuspensionImport(3, true, TDateTime(0.5), TDateTime(0.75));
+             },
+             u"Valeur hors limites : 3"},
+            {"a meal kind",
+             [&] { configuration->ModifierActivationParGenreRepas(true, TypeGenreRepasEleve(2)); },
+             u"Valeur hors limites : 2"},
+        },
+        autre, vues, taille);
     EXPECT_TRUE(vc == avantConfiguration) << "the configuration as it was";
     EXPECT_TRUE(vt == avantTaches) << "the automatic tasks as they were";
 
@@ -168,47 +185,43 @@ TEST_F(ServicesParametresServeur, ACellTheGridDoesNotHoldIsRefusedAndTheLastOneI
     TypeRemplissage remplissage{};
     remplissage[0][0] = 120;
 
-    const struct {
-        const char* Libelle;
-        std::function<void()> Appel;
-        String Attendu;
-    } cas[] = {
-        {"a fifth lunch service's filling", [&] { grille->ModifierDemiPensionServiceRemplissage(4, remplissage); },
-         u"Valeur hors limites : 4"},
-        {"a fifth lunch service switched on", [&] { grille->ModifierDemiPensionServiceActif(4, true); },
-         u"Valeur hors limites : 4"},
-        {"a lunch service's head count", [&] { grille->ModifierDemiPensionServiceEffectif(4000000000u, 80); },
-         u"Valeur hors limites : 4000000000"},
-        {"a lunch service's places", [&] { grille->ModifierDemiPensionServiceDebutFin(7, 8, 9); },
-         u"Valeur hors limites : 7"},
-        {"break 0 switched on", [&] { grille->ModifierInterClasseActive(TypeInterClasseDemiJournee(0), true); },
-         u"Valeur hors limites : 0"},
-        {"break 3 switched on", [&] { grille->ModifierInterClasseActive(TypeInterClasseDemiJournee(3), true); },
-         u"Valeur hors limites : 3"},
-        {"break 0's place", [&] { grille->ModifierInterClassePlace(TypeInterClasseDemiJournee(0), 5); },
-         u"Valeur hors limites : 0"},
-        {"break 3's place", [&] { grille->ModifierInterClassePlace(TypeInterClasseDemiJournee(3), 5); },
-         u"Valeur hors limites : 3"},
-        {"an eighth day with a lunch break", [&] { grille->ModifierJoursConcernesDemiPension(7, false); },
-         u"Valeur hors limites : 7"},
-        {"a third half-day free", [&] { grille->ModifierJoursLibres(TypeDemiJournee(2), 0, true); },
-         u"Valeur hors limites : 2"},
-        {"an eighth day's afternoon free", [&] { grille->ModifierJoursLibres(ApresMidi, 7, true); },
-         u"Valeur hors limites : 7"},
-        // Not a number was kept by the live grid although the call came back refused.
-        {"a sequence lasting no number", [&] { grille->ModifierDureeSequence(std::nan("")); },
-         u"Valeur hors limites : NAN"},
-        {"a sequence lasting nothing", [&] { grille->ModifierDureeSequence(0); }, u"Valeur hors limites : 0"},
-        {"a sequence lasting less than nothing", [&] { grille->ModifierDureeSequence(-1); },
-         u"Valeur hors limites : -1"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.Libelle);
-        EXPECT_EQ(MessageDuRefus(c.Appel), c.Attendu);
-    }
-    essaitcp::Traiter(50);
-    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
-    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    VerifierRefus(
+        {
+            {"a fifth lunch service's filling",
+             [&] { grille->ModifierDemiPensionServiceRemplissage(4, remplissage); },
+             u"Valeur hors limites : 4"},
+            {"a fifth lunch service switched on", [&] { grille->ModifierDemiPensionServiceActif(4, true); },
+             u"Valeur hors limites : 4"},
+            {"a lunch service's head count",
+             [&] { grille->ModifierDemiPensionServiceEffectif(4000000000u, 80); },
+             u"Valeur hors limites : 4000000000"},
+            {"a lunch service's places", [&] { grille->ModifierDemiPensionServiceDebutFin(7, 8, 9); },
+             u"Valeur hors limites : 7"},
+            {"break 0 switched on",
+             [&] { grille->ModifierInterClasseActive(TypeInterClasseDemiJournee(0), true); },
+             u"Valeur hors limites : 0"},
+            {"break 3 switched on",
+             [&] { grille->ModifierInterClasseActive(TypeInterClasseDemiJournee(3), true); },
+             u"Valeur hors limites : 3"},
+            {"break 0's place", [&] { grille->ModifierInterClassePlace(TypeInterClasseDemiJournee(0), 5); },
+             u"Valeur hors limites : 0"},
+            {"break 3's place", [&] { grille->ModifierInterClassePlace(TypeInterClasseDemiJournee(3), 5); },
+             u"Valeur hors limites : 3"},
+            {"an eighth day with a lunch break", [&] { grille->ModifierJoursConcernesDemiPension(7, false); },
+             u"Valeur hors limites : 7"},
+            {"a third half-day free", [&] { grille->ModifierJoursLibres(TypeDemiJournee(2), 0, true); },
+             u"Valeur hors limites : 2"},
+            {"an eighth day's afternoon free", [&] { grille->ModifierJoursLibres(ApresMidi, 7, true); },
+             u"Valeur hors limites : 7"},
+            // Not a number was kept by the live grid although the call came back refused.
+            {"a sequence lasting no number", [&] { grille->ModifierDureeSequence(std::nan("")); },
+             u"Valeur hors limites : NAN"},
+            {"a sequence lasting nothing", [&] { grille->ModifierDureeSequence(0); },
+             u"Valeur hors limites : 0"},
+            {"a sequence lasting less than nothing", [&] { grille->ModifierDureeSequence(-1); },
+             u"Valeur hors limites : -1"},
+        },
+        autre, vues, taille);
     EXPECT_TRUE(v == avant) << "the grid as it was";
 
     // The last service, the afternoon's break and the seventh rank are held: one commit each.

@@ -7,6 +7,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/results/ResultatsStandards.h"
 #include "services/lessonbook/ElementCahierDeTexte.h"
+#include "services/lessonbook/ServiceVisaCahierDeTexte.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/homework/TableBrv_RelationCahierDeTexteElement.h"
@@ -121,6 +122,8 @@ void TServiceCahierDeTexte::CopierElements(uint32_t ASource, uint32_t ADestinati
     const std::vector<uint32_t> aCopier = visas->VisasDuCahierDeTexte(ASource);
     if (aCopier.empty()) return;
     ComPtr<IServiceVisaCahierDeTexte> service = Fournisseur<IServiceVisaCahierDeTexte>();
+    // The copies keep the signers of the source's visas, whoever copies the entry.
+    const TServiceVisaCahierDeTexte::TCopieDesVisas copieDesVisas;
     for (uint32_t n : aCopier) {
         TypeVisaCahierDeTexte v{};
         if (!visas->TryLireArticle(n, v)) continue;

@@ -2,7 +2,9 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "services/progressions/DroitProgression.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
+#include "tables/homework/TableBrv_VisaCahierDeTexte.h"
 
 TLX_CLASS_IMPL(TServiceVisaCahierDeTexte)
 
@@ -22,14 +24,29 @@ void TServiceVisaCahierDeTexte::DeclarerProxies() {
     EnregistrerService(d, 10, articles);
 }
 
+void TServiceVisaCahierDeTexte::VerifierSignataire(TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu) const {
+    if (FCopie > 0) return;
+    // A teacher's connection is its own teacher only: another teacher, a member of staff or an
+    // inspector named as the signer is refused (number 0 stands for nobody it may act for).
+    TDroitProgression::VerifierProfesseur(Base(), AGenreIndividu == tGI_Professeur ? ANumeroIndividu : 0);
+}
+
+void TServiceVisaCahierDeTexte::VerifierVisa(uint32_t ANumeroVisaCahierDeTexte) const {
+    TypeVisaCahierDeTexte v{};
+    if (Base()->XiVisaCahierDeTexte()->TryLireArticle(ANumeroVisaCahierDeTexte, v))
+        VerifierSignataire(v.GenreIndividu, v.NumeroIndividu);
+}
+
 void TServiceVisaCahierDeTexte::CreerSurModele(TypeVisaCahierDeTexte& AVisaCahierDeTexte, uint32_t& ANumeroCree) {
     VerifierEnumeration(AVisaCahierDeTexte.GenreIndividu, tGI_PersonnelHistorique);
+    VerifierSignataire(AVisaCahierDeTexte.GenreIndividu, AVisaCahierDeTexte.NumeroIndividu);
     ANumeroCree = Base()->XiVisaCahierDeTexte()->CreerArticle(AVisaCahierDeTexte);
 }
 
 void TServiceVisaCahierDeTexte::Creer(uint32_t ANumeroCahierDeTexte, TypeGenreIndividu AGenreIndividu,
                                       uint32_t ANumeroIndividu, const TDateTime& ADateVisa, uint32_t& ANumeroCree) {
     VerifierEnumeration(AGenreIndividu, tGI_PersonnelHistorique);
+    VerifierSignataire(AGenreIndividu, ANumeroIndividu);
     TXiVisaCahierDeTexte* t = Base()->XiVisaCahierDeTexte();
     TypeVisaCahierDeTexte v{};
     t->RemplirArticleDefaut(v);
@@ -44,6 +61,7 @@ void TServiceVisaCahierDeTexte::Creer(uint32_t ANumeroCahierDeTexte, TypeGenreIn
 void TServiceVisaCahierDeTexte::ModifierDateVisa(uint32_t ANumeroVisaCahierDeTexte, const TDateTime& ADateVisa) {
     TXiVisaCahierDeTexte* t = Base()->XiVisaCahierDeTexte();
     VerifierModificationAutorisee(t, ANumeroVisaCahierDeTexte);
+    VerifierVisa(ANumeroVisaCahierDeTexte);
     ModifierLigneLue<TypeVisaCahierDeTexte>(t, ANumeroVisaCahierDeTexte,
                                             [&](TypeVisaCahierDeTexte& v) { v.DateVisa = ADateVisa; });
 }
@@ -62,6 +80,7 @@ ComPtr<IResultat> TServiceVisaCahierDeTexte::ModifierDateVisaTableau(std::span<c
 void TServiceVisaCahierDeTexte::ModifierCommentaire(uint32_t ANumeroVisaCahierDeTexte, const String& ACommentaire) {
     TXiVisaCahierDeTexte* t = Base()->XiVisaCahierDeTexte();
     VerifierModificationAutorisee(t, ANumeroVisaCahierDeTexte);
+    VerifierVisa(ANumeroVisaCahierDeTexte);
     ModifierLigneLue<TypeVisaCahierDeTexte>(t, ANumeroVisaCahierDeTexte,
                                             [&](TypeVisaCahierDeTexte& v) { v.Commentaire = ACommentaire; });
 }

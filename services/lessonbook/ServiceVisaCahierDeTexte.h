@@ -1,5 +1,10 @@
 #pragma once
 // The visas put on lesson-book entries: one per person and entry, dated, with a comment.
+//
+// A visa is its signer's word: a teacher's connection creates only visas in its own name and
+// changes only its own, else "Droits insuffisants", before anything changes (any other
+// connection passes). The copies of an entry's visas made with the entry (copy, merge,
+// detachment) keep their signers: TCopieDesVisas lifts the check while they are made.
 
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "services/ServiceBrivel.h"
@@ -24,4 +29,16 @@ public:
     void Supprimer(uint32_t ANumeroVisaCahierDeTexte) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauVisasCahierDeTexte,
                                        TypeOptionOperationTableau AOption) override;
+
+    struct TCopieDesVisas {
+        TCopieDesVisas() { ++FCopie; }
+        ~TCopieDesVisas() { --FCopie; }
+        TCopieDesVisas(const TCopieDesVisas&) = delete;
+        TCopieDesVisas& operator=(const TCopieDesVisas&) = delete;
+    };
+
+private:
+    void VerifierSignataire(TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu) const;
+    void VerifierVisa(uint32_t ANumeroVisaCahierDeTexte) const;
+    static inline int32_t FCopie = 0;
 };

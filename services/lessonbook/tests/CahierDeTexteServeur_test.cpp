@@ -16,6 +16,7 @@
 #include "tables/homework/TableBrv_RelationTravailAFaireEleve.h"
 #include "tables/homework/TableBrv_VisaCahierDeTexte.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -211,6 +212,86 @@ TEST_F(CahierDeTexteServeur, ATeachersConnectionWritesOnlyItsOwnTemplates) {
     EXPECT_EQ(TailleBase(), taille);
     EXPECT_EQ(b->XiModeleTravailAFaire()->ModeleDe(collegue, u"Son modèle"), sien);
     EXPECT_EQ(b->XiModeleTravailAFaire()->ModeleDe(moi, u"Le mien"), mien);
+}
+
+// A visa is its signer's word: a teacher logged in with his own login signs his entry in his
+// own name only, and may not sign it in the name of the head's staff nor of a colleague, nor
+// change the date or comment of their visas; his copy of the entry onto another course still
+// carries the staff's visa, as it is.
+TEST_F(CahierDeTexteServeur, ATeachersConnectionSignsVisasOnlyInItsOwnName) {
+    TBaseXiBrv* b = B.Base();
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    B.Remplacer<IServiceRelationPersonnelRessource>();
+    ComPtr<IServiceProfesseur> profs = B.Service<IServiceProfesseur>();
+    uint32_t moi = 0;
+    profs->Creer(u"Dupont", u"Jean", moi);
+    const uint32_t collegue = B.NouveauProfesseur(u"Martin");
+    const uint32_t personnel = B.NouveauPersonnel(u"D'Aubigné");
+    profs->ModifierLoginInternet(moi, B.LoginHexa(u"jdupont"));
+    profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true);
+    const uint32_t cours = B.NouveauCours(), autreCours = B.NouveauCours(20);
+    uint32_t cahier = 0, visaDuPersonnel = 0;
+    B.Service<IServiceCahierDeTexte>()->Creer(cours, B.Semaine(5), cahier);
+    B.Service<IServiceVisaCahierDeTexte>()->Creer(cahier, tGI_Personnel, personnel, EncodeDate(2025, 10, 3),
+                                                  visaDuPersonnel);
+    IdentifierLesPersonnes();
+
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    TClientServeurEssai& prof = NouveauClient();
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"mdp-jean"), AutoriseModif);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    ComPtr<IServiceVisaCahierDeTexte> visas = Distant<IServiceVisaCahierDeTexte>(prof);
+
+    const uintmax_t taille = TailleBase();
+    uint32_t n = 0;
+    const std::function<void()> refus[] = {
+        [&] { visas->Creer(cahier, tGI_Personnel, personnel, EncodeDate(2025, 10, 5), n); },
+        [&] { visas->Creer(cahier, tGI_Professeur, collegue, EncodeDate(2025, 10, 5), n); },
+        [&] {
+            TypeVisaCahierDeTexte v{};
+            b->XiVisaCahierDeTexte()->LireArticle(visaDuPersonnel, v);
+            v.GenreIndividu = tGI_Professeur;
+            v.NumeroIndividu = collegue;
+            visas->CreerSurModele(v, n);
+        },
+        [&] { visas->ModifierCommentaire(visaDuPersonnel, u"Vu, très bien"); },
+        [&] { visas->ModifierDateVisa(visaDuPersonnel, EncodeDate(2025, 12, 1)); },
+    };
+    for (size_t i = 0; i < std::size(refus); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(refus[i]));
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille);
+    EXPECT_EQ(b->XiVisaCahierDeTexte()->VisasDuCahierDeTexte(cahier), std::vector<uint32_t>{visaDuPersonnel});
+    TypeVisaCahierDeTexte lu{};
+    b->XiVisaCahierDeTexte()->LireArticle(visaDuPersonnel, lu);
+    EXPECT_TRUE(lu.Commentaire.empty());
+    EXPECT_EQ(double(lu.DateVisa), double(EncodeDate(2025, 10, 3)));
+
+    uint32_t mien = 0;
+    visas->Creer(cahier, tGI_Professeur, moi, EncodeDate(2025, 10, 6), mien);
+    visas->ModifierCommentaire(mien, u"Séance faite");
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; }));
+    vues = Notifications(autre);
+
+    uint32_t copie = 0;
+    Distant<IServiceCahierDeTexte>(prof)->CopierSurCoursEtDomaine(cahier, autreCours, B.Semaine(5), true, false,
+                                                                   false, copie);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
+    std::vector<std::pair<int, uint32_t>> signataires;
+    for (uint32_t v : b->XiVisaCahierDeTexte()->VisasDuCahierDeTexte(copie)) {
+        b->XiVisaCahierDeTexte()->LireArticle(v, lu);
+        signataires.emplace_back(int(lu.GenreIndividu), lu.NumeroIndividu);
+    }
+    std::sort(signataires.begin(), signataires.end());
+    std::vector<std::pair<int, uint32_t>> attendus{{int(tGI_Personnel), personnel}, {int(tGI_Professeur), moi}};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(signataires, attendus);
 }
 
 } // namespace

@@ -24,7 +24,8 @@ void TServiceVisaCahierDeTexte::DeclarerProxies() {
     EnregistrerService(d, 10, articles);
 }
 
-void TServiceVisaCahierDeTexte::VerifierSignataire(TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu) const {
+void TServiceVisaCahierDeTexte::VerifierSignataire(TypeGenreIndividu AGenreIndividu,
+                                                   uint32_t ANumeroIndividu) const {
     if (FCopie > 0) return;
     // A teacher's connection is its own teacher only: another teacher, a member of staff or an
     // inspector named as the signer is refused (number 0 stands for nobody it may act for).

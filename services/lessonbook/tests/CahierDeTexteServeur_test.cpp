@@ -240,7 +240,8 @@ TEST_F(CahierDeTexteServeur, ATeachersConnectionSignsVisasOnlyInItsOwnName) {
     TClientServeurEssai& autre = NouveauClient();
     ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
     TClientServeurEssai& prof = NouveauClient();
-    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"mdp-jean"), AutoriseModif);
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"mdp-jean"),
+              AutoriseModif);
     essaitcp::Traiter(50);
     size_t vues = Notifications(autre);
     ComPtr<IServiceVisaCahierDeTexte> visas = Distant<IServiceVisaCahierDeTexte>(prof);
@@ -280,8 +281,8 @@ TEST_F(CahierDeTexteServeur, ATeachersConnectionSignsVisasOnlyInItsOwnName) {
     vues = Notifications(autre);
 
     uint32_t copie = 0;
-    Distant<IServiceCahierDeTexte>(prof)->CopierSurCoursEtDomaine(cahier, autreCours, B.Semaine(5), true, false,
-                                                                   false, copie);
+    Distant<IServiceCahierDeTexte>(prof)->CopierSurCoursEtDomaine(cahier, autreCours, B.Semaine(5), true,
+                                                                  false, false, copie);
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; }));
     std::vector<std::pair<int, uint32_t>> signataires;
     for (uint32_t v : b->XiVisaCahierDeTexte()->VisasDuCahierDeTexte(copie)) {
@@ -289,7 +290,8 @@ TEST_F(CahierDeTexteServeur, ATeachersConnectionSignsVisasOnlyInItsOwnName) {
         signataires.emplace_back(int(lu.GenreIndividu), lu.NumeroIndividu);
     }
     std::sort(signataires.begin(), signataires.end());
-    std::vector<std::pair<int, uint32_t>> attendus{{int(tGI_Personnel), personnel}, {int(tGI_Professeur), moi}};
+    std::vector<std::pair<int, uint32_t>> attendus{{int(tGI_Personnel), personnel},
+                                                   {int(tGI_Professeur), moi}};
     std::sort(attendus.begin(), attendus.end());
     EXPECT_EQ(signataires, attendus);
 }

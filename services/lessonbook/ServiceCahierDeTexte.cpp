@@ -123,7 +123,7 @@ void TServiceCahierDeTexte::CopierElements(uint32_t ASource, uint32_t ADestinati
     if (aCopier.empty()) return;
     ComPtr<IServiceVisaCahierDeTexte> service = Fournisseur<IServiceVisaCahierDeTexte>();
     // The copies keep the signers of the source's visas, whoever copies the entry.
-    const TServiceVisaCahierDeTexte::TCopieDesVisas copieDesVisas;
+    const TServiceVisaCahierDeTexte::TVisasAvecLEntree copieDesVisas;
     for (uint32_t n : aCopier) {
         TypeVisaCahierDeTexte v{};
         if (!visas->TryLireArticle(n, v)) continue;
@@ -285,8 +285,12 @@ void TServiceCahierDeTexte::Supprimer(uint32_t ANumeroCahierDeTexte, bool ASuppr
         if (!travaux.empty())
             Fournisseur<IServiceTravailAFaire>()->SupprimerTableau(travaux, ASuppressionFichierExterne,
                                                                   OOT_AnnulerSiErreur);
-        SupprimerParLeurService<IServiceVisaCahierDeTexte>(
-            *this, b->XiVisaCahierDeTexte()->VisasDuCahierDeTexte(ANumeroCahierDeTexte));
+        {
+            // The entry's visas go with it, whoever signed them.
+            const TServiceVisaCahierDeTexte::TVisasAvecLEntree avecLEntree;
+            SupprimerParLeurService<IServiceVisaCahierDeTexte>(
+                *this, b->XiVisaCahierDeTexte()->VisasDuCahierDeTexte(ANumeroCahierDeTexte));
+        }
         b->XiCahierDeTexte()->Supprimer(ANumeroCahierDeTexte);
     });
 }

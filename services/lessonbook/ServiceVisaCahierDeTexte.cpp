@@ -26,7 +26,7 @@ void TServiceVisaCahierDeTexte::DeclarerProxies() {
 
 void TServiceVisaCahierDeTexte::VerifierSignataire(TypeGenreIndividu AGenreIndividu,
                                                    uint32_t ANumeroIndividu) const {
-    if (FCopie > 0) return;
+    if (FAvecLEntree > 0) return;
     // A teacher's connection is its own teacher only: another teacher, a member of staff or an
     // inspector named as the signer is refused (number 0 stands for nobody it may act for).
     TDroitProgression::VerifierProfesseur(Base(), AGenreIndividu == tGI_Professeur ? ANumeroIndividu : 0);
@@ -100,6 +100,7 @@ ComPtr<IResultat> TServiceVisaCahierDeTexte::ModifierCommentaireTableau(
 void TServiceVisaCahierDeTexte::Supprimer(uint32_t ANumeroVisaCahierDeTexte) {
     TXiVisaCahierDeTexte* t = Base()->XiVisaCahierDeTexte();
     VerifierSuppressionAutorisee(t, ANumeroVisaCahierDeTexte);
+    VerifierVisa(ANumeroVisaCahierDeTexte);
     t->Supprimer(ANumeroVisaCahierDeTexte);
 }
 

@@ -2,9 +2,9 @@
 // The visas put on lesson-book entries: one per person and entry, dated, with a comment.
 //
 // A visa is its signer's word: a teacher's connection creates only visas in its own name and
-// changes only its own, else "Droits insuffisants", before anything changes (any other
-// connection passes). The copies of an entry's visas made with the entry (copy, merge,
-// detachment) keep their signers: TCopieDesVisas lifts the check while they are made.
+// changes or deletes only its own, else "Droits insuffisants", before anything changes (any
+// other connection passes). The visas that go with their entry keep their signers: copied with
+// it (copy, merge, detachment) or deleted with it, TVisasAvecLEntree lifts the check meanwhile.
 
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
 #include "services/ServiceBrivel.h"
@@ -30,15 +30,15 @@ public:
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauVisasCahierDeTexte,
                                        TypeOptionOperationTableau AOption) override;
 
-    struct TCopieDesVisas {
-        TCopieDesVisas() { ++FCopie; }
-        ~TCopieDesVisas() { --FCopie; }
-        TCopieDesVisas(const TCopieDesVisas&) = delete;
-        TCopieDesVisas& operator=(const TCopieDesVisas&) = delete;
+    struct TVisasAvecLEntree {
+        TVisasAvecLEntree() { ++FAvecLEntree; }
+        ~TVisasAvecLEntree() { --FAvecLEntree; }
+        TVisasAvecLEntree(const TVisasAvecLEntree&) = delete;
+        TVisasAvecLEntree& operator=(const TVisasAvecLEntree&) = delete;
     };
 
 private:
     void VerifierSignataire(TypeGenreIndividu AGenreIndividu, uint32_t ANumeroIndividu) const;
     void VerifierVisa(uint32_t ANumeroVisaCahierDeTexte) const;
-    static inline int32_t FCopie = 0;
+    static inline int32_t FAvecLEntree = 0;
 };

@@ -216,8 +216,8 @@ TEST_F(CahierDeTexteServeur, ATeachersConnectionWritesOnlyItsOwnTemplates) {
 
 // A visa is its signer's word: a teacher logged in with his own login signs his entry in his
 // own name only, and may not sign it in the name of the head's staff nor of a colleague, nor
-// change the date or comment of their visas; his copy of the entry onto another course still
-// carries the staff's visa, as it is.
+// change the date or comment of their visas, nor delete them; his copy of the entry onto another
+// course still carries the staff's visa, as it is, and his deletion of that copy takes it.
 TEST_F(CahierDeTexteServeur, ATeachersConnectionSignsVisasOnlyInItsOwnName) {
     TBaseXiBrv* b = B.Base();
     B.Remplacer<IServiceDisponibilite>();
@@ -260,6 +260,7 @@ TEST_F(CahierDeTexteServeur, ATeachersConnectionSignsVisasOnlyInItsOwnName) {
         },
         [&] { visas->ModifierCommentaire(visaDuPersonnel, u"Vu, très bien"); },
         [&] { visas->ModifierDateVisa(visaDuPersonnel, EncodeDate(2025, 12, 1)); },
+        [&] { visas->Supprimer(visaDuPersonnel); },
     };
     for (size_t i = 0; i < std::size(refus); ++i) {
         SCOPED_TRACE(i);
@@ -294,6 +295,15 @@ TEST_F(CahierDeTexteServeur, ATeachersConnectionSignsVisasOnlyInItsOwnName) {
                                                    {int(tGI_Professeur), moi}};
     std::sort(attendus.begin(), attendus.end());
     EXPECT_EQ(signataires, attendus);
+
+    // His own visa he deletes; his entry he deletes with the staff's visa on it.
+    visas->Supprimer(mien);
+    Distant<IServiceCahierDeTexte>(prof)->Supprimer(copie, false);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 3; }));
+    EXPECT_FALSE(b->XiVisaCahierDeTexte()->Existe(mien));
+    EXPECT_FALSE(B.ExisteCahier(copie));
+    EXPECT_TRUE(b->XiVisaCahierDeTexte()->VisasDuCahierDeTexte(copie).empty());
+    EXPECT_TRUE(b->XiVisaCahierDeTexte()->Existe(visaDuPersonnel));
 }
 
 } // namespace

@@ -370,14 +370,17 @@ bool TExportationVarenta::DossierExportSur(const String& ADossier, String& ACano
     return true;
 }
 
+bool TExportationVarenta::LireEtablissement(uint32_t AEtablissementBase, TypeEtablissement& AEtablissement) const {
+    TypeEtablissementBase base{};
+    return FBase->XiEtablissementBase()->TryLireArticle(AEtablissementBase, base) &&
+           FBase->XiEtablissement()->TryLireArticle(base.NumeroEtablissement, AEtablissement);
+}
+
 std::vector<String> TExportationVarenta::LibellesEtablissements(const std::vector<uint32_t>& AEtablissements) const {
     std::vector<String> libelles;
     for (uint32_t e : AEtablissements) {
-        TypeEtablissementBase base{};
         TypeEtablissement etablissement{};
-        if (!FBase->XiEtablissementBase()->TryLireArticle(e, base) ||
-            !FBase->XiEtablissement()->TryLireArticle(base.NumeroEtablissement, etablissement))
-            continue;
+        if (!LireEtablissement(e, etablissement)) continue;
         TypeGenreEtablissement genre{};
         FBase->XiGenreEtablissement()->TryLireArticle(etablissement.NumeroGenreEtablissement, genre);
         libelles.push_back(Trim(genre.Libelle + u" " + etablissement.Nom + u" - " + etablissement.NumeroRNE));
@@ -558,11 +561,8 @@ bool TExportationVarenta::ExporterVersFichier(bool AManuel) {
         String rne, noms, codesPostaux;
         bool premier = true;
         for (uint32_t e : etablissements) {
-            TypeEtablissementBase base{};
             TypeEtablissement etablissement{};
-            if (!FBase->XiEtablissementBase()->TryLireArticle(e, base) ||
-                !FBase->XiEtablissement()->TryLireArticle(base.NumeroEtablissement, etablissement))
-                continue;
+            if (!LireEtablissement(e, etablissement)) continue;
             if (!premier) {
                 rne += u';';
                 noms += u';';

@@ -35,6 +35,7 @@
 #include <vector>
 
 class TBaseXiBrv;
+struct TypeEtablissement;
 class TExportation;
 
 // Scoped: the scheduled exports name their own ExportDBase.
@@ -172,6 +173,8 @@ private:
     bool ExporterVersServeurHeberge(bool AManuel, bool AAfficherSucces);
     String NomCompletBase() const;
     bool GenererFluxTables(ICollectionFluxImportExport& AFlux, uint8_t AOption, const String& ADestinataire);
+    // The establishment of an establishment of the base; False when either is missing.
+    bool LireEtablissement(uint32_t AEtablissementBase, TypeEtablissement& AEtablissement) const;
     std::vector<String> LibellesEtablissements(const std::vector<uint32_t>& AEtablissements) const;
     void Signaler(const String& AMessage, const String& ATitre) const;
     // The values the dBase files could not hold (RapportPertesDBase): journaled, and shown when

@@ -9,6 +9,7 @@
 #include "engine/meetings/DomainesAnnee.h"
 #include "exchange/exports/ClesPartenaires.h"
 #include "exchange/exports/ContexteTablesVarenta.h"
+#include "exchange/framework/SourcesCiblesTexte.h"
 #include "exchange/exports/DiagnosticCoursVarenta.h"
 #include "exchange/exports/EnsembleTablesVarenta.h"
 #include "exchange/exports/ExportCharlemagne.h"
@@ -19,9 +20,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
-#include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
-#include "foundation/text/ControleUtf8.h"
 #include "host/ApplicationServeurTlx.h"
 #include "host/CablageServeur.h"
 #include "host/ModeCommit.h"
@@ -46,7 +45,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <sys/stat.h>
 
 String TExportationVarenta::RacineExports;
@@ -73,24 +71,24 @@ class TFichierIni {
 public:
     explicit TFichierIni(fs::path AChemin) : FChemin(std::move(AChemin)) {
         std::ifstream f(FChemin, std::ios::binary);
-        std::string texte{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-        // The file an editor saved with its byte-order mark, or that the program wrote in the
-        // ANSI code page in its Windows years (the establishments' labels with their accents):
-        // read as its own text, kept in UTF-8 when written again.
-        if (texte.starts_with("\xEF\xBB\xBF")) texte.erase(0, 3);
-        if (std::any_of(texte.begin(), texte.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
-            !EstUtf8AuDelaDAscii(texte))
-            texte = ToUtf8(TEncoding::Default()->GetString(reinterpret_cast<const uint8_t*>(texte.data()), texte.size()));
-        std::istringstream lignes(texte);
-        std::string ligne;
+        const std::string octets{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        // Read as a text import reads its file: an editor's byte-order mark, UTF-16 with or
+        // without one, UTF-8, else the ANSI code page the program wrote in its Windows years (the
+        // establishments' labels with their accents); kept in UTF-8 when written again.
+        TPointerStream flux(octets.data(), int64_t(octets.size()));
+        TTextStreamReader lecteur(&flux, nullptr);
         TSection* courante = nullptr;
-        while (std::getline(lignes, ligne)) {
-            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-            if (ligne.size() > 1 && ligne.front() == '[' && ligne.back() == ']') {
-                courante = &Section(ligne.substr(1, ligne.size() - 2));
-            } else if (const size_t egal = ligne.find('='); courante && egal != std::string::npos) {
-                courante->emplace_back(ligne.substr(0, egal), ligne.substr(egal + 1));
+        try {
+            while (!lecteur.Eof()) {
+                const std::string ligne = ToUtf8(lecteur.ReadLine());
+                if (ligne.size() > 1 && ligne.front() == '[' && ligne.back() == ']') {
+                    courante = &Section(ligne.substr(1, ligne.size() - 2));
+                } else if (const size_t egal = ligne.find('='); courante && egal != std::string::npos) {
+                    courante->emplace_back(ligne.substr(0, egal), ligne.substr(egal + 1));
+                }
             }
+        } catch (const Exception&) {
+            // No text (a marked text that does not decode, a binary file): no section of it is read.
         }
     }
     String Lire(const String& ASection, const String& ACle, const String& ADefaut) {

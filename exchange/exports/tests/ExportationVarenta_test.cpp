@@ -269,13 +269,29 @@ TEST_F(ExportationVarenta, AValueADBaseFileCannotHoldIsReportedAfterTheExport) {
 // The ini file the program wrote in the ANSI code page in its Windows years: the establishment it
 // names is this one, and the file goes on in UTF-8 with its other sections.
 TEST_F(ExportationVarenta, AnIniOfTheAnsiYearsNamesTheSameEstablishment) {
-    for (const char* debut : {"", "\xEF\xBB\xBF"}) {
-        SCOPED_TRACE(*debut ? "UTF-8 with its mark" : "ANSI");
-        const std::string ansi = *debut ? "\xC3\xA9" : "\xE9", ansiE = *debut ? "\xC3\xA8" : "\xE8";
+    const std::string texte = "[SectionVARENTA]\r\nNomCompletBase=/ecoles/ecole.tlx\r\nEtab1=Lycée de la mer - 0350001A\r\n"
+                              "NbreEtab=1\r\n[SectionAC-RENNES]\r\nEtab1=Collège - 0290002B\r\nNbreEtab=1\r\n";
+    const auto utf16le = [&](bool AMarque) {
+        std::string octets = AMarque ? "\xFF\xFE" : "";
+        for (char16_t c : FromUtf8(texte)) octets += {char(c & 0xFF), char(c >> 8)};
+        return octets;
+    };
+    std::string ansi = texte;
+    for (const auto& [utf8, octet] : {std::pair{"\xC3\xA9", "\xE9"}, std::pair{"\xC3\xA8", "\xE8"}})
+        ansi.replace(ansi.find(utf8), 2, octet);
+    const struct {
+        const char* Nom;
+        std::string Octets;
+    } cas[] = {
+        {"ANSI", ansi},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + texte},
+        {"UTF-16 with its mark", utf16le(true)},
+        {"UTF-16 without a mark", utf16le(false)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
         Racine.Ecrire("ecole/TLX_VARENTA.xml", "previous");
-        Racine.Ecrire("ecole/BaseTlx.ini", std::string(debut) + "[SectionVARENTA]\r\nNomCompletBase=/ecoles/ecole.tlx\r\n"
-                                           "Etab1=Lyc" + ansi + "e de la mer - 0350001A\r\nNbreEtab=1\r\n"
-                                           "[SectionAC-RENNES]\r\nEtab1=Coll" + ansiE + "ge - 0290002B\r\nNbreEtab=1\r\n");
+        Racine.Ecrire("ecole/BaseTlx.ini", c.Octets);
         g_MessagesExport.clear();
         ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(
             ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&NoterMessageExport, false, nullptr)).get()));
@@ -284,9 +300,7 @@ TEST_F(ExportationVarenta, AnIniOfTheAnsiYearsNamesTheSameEstablishment) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
         EXPECT_TRUE(exporte);
         EXPECT_EQ(g_MessagesExport, std::vector<std::string>{}) << "no other establishment to overwrite";
-        EXPECT_EQ(LireFichierEssai((Ecole / "BaseTlx.ini").string()),
-                  "[SectionVARENTA]\r\nNomCompletBase=/ecoles/ecole.tlx\r\nEtab1=Lycée de la mer - 0350001A\r\n"
-                  "NbreEtab=1\r\n[SectionAC-RENNES]\r\nEtab1=Collège - 0290002B\r\nNbreEtab=1\r\n");
+        EXPECT_EQ(LireFichierEssai((Ecole / "BaseTlx.ini").string()), texte);
     }
 }
 

@@ -72,6 +72,19 @@ int32_t NoterMessageExport(const String& AMessage, const String& ATitre, TypeGen
     return cReponseMessageSimpleOui;
 }
 
+// The messages of an export noted in g_MessagesExport while it lives, emptied first.
+struct TMessagesExportNotes {
+    ComPtr<IPileGestionMessageSimple> Pile{new TPileGestionMessageSimple(
+        ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&NoterMessageExport, false, nullptr)).get())};
+    TMessagesExportNotes() {
+        g_MessagesExport.clear();
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
+    }
+    ~TMessagesExportNotes() { TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID); }
+    TMessagesExportNotes(const TMessagesExportNotes&) = delete;
+    TMessagesExportNotes& operator=(const TMessagesExportNotes&) = delete;
+};
+
 class ExportationVarenta : public TBaseTablesVarentaEssai {
 protected:
     void SetUp() override {
@@ -252,13 +265,9 @@ TEST_F(ExportationVarenta, TheEnvelopeNamesTheEstablishmentsTheFileHolds) {
 // once it is in place.
 TEST_F(ExportationVarenta, AValueADBaseFileCannotHoldIsReportedAfterTheExport) {
     TExportationVarenta::ConstructeurTablesVarenta = UnFluxAvecPerte;
-    g_MessagesExport.clear();
-    ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(
-        ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&NoterMessageExport, false, nullptr)).get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    const TMessagesExportNotes notes;
     TExportationVarenta e = Export(DEV_Local, Ecole);
     const bool exporte = e.Exporter(false, false);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     EXPECT_TRUE(exporte);
     ASSERT_EQ(g_MessagesExport.size(), 1u) << ::testing::PrintToString(g_MessagesExport);
     EXPECT_EQ(g_MessagesExport[0], ToUtf8(e.GetTitre()) +
@@ -292,12 +301,8 @@ TEST_F(ExportationVarenta, AnIniOfTheAnsiYearsNamesTheSameEstablishment) {
         SCOPED_TRACE(c.Nom);
         Racine.Ecrire("ecole/TLX_VARENTA.xml", "previous");
         Racine.Ecrire("ecole/BaseTlx.ini", c.Octets);
-        g_MessagesExport.clear();
-        ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(
-            ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&NoterMessageExport, false, nullptr)).get()));
-        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+        const TMessagesExportNotes notes;
         const bool exporte = Export(DEV_Local, Ecole).Exporter(true, false);
-        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
         EXPECT_TRUE(exporte);
         EXPECT_EQ(g_MessagesExport, std::vector<std::string>{}) << "no other establishment to overwrite";
         EXPECT_EQ(LireFichierEssai((Ecole / "BaseTlx.ini").string()), texte);
@@ -349,13 +354,9 @@ TEST_F(ExportationVarenta, ALinkPlantedInAFilesNameStopsTheExportAndIsSaid) {
         fs::remove_all(Ecole);
         fs::create_directories(Ecole);
         fs::create_symlink(ailleurs.Chemin() / "cible", Ecole / nom);
-        g_MessagesExport.clear();
-        ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(
-            ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&NoterMessageExport, false, nullptr)).get()));
-        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+        const TMessagesExportNotes notes;
         TExportationVarenta e = Export(DEV_Local, Ecole);
         const bool exporte = e.Exporter(true, false);
-        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
         EXPECT_FALSE(exporte);
         EXPECT_EQ(g_MessagesExport,
                   std::vector<std::string>{ToUtf8(e.GetTitre()) + ": Impossible de créer le fichier \"" +
@@ -385,12 +386,8 @@ TEST_F(ExportationVarenta, AHostedServiceThatAnswersOnlyOnTheSecondEchoIsAFailur
     TExportationVarenta e = Export(DEV_Distant, fs::path());
     e.FAdresseServiceWeb = u"http://127.0.0.1:" + IntToStr(serveur.Port()) + u"/svc";
     e.FNumeroHebergement = u"H56";
-    g_MessagesExport.clear();
-    ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(
-        ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&NoterMessageExport, false, nullptr)).get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    const TMessagesExportNotes notes;
     const bool envoye = e.Exporter(true, true);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     TExportationVarenta::IdentifiantCompte.clear();
     EXPECT_FALSE(envoye);
     EXPECT_EQ(serveur.Recues().size(), 2u) << "two echoes, nothing uploaded";

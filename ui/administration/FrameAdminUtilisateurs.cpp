@@ -55,6 +55,16 @@ const char16_t* const TitresColonnes[NombreColonnes] = {u"Identifiant de connexi
 
 } // namespace
 
+namespace {
+
+// A creation's cell left empty by a click elsewhere (Fermer, another control): the creation
+// was not begun, it is dropped rather than refused.
+bool CreationQuitteeVide(const QString& ATexte) {
+    return ATexte.trimmed().isEmpty() && (DrapeauxFinSaisie() & cFinDeLExterieur);
+}
+
+} // namespace
+
 void MessageAdministration(const String& AMessage, const String& ATitre) {
     MessageSimple(true, AMessage, ATitre, GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, true, true);
 }
@@ -273,7 +283,8 @@ void TFrameAdminUtilisateurUtilisateurs::EditerLogin(int32_t ACol, int32_t ARow,
     QString texte = QTexte(ancien);
     String login;
     for (;;) {
-        if (!EditerCelluleListe(FListe->Liste(), ACol, ARow, 31, true, false, ToucheValidationTabulation, ATouche, texte)) {
+        if (!EditerCelluleListe(FListe->Liste(), ACol, ARow, 31, true, false, ToucheValidationTabulation, ATouche, texte) ||
+            (creation && CreationQuitteeVide(texte))) {
             if (creation) FModele->InitialiserLigne(T::tbuUtilisateur, FCourant);
             return Notifier();
         }
@@ -316,7 +327,8 @@ void TFrameAdminUtilisateurUtilisateurs::EditerNom(int32_t ACol, int32_t ARow, T
         QString texte;
         String nom;
         for (;;) {
-            if (!EditerCelluleListe(FListe->Liste(), ACol, ARow, 32, true, false, ToucheValidationTabulation, ATouche, texte)) {
+            if (!EditerCelluleListe(FListe->Liste(), ACol, ARow, 32, true, false, ToucheValidationTabulation, ATouche, texte) ||
+                CreationQuitteeVide(texte)) {
                 FModele->InitialiserLigne(T::tbuUtilisateur, FCourant);
                 return Notifier();
             }

@@ -112,6 +112,8 @@ TFicheNombreBases::TFicheNombreBases(int ANombre, int AMaximum, QWidget* AOwner)
     FBtnValider->setFixedSize(80, 24);
     boutons->addWidget(FBtnAnnuler);
     boutons->addWidget(FBtnValider);
+    // Enlarged, the room goes above the buttons: the sentence's two lines stay together.
+    colonne->addStretch();
     colonne->addLayout(boutons);
     QObject::connect(FCombo, &QComboBox::currentIndexChanged, this, [this] { SuivreSelection(); });
     QObject::connect(FBtnValider, &QAbstractButton::clicked, this, [this] {

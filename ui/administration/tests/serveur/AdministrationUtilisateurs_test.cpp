@@ -303,9 +303,12 @@ TEST_F(AdministrationUtilisateurs, DragAndDropMovesAUserAndDeletingAGroupWithUse
 
     // A user's row opens his group's users in a window of their own, a user's creation started.
     bool creation = false;
+    g_messages.clear();
     EXPECT_EQ(f.OuvrirUtilisateursDuGroupe(u"paul", &creation),
               (std::pair<String, int>{u"Administration des utilisateurs du groupe Consultation", 1}));
     EXPECT_TRUE(creation) << "the creation line's entry runs as the window shows";
+    // Closed by Fermer at once, nothing typed: the creation is dropped, nothing refused.
+    EXPECT_EQ(g_messages, std::vector<String>{});
     // Resized small, it cuts nothing; large, its list takes the room.
     std::vector<std::string> defauts;
     f.OuvrirUtilisateursDuGroupe(u"paul", nullptr, &defauts);

@@ -262,6 +262,11 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
             TypeEnsembleCardinal autres;
             for (uint32_t u : services->EnsembleSousServices(s))
                 if (const uint32_t p = services->NumeroProfesseurDuService(u); p != t) autres.Add(p);
+            // A group service whose class parts other teachers hold goes on with them the same way.
+            for (uint32_t u : services->NumerosServicesFils(s))
+                if (const uint32_t p = services->NumeroProfesseurDuService(u);
+                    u != s && services->EstServiceDeGroupeDeClasse(u) && p != 0 && p != t)
+                    autres.Add(p);
             if (autres.Count() == 0) continue;
             repris.push_back(s);
             repreneurs.push_back(*autres.begin());

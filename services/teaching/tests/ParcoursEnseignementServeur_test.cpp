@@ -566,3 +566,56 @@ TEST_F(ParcoursEnseignementServeur, ATeachersDeletionGivesHisClassPartBackToTheG
     }
     EXPECT_TRUE(t->NumerosServicesDuProfesseur(part).empty());
 }
+
+// The group's own teacher leaves the school while another teacher holds one class's part of the
+// group: the group service goes on with that teacher, its parts, assignments and their links
+// kept. The deletion used to take the whole group service along, with the other teacher's part
+// and its class's links to the group's assignments.
+TEST_F(ParcoursEnseignementServeur, TheGroupsTeachersDeletionLeavesTheGroupToTheTeacherOfAPart) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* t = b->XiService();
+    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
+    const uint32_t z1 = B.ClasseTrimestrielle(u"Z1"), z2 = B.ClasseTrimestrielle(u"Z2");
+    const uint32_t groupe = B.GroupeDeClasses(u"Latin 4e", {z1, z2});
+    uint32_t reste = 0, part = 0, latin = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"D'ARTOIS", u"Hélène", reste);
+    B.Service<IServiceProfesseur>()->Creer(u"DEUX", u"Jean", part);
+    B.Service<IServiceMatiere>()->Creer(u"Langues et cultures de l'Antiquité", u"LCA", 0, 0, false, false, latin);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    essaitcp::Traiter(50);
+    uint32_t g = 0;
+    UnCommit("the group's service", [&] {
+        TypeService m = B.Modele(latin, 0, groupe, part);
+        services->Creer(m, {}, g);
+    });
+    const uint32_t partieZ1 = t->ChercherService(GS_Matiere, latin, z1, groupe, part);
+    const uint32_t partieZ2 = t->ChercherService(GS_Matiere, latin, z2, groupe, part);
+    ASSERT_NE(partieZ1 * partieZ2, 0u);
+    UnCommit("Z1's part given to the teacher who stays", [&] { services->ModifierProfesseur(partieZ1, reste); });
+    ASSERT_EQ(B.LeService(partieZ1).NumeroProfesseur, reste);
+    TypeDevoir d{};
+    b->XiDevoir()->RemplirArticleDefaut(d);
+    d.Ident = b->XiDevoir()->ProchainIdent();
+    d.IdentifiantGUID.D1 = 1;
+    d.NumeroService = g;
+    d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
+    const uint32_t devoir = b->XiDevoir()->CreerArticleSansControle(d);
+    std::vector<uint32_t> liens;
+    for (uint32_t partie : {partieZ1, partieZ2}) {
+        TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), devoir, partie, t1, 0};
+        liens.push_back(b->XiRelationDevoirService()->CreerArticleSansControle(r));
+    }
+
+    UnCommit("the group's teacher deleted", [&] { Distant<IServiceProfesseur>(auteur)->Supprimer(part); });
+    ASSERT_TRUE(t->Existe(g) && t->Existe(partieZ1) && t->Existe(partieZ2));
+    EXPECT_EQ(B.LeService(g).NumeroProfesseur, reste);
+    EXPECT_EQ(B.LeService(partieZ1).NumeroProfesseur, reste);
+    ASSERT_TRUE(b->XiDevoir()->Existe(devoir));
+    for (uint32_t lien : liens) EXPECT_TRUE(b->XiRelationDevoirService()->Existe(lien));
+    EXPECT_TRUE(t->NumerosServicesDuProfesseur(part).empty());
+}

@@ -337,8 +337,10 @@ bool TImportCours::ValiderLigne(TCorrespondanceImport* ACorresp) {
         calendrier = calendriers.front();
     }
     TParametresGrille* grille = base->ParametresGrille();
+    // Whole places with the durations' tolerance: 7 places of 30 minutes divided back by 30
+    // minutes is a hair under 7 in binary, which a plain truncation made 6.
     const uint32_t places =
-        grille && grille->DureePlace().FValeur > 0 ? uint32_t(FDuree->FVal / grille->DureePlace()) : 1;
+        grille && grille->DureePlace().FValeur > 0 ? grille->NombrePlacesDansDuree(FDuree->FVal) : 1;
     uint32_t cours = 0;
     ComPtr<IServiceCours> service;
     try {

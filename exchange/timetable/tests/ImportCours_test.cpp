@@ -15,6 +15,7 @@
 #include "exchange/timetable/ChampImportJourOuvresTlx.h"
 #include "exchange/timetable/ChampImportSitesTlx.h"
 #include "exchange/timetable/ChampImportStructuresTlx.h"
+#include "exchange/timetable/OptionsFormatImportTlx.h"
 #include "exchange/timetable/tests/ImportTlxEssai.h"
 #include "foundation/rtl/Format.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -263,6 +264,36 @@ TEST_F(ImportCours, LesPonderationsEnSoixantiemesSontUnReglageDeLaBase) {
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("soixantiemes.tlx");
     EXPECT_TRUE(relue->BaseXi->ParametresImportTexte()->PonderationsEnSoixantiemes());
+}
+
+// A course's length, given in sequences or in hours, keeps every place of the grid: a whole
+// number of places is no fewer places once divided back by the place's length.
+TEST_F(ImportCours, UneDureeGardeToutesSesPlaces) {
+    TParametresGrille* grille = B.Base()->ParametresGrille();
+    const uint32_t n = grille->PlacesParSequence();
+    ASSERT_GT(n, 0u);
+    TOptionsFormatImportTlx enSequences;
+    enSequences.FDureeEnSequence = true;
+    for (uint32_t places : {7u, 14u}) {
+        if (places > grille->PlacesParJour()) continue;
+        const double minutes = double(places) * grille->DureePlace().FValeur * 1440;
+        const struct {
+            TOptionsFormatImportExport* Options;
+            std::string Duree;
+        } cas[] = {{&enSequences, ToUtf8(FloatToStr(double(places) / n))},
+                   {nullptr, Heure(std::round(minutes) / 1440)}};
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.Duree);
+            Options = c.Options;
+            const std::set<uint32_t> avant = Cours();
+            EXPECT_EQ(ImporterCours("Travaux pratiques\tTP\tDUPONT\tJean\t6A\t\t" + c.Duree + "\tH\tNon placé\t\t\r\n"), 1)
+                << Rapport->Octets();
+            const std::vector<uint32_t> nouveaux = Nouveaux(avant);
+            ASSERT_EQ(nouveaux.size(), 1u);
+            EXPECT_EQ(LireCours(nouveaux[0]).Duree, places);
+        }
+    }
+    Options = nullptr;
 }
 
 // A course's resources as the exports of other products write them: teachers by name or first

@@ -76,6 +76,7 @@ protected:
         EXPECT_TRUE(import);
         if (!import) return -1;
         std::unique_ptr<TSourceImport> source = vue.InitSourceImport(false);
+        if (Options) source->FOptionsFormat = Options;
         TCorrespondanceImport correspondance(false);
         TCorrespondanceImport* c = &correspondance;
         source->InitialiserCorrespondance(c);
@@ -118,6 +119,8 @@ protected:
     bool SansMarque = false;
     // The header lines the text begins with.
     int32_t Entetes = 0;
+    // The run's options in place of the view's (the timetable's own, say); not owned.
+    TOptionsFormatImportExport* Options = nullptr;
 };
 
 } // namespace import_tlx_essai

@@ -263,7 +263,9 @@ private:
         const int32_t heures = StrToIntDef(libelle.substr(0, 2), 0);
         const int32_t minutes = StrToIntDef(libelle.substr(3, 2), 0);
         ADebut = libelle.substr(0, 2) + libelle.substr(3, 2);
-        const int32_t duree = int32_t(ACours.Duree) * grille.DureePlaceEnMinutes();
+        // The course's length rounded once: places of 27.5 minutes (55-minute sequences in two)
+        // each rounded to 28 ended a sequence's course a minute late.
+        const int32_t duree = DureeFoisEntierArrondi(grille.DureePlace() * double(ACours.Duree), 1440);
         AFin = DeuxChiffres(heures + (minutes + duree) / 60) + DeuxChiffres((minutes + duree) % 60);
     }
 

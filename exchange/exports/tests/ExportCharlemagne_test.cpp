@@ -281,6 +281,25 @@ TEST_F(ExportCharlemagne, ATabOrALineBreakInANameStaysInItsField) {
     EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 79);
 }
 
+// A grid of 55-minute sequences in two places: a course of two places ends one sequence after
+// its start, not two rounded half-sequences (56 minutes) after it.
+TEST_F(ExportCharlemagne, TheEndOfACourseIsItsLengthInTheGridNotItsRoundedPlaces) {
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    ComPtr<ITransactionBase> t;
+    b.DebuterTransaction(false, t);
+    ASSERT_EQ(b.ParametresGrille()->PlacesParSequence(), 2u);
+    b.ParametresGrille()->SetDureeSequence(DureeDepuisEntierSurEntier(55, 1440));
+    t->Valider();
+
+    const std::string texte = Exporter();
+    // The Tuesday course of two places: its start and end fields.
+    const size_t ligne = texte.find("	Ma	");
+    ASSERT_NE(ligne, std::string::npos) << texte;
+    const std::string debut = texte.substr(ligne + 4, 4), fin = texte.substr(ligne + 9, 4);
+    const auto minutes = [](const std::string& AHeure) { return std::stoi(AHeure.substr(0, 2)) * 60 + std::stoi(AHeure.substr(2)); };
+    EXPECT_EQ(minutes(fin) - minutes(debut), 55) << debut << " " << fin;
+}
+
 // The file is in the ANSI code page: a letter it cannot hold is written "?", and the run says
 // which values lost some, once; a file without such letters says nothing.
 TEST_F(ExportCharlemagne, LettersTheCodePageCannotHoldAreQuestionMarksAndTold) {

@@ -33,7 +33,9 @@ void TChampImportHeureCoursTlx::SetFrom(const String& AVal, TOptionsFormatImport
         const double demiPlace = grille->DureePlace().FValeur / 2;
         // Labels and values are fractions of a day; a little slack for their binary forms.
         const double tolerance = demiPlace + 1e-9;
-        for (uint32_t place = 0; place <= grille->PlacesParJour(); ++place) {
+        // The labels go one past the day's last place (the hour the day ends): that one starts
+        // no place of the day, only the next day's first.
+        for (uint32_t place = 0; place < grille->PlacesParJour(); ++place) {
             const double libelle = libelles->GetHeureLibelleHoraire(H_Debut, place).Valeur;
             if (libelle != 0 && std::fabs(libelle - FVal.FValeur) <= tolerance) {
                 FPlaceDansJour = place;

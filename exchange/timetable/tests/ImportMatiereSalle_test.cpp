@@ -546,6 +546,13 @@ TEST_F(ImportMatiereSalle, ChampsDeLaGrille) {
     EXPECT_THROW(hc.SetFrom(u"3h00", nullptr, false), EExceptionImportExportHeureCours);
     EXPECT_NO_THROW(hc.SetFrom(u"3h00", nullptr, true));
     EXPECT_EQ(hc.FPlaceDansJour, TChampImportJourOuvresTlx::PlaceNonPlacee);
+    // The hour the day ends (its last place's end) starts no place of that day: it would be the
+    // next day's first place.
+    const double finDuJour = libelles->GetHeureLibelleHoraire(H_Debut, grille->PlacesParJour()).Valeur;
+    ASSERT_GT(finDuJour, 0);
+    EXPECT_THROW(hc.SetFrom(heure(finDuJour), nullptr, false), EExceptionImportExportHeureCours) << ToUtf8(heure(finDuJour));
+    hc.SetFrom(heure(libelles->GetHeureLibelleHoraire(H_Debut, grille->PlacesParJour() - 1).Valeur), nullptr, false);
+    EXPECT_EQ(hc.FPlaceDansJour, grille->PlacesParJour() - 1) << "the last place starts the day's last course";
 
     // Working days: the k-th working day starts k days of places in.
     TChampImportJourOuvresTlx jour(u"JOUR", false, b);

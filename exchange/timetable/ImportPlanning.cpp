@@ -182,7 +182,10 @@ bool TImportPlanning::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* 
         if (!avecClasse) continue;
         auto cours = std::make_unique<TPlanningCours>();
         cours->FDuree = int32_t(grille->PlacesParSequence());
-        cours->FPlace = cellule->FNumeroJour * grille->PlacesParJour() + cellule->FNumeroPlace;
+        // The week's places run over the working days alone: a day not worked before the
+        // cell's (Monday, say) takes none of them.
+        cours->FPlace = grille->NombreJoursOuvresParmi(cellule->FNumeroJour) * grille->PlacesParJour() +
+                        cellule->FNumeroPlace;
         cours->FLigne = ANumeroLigne;
         cours->FProfesseurs[professeur] = std::move(entree);
         const uint32_t place = cours->FPlace;

@@ -156,6 +156,29 @@ TEST_F(ImportPlanning, UneClassePartageeEtDesSequencesConsecutives) {
     EXPECT_EQ(relu->GetNombrePourTypeLigne(tlrCreation), 2);
 }
 
+// A school that does not work on Monday: a cell of Tuesday, the first working day, is placed on
+// the week's first day of places, not on the second (Wednesday's).
+TEST_F(ImportPlanning, UnJourNonOuvreAvantLaCelluleNeDecalePasLeCours) {
+    TParametresGrille* grille = B.Base()->ParametresGrille();
+    ASSERT_EQ(grille->JourGrilleEnJourSemaine(0), 2u) << "the grid starts on Monday";
+    TypeJoursOuvres jours = grille->JoursOuvres();
+    ASSERT_TRUE(jours[1] && jours[2]);
+    jours[0] = false;
+    grille->ChargerJoursOuvres(jours);
+    TXiCours* cours = B.Base()->XiCours();
+    std::vector<uint32_t> avant;
+    for (uint32_t n : *cours) avant.push_back(n);
+    std::sort(avant.begin(), avant.end());
+
+    ASSERT_EQ(ImporterPlanning("Histoire;PETIT Ana;;;5B;\r\n"), 1);
+    ASSERT_EQ(Jours, (std::vector<uint32_t>{1, 2})) << "Tuesday and Wednesday";
+    std::vector<uint32_t> nouveaux;
+    for (uint32_t n : *cours)
+        if (!std::binary_search(avant.begin(), avant.end(), n)) nouveaux.push_back(n);
+    ASSERT_EQ(nouveaux.size(), 1u);
+    EXPECT_EQ(cours->GetArticle(nouveaux[0], 2)->Contenu().Place, grille->PlacesParJour()) << "Wednesday, rank 1";
+}
+
 // Two teachers meet at one sequence through 6A, the second also teaching 5B then: one course of
 // both classes made complex, so that each teacher keeps only the classes of his own cells.
 TEST_F(ImportPlanning, UnCoursDeDeuxCellulesDevientComplexe) {

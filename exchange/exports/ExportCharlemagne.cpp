@@ -283,7 +283,9 @@ private:
                                                            : String();
             const String lettre = semaine == u"Q1" ? u"A" : semaine == u"Q2" ? u"B" : u"";
             const uint32_t parJour = std::max<uint32_t>(B.ParametresGrille()->PlacesParJour(), 1);
-            const String jour = CodeJour(B.ParametresGrille()->JourGrilleEnJourSemaine(k.Place / parJour));
+            // A place counts the working days alone: its rank among them names the grid's day.
+            const TParametresGrille& grille = *B.ParametresGrille();
+            const String jour = CodeJour(grille.JourGrilleEnJourSemaine(grille.JourGrilleDuRangOuvre(k.Place / parJour)));
             String debut, fin;
             Horaires(k, debut, fin);
             const std::vector<uint32_t> salles = Ressources(c, Salle);

@@ -300,6 +300,25 @@ TEST_F(ExportCharlemagne, TheEndOfACourseIsItsLengthInTheGridNotItsRoundedPlaces
     EXPECT_EQ(minutes(fin) - minutes(debut), 55) << debut << " " << fin;
 }
 
+// A school that does not work on Monday: the week's first day of courses is Tuesday, its second
+// Wednesday, whatever rank they have among the working days.
+TEST_F(ExportCharlemagne, TheDayIsTheWorkingDayOfTheCoursesRank) {
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    ComPtr<ITransactionBase> t;
+    b.DebuterTransaction(false, t);
+    ASSERT_EQ(b.ParametresGrille()->JourGrilleEnJourSemaine(0), 2u) << "the grid starts on Monday";
+    TypeJoursOuvres jours = b.ParametresGrille()->JoursOuvres();
+    jours[0] = false;
+    b.ParametresGrille()->SetJoursOuvres(jours);
+    t->Valider();
+
+    const std::string texte = Exporter();
+    EXPECT_NE(texte.find(AvecIdents("\tB\tMa\t0830\t1000\t#martin\t#g\t")), std::string::npos) << texte;
+    EXPECT_NE(texte.find(AvecIdents("#c5a\t\tMe\t0830\t0930\t#martin\t\t\t#latin\t\tC\r\n")), std::string::npos)
+        << texte;
+    EXPECT_EQ(texte.find("\tLu\t"), std::string::npos) << texte;
+}
+
 // The file is in the ANSI code page: a letter it cannot hold is written "?", and the run says
 // which values lost some, once; a file without such letters says nothing.
 TEST_F(ExportCharlemagne, LettersTheCodePageCannotHoldAreQuestionMarksAndTold) {

@@ -348,10 +348,10 @@ String TUtilitaireImport::TexteJoursProfesseur(uint32_t ANumeroProfesseur, bool 
     const uint32_t jours = base->RequetesContraintes()->JoursDemiPensionRessource(Professeur, ANumeroProfesseur);
     uint32_t travailles = 0;
     std::vector<String> noms;
-    for (uint32_t j = 0; j < std::min<uint32_t>(grille.JoursParSemaine(), 7); ++j) {
+    // The day set holds the working days by rank; the grid's days, worked or not, give their names.
+    for (uint32_t j = 0; j < 7; ++j) {
         if (!grille.JoursOuvres()[j]) continue;
-        ++travailles;
-        if (jours >> j & 1) noms.push_back(NomJour(base, j, true));
+        if (jours >> travailles++ & 1) noms.push_back(NomJour(base, j, true));
     }
     if (noms.empty()) return u"Aucun";
     if (noms.size() == travailles) return u"Tous";

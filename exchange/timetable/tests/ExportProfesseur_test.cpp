@@ -14,6 +14,8 @@
 #include "exchange/timetable/ChampImportStructuresTlx.h"
 #include "exchange/timetable/ImportCours.h"
 #include "engine/occupation/WinTauxOccupation.h"
+#include "engine/occupation/WinDispo.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "exchange/timetable/UtilitaireImport.h"
 #include "foundation/rtl/Encoding.h"
@@ -233,6 +235,39 @@ TEST_F(ExportProfesseurEssai, ServiceConseilsDemiPensionEtClassesDuProfesseur) {
 // What the export writes, the import reads back as it was: the teachers found by name and
 // nothing changed, whatever their values hold (the separator, quotes, a list value holding the
 // list's separator, a name that begins with an apostrophe, a decimal in the user's locale).
+// A school that does not work on Monday: the half-board days are those of the working days'
+// ranks, all five of them counted, Saturday included.
+TEST_F(ExportProfesseurEssai, LesJoursDeDemiPensionSontCeuxDesJoursOuvres) {
+    ASSERT_EQ(Importer<TImportCours>("Musique;BACH;Anna;4A;1h00;H\r\n", u"Cours",
+                                     [](TImportCours& I) {
+                                         return std::vector<TChampImport*>{I.FMatiereNom, I.FProfNom, I.FProfPrenom,
+                                                                           I.FDiplomeNom, I.FDuree,   I.FFrequence};
+                                     }),
+              1);
+    TBaseXiBrv* b = B.Base();
+    TParametresGrille* grille = b->ParametresGrille();
+    ASSERT_EQ(grille->JourGrilleEnJourSemaine(0), 2u) << "the grid starts on Monday";
+    TypeJoursOuvres jours = grille->JoursOuvres();
+    ASSERT_EQ(std::count(jours.begin(), jours.end(), true), 6);
+    jours[0] = false;
+    grille->ChargerJoursOuvres(jours);
+    const uint32_t anna = b->XiProfesseur()->ChercherParNomEtPrenom(u"BACH", u"Anna");
+    TypeProfesseur bach{};
+    ASSERT_TRUE(b->XiProfesseur()->TryLireArticle(anna, bach));
+    TypeContraintesProfesseur contraintes{};
+    ASSERT_TRUE(b->XiContraintesProfesseur()->TryLireArticle(bach.NumeroContraintes, contraintes));
+    // Tuesday and Saturday, the first and the last of the five working days.
+    contraintes.JoursConcernesDemiPension = TypeJoursSemaine{TypeJourSemaine(0), TypeJourSemaine(4)};
+    b->XiContraintesProfesseur()->ModifierArticle(bach.NumeroContraintes, contraintes);
+
+    TOptionsFormatImportExport options;
+    TMemoryStream flux;
+    EXPECT_EQ(Exporter({u"NOM", u"DP"}, options, flux), 1);
+    EXPECT_EQ(Octets(flux), "\xEF\xBB\xBF"
+                            "BACH;2/5\r\n");
+    EXPECT_EQ(TUtilitaireImport::TexteJoursProfesseur(anna, true), NomJour(b, 1, true) + u", " + NomJour(b, 5, true));
+}
+
 TEST_F(ExportProfesseurEssai, CeQueLExportEcritLImportLeRelitTel) {
     TBaseXiBrv* b = B.Base();
     const uint32_t hooft = NouveauProfesseur(u"HOOFT", u"Gerard");

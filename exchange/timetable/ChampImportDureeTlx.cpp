@@ -40,11 +40,14 @@ void TChampImportDureeTlx::SetFrom(const String& AVal, TOptionsFormatImportExpor
     const bool avecMin = !FValMin.EstInfinie();
     const bool avecMax = !FValMax.EstInfinie();
     const double min = FValMin.FValeur / sequence, max = FValMax.FValeur / sequence;
-    if ((avecMin && valeur < min) || (avecMax && valeur > max)) {
+    // With the durations' tolerance: a bound of whole places divided by the sequence's length
+    // may fall a hair short of the whole number of sequences it is.
+    const bool sousMin = avecMin && ComparerReelsDuree(valeur, min) < 0;
+    if (sousMin || (avecMax && ComparerReelsDuree(valeur, max) > 0)) {
         if (!AAutoCorrection)
             throw EExceptionImportExportHorsBornes(SEI_ValeurDefaut, avecMin ? d::Reel(min) : String(),
                                                    avecMax ? d::Reel(max) : String(), s);
-        valeur = avecMin && valeur < min ? min : max;
+        valeur = sousMin ? min : max;
     }
     const double k = std::round(n * valeur);
     if (std::fabs(k / n - valeur) > 1e-9) {

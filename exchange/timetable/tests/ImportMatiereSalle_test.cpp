@@ -578,6 +578,14 @@ TEST_F(ImportMatiereSalle, ChampsDeLaGrille) {
     duree.SetFrom(u"0,5", &options, true);
     EXPECT_NEAR(duree.FVal.FValeur, std::round(0.5 * n) * place, 1e-9);
     EXPECT_THROW(duree.SetFrom(u"deux", &options, false), EExceptionImportExportFormatDouble);
+    // A bound reached exactly is within bounds, though the bound in sequences, a division of
+    // places, is a hair under the whole number.
+    TChampImportDureeTlx borne(u"DUREE", false, b);
+    borne.FValMin = grille->DureePlace();
+    borne.FValMax = grille->DureePlace() * double(7 * n);
+    EXPECT_NO_THROW(borne.SetFrom(u"7", &options, false));
+    EXPECT_NEAR(borne.FVal.FValeur, 7 * n * place, 1e-9);
+    EXPECT_THROW(borne.SetFrom(u"8", &options, false), EExceptionImportExportHorsBornes);
     if (n > 1) {
         EXPECT_THROW(duree.SetFrom(FloatToStr(1.0 / (2 * n)), &options, false),
                      EExceptionImportExportDureeMultiplePasHoraire);

@@ -1,5 +1,7 @@
 #include "exchange/timetable/ChampExportPortable.h"
 
+#include "exchange/framework/TexteDelimite.h"
+
 TLX_CLASS_IMPL(TChampExportPortable)
 
 void TChampExportPortable::SetValeur(const TypeTelephonePortable& ATelephone, bool AAvecIndicatif) {
@@ -11,8 +13,15 @@ void TChampExportPortable::SetValeur(const TypeTelephonePortable& ATelephone, bo
     FVal.clear();
     String chiffres;
     for (char16_t c : numero)
-        if (c != u' ' && c != u'.' && c != u'-') chiffres += c;
+        if (!EstBlancDeBord(c) && c != u'.' && c != u'-') chiffres += c;
     const String indicatif = Trim(ATelephone.Indicatif);
     if (chiffres.empty() || indicatif.empty()) return;
-    FVal = (indicatif.front() == u'+' ? indicatif : u"+" + indicatif) + chiffres.substr(1);
+    // A number stored in its international form already is that form; only the trunk zero of
+    // a national number gives way to the country code, never a digit of the number itself.
+    if (chiffres.front() == u'+') {
+        FVal = chiffres;
+        return;
+    }
+    FVal = (indicatif.front() == u'+' ? indicatif : u"+" + indicatif) +
+           (chiffres.front() == u'0' ? chiffres.substr(1) : chiffres);
 }

@@ -160,6 +160,12 @@ TEST(ChampsTlx, PortableExporte) {
         {u" +33 ", u"06 12 34 56 78", u"06 12 34 56 78", u"+33612345678"},
         {u"", u"06 12 34 56 78", u"06 12 34 56 78", u""},
         {u"33", u"  ", u"", u""},
+        // Already international, typed without its trunk zero, from a country without one, or
+        // pasted with no-break spaces: no digit of the number is lost, no code written twice.
+        {u"33", u"+33 6 12 34 56 78", u"+33 6 12 34 56 78", u"+33612345678"},
+        {u"33", u"6 12 34 56 78", u"6 12 34 56 78", u"+33612345678"},
+        {u"39", u"347 123 4567", u"347 123 4567", u"+393471234567"},
+        {u"33", u"06\u00A012\u00A034\u00A056\u00A078", u"06\u00A012\u00A034\u00A056\u00A078", u"+33612345678"},
     };
     for (const Cas& c : cas) {
         TChampExportPortable portable(u"PORTABLE", u"PORTABLE", false);

@@ -18,6 +18,22 @@ TLX_CLASS_IMPL(TServiceMotifRetard)
 
 namespace {
 
+// The national-file rows of the genre that name the reason are left without one, through their
+// service, nothing else of them changed.
+void DetacherAbsencesFormatGEPDuMotif(const TServicesBase& AService, TBaseXiBrv* ABase, uint32_t AMotif,
+                                      TypeGenreAbsence AGenre) {
+    const std::vector<uint32_t> gep = ABase->XiAbsenceFormatGEP()->AbsencesFormatGEPDuMotif(AMotif, AGenre);
+    if (gep.empty()) return;
+    ComPtr<IServiceAbsenceFormatGEP> service;
+    GetServiceAbsenceFormatGEP(AService.GetListeProxiesServices(), service);
+    for (uint32_t n : gep) {
+        TypeAbsenceFormatGEP a;
+        ABase->XiAbsenceFormatGEP()->LireArticle(n, a);
+        a.NumeroMotif = 0;
+        service->Modifier(n, a);
+    }
+}
+
 // The reasons' own numbers and records, the templates they name.
 template <class I>
 std::vector<TServiceBrivel::TParametreArticle>
@@ -120,17 +136,7 @@ void TServiceMotifAbsenceEleve::Supprimer(uint32_t N) {
                 service->Modifier(n, a);
             }
         }
-        const std::vector<uint32_t> gep = b->XiAbsenceFormatGEP()->AbsencesFormatGEPDuMotif(N, T_Absence);
-        if (!gep.empty()) {
-            ComPtr<IServiceAbsenceFormatGEP> service;
-            GetServiceAbsenceFormatGEP(GetListeProxiesServices(), service);
-            for (uint32_t n : gep) {
-                TypeAbsenceFormatGEP a;
-                b->XiAbsenceFormatGEP()->LireArticle(n, a);
-                a.NumeroMotif = 0;
-                service->Modifier(n, a);
-            }
-        }
+        DetacherAbsencesFormatGEPDuMotif(*this, b, N, T_Absence);
         const std::vector<uint32_t> internat = b->XiAbsenceInternat()->AbsencesInternatDeMotif(N);
         if (!internat.empty()) {
             ComPtr<IServiceAbsenceInternat> service;
@@ -215,6 +221,9 @@ void TServiceMotifRetard::Supprimer(uint32_t N) {
                 service->Modifier(n, r);
             }
         }
+        // The national-file lateness rows name it too: left naming it, they made the reason
+        // impossible to delete once a pupil file had been imported.
+        DetacherAbsencesFormatGEPDuMotif(*this, b, N, T_Retard);
         b->XiMotifRetard()->Supprimer(N);
     });
 }

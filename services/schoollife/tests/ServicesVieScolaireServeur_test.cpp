@@ -1,7 +1,8 @@
 // The school-life services behind the data server, called by logged-in clients over real
 // loopback connections: a grid entry of absences for several pupils and a lateness entry are each
 // one commit the other logged-in client receives and a copy of the base file replays; refusals
-// come back decoded with the base unchanged.
+// come back decoded with the base unchanged; a lateness reason named by national-file rows is
+// deleted, the rows left without it.
 
 #include "services/schoollife/tests/VieScolaireServicesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
@@ -220,6 +221,47 @@ TEST_F(ServicesVieScolaireServeur, APupilsDeletionTakesItsAbsencesLatenessAndFol
     EXPECT_EQ(B.SuivisDe(retard, GAR_Retard), 0u);
     EXPECT_EQ(B.Absences(reste).size(), 1u) << "the other pupil keeps his";
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A school that imported its pupils' national-file lateness could never delete a lateness reason
+// those rows named: 'Tentative de suppression d'un article référencé'.
+TEST_F(ServicesVieScolaireServeur, ALatenessReasonNamedByNationalFileRowsIsDeletedInOneCommit) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t bus = B.MotifRetard(u"Bus scolaire en retard (ligne d'Évian)"),
+                   neige = B.MotifRetard(u"Neige");
+    const uint32_t eleve = B.NouvelEleve(u"D'Aubigné");
+    uint32_t retard = 0, gepBus = 0, gepNeige = 0;
+    B.Service<IServiceRetard>()->Creer(eleve, Pl(3, 1, 0), bus, 20, 0, retard);
+    B.Service<IServiceAbsenceFormatGEP>()->CreerRetard(eleve, bus, EncodeDate(2025, 9, 16),
+                                                       EncodeDate(2025, 9, 16), 3, gepBus);
+    B.Service<IServiceAbsenceFormatGEP>()->CreerRetard(eleve, neige, EncodeDate(2025, 9, 17),
+                                                       EncodeDate(2025, 9, 17), 1, gepNeige);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    const String refus = MessageDuRefus([&] { Distant<IServiceMotifRetard>(auteur)->Supprimer(bus); });
+    EXPECT_TRUE(refus.empty()) << ToUtf8(refus);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(b->XiMotifRetard()->Existe(bus));
+    const auto gep = [&](uint32_t N) { return b->XiAbsenceFormatGEP()->GetArticleExistant(N)->Contenu(); };
+    EXPECT_EQ(gep(gepBus).NumeroMotif, 0u);
+    EXPECT_EQ(gep(gepBus).NbRetards, 3u) << "nothing else of the row changes";
+    EXPECT_EQ(gep(gepNeige).NumeroMotif, neige) << "another reason's row keeps it";
+    EXPECT_EQ(b->XiRetard()->GetArticleExistant(retard)->Contenu().NumeroMotif, 0u);
+    EXPECT_EQ(b->XiRetard()->GetArticleExistant(retard)->Contenu().Duree, 20u);
+    EXPECT_FALSE(b->EnTransaction());
+
+    auto relue = Relue("copie.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    EXPECT_EQ(r->XiMotifRetard()->NombreArticles(), b->XiMotifRetard()->NombreArticles());
+    const uint32_t relu =
+        r->XiAbsenceFormatGEP()->NumeroDeIdent(b->XiAbsenceFormatGEP()->IdentDeNumero(gepBus));
+    ASSERT_NE(relu, 0u);
+    EXPECT_EQ(r->XiAbsenceFormatGEP()->GetArticleExistant(relu)->Contenu().NumeroMotif, 0u);
 }
 
 } // namespace

@@ -24,6 +24,13 @@ void RefuserSansServiceSiReferencants(std::span<const uint32_t> ANumeros, const 
 void SanctionsDemandeesParPersonneSansDemandeur(const TServicesBase& AService, TXiClientServeur_* APersonnes,
                                                  uint32_t APersonne, TXiClientServeur_* ASanctions);
 
+// The punishments APersonne of APersonnes (a teacher when AProfesseur, else a staff member) asked
+// for, and the executions and postponements he supervised, lose him and keep the person of the
+// other kind named beside him, through their services (the arrays with AOption): a detention
+// shared by a teacher and a staff member keeps the one who stays.
+void PunitionsSansLaPersonne(const TServicesBase& AService, TBaseXiBrv* ABase, TXiClientServeur_* APersonnes,
+                             uint32_t APersonne, bool AProfesseur, TypeOptionOperationTableau AOption);
+
 // The owner's service (I), fetched and given to AAppel only when there is something for it.
 template <class I, class F>
 void AppelerSiReferencants(const TServicesBase& AService, std::span<const uint32_t> ANumeros, F&& AAppel) {

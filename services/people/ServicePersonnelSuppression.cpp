@@ -132,22 +132,7 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
                 for (uint32_t d : dossiers) service->ModifierPersonnel(d, 0);
             });
         }
-        {
-            const auto programmations = de(b->XiProgrammationPunition(), u"NumeroPersonnelSurveillant");
-            AppelerSiReferencants<IServiceProgrammationPunition>(*this, programmations, [&](auto* service) {
-                service->ModifierSurveillantsTableau(programmations, 0, 0, annuler);
-            });
-        }
-        {
-            const auto punitions = de(b->XiPunition(), u"NumeroPersonnelDemandeur");
-            AppelerSiReferencants<IServicePunition>(*this, punitions, [&](auto* service) {
-                for (uint32_t n : punitions) service->ModifierDemandeurs(n, 0, 0);
-            });
-            const auto reports = de(b->XiReportPunition(), u"NumeroPersonnelSurveillant");
-            AppelerSiReferencants<IServiceReportPunition>(*this, reports, [&](auto* service) {
-                service->ModifierSurveillantsTableau(reports, 0, 0, annuler);
-            });
-        }
+        PunitionsSansLaPersonne(*this, b, Table(), s, false, annuler);
         {
             const auto sanctions = de(b->XiSanction(), u"NumeroPersonnel");
             AppelerSiReferencants<IServiceSanction>(*this, sanctions, [&](auto* service) {

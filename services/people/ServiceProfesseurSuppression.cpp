@@ -318,12 +318,6 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     }
     TServiceCorrespondance::SupprimerCorrespondancesDeLaRessource(*this, b->XiCorrespondance(), ProfTlx,
                                                                   Table()->IdentDeNumero(t), annuler);
-    {
-        const auto punitions = de(b->XiPunition(), u"NumeroProfesseurDemandeur");
-        AppelerSiReferencants<IServicePunition>(*this, punitions, [&](auto* s) {
-            for (uint32_t n : punitions) s->ModifierDemandeurs(n, 0, 0);
-        });
-    }
     SanctionsDemandeesParPersonneSansDemandeur(*this, Table(), t, b->XiSanction());
     {
         // The school-life summonses he made stay with their pupils, made by nobody.
@@ -339,18 +333,7 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
             }
         });
     }
-    {
-        const auto programmations = de(b->XiProgrammationPunition(), u"NumeroProfesseurSurveillant");
-        AppelerSiReferencants<IServiceProgrammationPunition>(*this, programmations, [&](auto* s) {
-            s->ModifierSurveillantsTableau(programmations, 0, 0, continuer);
-        });
-    }
-    {
-        const auto reports = de(b->XiReportPunition(), u"NumeroProfesseurSurveillant");
-        AppelerSiReferencants<IServiceReportPunition>(*this, reports, [&](auto* s) {
-            s->ModifierSurveillantsTableau(reports, 0, 0, continuer);
-        });
-    }
+    PunitionsSansLaPersonne(*this, b, Table(), t, true, continuer);
     supprimerTableau(std::type_identity<IServiceInternetRelationActualitePublic>{}, b->XiInternetRelationActualitePublic(),
                      annuler);
     supprimerTableau(std::type_identity<IServiceInternetRelationEvenementPublic>{}, b->XiInternetRelationEvenementPublic(),

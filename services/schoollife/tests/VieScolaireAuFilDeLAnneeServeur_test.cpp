@@ -1,6 +1,6 @@
 // What a school's year does to its punishments and sanctions behind the data server, called by
-// logged-in clients over real loopback connections: the people who asked for them leave, the
-// pupils they were given to change, their dates move.
+// logged-in clients over real loopback connections: the people who asked for them or supervised
+// them leave, the pupils they were given to change, their dates move.
 
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
@@ -116,6 +116,57 @@ TEST_F(VieScolaireAuFilDeLAnneeServeur, ATeacherWhoSummonedAPupilIsDeletedAndThe
     EXPECT_EQ(double(apres.DTConvocation), D + 17.0 / 24);
 }
 
+// A detention asked for by a teacher and a staff member together, and supervised by both (its
+// postponement too): whichever of them leaves, the other stays named. The deletion cleared both.
+TEST_F(VieScolaireAuFilDeLAnneeServeur, APersonLeavingADetentionHeSharedLeavesTheOtherNamed) {
+    TBaseXiBrv* X = B.Base();
+    RemplacerServicesDesSuppressions();
+    const uint32_t eleve = B.NouvelEleve(u"Retenu");
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    for (const bool professeurPart : {true, false}) {
+        SCOPED_TRACE(professeurPart ? "the teacher leaves" : "the staff member leaves");
+        uint32_t prof = 0, personnel = 0;
+        B.Service<IServiceProfesseur>()->Creer(professeurPart ? u"N'Diaye" : u"Da Costa", u"Aïssa", prof);
+        B.Service<IServicePersonnel>()->Creer(professeurPart ? u"Lefèvre" : u"L'Hôte", u"Hélène", personnel);
+        TypePunition p{};
+        X->XiPunition()->RemplirArticleDefaut(p);
+        p.NumeroEleve = eleve;
+        p.NumeroNaturePunition = X->XiNaturePunition()->NatureDOrigine(OCNP_Pre_Retenue);
+        p.DureePunition = 120;
+        uint32_t punition = 0;
+        B.Service<IServicePunition>()->CreerSurModele(p, false, 0, punition);
+        B.Service<IServicePunition>()->ModifierDemandeurs(punition, personnel, prof);
+        const uint32_t programmation =
+            X->XiProgrammationPunition()->ProgrammationsDePunition(punition).front();
+        B.Service<IServiceProgrammationPunition>()->ModifierSurveillants(programmation, personnel, prof);
+        uint32_t report = 0;
+        B.Service<IServiceReportPunition>()->Creer(TDateTime(D + 2), report);
+        B.Service<IServiceReportPunition>()->ModifierSurveillants(report, personnel, prof);
+        B.Service<IServiceProgrammationPunition>()->ModifierReportPunition(programmation, report);
+
+        const String refus = MessageDuRefus([&] {
+            if (professeurPart)
+                Distant<IServiceProfesseur>(auteur)->Supprimer(prof);
+            else
+                Distant<IServicePersonnel>(auteur)->Supprimer(personnel);
+        });
+        EXPECT_EQ(ToUtf8(refus), "");
+        const uint32_t resteProf = professeurPart ? 0 : prof, restePersonnel = professeurPart ? personnel : 0;
+        const TypePunition apres = X->XiPunition()->GetArticleExistant(punition)->Contenu();
+        EXPECT_EQ(apres.NumeroProfesseurDemandeur, resteProf);
+        EXPECT_EQ(apres.NumeroPersonnelDemandeur, restePersonnel);
+        const TypeProgrammationPunition s =
+            X->XiProgrammationPunition()->GetArticleExistant(programmation)->Contenu();
+        EXPECT_EQ(s.NumeroProfesseurSurveillant, resteProf);
+        EXPECT_EQ(s.NumeroPersonnelSurveillant, restePersonnel);
+        EXPECT_EQ(s.NumeroReportPunition, report);
+        const TypeReportPunition r = X->XiReportPunition()->GetArticleExistant(report)->Contenu();
+        EXPECT_EQ(r.NumeroProfesseurSurveillant, resteProf);
+        EXPECT_EQ(r.NumeroPersonnelSurveillant, restePersonnel);
+    }
+}
+
 // A boarder's night marked with one reason, then given the reason of the span next to it (the
 // office corrects the reason): clicking that night again with the reason unmarks it, as it unmarks
 // any other night; the click did nothing, the span next to it "shortened" to where it already ended.
@@ -151,7 +202,8 @@ TEST_F(VieScolaireAuFilDeLAnneeServeur, ANightGivenItsNeighboursReasonIsUnmarked
             internat->AjouterModifierOuSupprimerPourEleveALaDate(eleve, TDateTime(D + j), malade);
         internat->AjouterModifierOuSupprimerPourEleveALaDate(eleve, TDateTime(D + c.Corrigee), famille);
         ASSERT_EQ(nuits().size(), 2u);
-        const uint32_t corrigee = X->XiAbsenceInternat()->AbsenceInternatDEleveALaDate(eleve, TDateTime(D + c.Corrigee));
+        const uint32_t corrigee =
+            X->XiAbsenceInternat()->AbsenceInternatDEleveALaDate(eleve, TDateTime(D + c.Corrigee));
         internat->ModifierMotif(corrigee, malade);
 
         internat->AjouterModifierOuSupprimerPourEleveALaDate(eleve, TDateTime(D + c.Corrigee), malade);
@@ -185,7 +237,8 @@ TEST_F(VieScolaireAuFilDeLAnneeServeur, APrecedentNeverSuspendedGetsNoSuspension
     double jour = D - 14;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
-        const uint32_t precedente = B.Sanction(eleve, c.Nature, TDateTime(jour), TDateTime(jour + c.Jours - (c.Jours > 0)));
+        const uint32_t precedente =
+            B.Sanction(eleve, c.Nature, TDateTime(jour), TDateTime(jour + c.Jours - (c.Jours > 0)));
         TypeSanction p = B.LigneSanction(precedente);
         p.NombreDeJours = c.Jours;
         X->XiSanction()->ModifierArticle(precedente, p);
@@ -236,7 +289,8 @@ TEST_F(VieScolaireAuFilDeLAnneeServeur, RemovingAPrecedentLeavesTheDatesOfASanct
         Distant<IServiceRelationSanctionSanctionsPrecedentes>(auteur)->Supprimer(lien);
         EXPECT_EQ(double(B.LigneSanction(suivante).DateDebut), D + c.Debut);
         EXPECT_EQ(double(B.LigneSanction(suivante).DateFin), D + c.Fin);
-        EXPECT_EQ(int(B.LigneSanction(precedente).Sursis), int(GSU_SursisPartiel)) << "its suspension given back";
+        EXPECT_EQ(int(B.LigneSanction(precedente).Sursis), int(GSU_SursisPartiel))
+            << "its suspension given back";
         EXPECT_EQ(B.LigneSanction(precedente).DureeSursis, 2.0f);
     }
     EXPECT_FALSE(X->EnTransaction());

@@ -598,7 +598,13 @@ uint32_t TMiroirSconet::Reconnaitre(const TypeEleveGEP& E) {
             break; // the first of the number alone is judged
         }
     }
-    if (const uint32_t n = table->ChercherParIdentite(E.Nom, E.Prenom, E.InfoNaissance.Date)) return n;
+    // A pupil numbered otherwise is another pupil however alike the names: twins share a name, a
+    // birth date and often a first name, and the national number is each one's own.
+    const auto autreNumero = [&](const TypeEleveGEP& C) {
+        return !E.NumeroNational.empty() && !C.NumeroNational.empty() && C.NumeroNational != E.NumeroNational;
+    };
+    if (const uint32_t n = table->ChercherParIdentite(E.Nom, E.Prenom, E.InfoNaissance.Date))
+        if (!autreNumero(table->GetArticleExistant(n)->Contenu())) return n;
     // The first names cut at their first blank ("Jean Paul" is "Jean").
     const auto premier = [](const String& APrenom) {
         const String p = Trim(APrenom);
@@ -609,7 +615,7 @@ uint32_t TMiroirSconet::Reconnaitre(const TypeEleveGEP& E) {
     for (TParcoursIndex<TypeEleveGEP> p = table->IndexIdentite->ParcoursDepuisCle(cle, 1); p.Suivant();) {
         const TypeEleveGEP& c = p.Article();
         if (!NomsEquivalents(c.Nom, E.Nom)) break;
-        if (double(c.InfoNaissance.Date) != double(E.InfoNaissance.Date)) continue;
+        if (double(c.InfoNaissance.Date) != double(E.InfoNaissance.Date) || autreNumero(c)) continue;
         if (NomsEquivalents(c.Prenom, E.Prenom) || NomsEquivalents(premier(c.Prenom), premier(E.Prenom)))
             return p.Numero();
     }

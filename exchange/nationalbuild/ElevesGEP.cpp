@@ -144,6 +144,19 @@ bool AffecterALaClasse(TBaseXiBrv* ABase, TServices& S, uint32_t AEleve, const T
     }
 }
 
+// Whether the base pupil found by its names is another pupil of the files: its national number
+// differs from the mirror pupil's and another mirror pupil of the run bears it (twins share a
+// name, a birth date and often the first word of their first names). A number the files no
+// longer give at all was corrected, and the pupil is still the one found.
+bool AutreEleveDesFichiers(TBaseXiBrv* ABase, uint32_t ATrouve, uint32_t AEleveGEP, const TypeEleve& AEleve) {
+    const String& numero = ABase->XiEleve()->GetArticleExistant(ATrouve)->Contenu().NumeroNational;
+    if (numero.empty() || AEleve.NumeroNational.empty() || numero == AEleve.NumeroNational) return false;
+    TXiEleveGEP* miroirs = ABase->XiEleveGEP();
+    for (const uint32_t n : NumerosParChamp(miroirs->IndexNumeroNational, &TypeEleveGEP::NumeroNational, numero))
+        if (n != AEleveGEP && miroirs->GetArticleExistant(n)->Contenu().ATraiter) return true;
+    return false;
+}
+
 bool EstSortiAvant(const TypeEleve& E, TDateTime ADate) {
     return double(E.DateSortieEtablissement) != 0 && double(E.DateSortieEtablissement) < double(ADate);
 }
@@ -266,6 +279,7 @@ TypeComptesElevesGEP RecupererElevesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVide
         if (trouve == 0 && (majour || identifiantsSeuls))
             trouve = ABase->RequetesEleve()->ChercherEleveCorrespondant(
                 eleve, R::CorrTroisPrenomsSansNaissance | R::CorrNomTroisPrenoms, false);
+        if (trouve != 0 && e::AutreEleveDesFichiers(ABase, trouve, numeroGEP, eleve)) trouve = 0;
         bool dansPerimetre = false;
         if (trouve != 0) {
             const uint32_t etablissement =

@@ -10,6 +10,7 @@
 #include "tables/mirrors/TableBrv_RelationGroupeEleveGEP.h"
 #include "tables/mirrors/TableBrv_RelationMatiereEleveGEP.h"
 #include "tables/mirrors/TableBrv_ResponsableGEP.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Contrat.h"
@@ -75,6 +76,30 @@ TEST(MiroirSconet, TwoRecordsAreOnePupilByTheMatchingRules) {
     B.Exports.Responsables = {};
     ASSERT_TRUE(B.Importer().Reussi);
     EXPECT_EQ(ElevesGEP(B.Base()).size(), 1u);
+}
+
+// Twins share a name and a birth date, and often the first of their first names: each has her
+// own national number, and neither is the other, in the mirror or in the base.
+TEST(MiroirSconet, TwinsWithTheirOwnNationalNumbersAreTwoPupils) {
+    const char* prenoms[][2] = {{"Jean Paul", "Jean Pierre"}, {"Marie", "Marie Anne"}};
+    for (const auto& p : prenoms) {
+        TBaseImportSconetEssai B;
+        B.Exports.Eleves = {{"1", "DURAND", p[0], "20/11/1995", "070000011AB", "3A", "3AGL1", ""},
+                            {"2", "DURAND", p[1], "20/11/1995", "070000012AB", "3B", "", "", "02/09/2010"}};
+        B.Exports.Responsables = {};
+        const TRapportImportSconet r = B.Importer();
+        ASSERT_TRUE(r.Reussi) << p[1];
+        EXPECT_EQ(r.ElevesEcartes, 0) << p[1];
+        ASSERT_EQ(B.Base()->XiEleveGEP()->NombreArticles(), 2u) << p[1];
+        for (TParcoursIndex<TypeEleveGEP> e = B.Base()->XiEleveGEP()->GetEnumerator(); e.Suivant();) {
+            const bool premier = e.Article().NumeroNational == u"070000011AB";
+            EXPECT_EQ(B.Base()->XiDivisionGEP()->NomDivision(e.Article().NumeroDivision), premier ? u"3A" : u"3B")
+                << p[1];
+            EXPECT_EQ(B.Base()->XiRelationGroupeEleveGEP()->NumerosParEleve(e.Numero()).size(), premier ? 1u : 0u)
+                << p[1];
+        }
+        EXPECT_EQ(B.Base()->XiEleve()->NombreArticles(), 2u) << p[1];
+    }
 }
 
 // An export stitched together by hand, or cut and pasted twice, repeats a pupil under the same

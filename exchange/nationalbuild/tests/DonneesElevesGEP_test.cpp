@@ -12,6 +12,7 @@
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "users/tests/FichierUtilisateursEssai.h"
 
@@ -257,6 +258,24 @@ TEST(DonneesElevesGEP, AnUpdateTakesWhatTheFilesChanged) {
              EXPECT_EQ(B.Legal(B.Lea, 2), 0u);
              EXPECT_EQ(B.ResponsablesDeLaRencontre(), std::vector<uint32_t>{B.Anne});
              EXPECT_FALSE(B.Base()->XiResponsable()->Existe(B.Paul)) << "left without pupil";
+         }},
+        {"a pupil moved to another division",
+         [&](F& B) {
+             uint32_t classe = 0;
+             B.Service<IServiceClasse>()->Creer(u"3B", false, classe);
+             const uint32_t division = B.Division(u"3B", B.Principal);
+             eleveGEP(B, B.LeaGEP, [&](auto& e) { e.NumeroDivision = division; });
+         },
+         {},
+         u"1 élève extrait a été mis à jour.",
+         [](F& B) {
+             TBaseXiBrv* b = B.Base();
+             const uint32_t classe3B = b->XiClasse()->ChercherParNom(u"3B");
+             const TypeEnsembleCardinal classes =
+                 b->RequetesEleve()->ClassesDeLEleveALaDate(B.Lea, b->ParametresAnnee()->DerniereDate());
+             EXPECT_EQ(classes.Count(), 1);
+             EXPECT_TRUE(classes.Contains(classe3B));
+             EXPECT_EQ(B.Eleve(B.Lea).NomDivisionGEP, u"3B");
          }},
         {"empty telephones without the option",
          [&](F& B) { responsableGEP(B, B.PaulGEP, [](auto& r) { r.Telephone.clear(); }); },

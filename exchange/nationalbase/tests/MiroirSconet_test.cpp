@@ -86,7 +86,8 @@ TEST(MiroirSconet, TwinsWithTheirOwnNationalNumbersAreTwoPupils) {
         TBaseImportSconetEssai B;
         B.Exports.Eleves = {{"1", "DURAND", p[0], "20/11/1995", "070000011AB", "3A", "3AGL1", ""},
                             {"2", "DURAND", p[1], "20/11/1995", "070000012AB", "3B", "", "", "02/09/2010"}};
-        B.Exports.Responsables = {};
+        B.Exports.Responsables = {{"501", "DURAND", "Paul", "MONSIEUR", "1 RUE DES LILAS", "", "1:1,2:1", "20"},
+                                  {"502", "DURAND", "Anne", "MADAME", "1 RUE DES LILAS", "", "1:2,2:2"}};
         const TRapportImportSconet r = B.Importer();
         ASSERT_TRUE(r.Reussi) << p[1];
         EXPECT_EQ(r.ElevesEcartes, 0) << p[1];
@@ -99,6 +100,12 @@ TEST(MiroirSconet, TwinsWithTheirOwnNationalNumbersAreTwoPupils) {
                 << p[1];
         }
         EXPECT_EQ(B.Base()->XiEleve()->NombreArticles(), 2u) << p[1];
+        // Their parents are each one guardian, of both.
+        EXPECT_EQ(B.Base()->XiResponsable()->NombreArticles(), 2u) << p[1];
+        for (TParcoursIndex<TypeEleve> e = B.Base()->XiEleve()->GetEnumerator(); e.Suivant();)
+            for (const uint32_t rang : {1u, 2u})
+                EXPECT_NE(B.Base()->XiRelationEleveResponsable()->ChercherRelationDeRangLegal(e.Numero(), rang), 0u)
+                    << p[1];
     }
 }
 

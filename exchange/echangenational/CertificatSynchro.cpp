@@ -13,6 +13,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -124,7 +125,15 @@ bool TCertificatsSynchroSconet::VerifierCertificat(const TCertificatSynchro& ACe
     if (const size_t ac = sujet.find(u", ac-"); ac != String::npos) {
         const size_t debut = ac + 2;
         const size_t virgule = sujet.find(u',', debut);
-        if (virgule == String::npos)
+        // The identifier becomes part of the server's host name: only a plain name ("ac-paris")
+        // may go there, never a dot, slash or other sign that would send the upload elsewhere.
+        const auto nomSimple = [](StringView ANom) {
+            return ANom.size() > 3 && std::all_of(ANom.begin(), ANom.end(), [](char16_t c) {
+                       return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                              c == u'-';
+                   });
+        };
+        if (virgule == String::npos || !nomSimple(StringView(sujet).substr(debut, virgule - debut)))
             AErreurs.Inclure(ECS_Academie);
         else if (AErreurs.Vide())
             AUrlSynchro = Format(OptionsVeltrane.NetSynchro.URL, sujet.substr(debut, virgule - debut));

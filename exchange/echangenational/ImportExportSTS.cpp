@@ -361,10 +361,12 @@ bool TImportExport::PreparerImport() {
     FListTableALire.reset();
     if (FTypeTraitement == TG_ConstruireBase || FTypeTraitement == TG_ImporterBaseGEPSupplementaire)
         return ChoisirDonneesAImporter();
+    // The establishment is read too: it chooses the base's establishment the teachers go to, and
+    // refuses the document of a school the base does not hold.
     if (FTypeTraitement == TG_ImporterVSEnseignants)
         FListTableALire = std::make_unique<std::vector<TClass>>(std::vector<TClass>{
-            &TTableImportExportIndividu::ClassInfo, &TTableImportExportDisciplineProfesseur::ClassInfo,
-            &TTableImportExportCivilite::ClassInfo});
+            &TTableImportExportUAJ::ClassInfo, &TTableImportExportIndividu::ClassInfo,
+            &TTableImportExportDisciplineProfesseur::ClassInfo, &TTableImportExportCivilite::ClassInfo});
     return true;
 }
 

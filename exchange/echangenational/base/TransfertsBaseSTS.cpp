@@ -110,11 +110,22 @@ bool EtablissementATraiter(TBaseXiBrv* ABase, const String& ACodeUAI, TypeTraite
     }
     case TG_EtablirCorrespondances:
     case TG_ImporterVSEnseignants:
-    case TG_ImporterFichier_STS_Tlx:
-        // The establishment of that number, else the one the caller is processing.
+    case TG_ImporterFichier_STS_Tlx: {
+        // The establishment of that number, else the one the caller is processing, provided it
+        // has no number of its own yet: a document of another school would bring its teachers
+        // and services into this base.
         ANumero = requetes->EtablissementBaseDeRNE(ACodeUAI);
-        if (ANumero == 0) ANumero = AEtablissementCourant != 0 ? AEtablissementCourant : EtablissementPrincipal(ABase);
+        if (ANumero != 0) return true;
+        const uint32_t courant = AEtablissementCourant != 0 ? AEtablissementCourant : EtablissementPrincipal(ABase);
+        TypeEtablissement etablissement;
+        if (courant != 0 && requetes->LireEtablissement(courant, etablissement) &&
+            !Trim(etablissement.NumeroRNE).empty()) {
+            AMessage = u"Le numéro UAI (RNE) des données à importer ne correspond à aucun établissement de la base.";
+            return false;
+        }
+        ANumero = courant;
         return ANumero != 0;
+    }
     default:
         AMessage = u"Traitement inconnu";
         return false;

@@ -397,6 +397,13 @@ TEST_F(ImportSTSServeur, RefusedDocumentsChangeNothingAndSayWhy) {
          TG_EtablirCorrespondances, "Traitement impossible !: Le fichier sts_emp.xml n'est pas conforme au schéma"},
         {"other establishment", valide, TG_ImporterBaseGEPSupplementaire,
          "Traitement impossible !: L'établissement avec le numéro UAI (RNE) 0750001A est déjà présent dans la base TLX."},
+        // A neighbouring school's document chosen by mistake brings none of its teachers here.
+        {"another school's teachers", d::Document(SecondeEcole()), TG_ImporterVSEnseignants,
+         "Traitement impossible !: Le numéro UAI (RNE) des données à importer ne correspond à aucun établissement de "
+         "la base."},
+        {"another school's correspondences", d::Document(SecondeEcole()), TG_EtablirCorrespondances,
+         "Traitement impossible !: Le numéro UAI (RNE) des données à importer ne correspond à aucun établissement de "
+         "la base."},
         {"external entity",
          d::Variante(valide, "<STS_TLX>", "<!DOCTYPE STS_TLX [<!ENTITY s SYSTEM \"file:///etc/hostname\">]><STS_TLX>"),
          TG_EtablirCorrespondances, "Traitement impossible !: Le fichier sts_emp.xml n'est pas un document XML valide"},
@@ -423,6 +430,8 @@ TEST_F(ImportSTSServeur, RefusedDocumentsChangeNothingAndSayWhy) {
     essaitcp::Traiter(20);
     EXPECT_EQ(TailleBase(), taille) << "nothing transferred";
     EXPECT_EQ(b->XiProfesseurGEP()->NombreArticles(), miroirs);
+    EXPECT_EQ(Professeur(u"PETIT", u"Luc"), 0u);
+    EXPECT_EQ(EtablissementBase(B.Principal).NumeroRNESconet, u"0750001A");
     EXPECT_EQ(Operations(), std::vector<TypeInfoBaseOperation>{IBO_CreationSTS});
 }
 

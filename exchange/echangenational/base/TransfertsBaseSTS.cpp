@@ -119,7 +119,7 @@ bool EtablissementATraiter(TBaseXiBrv* ABase, const String& ACodeUAI, TypeTraite
         const uint32_t courant = AEtablissementCourant != 0 ? AEtablissementCourant : EtablissementPrincipal(ABase);
         TypeEtablissement etablissement;
         if (courant != 0 && requetes->LireEtablissement(courant, etablissement) &&
-            !Trim(etablissement.NumeroRNE).empty()) {
+            !Trim(etablissement.NumeroRNE).empty() && !SameText(Trim(etablissement.NumeroRNE), Trim(ACodeUAI))) {
             AMessage = u"Le numéro UAI (RNE) des données à importer ne correspond à aucun établissement de la base.";
             return false;
         }

@@ -5,6 +5,7 @@
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
+#include "foundation/text/Comparaisons.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ServicesBase.h"
@@ -144,13 +145,15 @@ bool AffecterALaClasse(TBaseXiBrv* ABase, TServices& S, uint32_t AEleve, const T
     }
 }
 
-// Whether the base pupil found by its names is another pupil of the files: its national number
-// differs from the mirror pupil's and another mirror pupil of the run bears it (twins share a
-// name, a birth date and often the first word of their first names). A number the files no
-// longer give at all was corrected, and the pupil is still the one found.
-bool AutreEleveDesFichiers(TBaseXiBrv* ABase, uint32_t ATrouve, uint32_t AEleveGEP, const TypeEleve& AEleve) {
-    const String& numero = ABase->XiEleve()->GetArticleExistant(ATrouve)->Contenu().NumeroNational;
+// Whether the base pupil found by its names is another pupil: its national number differs from
+// the mirror pupil's, and its first name does too or another mirror pupil of the run bears its
+// number (twins share a name, a birth date and often the first word of their first names, never
+// a national number). A number changed under the same first name, the files giving the former
+// no longer, was corrected: the pupil is still the one found.
+bool AutreEleveDesFichiers(TBaseXiBrv* ABase, uint32_t AEleveGEP, const TypeEleve& ATrouve, const TypeEleve& AEleve) {
+    const String& numero = ATrouve.NumeroNational;
     if (numero.empty() || AEleve.NumeroNational.empty() || numero == AEleve.NumeroNational) return false;
+    if (ComparerSansCasseNiAccents(Trim(ATrouve.Prenom), Trim(AEleve.Prenom)) != 0) return true;
     TXiEleveGEP* miroirs = ABase->XiEleveGEP();
     for (const uint32_t n : NumerosParChamp(miroirs->IndexNumeroNational, &TypeEleveGEP::NumeroNational, numero))
         if (n != AEleveGEP && miroirs->GetArticleExistant(n)->Contenu().ATraiter) return true;
@@ -279,7 +282,9 @@ TypeComptesElevesGEP RecupererElevesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVide
         if (trouve == 0 && (majour || identifiantsSeuls))
             trouve = ABase->RequetesEleve()->ChercherEleveCorrespondant(
                 eleve, R::CorrTroisPrenomsSansNaissance | R::CorrNomTroisPrenoms, false);
-        if (trouve != 0 && e::AutreEleveDesFichiers(ABase, trouve, numeroGEP, eleve)) trouve = 0;
+        if (trouve != 0 && e::AutreEleveDesFichiers(ABase, numeroGEP,
+                                                    ABase->XiEleve()->GetArticleExistant(trouve)->Contenu(), eleve))
+            trouve = 0;
         bool dansPerimetre = false;
         if (trouve != 0) {
             const uint32_t etablissement =

@@ -112,6 +112,26 @@ TEST(DonneesElevesGEP, TheModeDecidesWhatAPupilOfTheFilesBecomes) {
     }
 }
 
+// A twin arriving the year her sister left: same name and birth date, the first word of her first
+// names her sister's, her own national number. She is a new pupil; her sister stays as she was.
+TEST(DonneesElevesGEP, ATwinIsNotHerSisterWhoLeft) {
+    for (const Modes mode : {Modes{MRG_ImporterEleves, MRG_MettreAJourEleves}, Modes{MRG_ImporterEleves}}) {
+        TBaseElevesGEPEssai B;
+        uint32_t soeur = 0;
+        B.Service<IServiceEleve>()->Creer(u"DURAND", u"Léa", TDateTime(40000), soeur);
+        B.Service<IServiceEleve>()->ModifierNumeroNational(soeur, u"NAT1");
+        const uint32_t jumelleGEP =
+            B.EleveGEP(u"DURAND", u"Léa Marie", 40000, [](auto& e) { e.NumeroNational = u"NAT2"; });
+        B.Executer(mode);
+        const uint32_t jumelle = B.EleveDe(jumelleGEP);
+        EXPECT_NE(jumelle, 0u);
+        EXPECT_NE(jumelle, soeur);
+        EXPECT_EQ(B.Eleve(soeur).Prenom, u"Léa");
+        EXPECT_EQ(B.Eleve(soeur).NumeroNational, u"NAT1");
+        EXPECT_EQ(B.Base()->XiEleve()->NombreArticles(), 2u);
+    }
+}
+
 // A base imported from the files: Léa (guardians Paul and Anne at one address) and Tom (guardian
 // Luc), a meeting of Léa with Paul tomorrow; the mirror then changed as new files change it.
 struct TFamilleEssai : TBaseElevesGEPEssai {

@@ -22,6 +22,7 @@
 #include "tables/timetable/TableBrv_PrefsOptim.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -332,6 +333,7 @@ void TMoteurStatistiques::SurEvenementBase(TBaseXiBrv* ABase, int32_t AEvenement
 void TMoteurStatistiques::OublierSuivi() {
     FSuivi = false;
     FTamponVu = 0;
+    FPresencesVues = 0;
     FRessourceDuLien.clear();
     FClasseDuLien.clear();
     FRessourceDeDispo.clear();
@@ -346,7 +348,10 @@ void TMoteurStatistiques::ClearStatsRessource(TypeGenreRessource AGenre, uint32_
     TBaseXiBrv* base = FBaseXi;
     if (AGenre == PartieDivision) {
         if (!base || !base->XiPartieDeClasse()->Existe(ANumero)) {
+            // A part gone names no class any more; the cliques that held it go with it.
             FStatistiques->DelKey(PartieDivision, ANumero);
+            for (uint32_t clique : FStatistiques->Keys(Groupe))
+                if (TClique::Get(clique).ListeParties.Contains(ANumero)) FStatistiques->DelKey(Groupe, clique);
             return;
         }
         AGenre = Classe;
@@ -539,9 +544,11 @@ void TMoteurStatistiques::DebuterSuivi() {
     // stamp kept is later than the one their hooks give every article at their start.
     const bool articles = TamponsArticlesTable(base->XiCours()) && TamponsArticlesTable(base->XiRelationCoursRessource()) &&
                           TamponsArticlesTable(base->XiDisponibilite());
+    const uint64_t p = PresencesRessources();
     const uint64_t t = TamponChangementsTables({base->XiCours(), base->XiRelationCoursRessource(), base->XiDisponibilite()});
-    FSuivi = t != 0 && articles;
+    FSuivi = t != 0 && p != 0 && articles;
     FTamponVu = t;
+    FPresencesVues = p;
     if (FSuivi) RelireSources();
 }
 
@@ -567,14 +574,20 @@ void TMoteurStatistiques::SuivreChangements() {
     TXiRelationCoursRessource* liens = FBaseXi->XiRelationCoursRessource();
     TXiDisponibilite* dispos = FBaseXi->XiDisponibilite();
     const uint64_t t = TamponChangementsTables({cours, liens, dispos});
-    if (t == FTamponVu) return;
+    const uint64_t p = PresencesRessources();
+    if (t == FTamponVu && p == FPresencesVues) return;
     const TTamponsArticles* tc = TamponsArticlesTable(cours);
     const TTamponsArticles* tl = TamponsArticlesTable(liens);
     const TTamponsArticles* td = TamponsArticlesTable(dispos);
-    if (t == 0 || !tc || !tl || !td) {
+    if (t == 0 || p == 0 || !tc || !tl || !td) {
         ClearStats();
         return;
     }
+    if (p != FPresencesVues) {
+        FPresencesVues = p;
+        OublierRessourcesDisparues();
+    }
+    if (t == FTamponVu) return;
     std::vector<uint64_t> aOublier;
     auto oublier = [&](uint64_t ACle) {
         if (ACle != cAucuneRessource) aOublier.push_back(ACle);
@@ -630,6 +643,26 @@ void TMoteurStatistiques::SuivreChangements() {
         // A group's courses make no class's picture; the cached Groupe entries are cliques.
         if (genre != Groupe) ClearStatsRessource(genre, uint32_t(c));
     }
+}
+
+uint64_t TMoteurStatistiques::PresencesRessources() const {
+    uint64_t p = 0;
+    for (TypeGenreRessource genre : {Professeur, Classe, PartieDivision, Salle}) {
+        const uint64_t q = TamponPresencesTable(FBaseXi->GetTableRessource(genre));
+        if (q == 0) return 0;
+        p = std::max(p, q);
+    }
+    return p;
+}
+
+void TMoteurStatistiques::OublierRessourcesDisparues() {
+    for (TypeGenreRessource genre : {Professeur, Classe, PartieDivision, Salle}) {
+        TXiClientServeur_* table = FBaseXi->GetTableRessource(genre);
+        for (uint32_t n : FStatistiques->Keys(genre))
+            if (!table->Existe(n)) ClearStatsRessource(genre, n);
+    }
+    for (uint32_t clique : FStatistiques->Keys(Groupe))
+        if (!TClique::Existe(clique)) FStatistiques->DelKey(Groupe, clique);
 }
 
 const TAssociationRessourceStats& TMoteurStatistiques::Statistiques() {

@@ -11,7 +11,8 @@
 // entries of the resources they name, before and after the change (a part's class with the part,
 // even once the part is gone; a father course, those its sessions' links name, as a session sits
 // at its father's place); a class or a class part drops its class, every part of it and its
-// cliques. The tables' change stamps tell what changed
+// cliques; a teacher, class, part or room deleted drops its entries, course or not (a part gone,
+// the cliques holding it). The tables' change stamps tell what changed
 // (engine/foundations/TamponChangementsXi.h), read when the cache is next used; a table that
 // cannot be followed, or a rollback, empties the cache. A new current base, a closed base, a
 // new display domain and ClearStats empty it too. Main thread only.
@@ -205,6 +206,10 @@ private:
     void SuivreChangements();
     void OublierSuivi();
     void DebuterSuivi();
+    // The presences stamp of the resource tables (0: one cannot be followed).
+    uint64_t PresencesRessources() const;
+    // Drops the entries of the resources no longer in their tables.
+    void OublierRessourcesDisparues();
     void RelireSources();
     TypeDomaine SemainesEvaluation() const;
 
@@ -216,6 +221,10 @@ private:
     // What the cache was computed from: the stamp last seen, and the resources each link and
     // each availability named then (genre << 32 | number, or ~0 for none).
     uint64_t FTamponVu = 0;
+    // The resource tables' presences stamp last seen: a resource deleted without a link or an
+    // availability of its own (a part pictured by its class's courses, a room or a teacher
+    // without courses) changes nothing else the cache follows.
+    uint64_t FPresencesVues = 0;
     bool FSuivi = false;
     std::vector<uint64_t> FRessourceDuLien;
     // The class of the part a link named then (0: none): the part may be gone by the time its

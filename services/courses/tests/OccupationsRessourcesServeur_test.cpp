@@ -4,6 +4,7 @@
 // real services: after each call what the table answers for a resource, and the statistics of
 // its timetable the engine keeps, equal a count afresh from the courses.
 
+#include "declarations/calendar/ServicesCalendrier.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "engine/statistics/MoteurStatistiques.h"
@@ -205,4 +206,56 @@ TEST_F(OccupationsRessourcesServeur, APartDeletedLeavesItsClasssStatisticsRight)
     EXPECT_EQ(cache, frais);
 }
 
+// A part or a room needs no course of its own to have statistics: a part is pictured by its
+// class's courses, a room by its free half-days. Deleted through its service, it leaves no
+// statistics behind.
+TEST_F(OccupationsRessourcesServeur, APartOrARoomWithoutCoursesDeletedLeavesNoStatistics) {
+    ComPtr<IServiceClasse> classes = Distant<IServiceClasse>(*Auteur);
+    ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
+    ComPtr<IServiceRessourceCoursDirect> ressources = Distant<IServiceRessourceCoursDirect>(*Auteur);
+    ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+    uint32_t classe = 0;
+    UnCommit("class", [&] { classes->Creer(u"3e D", false, classe); });
+    TypePartieDeClasse partie{};
+    B.Base()->XiPartieDeClasse()->RemplirArticleDefaut(partie);
+    partie.Nom = u"3e D l'atelier théâtre";
+    partie.NumeroClasse = classe;
+    partie.Ident = B.Base()->XiPartieDeClasse()->ProchainIdent();
+    const uint32_t groupe = B.Base()->XiPartieDeClasse()->CreerArticleSansControle(partie);
+    const uint32_t salle = B.NouvelleSalle(u"Préau", B.Base()->XiSalle()->ProchainIdent());
+    const uint32_t profs[] = {B.Prof};
+    uint32_t c = 0;
+    UnCommit("course", [&] {
+        c = cours->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 1, B.Matiere, profs, Professeur, 0, false,
+                                     0)[0];
+    });
+    const uint32_t l[] = {c};
+    UnCommit("the class on it", [&] {
+        EXPECT_TRUE(ressources->ModifierRessources(l, Classe, {}, {classe}, TypeDomaineHebdomadaire(CDomainePlein), {})
+                        .empty());
+    });
+    TCardinalDynArray cousins;
+    UnCommit("placed", [&] {
+        EXPECT_TRUE(placement->Placer(c, 0, SemaineAB, 1, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+    });
+    const std::string vide = Texte(TypeStatistique());
+    {
+        const auto [cache, frais] = Statistiques(PartieDivision, groupe);
+        ASSERT_EQ(cache, frais);
+        ASSERT_NE(frais, vide) << "pictured by the class's course";
+        ASSERT_NE(Statistiques(Salle, salle).first, vide);
+    }
+    UnCommit("the part deleted", [&] { Distant<IServicePartieDeClasse>(*Auteur)->Supprimer(groupe, false); });
+    UnCommit("the room deleted", [&] { Distant<IServiceSalle>(*Auteur)->Supprimer(salle); });
+    ASSERT_FALSE(B.Base()->XiPartieDeClasse()->Existe(groupe));
+    ASSERT_FALSE(B.Base()->XiSalle()->Existe(salle));
+    const TAssociationRessourceStats& cache = GetMoteurStatistiques()->Statistiques();
+    EXPECT_FALSE(cache.HasKey(PartieDivision, groupe));
+    EXPECT_FALSE(cache.HasKey(Salle, salle));
+    EXPECT_EQ(cache.StatsGlobales()[PartieDivision].NombreElementsAnalyses, int64_t(cache.Count(PartieDivision)));
+    EXPECT_EQ(Statistiques(PartieDivision, groupe).first, vide);
+    EXPECT_EQ(Statistiques(Salle, salle).first, vide);
+}
+
 } // namespace
+

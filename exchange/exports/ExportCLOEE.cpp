@@ -182,8 +182,10 @@ void TExportCLOEEBase::RemplirChampsCours(const TypeCLOEEExport& ALigne, bool AA
                              ALigne.StrType,        AAvecSemaines ? ALigne.StrSemaines : ALigne.StrNbSemaines};
     for (size_t i = 0; i < FChampsCours.size(); ++i)
         if (auto* texte = dynamic_cast<TChampExportString*>(FChampsCours[i])) texte->FVal = textes[i];
-    const double minutes = double(ALigne.Duree) * FXiBase->ParametresGrille()->DureePlaceEnMinutes();
-    static_cast<TChampExportDuree*>(FChampsCours[1])->FVal = TypeDuree(minutes / 1440.0);
+    // The row's length rounded once to the minute: places of 27.5 minutes (55-minute sequences in
+    // two) each rounded to 28 gave a sequence's course 56 minutes.
+    const int32_t minutes = DureeFoisEntierArrondi(FXiBase->ParametresGrille()->DureePlace() * double(ALigne.Duree), 1440);
+    static_cast<TChampExportDuree*>(FChampsCours[1])->FVal = DureeDepuisEntierSurEntier(minutes, 1440);
     static_cast<TChampExportListe*>(FChampsCours[7])->FVal = classes;
     static_cast<TChampExportListe*>(FChampsCours[8])->FVal = salles;
 }
@@ -251,14 +253,16 @@ void TExportCLOEE::PreparerLignes() {
             for (uint32_t fils : b.XiRelationCours()->CoursFils(c)) AjouterLignesCours(fils, String());
     }
     // The teachers' non-teaching activities.
-    const double minutesParPlace = std::max(b.ParametresGrille()->DureePlaceEnMinutes(), 1);
+    // An activity's places counted by the place's own length, not by its rounded minutes.
+    const TypeDuree place = b.ParametresGrille()->DureePlace();
     auto activites = b.XiRelationProfAHE()->GetEnumerator();
     while (activites.Suivant()) {
         const TypeRelationProfAHE& r = activites.Article();
         ++FCompteurLignes;
         TypeCLOEEExport ligne;
         ligne.NumeroLigne = FCompteurLignes;
-        ligne.Duree = uint32_t(std::lround(double(r.DureeAHE) * 1440.0 / minutesParPlace));
+        const double places = place > 0.0 ? r.DureeAHE / place : 0.0;
+        ligne.Duree = places > 0.0 ? uint32_t(std::lround(places)) : 0u;
         TypeProfesseur p{};
         if (b.XiProfesseur()->TryLireArticle(r.NumeroProfesseur, p)) {
             ligne.StrProfesseurs = Trim(p.Nom + u" " + p.Prenom);

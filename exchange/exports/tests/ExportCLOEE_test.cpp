@@ -7,11 +7,14 @@
 
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/rtl/Encoding.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationProfAHE.h"
+#include "tables/remaining/TableBrv_AHE.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -30,6 +33,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <sys/stat.h>
 
 using namespace essai_tables_export;
@@ -172,6 +176,44 @@ TEST_F(ExportCLOEE, CoursesOfThePeriodGiveOneRowPerTeacherAndOneWithoutTeacher) 
         for (size_t p = champs.find(de); p != std::string::npos; p = champs.find(de, p + std::string(vers).size()))
             champs.replace(p, std::string(de).size(), vers);
     EXPECT_EQ(LuParCsv(chemin), champs);
+}
+
+// A grid of 55-minute sequences in two places: each row's length is its places' length rounded
+// once (three places 1h23, two 0h55), not a sum of places rounded each to 28 minutes; a teacher's
+// two-hour activity counts the places of 27.5 minutes it holds (four, 1h50).
+TEST_F(ExportCLOEE, DurationsAreTheGridsLengthRoundedOnceNotRoundedPlaces) {
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    ComPtr<ITransactionBase> t;
+    b.DebuterTransaction(false, t);
+    ASSERT_EQ(b.ParametresGrille()->PlacesParSequence(), 2u);
+    b.ParametresGrille()->SetDureeSequence(DureeDepuisEntierSurEntier(55, 1440));
+    TypeAHE activite = Defaut(*b.XiAHE());
+    activite.Code = u"COORD";
+    activite.Libelle = u"Coordination";
+    TypeRelationProfAHE lien = Defaut(*b.XiRelationProfAHE());
+    lien.NumeroAHE = Creer(*b.XiAHE(), activite, "coord");
+    for (uint32_t p : b.XiProfesseur()->TousLesNumeros())
+        if (b.XiProfesseur()->GetArticleExistant(p)->Contenu().Nom == u"Martin") lien.NumeroProfesseur = p;
+    lien.DureeAHE = DureeDepuisEntierSurEntier(2, 24);
+    Creer(*b.XiRelationProfAHE(), lien, "lien");
+    t->Valider();
+
+    const std::string chemin = (Fichiers.Chemin() / TExportCLOEE::cFichierParDefaut).string();
+    ASSERT_TRUE(TExportCLOEE::Exporter(FromUtf8(chemin), 0));
+    const std::string octets = LireFichierEssai(chemin);
+    ASSERT_GE(octets.size(), 2u);
+    std::u16string texte;
+    for (size_t i = 2; i + 1 < octets.size(); i += 2) texte += char16_t(uint8_t(octets[i]) | uint8_t(octets[i + 1]) << 8);
+    // The second field of each line after the header.
+    const std::string lignes = ToUtf8(texte);
+    std::istringstream flux(lignes);
+    std::string ligne, durees;
+    std::getline(flux, ligne);
+    while (std::getline(flux, ligne)) {
+        const size_t champ = ligne.find(';') + 1;
+        durees += ligne.substr(champ, ligne.find(';', champ) - champ) + " ";
+    }
+    EXPECT_EQ(durees, "1h23 1h23 1h23 0h55 1h50 ") << lignes;
 }
 
 // The lone course is cancelled in both chosen weeks: no row.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
+#include <vector>
 
 namespace msgstd = champs_std_messages;
 
@@ -519,18 +520,35 @@ bool TChampImportDuree::ConvertirDuree(const String& ATexte, TypeDuree& ADuree) 
     const TFormatSettings& format = FormatSettings();
     double signe = 1;
     String texte = DureeSansSigne(ATexte, signe);
-    size_t position = String::npos;
+    std::vector<size_t> positions;
     for (size_t i = 0; i < texte.size(); ++i) {
         if (texte[i] >= u'0' && texte[i] <= u'9') continue;
-        if (position != String::npos) return false;
-        position = i;
+        if (positions.size() == 2) return false;
+        positions.push_back(i);
     }
+    // A spreadsheet writes a time cell with a colon whatever the settings' time separator, and
+    // a decimal number with the separator of the machine it was saved on: both are read.
+    const auto separateurHeure = [&format](char16_t c) { return c == format.TimeSeparator || c == u':'; };
+    if (positions.size() == 2) {
+        // Hours, minutes and seconds, a spreadsheet's time cell ("08:30:00").
+        const char16_t c = texte[positions[0]];
+        if (!separateurHeure(c) || texte[positions[1]] != c) return false;
+        const String heures = texte.substr(0, positions[0]);
+        const String minutes = texte.substr(positions[0] + 1, positions[1] - positions[0] - 1);
+        const String secondes = texte.substr(positions[1] + 1);
+        if (heures.empty() || minutes.size() != 2 || secondes.size() != 2) return false;
+        const int32_t h = StrToInt(heures), m = StrToInt(minutes), sec = StrToInt(secondes);
+        if (m > 59 || sec > 59) return false;
+        ADuree = TypeDuree(signe * (3600.0 * h + 60.0 * m + sec) / 86400.0);
+        return true;
+    }
+    const size_t position = positions.empty() ? String::npos : positions[0];
     bool decimal = false;
     if (position != String::npos) {
         const char16_t c = texte[position];
-        if (c == u'h' || c == format.TimeSeparator)
+        if (c == u'h' || separateurHeure(c))
             decimal = false;
-        else if (c == format.DecimalSeparator || c == g_SeparateurDecimalDemarrage)
+        else if (c == format.DecimalSeparator || c == g_SeparateurDecimalDemarrage || c == u'.' || c == u',')
             decimal = true;
         else
             return false;

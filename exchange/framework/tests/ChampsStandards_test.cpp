@@ -44,7 +44,12 @@ TEST(ChampsStandards, Durees) {
         int32_t Minutes; // Refusee: refused
     } cas[] = {{u"1h15", false, 75},  {u"1:15", false, 75},  {u"2", false, 120},     {u"-0h30", false, -30},
                {u"- 0h30", false, -30}, {u"1h60", false, Refusee}, {u"1h1h", false, Refusee},   {u"1,25", false, 75},
-               {u"1h60", true, 0},    {u"1x5", false, Refusee},   {u" 0h45 ", false, 45}};
+               {u"1h60", true, 0},    {u"1x5", false, Refusee},   {u" 0h45 ", false, 45},
+               // A spreadsheet's time cells and decimals saved under either locale.
+               {u"08:30:00", false, 510}, {u"8:30", false, 510}, {u"-1:30:00", false, -90}, {u"1.5", false, 90},
+               {u"1,5", false, 90},    {u"8:30:60", false, Refusee}, {u"8:60:00", false, Refusee},
+               {u"8:3:0", false, Refusee}, {u"8:30h00", false, Refusee}, {u"1:15:00:00", false, Refusee},
+               {u"1.5.0", false, Refusee}, {u"1,5h", false, Refusee}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(ToUtf8(c.Texte));
         const TIssue issue = Convertir(champ, c.Texte, c.Auto);
@@ -60,6 +65,9 @@ TEST(ChampsStandards, Durees) {
     EXPECT_EQ(Convertir(champ, u"-1h1h", false).Message.find(u"La valeur 1h1h ne peut"), 0u);
     // An empty hours part is the platform conversion's own error.
     EXPECT_THROW(Convertir(champ, u"h15", false), EConvertError);
+    // Seconds count: half a minute over 55.
+    ASSERT_EQ(Convertir(champ, u"0:55:30", false).Classe, u"");
+    EXPECT_DOUBLE_EQ(champ.FVal.FValeur * 86400, 55 * 60 + 30);
 }
 
 TEST(ChampsStandards, DureesBornesPasEtValeursSpeciales) {

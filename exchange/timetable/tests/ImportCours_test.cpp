@@ -52,6 +52,11 @@ protected:
         const int32_t minutes = int32_t(std::lround(AJour * 1440));
         return ToUtf8(Format(u"%dh%.2d", minutes / 60, minutes % 60));
     }
+    // The same as a spreadsheet's time cell saved in a CSV file ("08:30:00").
+    static std::string Cellule(double AJour) {
+        const int32_t minutes = int32_t(std::lround(AJour * 1440));
+        return ToUtf8(Format(u"%.2d:%.2d:00", minutes / 60, minutes % 60));
+    }
     std::string UnePlace() const { return Heure(B.Base()->ParametresGrille()->DureePlace().FValeur); }
     std::set<uint32_t> Cours() const {
         const std::vector<uint32_t> n = B.Base()->XiCours()->TousLesNumeros();
@@ -97,6 +102,7 @@ TEST_F(ImportCours, UnCoursParLigneAvecSesRessources) {
     const std::string jour = ToUtf8(NomJour(b, ouvres[1], true));
     const std::string heure = Heure(b->ParametresLibelle()->GetHeureLibelleHoraire(H_Debut, 1).Valeur);
     const std::string duree = UnePlace();
+    const std::string premier = ToUtf8(NomJour(b, ouvres[0], true));
 
     const struct Cas {
         const char* Nom;
@@ -140,6 +146,15 @@ TEST_F(ImportCours, UnCoursParLigneAvecSesRessources) {
              const TypeCours c = LireCours(ACours[0]);
              EXPECT_EQ(c.Periode, SemaineA);
              EXPECT_EQ(c.Place, grille->PlacesParJour() + 1);
+         }},
+        {"length and start hour as a spreadsheet's time cells",
+         "Géographie\tGE\tDUPONT\tJean\t6D\t\t" + Cellule(grille->DureePlace().FValeur) + "\tH\t" + premier + "\t" +
+             Cellule(b->ParametresLibelle()->GetHeureLibelleHoraire(H_Debut, 1).Valeur) + "\t\r\n",
+         1, 1,
+         [&](const std::vector<uint32_t>& ACours) {
+             const TypeCours c = LireCours(ACours[0]);
+             EXPECT_EQ(c.Duree, 1u);
+             EXPECT_EQ(c.Place, 1u);
          }},
         {"a site's room that is not one of the line's rooms is left alone, one that is takes the site",
          "SVT\tSV\tDUPONT\tJean\t6A\tB12\t" + duree + "\tH\tNon placé\t\tNord (C3),Sud (B12)\r\n", 1, 1,

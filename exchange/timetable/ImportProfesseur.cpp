@@ -87,7 +87,8 @@ void TImportProfesseur::DeclarerChamps() {
         AjouterChamp(FNoteInspection = new TChampImportDouble(u"NOTEINSP", false));
         texte(FGrade, u"GRADE", 25);
         date(FDateGrade, u"DATEGRADE");
-        AjouterChamp(FEchelon = new TChampImportInteger(u"ECHELON", false));
+        // A step is stored unsigned: a negative one is out of bounds, never 4294967295.
+        AjouterChamp(FEchelon = new TChampImportInteger(u"ECHELON", false, 0));
         date(FDateEntreeEchelon, u"DATEENTREEECHELON", AnneesCarriere);
         texte(FDiplome, u"DIPLOME", 60);
         texte(FFonction, u"FONCTION", 25);

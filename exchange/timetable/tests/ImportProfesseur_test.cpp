@@ -327,6 +327,28 @@ TEST_F(ImportProfesseur, UneAnneeADeuxChiffresNeDonnePasUneNaissanceFuture) {
     EXPECT_NE(refusee.find("<Champ nom=\"DATEENTREEECHELON\" Valeur=\"01/01/1900\">"), std::string::npos) << refusee;
 }
 
+// A step typed "-1" is out of bounds, as the other bounded fields: the stored one stays, the
+// report says why, and the auto-corrected run leaves it as well.
+TEST_F(ImportProfesseur, UnEchelonNegatifEstHorsBornes) {
+    import_en_service_essai::TDroitsRetires retires;
+    import_en_service_essai::DonnerTousLesDroits(true);
+    const auto colonnes = [](TImportProfesseur& I) { return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FEchelon}; };
+    ASSERT_EQ(Importer<TImportProfesseur>("N'DIAYE;Aïssatou;7\r\n", u"Professeurs", colonnes), 1);
+    TXiProfesseur* profs = B.Base()->XiProfesseur();
+    const uint32_t numero = profs->ChercherParNomEtPrenom(u"N'DIAYE", u"Aïssatou");
+    ASSERT_NE(numero, 0u);
+    ASSERT_EQ(profs->GetArticleExistant(numero)->Contenu().EchelonGrade, 7u);
+    for (const bool corrige : {false, true}) {
+        SCOPED_TRACE(corrige);
+        Correspondance = [corrige](TImport&, TCorrespondanceImport& C) { C.SetAutoCorrection(corrige); };
+        Importer<TImportProfesseur>("N'DIAYE;Aïssatou;-1\r\n", u"Professeurs", colonnes);
+        EXPECT_EQ(profs->GetArticleExistant(numero)->Contenu().EchelonGrade, 7u);
+        const std::string ligne = ToUtf8(LigneDuRapport(*Rapport, 1));
+        EXPECT_NE(ligne.find("La valeur est hors bornes.&#13;\nElle doit être supérieure ou égale à 0"), std::string::npos)
+            << ligne;
+    }
+}
+
 // Next year's file on the same base: a teacher who married is named by her new name with her
 // former one as maiden name, one whose name was mistyped by his national insurance number; each
 // takes the line's name instead of being created a second time. A birth date that differs, or a

@@ -152,7 +152,15 @@ uint32_t TUtilitaireImport::ChercherOuCreerRelationFamille(uint32_t AFamille, ui
 }
 
 String TUtilitaireImport::CodeDepuisLibelle(const String& ALibelle) {
-    return Trim(UpperCase(ALibelle.substr(0, 6)));
+    // Six characters, not six UTF-16 units: a character beyond the first plane is two of them,
+    // never cut in half; every letter in capitals, the accented ones too ("ÉDUCAT").
+    size_t fin = 0;
+    for (int32_t caracteres = 0; caracteres < 6 && fin < ALibelle.size(); ++caracteres) {
+        const bool paire = fin + 1 < ALibelle.size() && ALibelle[fin] >= 0xD800 && ALibelle[fin] <= 0xDBFF &&
+                           ALibelle[fin + 1] >= 0xDC00 && ALibelle[fin + 1] <= 0xDFFF;
+        fin += paire ? 2 : 1;
+    }
+    return Trim(AnsiUpperCase(StringView(ALibelle).substr(0, fin)));
 }
 
 uint32_t TUtilitaireImport::ChercherOuCreerMatiere(const String& ALibelle, const String& ACode, bool& ACree) {

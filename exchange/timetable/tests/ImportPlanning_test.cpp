@@ -9,6 +9,7 @@
 #include "engine/complexcourses/UtilitaireBrv_PrecisionCoursComplexe.h"
 #include "engine/complexcourses/WinRepartitionCoursComplexe.h"
 #include "exchange/timetable/ChampImportGrilleTlx.h"
+#include "exchange/timetable/UtilitaireImport.h"
 #include "exchange/timetable/tests/ImportTlxEssai.h"
 #include "queries/cours/RequetesCours.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -154,6 +155,23 @@ TEST_F(ImportPlanning, UneClassePartageeEtDesSequencesConsecutives) {
     ASSERT_TRUE(relu);
     // The courses are recorded on the lines that began them: the second line's joined the first's.
     EXPECT_EQ(relu->GetNombrePourTypeLigne(tlrCreation), 2);
+}
+
+// A subject the planning names by its label alone takes its first six characters in capitals as
+// code: an accented letter too, and a character beyond the first plane kept whole.
+TEST_F(ImportPlanning, LeCodeDUneMatiereCreeeEstSonDebutEnCapitales) {
+    EXPECT_EQ(ImporterPlanning("éducation musicale;DUPONT Marc;6A;;;\r\n"
+                               "Arts \xF0\x9F\x8E\xA8 plastiques;MARTIN Léa;;6B;;\r\n"),
+              2);
+    TXiMatiere* matieres = B.Base()->XiMatiere();
+    const auto code = [&](const String& ALibelle, const String& ACode) {
+        const uint32_t numero = matieres->ChercherParLibelleEtCode(ALibelle, ACode);
+        return numero ? ToUtf8(matieres->GetArticle(numero, 2)->Contenu().Code) : std::string("none");
+    };
+    EXPECT_EQ(code(u"éducation musicale", u"ÉDUCAT"), "ÉDUCAT");
+    EXPECT_EQ(code(u"Arts \U0001F3A8 plastiques", u"ARTS \U0001F3A8"), "ARTS \xF0\x9F\x8E\xA8");
+    EXPECT_EQ(TUtilitaireImport::CodeDepuisLibelle(u"Musiq\U0001D11Eue"), u"MUSIQ\U0001D11E");
+    EXPECT_EQ(TUtilitaireImport::CodeDepuisLibelle(u"œuvres"), u"ŒUVRES");
 }
 
 // A school that does not work on Monday: a cell of Tuesday, the first working day, is placed on

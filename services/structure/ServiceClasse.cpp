@@ -137,10 +137,14 @@ uint32_t TServiceClasse::NiveauDepuisNom(const String& ANom) {
     TXiNiveau* niveaux = Base()->XiNiveau();
     if (uint32_t predefini = niveaux->NiveauPredefiniDepuisLibelle(ANom)) return predefini;
     if (ANom.empty()) return 0;
-    const String initiale = ANom.substr(0, 1);
+    // The first character whole: a character outside the basic plane is two UTF-16 units, and
+    // half of it would be no text at all.
+    const bool paire =
+        ANom.size() > 1 && ANom[0] >= 0xD800 && ANom[0] <= 0xDBFF && ANom[1] >= 0xDC00 && ANom[1] <= 0xDFFF;
+    const String initiale = ANom.substr(0, paire ? 2 : 1);
     if (uint32_t existant = niveaux->ChercherParLibelle(initiale)) return existant;
-    String majuscule = initiale;
-    if (majuscule[0] >= u'a' && majuscule[0] <= u'z') majuscule[0] = char16_t(majuscule[0] - u'a' + u'A');
+    // In upper case whatever the letter: "école" gives "É", not "é".
+    const String majuscule = AnsiUpperCase(initiale);
     if (uint32_t existant = niveaux->ChercherParLibelle(majuscule)) return existant;
     ComPtr<IServiceNiveau> service;
     GetServiceDeListe(GetListeProxiesServices(), service);

@@ -101,7 +101,11 @@ TEST_F(ServicesStructure, ANewClassTakesItsLevelFromItsNameAndIsLinkedToEveryGra
                {u"sec B", niveaux->NiveauPredefini(OCN_Pre_2ND), nullptr},
                {u"tle S", niveaux->NiveauPredefini(OCN_Pre_TERMINALE), nullptr},
                {u"bts", 0, u"B"},
-               {u"B2", 0, u"B"}};
+               {u"B2", 0, u"B"},
+               // An accented initial is upper-cased too, and a character outside the basic
+               // plane is taken whole, not as half a surrogate pair.
+               {u"école ouverte", 0, u"É"},
+               {u"\U0001D49C lpha", 0, u"\U0001D49C"}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.Nom, c.Nom + std::char_traits<char16_t>::length(c.Nom)));
         uint32_t classe = 0;

@@ -58,20 +58,27 @@ TLX_CLASS_IMPL(TServiceGroupe)
 void TServiceGroupe::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiClientServeur_* g = b->XiGroupe();
-    EnregistrerService(IServiceGroupe::Declaration(), 10,
-                       ParametresArticlesParNom(IServiceGroupe::Declaration(),
-                                                {{u"ANumeroGroupe", g},
-                                                 {u"ANumeroCree", g},
-                                                 {u"ATableauGroupes", g},
-                                                 {u"ANumeroGroupeSrc", g},
-                                                 {u"ANumeroGroupe1", g},
-                                                 {u"ANumeroGroupe2", g},
-                                                 {u"ANumeroGroupeGEP", b->XiGroupeGEP()},
-                                                 {u"ATableauGroupesGEP", b->XiGroupeGEP()},
-                                                 {u"ANumeroNiveau", b->XiNiveau()},
-                                                 {u"ANumeroContrat", b->XiContrat()},
-                                                 {u"ANumeroClasse", b->XiClasse()}},
-                                                {{u"AGroupe", g}}));
+    std::vector<TParametreArticle> articles = ParametresArticlesParNom(IServiceGroupe::Declaration(),
+                                                                       {{u"ANumeroGroupe", g},
+                                                                        {u"ANumeroCree", g},
+                                                                        {u"ATableauGroupes", g},
+                                                                        {u"ANumeroGroupeSrc", g},
+                                                                        {u"ANumeroGroupe1", g},
+                                                                        {u"ANumeroGroupe2", g},
+                                                                        {u"ANumeroGroupeGEP", b->XiGroupeGEP()},
+                                                                        {u"ATableauGroupesGEP", b->XiGroupeGEP()},
+                                                                        {u"ANumeroNiveau", b->XiNiveau()},
+                                                                        {u"ANumeroContrat", b->XiContrat()},
+                                                                        {u"ANumeroClasse", b->XiClasse()}},
+                                                                       {{u"AGroupe", g}});
+    // The copies' arrays hold article numbers too: the groups a family's copy gives back and the
+    // partition map a copy fills and is given again travel as idents, or a client holding its own
+    // copy of the tables reads other groups and hands back other partitions.
+    articles.push_back({u"Dupliquer", u"AAnciennesPartitions.Elements", b->XiPartition()});
+    articles.push_back({u"Dupliquer", u"ANouvellesPartitions.Elements", b->XiPartition()});
+    articles.push_back({u"DupliquerFraterie", u"AGroupesModeles.Elements", g});
+    articles.push_back({u"DupliquerFraterie", u"AGroupesCrees.Elements", g});
+    EnregistrerService(IServiceGroupe::Declaration(), 10, articles);
 }
 
 TXiGroupe* TServiceGroupe::Table() const { return Base()->XiGroupe(); }

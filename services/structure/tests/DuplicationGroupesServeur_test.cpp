@@ -218,6 +218,59 @@ TEST_F(DuplicationGroupesServeur, AFamilyIsCopiedIntoOneNewPartitionAndAGroupMer
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+// A client holding its own copy of the tables names groups and partitions by their idents: the
+// groups a family's copy hands back and the partition map a copy fills and is given again travel
+// as idents, as every other article number does.
+TEST_F(DuplicationGroupesServeur, TheCopiesGroupsAndPartitionMapTravelAsIdents) {
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceGroupe> brut = Distant<IServiceGroupe>(auteur, true);
+    TXiGroupe* groupes = B.Base()->XiGroupe();
+    TXiPartition* partitions = B.Base()->XiPartition();
+    // The family made again after older articles went, so that idents and numbers differ.
+    for (uint32_t g : {Anglais, Allemand}) {
+        for (uint32_t r : B.Base()->XiRelationGroupeComposante()->NumerosRelationsDuGroupe(g))
+            B.Base()->XiRelationGroupeComposante()->Supprimer(r);
+        groupes->Supprimer(g);
+    }
+    for (uint32_t p : partitions->NumerosPartitionsDeLaClasse(Classe)) {
+        for (uint32_t partie : B.Base()->XiPartieDeClasse()->NumerosPartiesDeLaPartition(p))
+            B.Base()->XiPartieDeClasse()->Supprimer(partie);
+        partitions->Supprimer(p);
+    }
+    Langues = B.NouvellePartition(Classe, u"Langues");
+    Anglais = B.NouveauGroupe(u"4A Anglais");
+    B.Composer(Anglais, B.NouvellePartie(Langues, u"Anglais"), PartieDivision);
+    Allemand = B.NouveauGroupe(u"4A Allemand");
+    B.Composer(Allemand, B.NouvellePartie(Langues, u"Allemand"), PartieDivision);
+    const uint32_t anglais = groupes->IdentDeNumero(Anglais), allemand = groupes->IdentDeNumero(Allemand);
+    ASSERT_NE(anglais, Anglais) << "idents told apart from numbers";
+    ASSERT_NE(partitions->IdentDeNumero(Langues), Langues);
+    essaitcp::Traiter(50);
+
+    TCardinalDynArray modeles, crees;
+    brut->DupliquerFraterie(anglais, u"", true, modeles, crees);
+    EXPECT_EQ(modeles, (TCardinalDynArray{anglais, allemand}));
+    ASSERT_EQ(crees.size(), 2u);
+    EXPECT_EQ(B.Groupe(groupes->NumeroDeIdent(crees[0])).NomTlx, u"4A Anglais_01");
+    EXPECT_EQ(B.Groupe(groupes->NumeroDeIdent(crees[1])).NomTlx, u"4A Allemand_01");
+
+    // One member copied, then the next with the map handed back: one new partition for both.
+    TCardinalDynArray anciennes, nouvelles;
+    uint32_t copie = 0, suivante = 0;
+    brut->Dupliquer(anglais, u"", true, anciennes, nouvelles, copie);
+    EXPECT_EQ(anciennes, (TCardinalDynArray{partitions->IdentDeNumero(Langues)}));
+    ASSERT_EQ(nouvelles.size(), 1u);
+    const uint32_t nouvelle = partitions->NumeroDeIdent(nouvelles[0]);
+    ASSERT_NE(nouvelle, 0u);
+    EXPECT_EQ(partitions->GetArticle(nouvelle, 1)->Contenu().Nom, u"Langues_02");
+    EXPECT_EQ(B.Groupe(groupes->NumeroDeIdent(copie)).NomTlx, u"4A Anglais_02");
+    brut->Dupliquer(allemand, u"", true, anciennes, nouvelles, suivante);
+    EXPECT_EQ(B.PartiesDuGroupe(groupes->NumeroDeIdent(suivante)),
+              (std::vector<std::pair<String, String>>{{u"Allemand_02", u"Langues_02"}}));
+    EXPECT_EQ(B.NomsPartitions(Classe), (std::vector<String>{u"Langues", u"Langues_01", u"Langues_02"}));
+}
+
 TEST_F(DuplicationGroupesServeur, RefusalsComeBackDecodedAndChangeNothing) {
     // Every numbered partition name of the class taken.
     for (uint32_t n = 1; n <= 99; ++n) B.NouvellePartition(Classe, *NomNumeroteGroupe(u"Langues", 12, n));

@@ -181,8 +181,9 @@ void TServiceGroupe::CreerDepuisGroupeGEP(uint32_t ANumeroGroupeGEP, uint32_t& A
 ComPtr<IResultat> TServiceGroupe::CreerDepuisGroupesGEPTableau(std::span<const uint32_t> ATableauGroupesGEP,
                                                                TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
+    // A table of creations: its failures are reported as such, each named by its imported group.
     EnTransaction([&] {
-        r = ExecuterTableau(Base()->XiGroupeGEP(), false, ATableauGroupesGEP, AOption, CT_ToutesExceptions, [&](uint32_t n) {
+        r = ExecuterTableauCreation(Base()->XiGroupeGEP(), ATableauGroupesGEP, AOption, [&](uint32_t n) {
             uint32_t cree = 0;
             CreerDepuisGroupeGEP(n, cree);
         });
@@ -215,10 +216,15 @@ ComPtr<IResultat> TServiceGroupe::DupliquerFraterieTableau(std::span<const uint3
                                                            TypeOptionOperationTableau AOption) {
     TDuplicationGroupes duplication(this);
     const std::vector<uint32_t> familles = duplication.RepresentantsDesFamilles(ATableauGroupes);
-    return Tableau(familles, false, AOption, [&](uint32_t n) {
-        TCardinalDynArray modeles, crees;
-        duplication.DupliquerFraterie(n, u"", ACreeParTLX, modeles, crees);
+    // A table of creations: its failures are reported as such, each named by its source group.
+    ComPtr<IResultat> r;
+    EnTransaction([&] {
+        r = ExecuterTableauCreation(Table(), familles, AOption, [&](uint32_t n) {
+            TCardinalDynArray modeles, crees;
+            duplication.DupliquerFraterie(n, u"", ACreeParTLX, modeles, crees);
+        });
     });
+    return r;
 }
 void TServiceGroupe::Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2, const TypeDomaine& ADomaine,
                                 bool ASupprimerLiens) {

@@ -296,6 +296,13 @@ TEST_F(DuplicationGroupesServeur, RefusalsComeBackDecodedAndChangeNothing) {
              service->DupliquerFraterie(Anglais, u"", true, modeles, crees);
          },
          u"4A Anglais"},
+        // A table of families reports its failures as a table of creations.
+        {"a family among several with no free partition name",
+         [&] {
+             const uint32_t familles[] = {Anglais};
+             service->DupliquerFraterieTableau(familles, true, OOT_AnnulerSiErreur);
+         },
+         u"Erreur(s) lors de la création d'un tableau d'articles"},
         {"arrays of different lengths", [&] {
              TCardinalDynArray anciennes{Langues}, nouvelles;
              uint32_t cree = 0;

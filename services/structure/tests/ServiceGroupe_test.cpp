@@ -5,6 +5,10 @@
 #include "services/structure/tests/GroupesEssai.h"
 
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/mirrors/TableBrv_GroupeGEP.h"
+#include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
 #include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +125,19 @@ TEST_F(ServiceGroupeServeur, RefusalsChangeNothing) {
     pere.Parente = CoursPere;
     pere.DomainePotentiel = CDomainePlein;
     B.Lier(B.Base()->XiCours()->CreerArticle(pere), groupe, Groupe, CDomainePlein);
+    // An imported group of a division no class stands for.
+    uint32_t importe = 0;
+    B.Service<IServiceGroupeGEP>()->Creer(B.Base()->XiEtablissementBase()->NumeroEtablissementPrincipal(), u"4C ESP",
+                                          importe);
+    TypeDivisionGEP division{};
+    B.Base()->XiDivisionGEP()->RemplirArticleDefaut(division);
+    division.Nom = u"4C";
+    TypeRelationGroupeDivisionGEP composante{};
+    B.Base()->XiRelationGroupeDivisionGEP()->RemplirArticleDefaut(composante);
+    composante.GenreRelationRessourceGEP = tgr_GroupeComposante;
+    composante.NumeroGroupe = importe;
+    composante.NumeroDivision = B.Base()->XiDivisionGEP()->CreerArticle(division);
+    B.Base()->XiRelationGroupeDivisionGEP()->CreerArticle(composante);
     essaitcp::Traiter(50);
     const size_t vues = Notifications(autre);
     const uintmax_t taille = TailleBase();
@@ -142,6 +159,13 @@ TEST_F(ServiceGroupeServeur, RefusalsChangeNothing) {
         {"a level that does not exist", [&] { brut->ModifierNiveau(groupes->IdentDeNumero(groupe), 999999); }},
         {"a group the course service cannot take out of its course", [&] { service->Supprimer(groupe); },
          u"Modification impossible"},
+        // A table of creations reports its failures as such.
+        {"groups made from imported groups, one of a division without its class",
+         [&] {
+             const uint32_t importes[] = {importe};
+             service->CreerDepuisGroupesGEPTableau(importes, OOT_AnnulerSiErreur);
+         },
+         u"Erreur(s) lors de la création d'un tableau d'articles"},
         {"a consulting user", [&] { Distant<IServiceGroupe>(lecteur)->Creer(u"Lu", true, false, cree); }},
         {"a consulting user's deletion", [&] { Distant<IServiceGroupe>(lecteur)->Supprimer(groupe); }},
     };

@@ -50,7 +50,12 @@ void TServiceBulletin::Modifier(uint32_t ANumeroBulletin, TypeBulletin& ABulleti
         TXiBulletin* t = Base()->XiBulletin();
         TypeBulletin stocke{};
         t->LireArticle(ANumeroBulletin, stocke);
+        // The origin is what finds the predefined layout when the base is loaded again: a record
+        // sent with another one would make it a plain layout (then deletable, its links with it)
+        // and let another take its place. Its name is refused as ModifierNom refuses it.
+        if (ABulletin.Nom != stocke.Nom) VerifierModificationAutorisee(t, ANumeroBulletin);
         ABulletin.Ident = stocke.Ident;
+        ABulletin.OrigineCreation = stocke.OrigineCreation;
         t->ModifierArticle(ANumeroBulletin, ABulletin);
         SuivreGestionECTS(ABulletin.AfficherECTS);
     });

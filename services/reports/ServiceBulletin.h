@@ -17,7 +17,8 @@ public:
 
     void CreerSurModele(TypeBulletin& ABulletin, uint32_t& ANumeroCree) override;
     void Creer(const String& ANom, uint32_t& ANumeroCree) override;
-    // ABulletin comes back as stored (its absence details adjusted, its ident the layout's).
+    // ABulletin comes back as stored (its absence details adjusted, its ident and origin the
+    // layout's); the predefined layout's name is refused as by ModifierNom.
     void Modifier(uint32_t ANumeroBulletin, TypeBulletin& ABulletin) override;
     void ModifierNom(uint32_t ANumeroBulletin, const String& ANom) override;
     void ModifierNumeroEntete(uint32_t ANumeroBulletin, uint32_t ANumeroEntete) override;

@@ -240,6 +240,13 @@ TEST_F(ServicesBulletinsServeur, RefusalsComeBackDecodedAndChangeNothing) {
          [&] { Distant<IServiceBulletin>(auteur)->ModifierNom(B.BulletinStandard, u"Autre"); }, parDefaut},
         {"the predefined layout deleted", [&] { Distant<IServiceBulletin>(auteur)->Supprimer(B.BulletinStandard); },
          parDefaut},
+        {"the predefined layout renamed by its whole record",
+         [&] {
+             TypeBulletin r = B.Bulletin(B.BulletinStandard);
+             r.Nom = u"Trimestre";
+             Distant<IServiceBulletin>(auteur)->Modifier(B.BulletinStandard, r);
+         },
+         parDefaut},
         {"no letterhead", [&] { maquettes->ModifierNumeroEntete(maquette, 0); }, nullptr},
         {"a second mask on a mark", [&] { uint32_t n; masques->Creer(note, 4, n); }, nullptr},
         {"a template's name already used", [&] { uint32_t n; maquettes->Creer(u"Relevé", n); }, nullptr},
@@ -278,6 +285,28 @@ TEST_F(ServicesBulletinsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     maquettes->ModifierAfficherMoyenneClasse(B.MaquetteStandard, !moyenneClasse);
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     EXPECT_EQ(B.Maquette(B.MaquetteStandard).AfficherMoyenneClasse, !moyenneClasse);
+
+    // So do the predefined layout's, its whole record keeping the origin that finds it when the
+    // base is loaded again, whatever origin the record came with; a user layout stays one.
+    ComPtr<IServiceBulletin> bulletins = Distant<IServiceBulletin>(auteur);
+    TypeBulletin standard = B.Bulletin(B.BulletinStandard);
+    standard.OrigineCreation = OCB_Utilisateur;
+    standard.AfficherPhotoEleve = !standard.AfficherPhotoEleve;
+    bulletins->Modifier(B.BulletinStandard, standard);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "one commit";
+    EXPECT_EQ(B.Bulletin(B.BulletinStandard).OrigineCreation, OCB_Pre_Standard);
+    EXPECT_EQ(B.Bulletin(B.BulletinStandard).AfficherPhotoEleve, standard.AfficherPhotoEleve);
+    EXPECT_EQ(B.Bulletin(B.BulletinStandard).Nom, u"Standard");
+    uint32_t semestre = 0;
+    bulletins->Creer(u"Semestre", semestre);
+    TypeBulletin r = B.Bulletin(semestre);
+    r.OrigineCreation = OCB_Pre_Standard;
+    r.Nom = u"Semestriel";
+    bulletins->Modifier(semestre, r);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; }));
+    EXPECT_EQ(B.Bulletin(semestre).OrigineCreation, OCB_Utilisateur);
+    EXPECT_EQ(B.Bulletin(semestre).Nom, u"Semestriel");
+    EXPECT_EQ(b->XiBulletin()->TrouverOuCreerBulletinStandard(true), B.BulletinStandard);
 }
 
 // A teacher logged in with his own login masks the marks of his own assignments, one commit

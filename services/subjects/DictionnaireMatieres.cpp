@@ -24,6 +24,7 @@ struct TChampDbf {
     std::string Nom;
     size_t Position; // in the record, after the deletion flag
     size_t Longueur;
+    char Genre;      // the type letter: 'C' for a string
 };
 
 std::optional<std::vector<uint8_t>> LireOctetsFichierDictionnaire(const String& AChemin) {
@@ -66,7 +67,7 @@ std::optional<std::vector<std::vector<String>>> LireChampsTableDbf(std::span<con
         for (size_t i = 0; i < 11 && AOctets[pos + i] != 0; ++i) nom.push_back(char(AOctets[pos + i]));
         const size_t longueur = AOctets[pos + 16];
         if (positionChamp + longueur > tailleEnregistrement) return std::nullopt;
-        champs.push_back({nom, positionChamp, longueur});
+        champs.push_back({nom, positionChamp, longueur, char(AOctets[pos + 11])});
         positionChamp += longueur;
         pos += KTailleDescripteurDbf;
     }
@@ -89,7 +90,12 @@ std::optional<std::vector<std::vector<String>>> LireChampsTableDbf(std::span<con
             if (c) {
                 texte = TexteChaineCourteAnsi(reinterpret_cast<const char*>(AOctets.data() + debut + c->Position),
                                               c->Longueur, c->Longueur);
-                SupprimerBlancsFin(texte);
+                // A string field is read trimmed on both sides: a program that right-aligns its
+                // texts writes " ALLEMAND" for the subject it means.
+                if (c->Genre == 'C')
+                    SupprimerBlancs(texte);
+                else
+                    SupprimerBlancsFin(texte);
             }
             ligne.push_back(std::move(texte));
         }

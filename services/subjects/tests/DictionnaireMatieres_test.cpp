@@ -6,10 +6,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,18 @@ TEST(TableDbf, ReadsTheTextOfTheNamedFieldsOfLiveRecords) {
     ASSERT_TRUE(lignes);
     const std::vector<std::vector<String>> attendu = {{u"ALLEMAND", u"LV1", u""}, {u"ITALIEN", u"", u""}};
     EXPECT_EQ(*lignes, attendu);
+}
+
+TEST(TableDbf, StringFieldsAreReadWithoutTheBlanksOnEitherSide) {
+    std::vector<uint8_t> octets = KTableDictionnaireEssai;
+    const uint8_t mat[] = {' ', 'A', 'L', 'L', 'E', 'M', 'A', 'N', 'D', ' '}, court[] = {' ', '\t', 'L', 'V', '1'};
+    std::copy(std::begin(mat), std::end(mat), octets.begin() + 98);
+    std::copy(std::begin(court), std::end(court), octets.begin() + 108);
+    const auto lignes = LireChampsTableDbf(octets, KChampsDictionnaireEssai);
+    ASSERT_TRUE(lignes);
+    ASSERT_FALSE(lignes->empty());
+    const std::vector<String> attendu = {u"ALLEMAND", u"LV1", u""};
+    EXPECT_EQ(lignes->front(), attendu);
 }
 
 TEST(TableDbf, AFileWhoseLengthsDoNotFitIsSkippedWhole) {

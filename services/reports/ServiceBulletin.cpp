@@ -31,6 +31,9 @@ void TServiceBulletin::VerifierEnumerations(const TypeBulletin& ABulletin) {
 
 void TServiceBulletin::CreerSurModele(TypeBulletin& ABulletin, uint32_t& ANumeroCree) {
     VerifierEnumerations(ABulletin);
+    // A layout made from a record is the user's, a copy of the predefined one too: the table
+    // holds one predefined layout, made with the base, and would refuse a second as a duplicate.
+    ABulletin.OrigineCreation = OCB_Utilisateur;
     ANumeroCree = Base()->XiBulletin()->CreerArticle(ABulletin);
 }
 

@@ -15,6 +15,7 @@ public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
 
+    // A user layout from the record, whatever origin it carries (a copy of the predefined one).
     void CreerSurModele(TypeBulletin& ABulletin, uint32_t& ANumeroCree) override;
     void Creer(const String& ANom, uint32_t& ANumeroCree) override;
     // ABulletin comes back as stored (its absence details adjusted, its ident and origin the

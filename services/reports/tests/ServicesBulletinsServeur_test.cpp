@@ -306,6 +306,17 @@ TEST_F(ServicesBulletinsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 4; }));
     EXPECT_EQ(B.Bulletin(semestre).OrigineCreation, OCB_Utilisateur);
     EXPECT_EQ(B.Bulletin(semestre).Nom, u"Semestriel");
+    // A copy of the predefined layout is a layout of the user's, deleted like one.
+    TypeBulletin copie = B.Bulletin(B.BulletinStandard);
+    copie.Nom = u"Copie de Standard";
+    uint32_t copiee = 0;
+    bulletins->CreerSurModele(copie, copiee);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 5; }));
+    EXPECT_EQ(B.Bulletin(copiee).OrigineCreation, OCB_Utilisateur);
+    EXPECT_EQ(B.Bulletin(copiee).AfficherPhotoEleve, standard.AfficherPhotoEleve);
+    bulletins->Supprimer(copiee);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 6; }));
+    EXPECT_FALSE(b->XiBulletin()->Existe(copiee));
     EXPECT_EQ(b->XiBulletin()->TrouverOuCreerBulletinStandard(true), B.BulletinStandard);
 }
 

@@ -17,6 +17,10 @@ void TServiceMention::DeclarerProxies() {
 
 void TServiceMention::CreerSurModele(TypeMention& AMention, uint32_t& ANumeroCree) {
     VerifierEnumeration(AMention.OrigineCreation, OCMent_Expl_AvertissementDeConduite);
+    // A copy of a predefined mention is the user's: the table holds one mention of each predefined
+    // origin and would refuse a second as a duplicate. One deleted is made again with its origin.
+    if (Base()->XiMention()->MentionDOrigine(AMention.OrigineCreation) != 0)
+        AMention.OrigineCreation = OCMent_Utilisateur;
     ANumeroCree = Base()->XiMention()->CreerArticle(AMention);
 }
 

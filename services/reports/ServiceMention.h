@@ -13,6 +13,7 @@ public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
 
+    // The record's origin, or the user's when a mention already has that predefined one (a copy).
     void CreerSurModele(TypeMention& AMention, uint32_t& ANumeroCree) override;
     void Creer(const String& ALibelle, uint32_t& ANumeroCree) override;
     void ModifierLibelle(uint32_t ANumeroMention, const String& ALibelle) override;

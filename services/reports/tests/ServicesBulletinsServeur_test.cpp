@@ -318,6 +318,26 @@ TEST_F(ServicesBulletinsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 6; }));
     EXPECT_FALSE(b->XiBulletin()->Existe(copiee));
     EXPECT_EQ(b->XiBulletin()->TrouverOuCreerBulletinStandard(true), B.BulletinStandard);
+
+    // A copy of a predefined mention is the user's; a predefined one deleted is made again with
+    // its origin.
+    ComPtr<IServiceMention> mentionsDistantes = Distant<IServiceMention>(auteur);
+    const uint32_t encouragements = b->XiMention()->MentionDOrigine(OCMent_Expl_Encouragements);
+    ASSERT_NE(encouragements, 0u);
+    TypeMention mention = b->XiMention()->GetArticleExistant(encouragements)->Contenu();
+    mention.Libelle = u"Encouragements du jury";
+    uint32_t copieMention = 0;
+    mentionsDistantes->CreerSurModele(mention, copieMention);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 7; }));
+    EXPECT_EQ(b->XiMention()->GetArticleExistant(copieMention)->Contenu().OrigineCreation,
+              OCMent_Utilisateur);
+    EXPECT_EQ(b->XiMention()->MentionDOrigine(OCMent_Expl_Encouragements), encouragements);
+    mention = b->XiMention()->GetArticleExistant(encouragements)->Contenu();
+    mentionsDistantes->Supprimer(encouragements);
+    uint32_t refaite = 0;
+    mentionsDistantes->CreerSurModele(mention, refaite);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 9; }));
+    EXPECT_EQ(b->XiMention()->MentionDOrigine(OCMent_Expl_Encouragements), refaite);
 }
 
 // A teacher logged in with his own login masks the marks of his own assignments, one commit

@@ -41,7 +41,8 @@ TEST(TableDbf, ReadsTheTextOfTheNamedFieldsOfLiveRecords) {
 
 TEST(TableDbf, StringFieldsAreReadWithoutTheBlanksOnEitherSide) {
     std::vector<uint8_t> octets = KTableDictionnaireEssai;
-    const uint8_t mat[] = {' ', 'A', 'L', 'L', 'E', 'M', 'A', 'N', 'D', ' '}, court[] = {' ', '\t', 'L', 'V', '1'};
+    const uint8_t mat[] = {' ', 'A', 'L', 'L', 'E', 'M', 'A', 'N', 'D', ' '};
+    const uint8_t court[] = {' ', '\t', 'L', 'V', '1'};
     std::copy(std::begin(mat), std::end(mat), octets.begin() + 98);
     std::copy(std::begin(court), std::end(court), octets.begin() + 108);
     const auto lignes = LireChampsTableDbf(octets, KChampsDictionnaireEssai);

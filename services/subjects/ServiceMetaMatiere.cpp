@@ -51,6 +51,12 @@ void TServiceMetaMatiere::Changer(uint32_t ANumeroMetaMatiere, bool AVerifier,
 }
 
 void TServiceMetaMatiere::CreerSurModele(TypeMetaMatiere& AMetaMatiere, uint32_t& ANumeroCree) {
+    // A copy of a predefined group is the user's: the table holds one group of each predefined
+    // origin and would refuse a second as a duplicate.
+    TXiMetaMatiere* metas = Base()->XiMetaMatiere();
+    if (EstOrigineMetaMatierePredefinie(AMetaMatiere.OrigineCreation) &&
+        metas->ChercherParOrigine(AMetaMatiere.OrigineCreation) != 0)
+        AMetaMatiere.OrigineCreation = OCMM_Utilisateur;
     EnTransaction([&] { ANumeroCree = Base()->XiMetaMatiere()->CreerArticle(AMetaMatiere); });
 }
 

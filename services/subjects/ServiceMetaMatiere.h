@@ -14,6 +14,7 @@ public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
 
+    // The record's origin, or the user's when a group already has that predefined one (a copy).
     void CreerSurModele(TypeMetaMatiere& AMetaMatiere, uint32_t& ANumeroCree) override;
     void Creer(const String& ALibelle, const String& ALibelleLong, uint32_t ANumeroPilierDeCompetence,
                uint32_t& ANumeroCree) override;

@@ -172,6 +172,31 @@ TEST_F(ServiceMatiereServeur, TheDefaultGroupOfALabelIsFoundWhateverItsCase) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+TEST_F(ServiceMatiereServeur, ACopyOfAPredefinedGroupIsTheUsers) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceMetaMatiere> groupes = Distant<IServiceMetaMatiere>(auteur);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    TXiMetaMatiere* metas = B.Base()->XiMetaMatiere();
+    const uint32_t lv2 = metas->ChercherParOrigine(OCMM_Pre_LV2);
+    ASSERT_NE(lv2, 0u);
+    TypeMetaMatiere copie = metas->GetArticleExistant(lv2)->Contenu();
+    copie.Libelle = u"LV2 renforcée";
+    uint32_t cree = 0;
+    groupes->CreerSurModele(copie, cree);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    const TypeMetaMatiere lue = metas->GetArticleExistant(cree)->Contenu();
+    EXPECT_EQ(lue.OrigineCreation, OCMM_Utilisateur);
+    EXPECT_EQ(lue.Libelle, u"LV2 renforcée");
+    EXPECT_EQ(metas->ChercherParOrigine(OCMM_Pre_LV2), lv2);
+    groupes->Supprimer(cree);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 2; })) << "deleted as a user group";
+    EXPECT_FALSE(metas->Existe(cree));
+}
+
 // A group's past years: a father entry and the entries under it all name the group; the
 // father's deletion takes its children along, which the deletion of the group then finds gone.
 TEST_F(ServiceMatiereServeur, AGroupWithItsHistoryGoesInOneCommit) {

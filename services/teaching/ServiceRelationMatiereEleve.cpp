@@ -33,15 +33,19 @@ struct TDeclarationResultatOptionsEleves {
 void TServiceRelationMatiereEleve::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiRelationMatiereEleve* t = b->XiRelationMatiereEleve();
-    EnregistrerService(IServiceRelationMatiereEleve::Declaration(), 10,
-                       ParametresArticlesParNom(IServiceRelationMatiereEleve::Declaration(),
-                                                {{u"ANumeroCree", t},
-                                                 {u"ANumeroRelationMatiereEleve", t},
-                                                 {u"ATableauRelationsMatiereEleve", t},
-                                                 {u"ANumeroMatiere", b->XiMatiere()},
-                                                 {u"ANumeroEleve", b->XiEleve()},
-                                                 {u"ATableauEleves", b->XiEleve()}},
-                                                {{u"ARelationMatiereEleve", t}}));
+    std::vector<TParametreArticle> articles =
+        ParametresArticlesParNom(IServiceRelationMatiereEleve::Declaration(),
+                                 {{u"ANumeroCree", t},
+                                  {u"ANumeroRelationMatiereEleve", t},
+                                  {u"ATableauRelationsMatiereEleve", t},
+                                  {u"ANumeroMatiere", b->XiMatiere()},
+                                  {u"ANumeroEleve", b->XiEleve()},
+                                  {u"ATableauEleves", b->XiEleve()}},
+                                 {{u"ARelationMatiereEleve", t}});
+    // The links a creation over several pupils hands back are article numbers too: they travel as
+    // idents, or a client holding its own copy of the tables reads other pupils' options.
+    articles.push_back({u"CreerDepuisTableauEleves", u"ARelationsCrees.Elements", t});
+    EnregistrerService(IServiceRelationMatiereEleve::Declaration(), 10, articles);
 }
 
 void TServiceRelationMatiereEleve::CreerSurModele(TypeRelationMatiereEleve& ARelationMatiereEleve,

@@ -215,3 +215,34 @@ TEST_F(ServiceRelationMatiereEleveServeur, RefusalsComeBackAndChangeNothing) {
     EXPECT_EQ(Options(martin), (std::map<uint32_t, uint32_t>{{1, anglais}, {2, latin}}));
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
+
+// A client holding its own copy of the tables names links by their idents: the links a creation
+// over several pupils hands back travel as idents, as its subject and pupils do. They went as the
+// server's raw numbers, so that a client read other pupils' options as those made.
+TEST_F(ServiceRelationMatiereEleveServeur, TheLinksMadeOverSeveralPupilsTravelAsIdents) {
+    const uint32_t grec = B.NouvelleMatiere(u"GREC");
+    std::vector<uint32_t> eleves;
+    for (const char16_t* nom : {u"Martin", u"Petit", u"D'Arcy"}) eleves.push_back(B.NouvelEleve(nom));
+    TXiRelationMatiereEleve* t = B.Base()->XiRelationMatiereEleve();
+    // Links made and deleted first, so that idents and numbers differ.
+    std::vector<uint32_t> anciens;
+    for (uint32_t e : eleves) anciens.push_back(Option(e, grec, 1));
+    for (uint32_t l : anciens) B.Service<IServiceRelationMatiereEleve>()->Supprimer(l);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceRelationMatiereEleve> brut = Distant<IServiceRelationMatiereEleve>(auteur, true);
+    essaitcp::Traiter(50);
+
+    TCardinalDynArray identsEleves, crees;
+    for (uint32_t e : eleves) identsEleves.push_back(B.Base()->XiEleve()->IdentDeNumero(e));
+    brut->CreerDepuisTableauEleves(B.Base()->XiMatiere()->IdentDeNumero(grec), identsEleves, 1, IA_EnCours, Normale,
+                                   crees, OOT_ContinuerSiErreur);
+    ASSERT_EQ(crees.size(), eleves.size());
+    for (size_t i = 0; i < crees.size(); ++i) {
+        const uint32_t n = t->NumeroDeIdent(crees[i]);
+        ASSERT_NE(n, 0u) << "an ident of the links table";
+        EXPECT_NE(crees[i], n) << "idents told apart from numbers";
+        EXPECT_EQ(t->GetArticleExistant(n)->Contenu().NumeroEleve, eleves[i]);
+        EXPECT_EQ(t->GetArticleExistant(n)->Contenu().NumeroMatiere, grec);
+    }
+}

@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,13 @@ struct TBaseParcoursEnseignementEssai : TBaseServicesEnseignementEssai {
     }
 };
 
+// A group service over two classes held by DEUX, Z1's part given to D'ARTOIS, an assignment of
+// the group linked to both parts: what a teacher's deletion must keep.
+struct TGroupeAUnePartieDUnAutre {
+    uint32_t Artois = 0, Deux = 0, Groupe = 0, PartieZ1 = 0, PartieZ2 = 0, Devoir = 0;
+    std::vector<uint32_t> Liens;
+};
+
 class ParcoursEnseignementServeur : public essai_services::TServeurBaseEssai<TBaseParcoursEnseignementEssai> {
 protected:
     // Runs a modifying call and checks that the other client receives exactly one commit.
@@ -83,7 +91,10 @@ protected:
         EXPECT_EQ(Notifications(*Autre), vues + 1) << "one commit";
         EXPECT_FALSE(B.Base()->EnTransaction());
     }
+    // Makes the group service above, its parts and assignment.
+    void GroupeAUnePartieDUnAutre(TGroupeAUnePartieDUnAutre& AGroupe);
     TClientServeurEssai* Autre = nullptr;
+    TClientServeurEssai* Auteur = nullptr;
 };
 
 } // namespace
@@ -508,114 +519,86 @@ TEST_F(ParcoursEnseignementServeur, ATeachersDeletionLeavesHisServicesToTheirOth
     EXPECT_EQ(relue->BaseXi->XiService()->GetArticleExistant(relu)->Contenu().NumeroProfesseur, std::min(deux, trois));
 }
 
-// A teacher given one class's part of a group service another teacher holds leaves the school:
+void ParcoursEnseignementServeur::GroupeAUnePartieDUnAutre(TGroupeAUnePartieDUnAutre& AGroupe) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* t = b->XiService();
+    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
+    const uint32_t z1 = B.ClasseTrimestrielle(u"Z1"), z2 = B.ClasseTrimestrielle(u"Z2");
+    const uint32_t groupe = B.GroupeDeClasses(u"Latin 4e", {z1, z2});
+    uint32_t latin = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"D'ARTOIS", u"Hélène", AGroupe.Artois);
+    B.Service<IServiceProfesseur>()->Creer(u"DEUX", u"Jean", AGroupe.Deux);
+    B.Service<IServiceMatiere>()->Creer(u"Langues et cultures de l'Antiquité", u"LCA", 0, 0, false, false, latin);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    Autre = &autre;
+    Auteur = &auteur;
+    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
+    essaitcp::Traiter(50);
+    UnCommit("the group's service", [&] {
+        TypeService m = B.Modele(latin, 0, groupe, AGroupe.Deux);
+        services->Creer(m, {}, AGroupe.Groupe);
+    });
+    AGroupe.PartieZ1 = t->ChercherService(GS_Matiere, latin, z1, groupe, AGroupe.Deux);
+    AGroupe.PartieZ2 = t->ChercherService(GS_Matiere, latin, z2, groupe, AGroupe.Deux);
+    ASSERT_NE(AGroupe.PartieZ1 * AGroupe.PartieZ2, 0u);
+    UnCommit("Z1's part given to D'ARTOIS", [&] { services->ModifierProfesseur(AGroupe.PartieZ1, AGroupe.Artois); });
+    ASSERT_EQ(B.LeService(AGroupe.PartieZ1).NumeroProfesseur, AGroupe.Artois);
+    TypeDevoir d{};
+    b->XiDevoir()->RemplirArticleDefaut(d);
+    d.Ident = b->XiDevoir()->ProchainIdent();
+    d.IdentifiantGUID.D1 = 1;
+    d.NumeroService = AGroupe.Groupe;
+    d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
+    AGroupe.Devoir = b->XiDevoir()->CreerArticleSansControle(d);
+    for (uint32_t partie : {AGroupe.PartieZ1, AGroupe.PartieZ2}) {
+        TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), AGroupe.Devoir, partie, t1, 0};
+        AGroupe.Liens.push_back(b->XiRelationDevoirService()->CreerArticleSansControle(r));
+    }
+}
+
+// The teacher given one class's part of a group service another teacher holds leaves the school:
 // the part goes back to the group's teacher with its class's links to the group's assignments.
 // The deletion used to take the part along, with those links (and the class's marks on them),
 // and left the class out of the group's service.
 TEST_F(ParcoursEnseignementServeur, ATeachersDeletionGivesHisClassPartBackToTheGroupsTeacher) {
     TBaseXiBrv* b = B.Base();
     TXiService* t = b->XiService();
-    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
-    const uint32_t z1 = B.ClasseTrimestrielle(u"Z1"), z2 = B.ClasseTrimestrielle(u"Z2");
-    const uint32_t groupe = B.GroupeDeClasses(u"Latin 4e", {z1, z2});
-    uint32_t part = 0, deux = 0, latin = 0;
-    B.Service<IServiceProfesseur>()->Creer(u"D'ARTOIS", u"Hélène", part);
-    B.Service<IServiceProfesseur>()->Creer(u"DEUX", u"Jean", deux);
-    B.Service<IServiceMatiere>()->Creer(u"Langues et cultures de l'Antiquité", u"LCA", 0, 0, false, false, latin);
-    TClientServeurEssai& auteur = NouveauClient();
-    TClientServeurEssai& autre = NouveauClient();
-    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
-    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
-    Autre = &autre;
-    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
-    essaitcp::Traiter(50);
-    uint32_t g = 0;
-    UnCommit("the group's service", [&] {
-        TypeService m = B.Modele(latin, 0, groupe, deux);
-        services->Creer(m, {}, g);
-    });
-    const uint32_t partieZ1 = t->ChercherService(GS_Matiere, latin, z1, groupe, deux);
-    const uint32_t partieZ2 = t->ChercherService(GS_Matiere, latin, z2, groupe, deux);
-    ASSERT_NE(partieZ1 * partieZ2, 0u);
-    UnCommit("Z1's part given to the leaver", [&] { services->ModifierProfesseur(partieZ1, part); });
-    ASSERT_EQ(B.LeService(partieZ1).NumeroProfesseur, part);
-    TypeDevoir d{};
-    b->XiDevoir()->RemplirArticleDefaut(d);
-    d.Ident = b->XiDevoir()->ProchainIdent();
-    d.IdentifiantGUID.D1 = 1;
-    d.NumeroService = g;
-    d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
-    const uint32_t devoir = b->XiDevoir()->CreerArticleSansControle(d);
-    std::vector<uint32_t> liens;
-    for (uint32_t partie : {partieZ1, partieZ2}) {
-        TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), devoir, partie, t1, 0};
-        liens.push_back(b->XiRelationDevoirService()->CreerArticleSansControle(r));
-    }
+    TGroupeAUnePartieDUnAutre g;
+    ASSERT_NO_FATAL_FAILURE(GroupeAUnePartieDUnAutre(g));
 
-    UnCommit("the leaver deleted", [&] { Distant<IServiceProfesseur>(auteur)->Supprimer(part); });
-    ASSERT_TRUE(t->Existe(g) && t->Existe(partieZ1) && t->Existe(partieZ2));
-    EXPECT_EQ(B.LeService(partieZ1).NumeroProfesseur, deux);
-    EXPECT_EQ(B.LeService(g).NumeroProfesseur, deux);
-    EXPECT_TRUE(B.SousServices(g).empty()) << "the group's service not divided";
-    ASSERT_TRUE(b->XiDevoir()->Existe(devoir));
-    EXPECT_EQ(b->XiDevoir()->GetArticleExistant(devoir)->Contenu().NumeroService, g);
-    for (size_t i = 0; i < liens.size(); ++i) {
-        ASSERT_TRUE(b->XiRelationDevoirService()->Existe(liens[i]));
-        EXPECT_EQ(b->XiRelationDevoirService()->GetArticleExistant(liens[i])->Contenu().NumeroService,
-                  i == 0 ? partieZ1 : partieZ2);
+    UnCommit("the part's teacher deleted", [&] { Distant<IServiceProfesseur>(*Auteur)->Supprimer(g.Artois); });
+    ASSERT_TRUE(t->Existe(g.Groupe) && t->Existe(g.PartieZ1) && t->Existe(g.PartieZ2));
+    EXPECT_EQ(B.LeService(g.PartieZ1).NumeroProfesseur, g.Deux);
+    EXPECT_EQ(B.LeService(g.Groupe).NumeroProfesseur, g.Deux);
+    EXPECT_TRUE(B.SousServices(g.Groupe).empty()) << "the group's service not divided";
+    ASSERT_TRUE(b->XiDevoir()->Existe(g.Devoir));
+    EXPECT_EQ(b->XiDevoir()->GetArticleExistant(g.Devoir)->Contenu().NumeroService, g.Groupe);
+    for (size_t i = 0; i < g.Liens.size(); ++i) {
+        ASSERT_TRUE(b->XiRelationDevoirService()->Existe(g.Liens[i]));
+        EXPECT_EQ(b->XiRelationDevoirService()->GetArticleExistant(g.Liens[i])->Contenu().NumeroService,
+                  i == 0 ? g.PartieZ1 : g.PartieZ2);
     }
-    EXPECT_TRUE(t->NumerosServicesDuProfesseur(part).empty());
+    EXPECT_TRUE(t->NumerosServicesDuProfesseur(g.Artois).empty());
 }
 
-// The group's own teacher leaves the school while another teacher holds one class's part of the
-// group: the group service goes on with that teacher, its parts, assignments and their links
-// kept. The deletion used to take the whole group service along, with the other teacher's part
-// and its class's links to the group's assignments.
+// The group's own teacher leaves the school while another teacher holds one class's part of it:
+// the group service goes on with that teacher, its parts, assignment and links kept. The deletion
+// used to take the whole group service along, with the other teacher's part and its class's links
+// to the group's assignments.
 TEST_F(ParcoursEnseignementServeur, TheGroupsTeachersDeletionLeavesTheGroupToTheTeacherOfAPart) {
     TBaseXiBrv* b = B.Base();
     TXiService* t = b->XiService();
-    const uint32_t t1 = b->XiPeriodeNotation()->GetPeriodeOfficielle(0);
-    const uint32_t z1 = B.ClasseTrimestrielle(u"Z1"), z2 = B.ClasseTrimestrielle(u"Z2");
-    const uint32_t groupe = B.GroupeDeClasses(u"Latin 4e", {z1, z2});
-    uint32_t reste = 0, part = 0, latin = 0;
-    B.Service<IServiceProfesseur>()->Creer(u"D'ARTOIS", u"Hélène", reste);
-    B.Service<IServiceProfesseur>()->Creer(u"DEUX", u"Jean", part);
-    B.Service<IServiceMatiere>()->Creer(u"Langues et cultures de l'Antiquité", u"LCA", 0, 0, false, false, latin);
-    TClientServeurEssai& auteur = NouveauClient();
-    TClientServeurEssai& autre = NouveauClient();
-    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
-    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
-    Autre = &autre;
-    ComPtr<IServiceService> services = Distant<IServiceService>(auteur);
-    essaitcp::Traiter(50);
-    uint32_t g = 0;
-    UnCommit("the group's service", [&] {
-        TypeService m = B.Modele(latin, 0, groupe, part);
-        services->Creer(m, {}, g);
-    });
-    const uint32_t partieZ1 = t->ChercherService(GS_Matiere, latin, z1, groupe, part);
-    const uint32_t partieZ2 = t->ChercherService(GS_Matiere, latin, z2, groupe, part);
-    ASSERT_NE(partieZ1 * partieZ2, 0u);
-    UnCommit("Z1's part given to the teacher who stays", [&] { services->ModifierProfesseur(partieZ1, reste); });
-    ASSERT_EQ(B.LeService(partieZ1).NumeroProfesseur, reste);
-    TypeDevoir d{};
-    b->XiDevoir()->RemplirArticleDefaut(d);
-    d.Ident = b->XiDevoir()->ProchainIdent();
-    d.IdentifiantGUID.D1 = 1;
-    d.NumeroService = g;
-    d.DateDevoir = d.DateCreation = b->ParametresAnnee()->PremiereDate() + 10;
-    const uint32_t devoir = b->XiDevoir()->CreerArticleSansControle(d);
-    std::vector<uint32_t> liens;
-    for (uint32_t partie : {partieZ1, partieZ2}) {
-        TypeRelationDevoirService r{b->XiRelationDevoirService()->ProchainIdent(), devoir, partie, t1, 0};
-        liens.push_back(b->XiRelationDevoirService()->CreerArticleSansControle(r));
-    }
+    TGroupeAUnePartieDUnAutre g;
+    ASSERT_NO_FATAL_FAILURE(GroupeAUnePartieDUnAutre(g));
 
-    UnCommit("the group's teacher deleted", [&] { Distant<IServiceProfesseur>(auteur)->Supprimer(part); });
-    ASSERT_TRUE(t->Existe(g) && t->Existe(partieZ1) && t->Existe(partieZ2));
-    EXPECT_EQ(B.LeService(g).NumeroProfesseur, reste);
-    EXPECT_EQ(B.LeService(partieZ1).NumeroProfesseur, reste);
-    ASSERT_TRUE(b->XiDevoir()->Existe(devoir));
-    for (uint32_t lien : liens) EXPECT_TRUE(b->XiRelationDevoirService()->Existe(lien));
-    EXPECT_TRUE(t->NumerosServicesDuProfesseur(part).empty());
+    UnCommit("the group's teacher deleted", [&] { Distant<IServiceProfesseur>(*Auteur)->Supprimer(g.Deux); });
+    ASSERT_TRUE(t->Existe(g.Groupe) && t->Existe(g.PartieZ1) && t->Existe(g.PartieZ2));
+    EXPECT_EQ(B.LeService(g.Groupe).NumeroProfesseur, g.Artois);
+    EXPECT_EQ(B.LeService(g.PartieZ1).NumeroProfesseur, g.Artois);
+    ASSERT_TRUE(b->XiDevoir()->Existe(g.Devoir));
+    for (uint32_t lien : g.Liens) EXPECT_TRUE(b->XiRelationDevoirService()->Existe(lien));
+    EXPECT_TRUE(t->NumerosServicesDuProfesseur(g.Deux).empty());
 }

@@ -110,9 +110,24 @@ void TServiceProgrammationPunition::ModifierCommentaire(uint32_t N, const String
     ModifierProgrammation(N, [&](TypeProgrammationPunition& p) { p.Commentaire = ACommentaire; });
 }
 void TServiceProgrammationPunition::ModifierReportPunition(uint32_t N, uint32_t ANumeroReportPunition) {
-    VerifierModificationAutorisee(Base()->XiProgrammationPunition(), N);
-    ModifierProgrammation(
-        N, [&](TypeProgrammationPunition& p) { p.NumeroReportPunition = ANumeroReportPunition; });
+    TBaseXiBrv* b = Base();
+    TXiProgrammationPunition* t = b->XiProgrammationPunition();
+    EnTransaction([&] {
+        VerifierModificationAutorisee(t, N);
+        uint32_t remplace = 0;
+        ModifierProgrammation(N, [&](TypeProgrammationPunition& p) {
+            remplace = p.NumeroReportPunition;
+            p.NumeroReportPunition = ANumeroReportPunition;
+        });
+        // A session postponed again: the postponement it replaces belongs to nobody any more and
+        // would outlive the punishment, so it goes with the change unless another schedule still
+        // names it. Unlinking (0) keeps it: the postponement's own deletion unlinks that way.
+        if (remplace == 0 || ANumeroReportPunition == 0 || remplace == ANumeroReportPunition) return;
+        if (!b->XiReportPunition()->Existe(remplace) || !t->ProgrammationsDeReport(remplace).empty()) return;
+        ComPtr<IServiceReportPunition> reports;
+        GetServiceReportPunition(GetListeProxiesServices(), reports);
+        reports->Supprimer(remplace);
+    });
 }
 
 void TServiceProgrammationPunition::Supprimer(uint32_t N) {

@@ -181,6 +181,57 @@ TEST_F(ServicesPunitionsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_FALSE(b->EnTransaction());
 }
 
+// A detention postponed, then postponed again: the first postponement goes with the second link,
+// in the same commit, unless another session still has it; the punishment's deletion then leaves
+// no postponement behind.
+TEST_F(ServicesPunitionsServeur, ASessionPostponedAgainDropsThePostponementItReplaces) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.NouvelEleve(u"Reporté");
+    const uint32_t punition = B.Punition(eleve, B.Nature(OCNP_Pre_Retenue), Pl(3, 2, 8), 120);
+    const uint32_t seance = B.Programmation(punition), autreSeance = B.Programmation(punition);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    ComPtr<IServiceReportPunition> reports = Distant<IServiceReportPunition>(auteur);
+    ComPtr<IServiceProgrammationPunition> seances = Distant<IServiceProgrammationPunition>(auteur);
+    const auto reporter = [&](uint32_t ASeance, TDateTime ADate) {
+        uint32_t r = 0;
+        reports->Creer(ADate, r);
+        seances->ModifierReportPunition(ASeance, r);
+        return r;
+    };
+
+    const uint32_t premier = reporter(seance, EncodeDate(2025, 10, 22));
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+    uint32_t second = 0;
+    reports->Creer(EncodeDate(2025, 10, 29), second);
+    seances->ModifierReportPunition(seance, second);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == vues + 2; }));
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(temoin), vues + 2) << "the link and the drop are one commit";
+    EXPECT_EQ(B.LigneProgrammation(seance).NumeroReportPunition, second);
+    EXPECT_FALSE(b->XiReportPunition()->Existe(premier)) << "named by nothing any more";
+
+    // Shared by the other session, the replaced postponement stays with it; the same one again
+    // changes nothing.
+    seances->ModifierReportPunition(autreSeance, second);
+    const uint32_t troisieme = reporter(seance, EncodeDate(2025, 11, 5));
+    seances->ModifierReportPunition(seance, troisieme);
+    EXPECT_TRUE(b->XiReportPunition()->Existe(second));
+    EXPECT_EQ(B.LigneProgrammation(autreSeance).NumeroReportPunition, second);
+    EXPECT_TRUE(b->XiReportPunition()->Existe(troisieme));
+
+    Distant<IServicePunition>(auteur)->Supprimer(punition);
+    EXPECT_EQ(b->XiProgrammationPunition()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiReportPunition()->NombreArticles(), 0u) << "no postponement left naming nothing";
+    EXPECT_FALSE(b->EnTransaction());
+    auto relue = Relue("copie.tlx");
+    EXPECT_EQ(relue->BaseXi->XiReportPunition()->NombreArticles(), 0u);
+}
+
 TEST_F(ServicesPunitionsServeur, APupilsDeletionTakesItsPunishmentsWithTheirSchedulesInOneCommit) {
     TBaseXiBrv* b = B.Base();
     const uint32_t eleve = B.NouvelEleve(u"Parti"), reste = B.NouvelEleve(u"Reste");

@@ -1,5 +1,6 @@
 #include "services/schoollife/ServicePunition.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "declarations/studentlife/ServicesObservations.h"
@@ -30,6 +31,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 
 #include <algorithm>
+#include <cmath>
 
 TLX_CLASS_IMPL(TServicePunition)
 
@@ -197,7 +199,8 @@ void TServicePunition::GererExclusionDeCoursPourLesEleves(std::span<const uint32
             p.PlaceDemandee = APlaceDebut;
             p.DateDemande = b->RequetesPlaces()->DateDeLaPlace(place);
             p.NumeroNaturePunition = b->XiNaturePunition()->NatureExclusionCours();
-            if (finTheorique != 0 && finTheorique > APlaceDebut) p.DureePunition = finTheorique - APlaceDebut;
+            // The theoretical end is the entry's last place, as the analyser took it.
+            if (finTheorique != 0) p.DureePunition = fin - APlaceDebut + 1;
             uint32_t cree = 0;
             CreerSurModele(p, finTheorique == 0, ANumeroProfesseur, cree);
         }
@@ -375,9 +378,14 @@ void TServicePunition::ModifierPlaceEtDureeExclusion(uint32_t N, uint32_t APlace
 
 void TServicePunition::ModifierDateDemande(uint32_t N, const TDateTime& ADate) {
     TBaseXiBrv* b = Base();
-    // A date before the year's first week has no place: its place would wrap round.
+    // A date outside the year has no place of its grid (before its first week the place would
+    // wrap round), and the next change of the year's dates would delete the punishment.
+    const TParametresAnnee* annee = b->ParametresAnnee();
+    const double jour = std::floor(double(ADate));
     const int32_t premiere = b->RequetesPlaces()->PremierePlaceDuJour(ADate);
-    if (premiere < 0) LeverContexteIncorrect();
+    if (premiere < 0 || jour < std::floor(double(annee->PremiereDate())) ||
+        jour > std::floor(double(annee->DerniereDate())))
+        LeverContexteIncorrect();
     const uint32_t parJour = b->ParametresGrille()->PlacesParJour();
     ModifierPunition(N, [&](TypePunition& p) {
         p.DateDemande = ADate;

@@ -147,8 +147,20 @@ TEST_F(ServicesPunitions, ARequestMovedToAnotherDateKeepsItsRankInTheDay) {
     Punitions->ModifierDateDemande(x, EncodeDate(2025, 10, 16));
     EXPECT_EQ(B.LignePunition(x).PlaceDemandee, Pl(7, 3, 2));
     EXPECT_EQ(B.LignePunition(x).DureePunition, 1u);
-    EXPECT_THROW(Punitions->ModifierDateDemande(x, EncodeDate(2025, 8, 1)), Exception) << "before the year";
-    EXPECT_EQ(B.LignePunition(x).PlaceDemandee, Pl(7, 3, 2));
+    // The year runs from Monday 1 September 2025 to Friday 3 July 2026: its last day is a date
+    // like any, the days around it none.
+    Punitions->ModifierDateDemande(x, EncodeDate(2026, 7, 3) + EncodeTime(16, 0, 0, 0));
+    const uint32_t dernierJour = uint32_t(B.Base()->RequetesPlaces()->PremierePlaceDuJour(EncodeDate(2026, 7, 3)));
+    EXPECT_EQ(B.LignePunition(x).PlaceDemandee, dernierJour + 2);
+    Punitions->ModifierDateDemande(x, EncodeDate(2025, 10, 16));
+    for (const TDateTime hors : {EncodeDate(2025, 8, 1), EncodeDate(2025, 8, 31), EncodeDate(2026, 7, 4),
+                                 EncodeDate(2026, 9, 1)}) {
+        SCOPED_TRACE(double(hors));
+        EXPECT_THROW(Punitions->ModifierDateDemande(x, hors), Exception) << "outside the year";
+        EXPECT_EQ(B.LignePunition(x).PlaceDemandee, Pl(7, 3, 2));
+        EXPECT_EQ(B.LignePunition(x).DateDemande, EncodeDate(2025, 10, 16));
+        EXPECT_FALSE(B.Base()->EnTransaction());
+    }
 }
 
 // An exclusion at slots 2 to 4 of a Tuesday (S = 2, D = 3) in a base without lessons; a click
@@ -202,7 +214,12 @@ TEST_F(ServicesPunitions, AGridClickBetweenTwoExclusionsMergesThemAndCreatesForT
     B.Exclusion(matin, Pl(3, 0, 9), 1, motif); // Monday's last place
     Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&matin, 1), Pl(3, 1, 0),
                                                   Pl(3, 1, 2), motif, 0, false);
-    EXPECT_EQ(B.Exclusions(matin), (TExclusionsEssai{{Pl(3, 0, 9), 1, motif}, {Pl(3, 1, 0), 2, motif}}));
+    EXPECT_EQ(B.Exclusions(matin), (TExclusionsEssai{{Pl(3, 0, 9), 1, motif}, {Pl(3, 1, 0), 3, motif}}))
+        << "its last place included, as the analyser checks it";
+    const uint32_t seul = B.NouvelEleve(u"Seul");
+    Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&seul, 1), Pl(3, 4, 5),
+                                                  Pl(3, 4, 5), motif, 0, false);
+    EXPECT_EQ(B.Exclusions(seul), (TExclusionsEssai{{Pl(3, 4, 5), 1, motif}})) << "one place, not none";
 
     // Once the base holds a lesson, the theoretical end is ignored: the length is that of the
     // pupil's lesson there, one place when he has none.

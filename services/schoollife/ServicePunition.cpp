@@ -149,6 +149,7 @@ void TServicePunition::GererExclusionDeCoursPourLesEleves(std::span<const uint32
         if (!PlaceDePunitionCherchable(APlaceDebut)) LeverContexteIncorrect();
         const uint32_t fin =
             APlaceFinTheorique != 0 && APlaceFinTheorique >= APlaceDebut ? APlaceFinTheorique : APlaceDebut;
+        if (!PlaceDePunitionCherchable(fin)) LeverContexteIncorrect();
         TUtilitaireBrvSaisieGrilleAbsenceEleve analyse(b, ATableauEleves, TR_Exclusion, APlaceDebut, fin);
         analyse.Analyse();
         if (!analyse.DesElevesPeuventEtreTraites()) return;
@@ -175,20 +176,25 @@ void TServicePunition::GererExclusionDeCoursPourLesEleves(std::span<const uint32
             const uint32_t cours = b->RequetesCoursDEleve()->CoursDeLEleveALaPlace(e, place);
             if (finTheorique != 0 && b->XiCours()->NombreArticles() > 0) finTheorique = 0;
             if (finTheorique != 0 || cours == 0) {
-                uint32_t avant = 0, apres = 0;
-                const uint32_t rang = [&] {
+                // A span entered without a timetable meets its neighbours at both its ends: the
+                // one before its first place and the one after its last.
+                const uint32_t derniere = finTheorique != 0 ? fin : APlaceDebut;
+                const auto rangDansLaSemaine = [&](uint32_t APlace) {
                     uint32_t semaine;
                     bool ouvre;
-                    return b->RequetesPlaces()->PlaceCoursDeLaPlaceAnnee(place, semaine, ouvre);
-                }();
+                    return b->RequetesPlaces()->PlaceCoursDeLaPlaceAnnee(int32_t(APlace), semaine, ouvre);
+                };
+                uint32_t avant = 0, apres = 0;
                 const uint32_t parJour = b->ParametresGrille()->PlacesParJour();
-                const bool premiereDuJour = parJour == 0 || rang % parJour == 0;
+                const bool premiereDuJour = parJour == 0 || rangDansLaSemaine(APlaceDebut) % parJour == 0;
                 if (APlaceDebut != 0 &&
                     (!premiereDuJour || b->RequetesPlaces()->EstPlaceAnneeApresMidi(place)))
                     avant = ExclusionVoisine(e, APlaceDebut - 1);
-                if (parJour != 0 && (rang + 1) % parJour != 0) apres = ExclusionVoisine(e, APlaceDebut + 1);
+                if (parJour != 0 && (rangDansLaSemaine(derniere) + 1) % parJour != 0)
+                    apres = ExclusionVoisine(e, derniere + 1);
                 if (avant != 0 || apres != 0) {
-                    FusionnerExclusions(avant, apres, APlaceDebut, ANumeroMotif, ANumeroProfesseur);
+                    FusionnerExclusions(avant, apres, APlaceDebut, derniere - APlaceDebut + 1, ANumeroMotif,
+                                        ANumeroProfesseur);
                     continue;
                 }
             }
@@ -215,20 +221,20 @@ uint32_t TServicePunition::ExclusionVoisine(uint32_t AEleve, uint32_t APlace) {
     return b->RequetesPunition()->ExclusionDeCoursALaPlace(AEleve, int32_t(APlace), exacte);
 }
 
-void TServicePunition::FusionnerExclusions(uint32_t AAvant, uint32_t AApres, uint32_t APlace,
+void TServicePunition::FusionnerExclusions(uint32_t AAvant, uint32_t AApres, uint32_t APlace, uint32_t APlaces,
                                            uint32_t ANumeroMotif, uint32_t ANumeroProfesseur) {
     TXiPunition* t = Base()->XiPunition();
     TypePunition avant{}, apres{};
     const bool lueAvant = AAvant != 0 && t->TryLireArticle(AAvant, avant);
     const bool lueApres = AApres != 0 && t->TryLireArticle(AApres, apres);
     if (lueAvant) {
-        // The one before now spans its own places, the clicked one and those of the one after.
-        ModifierDuree(AAvant, avant.DureePunition + 1 + (lueApres ? apres.DureePunition : 0));
+        // The one before now spans its own places, the clicked ones and those of the one after.
+        ModifierDuree(AAvant, avant.DureePunition + APlaces + (lueApres ? apres.DureePunition : 0));
         if (avant.NumeroObjetDossier != ANumeroMotif)
             ModifierObjetDossier(AAvant, ANumeroMotif, ANumeroProfesseur);
         if (lueApres) Supprimer(AApres);
     } else if (lueApres) {
-        ModifierPlaceEtDureeExclusion(AApres, APlace, apres.DureePunition + 1);
+        ModifierPlaceEtDureeExclusion(AApres, APlace, apres.DureePunition + APlaces);
         if (apres.NumeroObjetDossier != ANumeroMotif)
             ModifierObjetDossier(AApres, ANumeroMotif, ANumeroProfesseur);
     }

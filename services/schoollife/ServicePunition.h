@@ -72,12 +72,12 @@ private:
     // The punishment's elements of incident files deleted, and the files that existed only for it.
     void RetirerDesDossiers(uint32_t ANumeroPunition);
 
-    // Grid clicks on exclusions: the pupil's exclusion at a place beside the clicked one (none
-    // where the pupil has a lesson), the merge of the clicked place into its neighbours, and the
-    // toggle of an existing exclusion.
+    // Grid clicks on exclusions: the pupil's exclusion at a place beside the clicked ones (none
+    // where the pupil has a lesson), the merge of the clicked places (APlaces from APlace) into
+    // their neighbours, and the toggle of an existing exclusion.
     uint32_t ExclusionVoisine(uint32_t AEleve, uint32_t APlace);
-    void FusionnerExclusions(uint32_t AAvant, uint32_t AApres, uint32_t APlace, uint32_t ANumeroMotif,
-                             uint32_t ANumeroProfesseur);
+    void FusionnerExclusions(uint32_t AAvant, uint32_t AApres, uint32_t APlace, uint32_t APlaces,
+                             uint32_t ANumeroMotif, uint32_t ANumeroProfesseur);
     void BasculerExclusion(uint32_t AExclusion, uint32_t APlace, uint32_t ANumeroMotif,
                            uint32_t ANumeroProfesseur, bool APourTouteLExclusion);
 };

@@ -221,6 +221,30 @@ TEST_F(ServicesPunitions, AGridClickBetweenTwoExclusionsMergesThemAndCreatesForT
                                                   Pl(3, 4, 5), motif, 0, false);
     EXPECT_EQ(B.Exclusions(seul), (TExclusionsEssai{{Pl(3, 4, 5), 1, motif}})) << "one place, not none";
 
+    // A span that meets exclusions joins them over all its places: the one before it, the one
+    // just after its last place, or both.
+    struct Cas {
+        const char* Libelle;
+        TExclusionsEssai Avant; // slots of Wednesday
+        uint32_t Debut, Fin;
+        TExclusionsEssai Attendu;
+    };
+    const Cas cas[] = {
+        {"after the one before", {{1, 1, motif}}, 2, 4, {{1, 4, motif}}},
+        {"before the one after", {{5, 2, motif}}, 2, 4, {{2, 5, motif}}},
+        {"between two", {{0, 2, motif}, {5, 1, motif}}, 2, 4, {{0, 6, motif}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t eleve = B.NouvelEleve(u"Voisin");
+        for (auto [s, d, o] : c.Avant) B.Exclusion(eleve, Pl(3, 2, s), d, o);
+        Punitions->GererExclusionDeCoursPourLesEleves(std::span<const uint32_t>(&eleve, 1), Pl(3, 2, c.Debut),
+                                                      Pl(3, 2, c.Fin), motif, 0, false);
+        TExclusionsEssai attendu;
+        for (auto [s, d, o] : c.Attendu) attendu.emplace_back(Pl(3, 2, s), d, o);
+        EXPECT_EQ(B.Exclusions(eleve), attendu);
+    }
+
     // Once the base holds a lesson, the theoretical end is ignored: the length is that of the
     // pupil's lesson there, one place when he has none.
     TypeCours cours{};

@@ -17,15 +17,18 @@ void TServiceSiegeSocial::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     TXiSiegeSocial* t = b->XiSiegeSocial();
     const TDeclarationService& d = IServiceSiegeSocial::Declaration();
-    EnregistrerService(
-        d, 10,
+    std::vector<TParametreArticle> articles =
         ParametresArticlesParNom(d,
                                  {{u"ANumeroSiegeSocial", t},
                                   {u"ATableauSiegeSocial", t},
                                   {u"ANumeroCree", t},
                                   {u"ANumeroVille", b->XiVille()},
                                   {u"ANumeroPays", b->XiPays()}},
-                                 {{u"ASiegeSocial", t}, {u"ACoordonnee", b->XiCoordonnees()}}));
+                                 {{u"ASiegeSocial", t}, {u"ACoordonnee", b->XiCoordonnees()}});
+    // The insurer is an article number too, but only there: the policy setter's parameter of the
+    // same name is a text.
+    articles.push_back({u"ModifierNumeroCompagnieAssurance", u"ANumeroAssurance", b->XiCompagnieAssurance()});
+    EnregistrerService(d, 10, articles);
 }
 
 template <class F>

@@ -13,6 +13,8 @@
 #include "services/internships/tests/StagesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/internships/TableBrv_RelationStageMaitreDeStage.h"
+#include "tables/internships/TableBrv_SiegeSocial.h"
+#include "tables/references/TableBrv_CompagnieAssurance.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -339,6 +341,43 @@ TEST_F(StagesServeur, APersonWhoVisitedAnInternshipCanBeDeleted) {
     auto relue = Relue("copie-visites.tlx");
     EXPECT_EQ(relue->BaseXi->XiSuiviStage()->NombreArticles(), b->XiSuiviStage()->NombreArticles());
     EXPECT_EQ(relue->BaseXi->XiProfesseur()->NombreArticles(), b->XiProfesseur()->NombreArticles());
+}
+
+// A client holding its own copy of the tables names a head office's insurer by its ident, as it
+// names the head office: the insurer travels as an ident. It went as the server's raw number, so
+// that a head office was given another insurer, or refused one that exists.
+TEST_F(StagesServeur, AHeadOfficesInsurerTravelsAsAnIdent) {
+    TBaseXiBrv* b = B.Base();
+    TXiCompagnieAssurance* assureurs = b->XiCompagnieAssurance();
+    // An insurer made and deleted first, so that idents and numbers differ.
+    assureurs->Supprimer(B.Creer(*assureurs, TypeCompagnieAssurance{0, u"Ancienne mutuelle"}));
+    const uint32_t maif = B.Creer(*assureurs, TypeCompagnieAssurance{0, u"Mutuelle d'assurance des instituteurs"});
+    const uint32_t axa = B.Creer(*assureurs, TypeCompagnieAssurance{0, u"Axa"});
+    ASSERT_NE(assureurs->IdentDeNumero(maif), maif) << "idents told apart from numbers";
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    uint32_t siege = 0;
+    Distant<IServiceSiegeSocial>(auteur)->Creer(u"Siège de Durand & Fils", siege);
+    ComPtr<IServiceSiegeSocial> brut = Distant<IServiceSiegeSocial>(auteur, true);
+    essaitcp::Traiter(50);
+
+    auto assureur = [&] {
+        TypeSiegeSocial s{};
+        b->XiSiegeSocial()->LireArticle(siege, s);
+        return s.NumeroCompagnieAssurance;
+    };
+    const uint32_t identSiege = b->XiSiegeSocial()->IdentDeNumero(siege);
+    brut->ModifierNumeroCompagnieAssurance(identSiege, assureurs->IdentDeNumero(maif));
+    EXPECT_EQ(assureur(), maif);
+    brut->ModifierNumeroCompagnieAssurance(identSiege, assureurs->IdentDeNumero(axa));
+    EXPECT_EQ(assureur(), axa);
+    brut->ModifierNumeroCompagnieAssurance(identSiege, 0);
+    EXPECT_EQ(assureur(), 0u);
+    // The policy, a text of the same parameter name, still travels as it is.
+    brut->ModifierPoliceAssurance(identSiege, u"Police n° 42-Ä");
+    TypeSiegeSocial s{};
+    b->XiSiegeSocial()->LireArticle(siege, s);
+    EXPECT_EQ(s.PoliceAssurance, String(u"Police n° 42-Ä"));
 }
 
 } // namespace

@@ -436,6 +436,66 @@ String ConvertirDate(const String& ATexte) {
     return ATexte.substr(0, 2) + sep + ATexte.substr(2, 2) + sep + ATexte.substr(4, chiffresAnnee);
 }
 
+bool EstChiffreDate(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The digits of ATexte from APos, AMin to AMax of them, as a number.
+bool LireChiffresDate(StringView ATexte, size_t& APos, size_t AMin, size_t AMax, int& AValeur) {
+    size_t n = 0;
+    AValeur = 0;
+    while (APos < ATexte.size() && n < AMax && EstChiffreDate(ATexte[APos])) {
+        AValeur = AValeur * 10 + (ATexte[APos++] - u'0');
+        ++n;
+    }
+    return n >= AMin;
+}
+
+// A time of day as a spreadsheet writes it after a date: h:nn, h:nn:ss, h:nn:ss.zzz.
+bool EstHeureDuJour(StringView ATexte) {
+    size_t p = 0;
+    int h = 0, n = 0, s = 0, z = 0;
+    if (!LireChiffresDate(ATexte, p, 1, 2, h) || p >= ATexte.size() || ATexte[p++] != u':' ||
+        !LireChiffresDate(ATexte, p, 2, 2, n))
+        return false;
+    if (p < ATexte.size() && ATexte[p] == u':') {
+        ++p;
+        if (!LireChiffresDate(ATexte, p, 2, 2, s)) return false;
+        if (p < ATexte.size() && (ATexte[p] == u'.' || ATexte[p] == u',')) {
+            ++p;
+            if (!LireChiffresDate(ATexte, p, 1, 9, z)) return false;
+        }
+    }
+    return p == ATexte.size() && h <= 23 && n <= 59 && s <= 59;
+}
+
+// The forms other programs write for a date that the short date format does not read: ISO 8601
+// (2026-09-01, 2026-09-01T00:00:00), the day with dots or dashes for the separator (01.09.2026,
+// 01-09-2026), and a date-time cell (12/03/2011 00:00:00), whose time a date has no use for. An
+// impossible date is refused in these forms as in the others.
+bool LireDateAutreForme(const String& ATexte, bool APassee, TDateTime& AValeur) {
+    String date = ATexte;
+    const size_t t = date.find(u'T');
+    const size_t blanc = date.rfind(u' ');
+    if (t == 10 && EstHeureDuJour(StringView(date).substr(t + 1)))
+        date.resize(t);
+    else if (blanc != String::npos && EstHeureDuJour(StringView(date).substr(blanc + 1)))
+        date = SansBlancsDeBord(date.substr(0, blanc));
+    if (date.empty()) return false;
+    if (date.size() >= 8 && date[4] == u'-') {
+        size_t p = 0;
+        int annee, mois, jour;
+        return LireChiffresDate(date, p, 4, 4, annee) && p < date.size() && date[p++] == u'-' &&
+               LireChiffresDate(date, p, 1, 2, mois) && p < date.size() && date[p++] == u'-' &&
+               LireChiffresDate(date, p, 1, 2, jour) && p == date.size() && TryEncodeDate(annee, mois, jour, AValeur);
+    }
+    const char16_t separateur = FormatSettings().DateSeparator;
+    if (date.find(separateur) == String::npos)
+        for (char16_t& c : date)
+            if (c == u'.' || c == u'-') c = separateur;
+    return APassee ? TryStrToDatePassee(date, AValeur) : TryStrToDate(date, AValeur);
+}
+
 } // namespace
 
 void TChampImportDate::SetFrom(const String& AVal, TOptionsFormatImportExport*, bool AAutoCorrection) {
@@ -447,7 +507,8 @@ void TChampImportDate::SetFrom(const String& AVal, TOptionsFormatImportExport*, 
     }
     TDateTime valeur;
     const String compacte = ConvertirDate(texte);
-    if (!(FDatePassee ? TryStrToDatePassee(compacte, valeur) : TryStrToDate(compacte, valeur))) {
+    if (!(FDatePassee ? TryStrToDatePassee(compacte, valeur) : TryStrToDate(compacte, valeur)) &&
+        !LireDateAutreForme(texte, FDatePassee, valeur)) {
         if (!AAutoCorrection) throw EExceptionImportExportFormatDate::Creer(SEI_ValeurDefaut, texte);
         FVal = FValDefaut;
         return;

@@ -132,6 +132,41 @@ TEST(ChampsStandards, EntiersReelsEtDates) {
         EXPECT_EQ(Convertir(date, texte, false).Classe, u"EExceptionImportExportFormatDate") << ToUtf8(texte);
 }
 
+// Dates as spreadsheets and other programs save them: ISO 8601, dots or dashes for the
+// separator, a date-time cell whose time a date has no use for. Each was refused as no date, and
+// with auto-correction the pupil's birth date was left out without a word.
+TEST(ChampsStandards, LesDatesEcritesParLesTableurs) {
+    TChampImportDate date(u"Naissance", false);
+    struct Cas {
+        const char16_t* Texte;
+        int Annee, Mois, Jour;
+    } cas[] = {
+        {u"2026-09-01", 2026, 9, 1},          {u"2026-9-1", 2026, 9, 1},
+        {u"2026-09-01T00:00:00", 2026, 9, 1}, {u"2011-03-12 08:30", 2011, 3, 12},
+        {u"01.09.2026", 2026, 9, 1},          {u"1.9.26", 2026, 9, 1},
+        {u"01-09-2026", 2026, 9, 1},          {u"29.02.2028", 2028, 2, 29},
+        {u"12/03/2011 00:00", 2011, 3, 12},   {u"12/03/2011 00:00:00", 2011, 3, 12},
+        {u"12/03/2011 23:59:59.999", 2011, 3, 12}, {u"12.03.2011 0:00", 2011, 3, 12},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Texte));
+        const TIssue issue = Convertir(date, c.Texte, false);
+        EXPECT_EQ(issue.Classe, u"") << ToUtf8(issue.Message);
+        EXPECT_EQ(date.FVal.Valeur, EncodeDate(c.Annee, c.Mois, c.Jour).Valeur);
+    }
+    // A day that does not exist, a time that is none, a mix of forms: still no date.
+    for (const char16_t* texte : {u"2027-02-29", u"29.02.2027", u"2026-13-01", u"26-09-01x", u"2026-09-01T",
+                                  u"12/03/2011 24:00", u"12/03/2011 8h30", u"12/03/2011 08:60", u"01.09/2026",
+                                  u"20260901T0000", u"2026-09-01T08:30Z", u"12/03/2011 00:00 00:00"})
+        EXPECT_EQ(Convertir(date, texte, false).Classe, u"EExceptionImportExportFormatDate") << ToUtf8(texte);
+
+    // A birth keeps its century rule in these forms too.
+    TChampImportDate naissance(u"Naissance", false);
+    naissance.FDatePassee = true;
+    EXPECT_EQ(Convertir(naissance, u"03.04.75", false).Valeur, u"03/04/1975");
+    EXPECT_EQ(Convertir(naissance, u"03/04/75 00:00", false).Valeur, u"03/04/1975");
+}
+
 // A cell copied from a web page or an office program keeps a no-break, narrow or zero-width
 // space at its edge: a date, number, duration or yes/no word is read as its text without them,
 // as a name is.

@@ -193,6 +193,25 @@ TEST_F(ImportEleve, LesValeursEntreGuillemetsRestentDansLeursColonnes) {
     }
 }
 
+// Birth dates as other programs save them: ISO 8601, a date-time cell, dots for the separator.
+// Each pupil keeps the date the file gives.
+TEST_F(ImportEleve, LesDatesDeNaissanceEcritesParDAutresProgrammes) {
+    EXPECT_EQ(ImporterIdentites("Moreau;In\xC3\xA8s;2011-03-12;\r\n"
+                                "Faure;Hugo;12/03/2011 00:00:00;\r\n"
+                                "Roux;L\xC3\xA9na;12.03.2011;\r\n"
+                                "N'Diaye;A\xC3\xAFssa;2011-03-12T00:00:00;\r\n"),
+              4);
+    for (const auto& [nom, prenom] : {std::pair<const char16_t*, const char16_t*>{u"Moreau", u"Inès"},
+                                      {u"Faure", u"Hugo"},
+                                      {u"Roux", u"Léna"},
+                                      {u"N'Diaye", u"Aïssa"}}) {
+        SCOPED_TRACE(ToUtf8(nom));
+        const std::vector<uint32_t> eleves = Homonymes(nom, prenom);
+        ASSERT_EQ(eleves.size(), 1u);
+        EXPECT_EQ(B.Eleve(eleves[0]).InfoNaissance.Date, EncodeDate(2011, 3, 12));
+    }
+}
+
 // Values pasted from a web page end with a no-break space, and a second file put after the first
 // brings its byte-order mark: the pupil is still the one the base holds, never a second
 // "Bérard" with a blank the eye does not see.

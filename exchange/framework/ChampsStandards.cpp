@@ -433,6 +433,30 @@ String ConvertirDate(const String& ATexte) {
     if (format.ShortDateFormat.rfind(u"yy", 0) == 0)
         return ATexte.substr(0, chiffresAnnee) + sep + ATexte.substr(chiffresAnnee, 2) + sep +
                ATexte.substr(chiffresAnnee + 2, 2);
+    if (chiffresAnnee == 4) {
+        // Eight digits that make no date of a four-digit year in the format's order (20110312
+        // was 20/11/0312, 19991231 no date at all) are the compact ISO 8601 form other programs
+        // write, year first, when they make a date so.
+        const auto nombre = [&](size_t APos, size_t ALongueur) {
+            int n = 0;
+            for (size_t i = APos; i < APos + ALongueur; ++i) n = n * 10 + (ATexte[i] - u'0');
+            return n;
+        };
+        bool moisDAbord = false;
+        for (char16_t c : format.ShortDateFormat)
+            if (c == u'd' || c == u'D' || c == u'm' || c == u'M') {
+                moisDAbord = c == u'm' || c == u'M';
+                break;
+            }
+        TDateTime date;
+        const int annee = nombre(4, 4), premier = nombre(0, 2), second = nombre(2, 2);
+        const bool dansLOrdre = annee >= 1000 && (moisDAbord ? TryEncodeDate(annee, premier, second, date)
+                                                             : TryEncodeDate(annee, second, premier, date));
+        if (!dansLOrdre && nombre(0, 4) >= 1000 && TryEncodeDate(nombre(0, 4), nombre(4, 2), nombre(6, 2), date)) {
+            const String jour = ATexte.substr(6, 2), mois = ATexte.substr(4, 2);
+            return (moisDAbord ? mois + sep + jour : jour + sep + mois) + sep + ATexte.substr(0, 4);
+        }
+    }
     return ATexte.substr(0, 2) + sep + ATexte.substr(2, 2) + sep + ATexte.substr(4, chiffresAnnee);
 }
 

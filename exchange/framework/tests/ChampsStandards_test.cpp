@@ -1,6 +1,7 @@
 #include "exchange/framework/ChampsStandards.h"
 
 #include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,11 @@ TEST(ChampsStandards, LesDatesEcritesParLesTableurs) {
         {u"01-09-2026", 2026, 9, 1},          {u"29.02.2028", 2028, 2, 29},
         {u"12/03/2011 00:00", 2011, 3, 12},   {u"12/03/2011 00:00:00", 2011, 3, 12},
         {u"12/03/2011 23:59:59.999", 2011, 3, 12}, {u"12.03.2011 0:00", 2011, 3, 12},
+        // Eight digits year first, when day first they make no date of a four-digit year; day
+        // first stays the reading whenever it makes one.
+        {u"20110312", 2011, 3, 12},           {u"19991231", 1999, 12, 31},
+        {u"20260901", 2026, 9, 1},            {u"01022010", 2010, 2, 1},
+        {u"12122012", 2012, 12, 12},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(ToUtf8(c.Texte));
@@ -157,8 +163,20 @@ TEST(ChampsStandards, LesDatesEcritesParLesTableurs) {
     // A day that does not exist, a time that is none, a mix of forms: still no date.
     for (const char16_t* texte : {u"2027-02-29", u"29.02.2027", u"2026-13-01", u"26-09-01x", u"2026-09-01T",
                                   u"12/03/2011 24:00", u"12/03/2011 8h30", u"12/03/2011 08:60", u"01.09/2026",
-                                  u"20260901T0000", u"2026-09-01T08:30Z", u"12/03/2011 00:00 00:00"})
+                                  u"20260901T0000", u"2026-09-01T08:30Z", u"12/03/2011 00:00 00:00",
+                                  u"20270229", u"00000000", u"99999999"})
         EXPECT_EQ(Convertir(date, texte, false).Classe, u"EExceptionImportExportFormatDate") << ToUtf8(texte);
+
+    // Month first, the compact forms keep the format's order.
+    TFormatSettings& reglages = FormatSettings();
+    const TFormatSettings avant = reglages;
+    reglages.ShortDateFormat = u"mm/dd/yyyy";
+    for (const char16_t* texte : {u"03122011", u"20110312", u"2011-03-12", u"03.12.2011"}) {
+        SCOPED_TRACE(ToUtf8(texte));
+        EXPECT_EQ(Convertir(date, texte, false).Classe, u"");
+        EXPECT_EQ(date.FVal.Valeur, EncodeDate(2011, 3, 12).Valeur);
+    }
+    reglages = avant;
 
     // A birth keeps its century rule in these forms too.
     TChampImportDate naissance(u"Naissance", false);

@@ -452,7 +452,8 @@ String ConvertirDate(const String& ATexte) {
         const int annee = nombre(4, 4), premier = nombre(0, 2), second = nombre(2, 2);
         const bool dansLOrdre = annee >= 1000 && (moisDAbord ? TryEncodeDate(annee, premier, second, date)
                                                              : TryEncodeDate(annee, second, premier, date));
-        if (!dansLOrdre && nombre(0, 4) >= 1000 && TryEncodeDate(nombre(0, 4), nombre(4, 2), nombre(6, 2), date)) {
+        if (!dansLOrdre && nombre(0, 4) >= 1000 &&
+            TryEncodeDate(nombre(0, 4), nombre(4, 2), nombre(6, 2), date)) {
             const String jour = ATexte.substr(6, 2), mois = ATexte.substr(4, 2);
             return (moisDAbord ? mois + sep + jour : jour + sep + mois) + sep + ATexte.substr(0, 4);
         }
@@ -511,7 +512,8 @@ bool LireDateAutreForme(const String& ATexte, bool APassee, TDateTime& AValeur) 
         int annee, mois, jour;
         return LireChiffresDate(date, p, 4, 4, annee) && p < date.size() && date[p++] == u'-' &&
                LireChiffresDate(date, p, 1, 2, mois) && p < date.size() && date[p++] == u'-' &&
-               LireChiffresDate(date, p, 1, 2, jour) && p == date.size() && TryEncodeDate(annee, mois, jour, AValeur);
+               LireChiffresDate(date, p, 1, 2, jour) && p == date.size() &&
+               TryEncodeDate(annee, mois, jour, AValeur);
     }
     const char16_t separateur = FormatSettings().DateSeparator;
     if (date.find(separateur) == String::npos)

@@ -515,8 +515,11 @@ bool LireDateAutreForme(const String& ATexte, bool APassee, TDateTime& AValeur) 
                LireChiffresDate(date, p, 1, 2, jour) && p == date.size() &&
                TryEncodeDate(annee, mois, jour, AValeur);
     }
+    // Dots or dashes only between a day, a month and a year: 1.5 is no 1 May.
     const char16_t separateur = FormatSettings().DateSeparator;
-    if (date.find(separateur) == String::npos)
+    const auto points = std::count(date.begin(), date.end(), u'.');
+    const auto tirets = std::count(date.begin(), date.end(), u'-');
+    if (date.find(separateur) == String::npos && points + tirets == 2 && (points == 0 || tirets == 0))
         for (char16_t& c : date)
             if (c == u'.' || c == u'-') c = separateur;
     return APassee ? TryStrToDatePassee(date, AValeur) : TryStrToDate(date, AValeur);

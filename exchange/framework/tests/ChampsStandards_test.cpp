@@ -164,7 +164,8 @@ TEST(ChampsStandards, LesDatesEcritesParLesTableurs) {
     for (const char16_t* texte : {u"2027-02-29", u"29.02.2027", u"2026-13-01", u"26-09-01x", u"2026-09-01T",
                                   u"12/03/2011 24:00", u"12/03/2011 8h30", u"12/03/2011 08:60", u"01.09/2026",
                                   u"20260901T0000", u"2026-09-01T08:30Z", u"12/03/2011 00:00 00:00",
-                                  u"20270229", u"00000000", u"99999999"})
+                                  u"20270229", u"00000000", u"99999999", u"1.5", u"1-2", u"01.09-2026",
+                                  u"01.09.2026.", u"-01.09.2026"})
         EXPECT_EQ(Convertir(date, texte, false).Classe, u"EExceptionImportExportFormatDate") << ToUtf8(texte);
 
     // Month first, the compact forms keep the format's order.

@@ -390,7 +390,12 @@ bool TRapport::ImprimerSource(TSourceImprimable* S) {
     bool resultat = false;
     for (size_t i = 0; i < FImprimables.size(); ++i) {
         TImprimable& P = *FImprimables[i];
-        if (!FListePages.empty() && !FPageSupprimee) FinirPage();
+        // The page in progress goes to its document under the printable that drew it, but it is
+        // finished (header, footer, copies for cutting) only once no printable draws on it any
+        // more: finished here, the next printable's blocks went under a header and footer drawn
+        // twice, and onto the sheet after its copies had been laid.
+        const bool pageEnCours = !FListePages.empty() && !FPageSupprimee;
+        if (pageEnCours) FCibleCourante->AjouterPageDocument(NombrePagesApercu());
         FImprimableCourant = &P;
         P.SetSourceImprimable(S);
         P.Initialiser();
@@ -402,6 +407,7 @@ bool TRapport::ImprimerSource(TSourceImprimable* S) {
                     FImprime = false;
                     FPageVierge = true;
                     FEnRenvois = false;
+                    if (pageEnCours) FinirPage();
                     NouvellePage(true);
                 }
             } else {

@@ -453,6 +453,45 @@ TEST_F(Rapport, RienAImprimerEtBlocVerrouille) {
     EXPECT_THROW(r2.GenererPages(), EExceptionImpression);
 }
 
+// A title over the list of the same source: both printables share the first page, which gets
+// one header and one footer; laid twice on the sheet for cutting, each copy holds the title and
+// the list's blocks. The page was finished when the list started: its header and footer were
+// drawn twice, and its copies laid before the list's blocks, which went to a second sheet.
+TEST_F(Rapport, UnTitreEtUneListeSurLaMemePage) {
+    struct TTitre : TImprimable {
+        using TImprimable::TImprimable;
+        bool Fait = false;
+        void Initialiser() override {
+            TImprimable::Initialiser();
+            Fait = false;
+        }
+        void Avancer() override { Fait = true; }
+        bool EstEpuise() override { return Fait; }
+        void TailleBloc(bool, bool, QSize& ATaille, TypeOptionsBlocImp& AOptions) override {
+            AOptions = {impBlocHauteurFixe};
+            ATaille = Rapport().DecoupageRegulierDeLaPage(1, 6, Options().GouttieresBlocs);
+        }
+        bool Imprimer(TBlocImpression& B, bool) override {
+            AffecterPoliceParDefaut(B);
+            EcrireTexteAjusteAvecMarges(B.Canvas(), B.Rect(), u"Titre de la liste", 0, taCenter, taCenter);
+            return true;
+        }
+    };
+    new TTitre(&R);
+    new TImprimableListe(&R, 3);
+    R.AjouterSourceImprimable(std::make_unique<TSourceNom>(u"Martin"));
+    for (const int32_t copies : {1, 2}) {
+        SCOPED_TRACE(copies);
+        R.Options().NbRepetitionsPourMassicotage = copies;
+        auto pdf = Pdf();
+        ASSERT_TRUE(R.Lancer());
+        const std::string t = Texte(Fichier("Emplois.pdf"), "-raw");
+        EXPECT_EQ(Pages(Fichier("Emplois.pdf")), 1) << t;
+        for (const char* attendu : {"Lycée Essai", "Pied de page", "Titre de la liste", "Martin bloc 1", "Martin bloc 3"})
+            EXPECT_EQ(Occurrences(t, attendu), size_t(copies)) << attendu << "\n" << t;
+    }
+}
+
 // The line grid of a block: cells counted from the reference line, the free lines above the
 // reserve; columns from their offsets; the page-number reservations.
 TEST(BlocImpression, GrilleColonnesEtNumerosDePage) {

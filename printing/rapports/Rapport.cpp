@@ -684,9 +684,11 @@ void TRapport::DupliquerPage() {
     FTampon->Canevas->end();
     FTampon->Canevas.reset();
     const std::unique_ptr<TPage> tampon = std::move(FTampon);
-    QPainter& page = *FListePages.back().Canevas;
+    TPage& feuille = FListePages.back();
+    QPainter& page = *feuille.Canevas;
     while (TBlocImpression* b = GetBloc(nullptr, cellule, false)) {
         page.drawPicture(b->Rect().topLeft(), *tampon->Image);
+        feuille.Copies.push_back(b->Rect().topLeft());
         ReleaseBloc(b, false);
     }
     FOriginePage = FOriginePourNouvellePage;
@@ -704,7 +706,8 @@ void TRapport::ImprimerNumerosPage() {
             ++k;
             const QRect r = res.GetRectPageNumero(p.FNumeroPage);
             if (r.isNull() || !(res.AvecPageDeDocumentUnique || doc.Pages.Count() > 1)) continue;
-            QPainter* c = FListePages[size_t(p.FNumeroPage - 1)].Canevas.get();
+            const TPage& feuille = FListePages[size_t(p.FNumeroPage - 1)];
+            QPainter* c = feuille.Canevas.get();
             if (!c) continue;
             c->save();
             TDessinImp::FixerPolice(*c, res.Police.Nom, res.Police.TailleSouhaitee);
@@ -715,8 +718,14 @@ void TRapport::ImprimerNumerosPage() {
             c->setPen(Qt::black);
             String texte = res.AvecPageTotale ? Format(u"%d/%d", k, doc.Pages.Count()) : Format(u"%d", k);
             if (res.LibellePage) texte = u"Page " + texte;
-            TDessinImp::EcrireTexteAjuste(*c, r, texte, 1, res.Alignment, taCenter, false, u"");
-            if (FOptions->DebugTrace) TTraceDebug::TraceZone(*c, r, Qt::green, u"debug no page");
+            // The numbers are known once every page is made, after the copies for cutting were
+            // laid: each copy gets its own, where the page reserved it.
+            const std::vector<QPoint> copies = feuille.Copies.empty() ? std::vector<QPoint>{QPoint()} : feuille.Copies;
+            for (const QPoint& decalage : copies) {
+                const QRect zone = r.translated(decalage);
+                TDessinImp::EcrireTexteAjuste(*c, zone, texte, 1, res.Alignment, taCenter, false, u"");
+                if (FOptions->DebugTrace) TTraceDebug::TraceZone(*c, zone, Qt::green, u"debug no page");
+            }
             c->restore();
         }
     }

@@ -288,6 +288,8 @@ private:
     struct TPage {
         std::unique_ptr<QPicture> Image;
         std::unique_ptr<QPainter> Canevas;
+        // Where the copies for cutting lie on the sheet; empty when the page is drawn once.
+        std::vector<QPoint> Copies;
     };
 
     void Construire();

@@ -265,6 +265,20 @@ TEST_F(Rapport, CopiesPourMassicotageEtZonesDeDebug) {
     EXPECT_GE(Occurrences(t, "debug"), 4u);
 }
 
+// Each copy laid on the sheet for cutting carries its page's number: the numbers, drawn once
+// every page is made, went to the first copy alone.
+TEST_F(Rapport, ChaqueCopiePourMassicotagePorteSonNumero) {
+    new TImprimableListe(&R, 7);
+    R.Options().NbRepetitionsPourMassicotage = 4;
+    auto pdf = Pdf();
+    ASSERT_TRUE(R.Lancer());
+    const std::string t = Texte(Fichier("Emplois.pdf"));
+    EXPECT_EQ(Pages(Fichier("Emplois.pdf")), 2);
+    EXPECT_EQ(Occurrences(t, "Page 1/2"), 4u) << t;
+    EXPECT_EQ(Occurrences(t, "Page 2/2"), 4u) << t;
+    EXPECT_EQ(Occurrences(t, "Liste bloc 7"), 4u) << t;
+}
+
 TEST_F(Rapport, CibleImprimanteParLaSortiePdfDeQPrinter) {
     TroisSources(2);
     QPrinter printer(QPrinter::HighResolution);

@@ -352,6 +352,13 @@ void TRapport::GenererPages() {
 void TRapport::Construire() {
     FReservationRectsNumeroPage.Vider();
     FSauvegardeOrientation = FOptions->Orientation;
+    // The orientation comes back once the last page is finished: that page is laid out, put in
+    // its document and copied for cutting in its own orientation, not the report's.
+    struct TRestauration {
+        TOptionsRapport& Options;
+        TPrinterOrientation Orientation;
+        ~TRestauration() { Options.Orientation = Orientation; }
+    } restauration{*FOptions, FSauvegardeOrientation};
     FBlocPrete = nullptr;
     FPageSupprimee = FEnRenvois = false;
     FPageVierge = FImprime = true;
@@ -369,11 +376,9 @@ void TRapport::Construire() {
         }
     } catch (...) {
         if (FBlocPrete) ReleaseBloc(FBlocPrete, false);
-        FOptions->Orientation = FSauvegardeOrientation;
         throw;
     }
     if (FBlocPrete) ReleaseBloc(FBlocPrete, false);
-    FOptions->Orientation = FSauvegardeOrientation;
     if (!resultat) throw EExceptionImpressionAucuneDonnee();
     if (!FListePages.empty() && !FPageSupprimee && (!FPageVierge || FImprime)) FinirPage();
     ImprimerNumerosPage();

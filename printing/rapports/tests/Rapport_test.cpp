@@ -506,6 +506,29 @@ TEST_F(Rapport, UnTitreEtUneListeSurLaMemePage) {
     }
 }
 
+// A list in landscape after a portrait one, in a portrait report: its pages are landscape to the
+// last, header included. The last page was put in its document once the report's orientation
+// was back, and came out portrait with its header's right side off the sheet.
+TEST_F(Rapport, LaDernierePageGardeLOrientationDeSonImprimable) {
+    struct TPaysage : TImprimableListe {
+        using TImprimableListe::TImprimableListe;
+        TPrinterOrientation GetOrientationCourante() override { return poLandscape; }
+    };
+    new TImprimableListe(&R, 1);
+    new TPaysage(&R, 7);
+    auto pdf = Pdf();
+    ASSERT_TRUE(R.Lancer());
+    int s = -1;
+    const std::string info = Sortie("pdfinfo -f 1 -l 3 '" + Fichier("Emplois.pdf") + "'", s);
+    EXPECT_NE(info.find("Page    1 size:  595 x 842 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page    2 size:  842 x 595 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page    3 size:  842 x 595 pts (A4)"), std::string::npos) << info;
+    const std::string t = Texte(Fichier("Emplois.pdf"));
+    EXPECT_NE(t.find("05/09/2024 10:15 - Page 3"), std::string::npos) << t;
+    EXPECT_EQ(Occurrences(t, "Liste bloc 7"), 1u) << t;
+    EXPECT_EQ(R.Options().Orientation, poPortrait);
+}
+
 // The line grid of a block: cells counted from the reference line, the free lines above the
 // reserve; columns from their offsets; the page-number reservations.
 TEST(BlocImpression, GrilleColonnesEtNumerosDePage) {

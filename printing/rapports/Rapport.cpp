@@ -650,7 +650,17 @@ void TRapport::FinirPage() {
         if (FOptions->AvecDate) ajouter(FormatDateTime(u"dd/mm/yyyy hh:nn", Now()));
         if (FOptions->AvecPage) {
             const TListeDocuments& l = FCibleCourante->ListeDocuments();
-            const int32_t rang = FCibleCourante->Options().UnDocumentParRessource ? l.NombrePagesDocumentCourant()
+            // The page's rank in its own document: a resource met again after another one (two
+            // teachers of one name) adds its pages to its document, which is then not the last.
+            const auto rangDansSonDocument = [&] {
+                for (int32_t d = 0; d < l.Count(); ++d) {
+                    int32_t position = 0;
+                    if (l.GetValeur(d)->Pages.FindPos(::TPage{numero, FOptions->Orientation}, position))
+                        return position + 1;
+                }
+                return l.NombrePagesDocumentCourant();
+            };
+            const int32_t rang = FCibleCourante->Options().UnDocumentParRessource ? rangDansSonDocument()
                                                                                   : l.DocumentUnique().Pages.Count();
             ajouter(Format(u"Page %d", rang));
         }

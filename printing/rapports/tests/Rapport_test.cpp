@@ -188,6 +188,25 @@ TEST_F(Rapport, UnPdfParRessourceAvecEnteteBasDePageEtNumeros) {
     }
 }
 
+// A resource whose name comes again after another one's (two teachers named Martin) adds its
+// pages to its document: their headers go on counting that document's pages, where they took
+// the count of the last document made (Durand's).
+TEST_F(Rapport, UnNomRevenuContinueLesPagesDeSonDocument) {
+    new TImprimableListe(&R, 7);
+    for (const char16_t* nom : {u"Martin", u"Durand", u"Martin"})
+        R.AjouterSourceImprimable(std::make_unique<TSourceNom>(nom));
+    auto pdf = Pdf();
+    pdf->OptionsPDF().UnDocumentParRessource = true;
+    ASSERT_TRUE(R.Lancer());
+    ASSERT_EQ(pdf->FichiersEcrits.size(), 2u);
+    EXPECT_EQ(Pages(Fichier("Emplois_Martin.pdf")), 4);
+    const std::string t = Texte(Fichier("Emplois_Martin.pdf"));
+    for (int page = 1; page <= 4; ++page) {
+        EXPECT_EQ(Occurrences(t, "10:15 - Page " + std::to_string(page)), 1u) << page << "\n" << t;
+        EXPECT_EQ(Occurrences(t, "Page " + std::to_string(page) + "/4"), 1u) << page << "\n" << t;
+    }
+}
+
 // Documents named in Cyrillic and Chinese characters keep their letters in their file names;
 // two documents whose names differ only by what a file name cannot hold go to two files. Each
 // file is the document's, as pdftotext reads it, and its author and producer are the maker's.
@@ -501,7 +520,8 @@ TEST_F(Rapport, UnTitreEtUneListeSurLaMemePage) {
         ASSERT_TRUE(R.Lancer());
         const std::string t = Texte(Fichier("Emplois.pdf"), "-raw");
         EXPECT_EQ(Pages(Fichier("Emplois.pdf")), 1) << t;
-        for (const char* attendu : {"Lycée Essai", "Pied de page", "Titre de la liste", "Martin bloc 1", "Martin bloc 3"})
+        for (const char* attendu :
+             {"Lycée Essai", "Pied de page", "Titre de la liste", "Martin bloc 1", "Martin bloc 3"})
             EXPECT_EQ(Occurrences(t, attendu), size_t(copies)) << attendu << "\n" << t;
     }
 }

@@ -239,9 +239,11 @@ bool TCibleRapportImprimante::Lancer() {
     const int32_t derniere = parRessource ? FListeDocuments.NombrePagesTotal() : FListeDocuments.NumeroDernierePage();
     if (derniere <= 0 || premiere <= 0 || derniere < premiere) return false;
     const int32_t nombre = derniere - premiere + 1;
+    // Only a yes prints: the question closed by the window's own means answers nothing, which
+    // is no consent to a print of hundreds of pages.
     if (o.DeclencherAlerteCible && o.LimiteAlerteCible > 0 && nombre > o.LimiteAlerteCible &&
         MessageSimple(true, Format(RS_ConfirmationImpression, nombre), RS_Attention, GMS_Question,
-                      TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, true, true) == 7)
+                      TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, true, true) != cReponseMessageSimpleOui)
         throw EExceptionImpressionInterruption(impression_messages::RS_Interruption);
     FRapport->InitProgression(nombre);
     const String job = FRapport->Options().NomDuJob;

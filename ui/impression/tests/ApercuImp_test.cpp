@@ -312,7 +312,8 @@ TEST_F(ApercuImp, DialoguePagesAImprimer) {
 }
 
 // The printer through QPrinter's PDF output: pages 2 and 3 and two copies chosen in the dialog;
-// above the threshold the user is asked first, and a no prints nothing.
+// above the threshold the user is asked first, and a no prints nothing, nor the question closed
+// without an answer (its window closed by the window manager answers 0).
 TEST_F(ApercuImp, ImprimanteDepuisLApercu) {
     TRapportDemonstration demo(3, Dossier.path());
     QPrinter printer(QPrinter::HighResolution);
@@ -323,11 +324,11 @@ TEST_F(ApercuImp, ImprimanteDepuisLApercu) {
     cible.OptionsImprimante().DeclencherAlerteCible = true;
     cible.OptionsImprimante().LimiteAlerteCible = 1;
     demo.R.SetCibleRapport(&cible, impCibleImprimante);
-    for (const int32_t reponse : {7, 6}) {
+    for (const int32_t reponse : {7, 0, 6}) {
         SCOPED_TRACE(reponse);
         GMessages.clear();
         GReponse = reponse;
-        const QString fichier = Fichier(reponse == 6 ? "oui.pdf" : "non.pdf");
+        const QString fichier = Fichier(reponse == 6 ? "oui.pdf" : reponse == 7 ? "non.pdf" : "ferme.pdf");
         printer.setOutputFileName(fichier);
         cible.OptionsImprimante().NbCopies = 1;
         demo.R.LancerApercu();
@@ -357,7 +358,7 @@ TEST_F(ApercuImp, ImprimanteDepuisLApercu) {
         // Two pages are more than one: asked first.
         ASSERT_EQ(GMessages.size(), 1u);
         EXPECT_EQ(GMessages[0], u"Vous avez lancé une impression de 2 pages. Confirmez-vous cette impression ?");
-        if (reponse == 7) {
+        if (reponse != 6) {
             // The refusal interrupts the output: cancelled, nothing written.
             EXPECT_EQ(f.ModalResult(), cResultatAnnuler);
             EXPECT_FALSE(std::filesystem::exists(fichier.toStdString()));

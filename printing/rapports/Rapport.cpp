@@ -282,6 +282,10 @@ const QPicture* TRapport::PageApercu(int32_t ANum) const {
     return ANum >= 1 && ANum <= NombrePagesApercu() ? FListePages[size_t(ANum - 1)].Image.get() : nullptr;
 }
 
+QSize TRapport::TaillePageApercu(int32_t ANum) const {
+    return ANum >= 1 && ANum <= NombrePagesApercu() ? FListePages[size_t(ANum - 1)].Taille : QSize();
+}
+
 const QPicture* TRapport::PageApercuParOrdre(int32_t AOrdre) const {
     if (!FCibleCourante) return PageApercu(AOrdre);
     int32_t k = 0;
@@ -513,6 +517,7 @@ void TRapport::NouvellePage(bool APremierePage) {
         if (FCibleCourante) FCibleCourante->OrienterCible(o);
     }
     FListePages.push_back(CreerPage());
+    FListePages.back().Taille = FCibleCourante->TaillePageEnPixels();
     if (change) CalculerPage();
     if (FListePages.size() > 1) PreparerPage();
 }

@@ -257,6 +257,9 @@ public:
 
     // Pages from 1; null beyond the last.
     const QPicture* PageApercu(int32_t ANum) const;
+    // The size page ANum was recorded for: the target's page in that page's orientation (a
+    // landscape list after a portrait one), in its device pixels; empty beyond the last.
+    QSize TaillePageApercu(int32_t ANum) const;
     // The AOrdre-th page in document order (from 1).
     const QPicture* PageApercuParOrdre(int32_t AOrdre) const;
     int32_t NombrePagesApercu() const { return int32_t(FListePages.size()); }
@@ -290,6 +293,8 @@ private:
         std::unique_ptr<QPainter> Canevas;
         // Where the copies for cutting lie on the sheet; empty when the page is drawn once.
         std::vector<QPoint> Copies;
+        // The target's page in the page's orientation, in its device pixels.
+        QSize Taille;
     };
 
     void Construire();

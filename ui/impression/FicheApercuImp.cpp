@@ -208,9 +208,14 @@ void TFicheApercuImp::AffecterRapport(TRapport* ARapport) {
 
 int32_t TFicheApercuImp::NombrePages() const { return FRapport ? FRapport->NombrePagesApercu() : 0; }
 
-QSize TFicheApercuImp::TaillePageEcran() const {
+QSize TFicheApercuImp::TaillePage(int32_t APage) const {
+    const QSize t = FRapport ? FRapport->TaillePageApercu(APage) : QSize();
+    return t.isEmpty() ? FTaillePage : t;
+}
+
+QSize TFicheApercuImp::TaillePageEcran(int32_t APage) const {
     if (!FRapport || !FConvertisseur) return {};
-    const QSize t = FTaillePage;
+    const QSize t = TaillePage(APage);
     return QSize(FConvertisseur->PixelsEnPixelsEcranX(t.width()), FConvertisseur->PixelsEnPixelsEcranY(t.height()));
 }
 
@@ -302,7 +307,7 @@ void TFicheApercuImp::AppliquerModeZoom() {
 }
 
 int32_t TFicheApercuImp::ZoomAjuste(bool ALargeurSeule) const {
-    const QSize page = TaillePageEcran();
+    const QSize page = TaillePageEcran(FPage);
     if (page.isEmpty()) return 100;
     const QPoint m = MargesEcran();
     const QSize boite = ScrollBox1->viewport()->size();
@@ -348,7 +353,7 @@ void TFicheApercuImp::SetPage(int32_t APage) {
 
 void TFicheApercuImp::AfficherPage(bool AAvecMiniatures) {
     const int32_t n = NombrePages();
-    const QSize page100 = TaillePageEcran();
+    const QSize page100 = TaillePageEcran(FPage);
     const QPicture* image = FRapport ? FRapport->PageApercu(FPage) : nullptr;
     if (image && !page100.isEmpty()) {
         const QPoint m = MargesEcran();
@@ -366,7 +371,7 @@ void TFicheApercuImp::AfficherPage(bool AAvecMiniatures) {
             p.fillRect(papier, Qt::white);
             p.setPen(QColor(160, 160, 160));
             p.drawRect(papier.adjusted(-1, -1, 0, 0));
-            DessinerPageDans(p, *image, FTaillePage, pageRect);
+            DessinerPageDans(p, *image, TaillePage(FPage), pageRect);
             if (FRapport->Options().DebugTrace) {
                 p.setPen(QColor(192, 192, 192));
                 p.drawRect(dessin.rect().adjusted(0, 0, -1, -1));
@@ -401,7 +406,7 @@ QImage TFicheApercuImp::DessinerMiniature(int32_t APage, QSize ACase) const {
     QImage r(ACase, QImage::Format_ARGB32);
     r.fill(Qt::transparent);
     const QPicture* image = FRapport ? FRapport->PageApercu(APage) : nullptr;
-    const QSize page = TaillePageEcran();
+    const QSize page = TaillePageEcran(APage);
     if (!image || page.isEmpty()) return r;
     const QPoint m = MargesEcran();
     const QSize papier = page + QSize(2 * m.x(), 2 * m.y());
@@ -413,7 +418,7 @@ QImage TFicheApercuImp::DessinerMiniature(int32_t APage, QSize ACase) const {
     p.setPen(QColor(128, 128, 128));
     p.drawRect(feuille.adjusted(0, 0, -1, -1));
     // The page within the sheet's margins, its bottom raised by half of both more.
-    DessinerPageDans(p, *image, FTaillePage, feuille.adjusted(mx, my, -mx, -my - (mx / 2 + my / 2)));
+    DessinerPageDans(p, *image, TaillePage(APage), feuille.adjusted(mx, my, -mx, -my - (mx / 2 + my / 2)));
     return r;
 }
 

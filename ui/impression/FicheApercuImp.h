@@ -122,8 +122,10 @@ private:
     // The suffix of the placement by the report's orientation.
     QString SuffixePlacement() const;
     void DessinerCelluleMiniature(TTlxStringList* AListe, int32_t ARow, QRect& ARect);
-    // The page's size in screen pixels at 100 per cent, and the non-printable margins there.
-    QSize TaillePageEcran() const;
+    // A page's size as recorded (each in its own orientation), in screen pixels at 100 per cent;
+    // the non-printable margins there.
+    QSize TaillePage(int32_t APage) const;
+    QSize TaillePageEcran(int32_t APage) const;
     QPoint MargesEcran() const;
     // The zoom that fits the box's width alone or its width and height.
     int32_t ZoomAjuste(bool ALargeurSeule) const;

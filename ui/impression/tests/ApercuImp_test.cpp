@@ -10,6 +10,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Utf8.h"
+#include "printing/rapports/DessinImp.h"
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqFlatBoutonImage.h"
 #include "ui/controls/VqRadioButton.h"
@@ -372,6 +373,50 @@ TEST_F(ApercuImp, ImprimanteDepuisLApercu) {
         EXPECT_EQ(Occurrences(t, "Emploi du temps de DURAND Paul"), 2u) << t;
         EXPECT_EQ(Occurrences(t, "Emploi du temps de PETIT Anne"), 2u) << t;
     }
+}
+
+// A teacher's week in portrait, then a room list in landscape: the preview draws each page in
+// its own orientation, the landscape one whole, its right end (a black band) included. Every page
+// was drawn into the size of the report's orientation, the landscape page squeezed into a
+// portrait sheet with its right part cut off.
+TEST_F(ApercuImp, ChaquePageDansSonOrientation) {
+    TRapportDemonstration demo(1, Dossier.path());
+    struct TListeEnPaysage : TImprimable {
+        using TImprimable::TImprimable;
+        bool Fait = false;
+        void Initialiser() override {
+            TImprimable::Initialiser();
+            Fait = false;
+        }
+        void Avancer() override { Fait = true; }
+        bool EstEpuise() override { return Fait; }
+        TPrinterOrientation GetOrientationCourante() override { return poLandscape; }
+        bool Imprimer(TBlocImpression& B, bool) override {
+            const QRect r = B.Rect();
+            TDessinImp::PeindreRect(B.Canvas(), QRect(r.right() - r.width() / 10, r.top(), r.width() / 10, r.height()),
+                                    Qt::black);
+            return true;
+        }
+    };
+    new TListeEnPaysage(&demo.R);
+    demo.R.LancerApercu();
+    ASSERT_EQ(demo.R.NombrePagesApercu(), 2);
+    EXPECT_EQ(demo.R.TaillePageApercu(2), demo.R.TaillePageApercu(1).transposed());
+    TFicheApercuImp f(&Skin);
+    f.AffecterRapport(&demo.R);
+    f.resize(790, 590);
+    Montrer(f);
+    EXPECT_GT(f.ImagePage().height(), f.ImagePage().width());
+    QTest::mouseClick(f.BoutonPageSuiv, Qt::LeftButton);
+    ASSERT_EQ(f.Page(), 2);
+    const QImage& image = f.ImagePage();
+    EXPECT_GT(image.width(), image.height());
+    // The band ends the page: black from 9/10 of the paper's width nearly to its right.
+    const int32_t y = image.height() / 2;
+    EXPECT_EQ(qGray(image.pixel(image.width() * 95 / 100 - 10, y)), 0);
+    EXPECT_GT(qGray(image.pixel(image.width() * 80 / 100, y)), 200);
+    const QImage m = f.DessinerMiniature(2, QSize(150, 150));
+    EXPECT_EQ(qGray(m.pixel(m.width() * 9 / 10, m.height() / 2)), 0);
 }
 
 // A generation from the preview: one PDF file per teacher, the preview's pages as they are.

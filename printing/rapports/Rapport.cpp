@@ -420,6 +420,11 @@ bool TRapport::ImprimerSource(TSourceImprimable* S) {
                     NouvellePage(true);
                 }
             } else {
+                // The first page is as blank as any new one: a first resource with nothing to
+                // print (a teacher without courses) leaves no page of header and footer alone.
+                FImprime = false;
+                FPageVierge = true;
+                FEnRenvois = false;
                 NouvellePage(true);
                 CalculerPage();
                 PreparerPage();

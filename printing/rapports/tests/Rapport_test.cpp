@@ -207,6 +207,24 @@ TEST_F(Rapport, UnNomRevenuContinueLesPagesDeSonDocument) {
     }
 }
 
+// Teachers without courses print nothing and leave no page, the first one as the others: the
+// first page, made before anything was printed, was kept blank with its header and footer.
+TEST_F(Rapport, UneRessourceSansRienAImprimerNeLaissePasDePage) {
+    struct TSansCours : TImprimableListe {
+        using TImprimableListe::TImprimableListe;
+        bool EstEpuise() override { return Nom() == u"Sans cours" || TImprimableListe::EstEpuise(); }
+    };
+    new TSansCours(&R, 2);
+    for (const char16_t* nom : {u"Sans cours", u"Martin", u"Sans cours", u"Durand"})
+        R.AjouterSourceImprimable(std::make_unique<TSourceNom>(nom));
+    auto pdf = Pdf();
+    ASSERT_TRUE(R.Lancer());
+    EXPECT_EQ(Pages(Fichier("Emplois.pdf")), 2);
+    const std::string premiere = Texte(Fichier("Emplois.pdf"), "-f 1 -l 1");
+    EXPECT_NE(premiere.find("Martin bloc 2"), std::string::npos) << premiere;
+    EXPECT_NE(Texte(Fichier("Emplois.pdf"), "-f 2 -l 2").find("Durand bloc 2"), std::string::npos);
+}
+
 // Documents named in Cyrillic and Chinese characters keep their letters in their file names;
 // two documents whose names differ only by what a file name cannot hold go to two files. Each
 // file is the document's, as pdftotext reads it, and its author and producer are the maker's.

@@ -104,13 +104,15 @@ std::unique_ptr<IConvertisseurUnitesImp> TCibleRapportImprimante::CreerConvertis
 
 void TCibleRapportImprimante::ConfigurerCible() {
     const TOptionsCibleImprimante& o = OptionsImprimante();
-    FSauvegarde.reset(new TypeReglagesImprimante{FPrinter->printerName(),
-                   FPrinter->copyCount(),
-                   FPrinter->resolution(),
-                   FPrinter->collateCopies(),
-                   FPrinter->colorMode() == QPrinter::GrayScale,
-                   FPrinter->pageLayout().pageSize(),
-                   FPrinter->pageLayout().orientation()});
+    // Configured again before the settings were put back (the preview configures before its
+    // output, the pages dialog when the copies change): the settings saved stay the user's,
+    // not the report's.
+    if (!FSauvegarde)
+        FSauvegarde.reset(new TypeReglagesImprimante{FPrinter->printerName(), FPrinter->copyCount(),
+                                                     FPrinter->resolution(), FPrinter->collateCopies(),
+                                                     FPrinter->colorMode() == QPrinter::GrayScale,
+                                                     FPrinter->pageLayout().pageSize(),
+                                                     FPrinter->pageLayout().orientation()});
     if (o.NbCopies > 0) FPrinter->setCopyCount(o.NbCopies);
     if (o.Qualite > 0) FPrinter->setResolution(o.Qualite);
     FPrinter->setCollateCopies(o.CopiesTriees);

@@ -337,8 +337,9 @@ TEST_F(Rapport, CibleImprimanteParLaSortiePdfDeQPrinter) {
     EXPECT_EQ(Occurrences(t, "Petit bloc 2"), 2u);
 }
 
-// The printer's settings as the options ask for the report, and as they were once its pages go;
-// read back after the user changed them in the printer's dialog.
+// The printer's settings as the options ask for the report, and as they were once its pages go,
+// however often it was configured; read back after the user changed them in the printer's
+// dialog.
 TEST_F(Rapport, ReglagesDeLImprimanteSauvesPuisRestaures) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -366,6 +367,9 @@ TEST_F(Rapport, ReglagesDeLImprimanteSauvesPuisRestaures) {
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(R.TaillePapier(), QSize(4200, 2970));
+    // Configured again before the pages go (the preview does, before its output): what comes
+    // back is still the user's settings, not the report's.
+    cible.ConfigurerCible();
     cible.RestaurerCible();
     EXPECT_EQ(printer.copyCount(), 1);
     EXPECT_EQ(printer.resolution(), 600);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -33,14 +34,21 @@ void SetHauteur(QPainter& c, int32_t h) {
     c.setFont(f);
 }
 
-String Tronquer(QPainter& c, String t, int32_t ALongueur, const String& ACoupure) {
+String Tronquer(QPainter& c, const String& t, int32_t ALongueur, const String& ACoupure) {
     const QFontMetrics m(c.font());
-    if (m.horizontalAdvance(EnQString(t)) <= ALongueur) return t;
-    while (!t.empty()) {
-        t.pop_back();
-        if (m.horizontalAdvance(EnQString(t + ACoupure)) <= ALongueur) break;
+    const QString texte = EnQString(t);
+    if (m.horizontalAdvance(texte) <= ALongueur) return t;
+    // Characters go whole, as a reader sees them: half of a surrogate pair (an emoji, an
+    // ideograph of the supplementary planes) was written as a replacement character.
+    const QString coupure = EnQString(ACoupure);
+    QTextBoundaryFinder caracteres(QTextBoundaryFinder::Grapheme, texte);
+    caracteres.toEnd();
+    qsizetype fin = texte.size();
+    while (fin > 0) {
+        fin = std::max<qsizetype>(caracteres.toPreviousBoundary(), 0);
+        if (m.horizontalAdvance(texte.left(fin) + coupure) <= ALongueur) break;
     }
-    return t + ACoupure;
+    return t.substr(0, size_t(fin)) + ACoupure;
 }
 
 int32_t Droite(const QRect& r) {

@@ -7,10 +7,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -182,6 +187,36 @@ TEST(DessinImp, UnSautDeLigneSeulCoupeLaLigneCommeCRLF) {
         SCOPED_TRACE(ToUtf8(texte));
         EXPECT_EQ(encre(texte), attendu);
     }
+}
+
+// A text cut to its box loses whole characters: a name with an ideograph of the supplementary
+// planes or an emoji, cut at every width, never leaves half of one, which the PDF carried as a
+// replacement character before the marker.
+TEST(DessinImp, UnTexteCoupeNeGardePasDeDemiCaractere) {
+    Application();
+    const std::string fichier = (std::filesystem::temp_directory_path() /
+                                 ("tlx-coupe-" + std::to_string(getpid()) + ".pdf")).string();
+    {
+        QPdfWriter pdf(QString::fromStdString(fichier));
+        QPainter p(&pdf);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(40);
+        p.setFont(f);
+        for (int32_t largeur = 20; largeur < 2000; largeur += 7) {
+            if (largeur > 20) pdf.newPage();
+            TDessinImp::EcrireTexte(p, QRect(0, 0, largeur, 100), u"Zoé \U00020BB7😀😀😀😀😀😀😀", taLeftJustify,
+                                    taLeftJustify, true, u".");
+        }
+    }
+    std::string texte;
+    if (FILE* lecture = popen(("pdftotext '" + fichier + "' - 2>&1").c_str(), "r")) {
+        char tampon[4096];
+        for (size_t n; (n = fread(tampon, 1, sizeof tampon, lecture)) > 0;) texte.append(tampon, n);
+        pclose(lecture);
+    }
+    std::remove(fichier.c_str());
+    EXPECT_NE(texte.find("Zoé"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("\xEF\xBF\xBD"), std::string::npos) << texte;
 }
 
 // Bottom to top: the ink is taller than wide, inside the rectangle, against the side asked.

@@ -51,6 +51,16 @@ String Tronquer(QPainter& c, const String& t, int32_t ALongueur, const String& A
     return t.substr(0, size_t(fin)) + ACoupure;
 }
 
+// Where the text's last character starts, as a reader sees it: a surrogate pair, or a letter
+// with its combining accents (names typed or imported decomposed), never cut in two.
+size_t DebutDernierCaractere(const String& ATexte) {
+    const QString texte = EnQString(ATexte);
+    QTextBoundaryFinder caracteres(QTextBoundaryFinder::Grapheme, texte);
+    caracteres.toEnd();
+    const qsizetype debut = caracteres.toPreviousBoundary();
+    return debut > 0 ? size_t(debut) : 0;
+}
+
 int32_t Droite(const QRect& r) {
     return r.left() + r.width();
 }
@@ -362,7 +372,7 @@ bool TDessinImp::DecomposerTexte(QPainter& c, const String& AChaine, int32_t ALa
             while (!H.empty() && !tient(H)) {
                 const String h = Rogner(H);
                 size_t q = h.rfind(u' ');
-                if (q == String::npos || q + 1 >= h.size()) q = h.size() - 1;
+                if (q == String::npos || q + 1 >= h.size()) q = DebutDernierCaractere(h);
                 T = Rogner(h.substr(q)) + T;
                 H = Rogner(h.substr(0, q));
             }

@@ -219,6 +219,29 @@ TEST(DessinImp, UnTexteCoupeNeGardePasDeDemiCaractere) {
     EXPECT_EQ(texte.find("\xEF\xBF\xBD"), std::string::npos) << texte;
 }
 
+// A word longer than a line is cut between whole characters: the accents of a name saved
+// decomposed stay on their letters, an emoji or a supplementary ideograph is not split in two;
+// the lines put back together give the word.
+TEST(DessinImp, UnMotCoupeEntreDeuxCaracteresEntiers) {
+    Toile t(10, 10);
+    const String mot = u"E\u0301lo\u0308i\u0308seMarie-Ange\U00020BB7\U00020BB7😀😀😀Le\u0301a";
+    for (int32_t largeur = 30; largeur <= 400; ++largeur) {
+        SCOPED_TRACE(largeur);
+        std::vector<String> lignes;
+        EXPECT_TRUE(TDessinImp::DecomposerTexte(t.Peintre, mot, largeur, u" ", lignes));
+        String ensemble;
+        for (const String& l : lignes) {
+            ASSERT_FALSE(l.empty());
+            const char16_t premier = l.front(), dernier = l.back();
+            EXPECT_FALSE(premier >= 0xDC00 && premier <= 0xDFFF) << ToUtf8(l);
+            EXPECT_FALSE(dernier >= 0xD800 && dernier <= 0xDBFF) << ToUtf8(l);
+            EXPECT_FALSE(premier == 0x301 || premier == 0x308) << ToUtf8(l);
+            ensemble += l;
+        }
+        EXPECT_EQ(ToUtf8(ensemble), ToUtf8(mot));
+    }
+}
+
 // Bottom to top: the ink is taller than wide, inside the rectangle, against the side asked.
 TEST(DessinImp, TexteVertical) {
     const QRect r(20, 10, 60, 180);

@@ -6,9 +6,11 @@
 //
 // Protection (AES-256): without modification allowed, the file is encrypted with an owner
 // password of random letters and digits that nobody is told, so that nobody can lift the
-// restrictions; printing is allowed or not; changing, copying, forms, assembly, form filling and
-// accessibility extraction are refused; the opening password is the user's, empty when the
-// file opens without asking. With modification allowed, the file is written as it was made.
+// restrictions; printing is allowed or not; changing, copying, forms, assembly and form filling
+// are refused (extraction for accessibility stays allowed: the PDF library grants it to every
+// AES-256 file, as the format's later versions require); the opening password is the user's,
+// empty when the file opens without asking. With modification allowed, the file is written as
+// it was made.
 
 #include <string>
 

@@ -398,9 +398,12 @@ bool TCibleRapportPDF::Lancer() {
         MessageSimple(true, RS_VerifierFichier, u"Création de \"" + fichier + u"\" impossible !", GMS_Erreur,
                       TypeBoutonsMessageSimple{BMS_OK}, nullptr, true, true);
     };
+    // Without a name of its own, each file is named after its document alone (not "_Martin").
     if (o.UnDocumentParRessource)
-        for (int32_t d = 0; d < FListeDocuments.Count(); ++d)
-            ecrire(*FListeDocuments.GetValeur(d), nom + u" " + FListeDocuments.GetValeur(d)->FNom);
+        for (int32_t d = 0; d < FListeDocuments.Count(); ++d) {
+            const TDocument& document = *FListeDocuments.GetValeur(d);
+            ecrire(document, Trim(nom).empty() ? document.FNom : nom + u" " + document.FNom);
+        }
     else
         ecrire(FListeDocuments.DocumentUnique(), nom);
     if (o.OuvertureDossier && Dialogues) Dialogues->OuvertureExplorateur(dossier);

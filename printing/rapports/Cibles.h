@@ -112,8 +112,8 @@ class TCibleRapportPDF : public TCibleRapportEcran {
 public:
     explicit TCibleRapportPDF(TRapport* ARapport);
 
-    // One file per document with one document per resource ("<name> <document>.pdf"), else one
-    // ("<name>.pdf"); the name is the report's job name, in the options' folder. With
+    // One file per document with one document per resource ("<name> <document>.pdf", or
+    // "<document>.pdf" when the name is blank), else one ("<name>.pdf"); the name is the report's job name, in the options' folder. With
     // ConfirmationRepertoire and dialogs, the user chooses folder and name first (False, nothing
     // written, when he refuses) and the folder is kept in the options. A file that cannot be
     // written is reported and the others are still written. With OuvertureDossier the folder

@@ -255,6 +255,31 @@ TEST_F(Rapport, LesNomsDesFichiersGardentLeursLettresEtNeSeConfondentPas) {
     EXPECT_NE(info.find("Creator:         Veltrane\n"), std::string::npos) << info;
 }
 
+// One file per resource and no job name: each file takes its resource's name alone (it began
+// with "_"), and resources whose names meet (in another case, or none left) keep a file each.
+TEST_F(Rapport, SansNomDeTravailChaqueRessourceGardeSonFichier) {
+    new TImprimableListe(&R, 1);
+    for (const char16_t* nom : {u"Martin", u"martin", u"", u"?", u"Lefèvre Hélène"})
+        R.AjouterSourceImprimable(std::make_unique<TSourceNom>(nom));
+    auto pdf = Pdf();
+    pdf->OptionsPDF().UnDocumentParRessource = true;
+    for (const char16_t* job : {u"", u"  "}) {
+        SCOPED_TRACE(ToUtf8(job));
+        fs::remove_all(Dossier);
+        fs::create_directories(Dossier);
+        R.Options().NomDuJob = job;
+        ASSERT_TRUE(R.Lancer());
+        std::vector<String> attendus;
+        for (const char* nom : {"Martin.pdf", "martin_2.pdf", "DocumentSansNom.pdf", "Document.pdf", "Lefèvre_Hélène.pdf"})
+            attendus.push_back(FromUtf8(Fichier(nom)));
+        EXPECT_EQ(pdf->FichiersEcrits, attendus);
+        size_t fichiers = 0;
+        for (const auto& f : fs::directory_iterator(Dossier)) fichiers += f.is_regular_file();
+        EXPECT_EQ(fichiers, attendus.size()) << "no file replaced by another resource's";
+        EXPECT_NE(Texte(Fichier("martin_2.pdf")).find("martin bloc 1"), std::string::npos);
+    }
+}
+
 TEST_F(Rapport, ProtectionParMotDePasseEtPermissions) {
     TroisSources(1);
     auto pdf = Pdf();

@@ -1,6 +1,7 @@
 #include "ui/principale/DialogueFichiers.h"
 
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/text/Encodages.h"
 #include "ui/principale/DialoguesEtendus.h"
 #include "ui/principale/FenetrePrincipale.h"
@@ -174,6 +175,28 @@ TRepertoirePrepare PreparerRepertoire(const QString& ARepertoire, const QString&
     return {};
 }
 
+// The file a save to AFichier writes: its name without the type's extension (".pdf" in any
+// case is the file's own), cleaned as the writer cleans it (blanks as "_", what a file name
+// cannot hold removed), with the extension.
+QString FichierEcrit(const QString& AFichier, const QString& AExtension) {
+    const QFileInfo info(AFichier);
+    QString nom = info.fileName();
+    const QString suffixe = QLatin1Char('.') + AExtension;
+    if (nom.endsWith(suffixe, Qt::CaseInsensitive)) nom.chop(suffixe.size());
+    nom = QString::fromStdU16String(NettoyerNomFichierUnicode(nom.toStdU16String()));
+    // Nothing left of the name: the writer's own name for a document without one.
+    if (nom.isEmpty()) nom = QStringLiteral("Document");
+    const QString dossier = info.absolutePath();
+    return (dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/')) + nom + suffixe;
+}
+
+bool RemplacementConfirme(const QString& AFichier) {
+    return MessageSimple(true,
+                         Format(textes_dialogue_fichiers::SFichierExistant, QFileInfo(AFichier).fileName().toStdU16String()),
+                         textes_dialogue_fichiers::SConfirmerEnregistrement, GMS_Question,
+                         TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, true, true) == cReponseMessageSimpleOui;
+}
+
 // A folder made for the dialog goes again unless the chosen folder lies in it.
 void RetirerRepertoire(const TRepertoirePrepare& APrepare, bool AReussi, const QString& AChoisi) {
     if (!APrepare.Cree || !QFileInfo(APrepare.Chemin).isDir()) return;
@@ -188,23 +211,31 @@ void RetirerRepertoire(const TRepertoirePrepare& APrepare, bool AReussi, const Q
 bool TVqDialogueFichiers::EnregistrerLeFichierSous(QString& ANomRepertoire, QString& ANomFichier, bool AConfirmationEcrasement,
                                                    const QString& ATypeFichier, const QString& AExtension, QWidget* AOwner) {
     try {
-        ANomFichier = QString::fromStdU16String(NettoyerNomFichier(ANomFichier.toStdU16String()));
+        // Cleaned as the file's name will be, its letters kept whatever their script.
+        ANomFichier = QString::fromStdU16String(NettoyerNomFichierUnicode(ANomFichier.toStdU16String()));
         const TRepertoirePrepare prepare = PreparerRepertoire(ANomRepertoire, ATypeFichier);
         QString type = ATypeFichier;
         for (QChar& c : type)
             if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = c.toUpper();
         QString fichier = ANomFichier;
-        QFileDialog::Options options;
-        if (!AConfirmationEcrasement) options |= QFileDialog::DontConfirmOverwrite;
-        const bool choisi = ChoisirFichierPourSauvegarde(
-            fichier, QStringLiteral("Fichiers %1 (*%2)").arg(type, AExtension), ATypeFichier,
-            prepare.Chemin.isEmpty() ? QString() : prepare.Chemin + QLatin1Char('/'),
-            QStringLiteral("Enregistrer les fichiers *%1 sous :").arg(AExtension), {}, options, AOwner);
+        // The dialog's own question would be about the name typed ("Mon rapport.pdf"), not about
+        // the file written ("Mon_rapport.pdf"): it is asked here about the latter; answered no,
+        // the dialog opens again on that name.
+        bool choisi = false;
+        for (;;) {
+            choisi = ChoisirFichierPourSauvegarde(
+                fichier, QStringLiteral("Fichiers %1 (*%2)").arg(type, AExtension), ATypeFichier,
+                prepare.Chemin.isEmpty() ? QString() : prepare.Chemin + QLatin1Char('/'),
+                QStringLiteral("Enregistrer les fichiers *%1 sous :").arg(AExtension), {}, QFileDialog::DontConfirmOverwrite,
+                AOwner);
+            if (!choisi) break;
+            fichier = FichierEcrit(fichier, AExtension);
+            if (!AConfirmationEcrasement || !QFileInfo::exists(fichier) || RemplacementConfirme(fichier)) break;
+        }
         QString repertoire;
         if (choisi) {
             repertoire = QFileInfo(fichier).absolutePath();
-            const qsizetype suffixe = AExtension.size() + 1;
-            ANomFichier = fichier.endsWith(QLatin1Char('.') + AExtension) ? fichier.left(fichier.size() - suffixe) : fichier;
+            ANomFichier = fichier.left(fichier.size() - AExtension.size() - 1);
         }
         RetirerRepertoire(prepare, choisi, repertoire);
         ANomRepertoire = repertoire;

@@ -48,8 +48,9 @@ public:
     // A file to save of a type ("pdf": its extension without dot AExtension) in ANomRepertoire,
     // made when missing (or the type's local default folder when it cannot be made, which goes
     // again when not used). ANomFichier, cleaned for a file name, is proposed; when accepted it
-    // is the chosen file's full path without its extension and ANomRepertoire its folder
-    // (empty when cancelled).
+    // is the full path, without its extension, of the file that will be written: the name
+    // chosen less its extension (in any case), cleaned the same way; ANomRepertoire is its
+    // folder (empty when cancelled). With AConfirmationEcrasement, replacing that file is asked.
     static bool EnregistrerLeFichierSous(QString& ANomRepertoire, QString& ANomFichier, bool AConfirmationEcrasement,
                                          const QString& ATypeFichier, const QString& AExtension, QWidget* AOwner = nullptr);
     // A folder to save files of a type in, prepared the same way; ANomRepertoire becomes the
@@ -69,4 +70,6 @@ public:
 namespace textes_dialogue_fichiers {
 inline constexpr const char16_t* SNomFiniParEspaces = u"Le nom du fichier ne doit pas se finir par des espaces.";
 inline constexpr const char16_t* SEnregistrementImpossible = u"Enregistrement impossible";
+inline constexpr const char16_t* SFichierExistant = u"Le fichier \"%s\" existe déjà.\nVoulez-vous le remplacer ?";
+inline constexpr const char16_t* SConfirmerEnregistrement = u"Confirmer l'enregistrement";
 } // namespace textes_dialogue_fichiers

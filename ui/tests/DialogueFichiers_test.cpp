@@ -16,9 +16,10 @@
 namespace {
 
 std::vector<String> g_messagesDialogues;
+int32_t g_reponseMessageDialogue = 1;
 int32_t NoterMessageDialogue(const String& AMessage, const String&, TypeGenreMessageSimple) {
     g_messagesDialogues.push_back(AMessage);
-    return 1;
+    return g_reponseMessageDialogue;
 }
 
 // The user's answer: the file typed (empty: cancelled), the check boxes ticked.
@@ -34,6 +35,7 @@ struct ReponseDialogue {
         Pile = ComPtr<IPileGestionMessageSimple>(new TPileGestionMessageSimple(notes.get()));
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
         g_messagesDialogues.clear();
+        g_reponseMessageDialogue = 1;
     }
     ~ReponseDialogue() {
         TVqDialogueFichiers::Executer = [](QFileDialog& ADialogue) { return ADialogue.exec(); };
@@ -204,4 +206,67 @@ TEST(DialogueFichiers, AFileSavedAsKeepsOnlyTheFolderItWasSavedIn) {
         EXPECT_FALSE(QFileInfo(nouveau).isDir()) << "the folder made for the dialog goes again";
     }
     qputenv("HOME", home);
+}
+
+// The file a save writes is the name typed less its extension in any case, blanks as "_":
+// replacing it is asked about that file (the dialog's own question was about the name typed,
+// so an existing "Mon_rapport.pdf" went unasked), and answered no, the dialog opens again on it.
+// The name proposed keeps its accented letters as the file's name will.
+TEST(DialogueFichiers, TheReplaceQuestionIsAboutTheFileWritten) {
+    QTemporaryDir dossier;
+    const auto creer = [&](const char* ANom) {
+        QFile f(dossier.filePath(QString::fromUtf8(ANom)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ancien");
+    };
+    creer("Mon_rapport.pdf");
+    creer("Deja.pdf");
+    const String question = u"Le fichier \"Mon_rapport.pdf\" existe déjà.\nVoulez-vous le remplacer ?";
+    const struct {
+        const char* Tape;
+        bool Confirmer;
+        int32_t Reponse; // to the question
+        const char* Ecrit; // the name given back, empty: cancelled
+        std::vector<String> Messages;
+        int32_t Dialogues;
+    } cas[] = {
+        {"Mon rapport", true, cReponseMessageSimpleOui, "Mon_rapport", {question}, 1},
+        {"Mon rapport.pdf", true, 7, "", {question}, 2},
+        {"Mon rapport", false, 7, "Mon_rapport", {}, 1},
+        {"Rapport.PDF", true, 7, "Rapport", {}, 1},
+        {"Deja.Pdf", true, cReponseMessageSimpleOui, "Deja",
+         {u"Le fichier \"Deja.pdf\" existe déjà.\nVoulez-vous le remplacer ?"}, 1},
+        {"Élève d'Aubigné, 2de.pdf", true, 7, "Élève_d'Aubigné_2de", {}, 1},
+        {"Emploi 2026.2027", true, 7, "Emploi_2026.2027", {}, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Tape);
+        ReponseDialogue reponse{QString()};
+        g_reponseMessageDialogue = c.Reponse;
+        int32_t dialogues = 0;
+        QStringList proposes;
+        // The first dialog is answered with the name typed, a second one is cancelled.
+        TVqDialogueFichiers::Executer = [&](QFileDialog& ADialogue) {
+            EXPECT_TRUE(ADialogue.testOption(QFileDialog::DontConfirmOverwrite)) << "asked about the file written instead";
+            proposes << ADialogue.selectedFiles().value(0).section(QLatin1Char('/'), -1);
+            if (dialogues++ > 0) return int(QDialog::Rejected);
+            ADialogue.selectFile(dossier.filePath(QString::fromUtf8(c.Tape)));
+            return int(QDialog::Accepted);
+        };
+        QString repertoire = dossier.path(), fichier = QStringLiteral("Emplois des élèves");
+        EXPECT_EQ(TVqDialogueFichiers::EnregistrerLeFichierSous(repertoire, fichier, c.Confirmer, QStringLiteral("pdf"),
+                                                                QStringLiteral("pdf")),
+                  *c.Ecrit != 0);
+        if (*c.Ecrit) {
+            EXPECT_EQ(fichier.toStdString(), dossier.filePath(QString::fromUtf8(c.Ecrit)).toStdString());
+            EXPECT_EQ(QDir::cleanPath(repertoire), QDir::cleanPath(dossier.path()));
+        }
+        EXPECT_EQ(g_messagesDialogues, c.Messages);
+        EXPECT_EQ(dialogues, c.Dialogues);
+        EXPECT_EQ(proposes.value(0).toStdString(), "Emplois_des_élèves.pdf") << "the job's name proposed with its letters";
+        if (c.Dialogues > 1) { EXPECT_EQ(proposes.value(1), QStringLiteral("Mon_rapport.pdf")) << "the name written proposed"; }
+    }
+    QFile ancien(dossier.filePath(QStringLiteral("Mon_rapport.pdf")));
+    ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancien.readAll(), QByteArray("ancien")) << "the dialog itself writes nothing";
 }

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -269,4 +272,35 @@ TEST(DialogueFichiers, TheReplaceQuestionIsAboutTheFileWritten) {
     QFile ancien(dossier.filePath(QStringLiteral("Mon_rapport.pdf")));
     ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
     EXPECT_EQ(ancien.readAll(), QByteArray("ancien")) << "the dialog itself writes nothing";
+}
+
+// The same through Qt's own dialog, the name typed in its field as a user types it: its
+// default extension added to "Mon rapport", an extension of its own kept on "Rapport.PDF".
+TEST(DialogueFichiers, TheNameTypedInTheDialogGivesTheFileWritten) {
+    QTemporaryDir dossier;
+    QFile(dossier.filePath(QStringLiteral("Mon_rapport.pdf"))).open(QIODevice::WriteOnly);
+    const struct {
+        const char* Tape;
+        const char* Ecrit;
+        size_t Questions;
+    } cas[] = {{"Mon rapport", "Mon_rapport", 1}, {"Rapport.PDF", "Rapport", 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Tape);
+        ReponseDialogue reponse{QString()};
+        g_reponseMessageDialogue = cReponseMessageSimpleOui;
+        TVqDialogueFichiers::Executer = [&](QFileDialog& ADialogue) {
+            QTimer::singleShot(0, &ADialogue, [&] {
+                auto* nom = ADialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!nom) return ADialogue.reject();
+                nom->setText(QString::fromUtf8(c.Tape));
+                QTest::keyClick(nom, Qt::Key_Return);
+            });
+            return ADialogue.exec();
+        };
+        QString repertoire = dossier.path(), fichier = QStringLiteral("Emplois");
+        ASSERT_TRUE(TVqDialogueFichiers::EnregistrerLeFichierSous(repertoire, fichier, true, QStringLiteral("pdf"),
+                                                                  QStringLiteral("pdf")));
+        EXPECT_EQ(fichier.toStdString(), dossier.filePath(QString::fromUtf8(c.Ecrit)).toStdString());
+        EXPECT_EQ(g_messagesDialogues.size(), c.Questions);
+    }
 }

@@ -43,6 +43,7 @@
 #include "tables/schoollife/TableBrv_AbsenceInternat.h"
 #include "tables/schoollife/TableBrv_AbsenceRepas.h"
 #include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/schoollife/TableBrv_NaturePunition.h"
 #include "tables/schoollife/TableBrv_PassageInfirmerie.h"
 #include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/schoollife/TableBrv_Retard.h"
@@ -472,12 +473,18 @@ void TServiceParametresAnnee::DecalerDonneesDatees(bool AChangementAnnee, TDateT
 
     if (TXiPunition* punitions = b->XiPunition(); punitions && punitions->NombreArticles() != 0) {
         ComPtr<IServicePunition> service = Fournisseur<IServicePunition>();
+        const uint32_t exclusion = b->XiNaturePunition() ? b->XiNaturePunition()->NatureExclusionCours() : 0;
         for (uint32_t n : punitions->TousLesNumeros()) {
             TypePunition p;
             if (!punitions->TryLireArticle(n, p)) continue;
             const int32_t place = int32_t(p.PlaceDemandee) - k;
             if (double(p.DateDemande) < double(p1) || double(p.DateDemande) > double(d1) || !dansAnnee(place))
                 service->Supprimer(n);
+            else if (exclusion != 0 && p.NumeroNaturePunition == exclusion)
+                // An exclusion keeps the length the school gave it and who asked for it: moved by
+                // its place alone, it would take them again from the lessons at its new place (one
+                // place on a base without a timetable).
+                service->ModifierPlaceEtDureeExclusion(n, uint32_t(place), p.DureePunition);
             else
                 service->ModifierPlaceDemandee(n, uint32_t(place));
         }

@@ -19,11 +19,15 @@
 #include "services/meetings/ServiceSessionRencontre.h"
 #include "services/lessonbook/ServiceCahierDeTexte.h"
 #include "services/schoollife/ServiceDispense.h"
+#include "services/schoollife/ServicePunition.h"
+#include "services/schoollife/ServicesProgrammationReportPunition.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "services/structure/tests/InscriptionsEssai.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/schoollife/TableBrv_NaturePunition.h"
+#include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -298,6 +302,46 @@ TEST_F(ParametresAnneeServeur, AMovedFirstDateCarriesAbsencesAndExemptions) {
     ASSERT_TRUE(b->XiCahierDeTexte()->TryLireArticle(entree, cahier));
     EXPECT_EQ(cahier.Domaine.ToString(), TBaseCoursEssai::Semaines(4, 4).ToString())
         << "week 6 is now week 4";
+    EXPECT_FALSE(b->EnTransaction());
+}
+
+// An exclusion is carried with the length the school gave it and the teacher who asked for it;
+// the pupil has no lesson at its places, from which they would be taken again as one place.
+TEST_F(ParametresAnneeServeur, AMovedFirstDateCarriesAnExclusionWithItsLength) {
+    TBaseXiBrv* b = B.Base();
+    TServiceInvocable::Creer<TServicePunition>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceProgrammationPunition>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceReportPunition>(B.Liste.get(), b);
+    const TDateTime p0 = B.Base()->Annee->PremiereDate();
+    const uint32_t ppj = b->ParametresGrille()->PlacesParJour();
+    const uint32_t nature = b->XiNaturePunition()->NatureExclusionCours();
+    ASSERT_NE(nature, 0u);
+    TypeEleve e;
+    b->XiEleve()->InitialiserArticle(&e);
+    e.Nom = u"N'Diaye-Lefèvre";
+    e.Ident = b->XiEleve()->ProchainIdent();
+    const uint32_t eleve = b->XiEleve()->CreerArticleSansControle(e);
+    const uint32_t prof = B.NouveauProfesseur(u"Demandeur");
+    // The second to fourth places of day 29 of the year (Tuesday of week 5).
+    TypePunition x{};
+    b->XiPunition()->RemplirArticleDefaut(x);
+    x.NumeroEleve = eleve;
+    x.NumeroNaturePunition = nature;
+    x.PlaceDemandee = 29 * ppj + 1;
+    x.DateDemande = p0 + 29;
+    x.DureePunition = 3;
+    x.NumeroProfesseurDemandeur = prof;
+    const uint32_t exclusion = b->XiPunition()->CreerArticle(x);
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+
+    Distant<IServiceParametresAnnee>(auteur)->AffecterPremiereDate(p0 + 14, false, false, false, false, false);
+    ASSERT_EQ(B.Base()->Annee->PremiereDate(), p0 + 14);
+    TypePunition apres{};
+    ASSERT_TRUE(b->XiPunition()->TryLireArticle(exclusion, apres));
+    EXPECT_EQ(apres.PlaceDemandee, 15 * ppj + 1) << "two weeks earlier in the new numbering";
+    EXPECT_EQ(apres.DureePunition, 3u);
+    EXPECT_EQ(apres.NumeroProfesseurDemandeur, prof);
     EXPECT_FALSE(b->EnTransaction());
 }
 

@@ -5,6 +5,7 @@
 #include "verification/tables/VerificateurPassageInfirmerie.h"
 #include "verification/tables/VerificateurPunition.h"
 #include "verification/tables/VerificateurRelationObservationProfesseur.h"
+#include "verification/tables/VerificateurReportPunition.h"
 #include "verification/tables/VerificateurRetard.h"
 #include "verification/tables/VerificateurSanction.h"
 #include "verification/tests/BaseServicesEssai.h"
@@ -21,6 +22,7 @@
 #include "tables/schoollife/TableBrv_ProgrammationPunition.h"
 #include "tables/schoollife/TableBrv_Punition.h"
 #include "tables/schoollife/TableBrv_RelationObservationProfesseur.h"
+#include "tables/schoollife/TableBrv_ReportPunition.h"
 #include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
@@ -298,4 +300,38 @@ TEST_F(VerificateurPunition, BrokenReferencesToPeopleAreRepaired) {
         c.Apres(n);
         EXPECT_EQ(c.Verifier(false), u"");
     }
+}
+
+// A postponement no session names (left by a session postponed again) is reported; correcting,
+// it is deleted through its service and the deletion is journaled. One a session names stays.
+TEST_F(VerificateurPunition, APostponementNoSessionNamesIsDeleted) {
+    TXiReportPunition* reports = Base()->XiReportPunition();
+    // Its references hold: the table takes it (and journals it) as it is.
+    const auto report = [&] {
+        TypeReportPunition r{};
+        reports->RemplirArticleDefaut(r);
+        r.DateReport = PremierJour() + 7;
+        r.PlaceReport = 2;
+        return reports->CreerArticle(r);
+    };
+    const uint32_t nomme = report();
+    const uint32_t seul = report();
+    const uint32_t punition = Punition(PremierJour(), 3);
+    const auto siennes = Base()->XiProgrammationPunition()->ProgrammationsDePunition(punition);
+    ASSERT_EQ(siennes.size(), 1u);
+    B.Abimer<TypeProgrammationPunition>(Base()->XiProgrammationPunition(), siennes[0],
+                                        [&](TypeProgrammationPunition& s) { s.NumeroReportPunition = nomme; });
+    const std::string avant = B.OctetsFichier();
+    const String rapport = Format(u"ReportPunition fantôme (Table TXiReportPunition ArticleNumero %d)", seul);
+    EXPECT_EQ(ToUtf8(B.Verifier<TVerificateurReportPunition>(reports, false)), ToUtf8(rapport));
+    EXPECT_EQ(B.OctetsFichier(), avant);
+    EXPECT_TRUE(reports->Existe(seul));
+    EXPECT_EQ(ToUtf8(B.Verifier<TVerificateurReportPunition>(reports, true)),
+              ToUtf8(rapport + u"\r\nSuppression article effectuée"));
+    EXPECT_FALSE(reports->Existe(seul));
+    EXPECT_TRUE(reports->Existe(nomme));
+    EXPECT_EQ(B.Verifier<TVerificateurReportPunition>(reports, false), u"");
+    const auto relue = B.Relire();
+    EXPECT_FALSE(relue->BaseXi->XiReportPunition()->Existe(seul));
+    EXPECT_TRUE(relue->BaseXi->XiReportPunition()->Existe(nomme));
 }

@@ -1206,7 +1206,7 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
         ReferenceCassee<TXiRelationInspecteurDiscipline>("TXiRelationInspecteurDiscipline", nullptr, +[](TypeRelationInspecteurDiscipline& R) { R.NumeroDiscipline = 999; }),
         ReferenceCassee<TXiRelationGroupeComposante>("TXiRelationGroupeComposante", "TVerificateurRelationGroupeComposante", +[](TypeRelationGroupeComposante& R) { R.NumeroComposante = 999; }),
         ReferenceCassee<TXiDocumentJoint>("TXiDocumentJoint", nullptr, +[](TypeDocumentJoint& R) { R.NumeroProfesseur = 999; }),
-        ReferenceEffacee<TXiReportPunition>("TXiReportPunition", nullptr, &TypeReportPunition::NumeroLieuDossier),
+        ReferenceEffacee<TXiReportPunition>("TXiReportPunition", "TVerificateurReportPunition", &TypeReportPunition::NumeroLieuDossier),
         ReferenceEffacee<TXiCopieUtilisateur>("TXiCopieUtilisateur", "TVerificateurCopieUtilisateur", &TypeCopieUtilisateur::NumeroCopieGroupe),
         ReferenceEffacee<TXiRapportDImport>("TXiRapportDImport", nullptr, &TypeRapportDImport::NumeroFichierExterne),
         ReferenceEffacee<TXiPersonnelHistorique>("TXiPersonnelHistorique", nullptr, &TypePersonnelHistorique::NumeroCivilite),

@@ -23,8 +23,8 @@ protected:
     void AjouterVerificateurs() override;
 };
 
-// A postponement no session names is left over from a session postponed again or deleted: it
-// would stay in the base through every later deletion, so it goes through its service.
+// A postponement no session names is left over from a session postponed again: it would stay
+// in the base through every later deletion, so it goes through its service.
 class TVerificateurProgrammationDeReportPunition : public TVerificationArticleBrv {
     TLX_CLASS(TVerificateurProgrammationDeReportPunition, TVerificationArticleBrv)
 public:

@@ -266,7 +266,18 @@ TIntervalDatetimeDynArray TParametresAnnee::IntervallesDuDomaine(const TypeDomai
 }
 
 TypeDomaine TParametresAnnee::DomaineDepuisDates(TDateTime ADebut, TDateTime AFin) const {
-    return TMethodesDomaine::CreerDepuisDates(ADebut, AFin, F.DateDebutPremiereSemaine);
+    // A period that reaches past either end of the 52 weeks (a council session ending after the
+    // year's last date, a period running into the last days of August) still covers the weeks
+    // it shares with them; only a period wholly outside them covers none.
+    // The date 0 says "no date": it bounds nothing.
+    if (double(ADebut) == 0 || double(AFin) == 0) return TypeDomaine();
+    const TDateTime semaine1 = F.DateDebutPremiereSemaine;
+    const int32_t d = TMethodesCalendrier::NumeroSemaine(ADebut, semaine1, false);
+    const int32_t f = TMethodesCalendrier::NumeroSemaine(AFin, semaine1, false);
+    const int32_t premiere = std::max(std::min(d, f), 1), derniere = std::min(std::max(d, f), 52);
+    if (premiere > derniere) return TypeDomaine();
+    return TMethodesDomaine::CreerDepuisDates(semaine1 + 7.0 * (premiere - 1), semaine1 + 7.0 * (derniere - 1),
+                                              semaine1);
 }
 
 int32_t TParametresAnnee::FrequenceDeSemaine(uint32_t ASemaine) const {

@@ -105,6 +105,38 @@ TEST_F(Annee, DatesAndDomains) {
     EXPECT_TRUE(debut.empty() && fin.empty());
 }
 
+// A period that runs past an end of the year's 52 weeks keeps the weeks it shares with them:
+// a council session made in the last days of the year ends 7 days later, after them.
+TEST_F(Annee, PeriodsReachingPastTheYearKeepTheirWeeksInIt) {
+    // 1 September 2026 is a Tuesday: week 1 starts on Monday 31 August, week 52 ends on 29 August
+    // 2027, to which the year is cut; week 18 runs over the new year (28 December to 3 January).
+    FAnnee.SetPremiereEtDerniereDate(false, EncodeDate(2027, 8, 31), EncodeDate(2026, 9, 1));
+    ASSERT_EQ(double(FAnnee.DerniereDate()), double(EncodeDate(2027, 8, 29)));
+    const auto semaines = [](uint32_t APremiere, uint32_t ADerniere) {
+        TypeDomaine r;
+        if (APremiere) r.AjouterIntervalle(APremiere, ADerniere);
+        return r;
+    };
+    struct Cas {
+        TDateTime debut, fin;
+        TypeDomaine attendu;
+    } cas[] = {
+        {EncodeDate(2026, 12, 28), EncodeDate(2027, 1, 3), semaines(18, 18)},
+        {EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), semaines(14, 18)},
+        {EncodeDate(2027, 8, 25), EncodeDate(2027, 9, 1), semaines(52, 52)}, // a session's default end
+        {EncodeDate(2027, 9, 1), EncodeDate(2027, 8, 25), semaines(52, 52)}, // either order
+        {EncodeDate(2026, 9, 1), EncodeDate(2027, 8, 31), semaines(1, 52)},
+        {EncodeDate(2026, 8, 20), EncodeDate(2026, 9, 8), semaines(1, 2)},
+        {EncodeDate(2027, 8, 31), EncodeDate(2027, 9, 7), semaines(0, 0)}, // wholly after
+        {EncodeDate(2026, 8, 1), EncodeDate(2026, 8, 30), semaines(0, 0)}, // wholly before
+        {EncodeDate(2026, 12, 28), TDateTime(0), semaines(0, 0)},          // no end date
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(ToUtf8(DateToStr(c.debut) + u" " + DateToStr(c.fin)));
+        EXPECT_EQ(FAnnee.DomaineDepuisDates(c.debut, c.fin), c.attendu);
+    }
+}
+
 TEST_F(Annee, ForcedDatesArePublishedUnchanged) {
     std::vector<TEnregistrement> journal;
     TLienEssai lien(u"ANNEE", &journal);

@@ -1,8 +1,10 @@
 #include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/HorlogeUtc.h"
 
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/FormatSettings.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <atomic>
@@ -80,14 +82,22 @@ long DecalageLocal(time_t ASeconde) {
     return memoire.Decalage;
 }
 
-TDateTime HorlogeSysteme() {
+int64_t EnLocalMs(int64_t AUtcMs) {
+    const time_t secs = time_t(AUtcMs >= 0 ? AUtcMs / 1000 : (AUtcMs - 999) / 1000);
+    return AUtcMs + int64_t(DecalageLocal(secs)) * 1000;
+}
+
+int64_t HorlogeSystemeUtcMs() {
     using namespace std::chrono;
-    const int64_t ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    const time_t secs = time_t(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
-    return UnixMsToDateTime(ms + int64_t(DecalageLocal(secs)) * 1000);
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+TDateTime HorlogeSysteme() {
+    return UnixMsToDateTime(EnLocalMs(HorlogeSystemeUtcMs()));
 }
 
 std::atomic<THorloge> GHorloge{nullptr};
+std::atomic<THorloge> GHorlogeUtc{nullptr};
 
 } // namespace
 
@@ -212,8 +222,23 @@ TDateTime IncMonth(TDateTime AValue, int ANumberOfMonths) {
 }
 
 TDateTime Now() {
-    const THorloge horloge = GHorloge.load();
-    return horloge ? horloge() : HorlogeSysteme();
+    if (const THorloge horloge = GHorloge.load()) return horloge();
+    if (const THorloge utc = GHorlogeUtc.load()) return UnixMsToDateTime(EnLocalMs(DateTimeToUnixMs(utc())));
+    return HorlogeSysteme();
+}
+
+TDateTime NowUtc() {
+    if (const THorloge utc = GHorlogeUtc.load()) return utc();
+    if (const THorloge horloge = GHorloge.load()) return LocalEnUtc(horloge());
+    return UnixMsToDateTime(HorlogeSystemeUtcMs());
+}
+
+void DefinirHorlogeUtc(THorloge AHorloge) {
+    GHorlogeUtc.store(AHorloge);
+}
+
+TDateTime LocalEnUtc(TDateTime ALocal) {
+    return UnixMsToDateTime(platform::LocalToUtcMs(DateTimeToUnixMs(ALocal)));
 }
 
 TDateTime Date() {

@@ -9,6 +9,7 @@
 #include "foundation/objects/Progression.h"
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/HorlogeUtc.h"
 #include "platform/ConfinedFiles.h"
 #include "platform/FileSystem.h"
 #include "printing/ical/FuseauHoraire.h"
@@ -74,20 +75,21 @@ String TExportIcal::TexteStamp(TDateTime ALocal) const {
 }
 
 String TExportIcal::TexteMaintenant() const {
-    const TDateTime maintenant = Now();
+    const TDateTime maintenant = NowUtc();
     const int64_t seconde = int64_t(std::llround(maintenant.Valeur * 86400.0));
-    if (seconde != FSecondeMaintenant || FStampMaintenant.empty() || FZone == nullptr ||
-        FZone->Nom() != FuseauHoraire) {
-        FStampMaintenant = TexteStamp(maintenant);
+    if (seconde != FSecondeMaintenant || FStampMaintenant.empty()) {
+        FStampMaintenant = ical::TexteUtc(maintenant);
         FSecondeMaintenant = seconde;
     }
     return FStampMaintenant;
 }
 
-String TExportIcal::TexteSequence(TDateTime ADerniereModif) {
-    const TDateTime maintenant = Now();
-    const TDateTime revision = ADerniereModif.Valeur > maintenant.Valeur ? ADerniereModif : maintenant;
-    const double secondes = std::round((revision.Valeur - EncodeDate(2000, 1, 1).Valeur) * 86400.0);
+String TExportIcal::TexteSequence(TDateTime ADerniereModif) const {
+    const TDateTime maintenant = NowUtc();
+    const double modif = double(ADerniereModif) > 0 ? double(Zone().TempsEnTempsUtcTolerant(ADerniereModif)) : 0.0;
+    const double revision = std::max(modif, double(maintenant));
+    const double origine = double(EncodeDate(2000, 1, 1)) - 14.0 / 24;
+    const double secondes = std::round((revision - origine) * 86400.0);
     return IntToStr(secondes > 0 && secondes < 2147483647.0 ? int64_t(secondes) : 0);
 }
 

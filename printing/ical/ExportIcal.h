@@ -153,13 +153,17 @@ public:
 protected:
     // The UTC stamp of a local time of the zone.
     String TexteStamp(TDateTime ALocal) const;
-    // The stamp of now (the clock read each time; the text made again only for another second).
+    // The stamp of now, read in UTC (the clock read each time; the text made again only for
+    // another second).
     String TexteMaintenant() const;
-    // An event's SEQUENCE: the seconds since 1 January 2000 of now, or of ADerniereModif when
-    // later (a clock behind the client's). A lesson is cancelled or given back, a holiday moved,
-    // by records that carry no time: only the run's time grows past every version a calendar
-    // program may hold, which ignores an event whose SEQUENCE did not grow.
-    static String TexteSequence(TDateTime ADerniereModif = TDateTime());
+    // An event's SEQUENCE: the seconds of now, or of ADerniereModif (a local time of the zone)
+    // when later (a clock behind the client's), both in UTC, since midnight of 1 January 2000 in
+    // the zone furthest ahead of UTC (UTC+14). A lesson is cancelled or given back, a holiday
+    // moved, by records that carry no time: only the run's time grows past every version a
+    // calendar program may hold, which ignores an event whose SEQUENCE did not grow. Read in
+    // UTC it grows through the hour the autumn change repeats; counted from that midnight, it
+    // is past every count an export once made from local time, in any zone.
+    String TexteSequence(TDateTime ADerniereModif = TDateTime()) const;
     // FuseauHoraire, looked up once for as long as it stays the same.
     const TZoneHoraire& Zone() const;
     void AjouterLigne(String ALigne) { FSourceCalendrier.push_back(std::move(ALigne)); }

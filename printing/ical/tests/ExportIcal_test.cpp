@@ -9,6 +9,7 @@
 #include "exchange/exports/ExportationVarenta.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
 #include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/HorlogeUtc.h"
 #include "printing/commun/RenduCoursBRV.h"
 #include "printing/ical/FuseauHoraire.h"
 #include "printing/ical/ICalTexte.h"
@@ -47,6 +48,28 @@ TDateTime HorlogeEssai() { return EncodeDateTime(2024, 9, 5, 10, 15, 30, 0); }
 // A clock a test moves on from one run to the next.
 TDateTime g_heureReglable;
 TDateTime HorlogeReglable() { return g_heureReglable; }
+
+// The process's local zone for the time of a test, as a server in Paris has it.
+class TZoneLocaleEssai {
+public:
+    explicit TZoneLocaleEssai(const char* AZone) {
+        if (const char* ancien = getenv("TZ")) FAncien = ancien;
+        setenv("TZ", AZone, 1);
+        tzset();
+    }
+    ~TZoneLocaleEssai() {
+        if (FAncien)
+            setenv("TZ", FAncien->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    TZoneLocaleEssai(const TZoneLocaleEssai&) = delete;
+    TZoneLocaleEssai& operator=(const TZoneLocaleEssai&) = delete;
+
+private:
+    std::optional<std::string> FAncien;
+};
 
 TEST(ICalTexte, EchappementEtRepliement) {
     EXPECT_EQ(ical::EchapperTexte(u"a,b;c\\d\r\ne\nf"), u"a\\,b\\;c\\\\d\\ne\\nf");
@@ -105,6 +128,8 @@ protected:
     void SetUp() override {
         TBaseTablesVarentaEssai::SetUp();
         EnService.emplace(Couple.BaseXi.get(), 6);
+        // The server's clock tells the local time of the zone its calendars are written in.
+        ZoneLocale.emplace("Europe/Paris");
         DefinirHorloge(&HorlogeEssai);
         FAncienneRacine = TExportationVarenta::RacineExports;
         TExportationVarenta::RacineExports = FromUtf8(Racine.Chemin().string());
@@ -112,6 +137,8 @@ protected:
     void TearDown() override {
         TExportationVarenta::RacineExports = FAncienneRacine;
         DefinirHorloge(nullptr);
+        DefinirHorlogeUtc(nullptr);
+        ZoneLocale.reset();
         EnService.reset();
     }
 
@@ -211,6 +238,7 @@ protected:
     uint32_t Martin = 0, Durand = 0, C6A = 0, S1 = 0, P1 = 0, G = 0, Cours = 0;
     TRenduCoursBRV Titre, Details;
     std::optional<TBaseEnServiceEssai> EnService;
+    std::optional<TZoneLocaleEssai> ZoneLocale;
     TDossierEssai Racine{"tlx-ical-"};
     String FAncienneRacine;
 };
@@ -233,14 +261,14 @@ TEST_F(ExportIcal, LesOctetsDUnCalendrier) {
     const std::string premier =
         "BEGIN:VEVENT\r\nCATEGORIES:Emploi du Temps\r\nDTSTAMP:" + stamp +
         "\r\nLAST-MODIFIED:20240830T070000Z\r\nUID:\xC2\xA9Veltrane Cours - " + cours +
-        " - 1\r\nSEQUENCE:778846530\r\nDTSTART:20240902T080000\r\nDTEND:20240902T090000\r\n"
+        " - 1\r\nSEQUENCE:778889730\r\nDTSTART:20240902T080000\r\nDTEND:20240902T090000\r\n"
         "SUMMARY;LANGUAGE=fr:Histoire\\, g\xC3\xA9ographie - Durand - [3A1] - 6/A - <G1>\r\n"
         "LOCATION;LANGUAGE=fr:S1\r\n";
     EXPECT_NE(octets.find(premier), std::string::npos) << octets;
-    EXPECT_NE(octets.find(" - " + cours + " - 2\r\nSEQUENCE:778846530\r\nDTSTART:20240909T080000\r\n"),
+    EXPECT_NE(octets.find(" - " + cours + " - 2\r\nSEQUENCE:778889730\r\nDTSTART:20240909T080000\r\n"),
               std::string::npos);
     const std::string toussaint = "UID:\xC2\xA9Veltrane F\xC3\xA9ri\xC3\xA9 - " + AvecIdents("#toussaint") +
-                                  "\r\nSEQUENCE:778846530\r\nDTSTART;VALUE=DATE:20241101\r\n"
+                                  "\r\nSEQUENCE:778889730\r\nDTSTART;VALUE=DATE:20241101\r\n"
                                   "DTEND;VALUE=DATE:20241102\r\n"
                                   "SUMMARY;LANGUAGE=fr:F\xC3\xA9ri\xC3\xA9\r\nEND:VEVENT\r\n";
     EXPECT_NE(octets.find(toussaint), std::string::npos);
@@ -538,6 +566,44 @@ TEST_F(ExportIcal, UneAnnulationPuisSonRetraitMontentLaSequence) {
     const int64_t rendue = exporter(EncodeDateTime(2024, 9, 6, 18, 0, 0, 0), annule);
     EXPECT_FALSE(annule);
     EXPECT_GT(rendue, annulee);
+}
+
+// In the hour the autumn change repeats (Paris, 25 October 2026, 02:00 to 03:00 twice), an
+// export in its second pass reads an earlier local time than one in its first: it still stamps
+// the time it ran at in UTC, and its SEQUENCE is the higher, so that a calendar program takes
+// the later version. Both stay past the count an export made from local time an hour before.
+TEST_F(ExportIcal, LHeureRepeteeDeLAutomneGardeLeStampEnUtcEtFaitMonterLaSequence) {
+    DefinirHorloge(nullptr);
+    DefinirHorlogeUtc(&HorlogeReglable);
+    const std::string debutEvenement = " - " + AvecIdents("#cours") + " - 2\r\nSEQUENCE:";
+    const auto exporter = [&](TDateTime AUtc, std::string& AStamp) {
+        g_heureReglable = AUtc;
+        TExportIcalEmploi e(Couple.BaseXi.get(), Semaines({2}), &Titre, &Details, Dossier(), false, false,
+                            true, false);
+        e.FuseauHoraire = u"Europe/Paris";
+        const std::string o = Calendrier(e, {Martin, ProfesseurImp});
+        const size_t debut = o.find(debutEvenement), stamp = o.find("DTSTAMP:");
+        if (debut == std::string::npos || stamp == std::string::npos) {
+            ADD_FAILURE() << o;
+            return int64_t(-1);
+        }
+        AStamp = o.substr(stamp + 8, o.find("\r\n", stamp) - stamp - 8);
+        const size_t valeur = debut + debutEvenement.size();
+        return int64_t(std::stoll(o.substr(valeur, o.find("\r\n", valeur) - valeur)));
+    };
+    std::string stamp;
+    // 02:40 in summer time, then 02:10 in winter time, half an hour later.
+    const int64_t premiere = exporter(EncodeDateTime(2026, 10, 25, 0, 40, 0, 0), stamp);
+    ASSERT_EQ(double(Now()), double(EncodeDateTime(2026, 10, 25, 2, 40, 0, 0)));
+    EXPECT_EQ(stamp, "20261025T004000Z");
+    const int64_t seconde = exporter(EncodeDateTime(2026, 10, 25, 1, 10, 0, 0), stamp);
+    ASSERT_EQ(double(Now()), double(EncodeDateTime(2026, 10, 25, 2, 10, 0, 0)));
+    EXPECT_EQ(stamp, "20261025T011000Z");
+    EXPECT_EQ(seconde - premiere, 30 * 60);
+    // The count of 01:45 local time (summer), as an export once made it.
+    const int64_t ancienne = int64_t(std::llround((double(EncodeDateTime(2026, 10, 25, 1, 45, 0, 0)) -
+                                                   double(EncodeDate(2000, 1, 1))) * 86400.0));
+    EXPECT_GT(premiere, ancienne);
 }
 
 // A calendar with holidays but no course counts as empty: skipped on request; dated names.

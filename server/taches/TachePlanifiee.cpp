@@ -2,6 +2,7 @@
 
 #include "host/InvocateurMultiple.h"
 #include "host/Minuterie.h"
+#include "foundation/rtl/HorlogeUtc.h"
 
 #include <cmath>
 
@@ -119,6 +120,12 @@ void TCustomTachePlanifiee::Programmer() {
         if (marque < maintenant)
             marque += double(PeriodesAFranchirTache(marque, maintenant, FPeriode)) * FPeriode.FValeur;
         delai = marque - maintenant;
+        // The timer counts real time: on the night the clock skips an hour, a mark after the
+        // gap is an hour nearer than the local times say. Never aimed later than they say: a
+        // mark in the hour the autumn repeats may be read an hour off, and an early firing only
+        // aims again.
+        const double reel = double(LocalEnUtc(marque)) - double(NowUtc());
+        if (reel > 0 && reel < delai) delai = reel;
         if (delai == 0) delai = cSecondeEnJours;
     }
     const int64_t delaiMs = std::llround(std::clamp(delai, 0.0, 2.0) * MillisecondesParJour);

@@ -195,6 +195,40 @@ TEST_F(TachePlanifiee, AClockSetBackBringsTheMarksBackButTheRepeatedHourRunsNoth
     }
 }
 
+// The timer waits real time (Paris): on the night the clock skips from 02:00 to 03:00, a daily
+// task due at 04:00 is an hour and a half away at 01:30, not the two and a half the local times
+// say; on the night it goes back, the timer aims no later than they say, and fires early.
+TEST_F(TachePlanifiee, TheTimerWaitsTheRealTimeLeftAcrossTheChangesOfHour) {
+    const char* ancien = getenv("TZ");
+    const std::string sauve = ancien ? ancien : "";
+    setenv("TZ", "Europe/Paris", 1);
+    tzset();
+    struct TCas {
+        const char* Nom;
+        TDateTime Maintenant, Debut;
+        uint32_t Intervalle;
+    };
+    const TCas cas[] = {
+        {"spring", EncodeDateTime(2026, 3, 29, 1, 30, 0, 0), EncodeDateTime(2026, 3, 28, 4, 0, 0, 0),
+         5400000 + 60000},
+        {"autumn", EncodeDateTime(2026, 10, 25, 1, 30, 0, 0), EncodeDateTime(2026, 10, 24, 4, 0, 0, 0),
+         9000000 + 60000},
+        {"an ordinary night", EncodeDateTime(2026, 3, 22, 1, 30, 0, 0), EncodeDateTime(2026, 3, 21, 4, 0, 0, 0),
+         9000000 + 60000},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        g_maintenant = c.Maintenant;
+        auto tache = Tache(c.Debut, 1.0);
+        EXPECT_EQ(Intervalle(*tache), c.Intervalle);
+    }
+    if (ancien)
+        setenv("TZ", sauve.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
 // Service mode ----------------------------------------------------------------------------------
 
 class TachePlanifieeService : public TachesEssai {

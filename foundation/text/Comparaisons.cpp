@@ -2,6 +2,7 @@
 
 #include "platform/Locale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -24,6 +25,29 @@ int32_t ComparerChainesLocales(StringView A, StringView B, uint32_t AFlags) {
 
 int32_t ComparerSansCasseNiAccents(StringView A, StringView B) {
     return ComparerChainesLocales(A, B, platform::NORM_IGNORECASE | platform::NORM_IGNORENONSPACE);
+}
+
+String AvecApostrophesDroites(StringView ATexte) {
+    String texte(ATexte);
+    for (char16_t& c : texte)
+        if (c == u'\u2019' || c == u'\u2018' || c == u'\u02BC') c = u'\'';
+    return texte;
+}
+
+std::vector<String> FormesApostrophes(StringView ATexte) {
+    std::vector<String> formes{String(ATexte)};
+    const auto ajouter = [&formes](String AForme) {
+        if (std::find(formes.begin(), formes.end(), AForme) == formes.end()) formes.push_back(std::move(AForme));
+    };
+    ajouter(AvecApostrophesDroites(ATexte));
+    String typographique(ATexte);
+    std::replace(typographique.begin(), typographique.end(), u'\'', u'\u2019');
+    ajouter(std::move(typographique));
+    return formes;
+}
+
+bool MemeNomApostrophesSansCasseNiAccents(StringView A, StringView B) {
+    return ComparerSansCasseNiAccents(AvecApostrophesDroites(A), AvecApostrophesDroites(B)) == 0;
 }
 
 String NormaliserChaineSelonMode(StringView ATexte, uint32_t AFlags) {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // AFlags: platform::NORM_IGNORECASE, NORM_IGNORENONSPACE, SORT_STRINGSORT... Answers -1, 0 or 1.
 int32_t ComparerChainesLocales(StringView A, StringView B, uint32_t AFlags);
@@ -21,6 +22,13 @@ int32_t ComparerSansCasseNiAccents(StringView A, StringView B);
 // with NORM_IGNORECASE and NORM_IGNORENONSPACE, in lower case and folded to 7-bit ASCII
 // (accents dropped, any other character outside ASCII becoming "?"); otherwise unchanged.
 String NormaliserChaineSelonMode(StringView ATexte, uint32_t AFlags);
+// The text with its typographic apostrophes (’ ‘ ʼ, what an autocorrect writes) made plain (').
+String AvecApostrophesDroites(StringView ATexte);
+// The text as written, with plain apostrophes, and with typographic ones (’), each form once:
+// the spellings under which a name written with either apostrophe may be held.
+std::vector<String> FormesApostrophes(StringView ATexte);
+// Equal ignoring case, accents and which apostrophe is written.
+bool MemeNomApostrophesSansCasseNiAccents(StringView A, StringView B);
 
 bool ComparerEntiers(int32_t A, int32_t B, int32_t& AResultat);
 bool ComparerBooleens(bool A, bool B, int32_t& AResultat); // False before True

@@ -11,7 +11,9 @@
 
 namespace {
 
-bool MemeNomCorrespondance(StringView A, StringView B) { return ComparerSansCasseNiAccents(A, B) == 0; }
+// A name pasted from a word processor writes its apostrophe typographic ("D’Artagnan"), the
+// same name typed writes it plain: the same person either way.
+bool MemeNomCorrespondance(StringView A, StringView B) { return MemeNomApostrophesSansCasseNiAccents(A, B); }
 
 // The text through US-ASCII, accented letters without their accents.
 String EnAsciiCorrespondance(StringView ATexte) {
@@ -58,8 +60,9 @@ uint32_t TRequetesEleve::ChercherParNumeroDansEtablissement(const TypeEleve& AEl
 }
 
 uint32_t TRequetesEleve::ChercherParNomPrenomsNaissance(const TypeEleve& AEleve, int32_t ANiveau) {
-    if (const uint32_t exact = FEleves->ChercherParIdentite(AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date))
-        return exact;
+    for (const String& nom : FormesApostrophes(AEleve.Nom))
+        if (const uint32_t exact = FEleves->ChercherParIdentite(nom, AEleve.Prenom, AEleve.InfoNaissance.Date))
+            return exact;
     bool ambigu = false;
     return ParcourirCandidatsNom(AEleve, true, ambigu, [&](const TypeEleve& E) {
         return E.InfoNaissance.Date == AEleve.InfoNaissance.Date && PrenomsConcordent(E, AEleve, ANiveau);
@@ -85,20 +88,23 @@ uint32_t TRequetesEleve::ParcourirCandidatsNom(const TypeEleve& AEleve, bool AUn
         if (std::find(comptes.begin(), comptes.end(), ANumero) != comptes.end()) return;
         if (ACompte(E)) comptes.push_back(ANumero);
     };
-    TypeEleve cle{};
-    cle.Nom = AEleve.Nom;
-    for (TParcoursCle<TypeEleve> p(FEleves->IndexIdentite, cle, 1); p.Suivant();) {
-        visiter(p.Numero(), p.Article());
-        if (AUnSeul && !comptes.empty()) break;
+    const auto fini = [&] { return AUnSeul && !comptes.empty(); };
+    // The base may hold the name with either apostrophe: each spelling positions its walks.
+    const std::vector<String> formes = FormesApostrophes(AEleve.Nom);
+    for (const String& nom : formes) {
+        TypeEleve cle{};
+        cle.Nom = nom;
+        for (TParcoursCle<TypeEleve> p(FEleves->IndexIdentite, cle, 1); !fini() && p.Suivant();)
+            visiter(p.Numero(), p.Article());
     }
-    if (!(AUnSeul && !comptes.empty())) {
-        cle.Nom = EnAsciiCorrespondance(AEleve.Nom);
+    for (const String& nom : formes) {
+        if (fini()) break;
+        TypeEleve cle{};
+        cle.Nom = EnAsciiCorrespondance(nom);
         TParcoursIndex<TypeEleve> p;
         p.DepuisCle(FEleves->IndexIdentite, cle, 1);
-        while (p.Suivant() && MemeNomCorrespondance(p.Article().Nom, AEleve.Nom)) {
+        while (!fini() && p.Suivant() && MemeNomCorrespondance(p.Article().Nom, AEleve.Nom))
             visiter(p.Numero(), p.Article());
-            if (AUnSeul && !comptes.empty()) break;
-        }
     }
     AAmbigu = comptes.size() > 1;
     return comptes.empty() ? 0 : comptes.front();

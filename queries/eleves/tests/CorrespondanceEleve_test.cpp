@@ -1,5 +1,5 @@
 // Matching an incoming pupil with a pupil of the base: each criterion, the order in which they
-// are tried, ambiguity and names differing by case and accents.
+// are tried, ambiguity and names differing by case, accents and apostrophes.
 
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/tests/SchemaEssai.h"
@@ -42,6 +42,8 @@ protected:
             {"JM", {u"Jota", u"Jean Marc", 1011}},
             {"JP", {u"Jota", u"Jean Paul", 1011}},
             {"K", {u"Kappa", u"", 1030}},
+            {"DA", {u"D'Artagnan", u"Charles", 1040}},
+            {"LH", {u"L’Hermite", u"Léa", 1041}},
         };
         for (const auto& [nom, modele] : existants) N[nom] = B->XiEleve()->CreerArticleSansControle(Eleve(modele));
         N[""] = 0;
@@ -106,6 +108,11 @@ TEST_F(Correspondance, CriteriaAndAmbiguity) {
         {{u"HELENE", u"Ida", 1010}, R::CorrNomPrenomNaissance, false, "H"},
         {{u"Helene", u"IDA", 1010}, R::CorrNomPrenomNaissance, false, "H"},
         {{u"Épsilon", u"Éva", 1012}, R::CorrNomPrenomNaissance, false, "E"},
+        // A name written with the other apostrophe (typographic as pasted, plain as typed).
+        {{u"D’Artagnan", u"Charles", 1040}, R::CorrNomPrenomNaissance, false, "DA"},
+        {{u"D’ARTAGNAN", u"charles", 1099}, R::CorrNomPrenom, false, "DA"},
+        {{u"L'Hermite", u"Lea", 1041}, R::CorrNomPrenomNaissance, false, "LH"},
+        {{u"L'HERMITE", u"Léa", 0}, R::CorrNomPrenom, false, "LH"},
         // The first word of the first name: two candidates.
         {{u"Jota", u"Jean", 1011}, R::CorrNomPremierPrenomNaissance | R::CorrNomPrenom, false, ""},
         {{u"Jota", u"Jean", 1011}, R::CorrNomPremierPrenomNaissance | R::CorrNomPrenom, true, "JM"},

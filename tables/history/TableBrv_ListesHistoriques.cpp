@@ -23,9 +23,10 @@ String CleAsciiHistorique(const String& ATexte) {
     return FiltrerParEncodage(String(platform::RemoveAccents(ATexte)), *TEncoding::ASCII());
 }
 
-// Equal ignoring case and accents, blanks included.
+// Equal ignoring case, accents and which apostrophe is written ("4e d’Ulysse" pasted is
+// "4e d'Ulysse" typed), blanks included.
 bool EgauxSansCasseNiAccentsHistorique(const String& A, const String& B) {
-    return ComparerSansCasseNiAccents(A, B) == 0;
+    return MemeNomApostrophesSansCasseNiAccents(A, B);
 }
 
 } // namespace
@@ -62,15 +63,18 @@ uint32_t TXiProfesseurHistorique::ChercherParNomEtPrenom(const String& ANom, con
 
 uint32_t TXiProfesseurHistorique::ChercherParNom(const String& ANom, const String& APrenom, bool ATolerant) {
     if (!ATolerant) return ChercherParNomEtPrenom(ANom, APrenom);
-    TypeProfesseurHistorique cle{};
-    cle.Nom = CleAsciiHistorique(ANom);
-    cle.Prenom = CleAsciiHistorique(APrenom);
-    TParcoursIndex<TypeProfesseurHistorique> parcours = IndexNomPrenom->ParcoursDepuisCle(cle);
-    if (!parcours.Suivant()) return 0;
-    const TypeProfesseurHistorique& p = parcours.Article();
-    return EgauxSansCasseNiAccentsHistorique(p.Nom, ANom) && EgauxSansCasseNiAccentsHistorique(p.Prenom, APrenom)
-               ? parcours.Numero()
-               : 0;
+    // The base may hold the name with either apostrophe: each spelling positions a walk.
+    for (const String& nom : FormesApostrophes(ANom)) {
+        TypeProfesseurHistorique cle{};
+        cle.Nom = CleAsciiHistorique(nom);
+        cle.Prenom = CleAsciiHistorique(APrenom);
+        TParcoursIndex<TypeProfesseurHistorique> parcours = IndexNomPrenom->ParcoursDepuisCle(cle);
+        if (!parcours.Suivant()) continue;
+        const TypeProfesseurHistorique& p = parcours.Article();
+        if (EgauxSansCasseNiAccentsHistorique(p.Nom, ANom) && EgauxSansCasseNiAccentsHistorique(p.Prenom, APrenom))
+            return parcours.Numero();
+    }
+    return 0;
 }
 
 TXiPersonnelHistorique::TXiPersonnelHistorique(TXiCivilite* ACivilites, TXiFonctionPersonnel* AFonctions)
@@ -111,9 +115,13 @@ uint32_t TXiClasseHistorique::ChercherParNom(const String& ANom) {
 
 uint32_t TXiClasseHistorique::ChercherParNomAvecTolerance(const String& ANom, bool ATolerant) {
     if (!ATolerant) return ChercherParNom(ANom);
-    TypeClasseHistorique cle{};
-    cle.Nom = CleAsciiHistorique(ANom);
-    TParcoursIndex<TypeClasseHistorique> parcours = IndexNom->ParcoursDepuisCle(cle);
-    if (!parcours.Suivant()) return 0;
-    return EgauxSansCasseNiAccentsHistorique(parcours.Article().Nom, ANom) ? parcours.Numero() : 0;
+    // The base may hold the name with either apostrophe: each spelling positions a walk.
+    for (const String& nom : FormesApostrophes(ANom)) {
+        TypeClasseHistorique cle{};
+        cle.Nom = CleAsciiHistorique(nom);
+        TParcoursIndex<TypeClasseHistorique> parcours = IndexNom->ParcoursDepuisCle(cle);
+        if (parcours.Suivant() && EgauxSansCasseNiAccentsHistorique(parcours.Article().Nom, ANom))
+            return parcours.Numero();
+    }
+    return 0;
 }

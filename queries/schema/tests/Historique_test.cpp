@@ -292,12 +292,22 @@ TEST_F(Historique, ListsAreSearchedByNameExactlyOrTolerantly) {
     ClassePassee(u"Ecole A");
     EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"École", true), 0u);
 
+    // A name with the other apostrophe (typographic as pasted, plain as typed) is the same.
+    const uint32_t ulysse = ClassePassee(u"4e d'Ulysse");
+    const uint32_t oreal = ClassePassee(u"Seconde L\u2019Oréal");
+    EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"4e d\u2019Ulysse", true), ulysse);
+    EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"4E D\u2019ULYSSE", true), ulysse);
+    EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"Seconde L'Oréal", true), oreal);
+    EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"seconde l'oreal", true), oreal);
+
     TXiProfesseurHistorique& profs = *B->XiProfesseurHistorique();
     const uint32_t martin = ProfesseurPasse(u"Martin", u"Helene");
     EXPECT_EQ(profs.ChercherParNomEtPrenom(u"Martin", u"Helene"), martin);
     EXPECT_EQ(profs.ChercherParNom(u"Martin", u"Hélène", true), martin);
     EXPECT_EQ(profs.ChercherParNom(u"Martin", u"Hélène", false), profs.ChercherParNomEtPrenom(u"Martin", u"Hélène"));
     EXPECT_EQ(profs.ChercherParNom(u"Martin", u"Helena", true), 0u);
+    const uint32_t ndiaye = ProfesseurPasse(u"N'Diaye", u"Awa");
+    EXPECT_EQ(profs.ChercherParNom(u"N\u2019DIAYE", u"awa", true), ndiaye);
 
     TypeEleveHistorique e{0, u"Durand", u"Léa", TDateTime(36000), u"123456789AB"};
     const uint32_t lea = B->XiEleveHistorique()->CreerArticle(e);

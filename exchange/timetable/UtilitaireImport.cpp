@@ -294,9 +294,13 @@ uint32_t TUtilitaireImport::ChercherResponsable(const TypeResponsableCherche& AC
     std::vector<uint32_t> memeCivilite;
     for (uint32_t r : homonymes)
         if (responsables->GetArticle(r, 2)->Contenu().NumeroCivilite == ACherche.Civilite) memeCivilite.push_back(r);
+    // An address is the same written with either apostrophe ("rue de l’Église" pasted, "rue de
+    // l'Église" typed).
+    const String adresseDroite = AvecApostrophesDroites(adresse);
     if (!adresse.empty())
         for (uint32_t r : memeCivilite)
-            if (AnsiSameText(responsables->GetPremiereLigneAdresse(r), ACherche.Adresse1)) return r;
+            if (AnsiSameText(AvecApostrophesDroites(Trim(responsables->GetPremiereLigneAdresse(r))), adresseDroite))
+                return r;
     if (liens && ACherche.Eleve)
         for (uint32_t r : homonymes)
             if (liens->ExisteRelation(ACherche.Eleve, r)) return r;
@@ -304,7 +308,8 @@ uint32_t TUtilitaireImport::ChercherResponsable(const TypeResponsableCherche& AC
         if (ACherche.CiviliteImportee) return 0;
         std::vector<uint32_t> memeAdresse;
         for (uint32_t r : homonymes)
-            if (ComparerSansCasseNiAccents(Trim(responsables->GetPremiereLigneAdresse(r)), adresse) == 0)
+            if (ComparerSansCasseNiAccents(AvecApostrophesDroites(Trim(responsables->GetPremiereLigneAdresse(r))),
+                                           adresseDroite) == 0)
                 memeAdresse.push_back(r);
         return utilitaire_import::Unique(memeAdresse);
     }

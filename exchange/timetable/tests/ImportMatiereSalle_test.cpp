@@ -486,7 +486,8 @@ TEST_F(ImportMatiereSalle, ChercherOuCreerParLesServices) {
     const uint32_t monsieur = u.ChercherOuCreerCivilite(u"Monsieur Dr", cree);
     const uint32_t r1 = responsable(u"Marie", madame, u"1 rue Haute");
     const uint32_t r2 = responsable(u"Marie", monsieur, u"2 Rue Basse");
-    ASSERT_TRUE(r1 && r2);
+    const uint32_t r3 = responsable(u"Marie", madame, u"3 rue de l'Église");
+    ASSERT_TRUE(r1 && r2 && r3);
     struct Cas {
         const char* Nom;
         uint32_t Civilite;
@@ -500,6 +501,8 @@ TEST_F(ImportMatiereSalle, ChercherOuCreerParLesServices) {
         {"address alone, case and accents aside", 0, u" 2 RUE BASSE ", false, true, r2},
         {"neither, two of that name", 0, u"", false, false, 0},
         {"both, no match", monsieur, u"1 rue Haute", true, true, 0},
+        {"identity and address written with the other apostrophe", madame, u"3 rue de l’Église", true, true, r3},
+        {"address alone with the other apostrophe", 0, u"3 RUE DE L’ÉGLISE", false, true, r3},
     };
     auto chercher = [&](const String& APrenoms, const Cas& c) {
         TUtilitaireImport::TypeResponsableCherche cherche;

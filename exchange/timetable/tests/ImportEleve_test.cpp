@@ -329,6 +329,11 @@ TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
         {"UTF-16 BE",
          utf16(u"Müller;Zoé;01/02/2010;\r\nNguyễn;Thảo;03/04/11;\r\nBabič;Ċensu;05/06/09;\r\n", true), 3,
          u"UTF-16 BE"},
+        // Dates as other programs write them, two-digit years, in a spreadsheet's Windows-1252 or
+        // UTF-16 without its mark.
+        {"Windows-1252, ISO and dotted dates", "L\xE9ger;Andr\xE9;2011-03-12;\r\nO'Brien;No\xEBl;12.03.11;\r\n", 2,
+         u"Windows-1252"},
+        {"UTF-16 LE, a date-time cell", utf16(u"Nguyễn;Lan;12/03/2011 00:00:00;\r\n", false), 1, u"UTF-16"},
     };
     SansMarque = true;
     for (const Cas& k : cas) {
@@ -350,6 +355,12 @@ TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
     EXPECT_TRUE(Homonymes(u"MÃ¼ller", u"ZoÃ©").empty());
     EXPECT_EQ(Homonymes(u"Lène", u"Léa").size(), 1u);
     EXPECT_TRUE(Homonymes(u"MŸller", u"ZoŽ").empty());
+    for (const auto& [nom, prenom] : {std::pair<String, String>{u"Léger", u"André"}, {u"O'Brien", u"Noël"},
+                                      {u"Nguyễn", u"Lan"}}) {
+        const std::vector<uint32_t> n = Homonymes(nom, prenom);
+        ASSERT_EQ(n.size(), 1u) << ToUtf8(nom);
+        EXPECT_EQ(B.Eleve(n[0]).InfoNaissance.Date, EncodeDate(2011, 3, 12)) << ToUtf8(nom);
+    }
 }
 
 // A new pupil with an exit date is created, then given the date through the modification that

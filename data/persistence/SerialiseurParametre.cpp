@@ -3,6 +3,7 @@
 #include "foundation/objects/ConversionObjet.h"
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/RecordPartage.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -33,6 +34,10 @@ bool EstBooleen(const TTypeInfo* AType) {
 // Raises for a kind the serialiser cannot write, anywhere in the type.
 void VerifierType(const TTypeInfo* AType, const TTypeInfo* ARacine) {
     if (AType->Kind == tkTexteCompact) return;
+    if (AType->Kind == tkRecordPartage) {
+        VerifierType(AType->ElType, ARacine);
+        return;
+    }
     switch (AType->Kind) {
     case tkInteger:
     case tkChar:
@@ -65,6 +70,7 @@ void VerifierType(const TTypeInfo* AType, const TTypeInfo* ARacine) {
 // The fewest bytes a value of the type takes in the stream.
 int64_t TailleMinimale(const TTypeInfo* AType) {
     if (AType->Kind == tkTexteCompact) return 4;
+    if (AType->Kind == tkRecordPartage) return TailleMinimale(AType->ElType);
     switch (AType->Kind) {
     case tkFloat:
         return AType->FloatType == ftExtended ? 10 : int64_t(AType->Size);
@@ -94,6 +100,10 @@ void EcrireValeur(const void* AValeur, const TTypeInfo* AType, IFormatterTypesSi
     const auto* octets = static_cast<const uint8_t*>(AValeur);
     if (AType->Kind == tkTexteCompact) {
         AFormateur->WriteString(static_cast<const TTexteCompact*>(AValeur)->Texte());
+        return;
+    }
+    if (AType->Kind == tkRecordPartage) {
+        EcrireValeur(AType->ValeurPartagee(AValeur), AType->ElType, AFormateur);
         return;
     }
     switch (AType->Kind) {
@@ -171,6 +181,12 @@ void LireValeur(void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* A
         *static_cast<TTexteCompact*>(AValeur) = texte;
         return;
     }
+    if (AType->Kind == tkRecordPartage) {
+        void* tampon = AType->TamponPartage(AValeur);
+        LireValeur(tampon, AType->ElType, AFormateur, AErreur);
+        AType->AffecterPartage(AValeur, tampon);
+        return;
+    }
     switch (AType->Kind) {
     case tkRecord:
         if (const TypeInfosChaineCourte* chaine = ChaineCourteDe(AType)) {
@@ -226,9 +242,9 @@ void LireValeur(void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* A
 // run of bytes, in memory as in the stream.
 // TableauOctets: a dynamic array of plain whole numbers, characters or enumeration values,
 // written as its count then the elements' bytes as they lie, which is what writing them one
-// by one gives.
+// by one gives. Partage: a shared record, written and read as its record by a plan of its own.
 enum class TGenreEtapeRecord : uint8_t { Octets, Booleen, ChaineCourte, Texte, TexteCompact, TableauOctets,
-                                         Generique };
+                                         Partage, Generique };
 
 struct TFeuilleRecord {
     size_t Offset;
@@ -242,6 +258,7 @@ struct TEtapeRecord {
     uint32_t Debut;  // the leaves the step stands for, walked one by one when it cannot
     uint32_t Fin;    // be taken in place
     const TypeInfosChaineCourte* Chaine;
+    uint32_t Partage; // Partage: its plan among the plan's shared records
 };
 
 void AplatirRecord(const TTypeInfo* AType, size_t AOffset, std::vector<TFeuilleRecord>& AFeuilles) {
@@ -290,6 +307,7 @@ bool EcrireTableauEnPlace(TMemoryStream& AFlux, const void* ATableau, const TTyp
 
 TGenreEtapeRecord GenreFeuille(const TTypeInfo* AType) {
     if (AType->Kind == tkTexteCompact) return TGenreEtapeRecord::TexteCompact;
+    if (AType->Kind == tkRecordPartage) return TGenreEtapeRecord::Partage;
     switch (AType->Kind) {
     case tkUString:
         return TGenreEtapeRecord::Texte;
@@ -436,15 +454,18 @@ bool EcrireTexteCompactEnPlace(TMemoryStream& AFlux, const TTexteCompact& ATexte
 } // namespace
 
 struct TSerialiseurParametreRecord::TPlan {
+    const TTypeInfo* Type;
     std::vector<TFeuilleRecord> Feuilles;
     std::vector<TEtapeRecord> Etapes;
+    // The plans of the shared records' types, in the order of their steps.
+    std::vector<std::unique_ptr<const TPlan>> Partages;
     bool ChaqueChamp = true;
     bool TextesCompacts = false;
     // A record stepped over (Sauter): the fixed bytes before each string, then after the last;
     // empty when a field has no size of its own in the stream.
     std::vector<int64_t> Sauts;
 
-    explicit TPlan(const TTypeInfo* AType) {
+    explicit TPlan(const TTypeInfo* AType) : Type(AType) {
         AplatirRecord(AType, 0, Feuilles);
         for (uint32_t i = 0; i < Feuilles.size(); ++i) {
             const TFeuilleRecord& f = Feuilles[i];
@@ -458,12 +479,15 @@ struct TSerialiseurParametreRecord::TPlan {
                 }
             }
             Etapes.push_back({genre, f.Offset, f.Type->Size, i, i + 1,
-                              genre == TGenreEtapeRecord::ChaineCourte ? ChaineCourteDe(f.Type) : nullptr});
+                              genre == TGenreEtapeRecord::ChaineCourte ? ChaineCourteDe(f.Type) : nullptr,
+                              uint32_t(Partages.size())});
+            if (genre == TGenreEtapeRecord::Partage) Partages.push_back(std::make_unique<const TPlan>(f.Type->ElType));
         }
         for (const TEtapeRecord& e : Etapes) {
             if (e.Genre == TGenreEtapeRecord::TableauOctets || e.Genre == TGenreEtapeRecord::Generique)
                 ChaqueChamp = false;
             if (e.Genre == TGenreEtapeRecord::TexteCompact) TextesCompacts = true;
+            if (e.Genre == TGenreEtapeRecord::Partage && Partages[e.Partage]->TextesCompacts) TextesCompacts = true;
         }
         Sauts.push_back(0);
         for (const TEtapeRecord& e : Etapes) {
@@ -477,6 +501,16 @@ struct TSerialiseurParametreRecord::TPlan {
             case TGenreEtapeRecord::TexteCompact:
                 Sauts.push_back(0);
                 break;
+            case TGenreEtapeRecord::Partage: {
+                const std::vector<int64_t>& sauts = Partages[e.Partage]->Sauts;
+                if (sauts.empty()) {
+                    Sauts.clear();
+                    return;
+                }
+                Sauts.back() += sauts.front();
+                Sauts.insert(Sauts.end(), sauts.begin() + 1, sauts.end());
+                break;
+            }
             case TGenreEtapeRecord::TableauOctets:
             case TGenreEtapeRecord::Generique:
                 Sauts.clear();
@@ -484,7 +518,99 @@ struct TSerialiseurParametreRecord::TPlan {
             }
         }
     }
+
+    void Ecrire(const void* AValeur, const TFluxEnPlace& AFlux) const;
+    void Lire(void* AValeur, const TFluxEnPlace& AFlux, String& AErreur) const;
 };
+
+void TSerialiseurParametreRecord::TPlan::Ecrire(const void* AValeur, const TFluxEnPlace& AFlux) const {
+    TMemoryStream* flux = AFlux.Ecriture;
+    if (!flux) {
+        EcrireValeur(AValeur, Type, AFlux.Formateur);
+        return;
+    }
+    const auto* octets = static_cast<const uint8_t*>(AValeur);
+    for (const TEtapeRecord& e : Etapes) {
+        const void* champ = octets + e.Offset;
+        switch (e.Genre) {
+        case TGenreEtapeRecord::Octets:
+        case TGenreEtapeRecord::Booleen:
+        case TGenreEtapeRecord::ChaineCourte:
+            if (flux->EcrireEnPlace(champ, e.Taille)) continue;
+            break;
+        case TGenreEtapeRecord::Texte:
+            if (AFlux.Ascii && EcrireTexteEnPlace(*flux, *static_cast<const String*>(champ))) continue;
+            break;
+        case TGenreEtapeRecord::TexteCompact:
+            if (AFlux.Ascii && EcrireTexteCompactEnPlace(*flux, *static_cast<const TTexteCompact*>(champ))) continue;
+            break;
+        case TGenreEtapeRecord::TableauOctets:
+            if (EcrireTableauEnPlace(*flux, champ, Feuilles[e.Debut].Type)) continue;
+            break;
+        case TGenreEtapeRecord::Partage:
+            Partages[e.Partage]->Ecrire(Feuilles[e.Debut].Type->ValeurPartagee(champ), AFlux);
+            continue;
+        case TGenreEtapeRecord::Generique:
+            break;
+        }
+        for (uint32_t i = e.Debut; i < e.Fin; ++i) {
+            const TFeuilleRecord& f = Feuilles[i];
+            EcrireValeur(octets + f.Offset, f.Type, AFlux.Formateur);
+        }
+    }
+}
+
+void TSerialiseurParametreRecord::TPlan::Lire(void* AValeur, const TFluxEnPlace& AFlux, String& AErreur) const {
+    TCustomMemoryStream* flux = AFlux.Lecture;
+    if (!flux) {
+        LireValeur(AValeur, Type, AFlux.Formateur, AErreur);
+        return;
+    }
+    auto* octets = static_cast<uint8_t*>(AValeur);
+    for (const TEtapeRecord& e : Etapes) {
+        void* champ = octets + e.Offset;
+        switch (e.Genre) {
+        case TGenreEtapeRecord::Octets:
+            if (LireOctetsEnPlace(*flux, champ, e.Taille)) continue;
+            break;
+        case TGenreEtapeRecord::Booleen:
+            if (const uint8_t* p = flux->LireEnPlace(1)) {
+                *static_cast<bool*>(champ) = *p != 0;
+                continue;
+            }
+            break;
+        case TGenreEtapeRecord::ChaineCourte:
+            if (flux->LireEnPlace(champ, e.Taille)) {
+                CorrigerChaineCourte(champ, *e.Chaine, AErreur);
+                continue;
+            }
+            break;
+        case TGenreEtapeRecord::Texte:
+            if (AFlux.Ascii && LireTexteEnPlace(*flux, *static_cast<String*>(champ), AFlux)) continue;
+            break;
+        case TGenreEtapeRecord::TexteCompact:
+            if (AFlux.Ascii && LireTexteCompactEnPlace(*flux, *static_cast<TTexteCompact*>(champ), AFlux)) continue;
+            break;
+        case TGenreEtapeRecord::Partage: {
+            // Into the thread's buffer of the record type, whose texts keep their blocks from one
+            // row to the next; most rows then find the handle of the thread's last value.
+            const TTypeInfo* type = Feuilles[e.Debut].Type;
+            const TPlan& plan = *Partages[e.Partage];
+            void* tampon = type->TamponPartage(plan.ChaqueChamp ? nullptr : champ);
+            plan.Lire(tampon, AFlux, AErreur);
+            type->AffecterPartage(champ, tampon);
+            continue;
+        }
+        case TGenreEtapeRecord::TableauOctets: // its count checked against the rest, the generic way
+        case TGenreEtapeRecord::Generique:
+            break;
+        }
+        for (uint32_t i = e.Debut; i < e.Fin; ++i) {
+            const TFeuilleRecord& f = Feuilles[i];
+            LireValeur(octets + f.Offset, f.Type, AFlux.Formateur, AErreur);
+        }
+    }
+}
 
 TFluxEnPlace::TFluxEnPlace(IFormatterTypesSimples* AFormateur) : Formateur(AFormateur) {
     // A plain binary formatter is found from its complete object, a derived one (a net
@@ -565,37 +691,7 @@ void TSerialiseurParametreRecord::Lire(void* AValeur, IFormatterTypesSimples* AF
 }
 
 void TSerialiseurParametreRecord::Ecrire(const void* AValeur, const TFluxEnPlace& AFlux) const {
-    TMemoryStream* flux = AFlux.Ecriture;
-    if (!flux) {
-        EcrireValeur(AValeur, FTypeInfo, AFlux.Formateur);
-        return;
-    }
-    const auto* octets = static_cast<const uint8_t*>(AValeur);
-    for (const TEtapeRecord& e : FPlan->Etapes) {
-        const void* champ = octets + e.Offset;
-        switch (e.Genre) {
-        case TGenreEtapeRecord::Octets:
-        case TGenreEtapeRecord::Booleen:
-        case TGenreEtapeRecord::ChaineCourte:
-            if (flux->EcrireEnPlace(champ, e.Taille)) continue;
-            break;
-        case TGenreEtapeRecord::Texte:
-            if (AFlux.Ascii && EcrireTexteEnPlace(*flux, *static_cast<const String*>(champ))) continue;
-            break;
-        case TGenreEtapeRecord::TexteCompact:
-            if (AFlux.Ascii && EcrireTexteCompactEnPlace(*flux, *static_cast<const TTexteCompact*>(champ))) continue;
-            break;
-        case TGenreEtapeRecord::TableauOctets:
-            if (EcrireTableauEnPlace(*flux, champ, FPlan->Feuilles[e.Debut].Type)) continue;
-            break;
-        case TGenreEtapeRecord::Generique:
-            break;
-        }
-        for (uint32_t i = e.Debut; i < e.Fin; ++i) {
-            const TFeuilleRecord& f = FPlan->Feuilles[i];
-            EcrireValeur(octets + f.Offset, f.Type, AFlux.Formateur);
-        }
-    }
+    FPlan->Ecrire(AValeur, AFlux);
 }
 
 bool TSerialiseurParametreRecord::SautPossible() const {
@@ -628,43 +724,5 @@ void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux)
 
 void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux, String& AErreur) const {
     AErreur.clear();
-    TCustomMemoryStream* flux = AFlux.Lecture;
-    if (!flux) {
-        LireValeur(AValeur, FTypeInfo, AFlux.Formateur, AErreur);
-        return;
-    }
-    auto* octets = static_cast<uint8_t*>(AValeur);
-    for (const TEtapeRecord& e : FPlan->Etapes) {
-        void* champ = octets + e.Offset;
-        switch (e.Genre) {
-        case TGenreEtapeRecord::Octets:
-            if (LireOctetsEnPlace(*flux, champ, e.Taille)) continue;
-            break;
-        case TGenreEtapeRecord::Booleen:
-            if (const uint8_t* p = flux->LireEnPlace(1)) {
-                *static_cast<bool*>(champ) = *p != 0;
-                continue;
-            }
-            break;
-        case TGenreEtapeRecord::ChaineCourte:
-            if (flux->LireEnPlace(champ, e.Taille)) {
-                CorrigerChaineCourte(champ, *e.Chaine, AErreur);
-                continue;
-            }
-            break;
-        case TGenreEtapeRecord::Texte:
-            if (AFlux.Ascii && LireTexteEnPlace(*flux, *static_cast<String*>(champ), AFlux)) continue;
-            break;
-        case TGenreEtapeRecord::TexteCompact:
-            if (AFlux.Ascii && LireTexteCompactEnPlace(*flux, *static_cast<TTexteCompact*>(champ), AFlux)) continue;
-            break;
-        case TGenreEtapeRecord::TableauOctets: // its count checked against the rest, the generic way
-        case TGenreEtapeRecord::Generique:
-            break;
-        }
-        for (uint32_t i = e.Debut; i < e.Fin; ++i) {
-            const TFeuilleRecord& f = FPlan->Feuilles[i];
-            LireValeur(octets + f.Offset, f.Type, AFlux.Formateur, AErreur);
-        }
-    }
+    FPlan->Lire(AValeur, AFlux, AErreur);
 }

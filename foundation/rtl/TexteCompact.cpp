@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <new>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -422,6 +424,13 @@ String TTexteCompact::Texte() const {
     String r;
     CopierDans(r);
     return r;
+}
+
+size_t TTexteCompact::Hachage() const {
+    if (!FBloc) return 0;
+    const unsigned char* octets = Octets();
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(octets), OctetsUtilesTexteCompact(octets)));
 }
 
 bool TTexteCompact::operator==(const TTexteCompact& AAutre) const {

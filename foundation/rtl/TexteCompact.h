@@ -64,6 +64,9 @@ public:
     size_t size() const { return FBloc ? Entete() >> 1 : 0; }
     void clear() { Liberer(); }
 
+    // Of the units: equal texts, equal hashes.
+    size_t Hachage() const;
+
     bool operator==(const TTexteCompact& AAutre) const;
     bool operator==(StringView ATexte) const;
     bool operator==(const String& ATexte) const { return *this == StringView(ATexte); }

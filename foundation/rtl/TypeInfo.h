@@ -85,6 +85,13 @@ struct TTypeInfo {
     size_t (*Length)(const void* AArray) = nullptr;
     void (*SetLength)(void* AArray, size_t ALength) = nullptr;
     void* (*Element)(void* AArray, size_t AIndex) = nullptr;
+    // Shared records (tkRecordPartage, RecordPartage.h; ElType the record's type): the record a
+    // handle stands for; the handle set to the record at AValeur; a buffer of the record type
+    // the calling thread keeps for reading one, holding the handle's record when AHandle is not
+    // null (its fields otherwise as the thread's last read left them).
+    const void* (*ValeurPartagee)(const void* AHandle) = nullptr;
+    void (*AffecterPartage)(void* AHandle, const void* AValeur) = nullptr;
+    void* (*TamponPartage)(const void* AHandle) = nullptr;
 };
 
 // Bounds and names of an enumeration; specialised by TLX_ENUM.

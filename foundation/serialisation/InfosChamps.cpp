@@ -3,6 +3,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/RecordPartage.h"
 #include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/DebugStream.h"
 
@@ -72,6 +73,7 @@ String TexteEnsemble(const void* AAdresse, const TTypeInfo* AType) {
 String TexteGenerique(const void* AAdresse, const TTypeInfo* AType) {
     if (!AType) return u"(unknown)";
     if (AType->Kind == tkTexteCompact) return static_cast<const TTexteCompact*>(AAdresse)->Texte();
+    if (AType->Kind == tkRecordPartage) return u"(record)";
     switch (AType->Kind) {
     case tkInteger:
     case tkEnumeration:

@@ -71,8 +71,8 @@ void TNetInformationBaseVRTAvantBrivel::OperationDepuisCode(TypeGenreProvenance 
     AArticle.Operation = IBO_NonDefini;
     if (AProvenance == DepuisAncienFormat) {
         AArticle.Operation = IBO_Conversion;
-        uint32_t* numeros[] = {&AArticle.BaseInfo.NoVersion, &AArticle.BaseInfo.NoSousVersion,
-                               &AArticle.BaseInfo.NoRelease};
+        TypeInfoBaseVersion version = AArticle.BaseInfo;
+        uint32_t* numeros[] = {&version.NoVersion, &version.NoSousVersion, &version.NoRelease};
         size_t debut = 0, rang = 0;
         bool tousLus = true;
         for (;;) {
@@ -87,7 +87,8 @@ void TNetInformationBaseVRTAvantBrivel::OperationDepuisCode(TypeGenreProvenance 
             if (fin == String::npos) break;
             debut = fin + 1;
         }
-        if (tousLus && AArticle.BaseInfo.NoVersion != 0) AArticle.BaseInfo.NomApplication = u"VARENTA";
+        if (tousLus && version.NoVersion != 0) version.NomApplication = u"VARENTA";
+        AArticle.BaseInfo = version;
         return;
     }
     int32_t valeur = 0;
@@ -102,9 +103,10 @@ void TNetInformationBaseVRTAvantBrivel::StockeVersArticle(const TypeNetInformati
     AArticle.Ident = AStocke.Ident;
     AArticle.Date = AStocke.Date;
     AArticle.ComplementInfo.clear();
-    AArticle.ApplicationInfo = TypeInfoBaseApplication{};
-    AArticle.ApplicationInfo.TypeAppli = IBTA_NonDefini;
-    AArticle.ApplicationInfo.PaysDistribution = IBP_FRANCE;
+    TypeInfoBaseApplication application{};
+    application.TypeAppli = IBTA_NonDefini;
+    application.PaysDistribution = IBP_FRANCE;
+    AArticle.ApplicationInfo = application;
     AArticle.BaseInfo = TypeInfoBaseVersion{};
     OperationDepuisCode(TypeGenreProvenance(AStocke.ProvenanceInfo), String(AStocke.CodeImport.Vue()), AArticle);
 }

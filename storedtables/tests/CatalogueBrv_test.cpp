@@ -385,15 +385,15 @@ TEST(CatalogueBrv, OperationsOfOlderLogsAreRenumbered) {
     const TypeInformationBase conversion = lire(DepuisAncienFormat, u"-1: 7.2.1");
     EXPECT_EQ(conversion.ResultatOperation, IBR_Echec);
     EXPECT_EQ(conversion.Operation, IBO_Conversion);
-    EXPECT_EQ(conversion.BaseInfo.NomApplication, u"VARENTA");
-    EXPECT_EQ(conversion.BaseInfo.NoSousVersion, 2u);
-    EXPECT_EQ(conversion.BaseInfo.NoRelease, 1u);
-    EXPECT_EQ(conversion.ApplicationInfo.TypeAppli, IBTA_NonDefini);
+    EXPECT_EQ(conversion.BaseInfo->NomApplication, u"VARENTA");
+    EXPECT_EQ(conversion.BaseInfo->NoSousVersion, 2u);
+    EXPECT_EQ(conversion.BaseInfo->NoRelease, 1u);
+    EXPECT_EQ(conversion.ApplicationInfo->TypeAppli, IBTA_NonDefini);
     EXPECT_EQ(lire(DepuisVarenta, u"1121").Operation, IBO_ImportDisciplines);
     EXPECT_EQ(lire(DepuisVarenta, u"1122").Operation, IBO_NonDefini);
     EXPECT_EQ(lire(DepuisGEP, u"3").Operation, IBO_ImportGEPMajProf);
-    EXPECT_EQ(lire(DepuisAncienFormat, u"8.x").BaseInfo.NomApplication, u"");
-    EXPECT_EQ(lire(DepuisAncienFormat, u"8.x").BaseInfo.NoVersion, 8u);
+    EXPECT_EQ(lire(DepuisAncienFormat, u"8.x").BaseInfo->NomApplication, u"");
+    EXPECT_EQ(lire(DepuisAncienFormat, u"8.x").BaseInfo->NoVersion, 8u);
     EXPECT_EQ(lire(DepuisAncienFormat, u"8.x").Date, 45000);
 }
 
@@ -561,12 +561,9 @@ TEST(CatalogueBrv, TheBaseInformationLogSectionHasItsExactBytesAndSavesAgainAsRe
         ligne.Operation = IBO_ImportSCO;
         ligne.ResultatOperation = IBR_Echec;
         ligne.ComplementInfo = u"Import \u00e9l\u00e8ves";
-        ligne.ApplicationInfo.Version = {u"TLX", 22, 0, 1, 11};
-        ligne.ApplicationInfo.IDNomProduit = u"";
-        ligne.ApplicationInfo.TypeAppli = TypeInfoBaseTypeApplication(3);
-        ligne.ApplicationInfo.PaysDistribution = IBP_SUISSE;
-        ligne.ApplicationInfo.TitreApplication = u"Titre 22";
-        ligne.BaseInfo = {u"B", 1, 2, 3, 4};
+        ligne.ApplicationInfo = TypeInfoBaseApplication{{u"TLX", 22, 0, 1, 11}, u"", u"Titre 22",
+                                                        TypeInfoBaseTypeApplication(3), IBP_SUISSE};
+        ligne.BaseInfo = TypeInfoBaseVersion{u"B", 1, 2, 3, 4};
         table.CreerArticleSansControle(ligne);
         table.SetCompteurIdent(9);
         a.Enregistrer();
@@ -590,9 +587,9 @@ TEST(CatalogueBrv, TheBaseInformationLogSectionHasItsExactBytesAndSavesAgainAsRe
     ASSERT_EQ(lue.NombreArticles(), 1u);
     const TypeInformationBase& r = lue.GetArticleExistant(lue.NumeroDeIdent(7))->Contenu();
     EXPECT_EQ(r.ComplementInfo, u"Import \u00e9l\u00e8ves");
-    EXPECT_EQ(r.ApplicationInfo.Version.NoRelease, 1u);
-    EXPECT_TRUE(r.ApplicationInfo.IDNomProduit.empty());
-    EXPECT_EQ(r.BaseInfo.NomApplication, u"B");
+    EXPECT_EQ(r.ApplicationInfo->Version.NoRelease, 1u);
+    EXPECT_TRUE(r.ApplicationInfo->IDNomProduit.empty());
+    EXPECT_EQ(r.BaseInfo->NomApplication, u"B");
     EXPECT_EQ(lue.CompteurIdent(), 9u);
     // Saved again after a change and its undoing, so that the rows are written anew.
     const uint32_t numero = lue.NumeroDeIdent(7);

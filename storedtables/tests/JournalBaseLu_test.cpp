@@ -31,7 +31,7 @@ TJournalLu Journal(TCoupleBrvEssai& ACouple, const String& ARapport) {
     for (uint32_t n : t) {
         const TypeInformationBase& l = t.GetArticleExistant(n)->Contenu();
         lu.Lignes.emplace_back(l.Ident, double(l.Date), int(l.Operation), int(l.ResultatOperation),
-                               l.ComplementInfo.Texte(), l.BaseInfo.NomApplication.Texte());
+                               l.ComplementInfo.Texte(), l.BaseInfo->NomApplication.Texte());
     }
     std::sort(lu.Lignes.begin(), lu.Lignes.end());
     std::vector<uint32_t> numeros;

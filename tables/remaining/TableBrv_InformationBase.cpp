@@ -18,7 +18,7 @@ TXiInformationBase_Base::TXiInformationBase_Base() {
 void TXiInformationBase::RemplirArticleDefaut(TypeInformationBase& ARecord) {
     TXiInformationBase_Base::RemplirArticleDefaut(ARecord);
     ARecord.ResultatOperation = IBR_Ok;
-    TypeInfoBaseApplication& application = ARecord.ApplicationInfo;
+    TypeInfoBaseApplication application{};
     if (ComPtr<IInformationApplication> info = GetInformationApplication()) {
         application.Version = TypeInfoBaseVersion::DepuisVersion(info->GetVersion());
         application.IDNomProduit = info->GetNomProduitCourt();
@@ -28,6 +28,7 @@ void TXiInformationBase::RemplirArticleDefaut(TypeInformationBase& ARecord) {
         application.TypeAppli = IBTA_NonDefini;
     }
     application.PaysDistribution = InfoBasePaysDistributionDe(uint8_t(GetPaysDistribution()));
+    ARecord.ApplicationInfo = application;
     ARecord.Date = Now();
 }
 

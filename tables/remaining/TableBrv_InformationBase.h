@@ -8,29 +8,25 @@
 #include "tables/pattern/TablePattern.h"
 #include "tables/remaining/Type_InformationBase.h"
 
-#include <cstddef>
 
-// The log holds a row per operation for the base's life, a million in a large base, so its
-// memory layout leaves no padding that a field can take: the application comes first, and because
-// it may overlap (no_unique_address; it is no plain-data type) the one-byte fields take the two
-// bytes of padding at its end; the ident and the text of four bytes follow, then the date and the
-// version on 8-byte bounds (72 bytes, four of them the record's end padding; 104 with texts held
-// by pointer and no overlap). The written order (and so the bytes in files and messages) is
-// TLX_RECORD's, not this one; everything that reads or writes the fields goes through their
-// offsets, and the application is copied and compared field by field, never as bytes.
+// The log holds a row per operation for the base's life, a million in a large base, and nearly
+// every row names the same application and base version: those are shared (one copy of each
+// distinct value, the row holding a four-byte handle, RecordPartage.h), which leaves a row of 32
+// bytes with no padding a field could take (4 bytes at its end). The written order (and so the
+// bytes in files and messages) is TLX_RECORD's, not this one, with each shared record written
+// whole.
 struct TypeInformationBase {
-    [[no_unique_address]] TypeInfoBaseApplication ApplicationInfo;
+    TRecordPartage<TypeInfoBaseApplication> ApplicationInfo;
     TypeInfoBaseOperation Operation;
     TypeInfoBaseResultatOperation ResultatOperation;
     uint32_t Ident;
     TTexteCompact ComplementInfo;
     TDateTime Date;
-    TypeInfoBaseVersion BaseInfo; // filled by the writer of the entry
+    TRecordPartage<TypeInfoBaseVersion> BaseInfo; // filled by the writer of the entry
 };
 TLX_RECORD(TypeInformationBase, Ident, Date, Operation, ResultatOperation, ComplementInfo, ApplicationInfo,
            BaseInfo)
-static_assert(sizeof(TypeInformationBase) == 72);
-static_assert(offsetof(TypeInformationBase, Operation) < sizeof(TypeInfoBaseApplication));
+static_assert(sizeof(TypeInformationBase) == 32);
 
 class TXiInformationBase_Base : public TXiClientServeur<TypeInformationBase> {
     TLX_CLASS(TXiInformationBase_Base, TXiClientServeur<TypeInformationBase>)

@@ -19,3 +19,17 @@ TypeInfoBaseTypeApplication InfoBaseTypeApplicationDe(uint8_t AGenre) {
 TypeInfoBasePaysDistribution InfoBasePaysDistributionDe(uint8_t APays) {
     return APays >= IBP_ITALIE && APays <= IBP_MAROC ? TypeInfoBasePaysDistribution(APays) : IBP_FRANCE;
 }
+
+size_t HachageRecordPartage(const TypeInfoBaseVersion& AVersion) {
+    size_t h = AVersion.NomApplication.Hachage();
+    for (const uint32_t numero : {AVersion.NoVersion, AVersion.NoSousVersion, AVersion.NoRelease, AVersion.NoSousRelease})
+        h = CombinerHachage(h, numero);
+    return h;
+}
+
+size_t HachageRecordPartage(const TypeInfoBaseApplication& AApplication) {
+    size_t h = HachageRecordPartage(AApplication.Version);
+    h = CombinerHachage(h, AApplication.IDNomProduit.Hachage());
+    h = CombinerHachage(h, AApplication.TitreApplication.Hachage());
+    return CombinerHachage(h, size_t(AApplication.TypeAppli) << 8 | size_t(AApplication.PaysDistribution));
+}

@@ -4,6 +4,7 @@
 
 #include "foundation/product/TypesProduit.h"
 #include "foundation/product/Version.h"
+#include "foundation/rtl/RecordPartage.h"
 #include "foundation/rtl/TexteCompact.h"
 #include "foundation/rtl/TypeInfo.h"
 
@@ -146,9 +147,7 @@ struct TypeInfoBaseVersion {
 };
 TLX_RECORD(TypeInfoBaseVersion, NomApplication, NoVersion, NoSousVersion, NoRelease, NoSousRelease)
 
-// In memory the two one-byte fields come last: the log's row places its own one-byte fields and
-// its ident in the padding after them (TableBrv_InformationBase.h). The written order is
-// TLX_RECORD's.
+// The written order is TLX_RECORD's.
 struct TypeInfoBaseApplication {
     TypeInfoBaseVersion Version;
     TTexteCompact IDNomProduit;
@@ -158,6 +157,10 @@ struct TypeInfoBaseApplication {
     bool operator==(const TypeInfoBaseApplication&) const = default;
 };
 TLX_RECORD(TypeInfoBaseApplication, Version, IDNomProduit, TypeAppli, PaysDistribution, TitreApplication)
+
+// The log's rows share these (RecordPartage.h).
+size_t HachageRecordPartage(const TypeInfoBaseVersion& AVersion);
+size_t HachageRecordPartage(const TypeInfoBaseApplication& AApplication);
 
 // The same ordinal for 0 to 8, IBTA_NonDefini otherwise.
 TypeInfoBaseTypeApplication InfoBaseTypeApplicationDe(uint8_t AGenre);

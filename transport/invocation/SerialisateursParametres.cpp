@@ -2,6 +2,7 @@
 
 #include "foundation/objects/DeclarationService.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/RecordPartage.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/CustomFormatter.h"
@@ -570,9 +571,53 @@ public:
     }
 };
 
+ComPtr<ISerialisateurParametre> CreerSerialisateurRecord(const TTypeInfo* AType);
+
+// A shared record field (RecordPartage.h) travels as its record, and its serialiser writes itself
+// as the record one: in memory the field is its handle, written as the record it stands for and
+// read into the thread's buffer of the record type, then shared.
+class TSerialisateurParametrePartage : public TSerialisateurParametreRecord {
+public:
+    TSerialisateurParametrePartage(const TTypeInfo* AType, TSerialisateurParametreRecord& ARecord)
+        : TSerialisateurParametreRecord(ARecord.TailleMemoire(), CopieChamps(ARecord.Champs())), FType(AType) {}
+    void CopierMemoire(const void* ASource, void* ADestination, bool) override {
+        std::memcpy(ADestination, ASource, FType->Size);
+    }
+    void ReinitialiserMemoire(void* AValeur, bool) override { std::memset(AValeur, 0, FType->Size); }
+    void EcrireValeur(const void* AValeur, IFormatter* AFormateur, bool ASurPlace) override {
+        TSerialisateurParametreRecord::EcrireValeur(FType->ValeurPartagee(AValeur), AFormateur, ASurPlace);
+    }
+    void LireValeur(void* AValeur, IFormatter* AFormateur, bool ASurPlace) override {
+        void* tampon = FType->TamponPartage(AValeur);
+        TSerialisateurParametreRecord::LireValeur(tampon, AFormateur, ASurPlace);
+        FType->AffecterPartage(AValeur, tampon);
+    }
+    // The handle's fields lie in the shared value, not beside the record holding it.
+    bool GetListeInfoParametreDeNom(const String&, std::vector<TInfoParametreServiceInvocable*>&) override {
+        return false;
+    }
+    ComPtr<ISerialisateurParametre> Dupliquer() override {
+        ComPtr<ISerialisateurParametre> record = CreerSerialisateurRecord(FType->ElType);
+        return ComPtr<ISerialisateurParametre>(
+            new TSerialisateurParametrePartage(FType, *ObjetDe<TSerialisateurParametreRecord>(record.get())));
+    }
+
+private:
+    static TypeListeInfoParametresServiceInvocable CopieChamps(const TypeListeInfoParametresServiceInvocable& AChamps) {
+        TypeListeInfoParametresServiceInvocable champs;
+        for (const auto& champ : AChamps.FInfoParametres) {
+            champs.FInfoParametres.push_back(std::make_shared<TInfoParametreServiceInvocable>());
+            champs.FInfoParametres.back()->CopierDe(*champ);
+        }
+        return champs;
+    }
+    const TTypeInfo* FType;
+};
+
 // A value's alignment in the product's 32-bit records.
 int32_t Alignement32(const TTypeInfo* AType, int32_t ATaille) {
     if (AType->Kind == tkTexteCompact) return 4;
+    if (AType->Kind == tkRecordPartage) return Alignement32(AType->ElType, ATaille);
     switch (AType->Kind) {
     case tkUString:
     case tkDynArray:
@@ -624,6 +669,11 @@ ComPtr<ISerialisateurParametre> CreerSerialisateurDeType(const TTypeInfo* AType)
         return ComPtr<ISerialisateurParametre>(new TSerialisateurParametreRaw(ATaille, AType->Size, booleen));
     };
     if (AType->Kind == tkTexteCompact) return ComPtr<ISerialisateurParametre>(new TSerialisateurParametreTexteCompact());
+    if (AType->Kind == tkRecordPartage) {
+        ComPtr<ISerialisateurParametre> record = CreerSerialisateurRecord(AType->ElType);
+        return ComPtr<ISerialisateurParametre>(
+            new TSerialisateurParametrePartage(AType, *ObjetDe<TSerialisateurParametreRecord>(record.get())));
+    }
     switch (AType->Kind) {
     case tkInteger:
     case tkChar:

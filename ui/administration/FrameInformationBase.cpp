@@ -350,7 +350,7 @@ bool TFrameBrvInformationBase::Ligne(int ALigne, TypeInformationBase& ARecord) c
 bool TFrameBrvInformationBase::ListeOperationsSurAutoriserHint(int ALigne, const QString& ANomCol) {
     TypeInformationBase r;
     if (!Ligne(ALigne, r)) return false;
-    return ANomCol != QLatin1String("1") || !String(r.ApplicationInfo.TitreApplication).empty();
+    return ANomCol != QLatin1String("1") || !String(r.ApplicationInfo->TitreApplication).empty();
 }
 
 QString TFrameBrvInformationBase::ListeOperationsSurAccederHint(int ALigne, const QString& ANomCol) {

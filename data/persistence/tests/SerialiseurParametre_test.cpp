@@ -1,6 +1,7 @@
 #include "data/persistence/SerialiseurParametre.h"
 #include "data/persistence/tests/NetEssai.h"
 #include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/RecordPartage.h"
 #include "foundation/rtl/Set.h"
 #include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -89,6 +90,38 @@ struct TypeSautEssai {
     TypeChaineCourte3Ansi Code;
 };
 TLX_RECORD(TypeSautEssai, Ident, Actif, Lettre, Couleur, Couleurs, Guid, Sous, Paire, Nom, Court, Note, Code)
+
+// A record shared by the rows that hold equal ones, in a row and in its twin that holds it whole.
+struct TypePartageEssai {
+    TTexteCompact Nom;
+    TypeSousEssai Sous;
+    uint32_t Numero;
+    TTexteCompact Titre;
+    bool operator==(const TypePartageEssai&) const = default;
+};
+TLX_RECORD(TypePartageEssai, Nom, Sous, Numero, Titre)
+size_t HachageRecordPartage(const TypePartageEssai& AValeur) {
+    return CombinerHachage(CombinerHachage(AValeur.Nom.Hachage(), AValeur.Titre.Hachage()), AValeur.Numero);
+}
+
+struct TypeLignePartageEssai {
+    TRecordPartage<TypePartageEssai> Application;
+    uint32_t Ident;
+    TTexteCompact Texte;
+    TRecordPartage<TypeSousEssai> Sous;
+};
+TLX_RECORD(TypeLignePartageEssai, Ident, Application, Texte, Sous)
+size_t HachageRecordPartage(const TypeSousEssai& AValeur) {
+    return CombinerHachage(size_t(AValeur.Petit), std::hash<double>{}(double(AValeur.Date)));
+}
+
+struct TypeLigneEntiereEssai {
+    TypePartageEssai Application;
+    uint32_t Ident;
+    TTexteCompact Texte;
+    TypeSousEssai Sous;
+};
+TLX_RECORD(TypeLigneEntiereEssai, Ident, Application, Texte, Sous)
 
 namespace {
 
@@ -518,6 +551,79 @@ TEST(SerialiseurParametre, ARecordSteppedOverEndsWhereItsReadEnds) {
     TSerialiseurParametreRecord tableaux(TypeInfo<TypeTableauxEssai>(), TOperationsValeur::De<TypeTableauxEssai>());
     EXPECT_FALSE(tableaux.SautPossible());
     EXPECT_EQ(tableaux.Sauter(octets.data(), 0, taille, 0), -1);
+}
+
+} // namespace
+
+namespace {
+
+// A shared record writes the bytes of the record it stands for, through the direct streams and
+// field by field, and reads back into a handle of an equal value: rows read in turn that repeat,
+// change and empty their shared values (a text longer, shorter, gone, beyond ASCII) each get
+// their own, whatever the thread's buffer held from the row before. Stepped over, it ends where
+// its read ends.
+TEST(SerialiseurParametre, ASharedRecordTravelsAsTheRecordItStandsFor) {
+    TSerialiseurParametreRecord partage(TypeInfo<TypeLignePartageEssai>(), TOperationsValeur::De<TypeLignePartageEssai>());
+    TSerialiseurParametreRecord entier(TypeInfo<TypeLigneEntiereEssai>(), TOperationsValeur::De<TypeLigneEntiereEssai>());
+    ASSERT_TRUE(partage.SautPossible());
+    EXPECT_TRUE(partage.LitChaqueChamp());
+    EXPECT_TRUE(partage.AvecTextesCompacts());
+    const TypePartageEssai applications[] = {
+        {u"TLX", {-3, TDateTime(2.5)}, 22, u"TLX 2026"},
+        {u"TLX", {-3, TDateTime(2.5)}, 22, u"TLX 2026"},
+        {u"TLX", {-3, TDateTime(2.5)}, 22, u"TLX 2026 édition longue"},
+        {u"", {}, 0, u""},
+        {u"Zoé \u20AC", {7, TDateTime(1.0)}, 1, u"x"},
+        {u"TLX", {-3, TDateTime(2.5)}, 22, u"TLX 2026"},
+    };
+    std::vector<TypeLigneEntiereEssai> entieres;
+    std::vector<TypeLignePartageEssai> lignes;
+    for (uint32_t i = 0; i < std::size(applications); ++i) {
+        entieres.push_back({applications[i], i + 1, TTexteCompact(u"ligne " + IntToStr(int32_t(i))), {int16_t(i), TDateTime(3.0)}});
+        lignes.push_back({applications[i], i + 1, entieres.back().Texte, entieres.back().Sous});
+    }
+    EXPECT_TRUE(lignes[0].Application == lignes[1].Application);
+    EXPECT_TRUE(lignes[0].Application == lignes[5].Application);
+    EXPECT_FALSE(lignes[0].Application == lignes[2].Application);
+    const TBytes zero(sizeof(TRecordPartage<TypePartageEssai>), 0);
+    EXPECT_EQ(std::memcmp(&lignes[3].Application, zero.data(), zero.size()), 0); // the empty value: zero
+
+    TMemoryStream attendu;
+    {
+        TBinaryFormatter f(TEncoding::UTF8(), true, &attendu, false);
+        for (const auto& e : entieres) entier.Ecrire(&e, &f);
+    }
+    const TBytes octets = Contenu(attendu);
+    for (const bool direct : {true, false}) {
+        SCOPED_TRACE(direct ? "direct streams" : "field by field");
+        // A stream of another class: the formatter writes value by value.
+        class TFluxEcritureLentEssai : public TMemoryStream {};
+        TMemoryStream enPlace;
+        TFluxEcritureLentEssai lent;
+        TMemoryStream& flux = direct ? enPlace : lent;
+        TBinaryFormatter f(TEncoding::UTF8(), true, &flux, false);
+        for (const auto& l : lignes) partage.Ecrire(&l, TFluxEnPlace(&f));
+        EXPECT_EQ(Contenu(flux), octets);
+
+        TPointerStream lecture(octets.data(), int64_t(octets.size()));
+        TFluxLentEssai lectureLente(octets.data(), int64_t(octets.size()));
+        TBinaryFormatter r(TEncoding::UTF8(), true, direct ? static_cast<TStream*>(&lecture) : &lectureLente, false);
+        int64_t debut = 0;
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            SCOPED_TRACE(i);
+            TypeLignePartageEssai lu{};
+            partage.Lire(&lu, TFluxEnPlace(&r));
+            EXPECT_EQ(lu.Ident, lignes[i].Ident);
+            EXPECT_TRUE(lu.Application == lignes[i].Application);
+            EXPECT_TRUE(lu.Application.Valeur() == applications[i]);
+            EXPECT_TRUE(lu.Texte == lignes[i].Texte);
+            EXPECT_TRUE(lu.Sous == lignes[i].Sous);
+            const int64_t fin = direct ? lecture.Position() : lectureLente.Position();
+            EXPECT_EQ(partage.Sauter(octets.data(), debut, int64_t(octets.size()), 0), fin);
+            debut = fin;
+        }
+        EXPECT_EQ(debut, int64_t(octets.size()));
+    }
 }
 
 } // namespace

@@ -110,9 +110,9 @@ TEST(InformationBase, ANewEntryNamesTheApplicationThatWritesIt) {
     table.RemplirArticleDefaut(r);
     EXPECT_EQ(double(r.Date), 45000.25);
     EXPECT_EQ(r.ResultatOperation, IBR_Ok);
-    EXPECT_EQ(r.ApplicationInfo.TypeAppli, IBTA_NonDefini);
-    EXPECT_EQ(r.ApplicationInfo.Version, TypeInfoBaseVersion{});
-    EXPECT_EQ(r.ApplicationInfo.PaysDistribution, IBP_PAYSBAS); // this build's country
+    EXPECT_EQ(r.ApplicationInfo->TypeAppli, IBTA_NonDefini);
+    EXPECT_EQ(r.ApplicationInfo->Version, TypeInfoBaseVersion{});
+    EXPECT_EQ(r.ApplicationInfo->PaysDistribution, IBP_PAYSBAS); // this build's country
 
     for (auto [genre, attendu] :
          {std::pair{uint8_t(IBTA_Serveur), IBTA_Serveur}, std::pair{uint8_t(12), IBTA_NonDefini}}) {
@@ -120,10 +120,10 @@ TEST(InformationBase, ANewEntryNamesTheApplicationThatWritesIt) {
         TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, info.get());
         table.RemplirArticleDefaut(r);
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-        EXPECT_EQ(r.ApplicationInfo.TypeAppli, attendu);
-        EXPECT_EQ(r.ApplicationInfo.Version, (TypeInfoBaseVersion{u"TLX", 25, 1, 0, 0}));
-        EXPECT_EQ(r.ApplicationInfo.IDNomProduit, u"TLX");
-        EXPECT_EQ(r.ApplicationInfo.TitreApplication, u"TLX 4/14");
+        EXPECT_EQ(r.ApplicationInfo->TypeAppli, attendu);
+        EXPECT_EQ(r.ApplicationInfo->Version, (TypeInfoBaseVersion{u"TLX", 25, 1, 0, 0}));
+        EXPECT_EQ(r.ApplicationInfo->IDNomProduit, u"TLX");
+        EXPECT_EQ(r.ApplicationInfo->TitreApplication, u"TLX 4/14");
     }
 }
 
@@ -162,11 +162,7 @@ TypeInformationBase LigneInformationDistincte() {
     r.Operation = IBO_Conversion;
     r.ResultatOperation = IBR_Echec;
     r.ComplementInfo = u"ab";
-    r.ApplicationInfo.Version = {u"N", 5, 6, 7, 8};
-    r.ApplicationInfo.IDNomProduit = u"P";
-    r.ApplicationInfo.TypeAppli = IBTA_Serveur;
-    r.ApplicationInfo.PaysDistribution = IBP_SUISSE;
-    r.ApplicationInfo.TitreApplication = u"T";
+    r.ApplicationInfo = TypeInfoBaseApplication{{u"N", 5, 6, 7, 8}, u"P", u"T", IBTA_Serveur, IBP_SUISSE};
     r.BaseInfo = {u"", 9, 10, 11, 12};
     return r;
 }
@@ -181,8 +177,8 @@ void ExpectLignesInformationEgales(const TypeInformationBase& A, const TypeInfor
     EXPECT_TRUE(A.BaseInfo == B.BaseInfo);
 }
 
-// The application shares its padding with the row's one-byte fields and ident: it is copied
-// field by field, and the row's own fields survive every assignment of it.
+// The application and the version are shared by the rows that hold equal ones: the row's own
+// fields survive every assignment of them, and each row reads back its own values.
 TEST(InformationBase, AssigningTheApplicationLeavesTheRowsOwnFields) {
     TypeInformationBase r = LigneInformationDistincte();
     const TypeInformationBase attendu = r;
@@ -197,6 +193,16 @@ TEST(InformationBase, AssigningTheApplicationLeavesTheRowsOwnFields) {
     ExpectLignesInformationEgales(r, attendu);
     TypeInformationBase copie(r);
     ExpectLignesInformationEgales(copie, attendu);
+
+    TypeInformationBase autreLigne = LigneInformationDistincte();
+    EXPECT_EQ(std::memcmp(&autreLigne.ApplicationInfo, &r.ApplicationInfo, sizeof r.ApplicationInfo), 0);
+    autreLigne.ApplicationInfo.Modifier([](TypeInfoBaseApplication& AApplication) { AApplication.TitreApplication = u"U"; });
+    autreLigne.BaseInfo = TypeInfoBaseVersion{u"", 9, 10, 11, 13};
+    EXPECT_EQ(autreLigne.ApplicationInfo->TitreApplication, u"U");
+    EXPECT_EQ(autreLigne.BaseInfo->NoSousRelease, 13u);
+    EXPECT_EQ(r.ApplicationInfo->TitreApplication, u"T");
+    EXPECT_EQ(r.BaseInfo->NoSousRelease, 12u);
+    EXPECT_FALSE(autreLigne.ApplicationInfo == r.ApplicationInfo);
 }
 
 // Files and messages hold the fields in the declared order, whatever their order in memory:

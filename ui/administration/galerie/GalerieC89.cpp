@@ -457,7 +457,9 @@ bool RendrePagesC87(const QString& ADossier) {
             r.Operation = o.Operation;
             r.ResultatOperation = o.Resultat;
             r.ComplementInfo = String(o.Complement);
-            r.ApplicationInfo.TitreApplication = o.Operation == IBO_ImportTLXAuto ? String() : String(u"TLX 2026");
+            r.ApplicationInfo.Modifier([&](TypeInfoBaseApplication& AApplication) {
+                AApplication.TitreApplication = o.Operation == IBO_ImportTLXAuto ? String() : String(u"TLX 2026");
+            });
             historique.CreerArticle(r);
         }
         QTemporaryDir dossier;

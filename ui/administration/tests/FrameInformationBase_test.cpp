@@ -33,7 +33,7 @@ uint32_t Ajouter(TXiInformationBase& ATable, double ADate, TypeInfoBaseOperation
     ATable.RemplirArticleDefaut(r);
     r.Date = TDateTime(ADate);
     r.Operation = AOperation;
-    r.ApplicationInfo.TitreApplication = ATitre;
+    r.ApplicationInfo.Modifier([&](TypeInfoBaseApplication& AApplication) { AApplication.TitreApplication = ATitre; });
     return ATable.CreerArticle(r);
 }
 

@@ -39,8 +39,10 @@ std::vector<String> FormesApostrophes(StringView ATexte) {
     const auto ajouter = [&formes](String AForme) {
         if (std::find(formes.begin(), formes.end(), AForme) == formes.end()) formes.push_back(std::move(AForme));
     };
-    ajouter(AvecApostrophesDroites(ATexte));
-    String typographique(ATexte);
+    String droite = AvecApostrophesDroites(ATexte);
+    // From the straight form: a name written with ‘ or ʼ is held with ’ too.
+    String typographique = droite;
+    ajouter(std::move(droite));
     std::replace(typographique.begin(), typographique.end(), u'\'', u'\u2019');
     ajouter(std::move(typographique));
     return formes;

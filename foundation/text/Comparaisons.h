@@ -24,7 +24,8 @@ int32_t ComparerSansCasseNiAccents(StringView A, StringView B);
 String NormaliserChaineSelonMode(StringView ATexte, uint32_t AFlags);
 // The text with its typographic apostrophes (’ ‘ ʼ, what an autocorrect writes) made plain (').
 String AvecApostrophesDroites(StringView ATexte);
-// The text as written, with plain apostrophes, and with typographic ones (’), each form once:
+// The text as written, with plain apostrophes, and with typographic ones (’ for every
+// apostrophe, whichever was written), each form once:
 // the spellings under which a name written with either apostrophe may be held.
 std::vector<String> FormesApostrophes(StringView ATexte);
 // Equal ignoring case, accents and which apostrophe is written.

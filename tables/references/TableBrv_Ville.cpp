@@ -24,10 +24,16 @@ uint32_t TXiVille::ChercherParLibelleEtDepartement(const String& ALibelle, uint3
 }
 
 uint32_t TXiVille::ChercherParLibelle(const String& ALibelle, bool ASansDepartementSeulement) {
-    TypeVille cle{};
-    cle.Libelle = CleRechercheTolerante(ALibelle);
+    // One walk per spelling of the name: "L'Haÿ-les-Roses" and "L’Haÿ-les-Roses" lie apart.
+    std::vector<TypeVille> cles;
+    for (String& cle : ClesRechercheTolerante(ALibelle)) {
+        cles.emplace_back();
+        cles.back().Libelle = std::move(cle);
+    }
+    std::vector<const void*> pointeurs;
+    for (const TypeVille& cle : cles) pointeurs.push_back(&cle);
     auto libelle = [](const void* R) -> const String& { return static_cast<const TypeVille*>(R)->Libelle; };
-    const uint32_t numero = ChercherPremierTolerant(IndexLibelleDepartement, &cle, libelle, ALibelle, true);
+    const uint32_t numero = ChercherPremierTolerant(IndexLibelleDepartement, pointeurs, libelle, ALibelle, true);
     if (numero != 0 && ASansDepartementSeulement && GetArticleExistant(numero)->Contenu().NumeroDepartement != 0)
         return 0;
     return numero;

@@ -41,7 +41,8 @@ public:
     // The town of that name (ignoring case) in that department (0: among the towns without
     // one); 0 when none.
     uint32_t ChercherParLibelleEtDepartement(const String& ALibelle, uint32_t ANumeroDepartement);
-    // The one town bearing the name ignoring case, accents and surrounding blanks (with
+    // The one town bearing the name ignoring case, accents, which apostrophe is written and
+    // surrounding blanks (with
     // ASansDepartementSeulement, among the towns without department only); 0 when none or
     // when two towns bear it.
     uint32_t ChercherParLibelle(const String& ALibelle, bool ASansDepartementSeulement);

@@ -138,6 +138,33 @@ TEST_F(Lieux, ATownNameIsUniqueWithinItsDepartmentAndFoundTolerantlyWhenUnambigu
     EXPECT_THROW(FBase->Departements->Supprimer(loire), EExceptionReferencementArticleSurSuppression);
 }
 
+// A town typed with a straight apostrophe is found from a name pasted with a typographic one,
+// and the reverse, among towns whose names share the start up to the apostrophe; two towns that
+// differ only by their apostrophes make the name ambiguous.
+TEST_F(Lieux, ATownIsFoundTolerantlyWhicheverApostropheItIsWrittenWith) {
+    const uint32_t valDeMarne = Departement(u"094");
+    const uint32_t nord = Departement(u"059");
+    Ville(u"L\u2019Abergement-Clémenciat", 0);
+    const uint32_t lHay = Ville(u"L'Haÿ-les-Roses", valDeMarne);
+    const uint32_t ascq = Ville(u"Villeneuve-d\u2019Ascq", nord);
+    Ville(u"Villeneuve-d\u2019Amont", 0);
+    Ville(u"Villeneuve-d'Aval", 0);
+    const struct {
+        const char16_t* Libelle;
+        uint32_t Ville;
+    } cas[] = {
+        {u"L\u2019Haÿ-les-Roses", lHay}, {u"l\u2019hay-les-roses ", lHay}, {u"L'Hay-les-Roses", lHay},
+        {u"Villeneuve-d'Ascq", ascq},   {u"VILLENEUVE-D\u2019ASCQ", ascq}, {u"Villeneuve-d\u2018Ascq", ascq},
+        {u"Villeneuve-dAscq", 0},       {u"L\u2019Haÿ", 0},
+    };
+    for (const auto& c : cas) EXPECT_EQ(FBase->Villes->ChercherParLibelle(c.Libelle, false), c.Ville) << ToUtf8(c.Libelle);
+    EXPECT_EQ(FBase->Villes->ChercherParLibelle(u"L\u2019Haÿ-les-Roses", true), 0u);
+
+    Ville(u"L\u2019Haÿ-les-Roses", 0);
+    EXPECT_EQ(FBase->Villes->ChercherParLibelle(u"L'Haÿ-les-Roses", false), 0u);
+    EXPECT_EQ(FBase->Villes->ChercherParLibelle(u"L\u2019Haÿ-les-Roses", false), 0u);
+}
+
 TEST_F(Lieux, ANewAddressAllowsPaperMailOnlyAndAMemoryAddressNothing) {
     TypeCoordonnees a{};
     a.SMSAutorise = a.EmailAutorise = a.AdressePrivee = true;

@@ -219,6 +219,33 @@ TEST_F(Matieres, GroupsAreFoundByLabelExactlyOrApproximately) {
     EXPECT_EQ(groupes->ChercherParLibelleSansCasseNiAccents(u"Éducation civique", true), civique);
 }
 
+// A label pasted with a typographic apostrophe is the group typed with a straight one, and the
+// reverse; a group beside it whose label shares the start up to the apostrophe is not taken
+// for it.
+TEST_F(Matieres, AnApproximateLabelMatchesEitherApostrophe) {
+    TXiMetaMatiere* groupes = FBase->MetaMatieres;
+    MetaMatiere(u"Histoire de l\u2019Afrique");
+    const uint32_t art = MetaMatiere(u"Histoire de l'art");
+    const uint32_t antiquite = MetaMatiere(u"Langues et cultures de l\u2019Antiquité");
+    MetaMatiere(u"Langues et cultures de l\u2019Afrique");
+    MetaMatiere(u"Langues et cultures de l'Europe");
+    const struct {
+        const char16_t* Libelle;
+        uint32_t Groupe;
+    } cas[] = {
+        {u"Histoire de l\u2019art", art},
+        {u"HISTOIRE DE L\u2019ART ", art},
+        {u"Histoire de l'art", art},
+        {u"Langues et cultures de l'Antiquite", antiquite},
+        {u"Langues et cultures de l\u2019antiquité", antiquite},
+        {u"Langues et cultures de l\u02BCAntiquité", antiquite},
+        {u"Histoire de lart", 0},
+        {u"Histoire de l\u2019arts", 0},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(groupes->ChercherParLibelleSansCasseNiAccents(c.Libelle, true), c.Groupe) << ToUtf8(c.Libelle);
+}
+
 TEST_F(Matieres, GroupsOfAPillarNameExistingPillars) {
     TypePilierDeCompetence pilier{};
     pilier.Code = u"MATH";

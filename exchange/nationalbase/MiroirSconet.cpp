@@ -485,7 +485,8 @@ void TMiroirSconet::SynchroniserCommune(const String& ALibelle, const String& AC
     if (ALibelle.empty()) return;
     TXiVille* villes = B->XiVille();
     const uint32_t departement = ACodeDepartement.empty() ? 0 : B->XiDepartement()->ChercherParCode(ACodeDepartement);
-    uint32_t ville = departement != 0 ? villes->ChercherParLibelleEtDepartement(ALibelle, departement) : 0;
+    uint32_t ville =
+        departement != 0 ? villes->ChercherParLibelleEtDepartementToutesApostrophes(ALibelle, departement) : 0;
     // The only town of the name (none when there are several).
     if (ville == 0 && ACodeDepartement.empty()) ville = villes->ChercherParLibelle(ALibelle, false);
     if (ville == 0) {

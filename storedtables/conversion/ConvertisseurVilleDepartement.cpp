@@ -121,10 +121,12 @@ uint32_t TConvertisseurVilleDepartement::Ville(const String& ALibelleVille, uint
     TXiVille* villes = ecritures::Villes(FBaseXiBrv);
     if (!villes) return 0;
     try {
+        // The town may be held with the other apostrophe ("L'Haÿ-les-Roses" typed, "L’Haÿ-les-Roses"
+        // pasted): the same town, never a second one.
         if (const uint32_t numero =
-                villes->ChercherParLibelleEtDepartement(ALibelleVille, ANumeroDepartement))
+                villes->ChercherParLibelleEtDepartementToutesApostrophes(ALibelleVille, ANumeroDepartement))
             return numero;
-        if (const uint32_t numero = villes->ChercherParLibelleEtDepartement(ALibelleVille, 0)) {
+        if (const uint32_t numero = villes->ChercherParLibelleEtDepartementToutesApostrophes(ALibelleVille, 0)) {
             // A town known without department is the same town: it gains the department.
             if (ANumeroDepartement != 0) try {
                     ecritures::ModifierDepartement(FBaseXiBrv, *villes, numero, ANumeroDepartement);
@@ -187,13 +189,15 @@ bool convertisseur_ville_departement::TrouverVille(TBaseXi* ABase, const String&
         } catch (const Exception&) {
         }
     if (libelle.empty()) return false;
-    if ((ANumeroVille = villes->ChercherParLibelleEtDepartement(libelle, departement)) != 0) return true;
+    if ((ANumeroVille = villes->ChercherParLibelleEtDepartementToutesApostrophes(libelle, departement)) != 0)
+        return true;
     // The only town of that name, spelled with other accents or case, when the person names no
     // department: a second one makes the name ambiguous.
     if (texteDepartement.empty() && (ANumeroVille = villes->ChercherParLibelle(libelle, false)) != 0)
         return true;
     if (departement != 0) {
-        if (const uint32_t sansDepartement = villes->ChercherParLibelleEtDepartement(libelle, 0)) try {
+        if (const uint32_t sansDepartement = villes->ChercherParLibelleEtDepartementToutesApostrophes(libelle, 0))
+            try {
                 ecritures::ModifierDepartement(ABase, *villes, sansDepartement, departement);
                 ANumeroVille = sansDepartement;
                 return true;

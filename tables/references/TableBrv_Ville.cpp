@@ -1,5 +1,6 @@
 #include "tables/references/TableBrv_Ville.h"
 
+#include "foundation/text/Comparaisons.h"
 #include "tables/pattern/RechercheTolerante.h"
 #include "tables/references/TableBrv_Departement.h"
 
@@ -21,6 +22,13 @@ uint32_t TXiVille::ChercherParLibelleEtDepartement(const String& ALibelle, uint3
     cle.Libelle = ALibelle;
     cle.NumeroDepartement = ANumeroDepartement;
     return IndexLibelleDepartement->Chercher(cle);
+}
+
+uint32_t TXiVille::ChercherParLibelleEtDepartementToutesApostrophes(const String& ALibelle,
+                                                                   uint32_t ANumeroDepartement) {
+    for (const String& libelle : FormesApostrophes(ALibelle))
+        if (const uint32_t numero = ChercherParLibelleEtDepartement(libelle, ANumeroDepartement)) return numero;
+    return 0;
 }
 
 uint32_t TXiVille::ChercherParLibelle(const String& ALibelle, bool ASansDepartementSeulement) {

@@ -41,6 +41,9 @@ public:
     // The town of that name (ignoring case) in that department (0: among the towns without
     // one); 0 when none.
     uint32_t ChercherParLibelleEtDepartement(const String& ALibelle, uint32_t ANumeroDepartement);
+    // The same, the name also written with the other apostrophe ("L’Haÿ-les-Roses" pasted is
+    // "L'Haÿ-les-Roses" typed): the spelling as given first, then the others.
+    uint32_t ChercherParLibelleEtDepartementToutesApostrophes(const String& ALibelle, uint32_t ANumeroDepartement);
     // The one town bearing the name ignoring case, accents, which apostrophe is written and
     // surrounding blanks (with
     // ASansDepartementSeulement, among the towns without department only); 0 when none or

@@ -20,6 +20,8 @@
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Departement.h"
+#include "tables/references/TableBrv_Ville.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_RelationFamille.h"
@@ -258,6 +260,50 @@ TEST_F(ImportEleve, UneApostropheTypographiqueNeFaitPasUnAutreEleve) {
     EXPECT_EQ(B.Base()->XiRelationEleveResponsable()->ResponsableLegal1(marie[0]), pere);
     EXPECT_EQ(B.Eleve(marie[0]).Nom, u"D'Almeida");
     EXPECT_EQ(B.Eleve(aissa).Nom, u"N\u2019Diaye");
+}
+
+// A birth place and an address town pasted with a typographic apostrophe are the towns the
+// base holds typed with a straight one, and the reverse: no second "L’Haÿ-les-Roses" is made,
+// and the town held without a department takes the one the line names.
+TEST_F(ImportEleve, UneVilleEcriteAvecLAutreApostropheEstCelleDeLaBase) {
+    TBaseXiBrv* b = B.Base();
+    TypeDepartement departement{};
+    b->XiDepartement()->RemplirArticleDefaut(departement);
+    departement.Code = u"094";
+    const uint32_t valDeMarne = b->XiDepartement()->CreerArticle(departement);
+    auto ville = [&](const String& ALibelle, uint32_t ADepartement) {
+        TypeVille v{};
+        b->XiVille()->RemplirArticleDefaut(v);
+        v.Libelle = ALibelle;
+        v.NumeroDepartement = ADepartement;
+        return b->XiVille()->CreerArticle(v);
+    };
+    const uint32_t lHay = ville(u"L'Haÿ-les-Roses", valDeMarne);
+    const uint32_t ascq = ville(u"Villeneuve-d\u2019Ascq", 0);
+    const uint32_t fresnes = ville(u"Fresnes-l\u2019Archevêque", 0);
+    const uint32_t eva = NouvelEleve(u"Roux", u"Eva", EncodeDate(2011, 4, 4));
+    const uint32_t villes = b->XiVille()->NombreArticles();
+
+    EXPECT_EQ(ImporterEleves("Roux;Eva;04/04/2011;L\xE2\x80\x99Ha\xC3\xBF-les-Roses (94);1 rue Haute;Villeneuve-d'Ascq\r\n"
+                             "Roux;Paul;05/05/2012;Fresnes-l'Archev\xC3\xAAque (27);2 rue Basse;L'Ha\xC3\xBF-les-Roses (94)\r\n",
+                             [](TImportEleve& I) {
+                                 return std::vector<TChampImport*>{I.FNom,
+                                                                   I.FPrenom,
+                                                                   I.FDateNaiss,
+                                                                   I.FLieuNaiss,
+                                                                   I.FCoordonnees->SousChamp(u"ADRESSE1"),
+                                                                   I.FCoordonnees->SousChamp(u"VILLE")};
+                             }),
+              2);
+    EXPECT_EQ(b->XiVille()->NombreArticles(), villes);
+    EXPECT_EQ(B.Eleve(eva).InfoNaissance.NumeroVilleNaissance, lHay);
+    EXPECT_EQ(B.Coordonnees(B.Eleve(eva).NumeroCoordonnees).NumeroVille, ascq);
+    const std::vector<uint32_t> paul = Homonymes(u"Roux", u"Paul");
+    ASSERT_EQ(paul.size(), 1u);
+    EXPECT_EQ(B.Eleve(paul[0]).InfoNaissance.NumeroVilleNaissance, fresnes);
+    EXPECT_EQ(B.Coordonnees(B.Eleve(paul[0]).NumeroCoordonnees).NumeroVille, lHay);
+    EXPECT_EQ(b->XiVille()->CodeDepartementDeVille(fresnes), u"027");
+    EXPECT_EQ(b->XiVille()->LibelleDeVille(fresnes), u"Fresnes-l\u2019Archevêque");
 }
 
 // A quote opened by mistake and closed 2,000 lines further makes one value of all those lines,

@@ -5,6 +5,7 @@
 #include "declarations/forecast/ServicesPrevisions.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "foundation/text/ChainesRessources.h"
+#include "foundation/text/Comparaisons.h"
 #include "queries/notes/RequetesServiceNotation.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ReferencantsPersonne.h"
@@ -91,9 +92,15 @@ ComPtr<IResultat> TServiceMatiere::Tableau(std::span<const uint32_t> ANumeros, T
 uint32_t TServiceMatiere::MetaMatiereDeLibelle(const String& ALibelle, bool AApproche) {
     TXiMetaMatiere* metas = Base()->XiMetaMatiere();
     // The label key ignores case: the group it finds is the one of that label, which the key
-    // would refuse to hold twice ("Musique" names the group "MUSIQUE").
-    uint32_t meta = AApproche ? metas->ChercherParLibelleSansCasseNiAccents(ALibelle, true)
-                              : metas->ChercherParLibelle(ALibelle);
+    // would refuse to hold twice ("Musique" names the group "MUSIQUE"). Written with the other
+    // apostrophe ("Histoire de l’art" pasted, "Histoire de l'art" typed) it is that group too,
+    // never a second one.
+    uint32_t meta = 0;
+    if (AApproche)
+        meta = metas->ChercherParLibelleSansCasseNiAccents(ALibelle, true);
+    else
+        for (const String& libelle : FormesApostrophes(ALibelle))
+            if ((meta = metas->ChercherParLibelle(libelle)) != 0) break;
     if (meta == 0) Fournisseur<IServiceMetaMatiere>()->Creer(ALibelle, String(), 0, meta);
     return meta;
 }

@@ -172,6 +172,31 @@ TEST_F(ServiceMatiereServeur, TheDefaultGroupOfALabelIsFoundWhateverItsCase) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
+// One group's label typed with a straight apostrophe and pasted with a typographic one, by
+// clients creating subjects or giving them their default group: one group, never a second
+// "Histoire de l’art".
+TEST_F(ServiceMatiereServeur, AGroupLabelWrittenWithTheOtherApostropheIsTheSameGroup) {
+    uint32_t afrique = 0;
+    B.Service<IServiceMetaMatiere>()->Creer(u"Histoire de l\u2019Afrique", u"", 0, afrique);
+    const uint32_t sansGroupe = B.NouvelleMatiere(u"HISTOIRE DE L\u2019ART", u"HDA3");
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ComPtr<IServiceMatiere> matieres = Distant<IServiceMatiere>(auteur);
+    const uint32_t metas = B.Base()->XiMetaMatiere()->NombreArticles();
+
+    uint32_t tapee = 0, collee = 0;
+    matieres->Creer(u"Histoire de l'art", u"HDA", 0, 0x10, false, false, tapee);
+    matieres->Creer(u"Histoire de l\u2019art", u"HDA2", 0, 0x10, false, false, collee);
+    matieres->AffecterMetaMatiereParDefaut(sansGroupe, 0x20);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return B.Matiere(sansGroupe).NumeroMetaMatiere != 0; }));
+    const uint32_t groupe = B.Matiere(tapee).NumeroMetaMatiere;
+    EXPECT_EQ(B.LibelleMeta(groupe), u"Histoire de l'art");
+    EXPECT_EQ(B.Matiere(collee).NumeroMetaMatiere, groupe);
+    EXPECT_EQ(B.Matiere(sansGroupe).NumeroMetaMatiere, groupe);
+    EXPECT_EQ(B.Base()->XiMetaMatiere()->NombreArticles(), metas) << "one group made, the unused one gone";
+    EXPECT_FALSE(B.Base()->XiMetaMatiere()->Existe(afrique));
+}
+
 TEST_F(ServiceMatiereServeur, ACopyOfAPredefinedGroupIsTheUsers) {
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();

@@ -317,10 +317,13 @@ uint32_t TUtilitaireImport::ChercherResponsable(const TypeResponsableCherche& AC
     // brother or sister when they share a guardian, live at the same address, or the other has a
     // guardian of the name of the line's other guardian.
     if (!liens) return 0;
-    const std::vector<uint32_t> autres =
-        ACherche.AutreNom.empty()
-            ? std::vector<uint32_t>{}
-            : responsables->NumerosResponsablesParNomEtPrenoms(ACherche.AutreNom, ACherche.AutrePrenoms, false);
+    // The other guardian and the addresses as written with either apostrophe, as above.
+    std::vector<uint32_t> autres;
+    if (!ACherche.AutreNom.empty())
+        for (const String& nom : VariantesApostrophes(ACherche.AutreNom))
+            for (const String& prenoms : VariantesApostrophes(ACherche.AutrePrenoms))
+                for (uint32_t r : responsables->NumerosResponsablesParNomEtPrenoms(nom, prenoms, false))
+                    if (std::find(autres.begin(), autres.end(), r) == autres.end()) autres.push_back(r);
     TXiEleve* eleves = TableBaseCourante<TXiEleve>();
     TXiCoordonnees* coordonnees = TableBaseCourante<TXiCoordonnees>();
     auto adresseEleve = [&](uint32_t AEleve) {
@@ -335,7 +338,7 @@ uint32_t TUtilitaireImport::ChercherResponsable(const TypeResponsableCherche& AC
     auto deLaFamille = [&](uint32_t AHomonyme) {
         for (uint32_t eleve : liens->NumerosElevesDuResponsable(AHomonyme)) {
             if (eleve == ACherche.Eleve) continue;
-            if (!adresseDeLEleve.empty() && ComparerSansCasseNiAccents(adresseEleve(eleve), adresseDeLEleve) == 0)
+            if (!adresseDeLEleve.empty() && MemeNomApostrophesSansCasseNiAccents(adresseEleve(eleve), adresseDeLEleve))
                 return true;
             for (uint32_t r : liens->NumerosResponsablesDeLEleve(eleve)) {
                 if (r == AHomonyme) continue;

@@ -914,6 +914,36 @@ TEST_F(ImportEleve, UnHomonymeNEstLeResponsableQueDansLaFamille) {
     EXPECT_EQ(Rapport->Octets().find("reconnu par ses seuls nom"), std::string::npos);
 }
 
+// Brothers and sisters on lines typed one year and pasted the next: their address or their
+// other guardian's name written with the other apostrophe still tells that the homonym is the
+// family's guardian, who is not made a second time.
+TEST_F(ImportEleve, UnHomonymeDeLaFamilleEcritAvecLAutreApostropheEstSonResponsable) {
+    const std::string fichier = "Petit;Eva;05/05/2014;7 rue de l'\xC3\x89glise;Petit;Julie;;\r\n"
+                                "Petit;No\xC3\xA9;06/06/2015;7 rue de l\xE2\x80\x99\xC3\x89glise;Petit;Julie;;\r\n"
+                                "Roy;Lou;03/03/2012;5 place Verte;Roy;Claire;N'Diaye;Marc\r\n"
+                                "Roy;Max;04/04/2013;;Roy;Claire;N\xE2\x80\x99" "Diaye;Marc\r\n";
+    EXPECT_EQ(ImporterEleves(fichier,
+                             [](TImportEleve& I) {
+                                 TChampImportResponsable* r1 = I.FResp[0];
+                                 TChampImportResponsable* r2 = I.FResp[1];
+                                 return std::vector<TChampImport*>{
+                                     I.FNom,      I.FPrenom, I.FDateNaiss, I.FCoordonnees->SousChamp(u"ADRESSE1"),
+                                     r1->FNom,    r1->FPrenom, r2->FNom,   r2->FPrenom};
+                             }),
+              4);
+    TXiRelationEleveResponsable* liens = B.Base()->XiRelationEleveResponsable();
+    const std::vector<uint32_t> eva = Homonymes(u"Petit", u"Eva"), noe = Homonymes(u"Petit", u"Noé");
+    const std::vector<uint32_t> lou = Homonymes(u"Roy", u"Lou"), max = Homonymes(u"Roy", u"Max");
+    ASSERT_EQ(eva.size() + noe.size() + lou.size() + max.size(), 4u);
+    ASSERT_NE(liens->ResponsableLegal1(eva[0]), 0u);
+    EXPECT_EQ(liens->ResponsableLegal1(noe[0]), liens->ResponsableLegal1(eva[0]));
+    EXPECT_EQ(liens->ResponsableLegal1(max[0]), liens->ResponsableLegal1(lou[0]));
+    EXPECT_EQ(liens->ResponsableLegal2(max[0]), liens->ResponsableLegal2(lou[0]));
+    TXiResponsable* responsables = B.Base()->XiResponsable();
+    EXPECT_EQ(responsables->NumerosResponsablesParNomEtPrenoms(u"Petit", u"Julie", false).size(), 1u);
+    EXPECT_EQ(responsables->NumerosResponsablesParNomEtPrenoms(u"Roy", u"Claire", false).size(), 1u);
+}
+
 // A pupil without a second guardian has his columns empty: no guardian, no error on his row;
 // a second guardian given a first name without his name still is one. A mapped e-mail column
 // holding no address is refused with its row, the stored address kept.

@@ -14,6 +14,7 @@
 #include "declarations/studentlife/ServicesVieScolaire.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "foundation/rtl/Exceptions.h"
+#include "foundation/text/Comparaisons.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
 #include "tables/people/TableBrv_FonctionProf.h"
@@ -106,11 +107,29 @@ uint32_t ChercherParCle(TIndexComparaison<T>* B::*AIndex, FCle&& ARemplirCle) {
     return (table->*AIndex)->Chercher(cle);
 }
 
+// The article whose key text field (the record's other fields zero) holds the value as written
+// or with the other apostrophe ("Chef d’entreprise" pasted, "Chef d'entreprise" typed): one
+// name, never a second article.
+template <class X, class B, class T>
+uint32_t ChercherParLibelleApostrophes(TIndexComparaison<T>* B::*AIndex, String T::*AChamp, const String& AValeur) {
+    for (const String& valeur : VariantesApostrophes(AValeur))
+        if (const uint32_t numero = ChercherParCle<X>(AIndex, [&](T& c) { c.*AChamp = valeur; })) return numero;
+    return 0;
+}
+
+// The first article a lookup finds under one of the name's apostrophe spellings.
+template <class FChercher>
+uint32_t ChercherSousVariantesApostrophes(const String& ANom, FChercher&& AChercher) {
+    for (const String& nom : VariantesApostrophes(ANom))
+        if (const uint32_t numero = AChercher(nom)) return numero;
+    return 0;
+}
+
 // A find-or-create by one key field whose service creation takes that value alone.
 template <class X, class B, class T, class I>
 uint32_t ChercherOuCreerParLibelle(TIndexComparaison<T>* B::*AIndex, String T::*AChamp, const String& AValeur,
                                    void (I::*ACreer)(const String&, uint32_t&), bool& ACree) {
-    auto chercher = [&] { return ChercherParCle<X>(AIndex, [&](T& c) { c.*AChamp = AValeur; }); };
+    auto chercher = [&] { return ChercherParLibelleApostrophes<X>(AIndex, AChamp, AValeur); };
     return ChercherOuCreerAvec(ACree, chercher, [&] { return CreerParService(ACreer, AValeur) != 0; });
 }
 
@@ -353,7 +372,8 @@ uint32_t CreerDisciplineDepuisDisciplineGEP(uint32_t ADisciplineGEP) {
 uint32_t ChercherOuCreerPartition(const String& ANom, uint32_t AClasse, bool& ACree) {
     auto chercher = [&] {
         TXiPartition* t = TableBaseCourante<TXiPartition>();
-        return t ? t->ChercherParNom(AClasse, ANom) : 0u;
+        return t ? ChercherSousVariantesApostrophes(ANom, [&](const String& n) { return t->ChercherParNom(AClasse, n); })
+                 : 0u;
     };
     return ChercherOuCreerAvec(ACree, chercher,
                                [&] { return CreerPartition(ANom, AClasse, TypeGenreGenerationAutomatiquePartie(0), false) != 0; });
@@ -362,7 +382,9 @@ uint32_t ChercherOuCreerPartition(const String& ANom, uint32_t AClasse, bool& AC
 uint32_t ChercherOuCreerPartieDeClasse(const String& ANom, uint32_t AClasse, uint32_t APartition, bool& ACree) {
     auto chercher = [&] {
         TXiPartieDeClasse* t = TableBaseCourante<TXiPartieDeClasse>();
-        return t ? t->ChercherParNom(APartition, ANom) : 0u;
+        return t ? ChercherSousVariantesApostrophes(ANom,
+                                                    [&](const String& n) { return t->ChercherParNom(APartition, n); })
+                 : 0u;
     };
     return ChercherOuCreerAvec(ACree, chercher,
                                [&] { return CreerPartieDeClasse(ANom, AClasse, APartition, true) != 0; });
@@ -371,7 +393,7 @@ uint32_t ChercherOuCreerPartieDeClasse(const String& ANom, uint32_t AClasse, uin
 uint32_t ChercherOuCreerGroupe(const String& ANom, bool& ACree) {
     auto chercher = [&] {
         TXiGroupe* t = TableBaseCourante<TXiGroupe>();
-        return t ? t->ChercherParNomTlx(ANom) : 0u;
+        return t ? ChercherSousVariantesApostrophes(ANom, [&](const String& n) { return t->ChercherParNomTlx(n); }) : 0u;
     };
     const uint32_t numero =
         ChercherOuCreerAvec(ACree, chercher, [&] { return CreerGroupe(ANom, true, false) != 0; });
@@ -513,16 +535,7 @@ String ApostrophesDroites(String ANom) {
 }
 
 std::vector<String> VariantesApostrophes(const String& ANom) {
-    std::vector<String> variantes{ANom};
-    const auto ajouter = [&variantes](String AVariante) {
-        if (std::find(variantes.begin(), variantes.end(), AVariante) == variantes.end())
-            variantes.push_back(std::move(AVariante));
-    };
-    ajouter(ApostrophesDroites(ANom));
-    String typographique = ANom;
-    std::replace(typographique.begin(), typographique.end(), u'\'', u'\u2019');
-    ajouter(std::move(typographique));
-    return variantes;
+    return FormesApostrophes(ANom);
 }
 
 uint32_t ChercherSalle(const String& ANom) {
@@ -601,7 +614,7 @@ uint32_t ChercherOuCreerVille(const String& ALieu, bool& ACree) {
 
 uint32_t ChercherOuCreerPays(const String& ANationalite, bool& ACree) {
     auto chercher = [&] {
-        return ChercherParCle<TXiPays>(&TXiPays::IndexNationalite, [&](TypePays& c) { c.Nationalite = ANationalite; });
+        return ChercherParLibelleApostrophes<TXiPays>(&TXiPays::IndexNationalite, &TypePays::Nationalite, ANationalite);
     };
     return ChercherOuCreerAvec(ACree, chercher, [&] {
         return CreerParService(&IServicePays::Creer, ANationalite, ANationalite, String()) != 0;
@@ -615,8 +628,8 @@ uint32_t ChercherOuCreerGrade(const String& ALibelle, bool& ACree) {
 
 uint32_t ChercherOuCreerFonctionProf(const String& ALibelle, bool& ACree) {
     auto chercher = [&] {
-        return ChercherParCle<TXiFonctionProf>(&TXiFonctionProf::IndexLibelle,
-                                               [&](TypeFonctionProf& c) { c.Libelle = ALibelle; });
+        return ChercherParLibelleApostrophes<TXiFonctionProf>(&TXiFonctionProf::IndexLibelle, &TypeFonctionProf::Libelle,
+                                                              ALibelle);
     };
     return ChercherOuCreerAvec(ACree, chercher, [&] {
         return CreerParService(&IServiceFonctionProf::Creer, TypeOrigineCreationFonctionProf(0), ALibelle) != 0;
@@ -625,7 +638,7 @@ uint32_t ChercherOuCreerFonctionProf(const String& ALibelle, bool& ACree) {
 
 uint32_t ChercherOuCreerStatut(const String& ALibelle, bool& ACree) {
     auto chercher = [&] {
-        return ChercherParCle<TXiStatut>(&TXiStatut::IndexLibelle, [&](TypeStatut& c) { c.Libelle = ALibelle; });
+        return ChercherParLibelleApostrophes<TXiStatut>(&TXiStatut::IndexLibelle, &TypeStatut::Libelle, ALibelle);
     };
     return ChercherOuCreerAvec(ACree, chercher, [&] {
         return CreerParService(&IServiceStatut::Creer, ALibelle, TypeStatutProfesseur(0),

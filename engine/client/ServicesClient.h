@@ -126,7 +126,7 @@ uint32_t CreerDisciplineDepuisDisciplineGEP(uint32_t ADisciplineGEP);
 
 // A name as the base may hold it, whatever apostrophe it was typed with ("D’Almeida" from a word
 // processor, "D'Almeida" from a keyboard): the name itself, then with its typographic apostrophes
-// (’ ‘ ʼ) made straight, then with its straight ones made typographic; each once.
+// (’ ‘ ʼ) made straight, then with every apostrophe made typographic (’); each once.
 std::vector<String> VariantesApostrophes(const String& ANom);
 // The name with its typographic apostrophes made straight: two spellings of one name, one text.
 String ApostrophesDroites(String ANom);

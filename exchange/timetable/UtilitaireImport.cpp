@@ -60,9 +60,17 @@ uint32_t ParLibelleLong(const String& ALibelle, const String& ACode, bool& ACree
     ACree = false;
     X* table = TableBaseCourante<X>();
     if (!table) return 0;
-    T cle{};
-    cle.LibelleLong = ALibelle;
-    const uint32_t numero = ChercherOuCreer(ACree, [&] { return table->IndexLibelleLong->Chercher(cle); }, ACreer);
+    // The label as written, or with the other apostrophe ("Chef d’entreprise" pasted, "Chef
+    // d'entreprise" typed): the same article, never a second one.
+    const auto chercher = [&] {
+        for (const String& libelle : VariantesApostrophes(ALibelle)) {
+            T cle{};
+            cle.LibelleLong = libelle;
+            if (const uint32_t numero = table->IndexLibelleLong->Chercher(cle)) return numero;
+        }
+        return uint32_t(0);
+    };
+    const uint32_t numero = ChercherOuCreer(ACree, chercher, ACreer);
     T article{};
     if (numero && !ACode.empty() && table->TryLireArticle(numero, article) && article.CodeSconet != ACode)
         AppelerService(AModifierCode, numero, ACode);
@@ -202,7 +210,11 @@ uint32_t TUtilitaireImport::ChercherNiveau(const String& ALibelle) {
 
 uint32_t TUtilitaireImport::ChercherClasse(const String& ANom) {
     TXiClasse* classes = TableBaseCourante<TXiClasse>();
-    return classes ? classes->ChercherParNom(ANom) : 0;
+    if (!classes) return 0;
+    // Named with the other apostrophe ("4e d’Ulysse" pasted, "4e d'Ulysse" typed): the same class.
+    for (const String& nom : VariantesApostrophes(ANom))
+        if (const uint32_t numero = classes->ChercherParNom(nom)) return numero;
+    return 0;
 }
 
 uint32_t TUtilitaireImport::ChercherOuCreerClasse(const String& ANom, bool& ACree) {
@@ -264,7 +276,12 @@ uint32_t TUtilitaireImport::ChercherOuCreerPays(const String& ANom, bool& ACree)
     TXiPays* pays = TableBaseCourante<TXiPays>();
     if (!pays) return ACree = false;
     return utilitaire_import::ChercherOuCreer(
-        ACree, [&] { return pays->ChercherParNom(ANom); },
+        ACree,
+        [&] {
+            for (const String& nom : VariantesApostrophes(ANom))
+                if (const uint32_t numero = pays->ChercherParNom(nom)) return numero;
+            return uint32_t(0);
+        },
         [&] { return CreerParService(&IServicePays::Creer, ANom, ANom, String()) != 0; });
 }
 

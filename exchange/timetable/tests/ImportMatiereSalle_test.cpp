@@ -25,6 +25,7 @@
 #include "exchange/timetable/ImportSalle.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "exchange/timetable/UtilitaireImport.h"
+#include "engine/client/ServicesClient.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/documents/CablageServicesDocuments.h"
 #include "services/documents/tests/DocumentsEssai.h"
@@ -519,6 +520,60 @@ TEST_F(ImportMatiereSalle, ChercherOuCreerParLesServices) {
     };
     for (const Cas& c : cas) EXPECT_EQ(chercher(u"Marie", c), c.Attendu) << c.Nom;
     EXPECT_EQ(chercher(u"Jean", {"nobody of that name", 0, u"", false, false, 0}), 0u);
+}
+
+// The names and labels a school's files write with a straight apostrophe one year and a
+// typographic one the next (pasted from a word processor, or the reverse): each helper finds
+// what it made under the other spelling and makes nothing more.
+TEST_F(ImportMatiereSalle, UnLibelleEcritAvecLAutreApostropheEstCeluiDeLaBase) {
+    TUtilitaireImport& u = TUtilitaireImport::Instance();
+    bool cree = false;
+    const uint32_t classe = u.ChercherOuCreerClasse(u"6e B", cree);
+    const uint32_t partition = ChercherOuCreerPartition(u"Langues", classe, cree);
+    ASSERT_NE(partition, 0u);
+    using TChercherOuCreer = std::function<uint32_t(const String&, bool&)>;
+    auto avecCode = [](uint32_t (TUtilitaireImport::*AChercher)(const String&, const String&, bool&)) {
+        return [AChercher](const String& ALibelle, bool& ACree) {
+            return (TUtilitaireImport::Instance().*AChercher)(ALibelle, String(), ACree);
+        };
+    };
+    const struct {
+        const char16_t* Libelle;
+        TChercherOuCreer ChercherOuCreer;
+    } cas[] = {
+        {u"4e d'Ulysse", [&](const String& n, bool& c) { return u.ChercherOuCreerClasse(n, c); }},
+        {u"Gr. d'allemand", &::ChercherOuCreerGroupe},
+        {u"Groupes d'options", [&](const String& n, bool& c) { return ChercherOuCreerPartition(n, classe, c); }},
+        {u"Groupe d'espagnol",
+         [&](const String& n, bool& c) { return ChercherOuCreerPartieDeClasse(n, classe, partition, c); }},
+        {u"Côte d'Ivoire", [&](const String& n, bool& c) { return u.ChercherOuCreerPays(n, c); }},
+        {u"Citoyenne d'Andorre", &::ChercherOuCreerPays},
+        {u"Chef d'entreprise de 10 salariés ou plus", avecCode(&TUtilitaireImport::ChercherOuCreerProfession)},
+        {u"Demandeur d'emploi", avecCode(&TUtilitaireImport::ChercherOuCreerSituation)},
+        {u"Assistant familial d'accueil", avecCode(&TUtilitaireImport::ChercherOuCreerLienParente)},
+        {u"Scolaire sous statut d'apprenti", avecCode(&TUtilitaireImport::ChercherOuCreerStatutEleve)},
+        {u"Interne dans l'établissement", avecCode(&TUtilitaireImport::ChercherOuCreerRegimeEleve)},
+        {u"Professeur d'EPS", &::ChercherOuCreerGrade},
+        {u"Conseiller principal d'éducation", &::ChercherOuCreerFonctionProf},
+        {u"Maître d'internat", &::ChercherOuCreerStatut},
+        {u"Départ à l'étranger", [](const String& n, bool& c) { return ChercherOuCreerMotifDeSortie(n, String(), c); }},
+        {u"Établissement d'une autre académie",
+         [](const String& n, bool& c) { return ChercherOuCreerProvenance(n, String(), c); }},
+        {u"Assurance de l'élève", &::ChercherOuCreerCompagnieAssurance},
+        {u"Mutuelle d'entreprise", &::ChercherOuCreerMutuelle},
+    };
+    bool typographiqueDAbord = false;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Libelle));
+        String droit = c.Libelle, typographique = c.Libelle;
+        std::replace(typographique.begin(), typographique.end(), u'\'', u'\u2019');
+        // Each direction in turn: typed then pasted, pasted then typed.
+        if ((typographiqueDAbord = !typographiqueDAbord)) std::swap(droit, typographique);
+        const uint32_t numero = c.ChercherOuCreer(droit, cree);
+        ASSERT_TRUE(cree && numero);
+        EXPECT_EQ(c.ChercherOuCreer(typographique, cree), numero);
+        EXPECT_FALSE(cree);
+    }
 }
 
 TEST_F(ImportMatiereSalle, ChampsDeLaGrille) {

@@ -7,6 +7,8 @@
 #include "tables/references/TableBrv_Profession.h"
 #include "tables/references/TableBrv_Situation.h"
 
+#include <algorithm>
+
 TLX_CLASS_IMPL(TXiResponsable_Base)
 TLX_CLASS_IMPL(TXiResponsable)
 
@@ -72,25 +74,30 @@ uint32_t TXiResponsable::ChercherParIdPrv(uint32_t AIdPrv) {
 std::vector<uint32_t> TXiResponsable::ParcoursTolerant(const String& ANom, const String& APrenoms, uint32_t ACivilite,
                                                        bool AAvecCivilite, const String* AAdresse1) {
     std::vector<uint32_t> responsables;
-    TypeResponsable cle{};
-    cle.Nom = CleRechercheTolerante(ANom);
-    cle.Prenoms = CleRechercheTolerante(APrenoms);
-    cle.NumeroCivilite = ACivilite;
-    auto parcours = IndexIdentite->ParcoursDepuisCle(cle, AAvecCivilite ? 3 : 2);
-    while (parcours.Suivant()) {
-        const TypeResponsable& r = parcours.Article();
-        if (!NomsEquivalents(r.Nom, ANom) || !NomsEquivalents(r.Prenoms, APrenoms) ||
-            (AAvecCivilite && r.NumeroCivilite != ACivilite))
-            break;
-        if (AAdresse1) {
-            if (NomsEquivalents(GetPremiereLigneAdresse(parcours.Numero()), *AAdresse1)) {
-                responsables.push_back(parcours.Numero());
-                break;
+    // The names may be held with either apostrophe ("D'Almeida" typed, "D’Almeida" in the
+    // national files): the two spellings lie apart in the index, a walk starts from each.
+    const std::vector<String> prenoms = ClesRechercheTolerante(APrenoms);
+    for (const String& nom : ClesRechercheTolerante(ANom))
+        for (const String& prenom : prenoms) {
+            TypeResponsable cle{};
+            cle.Nom = nom;
+            cle.Prenoms = prenom;
+            cle.NumeroCivilite = ACivilite;
+            auto parcours = IndexIdentite->ParcoursDepuisCle(cle, AAvecCivilite ? 3 : 2);
+            while (parcours.Suivant()) {
+                const TypeResponsable& r = parcours.Article();
+                if (!NomsEquivalents(r.Nom, ANom) || !NomsEquivalents(r.Prenoms, APrenoms) ||
+                    (AAvecCivilite && r.NumeroCivilite != ACivilite))
+                    break;
+                const uint32_t numero = parcours.Numero();
+                if (std::find(responsables.begin(), responsables.end(), numero) != responsables.end()) continue;
+                if (AAdresse1) {
+                    if (NomsEquivalents(GetPremiereLigneAdresse(numero), *AAdresse1)) return {numero};
+                    continue;
+                }
+                responsables.push_back(numero);
             }
-            continue;
         }
-        responsables.push_back(parcours.Numero());
-    }
     return responsables;
 }
 

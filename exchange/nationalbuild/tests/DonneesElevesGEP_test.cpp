@@ -327,6 +327,25 @@ TEST(DonneesElevesGEP, AnUpdateTakesWhatTheFilesChanged) {
              EXPECT_EQ(relations->GetArticleExistant(actuelles[0])->Contenu().ModaliteDElection, Facultative);
              EXPECT_EQ(relations->NumerosMatieresDeLEleve(B.Lea, IA_Precedente, 0), std::vector<uint32_t>{B.Maths});
          }},
+        {"a guardian the base writes with a straight apostrophe, the files with a typographic one",
+         [&](F& B) {
+             F::Changer<TypeResponsable>(B.Base()->XiResponsable(), B.Anne, [](auto& r) { r.Nom = u"D'URAND"; });
+             responsableGEP(B, B.AnneGEP, [](auto& r) { r.Nom = u"D\u2019URAND"; });
+             // Another family whose name sorts between the two spellings.
+             TypeCoordonnees vide{};
+             uint32_t yvoire = 0;
+             B.Service<IServiceResponsable>()->CreerAvecInfosCompletAuthDefaut(
+                 u"D\u2019YVOIRE", u"Jean", 0, 0, 0, IdPrvNonAttribue, false, false, 0, 0, 0, 0, vide, yvoire);
+         },
+         {},
+         u"Aucun élève n'a été mis à jour.",
+         [](F& B) {
+             EXPECT_EQ(B.Legal(B.Lea, 2), B.Anne) << "found through her pupil";
+             EXPECT_EQ(B.Base()->XiResponsable()->NumerosResponsablesParNomEtPrenoms(u"D\u2019URAND", u"Anne", true),
+                       std::vector<uint32_t>{B.Anne})
+                 << "no second guardian";
+             EXPECT_EQ(B.Responsable(B.Anne).Nom, u"D'URAND");
+         }},
         {"two mirror guardians of one base guardian update it once",
          [&](F& B) {
              const uint32_t civilite =

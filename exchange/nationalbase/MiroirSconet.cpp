@@ -611,14 +611,18 @@ uint32_t TMiroirSconet::Reconnaitre(const TypeEleveGEP& E) {
         const String p = Trim(APrenom);
         return p.substr(0, p.find(u' '));
     };
-    TypeEleveGEP cle{};
-    cle.Nom = CleRechercheTolerante(E.Nom);
-    for (TParcoursIndex<TypeEleveGEP> p = table->IndexIdentite->ParcoursDepuisCle(cle, 1); p.Suivant();) {
-        const TypeEleveGEP& c = p.Article();
-        if (!NomsEquivalents(c.Nom, E.Nom)) break;
-        if (double(c.InfoNaissance.Date) != double(E.InfoNaissance.Date) || autreNumero(c)) continue;
-        if (NomsEquivalents(c.Prenom, E.Prenom) || NomsEquivalents(premier(c.Prenom), premier(E.Prenom)))
-            return p.Numero();
+    // The name may be held with either apostrophe ("D'ARTAGNAN", "D’ARTAGNAN"): the two spellings
+    // lie apart in the index, a walk starts from each.
+    for (String& nom : ClesRechercheTolerante(E.Nom)) {
+        TypeEleveGEP cle{};
+        cle.Nom = std::move(nom);
+        for (TParcoursIndex<TypeEleveGEP> p = table->IndexIdentite->ParcoursDepuisCle(cle, 1); p.Suivant();) {
+            const TypeEleveGEP& c = p.Article();
+            if (!NomsEquivalents(c.Nom, E.Nom)) break;
+            if (double(c.InfoNaissance.Date) != double(E.InfoNaissance.Date) || autreNumero(c)) continue;
+            if (NomsEquivalents(c.Prenom, E.Prenom) || NomsEquivalents(premier(c.Prenom), premier(E.Prenom)))
+                return p.Numero();
+        }
     }
     return 0;
 }

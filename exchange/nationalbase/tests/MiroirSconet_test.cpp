@@ -76,6 +76,17 @@ TEST(MiroirSconet, TwoRecordsAreOnePupilByTheMatchingRules) {
     B.Exports.Responsables = {};
     ASSERT_TRUE(B.Importer().Reussi);
     EXPECT_EQ(ElevesGEP(B.Base()).size(), 1u);
+
+    // A name the later record writes with the other apostrophe is the same pupil, though another
+    // family's name sorts between the two spellings.
+    TBaseImportSconetEssai A;
+    A.Exports.Eleves = {
+        ese::TEleveEssai{"1", "D'ARTAGNAN", "Jean Paul", "20/11/1995", "", "3A", "", "", "01/09/2010", "", "E1"},
+        ese::TEleveEssai{"3", "D\xE2\x80\x99ORMESSON", "Luc", "02/02/1996", "", "3A", "", "", "01/09/2010", "", "E3"},
+        second("D\xE2\x80\x99" "ARTAGNAN", "Jean Pierre", "20/11/1995", "E2")};
+    A.Exports.Responsables = {};
+    ASSERT_TRUE(A.Importer().Reussi);
+    EXPECT_EQ(ElevesGEP(A.Base()).size(), 2u);
 }
 
 // Twins share a name and a birth date, and often the first of their first names: each has her

@@ -589,7 +589,7 @@ uint32_t ChercherOuCreerSite(const String& ANom, bool& ACree) {
     TBaseXiBrv* base = BaseCouranteClient();
     const uint32_t avant = base && base->XiSite() ? base->XiSite()->NombreArticles() : 0;
     const uint32_t numero = ChercherOuCreerAvec(
-        ACree, [&] { return ChercherParCle<TXiSite>(&TXiSite::IndexNom, [&](TypeSite& c) { c.Nom = ANom; }); },
+        ACree, [&] { return ChercherParLibelleApostrophes<TXiSite>(&TXiSite::IndexNom, &TypeSite::Nom, ANom); },
         [&] { return CreerParService(&IServiceSite::Creer, ANom, TColor(0xC0C0C0)) != 0; });
     // A second site makes the journeys between sites matter.
     if (ACree && avant == 1 && base->ParametresSite() && base->ParametresSite()->GenreActivation() == Aucune)

@@ -561,6 +561,7 @@ TEST_F(ImportMatiereSalle, UnLibelleEcritAvecLAutreApostropheEstCeluiDeLaBase) {
          [](const String& n, bool& c) { return ChercherOuCreerProvenance(n, String(), c); }},
         {u"Assurance de l'élève", &::ChercherOuCreerCompagnieAssurance},
         {u"Mutuelle d'entreprise", &::ChercherOuCreerMutuelle},
+        {u"Site de l'Étang", &::ChercherOuCreerSite},
     };
     bool typographiqueDAbord = false;
     for (const auto& c : cas) {

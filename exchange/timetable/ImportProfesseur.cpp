@@ -183,8 +183,12 @@ uint32_t TImportProfesseur::ChercherSousUnAutreNom(TCorrespondanceImport* ACorre
                 trouve = p.Numero();
             }
     }
+    // The maiden name and first name as the base may hold them, with either apostrophe ("N’DIAYE"
+    // pasted, "N'DIAYE" typed).
     if (!trouve && donne(FNomJeuneFille) && !AnsiSameText(Trim(FNomJeuneFille->FVal), ANom))
-        trouve = professeurs->ChercherParNomEtPrenom(Trim(FNomJeuneFille->FVal), APrenom);
+        for (const String& nom : VariantesApostrophes(Trim(FNomJeuneFille->FVal)))
+            for (const String& prenom : VariantesApostrophes(APrenom))
+                if (!trouve) trouve = professeurs->ChercherParNomEtPrenom(nom, prenom);
     TypeProfesseur prof{};
     if (!trouve || !professeurs->TryLireArticle(trouve, prof)) return 0;
     const bool dateDonnee = FDDN && ACorresp->EstAssocie(FDDN) && FDDN->FVal.Valeur > 0;
@@ -192,7 +196,7 @@ uint32_t TImportProfesseur::ChercherSousUnAutreNom(TCorrespondanceImport* ACorre
     // A mistyped number must not rename another teacher: of another first name, he is taken only
     // when born on the line's date.
     const bool memeNaissance = dateDonnee && prof.DateNaissance.Valeur == FDDN->FVal.Valeur;
-    return AnsiSameText(prof.Prenom, APrenom) || memeNaissance ? trouve : 0;
+    return AnsiSameText(ApostrophesDroites(prof.Prenom), ApostrophesDroites(APrenom)) || memeNaissance ? trouve : 0;
 }
 
 void TImportProfesseur::MettreAJourProfesseur(TCorrespondanceImport* ACorresp, uint32_t ANumero) {

@@ -361,22 +361,28 @@ TEST_F(ImportProfesseur, UnProfesseurQuiAChangeDeNomNEstPasCreeUneSecondeFois) {
     };
     ASSERT_EQ(Importer<TImportProfesseur>("MARTIN;Sophie;;12/03/1975;\r\n"
                                           "DURANT;Paul;;01/01/1980;180017500100112\r\n"
-                                          "PETIT;Luc;;02/02/1970;\r\n",
+                                          "PETIT;Luc;;02/02/1970;\r\n"
+                                          "N'DIAYE;Awa;;05/05/1985;\r\n",
                                           u"Professeurs", colonnes),
-              3);
+              4);
     TXiProfesseur* profs = B.Base()->XiProfesseur();
     const uint32_t sophie = profs->ChercherParNomEtPrenom(u"MARTIN", u"Sophie");
     const uint32_t paul = profs->ChercherParNomEtPrenom(u"DURANT", u"Paul");
     ASSERT_NE(sophie, 0u);
     ASSERT_NE(paul, 0u);
+    const uint32_t awa = profs->ChercherParNomEtPrenom(u"N'DIAYE", u"Awa");
+    ASSERT_NE(awa, 0u);
     const uint32_t avant = profs->NombreArticles();
     EXPECT_EQ(Importer<TImportProfesseur>("LEBRUN;Sophie;MARTIN;12/03/1975;\r\n"
                                           "DURAND;Paul;;;180017500100112\r\n"
                                           "GRAND;Luc;PETIT;03/03/1973;\r\n"
-                                          "ROUX;Anne;;;180017500100112\r\n",
+                                          "ROUX;Anne;;;180017500100112\r\n"
+                                          "SARR;Awa;N\xE2\x80\x99" "DIAYE;05/05/1985;\r\n",
                                           u"Professeurs", colonnes),
-              4);
+              5);
     EXPECT_EQ(profs->NombreArticles(), avant + 2) << "only the other Luc and Anne are new";
+    // A maiden name pasted with a typographic apostrophe is the name typed with a straight one.
+    EXPECT_EQ(profs->ChercherParNomEtPrenom(u"SARR", u"Awa"), awa);
     EXPECT_NE(profs->ChercherParNomEtPrenom(u"ROUX", u"Anne"), 0u);
     EXPECT_EQ(profs->ChercherParNomEtPrenom(u"LEBRUN", u"Sophie"), sophie);
     EXPECT_EQ(profs->GetArticleExistant(sophie)->Contenu().NomJeuneFille, u"MARTIN");

@@ -30,7 +30,7 @@ int32_t ComparerSansCasseNiAccents(StringView A, StringView B) {
 String AvecApostrophesDroites(StringView ATexte) {
     String texte(ATexte);
     for (char16_t& c : texte)
-        if (c == u'\u2019' || c == u'\u2018' || c == u'\u02BC') c = u'\'';
+        if (EstApostropheTypographique(c)) c = u'\'';
     return texte;
 }
 

@@ -22,7 +22,11 @@ int32_t ComparerSansCasseNiAccents(StringView A, StringView B);
 // with NORM_IGNORECASE and NORM_IGNORENONSPACE, in lower case and folded to 7-bit ASCII
 // (accents dropped, any other character outside ASCII becoming "?"); otherwise unchanged.
 String NormaliserChaineSelonMode(StringView ATexte, uint32_t AFlags);
-// The text with its typographic apostrophes (’ ‘ ʼ, what an autocorrect writes) made plain (').
+// Whether the unit is a typographic apostrophe (’ ‘ ʼ, what an autocorrect writes).
+constexpr bool EstApostropheTypographique(char16_t c) {
+    return c == u'\u2019' || c == u'\u2018' || c == u'\u02BC';
+}
+// The text with its typographic apostrophes made plain (').
 String AvecApostrophesDroites(StringView ATexte);
 // The text as written, with plain apostrophes, and with typographic ones (’ for every
 // apostrophe, whichever was written), each form once:

@@ -2,6 +2,8 @@
 
 #include "foundation/rtl/Encoding.h"
 #include "foundation/text/ChainesUtilitaires.h"
+#include "foundation/text/Comparaisons.h"
+#include "platform/Locale.h"
 
 #include <algorithm>
 
@@ -55,6 +57,18 @@ int32_t DetecterEncodage(const TBytes& AOctets, TEncoding*& AEncodage, TEncoding
 
 String FiltrerParEncodage(StringView S, const TEncoding& AEncodage) {
     return AEncodage.GetString(AEncodage.GetBytes(S));
+}
+
+String CleAsciiApostrophesGardees(StringView ATexte) {
+    String cle;
+    size_t debut = 0;
+    for (size_t i = 0; i <= ATexte.size(); ++i) {
+        if (i < ATexte.size() && !EstApostropheTypographique(ATexte[i])) continue;
+        cle += FiltrerParEncodage(String(platform::RemoveAccents(ATexte.substr(debut, i - debut))), *TEncoding::ASCII());
+        if (i < ATexte.size()) cle += ATexte[i];
+        debut = i + 1;
+    }
+    return cle;
 }
 
 String NettoyerNomFichier(StringView S) {

@@ -37,6 +37,11 @@ int32_t DetecterEncodage(const TBytes& AOctets, TEncoding*& AEncodage, TEncoding
 // The text converted to AEncodage and back: characters it cannot hold are replaced as it
 // replaces them.
 String FiltrerParEncodage(StringView S, const TEncoding& AEncodage);
+// The text in its closest ASCII form, accented letters losing their accent (any other
+// character outside ASCII becoming "?"), its typographic apostrophes (’ ‘ ʼ) kept: the key
+// that starts the walk of a name index at the names written with them, where a "?" would
+// start it before every name with an apostrophe at that place ("L’Abbé" before "L’Épine").
+String CleAsciiApostrophesGardees(StringView ATexte);
 // A name usable as a file name: the text through ASCII, spaces as "_", and ? * , " ~ / \ < > : |
 // removed (non-ASCII characters thus disappear).
 String NettoyerNomFichier(StringView S);

@@ -15,11 +15,6 @@ namespace {
 // same name typed writes it plain: the same person either way.
 bool MemeNomCorrespondance(StringView A, StringView B) { return MemeNomApostrophesSansCasseNiAccents(A, B); }
 
-// The text through US-ASCII, accented letters without their accents.
-String EnAsciiCorrespondance(StringView ATexte) {
-    return FiltrerParEncodage(String(platform::RemoveAccents(ATexte)), *TEncoding::ASCII());
-}
-
 StringView PremierMot(StringView ATexte) {
     const size_t espace = ATexte.find(u' ');
     return espace == StringView::npos ? ATexte : ATexte.substr(0, espace);
@@ -100,7 +95,7 @@ uint32_t TRequetesEleve::ParcourirCandidatsNom(const TypeEleve& AEleve, bool AUn
     for (const String& nom : formes) {
         if (fini()) break;
         TypeEleve cle{};
-        cle.Nom = EnAsciiCorrespondance(nom);
+        cle.Nom = CleAsciiApostrophesGardees(nom);
         TParcoursIndex<TypeEleve> p;
         p.DepuisCle(FEleves->IndexIdentite, cle, 1);
         while (!fini() && p.Suivant() && MemeNomCorrespondance(p.Article().Nom, AEleve.Nom))

@@ -18,9 +18,10 @@ namespace {
 // The key of a tolerant search: the text in its closest ASCII form, accented letters losing
 // their accent, so that the walk starts at the names it may match. Written through the code page
 // alone, an accented letter would become "?", which sorts before every letter: the walk would
-// start at whatever name lies there (Atelier for Élèves) and find nothing.
+// start at whatever name lies there (Atelier for Élèves) and find nothing; a typographic
+// apostrophe is kept for the same reason ("4e d’Artémis" before "4e d’Ulysse").
 String CleAsciiHistorique(const String& ATexte) {
-    return FiltrerParEncodage(String(platform::RemoveAccents(ATexte)), *TEncoding::ASCII());
+    return CleAsciiApostrophesGardees(ATexte);
 }
 
 // Equal ignoring case, accents and which apostrophe is written ("4e d’Ulysse" pasted is

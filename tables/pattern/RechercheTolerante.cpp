@@ -5,14 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool EstApostropheTypographique(char16_t c) {
-    return c == u'\u2019' || c == u'\u2018' || c == u'\u02BC';
-}
-
-} // namespace
-
 String CleRechercheTolerante(StringView ANom) {
     constexpr uint32_t sansCasseNiAccents = platform::NORM_IGNORECASE | platform::NORM_IGNORENONSPACE;
     const String nom = Trim(ANom);

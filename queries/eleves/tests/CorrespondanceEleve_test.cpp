@@ -44,6 +44,8 @@ protected:
             {"K", {u"Kappa", u"", 1030}},
             {"DA", {u"D'Artagnan", u"Charles", 1040}},
             {"LH", {u"L’Hermite", u"Léa", 1041}},
+            {"LA", {u"L’Abbé", u"Luc", 1042}},
+            {"LE", {u"L’Épine", u"Ève", 1043}},
         };
         for (const auto& [nom, modele] : existants) N[nom] = B->XiEleve()->CreerArticleSansControle(Eleve(modele));
         N[""] = 0;
@@ -113,6 +115,9 @@ TEST_F(Correspondance, CriteriaAndAmbiguity) {
         {{u"D’ARTAGNAN", u"charles", 1099}, R::CorrNomPrenom, false, "DA"},
         {{u"L'Hermite", u"Lea", 1041}, R::CorrNomPrenomNaissance, false, "LH"},
         {{u"L'HERMITE", u"Léa", 0}, R::CorrNomPrenom, false, "LH"},
+        // Without its accents, another name with a typographic apostrophe sorting before it.
+        {{u"L’EPINE", u"Eve", 1043}, R::CorrNomPrenomNaissance, false, "LE"},
+        {{u"L'Epine", u"Ève", 0}, R::CorrNomPrenom, false, "LE"},
         // The first word of the first name: two candidates.
         {{u"Jota", u"Jean", 1011}, R::CorrNomPremierPrenomNaissance | R::CorrNomPrenom, false, ""},
         {{u"Jota", u"Jean", 1011}, R::CorrNomPremierPrenomNaissance | R::CorrNomPrenom, true, "JM"},

@@ -299,6 +299,10 @@ TEST_F(Historique, ListsAreSearchedByNameExactlyOrTolerantly) {
     EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"4E D\u2019ULYSSE", true), ulysse);
     EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"Seconde L'Oréal", true), oreal);
     EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"seconde l'oreal", true), oreal);
+    // Another name with a typographic apostrophe at that place sorts before it: still found.
+    ClassePassee(u"Seconde L\u2019Abbaye");
+    EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"Seconde L\u2019Oréal", true), oreal);
+    EXPECT_EQ(classes.ChercherParNomAvecTolerance(u"SECONDE L\u2019OREAL", true), oreal);
 
     TXiProfesseurHistorique& profs = *B->XiProfesseurHistorique();
     const uint32_t martin = ProfesseurPasse(u"Martin", u"Helene");

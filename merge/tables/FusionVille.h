@@ -1,7 +1,7 @@
 #pragma once
-// Towns, told apart by their department: the destination's town of the same label in the
-// same department (or without one, for a town without). A town whose department did not come
-// in is left out.
+// Towns, told apart by their department: the destination's town of the same label (written
+// with either apostrophe) in the same department (or without one, for a town without). A town
+// whose department did not come in is left out.
 
 #include "merge/FusionBases.h"
 #include "tables/references/TableBrv_Ville.h"

@@ -305,7 +305,11 @@ TEST_F(FusionListesReference, LesVillesSeDistinguentParLeurDepartement) {
     Ville(Src(), u"Saint-Just", loire);
     Ville(Src(), u"Sans département", 0);
     const uint32_t perdue = Ville(Src(), u"Perdue", ignore);
-    Ville(Dst(), u"Saint-Just", Departement(Dst(), u"069", u"Rhône"));
+    // Written with the other apostrophe, the destination's town, which keeps its spelling.
+    const uint32_t arbresleSrc = Ville(Src(), u"L\u2019Arbresle", rhone);
+    const uint32_t rhoneDest = Departement(Dst(), u"069", u"Rhône");
+    Ville(Dst(), u"Saint-Just", rhoneDest);
+    const uint32_t arbresle = Ville(Dst(), u"L'Arbresle", rhoneDest);
     const std::set<std::string> avant = Villes(Dst());
 
     EXPECT_EQ(Fusionner([](const TypeDepartement& d) { return d.Code == u"099"; }), "");
@@ -313,6 +317,7 @@ TEST_F(FusionListesReference, LesVillesSeDistinguentParLeurDepartement) {
     attendu.insert({"Saint-Just/069", "Saint-Just/042", "Sans département/-"});
     EXPECT_EQ(Villes(Dst()), attendu);
     EXPECT_EQ(Traduit<TXiVille>(perdue), 0u);
+    EXPECT_EQ(Traduit<TXiVille>(arbresleSrc), arbresle);
 }
 
 // Links of the lists: a sub-family or family link whose family did not come in is left out, as

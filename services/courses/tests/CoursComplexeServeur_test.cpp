@@ -6,6 +6,8 @@
 
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
@@ -671,4 +673,184 @@ TEST_F(CoursComplexeServeur, ANewFinalGroupTakesItsTeachersSubjectWhereItTellsTh
         ASSERT_EQ(groupes.size(), 2u);
         EXPECT_EQ((std::vector<String>{NomGroupe(groupes[0]), NomGroupe(groupes[1])}), c.noms);
     }
+}
+
+// The timetabler changes the division of a placed course: the sessions made before give way to
+// the new ones, which alone hold the father's pupils; the father stays at its place.
+TEST_F(CoursComplexeServeur, ANewDivisionReplacesTheSessionsOfTheLastOne) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
+    const uint32_t pere = PereDeQuatrePlaces();
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray groupes, anciens;
+    UnCommit("the first division", [&] {
+        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
+                                               d.Profs, d.Groupes, groupes, anciens));
+    });
+    ASSERT_EQ(anciens.size(), 4u);
+    std::vector<uint32_t> identsAnciens;
+    for (uint32_t f : anciens) identsAnciens.push_back(Ident(f));
+    TCardinalDynArray fils;
+    UnCommit("the second division", [&] {
+        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionStd, {}, {}, {}, d.Eleves, d.Profs,
+                                               d.Groupes, groupes, fils));
+    });
+    ASSERT_EQ(fils.size(), 2u);
+    // Numbers are given again: the last division's sessions are known by their idents.
+    for (uint32_t ident : identsAnciens)
+        EXPECT_EQ(b->XiCours()->NumeroDeIdent(ident), 0u) << "the last division's sessions are gone";
+    std::vector<uint32_t> enfants = b->XiCours()->NumerosCoursFils(pere);
+    std::sort(enfants.begin(), enfants.end());
+    std::vector<uint32_t> attendus(fils.begin(), fils.end());
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(enfants, attendus);
+    const uint32_t profs[] = {B.Prof, Prof2};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const TypeCours seance = B.Cours(fils[i]);
+        EXPECT_EQ(seance.Place, 0u);
+        EXPECT_EQ(seance.Duree, 4u);
+        EXPECT_EQ(Ressources(fils[i], Professeur), Ensemble({profs[i]}));
+        EXPECT_EQ(Ressources(fils[i], PartieDivision), Ensemble({moities[i]}));
+        EXPECT_EQ(Ressources(fils[i], Groupe), Ensemble({groupes[i]}));
+    }
+    const TypeCours p = B.Cours(pere);
+    EXPECT_EQ(p.Parente, CoursPere);
+    EXPECT_EQ(p.Etat, Pose);
+    EXPECT_EQ(p.Place, 10u);
+    EXPECT_EQ(p.ModeRepartitionReel, TypeModeRepartition::Simple);
+    auto relue = Relue("redivision.tlx");
+    const uint32_t pereRelu = relue->BaseXi->XiCours()->NumeroDeIdent(Ident(pere));
+    ASSERT_NE(pereRelu, 0u);
+    EXPECT_EQ(relue->BaseXi->XiCours()->NumerosCoursFils(pereRelu).size(), 2u);
+}
+
+// A teacher of two of the sessions leaves the school: his sessions go with his links, the other
+// teacher's sessions stay under the father with their halves.
+TEST_F(CoursComplexeServeur, ATeacherOfSomeSessionsDeletedTakesHisSessionsOnly) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
+    const uint32_t pere = PereDeQuatrePlaces();
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray groupes, fils;
+    UnCommit("the sessions created", [&] {
+        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
+                                               d.Profs, d.Groupes, groupes, fils));
+    });
+    ASSERT_EQ(fils.size(), 4u);
+    std::vector<uint32_t> idents;
+    for (uint32_t f : fils) idents.push_back(Ident(f));
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(*Auteur);
+    UnCommit("the teacher deleted", [&] { profs->Supprimer(Prof2); });
+    EXPECT_FALSE(b->XiProfesseur()->Existe(Prof2));
+    EXPECT_TRUE(b->XiRelationCoursRessource()->NumerosRelationsDeLaRessource(Prof2, Professeur).empty());
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(b->XiCours()->Existe(fils[i]));
+        EXPECT_EQ(B.Cours(fils[i]).NumeroCoursPere, pere);
+        EXPECT_EQ(Ressources(fils[i], Professeur), Ensemble({B.Prof}));
+        EXPECT_EQ(Ressources(fils[i], PartieDivision), Ensemble({moities[i]}));
+    }
+    for (size_t i = 2; i < 4; ++i) EXPECT_EQ(b->XiCours()->NumeroDeIdent(idents[i]), 0u) << i;
+    EXPECT_EQ(b->XiCours()->NumerosCoursFils(pere).size(), 2u);
+    EXPECT_EQ(Ressources(pere, Professeur), Ensemble({B.Prof}));
+    EXPECT_EQ(B.Cours(pere).Parente, CoursPere);
+    EXPECT_EQ(B.Cours(pere).Etat, Pose);
+    EXPECT_EQ(B.Cours(pere).Place, 10u);
+    auto relue = Relue("prof-supprime.tlx");
+    EXPECT_EQ(relue->BaseXi->XiCours()->NombreArticles(), b->XiCours()->NombreArticles());
+    EXPECT_EQ(relue->BaseXi->XiRelationCoursRessource()->NombreArticles(),
+              b->XiRelationCoursRessource()->NombreArticles());
+}
+
+// A complex course worked on as a timetable is built: moved, taken off and put back, copied,
+// its copy's sessions made simple courses, the original made one simple course at its place.
+// Each change is one commit; the sessions keep their places relative to their father.
+TEST_F(CoursComplexeServeur, AComplexCourseMovedCopiedAndDissolvedKeepsItsSessionsTogether) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
+    const uint32_t pere = PereDeQuatrePlaces();
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray groupes, fils;
+    UnCommit("the sessions created", [&] {
+        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
+                                               d.Profs, d.Groupes, groupes, fils));
+    });
+    ASSERT_EQ(fils.size(), 4u);
+    ComPtr<IServicePlacementCoursDirect> placement = Distant<IServicePlacementCoursDirect>(*Auteur);
+    ComPtr<IServiceCoursDirect> direct = Distant<IServiceCoursDirect>(*Auteur);
+    const uint32_t relatives[] = {0, 2, 0, 2};
+    auto sessionsALeurPlace = [&](uint32_t APere, const TCardinalDynArray& AFils, TypeEtatCours AEtat) {
+        for (size_t i = 0; i < AFils.size(); ++i) {
+            SCOPED_TRACE(i);
+            const TypeCours s = B.Cours(AFils[i]);
+            EXPECT_EQ(s.NumeroCoursPere, APere);
+            EXPECT_EQ(s.Place, relatives[i]);
+            EXPECT_EQ(b->XiCours()->EtatEffectif(AFils[i]), AEtat);
+        }
+    };
+
+    TCardinalDynArray cousins;
+    UnCommit("moved", [&] {
+        EXPECT_TRUE(placement->Placer(pere, 20, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+    });
+    EXPECT_EQ(B.Cours(pere).Place, 20u);
+    sessionsALeurPlace(pere, fils, Pose);
+    const uint32_t seul[] = {pere};
+    UnCommit("taken off", [&] { EXPECT_TRUE(placement->Deposer(seul, CDomainePlein, CDomaineVide, {}).empty()); });
+    EXPECT_EQ(B.Cours(pere).Etat, APoser);
+    EXPECT_EQ(b->XiCours()->NumerosCoursFils(pere).size(), 4u);
+    UnCommit("put back", [&] {
+        EXPECT_TRUE(placement->Placer(pere, 10, SemaineAB, 0, CDomainePlein, CDomaineVide, {}, cousins).Empty());
+    });
+    EXPECT_EQ(B.Cours(pere).Place, 10u);
+    sessionsALeurPlace(pere, fils, Pose);
+
+    TCardinalDynArray copie;
+    UnCommit("copied", [&] { copie = direct->Dupliquer(seul, 0, CDomainePlein.FSemaines, 0, dupCreerSurModele); });
+    ASSERT_EQ(copie.size(), 1u);
+    ASSERT_NE(copie[0], 0u);
+    std::vector<uint32_t> seancesCopie = b->XiCours()->NumerosCoursFils(copie[0]);
+    ASSERT_EQ(seancesCopie.size(), 4u);
+    std::vector<std::pair<uint32_t, uint32_t>> profsCopie, profsModele;
+    for (uint32_t s : seancesCopie)
+        for (uint32_t p : Ressources(s, Professeur)) profsCopie.emplace_back(p, B.Cours(s).Place);
+    for (uint32_t s : fils)
+        for (uint32_t p : Ressources(s, Professeur)) profsModele.emplace_back(p, B.Cours(s).Place);
+    std::sort(profsCopie.begin(), profsCopie.end());
+    std::sort(profsModele.begin(), profsModele.end());
+    EXPECT_EQ(profsCopie, profsModele) << "each session copied with its teacher at its relative place";
+
+    TCardinalDynArray simples;
+    const uint32_t peresCopie[] = {copie[0]};
+    UnCommit("the copy's sessions made simple", [&] {
+        EXPECT_TRUE(direct->CoursFilsEnSimples(peresCopie, simples).empty());
+    });
+    EXPECT_EQ(simples.size(), 4u);
+    EXPECT_FALSE(b->XiCours()->Existe(copie[0]) && b->XiCours()->EstCoursPere(copie[0]));
+    for (uint32_t s : simples) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(B.Cours(s).Parente, CoursSimple);
+        EXPECT_EQ(B.Cours(s).NumeroCoursPere, s);
+        EXPECT_EQ(Ressources(s, Professeur).Count(), 1u);
+    }
+
+    UnCommit("the original made one simple course", [&] { EXPECT_TRUE(direct->CoursPeresEnSimples(seul, false).empty()); });
+    const TypeCours p = B.Cours(pere);
+    EXPECT_EQ(p.Parente, CoursSimple);
+    EXPECT_EQ(p.Etat, Pose);
+    EXPECT_EQ(p.Place, 10u);
+    EXPECT_TRUE(b->XiCours()->NumerosCoursFils(pere).empty());
+    EXPECT_EQ(Ressources(pere, Professeur), Ensemble({B.Prof, Prof2}));
+    EXPECT_EQ(Ressources(pere, PartieDivision), Ensemble({moities[0], moities[1]}));
+    auto relue = Relue("aout.tlx");
+    EXPECT_EQ(relue->BaseXi->XiCours()->NombreArticles(), b->XiCours()->NombreArticles());
+    EXPECT_EQ(relue->BaseXi->XiRelationCoursRessource()->NombreArticles(),
+              b->XiRelationCoursRessource()->NombreArticles());
 }

@@ -44,6 +44,55 @@ uint32_t PremierProfesseurDuCours(TBaseXiBrv* ABase, uint32_t ACours) {
     return 0;
 }
 
+std::vector<std::pair<uint32_t, uint32_t>> PairesSeancesTransfert(TBaseXiBrv* ABase, uint32_t APereSource,
+                                                                  uint32_t APereCible,
+                                                                  bool AAvecSeancesSansProfesseur) {
+    TXiCours* cours = ABase->XiCours();
+    // A session's place is read as stored, relative to its father: a piece left off the grid
+    // keeps it.
+    struct TSeance {
+        uint32_t Numero, Prof, Place, Duree;
+        TypeGenrePeriode Periode;
+    };
+    const auto lire = [&](uint32_t APere) {
+        std::vector<TSeance> r;
+        for (uint32_t f : cours->NumerosCoursFils(APere)) {
+            const TypeCours& c = cours->GetArticleExistant(f)->Contenu();
+            r.push_back({f, PremierProfesseurDuCours(ABase, f), c.Place, c.Duree, c.Periode});
+        }
+        return r;
+    };
+    const std::vector<TSeance> sources = lire(APereSource), cibles = lire(APereCible);
+    std::vector<uint32_t> choix(sources.size(), 0);
+    std::vector<bool> prise(cibles.size(), false);
+    // First the sessions at the same place, then the others with what is left of their teacher's.
+    for (const bool memePlace : {true, false})
+        for (size_t i = 0; i < sources.size(); ++i) {
+            const TSeance& s = sources[i];
+            if (choix[i] != 0 || (s.Prof == 0 && !AAvecSeancesSansProfesseur)) continue;
+            for (size_t j = 0; j < cibles.size(); ++j) {
+                const TSeance& t = cibles[j];
+                if (prise[j] || t.Prof != s.Prof) continue;
+                if (memePlace && (t.Place != s.Place || t.Duree != s.Duree || t.Periode != s.Periode)) continue;
+                choix[i] = t.Numero;
+                prise[j] = true;
+                break;
+            }
+        }
+    std::vector<std::pair<uint32_t, uint32_t>> paires;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const TSeance& s = sources[i];
+        if (choix[i] == 0 && (s.Prof != 0 || AAvecSeancesSansProfesseur))
+            for (const TSeance& t : cibles)
+                if (t.Prof == s.Prof) {
+                    choix[i] = t.Numero;
+                    break;
+                }
+        if (choix[i] != 0) paires.emplace_back(s.Numero, choix[i]);
+    }
+    return paires;
+}
+
 void TInfosTransfertCours::AjouterInfos(uint32_t ACoursSource, const TypeDomaine& ADomaineSource) {
     FStatutSource = FBase->XiCours()->GetStatutCours(ACoursSource);
     const bool substitution = EstStatutSubstitution(FStatutSource);

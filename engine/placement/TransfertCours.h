@@ -21,6 +21,8 @@
 #include "foundation/collections/ListeDe.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class TBaseXiBrv;
 
@@ -36,6 +38,16 @@ bool EstStatutSubstitution(TypeStatutCours AStatut);
 // The course's first teacher, 0 for none: what pairs a father's children with another father's
 // when their arrangements move.
 uint32_t PremierProfesseurDuCours(TBaseXiBrv* ABase, uint32_t ACours);
+
+// The sessions of the father APereSource paired with those of APereCible that take over their
+// arrangements: each with one session of the same first teacher, the one at the same place,
+// length and fortnight first (the copy a split or a merge made of it), each target taken once,
+// so that a teacher who takes two sessions has each keep its own; a session left without such a
+// target goes with its teacher's first one. Sessions without a teacher are paired with
+// AAvecSeancesSansProfesseur only.
+std::vector<std::pair<uint32_t, uint32_t>> PairesSeancesTransfert(TBaseXiBrv* ABase, uint32_t APereSource,
+                                                                  uint32_t APereCible,
+                                                                  bool AAvecSeancesSansProfesseur);
 
 // One transfer: Create, AjouterInfos, (the caller rebuilds the courses), EffectuerTransfert.
 // The labels and memos stay collected, so a second EffectuerTransfert gives them to another

@@ -190,15 +190,10 @@ void TFractionnementCours::TransfererAmenagements(uint32_t ACours, uint32_t ACop
         substituts->TransfererAmenagementsCours(ACours, ACopie, ADomaine);
         return;
     }
-    // The pairs whose arrangements move: a father's children matched on their first teacher.
+    // The pairs whose arrangements move: each of a father's children with its copy.
     std::vector<std::pair<uint32_t, uint32_t>> paires;
     if (tableCours->EstCoursPere(ACours)) {
-        const std::vector<uint32_t> filsCopie = tableCours->NumerosCoursFils(ACopie);
-        for (uint32_t s : tableCours->NumerosCoursFils(ACours)) {
-            const uint32_t prof = PremierProfesseurDuCours(FBase, s);
-            for (uint32_t t : filsCopie)
-                if (PremierProfesseurDuCours(FBase, t) == prof) paires.emplace_back(s, t);
-        }
+        paires = PairesSeancesTransfert(FBase, ACours, ACopie, true);
     } else {
         paires.emplace_back(ACours, ACopie);
     }

@@ -432,13 +432,7 @@ void TServiceSubstitutDirect::TransfererAmenagementsCours(uint32_t ADepuisCours,
     std::vector<std::pair<uint32_t, uint32_t>> paires;
     if (depuis.Parente == CoursPere) {
         // A child without a teacher has none to be matched by: it keeps its arrangements.
-        const std::vector<uint32_t> filsCible = b->XiCours()->NumerosCoursFils(AVersCours);
-        for (uint32_t s : b->XiCours()->NumerosCoursFils(ADepuisCours)) {
-            const uint32_t prof = PremierProfesseurDuCours(b, s);
-            if (prof == 0) continue;
-            for (uint32_t t : filsCible)
-                if (PremierProfesseurDuCours(b, t) == prof) paires.emplace_back(s, t);
-        }
+        paires = PairesSeancesTransfert(b, ADepuisCours, AVersCours, false);
     } else {
         paires.emplace_back(ADepuisCours, AVersCours);
     }

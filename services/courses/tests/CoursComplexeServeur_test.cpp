@@ -854,3 +854,49 @@ TEST_F(CoursComplexeServeur, AComplexCourseMovedCopiedAndDissolvedKeepsItsSessio
     EXPECT_EQ(relue->BaseXi->XiRelationCoursRessource()->NombreArticles(),
               b->XiRelationCoursRessource()->NombreArticles());
 }
+
+// A course whose teachers each take two sessions, one of them cancelled on a week of the
+// second semester, is split at the end of the first: the cancellation goes with the weeks to
+// the copy of that very session, not to the teacher's other session in the copy.
+TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
+    const uint32_t pere = PereDeQuatrePlaces();
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray groupes, fils;
+    UnCommit("the sessions created", [&] {
+        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
+                                               d.Profs, d.Groupes, groupes, fils));
+    });
+    ASSERT_EQ(fils.size(), 4u);
+    // The first teacher's second session (the second half, places 2-3) off on week 30.
+    TypeAnnulationCours annulation{};
+    b->XiAnnulationCours()->RemplirArticleDefaut(annulation);
+    annulation.NumeroCours = fils[1];
+    annulation.GenreCauseAnnulation = cacManuelle;
+    annulation.DomaineAnnulation = TBaseCoursEssai::Semaines(30, 30);
+    b->XiAnnulationCours()->CreerArticle(annulation);
+    essaitcp::Traiter(50);
+
+    ComPtr<IServiceCoursDirect> direct = Distant<IServiceCoursDirect>(*Auteur);
+    uint32_t copie = 0;
+    UnCommit("split", [&] {
+        EXPECT_TRUE(direct->Fractionner(pere, TBaseCoursEssai::Semaines(1, 26).FSemaines, copie).Empty());
+    });
+    ASSERT_NE(copie, 0u);
+    const std::vector<uint32_t> seancesCopie = b->XiCours()->NumerosCoursFils(copie);
+    ASSERT_EQ(seancesCopie.size(), 4u);
+    TXiAnnulationCours* annulations = b->XiAnnulationCours();
+    EXPECT_TRUE(annulations->DomaineAnnulationDuCoursEtDeLaCause(fils[1], cacManuelle, 0).EstVide())
+        << "the week went to the copy";
+    for (uint32_t s : seancesCopie) {
+        const TypeCours seance = B.Cours(s);
+        const bool sienne = Ressources(s, Professeur) == Ensemble({B.Prof}) && seance.Place == 2;
+        SCOPED_TRACE(sienne ? "the cancelled session's copy" : "another session");
+        EXPECT_EQ(annulations->DomaineAnnulationDuCoursEtDeLaCause(s, cacManuelle, 0),
+                  sienne ? TBaseCoursEssai::Semaines(30, 30) : TypeDomaine{});
+    }
+
+}

@@ -80,11 +80,17 @@ ComPtr<IServiceCoursBasNiveau> CoursBasNiveauCompactage(TBaseXiBrv* ABase) {
 }
 
 // B's substitutes and cancellations follow the merge onto A over B's weeks; nobody is called when B
-// has none.
+// and its sessions have none.
 void TransfererAmenagementsCompactage(TBaseXiBrv* ABase, uint32_t A, uint32_t B) {
-    if (ABase->XiRelationCoursSubstitut()->NumerosRelationsDuCoursNormal(B).empty() &&
-        ABase->XiAnnulationCours()->NumerosAnnulationsDuCours(B).empty())
-        return;
+    // A father's arrangements are its sessions': they are looked for there too, or they would
+    // go with the piece.
+    std::vector<uint32_t> famille = ABase->XiCours()->NumerosCoursFils(B);
+    famille.push_back(B);
+    bool amenagements = false;
+    for (uint32_t c : famille)
+        amenagements = amenagements || !ABase->XiRelationCoursSubstitut()->NumerosRelationsDuCoursNormal(c).empty() ||
+                       !ABase->XiAnnulationCours()->NumerosAnnulationsDuCours(c).empty();
+    if (!amenagements) return;
     ComPtr<IServiceSubstitutDirect> substituts;
     GetServiceSubstitutDirect(ABase->ListeServices(), substituts);
     substituts->TransfererAmenagementsCours(B, A, LireCoursCompactage(ABase, B).DomaineCours);

@@ -899,4 +899,13 @@ TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
                   sienne ? TBaseCoursEssai::Semaines(30, 30) : TypeDomaine{});
     }
 
+    // Merged back, the session takes its week back; the teacher's other session stays whole.
+    bool fusionnes = false;
+    UnCommit("merged", [&] { fusionnes = direct->ForcerCompactageCours(pere, copie); });
+    ASSERT_TRUE(fusionnes);
+    ASSERT_EQ(b->XiCours()->NumerosCoursFils(pere).size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(annulations->DomaineAnnulationDuCoursEtDeLaCause(fils[i], cacManuelle, 0),
+                  i == 1 ? TBaseCoursEssai::Semaines(30, 30) : TypeDomaine{})
+            << i;
 }

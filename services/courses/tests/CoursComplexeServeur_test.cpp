@@ -909,3 +909,43 @@ TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
                   i == 1 ? TBaseCoursEssai::Semaines(30, 30) : TypeDomaine{})
             << i;
 }
+
+// A course cancelled on a week for its teacher's absence is divided: the absent teacher's
+// sessions stay cancelled for it, the other teacher's sessions, held that week, are not.
+TEST_F(CoursComplexeServeur, AnAbsenceCancellationOfTheFatherStaysWithTheAbsentTeachersSessions) {
+    TBaseXiBrv* b = B.Base();
+    Connecter();
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
+    const uint32_t pere = PereDeQuatrePlaces();
+    TypeMotifAbsenceRessource m{};
+    b->XiMotifAbsenceRessource()->RemplirArticleDefaut(m);
+    m.Libelle = u"Stage de formation";
+    const uint32_t motif = b->XiMotifAbsenceRessource()->CreerArticle(m);
+    TRequetesPlaces* places = b->RequetesPlaces();
+    const uint32_t derniere = b->ParametresGrille()->PlacesParSemaine() - 1;
+    TypeAbsenceRessource a{b->XiAbsenceRessource()->ProchainIdent(),
+                           uint32_t(places->PlaceAnneeDeLaPlaceCours(0, 10)),
+                           uint32_t(places->PlaceAnneeDeLaPlaceCours(derniere, 10)), motif, Professeur, B.Prof, {}};
+    const uint32_t absence = b->XiAbsenceRessource()->CreerArticleSansControle(a);
+    TypeAnnulationCours annulation{};
+    b->XiAnnulationCours()->RemplirArticleDefaut(annulation);
+    annulation.NumeroCours = pere;
+    annulation.GenreCauseAnnulation = cacAbsence;
+    annulation.NumeroCauseAnnulation = absence;
+    annulation.DomaineAnnulation = TBaseCoursEssai::Semaines(10, 10);
+    b->XiAnnulationCours()->CreerArticle(annulation);
+    essaitcp::Traiter(50);
+
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray groupes, fils;
+    UnCommit("the sessions created", [&] {
+        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
+                                               d.Profs, d.Groupes, groupes, fils));
+    });
+    ASSERT_EQ(fils.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(b->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(fils[i], cacAbsence, absence),
+                  i < 2 ? TBaseCoursEssai::Semaines(10, 10) : TypeDomaine{})
+            << i;
+}

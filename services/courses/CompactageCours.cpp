@@ -6,10 +6,12 @@
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/courses/ServiceSubstitutDirect.h"
+#include "engine/placement/TransfertCours.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -94,6 +96,17 @@ void TransfererAmenagementsCompactage(TBaseXiBrv* ABase, uint32_t A, uint32_t B)
     ComPtr<IServiceSubstitutDirect> substituts;
     GetServiceSubstitutDirect(ABase->ListeServices(), substituts);
     substituts->TransfererAmenagementsCours(B, A, LireCoursCompactage(ABase, B).DomaineCours);
+}
+
+// The lesson-book entries written on a piece, which goes, are handed to the course that takes its
+// weeks (a session's to the session it merges into); nobody is asked when none was written.
+void DonnerCahiersDesPieces(TBaseXiBrv* ABase, const std::vector<std::pair<uint32_t, uint32_t>>& APieces) {
+    ComPtr<IServiceCahierDeTexte> cahiers;
+    for (const auto& [garde, piece] : APieces)
+        for (uint32_t n : ABase->XiCahierDeTexte()->CahiersDeTexteDuCours(piece)) {
+            if (!cahiers) GetServiceCahierDeTexte(ABase, cahiers);
+            cahiers->ModifierCours(n, garde);
+        }
 }
 
 // The label a merged piece gave one of its weeks, for the course taking that week.
@@ -207,6 +220,7 @@ void CompacterCours(TBaseXiBrv* ABase, uint32_t A, uint32_t B) {
     const std::vector<TEtiquetteCompactage> etiquettes = EtiquettesDesPieces(ABase, pieces);
     if (RA.StatutCours == EnseignementNormal) TransfererAmenagementsCompactage(ABase, A, B);
     DonnerEtiquettesDesPieces(ABase, etiquettes);
+    DonnerCahiersDesPieces(ABase, pieces);
     ComPtr<IServiceCours> api;
     GetServiceCours(ABase->ListeServices(), api);
     // A piece that cannot go stays beside the merged course.

@@ -7,6 +7,7 @@
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Ressources.h"
@@ -891,13 +892,24 @@ TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
     TXiAnnulationCours* annulations = b->XiAnnulationCours();
     EXPECT_TRUE(annulations->DomaineAnnulationDuCoursEtDeLaCause(fils[1], cacManuelle, 0).EstVide())
         << "the week went to the copy";
+    uint32_t sa = 0;
     for (uint32_t s : seancesCopie) {
         const TypeCours seance = B.Cours(s);
         const bool sienne = Ressources(s, Professeur) == Ensemble({B.Prof}) && seance.Place == 2;
         SCOPED_TRACE(sienne ? "the cancelled session's copy" : "another session");
         EXPECT_EQ(annulations->DomaineAnnulationDuCoursEtDeLaCause(s, cacManuelle, 0),
                   sienne ? TBaseCoursEssai::Semaines(30, 30) : TypeDomaine{});
+        if (sienne) sa = s;
     }
+    // The teacher keeps his lesson book of week 31 on that session's copy.
+    ASSERT_NE(sa, 0u);
+    TypeCahierDeTexte cahier{};
+    b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
+    cahier.NumeroCours = sa;
+    cahier.Domaine = TBaseCoursEssai::Semaines(31, 31);
+    const uint32_t ident =
+        b->XiCahierDeTexte()->GetArticle(b->XiCahierDeTexte()->CreerArticle(cahier), 2)->Contenu().Ident;
+    essaitcp::Traiter(50);
 
     // Merged back, the session takes its week back; the teacher's other session stays whole.
     bool fusionnes = false;
@@ -908,6 +920,9 @@ TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
         EXPECT_EQ(annulations->DomaineAnnulationDuCoursEtDeLaCause(fils[i], cacManuelle, 0),
                   i == 1 ? TBaseCoursEssai::Semaines(30, 30) : TypeDomaine{})
             << i;
+    const uint32_t entree = b->XiCahierDeTexte()->NumeroDeIdent(ident);
+    ASSERT_NE(entree, 0u) << "the lesson book is kept";
+    EXPECT_EQ(b->XiCahierDeTexte()->GetArticle(entree, 2)->Contenu().NumeroCours, fils[1]);
 }
 
 // A course cancelled on a week for its teacher's absence is divided: the absent teacher's

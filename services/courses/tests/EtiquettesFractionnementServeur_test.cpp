@@ -7,6 +7,7 @@
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "services/courses/tests/ParcoursCoursEssai.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
@@ -104,6 +105,41 @@ TEST_F(EtiquettesFractionnementServeur, TheCopyOfASplitCourseKeepsTheLabelsOfIts
     EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 30), sortie);
     EXPECT_EQ(b->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 5), greve);
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// The lesson book the teacher kept on the copy's weeks stays with those weeks when the pieces
+// merge back: the copy goes, its entries come to the course.
+TEST_F(EtiquettesFractionnementServeur, TheLessonBookOfTheCopysWeeksSurvivesTheMerge) {
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
+    const uint32_t c = CoursPlace();
+    ASSERT_NE(c, 0u);
+    uint32_t copie = 0;
+    UnCommit("split", [&] {
+        EXPECT_TRUE(cours->Fractionner(c, TBaseCoursEssai::Semaines(1, 26).FSemaines, copie).Empty());
+    });
+    ASSERT_NE(copie, 0u);
+    TypeCahierDeTexte cahier{};
+    b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
+    cahier.NumeroCours = copie;
+    cahier.Domaine = TBaseCoursEssai::Semaines(30, 30);
+    cahier.CommentairePrive = u"Séance déplacée : l’élève absent rattrape jeudi";
+    const uint32_t entree = b->XiCahierDeTexte()->CreerArticle(cahier);
+    const uint32_t ident = b->XiCahierDeTexte()->GetArticle(entree, 2)->Contenu().Ident;
+    essaitcp::Traiter(50);
+
+    bool fusionnes = false;
+    UnCommit("merged", [&] { fusionnes = cours->ForcerCompactageCours(c, copie); });
+    ASSERT_TRUE(fusionnes);
+    ASSERT_FALSE(b->XiCours()->Existe(copie));
+    const uint32_t garde = b->XiCahierDeTexte()->NumeroDeIdent(ident);
+    ASSERT_NE(garde, 0u) << "the entry is kept";
+    const TypeCahierDeTexte lu = b->XiCahierDeTexte()->GetArticle(garde, 2)->Contenu();
+    EXPECT_EQ(lu.NumeroCours, c);
+    EXPECT_EQ(lu.Domaine, TBaseCoursEssai::Semaines(30, 30));
+    EXPECT_EQ(lu.CommentairePrive, cahier.CommentairePrive);
+    auto relue = Relue("cahier-fusion.tlx");
+    EXPECT_NE(relue->BaseXi->XiCahierDeTexte()->NumeroDeIdent(ident), 0u);
 }
 
 // A simple course turned into a father hands its cancellations to its first session, which

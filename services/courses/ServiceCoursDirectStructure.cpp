@@ -27,6 +27,7 @@
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -580,12 +581,18 @@ TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(std::span<const uint3
             GarderSallesParProfStructure(b, p, seances);
             // The sessions' week labels go to the father with their cancellations.
             std::vector<std::pair<uint32_t, uint32_t>> etiquettes;
+            ComPtr<IServiceCahierDeTexte> cahiers;
             for (uint32_t f : seances) {
                 const std::vector<std::pair<uint32_t, uint32_t>> e = EtiquettesDesSemaines(b, f, SemainesAnneeStructure());
                 etiquettes.insert(etiquettes.end(), e.begin(), e.end());
                 if (!b->XiAnnulationCours()->NumerosAnnulationsDuCours(f).empty())
                     TransfererAnnulationsCours(b, f, p, true, SemainesAnneeStructure());
                 TransfererSubstitutionsCours(b, f, p);
+                // The lesson book the teachers kept on a session stays with the course.
+                for (uint32_t n : b->XiCahierDeTexte()->CahiersDeTexteDuCours(f)) {
+                    if (!cahiers) GetServiceCahierDeTexte(b, cahiers);
+                    cahiers->ModifierCours(n, p);
+                }
             }
             if (!seances.empty() && !Supprimer(seances, {cAutoriserSuppressionVerrouilles}).empty())
                 throw EEtapeRefusee(u"Séances du cours père refusées à la suppression");

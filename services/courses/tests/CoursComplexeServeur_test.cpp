@@ -964,3 +964,51 @@ TEST_F(CoursComplexeServeur, AnAbsenceCancellationOfTheFatherStaysWithTheAbsentT
                   i < 2 ? TBaseCoursEssai::Semaines(10, 10) : TypeDomaine{})
             << i;
 }
+
+// The lesson book a teacher keeps on a session stays with the course when the sessions go: a new
+// division of the course, or the course made one simple course again.
+TEST_F(CoursComplexeServeur, ASessionsLessonBookStaysWithTheCourseWhenTheSessionsGo) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
+    const uint32_t pere = PereDeQuatrePlaces();
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    auto diviser = [&](TypeModeRepartitionCours AMode) {
+        TCardinalDynArray groupes, fils;
+        UnCommit("divided", [&] {
+            EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, AMode, {}, {}, {}, d.Eleves, d.Profs, d.Groupes,
+                                                   groupes, fils));
+        });
+        return fils;
+    };
+    auto ecrire = [&](uint32_t ACours, uint32_t ASemaine) {
+        TypeCahierDeTexte cahier{};
+        b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
+        cahier.NumeroCours = ACours;
+        cahier.Domaine = TBaseCoursEssai::Semaines(ASemaine, ASemaine);
+        cahier.CommentairePrive = u"Chapitre 3 : l’Empire carolingien";
+        const uint32_t n = b->XiCahierDeTexte()->CreerArticle(cahier);
+        essaitcp::Traiter(50);
+        return b->XiCahierDeTexte()->GetArticle(n, 2)->Contenu().Ident;
+    };
+    auto coursDe = [&](uint32_t AIdent) {
+        const uint32_t n = b->XiCahierDeTexte()->NumeroDeIdent(AIdent);
+        return n ? b->XiCahierDeTexte()->GetArticle(n, 2)->Contenu().NumeroCours : 0u;
+    };
+
+    TCardinalDynArray fils = diviser(rModeRepartitionAlternance);
+    ASSERT_EQ(fils.size(), 4u);
+    const uint32_t premier = ecrire(fils[2], 5);
+    fils = diviser(rModeRepartitionStd);
+    ASSERT_EQ(fils.size(), 2u);
+    EXPECT_EQ(coursDe(premier), pere) << "kept on the course after a new division";
+
+    const uint32_t second = ecrire(fils[1], 6);
+    const uint32_t seul[] = {pere};
+    ComPtr<IServiceCoursDirect> direct = Distant<IServiceCoursDirect>(*Auteur);
+    UnCommit("made simple", [&] { EXPECT_TRUE(direct->CoursPeresEnSimples(seul, false).empty()); });
+    EXPECT_EQ(B.Cours(pere).Parente, CoursSimple);
+    EXPECT_EQ(coursDe(premier), pere);
+    EXPECT_EQ(coursDe(second), pere) << "kept on the simple course";
+}

@@ -11,6 +11,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/people/ServicesPersonnes.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -124,6 +125,7 @@ TypeRefus TFractionnementCours::FractionnerCoursPlace(uint32_t ACours, const Typ
         const std::vector<std::pair<uint32_t, uint32_t>> etiquettes = EtiquettesDesSemaines(FBase, ACours, cede);
         TransfererAmenagements(ACours, ACoursCree, cede);
         DonnerEtiquettesDesSemaines(FService, ACoursCree, etiquettes);
+        DonnerCahiersDesSemaines(ACours, ACoursCree, cede);
     }
     return DeposerPartieFractionnee(ACours, cede, ADeposerOriginal);
 }
@@ -213,6 +215,26 @@ void TFractionnementCours::TransfererAmenagements(uint32_t ACours, uint32_t ACop
             for (uint32_t n : aReduire) direct->ModifierDomaine(n, ADomaine, CDomaineVide);
         }
     }
+}
+
+// The lesson book written for weeks the copy takes goes with them: a course's to the copy, a
+// session's to its copy. An entry reaching over weeks the course keeps stays.
+void TFractionnementCours::DonnerCahiersDesSemaines(uint32_t ACours, uint32_t ACopie, const TypeDomaine& ADomaine) {
+    TXiCours* tableCours = FBase->XiCours();
+    std::vector<std::pair<uint32_t, uint32_t>> paires{{ACours, ACopie}};
+    if (tableCours->EstCoursPere(ACours)) {
+        const std::vector<std::pair<uint32_t, uint32_t>> seances = PairesSeancesTransfert(FBase, ACours, ACopie, true);
+        paires.insert(paires.end(), seances.begin(), seances.end());
+    }
+    TXiCahierDeTexte* table = FBase->XiCahierDeTexte();
+    ComPtr<IServiceCahierDeTexte> cahiers;
+    for (const auto& [source, cible] : paires)
+        for (uint32_t n : table->CahiersDeTexteDuCours(source)) {
+            const TypeDomaine semaines = table->GetArticleExistant(n)->Contenu().Domaine * CDomainePlein;
+            if (semaines.EstVide() || !(semaines <= ADomaine)) continue;
+            if (!cahiers) GetServiceCahierDeTexte(FBase, cahiers);
+            cahiers->ModifierCours(n, cible);
+        }
 }
 
 TypeRefus TFractionnementCours::DeposerPartieFractionnee(uint32_t ACours, const TypeDomaine& ADomaineCede,

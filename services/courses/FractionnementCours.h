@@ -51,6 +51,8 @@ private:
     // The cancellations of the weeks go to the copy; with substitutes on them, everything goes
     // through the substitutes' service.
     void TransfererAmenagements(uint32_t ACours, uint32_t ACopie, const TypeDomaine& ADomaine);
+    // The lesson-book entries lying within the weeks go to the copy.
+    void DonnerCahiersDesSemaines(uint32_t ACours, uint32_t ACopie, const TypeDomaine& ADomaine);
     TypeRefus DeposerPartieFractionnee(uint32_t ACours, const TypeDomaine& ADomaineCede,
                                        bool ADeposerOriginal);
 

@@ -857,8 +857,9 @@ TEST_F(CoursComplexeServeur, AComplexCourseMovedCopiedAndDissolvedKeepsItsSessio
 }
 
 // A course whose teachers each take two sessions, one of them cancelled on a week of the
-// second semester, is split at the end of the first: the cancellation goes with the weeks to
-// the copy of that very session, not to the teacher's other session in the copy.
+// second semester, is split at the end of the first: the cancellation and the lesson book go
+// with the weeks to the copy of that very session, not to the teacher's other session in the
+// copy, and come back to it when the pieces merge.
 TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
     Connecter();
     TBaseXiBrv* b = B.Base();
@@ -879,6 +880,17 @@ TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
     annulation.GenreCauseAnnulation = cacManuelle;
     annulation.DomaineAnnulation = TBaseCoursEssai::Semaines(30, 30);
     b->XiAnnulationCours()->CreerArticle(annulation);
+    // Its teacher's lesson book written ahead for week 31.
+    TypeCahierDeTexte cahier{};
+    b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
+    cahier.NumeroCours = fils[1];
+    cahier.Domaine = TBaseCoursEssai::Semaines(31, 31);
+    const uint32_t ident =
+        b->XiCahierDeTexte()->GetArticle(b->XiCahierDeTexte()->CreerArticle(cahier), 2)->Contenu().Ident;
+    const auto coursDuCahier = [&] {
+        const uint32_t n = b->XiCahierDeTexte()->NumeroDeIdent(ident);
+        return n ? b->XiCahierDeTexte()->GetArticle(n, 2)->Contenu().NumeroCours : 0u;
+    };
     essaitcp::Traiter(50);
 
     ComPtr<IServiceCoursDirect> direct = Distant<IServiceCoursDirect>(*Auteur);
@@ -901,15 +913,8 @@ TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
                   sienne ? TBaseCoursEssai::Semaines(30, 30) : TypeDomaine{});
         if (sienne) sa = s;
     }
-    // The teacher keeps his lesson book of week 31 on that session's copy.
     ASSERT_NE(sa, 0u);
-    TypeCahierDeTexte cahier{};
-    b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
-    cahier.NumeroCours = sa;
-    cahier.Domaine = TBaseCoursEssai::Semaines(31, 31);
-    const uint32_t ident =
-        b->XiCahierDeTexte()->GetArticle(b->XiCahierDeTexte()->CreerArticle(cahier), 2)->Contenu().Ident;
-    essaitcp::Traiter(50);
+    EXPECT_EQ(coursDuCahier(), sa) << "the lesson book of week 31 on that session's copy";
 
     // Merged back, the session takes its week back; the teacher's other session stays whole.
     bool fusionnes = false;
@@ -920,9 +925,7 @@ TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
         EXPECT_EQ(annulations->DomaineAnnulationDuCoursEtDeLaCause(fils[i], cacManuelle, 0),
                   i == 1 ? TBaseCoursEssai::Semaines(30, 30) : TypeDomaine{})
             << i;
-    const uint32_t entree = b->XiCahierDeTexte()->NumeroDeIdent(ident);
-    ASSERT_NE(entree, 0u) << "the lesson book is kept";
-    EXPECT_EQ(b->XiCahierDeTexte()->GetArticle(entree, 2)->Contenu().NumeroCours, fils[1]);
+    EXPECT_EQ(coursDuCahier(), fils[1]) << "the lesson book kept on the session";
 }
 
 // A course cancelled on a week for its teacher's absence is divided: the absent teacher's

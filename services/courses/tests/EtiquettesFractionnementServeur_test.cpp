@@ -107,39 +107,51 @@ TEST_F(EtiquettesFractionnementServeur, TheCopyOfASplitCourseKeepsTheLabelsOfIts
     EXPECT_FALSE(b->EnTransaction());
 }
 
-// The lesson book the teacher kept on the copy's weeks stays with those weeks when the pieces
-// merge back: the copy goes, its entries come to the course.
-TEST_F(EtiquettesFractionnementServeur, TheLessonBookOfTheCopysWeeksSurvivesTheMerge) {
+// The lesson book follows its weeks: what the teacher wrote ahead for a week the copy takes goes
+// to the copy, what he wrote on the copy stays when the pieces merge back.
+TEST_F(EtiquettesFractionnementServeur, TheLessonBookFollowsItsWeeksThroughASplitAndAMerge) {
     TBaseXiBrv* b = B.Base();
     ComPtr<IServiceCoursDirect> cours = Distant<IServiceCoursDirect>(*Auteur);
     const uint32_t c = CoursPlace();
     ASSERT_NE(c, 0u);
+    auto ecrire = [&](uint32_t ACours, uint32_t ASemaine) {
+        TypeCahierDeTexte cahier{};
+        b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
+        cahier.NumeroCours = ACours;
+        cahier.Domaine = TBaseCoursEssai::Semaines(ASemaine, ASemaine);
+        cahier.CommentairePrive = u"Séance déplacée : l’élève absent rattrape jeudi";
+        const uint32_t n = b->XiCahierDeTexte()->CreerArticle(cahier);
+        essaitcp::Traiter(50);
+        return b->XiCahierDeTexte()->GetArticle(n, 2)->Contenu().Ident;
+    };
+    auto lire = [&](uint32_t AIdent) {
+        TypeCahierDeTexte lu{};
+        if (const uint32_t n = b->XiCahierDeTexte()->NumeroDeIdent(AIdent)) lu = b->XiCahierDeTexte()->GetArticle(n, 2)->Contenu();
+        return lu;
+    };
+    const uint32_t semaine5 = ecrire(c, 5), semaine30 = ecrire(c, 30);
+
     uint32_t copie = 0;
     UnCommit("split", [&] {
         EXPECT_TRUE(cours->Fractionner(c, TBaseCoursEssai::Semaines(1, 26).FSemaines, copie).Empty());
     });
     ASSERT_NE(copie, 0u);
-    TypeCahierDeTexte cahier{};
-    b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
-    cahier.NumeroCours = copie;
-    cahier.Domaine = TBaseCoursEssai::Semaines(30, 30);
-    cahier.CommentairePrive = u"Séance déplacée : l’élève absent rattrape jeudi";
-    const uint32_t entree = b->XiCahierDeTexte()->CreerArticle(cahier);
-    const uint32_t ident = b->XiCahierDeTexte()->GetArticle(entree, 2)->Contenu().Ident;
-    essaitcp::Traiter(50);
+    EXPECT_EQ(lire(semaine5).NumeroCours, c);
+    EXPECT_EQ(lire(semaine30).NumeroCours, copie) << "the week the copy takes";
+    const uint32_t semaine40 = ecrire(copie, 40);
 
     bool fusionnes = false;
     UnCommit("merged", [&] { fusionnes = cours->ForcerCompactageCours(c, copie); });
     ASSERT_TRUE(fusionnes);
     ASSERT_FALSE(b->XiCours()->Existe(copie));
-    const uint32_t garde = b->XiCahierDeTexte()->NumeroDeIdent(ident);
-    ASSERT_NE(garde, 0u) << "the entry is kept";
-    const TypeCahierDeTexte lu = b->XiCahierDeTexte()->GetArticle(garde, 2)->Contenu();
-    EXPECT_EQ(lu.NumeroCours, c);
-    EXPECT_EQ(lu.Domaine, TBaseCoursEssai::Semaines(30, 30));
-    EXPECT_EQ(lu.CommentairePrive, cahier.CommentairePrive);
+    for (uint32_t ident : {semaine5, semaine30, semaine40}) {
+        const TypeCahierDeTexte lu = lire(ident);
+        EXPECT_EQ(lu.NumeroCours, c) << "kept on the course";
+        EXPECT_EQ(lu.CommentairePrive, u"Séance déplacée : l’élève absent rattrape jeudi");
+    }
+    EXPECT_EQ(lire(semaine40).Domaine, TBaseCoursEssai::Semaines(40, 40));
     auto relue = Relue("cahier-fusion.tlx");
-    EXPECT_NE(relue->BaseXi->XiCahierDeTexte()->NumeroDeIdent(ident), 0u);
+    EXPECT_NE(relue->BaseXi->XiCahierDeTexte()->NumeroDeIdent(semaine40), 0u);
 }
 
 // A simple course turned into a father hands its cancellations to its first session, which

@@ -6,6 +6,7 @@
 
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "tables/homework/TableBrv_CahierDeTexte.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -1014,4 +1015,53 @@ TEST_F(CoursComplexeServeur, ASessionsLessonBookStaysWithTheCourseWhenTheSession
     EXPECT_EQ(B.Cours(pere).Parente, CoursSimple);
     EXPECT_EQ(coursDe(premier), pere);
     EXPECT_EQ(coursDe(second), pere) << "kept on the simple course";
+}
+
+// The second teacher hands one of his sessions to a colleague from the second semester on: the
+// course is split there, and the first semester's cancellation of his other session stays with
+// that session's piece.
+TEST_F(CoursComplexeServeur, ASessionsTeacherChangedForASemesterKeepsTheOtherSessionsCancellations) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    const uint32_t prof3 = B.NouveauProfesseur(u"Lefèvre-d’Aubigné");
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
+    const uint32_t pere = PereDeQuatrePlaces();
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray groupes, fils;
+    UnCommit("the sessions created", [&] {
+        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
+                                               d.Profs, d.Groupes, groupes, fils));
+    });
+    ASSERT_EQ(fils.size(), 4u);
+    // The second teacher's second session (places 2-3, the first half) off on week 5.
+    TypeAnnulationCours annulation{};
+    b->XiAnnulationCours()->RemplirArticleDefaut(annulation);
+    annulation.NumeroCours = fils[3];
+    annulation.GenreCauseAnnulation = cacManuelle;
+    annulation.DomaineAnnulation = TBaseCoursEssai::Semaines(5, 5);
+    b->XiAnnulationCours()->CreerArticle(annulation);
+    essaitcp::Traiter(50);
+
+    const std::vector<uint32_t> avant = b->XiCours()->TousLesNumeros();
+    const uint32_t seance[] = {fils[2]};
+    TypeRefusMultiple refus;
+    UnCommit("the teacher replaced from week 27", [&] {
+        refus = Distant<IServiceRessourceCoursDirect>(*Auteur)->ModifierRessources(
+            seance, Professeur, {Prof2}, {prof3}, TBaseCoursEssai::Semaines(27, 52).FSemaines, {});
+    });
+    EXPECT_TRUE(refus.empty());
+    EXPECT_EQ(Ressources(fils[2], Professeur), Ensemble({prof3}));
+    uint32_t copie = 0;
+    for (uint32_t c : Nouveaux(avant))
+        if (B.Cours(c).Parente == CoursPere) copie = c;
+    ASSERT_NE(copie, 0u) << "the first semester split off";
+    EXPECT_EQ(B.Cours(copie).DomainePotentiel, TBaseCoursEssai::Semaines(1, 26));
+    for (uint32_t s : b->XiCours()->NumerosCoursFils(copie)) {
+        const bool sienne = Ressources(s, Professeur) == Ensemble({Prof2}) && B.Cours(s).Place == 2;
+        SCOPED_TRACE(sienne ? "the cancelled session's piece" : "another session");
+        EXPECT_EQ(Ressources(s, Professeur).Count(), 1u);
+        EXPECT_EQ(b->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(s, cacManuelle, 0),
+                  sienne ? TBaseCoursEssai::Semaines(5, 5) : TypeDomaine{});
+    }
 }

@@ -502,6 +502,15 @@ TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(std::span<const uint32
                     ACoursSimplesFinaux.push_back(f);
                     AppliquerRegleNomGroupeStructure(this, f);
                 }
+                // The father's own lesson book (kept from before it was divided) goes to its first
+                // session, as its cancellations went, rather than with the father.
+                if (ACoursSimplesFinaux.size() > avant) {
+                    ComPtr<IServiceCahierDeTexte> cahiers;
+                    for (uint32_t n : b->XiCahierDeTexte()->CahiersDeTexteDuCours(p)) {
+                        if (!cahiers) GetServiceCahierDeTexte(b, cahiers);
+                        cahiers->ModifierCours(n, ACoursSimplesFinaux[avant]);
+                    }
+                }
                 const uint32_t peres[] = {p};
                 if (!Supprimer(peres, {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture})
                          .empty())

@@ -1065,3 +1065,37 @@ TEST_F(CoursComplexeServeur, ASessionsTeacherChangedForASemesterKeepsTheOtherSes
                   sienne ? TBaseCoursEssai::Semaines(5, 5) : TypeDomaine{});
     }
 }
+
+// The lesson book of September, kept on the course before it was divided, is still there when its
+// sessions are made courses of their own.
+TEST_F(CoursComplexeServeur, TheLessonBookOfTheUndividedCourseOutlivesItsFather) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    std::vector<uint32_t> moities;
+    ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
+    const uint32_t pere = PereDeQuatrePlaces();
+    TypeCahierDeTexte cahier{};
+    b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
+    cahier.NumeroCours = pere;
+    cahier.Domaine = TBaseCoursEssai::Semaines(2, 2);
+    cahier.CommentairePrive = u"Rentrée : présentation du programme";
+    const uint32_t ident =
+        b->XiCahierDeTexte()->GetArticle(b->XiCahierDeTexte()->CreerArticle(cahier), 2)->Contenu().Ident;
+    essaitcp::Traiter(50);
+    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
+    TCardinalDynArray groupes, fils;
+    UnCommit("divided", [&] {
+        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionStd, {}, {}, {}, d.Eleves, d.Profs,
+                                               d.Groupes, groupes, fils));
+    });
+    TCardinalDynArray simples;
+    const uint32_t seul[] = {pere};
+    UnCommit("the sessions made courses", [&] {
+        EXPECT_TRUE(Distant<IServiceCoursDirect>(*Auteur)->CoursFilsEnSimples(seul, simples).empty());
+    });
+    ASSERT_EQ(simples.size(), 2u);
+    const uint32_t n = b->XiCahierDeTexte()->NumeroDeIdent(ident);
+    ASSERT_NE(n, 0u) << "the lesson book is kept";
+    const uint32_t cours = b->XiCahierDeTexte()->GetArticle(n, 2)->Contenu().NumeroCours;
+    EXPECT_TRUE(cours == simples[0] || cours == simples[1]) << cours;
+}

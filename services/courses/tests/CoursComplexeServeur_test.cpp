@@ -115,6 +115,44 @@ protected:
         d.Groupes = {{u"", 0, {{true, 0}}}, {u"", 0, {{true, 1}}}};
         return d;
     }
+    // The father divided by the client in one commit, in the mode given: its sessions.
+    TCardinalDynArray Diviser(uint32_t APere, const TDivision& ADivision,
+                              TypeModeRepartitionCours AMode = rModeRepartitionAlternance) {
+        TCardinalDynArray groupes, fils;
+        UnCommit("divided", [&] {
+            EXPECT_TRUE(Service->CreerSeancesCours(APere, CDomainePlein, AMode, {}, {}, {}, ADivision.Eleves,
+                                                   ADivision.Profs, ADivision.Groupes, groupes, fils));
+        });
+        return fils;
+    }
+    // A manual cancellation of the course on a week, written to its table.
+    void AnnulerManuellement(uint32_t ACours, uint32_t ASemaine) {
+        TypeAnnulationCours annulation{};
+        B.Base()->XiAnnulationCours()->RemplirArticleDefaut(annulation);
+        annulation.NumeroCours = ACours;
+        annulation.GenreCauseAnnulation = cacManuelle;
+        annulation.DomaineAnnulation = TBaseCoursEssai::Semaines(ASemaine, ASemaine);
+        B.Base()->XiAnnulationCours()->CreerArticle(annulation);
+        essaitcp::Traiter(50);
+    }
+    // A lesson-book entry of the course on a week, written to its table: its ident.
+    uint32_t EcrireCahier(uint32_t ACours, uint32_t ASemaine, const String& ATexte = u"Chapitre 3 : l’Empire carolingien") {
+        TXiCahierDeTexte* cahiers = B.Base()->XiCahierDeTexte();
+        TypeCahierDeTexte cahier{};
+        cahiers->RemplirArticleDefaut(cahier);
+        cahier.NumeroCours = ACours;
+        cahier.Domaine = TBaseCoursEssai::Semaines(ASemaine, ASemaine);
+        cahier.CommentairePrive = ATexte;
+        const uint32_t ident = cahiers->GetArticle(cahiers->CreerArticle(cahier), 2)->Contenu().Ident;
+        essaitcp::Traiter(50);
+        return ident;
+    }
+    // The course of the lesson-book entry of that ident; 0 once it is gone.
+    uint32_t CoursDuCahier(uint32_t AIdent) {
+        TXiCahierDeTexte* cahiers = B.Base()->XiCahierDeTexte();
+        const uint32_t n = cahiers->NumeroDeIdent(AIdent);
+        return n ? cahiers->GetArticle(n, 2)->Contenu().NumeroCours : 0u;
+    }
     // A group written to its table, made of the classes and parts given.
     uint32_t GroupeDe(const String& ANom, bool AParRepartition, std::initializer_list<uint32_t> AClasses,
                       std::initializer_list<uint32_t> AParties = {}) {
@@ -867,32 +905,12 @@ TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
     std::vector<uint32_t> moities;
     ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
     const uint32_t pere = PereDeQuatrePlaces();
-    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
-    TCardinalDynArray groupes, fils;
-    UnCommit("the sessions created", [&] {
-        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
-                                               d.Profs, d.Groupes, groupes, fils));
-    });
+    const TCardinalDynArray fils = Diviser(pere, DeuxProfsSurDeuxMoities(moities[0], moities[1]));
     ASSERT_EQ(fils.size(), 4u);
-    // The first teacher's second session (the second half, places 2-3) off on week 30.
-    TypeAnnulationCours annulation{};
-    b->XiAnnulationCours()->RemplirArticleDefaut(annulation);
-    annulation.NumeroCours = fils[1];
-    annulation.GenreCauseAnnulation = cacManuelle;
-    annulation.DomaineAnnulation = TBaseCoursEssai::Semaines(30, 30);
-    b->XiAnnulationCours()->CreerArticle(annulation);
-    // Its teacher's lesson book written ahead for week 31.
-    TypeCahierDeTexte cahier{};
-    b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
-    cahier.NumeroCours = fils[1];
-    cahier.Domaine = TBaseCoursEssai::Semaines(31, 31);
-    const uint32_t ident =
-        b->XiCahierDeTexte()->GetArticle(b->XiCahierDeTexte()->CreerArticle(cahier), 2)->Contenu().Ident;
-    const auto coursDuCahier = [&] {
-        const uint32_t n = b->XiCahierDeTexte()->NumeroDeIdent(ident);
-        return n ? b->XiCahierDeTexte()->GetArticle(n, 2)->Contenu().NumeroCours : 0u;
-    };
-    essaitcp::Traiter(50);
+    // The first teacher's second session (the second half, places 2-3) off on week 30, and its
+    // teacher's lesson book written ahead for week 31.
+    AnnulerManuellement(fils[1], 30);
+    const uint32_t ident = EcrireCahier(fils[1], 31);
 
     ComPtr<IServiceCoursDirect> direct = Distant<IServiceCoursDirect>(*Auteur);
     uint32_t copie = 0;
@@ -915,7 +933,7 @@ TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
         if (sienne) sa = s;
     }
     ASSERT_NE(sa, 0u);
-    EXPECT_EQ(coursDuCahier(), sa) << "the lesson book of week 31 on that session's copy";
+    EXPECT_EQ(CoursDuCahier(ident), sa) << "the lesson book of week 31 on that session's copy";
 
     // Merged back, the session takes its week back; the teacher's other session stays whole.
     bool fusionnes = false;
@@ -926,7 +944,7 @@ TEST_F(CoursComplexeServeur, ASplitGivesEachSessionsCancellationsToItsOwnCopy) {
         EXPECT_EQ(annulations->DomaineAnnulationDuCoursEtDeLaCause(fils[i], cacManuelle, 0),
                   i == 1 ? TBaseCoursEssai::Semaines(30, 30) : TypeDomaine{})
             << i;
-    EXPECT_EQ(coursDuCahier(), fils[1]) << "the lesson book kept on the session";
+    EXPECT_EQ(CoursDuCahier(ident), fils[1]) << "the lesson book kept on the session";
 }
 
 // A course cancelled on a week for its teacher's absence is divided: the absent teacher's
@@ -956,12 +974,7 @@ TEST_F(CoursComplexeServeur, AnAbsenceCancellationOfTheFatherStaysWithTheAbsentT
     b->XiAnnulationCours()->CreerArticle(annulation);
     essaitcp::Traiter(50);
 
-    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
-    TCardinalDynArray groupes, fils;
-    UnCommit("the sessions created", [&] {
-        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
-                                               d.Profs, d.Groupes, groupes, fils));
-    });
+    const TCardinalDynArray fils = Diviser(pere, DeuxProfsSurDeuxMoities(moities[0], moities[1]));
     ASSERT_EQ(fils.size(), 4u);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(b->XiAnnulationCours()->DomaineAnnulationDuCoursEtDeLaCause(fils[i], cacAbsence, absence),
@@ -973,48 +986,24 @@ TEST_F(CoursComplexeServeur, AnAbsenceCancellationOfTheFatherStaysWithTheAbsentT
 // division of the course, or the course made one simple course again.
 TEST_F(CoursComplexeServeur, ASessionsLessonBookStaysWithTheCourseWhenTheSessionsGo) {
     Connecter();
-    TBaseXiBrv* b = B.Base();
     std::vector<uint32_t> moities;
     ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
     const uint32_t pere = PereDeQuatrePlaces();
     const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
-    auto diviser = [&](TypeModeRepartitionCours AMode) {
-        TCardinalDynArray groupes, fils;
-        UnCommit("divided", [&] {
-            EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, AMode, {}, {}, {}, d.Eleves, d.Profs, d.Groupes,
-                                                   groupes, fils));
-        });
-        return fils;
-    };
-    auto ecrire = [&](uint32_t ACours, uint32_t ASemaine) {
-        TypeCahierDeTexte cahier{};
-        b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
-        cahier.NumeroCours = ACours;
-        cahier.Domaine = TBaseCoursEssai::Semaines(ASemaine, ASemaine);
-        cahier.CommentairePrive = u"Chapitre 3 : l’Empire carolingien";
-        const uint32_t n = b->XiCahierDeTexte()->CreerArticle(cahier);
-        essaitcp::Traiter(50);
-        return b->XiCahierDeTexte()->GetArticle(n, 2)->Contenu().Ident;
-    };
-    auto coursDe = [&](uint32_t AIdent) {
-        const uint32_t n = b->XiCahierDeTexte()->NumeroDeIdent(AIdent);
-        return n ? b->XiCahierDeTexte()->GetArticle(n, 2)->Contenu().NumeroCours : 0u;
-    };
-
-    TCardinalDynArray fils = diviser(rModeRepartitionAlternance);
+    TCardinalDynArray fils = Diviser(pere, d);
     ASSERT_EQ(fils.size(), 4u);
-    const uint32_t premier = ecrire(fils[2], 5);
-    fils = diviser(rModeRepartitionStd);
+    const uint32_t premier = EcrireCahier(fils[2], 5);
+    fils = Diviser(pere, d, rModeRepartitionStd);
     ASSERT_EQ(fils.size(), 2u);
-    EXPECT_EQ(coursDe(premier), pere) << "kept on the course after a new division";
+    EXPECT_EQ(CoursDuCahier(premier), pere) << "kept on the course after a new division";
 
-    const uint32_t second = ecrire(fils[1], 6);
+    const uint32_t second = EcrireCahier(fils[1], 6);
     const uint32_t seul[] = {pere};
     ComPtr<IServiceCoursDirect> direct = Distant<IServiceCoursDirect>(*Auteur);
     UnCommit("made simple", [&] { EXPECT_TRUE(direct->CoursPeresEnSimples(seul, false).empty()); });
     EXPECT_EQ(B.Cours(pere).Parente, CoursSimple);
-    EXPECT_EQ(coursDe(premier), pere);
-    EXPECT_EQ(coursDe(second), pere) << "kept on the simple course";
+    EXPECT_EQ(CoursDuCahier(premier), pere);
+    EXPECT_EQ(CoursDuCahier(second), pere) << "kept on the simple course";
 }
 
 // The second teacher hands one of his sessions to a colleague from the second semester on: the
@@ -1027,21 +1016,10 @@ TEST_F(CoursComplexeServeur, ASessionsTeacherChangedForASemesterKeepsTheOtherSes
     std::vector<uint32_t> moities;
     ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
     const uint32_t pere = PereDeQuatrePlaces();
-    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
-    TCardinalDynArray groupes, fils;
-    UnCommit("the sessions created", [&] {
-        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionAlternance, {}, {}, {}, d.Eleves,
-                                               d.Profs, d.Groupes, groupes, fils));
-    });
+    const TCardinalDynArray fils = Diviser(pere, DeuxProfsSurDeuxMoities(moities[0], moities[1]));
     ASSERT_EQ(fils.size(), 4u);
     // The second teacher's second session (places 2-3, the first half) off on week 5.
-    TypeAnnulationCours annulation{};
-    b->XiAnnulationCours()->RemplirArticleDefaut(annulation);
-    annulation.NumeroCours = fils[3];
-    annulation.GenreCauseAnnulation = cacManuelle;
-    annulation.DomaineAnnulation = TBaseCoursEssai::Semaines(5, 5);
-    b->XiAnnulationCours()->CreerArticle(annulation);
-    essaitcp::Traiter(50);
+    AnnulerManuellement(fils[3], 5);
 
     const std::vector<uint32_t> avant = b->XiCours()->TousLesNumeros();
     const uint32_t seance[] = {fils[2]};
@@ -1070,32 +1048,18 @@ TEST_F(CoursComplexeServeur, ASessionsTeacherChangedForASemesterKeepsTheOtherSes
 // sessions are made courses of their own.
 TEST_F(CoursComplexeServeur, TheLessonBookOfTheUndividedCourseOutlivesItsFather) {
     Connecter();
-    TBaseXiBrv* b = B.Base();
     std::vector<uint32_t> moities;
     ASSERT_NO_FATAL_FAILURE(DedoublerClasse3A(moities));
     const uint32_t pere = PereDeQuatrePlaces();
-    TypeCahierDeTexte cahier{};
-    b->XiCahierDeTexte()->RemplirArticleDefaut(cahier);
-    cahier.NumeroCours = pere;
-    cahier.Domaine = TBaseCoursEssai::Semaines(2, 2);
-    cahier.CommentairePrive = u"Rentrée : présentation du programme";
-    const uint32_t ident =
-        b->XiCahierDeTexte()->GetArticle(b->XiCahierDeTexte()->CreerArticle(cahier), 2)->Contenu().Ident;
-    essaitcp::Traiter(50);
-    const TDivision d = DeuxProfsSurDeuxMoities(moities[0], moities[1]);
-    TCardinalDynArray groupes, fils;
-    UnCommit("divided", [&] {
-        EXPECT_TRUE(Service->CreerSeancesCours(pere, CDomainePlein, rModeRepartitionStd, {}, {}, {}, d.Eleves, d.Profs,
-                                               d.Groupes, groupes, fils));
-    });
+    const uint32_t ident = EcrireCahier(pere, 2, u"Rentrée : présentation du programme");
+    Diviser(pere, DeuxProfsSurDeuxMoities(moities[0], moities[1]), rModeRepartitionStd);
     TCardinalDynArray simples;
     const uint32_t seul[] = {pere};
     UnCommit("the sessions made courses", [&] {
         EXPECT_TRUE(Distant<IServiceCoursDirect>(*Auteur)->CoursFilsEnSimples(seul, simples).empty());
     });
     ASSERT_EQ(simples.size(), 2u);
-    const uint32_t n = b->XiCahierDeTexte()->NumeroDeIdent(ident);
-    ASSERT_NE(n, 0u) << "the lesson book is kept";
-    const uint32_t cours = b->XiCahierDeTexte()->GetArticle(n, 2)->Contenu().NumeroCours;
+    const uint32_t cours = CoursDuCahier(ident);
+    ASSERT_NE(cours, 0u) << "the lesson book is kept";
     EXPECT_TRUE(cours == simples[0] || cours == simples[1]) << cours;
 }

@@ -304,6 +304,25 @@ TEST_F(ImportEleve, UneVilleEcriteAvecLAutreApostropheEstCelleDeLaBase) {
     EXPECT_EQ(B.Coordonnees(B.Eleve(paul[0]).NumeroCoordonnees).NumeroVille, lHay);
     EXPECT_EQ(b->XiVille()->CodeDepartementDeVille(fresnes), u"027");
     EXPECT_EQ(b->XiVille()->LibelleDeVille(fresnes), u"Fresnes-l\u2019Archevêque");
+
+    // The same towns from a file a spreadsheet saved in Windows-1252, its apostrophe byte 0x92.
+    SansMarque = true;
+    EXPECT_EQ(ImporterEleves("Roux;Lea;06/06/2013;L\x92Ha\xFF-les-Roses (94);3 rue de l\x92\xC9glise;Villeneuve-d\x92""Ascq\r\n",
+                             [](TImportEleve& I) {
+                                 return std::vector<TChampImport*>{I.FNom,
+                                                                   I.FPrenom,
+                                                                   I.FDateNaiss,
+                                                                   I.FLieuNaiss,
+                                                                   I.FCoordonnees->SousChamp(u"ADRESSE1"),
+                                                                   I.FCoordonnees->SousChamp(u"VILLE")};
+                             }),
+              1);
+    EXPECT_EQ(b->XiVille()->NombreArticles(), villes);
+    const std::vector<uint32_t> lea = Homonymes(u"Roux", u"Lea");
+    ASSERT_EQ(lea.size(), 1u);
+    EXPECT_EQ(B.Eleve(lea[0]).InfoNaissance.NumeroVilleNaissance, lHay);
+    EXPECT_EQ(B.Coordonnees(B.Eleve(lea[0]).NumeroCoordonnees).NumeroVille, ascq);
+    EXPECT_EQ(B.Coordonnees(B.Eleve(lea[0]).NumeroCoordonnees).Adresse1, u"3 rue de l\u2019Église");
 }
 
 // A quote opened by mistake and closed 2,000 lines further makes one value of all those lines,

@@ -283,17 +283,14 @@ TEST_F(ImportEleve, UneVilleEcriteAvecLAutreApostropheEstCelleDeLaBase) {
     const uint32_t fresnes = ville(u"Fresnes-l\u2019Archevêque", 0);
     const uint32_t eva = NouvelEleve(u"Roux", u"Eva", EncodeDate(2011, 4, 4));
     const uint32_t villes = b->XiVille()->NombreArticles();
+    const auto colonnes = [](TImportEleve& I) {
+        return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FLieuNaiss,
+                                          I.FCoordonnees->SousChamp(u"ADRESSE1"), I.FCoordonnees->SousChamp(u"VILLE")};
+    };
 
     EXPECT_EQ(ImporterEleves("Roux;Eva;04/04/2011;L\xE2\x80\x99Ha\xC3\xBF-les-Roses (94);1 rue Haute;Villeneuve-d'Ascq\r\n"
                              "Roux;Paul;05/05/2012;Fresnes-l'Archev\xC3\xAAque (27);2 rue Basse;L'Ha\xC3\xBF-les-Roses (94)\r\n",
-                             [](TImportEleve& I) {
-                                 return std::vector<TChampImport*>{I.FNom,
-                                                                   I.FPrenom,
-                                                                   I.FDateNaiss,
-                                                                   I.FLieuNaiss,
-                                                                   I.FCoordonnees->SousChamp(u"ADRESSE1"),
-                                                                   I.FCoordonnees->SousChamp(u"VILLE")};
-                             }),
+                             colonnes),
               2);
     EXPECT_EQ(b->XiVille()->NombreArticles(), villes);
     EXPECT_EQ(B.Eleve(eva).InfoNaissance.NumeroVilleNaissance, lHay);
@@ -305,17 +302,11 @@ TEST_F(ImportEleve, UneVilleEcriteAvecLAutreApostropheEstCelleDeLaBase) {
     EXPECT_EQ(b->XiVille()->CodeDepartementDeVille(fresnes), u"027");
     EXPECT_EQ(b->XiVille()->LibelleDeVille(fresnes), u"Fresnes-l\u2019Archevêque");
 
-    // The same towns from a file a spreadsheet saved in Windows-1252, its apostrophe byte 0x92.
+    // The same towns from files without a mark: a spreadsheet's Windows-1252, its apostrophe the
+    // byte 0x92.
     SansMarque = true;
     EXPECT_EQ(ImporterEleves("Roux;Lea;06/06/2013;L\x92Ha\xFF-les-Roses (94);3 rue de l\x92\xC9glise;Villeneuve-d\x92""Ascq\r\n",
-                             [](TImportEleve& I) {
-                                 return std::vector<TChampImport*>{I.FNom,
-                                                                   I.FPrenom,
-                                                                   I.FDateNaiss,
-                                                                   I.FLieuNaiss,
-                                                                   I.FCoordonnees->SousChamp(u"ADRESSE1"),
-                                                                   I.FCoordonnees->SousChamp(u"VILLE")};
-                             }),
+                             colonnes),
               1);
     EXPECT_EQ(b->XiVille()->NombreArticles(), villes);
     const std::vector<uint32_t> lea = Homonymes(u"Roux", u"Lea");
@@ -323,6 +314,15 @@ TEST_F(ImportEleve, UneVilleEcriteAvecLAutreApostropheEstCelleDeLaBase) {
     EXPECT_EQ(B.Eleve(lea[0]).InfoNaissance.NumeroVilleNaissance, lHay);
     EXPECT_EQ(B.Coordonnees(B.Eleve(lea[0]).NumeroCoordonnees).NumeroVille, ascq);
     EXPECT_EQ(B.Coordonnees(B.Eleve(lea[0]).NumeroCoordonnees).Adresse1, u"3 rue de l\u2019Église");
+
+    // And from a spreadsheet's "Unicode text" without its mark, a two-digit year, the plain apostrophe.
+    const TBytes utf16 = TEncoding::Unicode()->GetBytes(u"Roux;Noa;07/07/14;L'Haÿ-les-Roses (94);5 rue Neuve;Villeneuve-d'Ascq\r\n");
+    EXPECT_EQ(ImporterEleves(std::string(utf16.begin(), utf16.end()), colonnes), 1);
+    EXPECT_EQ(b->XiVille()->NombreArticles(), villes);
+    const std::vector<uint32_t> noa = Homonymes(u"Roux", u"Noa");
+    ASSERT_EQ(noa.size(), 1u);
+    EXPECT_EQ(B.Eleve(noa[0]).InfoNaissance.NumeroVilleNaissance, lHay);
+    EXPECT_EQ(B.Coordonnees(B.Eleve(noa[0]).NumeroCoordonnees).NumeroVille, ascq);
 }
 
 // A quote opened by mistake and closed 2,000 lines further makes one value of all those lines,

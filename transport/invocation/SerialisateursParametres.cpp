@@ -571,15 +571,20 @@ public:
     }
 };
 
-ComPtr<ISerialisateurParametre> CreerSerialisateurRecord(const TTypeInfo* AType);
+// A record's field descriptors, laid out in the product's 32-bit layout, and its size there.
+struct TChampsRecord {
+    int32_t Taille = 0;
+    TypeListeInfoParametresServiceInvocable Champs;
+};
+TChampsRecord ChampsRecord(const TTypeInfo* AType);
 
 // A shared record field (RecordPartage.h) travels as its record, and its serialiser writes itself
 // as the record one: in memory the field is its handle, written as the record it stands for and
 // read into the thread's buffer of the record type, then shared.
 class TSerialisateurParametrePartage : public TSerialisateurParametreRecord {
 public:
-    TSerialisateurParametrePartage(const TTypeInfo* AType, TSerialisateurParametreRecord& ARecord)
-        : TSerialisateurParametreRecord(ARecord.TailleMemoire(), CopieChamps(ARecord.Champs())), FType(AType) {}
+    explicit TSerialisateurParametrePartage(const TTypeInfo* AType)
+        : TSerialisateurParametrePartage(AType, ChampsRecord(AType->ElType)) {}
     void CopierMemoire(const void* ASource, void* ADestination, bool) override {
         std::memcpy(ADestination, ASource, FType->Size);
     }
@@ -597,20 +602,12 @@ public:
         return false;
     }
     ComPtr<ISerialisateurParametre> Dupliquer() override {
-        ComPtr<ISerialisateurParametre> record = CreerSerialisateurRecord(FType->ElType);
-        return ComPtr<ISerialisateurParametre>(
-            new TSerialisateurParametrePartage(FType, *ObjetDe<TSerialisateurParametreRecord>(record.get())));
+        return ComPtr<ISerialisateurParametre>(new TSerialisateurParametrePartage(FType));
     }
 
 private:
-    static TypeListeInfoParametresServiceInvocable CopieChamps(const TypeListeInfoParametresServiceInvocable& AChamps) {
-        TypeListeInfoParametresServiceInvocable champs;
-        for (const auto& champ : AChamps.FInfoParametres) {
-            champs.FInfoParametres.push_back(std::make_shared<TInfoParametreServiceInvocable>());
-            champs.FInfoParametres.back()->CopierDe(*champ);
-        }
-        return champs;
-    }
+    TSerialisateurParametrePartage(const TTypeInfo* AType, TChampsRecord AChamps)
+        : TSerialisateurParametreRecord(AChamps.Taille, std::move(AChamps.Champs)), FType(AType) {}
     const TTypeInfo* FType;
 };
 
@@ -637,7 +634,7 @@ int32_t Alignement32(const TTypeInfo* AType, int32_t ATaille) {
     }
 }
 
-ComPtr<ISerialisateurParametre> CreerSerialisateurRecord(const TTypeInfo* AType) {
+TChampsRecord ChampsRecord(const TTypeInfo* AType) {
     TypeListeInfoParametresServiceInvocable champs;
     int32_t position = 0, alignement = 1;
     for (size_t i = 0; i < AType->NbChamps; ++i) {
@@ -653,8 +650,12 @@ ComPtr<ISerialisateurParametre> CreerSerialisateurRecord(const TTypeInfo* AType)
         position += taille;
         champs.FInfoParametres.push_back(std::move(info));
     }
-    position = (position + alignement - 1) / alignement * alignement;
-    return ComPtr<ISerialisateurParametre>(new TSerialisateurParametreRecord(position, std::move(champs)));
+    return {(position + alignement - 1) / alignement * alignement, std::move(champs)};
+}
+
+ComPtr<ISerialisateurParametre> CreerSerialisateurRecord(const TTypeInfo* AType) {
+    TChampsRecord champs = ChampsRecord(AType);
+    return ComPtr<ISerialisateurParametre>(new TSerialisateurParametreRecord(champs.Taille, std::move(champs.Champs)));
 }
 
 int32_t TailleRaw(const TTypeInfo* AType) {
@@ -669,11 +670,7 @@ ComPtr<ISerialisateurParametre> CreerSerialisateurDeType(const TTypeInfo* AType)
         return ComPtr<ISerialisateurParametre>(new TSerialisateurParametreRaw(ATaille, AType->Size, booleen));
     };
     if (AType->Kind == tkTexteCompact) return ComPtr<ISerialisateurParametre>(new TSerialisateurParametreTexteCompact());
-    if (AType->Kind == tkRecordPartage) {
-        ComPtr<ISerialisateurParametre> record = CreerSerialisateurRecord(AType->ElType);
-        return ComPtr<ISerialisateurParametre>(
-            new TSerialisateurParametrePartage(AType, *ObjetDe<TSerialisateurParametreRecord>(record.get())));
-    }
+    if (AType->Kind == tkRecordPartage) return ComPtr<ISerialisateurParametre>(new TSerialisateurParametrePartage(AType));
     switch (AType->Kind) {
     case tkInteger:
     case tkChar:

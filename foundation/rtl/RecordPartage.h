@@ -28,9 +28,14 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <typeinfo>
 #include <unordered_map>
 
 inline constexpr TTypeKind tkRecordPartage = TTypeKind(tkProcedure + 2);
+
+// The table of shared records of the type (made by ACreer the first time), the same in the program
+// and every module it loads (RecordPartage.cpp).
+void* TableRecordsPartagesDuType(const std::type_info& AType, void* (*ACreer)());
 
 // Hashes to combine a record's fields.
 inline size_t CombinerHachage(size_t AHachage, size_t AValeur) {
@@ -42,8 +47,12 @@ template <class T>
 class TTableRecordsPartages {
 public:
     static TTableRecordsPartages& Instance() {
-        // Never destroyed: rows in static tables may outlive any static destructor order.
-        static auto* table = new TTableRecordsPartages;
+        // The program's one table, found once per module: a module loaded with its symbols hidden
+        // (the windows) holds its own copy of a template's statics, and a handle the server made
+        // must read the same value there. Never destroyed: rows in static tables may outlive any
+        // static destructor order.
+        static auto* table = static_cast<TTableRecordsPartages*>(
+            TableRecordsPartagesDuType(typeid(T), [] { return static_cast<void*>(new TTableRecordsPartages); }));
         return *table;
     }
 

@@ -28,7 +28,7 @@ bool Signe(const TTypeInfo* AType) {
 }
 
 template <class T>
-T Lire(const void* AAdresse) {
+T LireChamp(const void* AAdresse) {
     T v;
     std::memcpy(&v, AAdresse, sizeof v);
     return v;
@@ -38,13 +38,13 @@ int64_t LireOrdinal(const void* AAdresse, const TTypeInfo* AType) {
     const bool signe = Signe(AType);
     switch (AType->Size) {
     case 1:
-        return signe ? Lire<int8_t>(AAdresse) : Lire<uint8_t>(AAdresse);
+        return signe ? LireChamp<int8_t>(AAdresse) : LireChamp<uint8_t>(AAdresse);
     case 2:
-        return signe ? Lire<int16_t>(AAdresse) : Lire<uint16_t>(AAdresse);
+        return signe ? LireChamp<int16_t>(AAdresse) : LireChamp<uint16_t>(AAdresse);
     case 4:
-        return signe ? Lire<int32_t>(AAdresse) : Lire<uint32_t>(AAdresse);
+        return signe ? LireChamp<int32_t>(AAdresse) : LireChamp<uint32_t>(AAdresse);
     default:
-        return Lire<int64_t>(AAdresse);
+        return LireChamp<int64_t>(AAdresse);
     }
 }
 
@@ -79,16 +79,16 @@ String TexteGenerique(const void* AAdresse, const TTypeInfo* AType) {
     case tkEnumeration:
         return TexteOrdinal(LireOrdinal(AAdresse, AType), AType);
     case tkInt64:
-        return Signe(AType) ? IntToStr(Lire<int64_t>(AAdresse)) : UIntToStr(Lire<uint64_t>(AAdresse));
+        return Signe(AType) ? IntToStr(LireChamp<int64_t>(AAdresse)) : UIntToStr(LireChamp<uint64_t>(AAdresse));
     case tkChar:
         return TEncoding::Default()->GetString(Octets(AAdresse), 1);
     case tkWChar:
-        return String(1, Lire<char16_t>(AAdresse));
+        return String(1, LireChamp<char16_t>(AAdresse));
     case tkFloat:
-        if (AType == TypeInfo<TDateTime>()) return DateTimeToStr(Lire<double>(AAdresse));
-        if (AType->FloatType == ftSingle) return FloatToStr(Lire<float>(AAdresse));
-        if (AType->FloatType == ftExtended) return FloatToStr(double(Lire<long double>(AAdresse)));
-        return FloatToStr(Lire<double>(AAdresse));
+        if (AType == TypeInfo<TDateTime>()) return DateTimeToStr(LireChamp<double>(AAdresse));
+        if (AType->FloatType == ftSingle) return FloatToStr(LireChamp<float>(AAdresse));
+        if (AType->FloatType == ftExtended) return FloatToStr(double(LireChamp<long double>(AAdresse)));
+        return FloatToStr(LireChamp<double>(AAdresse));
     case tkString:
         return TEncoding::Default()->GetString(Octets(AAdresse, 1), *Octets(AAdresse));
     case tkUString:
@@ -96,7 +96,7 @@ String TexteGenerique(const void* AAdresse, const TTypeInfo* AType) {
     case tkSet:
         return TexteEnsemble(AAdresse, AType);
     case tkClass: {
-        const TClass classe = Lire<TClass>(AAdresse);
+        const TClass classe = LireChamp<TClass>(AAdresse);
         return classe ? String(classe->Name) : String(u"nil");
     }
     case tkRecord:
